@@ -29,6 +29,7 @@
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/machines/machine.h"
@@ -53,6 +54,7 @@
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,12 +62,14 @@
 #include <QGuiApplication>
 #include <QHoverEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTransform>
 #include <QXmlStreamReader>
 
@@ -3377,6 +3381,836 @@ TEST(OperatorRoad, EveryJobIsFinishedOnce)
     EXPECT_FALSE(log.contains("Could not copy ps file"));
     EXPECT_FALSE(log.contains("Tried to save job data, but the queue is empty."));
     EXPECT_FALSE(log.contains("Tried to save job data, but the id did not match."));
+}
+
+namespace {
+
+// The mark of the origin grid at that place (0 the top left corner, 4 the
+// centre, 8 the bottom right corner), clicked; true once it is the corner
+// the position fields are of.
+bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corner)
+{
+    QQuickItem *grid = findItem(e.tools, QStringLiteral("originGrid"));
+    if (!grid || !QTest::qWaitFor([&] { return grid->isVisible(); }, 5000) || grid->childItems().isEmpty())
+        return false;
+    std::vector<QQuickItem *> marks;
+    for (QQuickItem *mark : grid->childItems().front()->childItems())
+        if (mark->isVisible() && mark->width() > 0)
+            marks.push_back(mark);
+    std::sort(marks.begin(), marks.end(), [](QQuickItem *a, QQuickItem *b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return std::make_pair(pa.y(), pa.x()) < std::make_pair(pb.y(), pb.x());
+    });
+    if (marks.size() != 9)
+        return false;
+    op.d.click(marks[size_t(corner)]);
+    return QTest::qWaitFor([&] { return grid->property("corner").toInt() == corner; }, 5000);
+}
+
+QString fieldText(const OpenedEditor &e, const char *name)
+{
+    QQuickItem *field = findItem(e.tools, QLatin1String(name));
+    return field ? field->property("editableText").toString() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+// Size and position typed into the tools panel's fields in the operator's
+// unit: in millimetres, width and height unlinked and the top left corner
+// placed by X and Y; in inches, the height alone with the proportions kept
+// and the centre placed. The fields show the typed values in that unit, and
+// Quick Print cuts the frame and engraves the square of the saved drawing,
+// which lies where the editor shows the selection.
+TEST(OperatorRoad, SizeAndPositionTypedInTheOperatorsUnitArePrintedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("units.ps"), QStringLiteral("units"), job, &jobId));
+    struct Case {
+        const char *name;
+        int unit; // 0 inches, 2 millimetres
+        double factor;
+        bool linked;
+        int corner; // of the origin grid
+        // In inches: the width (0: not typed), the height, and where the
+        // corner goes.
+        double width, height;
+        QPointF at;
+    };
+    const std::vector<Case> cases{
+        {"millimetres, unlinked, top left corner", 2, 25.4, false, 0, 3.0, 3.75, QPointF(4.25, 5.5)},
+        {"inches, linked height, centre", 0, 1.0, true, 4, 0.0, 4.5, QPointF(4.0, 6.0)},
+    };
+    // Inches again after the test, whatever fails.
+    const std::shared_ptr<void> inchesAgain(nullptr, [](void *) { UnitHandler::inst().setUnit(0); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The unit as the program settings apply it.
+        UnitHandler::inst().setUnit(c.unit);
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        const QRectF original = shownSelection(editor);
+        if (editor.tools->property("linked").toBool() != c.linked) {
+            op.d.click(findItem(editor.tools, QStringLiteral("linkButton")));
+            ASSERT_EVENTUALLY(editor.tools->property("linked").toBool() == c.linked, 5000);
+        }
+        ASSERT_TRUE(chooseOriginCorner(op, editor, c.corner));
+        EXPECT_NEAR(fieldText(editor, "widthField").toDouble(), original.width() * c.factor, 0.01)
+            << "the width is not shown in the unit: " << fieldText(editor, "widthField").toStdString();
+        QSizeF size = original.size();
+        if (c.width > 0) {
+            ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", c.width * c.factor));
+            ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - c.width) < 0.01, 10000)
+                << inches(shownSelection(editor));
+            size.setWidth(c.width);
+        }
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "heightField", c.height * c.factor));
+        if (c.linked)
+            size.setWidth(size.width() * c.height / size.height());
+        size.setHeight(c.height);
+        ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).height() - c.height) < 0.01, 10000)
+            << inches(shownSelection(editor));
+        EXPECT_NEAR(shownSelection(editor).width(), size.width(), 0.01) << inches(shownSelection(editor));
+        // Resized about the corner of the origin grid: that corner stays.
+        const QPointF anchor = c.corner == 0 ? original.topLeft() : original.center();
+        const QPointF anchorNow = c.corner == 0 ? shownSelection(editor).topLeft() : shownSelection(editor).center();
+        EXPECT_LT((anchorNow - anchor).manhattanLength(), 0.01)
+            << "resized about another point: " << inches(original) << " to " << inches(shownSelection(editor));
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", c.at.x() * c.factor));
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", c.at.y() * c.factor));
+        QRectF expected(QPointF(), size);
+        if (c.corner == 0)
+            expected.moveTopLeft(c.at);
+        else
+            expected.moveCenter(c.at);
+        ASSERT_EVENTUALLY(sameRect(shownSelection(editor), expected, 0.01), 10000)
+            << "shown " << inches(shownSelection(editor)) << ", typed " << inches(expected) << "; fields "
+            << fieldText(editor, "xField").toStdString() << ", " << fieldText(editor, "yField").toStdString();
+        EXPECT_NEAR(fieldText(editor, "heightField").toDouble(), c.height * c.factor, 0.01)
+            << fieldText(editor, "heightField").toStdString();
+        const QPointF corner = c.corner == 0 ? expected.topLeft() : expected.center();
+        EXPECT_NEAR(fieldText(editor, "xField").toDouble(), corner.x() * c.factor, 0.01)
+            << fieldText(editor, "xField").toStdString();
+        EXPECT_NEAR(fieldText(editor, "yField").toDouble(), corner.y() * c.factor, 0.01)
+            << fieldText(editor, "yField").toStdString();
+        op.shot(QStringLiteral("typed-in-") + QLatin1String(c.unit == 2 ? "mm" : "in"));
+
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        const QByteArray saved = savedDrawing(jobId);
+        const QRectF savedFrame = drawingBounds(saved, job.stroked), savedSquare = drawingBounds(saved, job.filled);
+        expectSameBox("saved frame", savedFrame, QRectF(expected.topLeft() * 72.0, expected.bottomRight() * 72.0), 1.0);
+        // The square keeps its place in the scaled frame.
+        const double sx = savedFrame.width() / job.frame.width(), sy = savedFrame.height() / job.frame.height();
+        expectSameBox("saved square", savedSquare,
+                      QRectF(savedFrame.topLeft() + QPointF((job.square.left() - job.frame.left()) * sx,
+                                                            (job.square.top() - job.frame.top()) * sy),
+                             QSizeF(job.square.width() * sx, job.square.height() * sy)),
+                      1.0);
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+        EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+        expectSameBox("engraved", p.engraved, savedSquare, 1.5);
+        ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+        expectSameBox("cut", p.cut, savedFrame, 0.5);
+    }
+    JobManagerOperator().d.closeAll();
+}
+
+namespace {
+
+// The row of the preview's process list whose process has that name.
+QQuickItem *processRowNamed(const OpenedEditor &e, const QString &name)
+{
+    for (QQuickItem *row : processRows(e)) {
+        QQuickItem *input = findItem(row, QStringLiteral("processNameInput"));
+        if (input && input->property("editableText").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
+int processCount(const OpenedEditor &e)
+{
+    QObject *processes = e.dialog->property("processModel").value<QObject *>();
+    return processes ? processes->property("count").toInt() : -1;
+}
+
+} // namespace
+
+// Artwork given to another process in the editor's process list reaches the
+// machine with that process: the vector process merged into the engrave one
+// ("Merge with") engraves the frame and cuts nothing; the engrave process
+// merged into the vector one engraves nothing and cuts the frame alone (a
+// vector process cuts strokes, and the square is only filled). The square
+// selected and made a process of its own with the "+" of the selection (the
+// engrave process it leaves is empty): the square is still engraved, once,
+// and the frame cut. A merge taken back with "Revert To Original Graphics"
+// prints the job's own processes again.
+TEST(OperatorRoad, ArtworkGivenToAnotherProcessIsPrintedByThatProcess)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("processes.ps"), QStringLiteral("processes"), job));
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    enum Edit { VectorIntoEngrave, EngraveIntoVector, SquareOwnProcess, MergeReverted };
+    struct Case {
+        const char *name;
+        Edit edit;
+    };
+    for (const Case &c : {Case{"vector merged into engrave", VectorIntoEngrave},
+                          Case{"engrave merged into vector", EngraveIntoVector},
+                          Case{"square made its own process", SquareOwnProcess},
+                          Case{"merge taken back by Revert", MergeReverted}}) {
+        SCOPED_TRACE(c.name);
+        const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+        ASSERT_GT(jobId, 0);
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_EVENTUALLY(processCount(editor) == 2 && processRowNamed(editor, QStringLiteral("E"))
+                              && processRowNamed(editor, QStringLiteral("V")),
+                          10000)
+            << processesShown(editor).toStdString();
+        if (c.edit != SquareOwnProcess) {
+            const bool intoEngrave = c.edit != EngraveIntoVector;
+            // On the Processes tab, the process the other is merged into
+            // chosen, and "Merge with" offers the other.
+            QQuickItem *tab = findItem(editor.dialog, QStringLiteral("editTab1"));
+            ASSERT_TRUE(tab);
+            op.d.click(tab);
+            ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+            QQuickItem *page = findItem(editor.dialog, QStringLiteral("processesPage"));
+            QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
+            ASSERT_TRUE(list);
+            QQuickItem *row = nullptr;
+            const int into = intoEngrave ? 0 : 1; // the list is in the order of the process types
+            ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow%1").arg(into))) && row->isVisible(), 5000);
+            op.d.click(row);
+            ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == into, 5000);
+            QQuickItem *merge = nullptr, *face = nullptr;
+            ASSERT_EVENTUALLY((merge = findItem(page, QStringLiteral("mergeCombo"))) && merge->isVisible()
+                                  && (face = findItem(merge, QStringLiteral("comboSelectButtonFace"))),
+                              5000);
+            // Pressed, the face fills the list with the other processes.
+            op.d.click(face);
+            const QStringList offered = merge->property("model").toStringList();
+            ASSERT_EQ(offered.join(QLatin1String(", ")).toStdString(), intoEngrave ? "V" : "E");
+            // The entry is chosen as the list's entry chooses it. (Under Xvfb
+            // without a window manager the window never becomes the active
+            // one, and the list closes as soon as it opens for want of focus.)
+            QMetaObject::invokeMethod(merge, "clickEntry", Q_ARG(QVariant, 0));
+            ASSERT_EVENTUALLY(processCount(editor) == 1, 5000) << processesShown(editor).toStdString();
+            op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+            ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+            if (c.edit == MergeReverted) {
+                // "Revert To Original Graphics", answered Yes: the processes
+                // the job came with are back.
+                QQuickItem *revert = findItem(editor.tools, QStringLiteral("revertButton"));
+                ASSERT_TRUE(revert);
+                ASSERT_EVENTUALLY(revert->isEnabled(), 5000);
+                MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+                op.d.click(revert);
+                MessageDialog::setAutoAnswer(true);
+                ASSERT_EVENTUALLY(processCount(editor) == 2 && processRowNamed(editor, QStringLiteral("E"))
+                                      && processRowNamed(editor, QStringLiteral("V")),
+                                  10000)
+                    << processesShown(editor).toStdString();
+            }
+        } else {
+            ASSERT_TRUE(fitToContent(op, editor));
+            ASSERT_TRUE(selectEverything(op, editor));
+            if (editor.info->property("canUngroup").toBool()) {
+                displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+                ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+            }
+            QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+            QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                              windowPointOf(editor, job.square.center() / 72.0).toPoint());
+            const QRectF square(job.square.topLeft() / 72.0, job.square.bottomRight() / 72.0);
+            ASSERT_EVENTUALLY(sameRect(shownSelection(editor), square, 0.03), 5000)
+                << "the click selected " << inches(shownSelection(editor));
+            QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+            ASSERT_TRUE(plus);
+            ASSERT_EVENTUALLY(plus->isEnabled(), 5000);
+            op.d.click(plus);
+            ASSERT_EVENTUALLY(processCount(editor) == 3, 5000) << processesShown(editor).toStdString();
+            ASSERT_EVENTUALLY(processesShown(editor).contains(QLatin1String("Selection:Engrave")), 5000)
+                << processesShown(editor).toStdString();
+        }
+        const QString shown = processesShown(editor);
+        op.shot(QStringLiteral("processes-") + QString::number(int(c.edit)));
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        const Printed p = printed(files.front());
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        const Engraving e = engraving(files.front());
+        QStringList problems;
+        const std::vector<QRectF> cuts = cutBoxes(files, &problems);
+        switch (c.edit) {
+        case VectorIntoEngrave:
+            EXPECT_EQ(p.strokes, 0u) << "the frame is still cut; processes " << shown.toStdString();
+            ASSERT_GT(p.dots, 0) << "nothing is engraved";
+            // The square whole and the frame's line.
+            expectSameBox("engraved", p.engraved, job.frame, 1.5);
+            {
+                // The square and the frame's half-point line.
+                const double square = job.square.width() * job.square.height();
+                const double line = 2 * (job.frame.width() + job.frame.height()) * 0.5;
+                const double perArea = e.perPoint() * e.perPoint();
+                EXPECT_NEAR(double(e.dots), (square + line) * perArea, 0.3 * line * perArea)
+                    << "the frame's line is not engraved, or not it alone";
+            }
+            break;
+        case EngraveIntoVector:
+            // A vector process cuts strokes: the filled square, unstroked,
+            // gives it nothing.
+            EXPECT_EQ(p.dots, 0) << "the square is still engraved; processes " << shown.toStdString();
+            ASSERT_EQ(cuts.size(), 1u) << "the frame alone";
+            expectSameBox("cut frame", cuts[0], job.frame, 0.5);
+            break;
+        case SquareOwnProcess:
+        case MergeReverted:
+            ASSERT_GT(p.dots, 0) << "the square is not engraved; processes " << shown.toStdString();
+            EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+            expectSameBox("engraved", p.engraved, job.square, 1.5);
+            ASSERT_EQ(p.strokes, 1u) << "the frame is not cut; processes " << shown.toStdString();
+            expectSameBox("cut", p.cut, job.frame, 0.5);
+            break;
+        }
+    }
+    JobManagerOperator().d.closeAll();
+}
+
+namespace {
+
+// The placement ("transform") of the job's settings row of now.
+QTransform storedPlacement(int jobId)
+{
+    const QString global = sql(QStringLiteral("SELECT s.GlobalSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                              "WHERE j.ID = %1")
+                                   .arg(jobId));
+    return Table::xmlStringToTransform(Table::xmlStringToStringMap(global).value(QStringLiteral("transform")));
+}
+
+} // namespace
+
+// A job that holds a placement for its next print (as a camera hunt leaves
+// it) is open in the job edit dialog and moved there when the job manager
+// prints it: that print is the stored drawing placed, and the placement is
+// used up. Saved afterwards with Save, the job keeps the move and no
+// placement: printed again, it is cut where the saved drawing is, not
+// placed once more.
+TEST(OperatorRoad, ASaveAfterAPrintDoesNotBringItsPlacementBack)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("placed.ps"), QStringLiteral("placed"), job, &jobId));
+    // An inch to the right, in the drawing's points.
+    const QTransform placement = QTransform::fromTranslate(72, 0);
+    QMap<QString, QString> global;
+    global.insert(QStringLiteral("transform"), Table::transformToXmlString(placement));
+    QString xml = Table::stringMapToXmlString(global);
+    xml.replace(QLatin1Char('\''), QLatin1String("''"));
+    sql(QStringLiteral("UPDATE Settings SET GlobalSettings = '%1' WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %2)")
+            .arg(xml)
+            .arg(jobId));
+    ASSERT_EQ(storedPlacement(jobId), placement);
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    const QRectF moved = job.frame.translated((5.5 - before.center().x()) * 72.0, 0);
+    // The job list's print of the job that is open.
+    size_t sent = r.listener.received().size();
+    int logged = r.dashboardOutput().size();
+    jobManager()->printCurrentJob(0, false);
+    std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    Printed p = printed(files.front());
+    ASSERT_EQ(p.strokes, 1u);
+    expectSameBox("cut, placed", p.cut, placement.mapRect(job.frame), 0.5);
+    ASSERT_EVENTUALLY(storedPlacement(jobId).isIdentity(), 10000) << "the print did not use the placement up";
+
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), moved, 1.0), 10000)
+        << "the move was not saved";
+    EXPECT_TRUE(storedPlacement(jobId).isIdentity()) << "the save brought the used placement back";
+    sent = r.listener.received().size();
+    logged = r.dashboardOutput().size();
+    jobManager()->printCurrentJob(0, false);
+    files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    p = printed(files.front());
+    ASSERT_EQ(p.strokes, 1u);
+    expectSameBox("cut, printed again", p.cut, moved, 0.5);
+}
+
+// The drawing ungrouped and both its parts selected with Ctrl+A, a
+// selection of two: scaled by its width field with the proportions kept,
+// turned by its angle field and moved by its X field. Each part is scaled
+// and turned about the selection's centre and carried with it: the saved
+// frame and square lie where the selection's transformation takes them, the
+// frame on the outline the editor shows, and Quick Print cuts and engraves
+// them there.
+TEST(OperatorRoad, ASelectionOfSeveralPartsIsScaledTurnedAndMovedAsOne)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("several.ps"), QStringLiteral("several"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool()) << "the drawing came in as no group";
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_FALSE(editor.info->property("canUngroup").toBool()) << "Ctrl+A selected a group";
+    const QRectF before = shownSelection(editor);
+    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
+    ASSERT_TRUE(sameRect(before, frame, 0.02)) << inches(before);
+    ASSERT_TRUE(editor.tools->property("linked").toBool());
+
+    const double scale = 1.25;
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() * scale));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).height() - before.height() * scale) < 0.01, 10000)
+        << inches(shownSelection(editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 90));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), M_PI)) - M_PI / 2)
+                          < 0.01,
+                      10000);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.0) < 0.02, 10000) << inches(shownSelection(editor));
+    const QPolygonF outline = shownOutline(editor);
+    const QPointF centre = shownSelection(editor).center() * 72.0;
+    const double degrees = editor.info->property("selectionAngle").toDouble() * 180.0 / M_PI;
+    // The selection's transformation, in points: scaled and turned about
+    // its first centre, and carried to its centre now.
+    const QPointF from = job.frame.center();
+    const QTransform moved = QTransform::fromTranslate(-from.x(), -from.y()) * QTransform::fromScale(scale, scale)
+                             * QTransform().rotate(degrees) * QTransform::fromTranslate(centre.x(), centre.y());
+    op.shot(QStringLiteral("several-parts"));
+
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QByteArray saved = savedDrawing(jobId);
+    const QPolygonF savedFrame = drawingPoints(saved, job.stroked);
+    ASSERT_GE(savedFrame.size(), 4) << saved.toStdString();
+    EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "the saved frame is not where the editor shows it";
+    EXPECT_LT(farthestFrom(savedFrame, moved.map(QPolygonF(job.frame))), 1.0) << "the frame is not scaled and turned";
+    const QRectF savedSquare = drawingBounds(saved, job.filled);
+    expectSameBox("saved square", savedSquare, moved.mapRect(job.square), 1.0);
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(savedFrame, strokes.front()), 0.5) << "a corner of the saved frame is not cut";
+    EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+    expectSameBox("engraved", p.engraved, savedSquare, 1.5);
+    op.d.closeAll();
+}
+
+namespace {
+
+// The box of the first page's clip of a stored drawing, in points.
+QRectF storedPageClip(const QByteArray &svg)
+{
+    static const QRegularExpression clipPath(QStringLiteral("<clipPath[^>]*>\\s*<path[^>]*\\sd=\"([^\"]*)\""));
+    const QRegularExpressionMatch m = clipPath.match(QString::fromUtf8(svg));
+    if (!m.hasMatch())
+        return QRectF();
+    QPolygonF points;
+    QList<double> numbers;
+    static const QRegularExpression number(QStringLiteral("-?[0-9.]+(?:e-?[0-9]+)?"));
+    for (auto it = number.globalMatch(m.captured(1)); it.hasNext();)
+        numbers << it.next().captured(0).toDouble();
+    for (int i = 0; i + 1 < numbers.size(); i += 2)
+        points << QPointF(numbers[i], numbers[i + 1]);
+    return points.boundingRect();
+}
+
+} // namespace
+
+// The page boundary typed in millimetres into the Boundary fields (a box
+// around the drawing, smaller than the Letter page): the fields show it in
+// millimetres, the saved page is clipped to it, and Quick Print still cuts
+// and engraves the drawing where it lies on the table.
+TEST(OperatorRoad, ABoundaryTypedInMillimetresClipsThePageAndLeavesTheDrawingInPlace)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("boundary.ps"), QStringLiteral("boundary"), job, &jobId));
+    const std::shared_ptr<void> inchesAgain(nullptr, [](void *) { UnitHandler::inst().setUnit(0); });
+    UnitHandler::inst().setUnit(2);
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_NEAR(fieldText(editor, "rightField").toDouble(), 8.5 * 25.4, 0.01) << fieldText(editor, "rightField").toStdString();
+    // Half an inch around the frame (1 to 3 in across, 1 to 4 in down).
+    const QRectF boundary(0.5, 0.5, 3.0, 4.0);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "leftField", boundary.left() * 25.4));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "topField", boundary.top() * 25.4));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "rightField", boundary.right() * 25.4));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "bottomField", boundary.bottom() * 25.4));
+    auto shownClip = [&] {
+        const QRectF clip = editor.display->property("clippingRect").toRectF();
+        return QRectF(clip.topLeft() / editor.perInch, clip.bottomRight() / editor.perInch);
+    };
+    ASSERT_EVENTUALLY(sameRect(shownClip(), boundary, 0.01), 10000)
+        << "the page is clipped to " << inches(shownClip()) << ", typed " << inches(boundary);
+    for (const char *name : {"leftField", "topField", "rightField", "bottomField"}) {
+        const double typed = std::string(name) == "leftField" ? boundary.left()
+                             : std::string(name) == "topField" ? boundary.top()
+                             : std::string(name) == "rightField" ? boundary.right()
+                                                                 : boundary.bottom();
+        EXPECT_NEAR(fieldText(editor, name).toDouble(), typed * 25.4, 0.01) << name << " shows " << fieldText(editor, name).toStdString();
+    }
+    op.shot(QStringLiteral("boundary-in-mm"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QByteArray saved = savedDrawing(jobId);
+    expectSameBox("saved page clip", storedPageClip(saved), QRectF(boundary.topLeft() * 72.0, boundary.bottomRight() * 72.0), 0.5);
+    expectSameBox("saved frame", drawingBounds(saved, job.stroked), job.frame, 0.5);
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+    expectSameBox("cut", p.cut, job.frame, 0.5);
+    op.d.closeAll();
+}
+
+// A turned drawing placed by the top left corner of the origin grid: X and
+// Y are that corner of the turned selection, so after typing them the
+// turned frame has its corner there, in the editor, the saved drawing and
+// the cut.
+TEST(OperatorRoad, ATurnedDrawingPlacedByItsCornerHasThatCornerWhereTyped)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("cornered.ps"), QStringLiteral("cornered"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - M_PI / 6)
+                          < 0.01,
+                      10000);
+    ASSERT_TRUE(chooseOriginCorner(op, editor, 0));
+    const QPointF typed(3.0, 2.5);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", typed.x()));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", typed.y()));
+    // The first point of the outline is the selection's top left corner,
+    // turned with it.
+    ASSERT_EVENTUALLY(QLineF(shownOutline(editor).front(), typed * 72.0).length() < 0.5, 10000)
+        << "the turned corner is at " << shownOutline(editor).front().x() / 72 << ", "
+        << shownOutline(editor).front().y() / 72 << " in; fields " << fieldText(editor, "xField").toStdString() << ", "
+        << fieldText(editor, "yField").toStdString();
+    EXPECT_NEAR(fieldText(editor, "xField").toDouble(), typed.x(), 0.002);
+    EXPECT_NEAR(fieldText(editor, "yField").toDouble(), typed.y(), 0.002);
+    const QPolygonF outline = shownOutline(editor);
+    op.shot(QStringLiteral("turned-corner"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QPolygonF savedFrame = drawingPoints(savedDrawing(jobId), job.stroked);
+    ASSERT_GE(savedFrame.size(), 4);
+    EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "the saved frame is not where the editor shows it";
+    EXPECT_LT(farthestFrom(QPolygonF({typed * 72.0}), savedFrame), 1.0) << "no corner of the saved frame where typed";
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(QPolygonF({typed * 72.0}), strokes.front()), 0.5) << "the cut has no corner where typed";
+    EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    op.d.closeAll();
+}
+
+// A turned drawing given a new width, unlinked: it grows along its own
+// width, staying a rectangle turned by its angle (no shear): the saved frame
+// and the cut have the corners of the outline the editor shows, 3 by 3
+// inches turned by 30 degrees.
+TEST(OperatorRoad, ATurnedDrawingGivenAWidthGrowsAlongItsOwnSide)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("widened.ps"), QStringLiteral("widened"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - M_PI / 6)
+                          < 0.01,
+                      10000);
+    QQuickItem *link = findItem(editor.tools, QStringLiteral("linkButton"));
+    ASSERT_TRUE(link);
+    if (editor.tools->property("linked").toBool()) {
+        op.d.click(link);
+        ASSERT_EVENTUALLY(!editor.tools->property("linked").toBool(), 5000);
+    }
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", 3.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - 3.0) < 0.01, 10000) << inches(shownSelection(editor));
+    EXPECT_NEAR(shownSelection(editor).height(), 3.0, 0.01) << inches(shownSelection(editor));
+    EXPECT_NEAR(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI)), M_PI / 6, 0.01);
+    // Into the middle of the page, clear of its edges.
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 4.25));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", 5.0));
+    ASSERT_EVENTUALLY((shownSelection(editor).center() - QPointF(4.25, 5.0)).manhattanLength() < 0.02, 10000)
+        << inches(shownSelection(editor));
+    const QPolygonF outline = shownOutline(editor);
+    op.shot(QStringLiteral("turned-widened"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QPolygonF savedFrame = drawingPoints(savedDrawing(jobId), job.stroked);
+    ASSERT_GE(savedFrame.size(), 4);
+    // Both ways: every saved corner on the outline and every corner of the
+    // outline a saved corner.
+    EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "a saved corner lies off the outline";
+    EXPECT_LT(farthestFrom(outline, savedFrame), 1.0) << "a corner of the outline is not saved: the frame is sheared";
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(outline, strokes.front()), 0.5) << "a corner of the outline is not cut";
+    EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    op.d.closeAll();
+}
+
+// The frame alone selected by a click on its line and moved to the engrave
+// process by the display's context menu ("Move Items to Process", then the
+// process), as the operator chooses there with clicks: Quick Print engraves
+// the frame's line with the square and cuts nothing.
+TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("moveditem.ps"), QStringLiteral("moved item"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    if (editor.info->property("canUngroup").toBool()) {
+        displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    }
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    // On the frame's bottom line, far from the square.
+    const QPoint onLine = windowPointOf(editor, QPointF(job.frame.center().x(), job.frame.bottom()) / 72.0).toPoint();
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onLine);
+    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), frame, 0.03), 5000)
+        << "the click selected " << inches(shownSelection(editor));
+
+    // The menu runs its own loop: it is answered from a timer, with clicks.
+    QStringList chosen;
+    std::function<void()> answer;
+    int tries = 0;
+    answer = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+                    menu = m;
+        if (!menu) {
+            if (++tries < 100)
+                QTimer::singleShot(50, answer);
+            return;
+        }
+        auto actionNamed = [](QMenu *m, const QString &text) -> QAction * {
+            for (QAction *a : m->actions())
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+        if (QAction *sub = actionNamed(menu, QStringLiteral("Move Items to Process")); sub && sub->menu()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+            QTimer::singleShot(200, [&, sub] {
+                QMenu *processes = sub->menu();
+                for (QAction *a : processes->actions())
+                    chosen << a->text();
+                if (chosen.isEmpty())
+                    chosen << QStringLiteral("(no process offered)");
+                else if (QAction *e = actionNamed(processes, QStringLiteral("E")); e && processes->isVisible())
+                    QTest::mouseClick(processes, Qt::LeftButton, Qt::NoModifier, processes->actionGeometry(e).center());
+                else
+                    chosen << QStringLiteral("(the process list did not open)");
+                for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+                    QApplication::activePopupWidget()->close();
+            });
+        } else {
+            chosen << QStringLiteral("(no Move Items to Process)");
+            menu->close();
+        }
+    };
+    QTimer::singleShot(50, answer);
+    QTest::mousePress(op.window->view(), Qt::RightButton, Qt::NoModifier, onLine);
+    QTest::mouseRelease(op.window->view(), Qt::RightButton, Qt::NoModifier, onLine, 10);
+    ASSERT_EVENTUALLY(!chosen.isEmpty() && !QApplication::activePopupWidget(), 10000)
+        << "no context menu opened, or it stayed open: " << chosen.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(chosen.join(QLatin1String(", ")).toStdString(), "E, V") << "the processes offered";
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "the move to the process did nothing";
+    op.shot(QStringLiteral("item-moved-to-process"));
+
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(p.strokes, 0u) << "the frame is still cut; processes " << processesShown(editor).toStdString();
+    ASSERT_GT(p.dots, 0) << "nothing is engraved";
+    expectSameBox("engraved", p.engraved, job.frame, 1.5);
+    const Engraving e = engraving(files.front());
+    const double square = job.square.width() * job.square.height();
+    const double line = 2 * (job.frame.width() + job.frame.height()) * 0.5;
+    const double perArea = e.perPoint() * e.perPoint();
+    EXPECT_NEAR(double(e.dots), (square + line) * perArea, 0.3 * line * perArea)
+        << "the frame's line is not engraved with the square, or not it alone";
+    op.d.closeAll();
+}
+
+// The drawing ungrouped, both parts selected and flipped with Flip
+// Vertically: mirrored about the selection's middle, the square goes to the
+// frame's bottom left corner, in the saved drawing and on the machine.
+TEST(OperatorRoad, ASelectionOfSeveralPartsIsFlippedAsOne)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("flipped.ps"), QStringLiteral("flipped"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool());
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    ASSERT_TRUE(selectEverything(op, editor));
+    QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipVerticalButton"));
+    ASSERT_TRUE(flip && flip->isVisible());
+    const int steps = UndoRedoManager::inst().index();
+    op.d.click(flip);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == steps + 1, 5000) << "the flip did nothing";
+    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
+    EXPECT_TRUE(sameRect(shownSelection(editor), frame, 0.02)) << inches(shownSelection(editor));
+    const QTransform mirror = QTransform::fromTranslate(0, -job.frame.center().y()) * QTransform::fromScale(1, -1)
+                              * QTransform::fromTranslate(0, job.frame.center().y());
+    const QRectF square = mirror.mapRect(job.square);
+    op.shot(QStringLiteral("several-flipped"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const QByteArray saved = savedDrawing(jobId);
+    expectSameBox("saved frame", drawingBounds(saved, job.stroked), job.frame, 1.0);
+    expectSameBox("saved square", drawingBounds(saved, job.filled), square, 1.0);
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "no raster rows with ink";
+    EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+    expectSameBox("engraved", p.engraved, square, 1.5);
+    ASSERT_EQ(p.strokes, 1u) << "HP-GL strokes";
+    expectSameBox("cut", p.cut, job.frame, 0.5);
+    op.d.closeAll();
+}
+
+// The frame alone cut out with Ctrl+X and pasted back with Ctrl+V: the
+// pasted frame is cut by the vector process, as its original was, where the
+// editor shows it; the square stays engraved.
+TEST(OperatorRoad, APartCutOutAndPastedBackIsPrintedByItsProcess)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("cutout.ps"), QStringLiteral("cut out"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    if (editor.info->property("canUngroup").toBool()) {
+        displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    }
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    const QPoint onLine = windowPointOf(editor, QPointF(job.frame.center().x(), job.frame.bottom()) / 72.0).toPoint();
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onLine);
+    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), frame, 0.03), 5000)
+        << "the click selected " << inches(shownSelection(editor));
+    displayKey(op, editor, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+X took nothing";
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+V pasted nothing";
+    const QRectF pasted = shownSelection(editor);
+    const QRectF pastedPoints(pasted.topLeft() * 72.0, pasted.bottomRight() * 72.0);
+    ASSERT_NEAR(pastedPoints.width(), job.frame.width(), 1.0);
+    const QString shown = processesShown(editor);
+    op.shot(QStringLiteral("cut-and-pasted"));
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u) << "the pasted frame is not cut; processes " << shown.toStdString();
+    expectSameBox("cut", p.cut, pastedPoints, 0.5);
+    ASSERT_GT(p.dots, 0) << "nothing is engraved";
+    EXPECT_EQ(p.dots, p.boxDots) << "more than the square is engraved; processes " << shown.toStdString();
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    op.d.closeAll();
 }
 
 // ---- Shared with the road's other test files ------------------------------------

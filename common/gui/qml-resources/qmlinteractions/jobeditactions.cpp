@@ -51,12 +51,14 @@ bool JobEditActions::createProcessModel(QObject *itemModel, QObject *display, bo
     const std::shared_ptr<SvgDoc> doc = documentOf(display);
     if (!model || !doc)
         return false;
-    if (!model->createProcessModel(doc, setBlankValuesToDefaults, machineType,
-                                   static_cast<ModelTypes::Model_Types>(usage)))
-        return false;
+    const bool created = model->createProcessModel(doc, setBlankValuesToDefaults, machineType,
+                                                   static_cast<ModelTypes::Model_Types>(usage));
+    // The display's context menu moves items to the processes of this model:
+    // it gets the model whether it was just filled from defaults or from the
+    // item's stored processes (true only for the former).
     if (auto *graphics = qobject_cast<GraphicsDisplay *>(display))
         graphics->registerProcessModel(model->processModel().get());
-    return true;
+    return created;
 }
 
 bool JobEditActions::resetProcessModel(QObject *itemModel, QObject *display, int usage)
