@@ -3385,6 +3385,32 @@ TEST(OperatorRoad, EveryJobIsFinishedOnce)
 
 namespace {
 
+// Everything selected and, when it came in as one group, ungrouped; then
+// nothing selected.
+void ungroupEverything(JobManagerOperator &op, const OpenedEditor &editor)
+{
+    ASSERT_TRUE(selectEverything(op, editor));
+    if (editor.info->property("canUngroup").toBool()) {
+        displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
+    }
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+}
+
+// A click at that point of the drawing (in points) selects what has the
+// given box (in points).
+void clickToSelect(JobManagerOperator &op, const OpenedEditor &editor, QPointF at, const QRectF &selects)
+{
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, windowPointOf(editor, at / 72.0).toPoint());
+    const QRectF box(selects.topLeft() / 72.0, selects.bottomRight() / 72.0);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), box, 0.03), 5000)
+        << "the click selected " << inches(shownSelection(editor));
+}
+
+} // namespace
+
+namespace {
+
 // The mark of the origin grid at that place (0 the top left corner, 4 the
 // centre, 8 the bottom right corner), clicked; true once it is the corner
 // the position fields are of.
@@ -3628,17 +3654,8 @@ TEST(OperatorRoad, ArtworkGivenToAnotherProcessIsPrintedByThatProcess)
             }
         } else {
             ASSERT_TRUE(fitToContent(op, editor));
-            ASSERT_TRUE(selectEverything(op, editor));
-            if (editor.info->property("canUngroup").toBool()) {
-                displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
-                ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
-            }
-            QMetaObject::invokeMethod(editor.display, "deselectAllItems");
-            QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
-                              windowPointOf(editor, job.square.center() / 72.0).toPoint());
-            const QRectF square(job.square.topLeft() / 72.0, job.square.bottomRight() / 72.0);
-            ASSERT_EVENTUALLY(sameRect(shownSelection(editor), square, 0.03), 5000)
-                << "the click selected " << inches(shownSelection(editor));
+            ASSERT_NO_FATAL_FAILURE(ungroupEverything(op, editor));
+            ASSERT_NO_FATAL_FAILURE(clickToSelect(op, editor, job.square.center(), job.square));
             QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
             ASSERT_TRUE(plus);
             ASSERT_EVENTUALLY(plus->isEnabled(), 5000);
@@ -4034,18 +4051,11 @@ TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(selectEverything(op, editor));
-    if (editor.info->property("canUngroup").toBool()) {
-        displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
-        ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
-    }
-    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    ASSERT_NO_FATAL_FAILURE(ungroupEverything(op, editor));
     // On the frame's bottom line, far from the square.
-    const QPoint onLine = windowPointOf(editor, QPointF(job.frame.center().x(), job.frame.bottom()) / 72.0).toPoint();
-    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onLine);
-    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
-    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), frame, 0.03), 5000)
-        << "the click selected " << inches(shownSelection(editor));
+    const QPointF onFrame(job.frame.center().x(), job.frame.bottom());
+    const QPoint onLine = windowPointOf(editor, onFrame / 72.0).toPoint();
+    ASSERT_NO_FATAL_FAILURE(clickToSelect(op, editor, onFrame, job.frame));
 
     // The menu runs its own loop: it is answered from a timer, with clicks.
     QStringList chosen;
@@ -4178,17 +4188,8 @@ TEST(OperatorRoad, APartCutOutAndPastedBackIsPrintedByItsProcess)
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(selectEverything(op, editor));
-    if (editor.info->property("canUngroup").toBool()) {
-        displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
-        ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000);
-    }
-    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
-    const QPoint onLine = windowPointOf(editor, QPointF(job.frame.center().x(), job.frame.bottom()) / 72.0).toPoint();
-    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, onLine);
-    const QRectF frame(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0);
-    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), frame, 0.03), 5000)
-        << "the click selected " << inches(shownSelection(editor));
+    ASSERT_NO_FATAL_FAILURE(ungroupEverything(op, editor));
+    ASSERT_NO_FATAL_FAILURE(clickToSelect(op, editor, QPointF(job.frame.center().x(), job.frame.bottom()), job.frame));
     displayKey(op, editor, Qt::Key_X, Qt::ControlModifier);
     ASSERT_EVENTUALLY(!editor.info->property("hasSelectedItems").toBool(), 5000) << "Ctrl+X took nothing";
     displayKey(op, editor, Qt::Key_V, Qt::ControlModifier);
