@@ -31,10 +31,23 @@ public:
     // into its "ID" and "SortID" (-1 when the insert failed); the new id.
     int addToTable(const QString &tableName, const std::shared_ptr<QmlStructure> &row);
 
+    // How many writes of this model's rows stored nothing (the row was gone,
+    // removed by the other program, or the statement failed); a caller
+    // compares it before and after its save.
+    int storeFailures() const { return m_storeFailures; }
+
 signals:
     void indexChanged_();
+
+protected:
+    // Counts a write that stored nothing and tells the operator, unless the
+    // caller said it tells the operator itself.
+    void noteStoreFailure();
+    void setStoreFailuresShown(bool shown) { m_storeFailuresShown = shown; }
 
 private:
     QString m_tableName;
     QString m_nameColumn;
+    int m_storeFailures = 0;
+    bool m_storeFailuresShown = true;
 };

@@ -41,6 +41,7 @@
 #include <QJSValue>
 #include <QPalette>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -221,7 +222,7 @@ QObject *tabView()
     return tabs;
 }
 
-QQuickItem *openJobDialog()
+QQuickItem *openJobDialog(const QString &name = QStringLiteral("Coaster"))
 {
     SceneRows &p = scene();
     if (primaryDialog()) {
@@ -239,7 +240,7 @@ QQuickItem *openJobDialog()
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             for (int i = 0; i < jobs()->count(); ++i)
-                if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == "Coaster")
+                if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
                     row = i;
             return row >= 0;
         },
@@ -1411,4 +1412,60 @@ TEST_F(Scene, TestGridSliderKnobsAreWhole)
     }
     EXPECT_GE(measured, 2); // the two "Min" knobs
     window().resize(1280, 860);
+}
+
+// The dashboard removes the job that is open in the job edit dialog (it trims
+// the temporary jobs, or deletes a job after its print). Save and Quick Print
+// then cannot store the edit: the operator is told, the dialog stays open
+// with the edit in it and Save offered again, nothing is printed and no row
+// is written in the removed job's place.
+TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Doomed"}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    const int jobId = addRow(db.jobTable(), {{"Name", "Doomed"},
+                                             {"FolderID", scene().folderId},
+                                             {"SubFolderID", 0},
+                                             {"SettingsID", settingsId},
+                                             {"JobDataID", dataId}});
+    QQuickItem *dialog = openJobDialog(QStringLiteral("Doomed"));
+    ASSERT_TRUE(dialog);
+    QObject *model = dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    QSignalSpy failed(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    QSignalSpy saved(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy printed(model, SIGNAL(signal_printCurrentJob(int)));
+    QQuickItem *name = named("nameField", dialog);
+    ASSERT_TRUE(name);
+    name->setProperty("text", QStringLiteral("Doomed, edited"));
+
+    // The other program, through a connection of its own.
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"),
+                {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"), db.database().databaseName(),
+                 QStringLiteral("DELETE FROM Jobs WHERE ID=%1; DELETE FROM Settings WHERE ID=%2; "
+                                "DELETE FROM JobData WHERE ID=%3;")
+                     .arg(jobId)
+                     .arg(settingsId)
+                     .arg(dataId)});
+    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    const QString told = QStringLiteral("could not be saved to the database");
+    const QString rows = QStringLiteral("SELECT count(*) FROM Jobs WHERE ID=%1 OR Name LIKE 'Doomed%'").arg(jobId);
+    for (const char *button : {"Save", "Quick Print"}) {
+        SCOPED_TRACE(button);
+        LogCapture log;
+        const int failures = failed.count();
+        ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
+        click(textButton(root(), QString::fromLatin1(button)));
+        ASSERT_EVENTUALLY(failed.count() > failures, 10000);
+        EXPECT_TRUE(log.contains(told)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(primaryDialog(), dialog);
+        ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
+        EXPECT_EQ(saved.count(), 0);
+        EXPECT_EQ(printed.count(), 0);
+        EXPECT_EQ(sqliteText(rows), QStringLiteral("0"));
+    }
 }

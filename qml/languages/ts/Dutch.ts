@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>De wijzigingen konden niet in de database worden opgeslagen. Een ander programma heeft het item intussen mogelijk verwijderd.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>De opdracht kon niet in de database worden opgeslagen. Een ander programma heeft deze intussen mogelijk verwijderd; de wijzigingen staan nog in de opdrachteditor.</translation>
         </message>
     </context>
     <context>

@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Les modifications n'ont pas pu être enregistrées dans la base de données. Un autre programme a peut-être supprimé l'élément entre-temps.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Le travail n'a pas pu être enregistré dans la base de données. Un autre programme l'a peut-être supprimé entre-temps ; les modifications sont toujours dans l'éditeur de travail.</translation>
         </message>
     </context>
     <context>

@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3686,6 +3701,10 @@
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Die Änderungen konnten nicht in der Datenbank gespeichert werden. Ein anderes Programm hat den Eintrag möglicherweise inzwischen entfernt.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Der Auftrag konnte nicht in der Datenbank gespeichert werden. Ein anderes Programm hat ihn möglicherweise inzwischen entfernt; die Änderungen sind noch im Auftragseditor.</translation>
         </message>
     </context>
     <context>

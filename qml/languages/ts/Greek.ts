@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών στη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να αφαίρεσε το στοιχείο στο μεταξύ.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση της εργασίας στη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να την αφαίρεσε στο μεταξύ· οι αλλαγές βρίσκονται ακόμη στον επεξεργαστή εργασιών.</translation>
         </message>
     </context>
     <context>

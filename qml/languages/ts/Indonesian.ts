@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Perubahan tidak dapat disimpan ke basis data. Program lain mungkin telah menghapus item tersebut sementara itu.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Pekerjaan tidak dapat disimpan ke basis data. Program lain mungkin telah menghapusnya sementara itu; perubahan masih ada di editor pekerjaan.</translation>
         </message>
     </context>
     <context>

@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>変更をデータベースに保存できませんでした。その間に別のプログラムが項目を削除した可能性があります。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>ジョブをデータベースに保存できませんでした。その間に別のプログラムが削除した可能性があります。変更はジョブエディターに残っています。</translation>
         </message>
     </context>
     <context>

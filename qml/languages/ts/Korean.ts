@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>변경 사항을 데이터베이스에 저장할 수 없습니다. 그 사이에 다른 프로그램이 항목을 제거했을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>작업을 데이터베이스에 저장할 수 없습니다. 그 사이에 다른 프로그램이 작업을 제거했을 수 있습니다. 변경 사항은 작업 편집기에 남아 있습니다.</translation>
         </message>
     </context>
     <context>

@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>No se pudieron guardar los cambios en la base de datos. Es posible que otro programa haya eliminado el elemento mientras tanto.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>No se pudo guardar el trabajo en la base de datos. Es posible que otro programa lo haya eliminado mientras tanto; los cambios siguen en el editor de trabajos.</translation>
         </message>
     </context>
     <context>

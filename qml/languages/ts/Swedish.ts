@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Ändringarna kunde inte sparas i databasen. Ett annat program kan ha tagit bort objektet under tiden.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Kontakta Talvex support om felet kvarstår.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Kontakta Talvex support om felet kvarstår.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Jobbet kunde inte sparas i databasen. Ett annat program kan ha tagit bort det under tiden; ändringarna finns kvar i jobbredigeraren.</translation>
         </message>
     </context>
     <context>

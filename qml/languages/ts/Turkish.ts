@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Değişiklikler veritabanına kaydedilemedi. Bu arada başka bir program öğeyi kaldırmış olabilir.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>İş veritabanına kaydedilemedi. Bu arada başka bir program onu kaldırmış olabilir; değişiklikler hâlâ iş düzenleyicisinde.</translation>
         </message>
     </context>
     <context>

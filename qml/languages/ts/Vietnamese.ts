@@ -3629,6 +3629,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Không thể lưu các thay đổi vào cơ sở dữ liệu. Một chương trình khác có thể đã xóa mục này trong lúc đó.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Nếu lỗi vẫn tiếp diễn, hãy liên hệ Hỗ trợ Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3687,6 +3702,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Nếu lỗi vẫn tiếp diễn, hãy liên hệ Hỗ trợ Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Không thể lưu công việc vào cơ sở dữ liệu. Một chương trình khác có thể đã xóa nó trong lúc đó; các thay đổi vẫn còn trong trình chỉnh sửa công việc.</translation>
         </message>
     </context>
     <context>
