@@ -4,6 +4,7 @@
 // objects, the steps made with mouse clicks and key presses, what is stored
 // read back from the job database. Screenshots go to
 // test-artifacts/widgets in the build folder.
+#include "common/database/config.h"
 #include "common/database/configurationtable.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
@@ -26,6 +27,7 @@
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qtalvexapplication.h"
 #include "common/svgservicehooks.h"
 #include "common/utilities/networking/localserver.h"
@@ -41,6 +43,7 @@
 #include <QJSValue>
 #include <QPalette>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -1429,7 +1432,7 @@ TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
                                              {"SubFolderID", 0},
                                              {"SettingsID", settingsId},
                                              {"JobDataID", dataId}});
-    QQuickItem *dialog = openJobDialog(QStringLiteral("Doomed"));
+    QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Doomed"));
     ASSERT_TRUE(dialog);
     QObject *model = dialog->property("model").value<QObject *>();
     ASSERT_TRUE(model);
@@ -1462,10 +1465,67 @@ TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
         click(textButton(root(), QString::fromLatin1(button)));
         ASSERT_EVENTUALLY(failed.count() > failures, 10000);
         EXPECT_TRUE(log.contains(told)) << log.lines().join('\n').toStdString();
-        EXPECT_EQ(primaryDialog(), dialog);
+        ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+        EXPECT_EQ(primaryDialog(), dialog.data());
         ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
         EXPECT_EQ(saved.count(), 0);
         EXPECT_EQ(printed.count(), 0);
         EXPECT_EQ(sqliteText(rows), QStringLiteral("0"));
     }
+}
+
+// The same for a material of the library: the material edit dialog keeps
+// the edit open when its save could not be stored.
+TEST_F(Scene, SavingAMaterialRemovedMeanwhileKeepsTheDialogOpenAndSaysSo)
+{
+    DBMain &db = DBMain::inst();
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    ASSERT_TRUE(machine);
+    const int machineId = machine->get("ID").toInt();
+    const int folderId = addRow(db.table(QStringLiteral("MaterialFolders")),
+                                {{"Name", "Plywoods"}, {"MachineID", machineId}, {"ForJobSettings", 0}});
+    const int materialId = addRow(db.settingsTable(), {{"Name", "Birch"},
+                                                       {"FolderID", folderId},
+                                                       {"MachineID", machineId},
+                                                       {"ProcessSettings", "<list><process processType=\"1\"/></list>"}});
+    // The operator's setting that closes the dialog after a save.
+    const bool closing = Config::inst().autoCloseAfterSaveJM();
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    const auto restore = qScopeGuard([closing] { Config::inst().setAutoCloseAfterSaveJM(closing); });
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    int row = -1;
+    ASSERT_EVENTUALLY(([&] {
+                          for (int i = 0; i < materials->count(); ++i)
+                              if (!materials->isFolderRow(i) && materials->idAtIndex(i) == materialId)
+                                  row = i;
+                          return row >= 0;
+                      }()),
+                      5000);
+    materials->selectItem(row);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog",
+                              Q_ARG(QVariant, int(DialogTypes::DialogEditMaterialEngrave)), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() != nullptr, 5000);
+    QPointer<QQuickItem> dialog = primaryDialog();
+    ASSERT_EVENTUALLY(!dialog || dialog->property("processModel").value<QObject *>() != nullptr, 5000);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->property("closeAfterSave").toBool());
+    ASSERT_EQ(dialog->property("materialId").toInt(), materialId);
+
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                                            db.database().databaseName(),
+                                            QStringLiteral("DELETE FROM Settings WHERE ID=%1;").arg(materialId)});
+    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    LogCapture log;
+    click(textButton(root(), QStringLiteral("Save")));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 5000);
+    QTest::qWait(200);
+    ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+    EXPECT_EQ(primaryDialog(), dialog.data());
+    EXPECT_EQ(dialog->property("materialId").toInt(), materialId);
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM Settings WHERE ID=%1").arg(materialId)),
+              QStringLiteral("0"));
 }
