@@ -24,6 +24,7 @@
 #include "common/machinelistaccess.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/pipelinehooks.h"
+#include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -1528,4 +1529,52 @@ TEST_F(Scene, SavingAMaterialRemovedMeanwhileKeepsTheDialogOpenAndSaysSo)
     EXPECT_EQ(dialog->property("materialId").toInt(), materialId);
     EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM Settings WHERE ID=%1").arg(materialId)),
               QStringLiteral("0"));
+}
+
+// Quick Print in the job list of a job the dashboard removed meanwhile: the
+// job cannot be printed, and the operator is told so rather than left
+// waiting for a print that never starts.
+TEST_F(Scene, QuickPrintFromTheListOfARemovedJobSaysItCannotPrint)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Vanished"}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    const int jobId = addRow(db.jobTable(), {{"Name", "Vanished"},
+                                             {"FolderID", scene().folderId},
+                                             {"SubFolderID", 0},
+                                             {"SettingsID", settingsId},
+                                             {"JobDataID", dataId}});
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 1);
+    jobs()->setSearchText(QString());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), scene().folderId, true);
+    int row = -1;
+    ASSERT_EVENTUALLY(([&] {
+                          row = jobs()->indexOfItemWithId(jobId);
+                          return row >= 0 && !jobs()->isFolderRow(row);
+                      }()),
+                      5000);
+    jobs()->selectItem(row);
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_EVENTUALLY((quickPrint = named("quickPrint")) && quickPrint->isVisible(), 5000);
+
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"),
+                {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"), db.database().databaseName(),
+                 QStringLiteral("DELETE FROM Jobs WHERE ID=%1; DELETE FROM Settings WHERE ID=%2; "
+                                "DELETE FROM JobData WHERE ID=%3;")
+                     .arg(jobId)
+                     .arg(settingsId)
+                     .arg(dataId)});
+    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    QSignalSpy requested(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    click(quickPrint);
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("job no longer exists")), 5000);
+    EXPECT_TRUE(log.contains(QStringLiteral("could not be printed"))) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(requested.count(), 0);
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID=%1").arg(jobId)), QStringLiteral("0"));
 }

@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>目前的雷射系統無法搜尋定位標記。為避免進一步問題，目前的工作已取消。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>無法列印工作，因為它已不在資料庫中。其他程式可能已在此期間將其移除。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Het huidige lasersysteem kan geen paskruisen zoeken. De opdracht is geannuleerd om verdere problemen te voorkomen.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>De opdracht kon niet worden afgedrukt omdat deze niet meer in de database staat. Een ander programma heeft deze intussen mogelijk verwijderd.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

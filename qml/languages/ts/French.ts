@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Le système laser actuel ne peut pas rechercher de repères de calage. Le travail a été annulé pour éviter d'autres problèmes.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Le travail n'a pas pu être imprimé car il ne se trouve plus dans la base de données. Un autre programme l'a peut-être supprimé entre-temps.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Das aktuelle Lasersystem kann nicht nach Passermarken suchen. Der Auftrag wurde abgebrochen, um weitere Probleme zu vermeiden.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Der Auftrag konnte nicht gedruckt werden, da er nicht mehr in der Datenbank ist. Ein anderes Programm hat ihn möglicherweise inzwischen entfernt.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

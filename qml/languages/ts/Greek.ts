@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Το τρέχον σύστημα λέιζερ δεν μπορεί να αναζητήσει σημάδια ευθυγράμμισης. Η εργασία ακυρώθηκε για να αποφευχθούν περαιτέρω προβλήματα.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Δεν ήταν δυνατή η εκτύπωση της εργασίας επειδή δεν βρίσκεται πλέον στη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να την αφαίρεσε στο μεταξύ.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Sistem laser saat ini tidak dapat mencari tanda registrasi. Pekerjaan dibatalkan untuk mencegah masalah lebih lanjut.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Pekerjaan tidak dapat dicetak karena sudah tidak ada di basis data. Program lain mungkin telah menghapusnya sementara itu.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

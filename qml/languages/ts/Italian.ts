@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Il sistema laser corrente non può cercare segni di registro. Il lavoro è stato annullato per evitare altri problemi.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Impossibile stampare il lavoro perché non è più presente nel database. Un altro programma potrebbe averlo rimosso nel frattempo.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>現在のレーザーシステムは位置合わせマークを検索できません。問題を防ぐため、現在のジョブはキャンセルされました。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>ジョブはデータベースに存在しないため、印刷できませんでした。その間に別のプログラムが削除した可能性があります。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

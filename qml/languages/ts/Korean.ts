@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>현재 레이저 시스템은 정렬 마크를 검색할 수 없습니다. 추가 문제를 막기 위해 현재 작업을 취소했습니다.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>작업이 더 이상 데이터베이스에 없으므로 인쇄할 수 없습니다. 그 사이에 다른 프로그램이 작업을 제거했을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

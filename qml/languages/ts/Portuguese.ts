@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>O sistema a laser atual não consegue procurar marcas de registro. O trabalho foi cancelado para evitar outros problemas.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Não foi possível imprimir o trabalho porque ele não está mais no banco de dados. Outro programa pode tê-lo removido nesse meio tempo.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se o erro persistir, entre em contato com o suporte Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

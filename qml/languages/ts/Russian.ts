@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Текущая лазерная система не может искать метки совмещения. Задание отменено во избежание других проблем.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Не удалось напечатать задание, так как его больше нет в базе данных. Возможно, другая программа тем временем удалила его.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

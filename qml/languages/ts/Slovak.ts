@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Aktuálny laserový systém nedokáže vyhľadávať registračné značky. Úloha bola zrušená, aby sa predišlo ďalším problémom.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Úlohu sa nepodarilo vytlačiť, pretože už nie je v databáze. Iný program ju mohol medzitým odstrániť.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

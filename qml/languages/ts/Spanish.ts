@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>El sistema láser actual no puede buscar marcas de registro. Se canceló el trabajo para evitar más problemas.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>No se pudo imprimir el trabajo porque ya no está en la base de datos. Es posible que otro programa lo haya eliminado mientras tanto.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Det aktuella lasersystemet kan inte söka efter passmärken. Jobbet har avbrutits för att undvika fler problem.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Jobbet kunde inte skrivas ut eftersom det inte längre finns i databasen. Ett annat program kan ha tagit bort det under tiden.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Kontakta Talvex support om felet kvarstår.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

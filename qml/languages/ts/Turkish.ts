@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Geçerli lazer sistemi hizalama işaretlerini arayamıyor. Başka sorunları önlemek için iş iptal edildi.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>İş artık veritabanında olmadığı için yazdırılamadı. Bu arada başka bir program onu kaldırmış olabilir.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Hệ thống laser hiện tại không thể tìm dấu định vị. Công việc hiện tại đã bị hủy để tránh thêm sự cố.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Không thể in công việc vì nó không còn trong cơ sở dữ liệu. Một chương trình khác có thể đã xóa nó trong lúc đó.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Nếu lỗi vẫn tiếp diễn, hãy liên hệ Hỗ trợ Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>

@@ -2893,6 +2893,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>»The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.«</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>»Warning«</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>»The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.«</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>»If this error persists, contact Talvex Support.«</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
