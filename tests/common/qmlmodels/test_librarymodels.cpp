@@ -1162,6 +1162,25 @@ TEST_F(Library, SavingARowTheOtherProgramRemovedFailsAndTellsTheOperator)
         EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1").arg(upper)), 0);
     }
     {
+        SCOPED_TRACE("job settings");
+        QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+        sets->clearCurrentItem();
+        sets->currentListItem()->set("Name", unique("Preset"));
+        ASSERT_TRUE(sets->requestDatabaseAddItem(false));
+        const int id = sets->currentListItem()->get("ID").toInt();
+        ASSERT_EQ(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(id)), 1);
+        sqlite(QString("DELETE FROM Settings WHERE ID=%1").arg(id));
+        sets->currentListItem()->set("Notes", "changed");
+        QSignalSpy failed(sets, &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(sets, &QmlJobSettingsModel::signal_jobSettingsSavedToDatabase);
+        LogCapture log;
+        EXPECT_FALSE(sets->requestDatabaseSaveItem(false, false));
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(saved.count(), 0);
+        EXPECT_TRUE(log.contains(gone)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(id)), 0);
+    }
+    {
         SCOPED_TRACE("material");
         ListModelHooks::setCurrentMachineIdSource([] { return 79; });
         const auto materialFolders = DBMain::inst().table("MaterialFolders");
