@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>De map die voor de opdracht is gekozen, bestaat niet meer; een ander programma heeft deze intussen mogelijk verwijderd. De opdracht is opgeslagen bij de Niet-gecategoriseerde opdrachten.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>De submap die voor de opdracht is gekozen, bestaat niet meer; een ander programma heeft deze intussen mogelijk verwijderd. De opdracht is in de map zelf opgeslagen.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>

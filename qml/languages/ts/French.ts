@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Le dossier choisi pour le travail n'existe plus ; un autre programme l'a peut-être supprimé entre-temps. Le travail a été enregistré parmi les travaux non catégorisés.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Le sous-dossier choisi pour le travail n'existe plus ; un autre programme l'a peut-être supprimé entre-temps. Le travail a été enregistré dans son dossier.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>

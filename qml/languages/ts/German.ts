@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Der für den Auftrag gewählte Ordner existiert nicht mehr; ein anderes Programm hat ihn möglicherweise inzwischen entfernt. Der Auftrag wurde unter den nicht kategorisierten Aufträgen gespeichert.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Der für den Auftrag gewählte Unterordner existiert nicht mehr; ein anderes Programm hat ihn möglicherweise inzwischen entfernt. Der Auftrag wurde in seinem Ordner gespeichert.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Ο φάκελος που επιλέχθηκε για την εργασία δεν υπάρχει πλέον· ένα άλλο πρόγραμμα μπορεί να τον αφαίρεσε στο μεταξύ. Η εργασία αποθηκεύτηκε στις Μη κατηγοριοποιημένες εργασίες.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Ο υποφάκελος που επιλέχθηκε για την εργασία δεν υπάρχει πλέον· ένα άλλο πρόγραμμα μπορεί να τον αφαίρεσε στο μεταξύ. Η εργασία αποθηκεύτηκε στον φάκελό της.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Folder yang dipilih untuk pekerjaan sudah tidak ada; program lain mungkin telah menghapusnya sementara itu. Pekerjaan disimpan di antara Pekerjaan Tanpa Kategori.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Subfolder yang dipilih untuk pekerjaan sudah tidak ada; program lain mungkin telah menghapusnya sementara itu. Pekerjaan disimpan di foldernya.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>La cartella scelta per il lavoro non esiste più; un altro programma potrebbe averla rimossa nel frattempo. Il lavoro è stato salvato tra i Lavori non classificati.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>La sottocartella scelta per il lavoro non esiste più; un altro programma potrebbe averla rimossa nel frattempo. Il lavoro è stato salvato nella sua cartella.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>

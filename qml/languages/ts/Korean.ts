@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>작업에 선택한 폴더가 더 이상 없습니다. 그 사이에 다른 프로그램이 제거했을 수 있습니다. 작업은 미분류 작업에 저장되었습니다.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>작업에 선택한 하위 폴더가 더 이상 없습니다. 그 사이에 다른 프로그램이 제거했을 수 있습니다. 작업은 해당 폴더에 저장되었습니다.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>

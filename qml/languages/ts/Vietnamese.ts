@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Thư mục đã chọn cho công việc không còn tồn tại; một chương trình khác có thể đã xóa nó trong lúc đó. Công việc đã được lưu trong Công việc chưa phân loại.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Thư mục con đã chọn cho công việc không còn tồn tại; một chương trình khác có thể đã xóa nó trong lúc đó. Công việc đã được lưu trong thư mục của nó.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
