@@ -31,7 +31,7 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
     // reads the table.
     const auto store = [this, target](const EntryStructure &entry) {
         if (!target->save(takeStoredPart(entry)))
-            noteStoreFailure();
+            noteStoreFailure(*target, entry.get(QStringLiteral("ID")).toInt());
     };
     connect(this, &QmlModel::signal_databaseSave, target, store, Qt::DirectConnection);
     connect(this, &QmlModel::signal_databaseSaveAndBringToTop, target, store, Qt::DirectConnection);
@@ -40,14 +40,17 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
         this, &QmlModel::signal_databaseUpdateSortId, target,
         [this, target](int entryId, int sortId) {
             if (!target->updateSortId(entryId, sortId))
-                noteStoreFailure();
+                noteStoreFailure(*target, entryId);
         },
         Qt::DirectConnection);
 }
 
-void QmlDatabaseModel::noteStoreFailure()
+void QmlDatabaseModel::noteStoreFailure(Table &table, int id)
 {
     ++m_storeFailures;
+    if (table.countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) != 0)
+        return;
+    ++m_storesOfGoneRows;
     if (!m_storeFailuresShown)
         return;
     MessageDialog::inst()->showMessage(

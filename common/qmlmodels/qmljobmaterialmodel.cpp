@@ -58,7 +58,7 @@ QmlJobMaterialModel::QmlJobMaterialModel(const std::shared_ptr<Table> &itemTable
         Table *t = subfolderTable.get();
         connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseSave, t, [this, t](const EntryStructure &entry) {
             if (!t->save(entry))
-                noteStoreFailure();
+                noteStoreFailure(*t, entry.get(QStringLiteral("ID")).toInt());
         });
         connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseAdd, t, &Table::addNoInvert);
         connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseRemove, t, &Table::remove);

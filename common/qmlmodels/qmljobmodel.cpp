@@ -37,7 +37,7 @@ QmlJobModel::QmlJobModel(const std::shared_ptr<Table> &itemTable, const std::sha
             this, &QmlJobModel::signal_settingsDatabaseSave, t,
             [this, t](const EntryStructure &entry) {
                 if (!t->save(entry))
-                    noteStoreFailure();
+                    noteStoreFailure(*t, entry.get(QStringLiteral("ID")).toInt());
             },
             Qt::DirectConnection);
         // The add inserts the job's settings rows itself: the add signal is
@@ -160,7 +160,7 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     }
     const auto parts = splitJobRow(currentListItem()->entries());
     const EntryStructure job = parts.value(QString());
-    const int failures = storeFailures();
+    const int goneRows = storesOfGoneRows();
     setStoreFailuresShown(false);
     // A save limited to some of the job's own columns (a job filed
     // elsewhere) leaves its settings row as it is stored.
@@ -171,9 +171,11 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     else
         emit signal_databaseSave(job);
     setStoreFailuresShown(true);
-    if (storeFailures() != failures) {
-        // Nothing reports the job as saved (nor prints it): the edit stays in
-        // the job editor, and the operator learns why.
+    if (storesOfGoneRows() != goneRows) {
+        // The job is gone (the other program removed it): nothing reports it
+        // as saved (nor prints it), the edit stays in the job editor, and the
+        // operator learns why. A statement that failed is left to the
+        // database layer and to the intake's own retries, as before.
         m_savingInProgress = false;
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
