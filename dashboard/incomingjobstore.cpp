@@ -3,9 +3,14 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobdatatable.h"
+#include "common/database/jobfolderstable.h"
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
+#include "common/database/subfolderstable.h"
+#include "common/messages/messagedialog.h"
+
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <QDebug>
@@ -36,6 +41,10 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
         qWarning() << "Could not move the new job" << es.get(kId).toInt() << "into the job list";
         return -1;
     }
+    // Filed where the job manager still has a folder: a folder or subfolder
+    // it removed while the job was edited here would hide the job from every
+    // list. Checked under the write lock, so no removal comes between.
+    fileWhereItCanBeFound(db, *jobs);
     const int newId = jobs->addEntry(false);
     if (newId < 1 || !db.newJobTable()->removeEntry(es.get(kId).toInt()) || !db.commit()) {
         db.rollback();
@@ -48,6 +57,36 @@ int IncomingJobStore::copyNewJob(const EntryStructure &es)
     if (m_hooks.send)
         m_hooks.send(2, {QVariant(newId)});
     return newId;
+}
+
+void IncomingJobStore::fileWhereItCanBeFound(DBMain &db, Table &jobs)
+{
+    const int folderId = jobs.get(QStringLiteral("FolderID")).toInt();
+    const int subfolderId = jobs.get(QStringLiteral("SubFolderID")).toInt();
+    // Only real rows are looked up: 0 (uncategorized), -1 and -2 (the
+    // temporary jobs) name no row.
+    const auto missing = [](const std::shared_ptr<Table> &table, int id) {
+        return id > 0 && table && table->countEntries(kId, id, WHERE_EQUAL) == 0;
+    };
+    QString text;
+    if (missing(db.jobFoldersTable(), folderId)) {
+        jobs.set(QStringLiteral("FolderID"), 0);
+        jobs.set(QStringLiteral("SubFolderID"), 0);
+        text = QCoreApplication::translate("IncomingJobStore",
+                                           "The folder chosen for the job no longer exists; another program may have "
+                                           "removed it meanwhile. The job was stored among the Uncategorized Jobs.");
+    } else if (missing(db.jobSubfoldersTable(), subfolderId)) {
+        jobs.set(QStringLiteral("SubFolderID"), 0);
+        text = QCoreApplication::translate("IncomingJobStore",
+                                           "The subfolder chosen for the job no longer exists; another program may "
+                                           "have removed it meanwhile. The job was stored in its folder.");
+    } else {
+        return;
+    }
+    qWarning() << "The folder chosen for a job no longer exists:" << folderId << subfolderId;
+    MessageDialog::inst()->showMessage(QMessageBox::Warning,
+                                       QCoreApplication::translate("IncomingJobStore", "Warning"), text, false,
+                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 bool IncomingJobStore::saveJobData(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class DBMain;
+class Table;
+
 // The database side of the dashboard's incoming-job list: saving an incoming
 // job (kept among the new jobs or moved into the job list), its drawing, a
 // machine's default settings, and the reset of every machine's defaults.
@@ -31,5 +34,9 @@ public:
     void clearMachineDefaultSettings();
 
 private:
+    // Files the job in jobs' current row among the uncategorized jobs (or in
+    // its folder's own group) when its folder (or subfolder) is gone, and
+    // tells the operator.
+    static void fileWhereItCanBeFound(DBMain &db, Table &jobs);
     Hooks m_hooks;
 };

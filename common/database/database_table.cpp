@@ -407,8 +407,24 @@ bool Table::save(const EntryStructure &entry)
         if (c.name != kId && !c.name.isEmpty())
             e.bindValue(m_savePlaceholders.at(n++), c.value);
     }
-    e.bindValue(QStringLiteral(":ID"), packed.get(kId).toInt());
-    return e.exec(sql);
+    const int id = packed.get(kId).toInt();
+    e.bindValue(QStringLiteral(":ID"), id);
+    if (!e.exec(sql))
+        return false;
+    return rowWasThere(e, id);
+}
+
+// An update that matched no row stored nothing: the row was removed (the
+// other program removes rows too) after it was read. IDs are never given
+// again, so a missing row is never a different row of the same ID.
+bool Table::rowWasThere(QueryExecuter &e, int id) const
+{
+    if (e.rowsAffected() != 0)
+        return true;
+    qWarning().noquote() << QStringLiteral("Could not write the row: the table %1 has no row with the ID %2 any more.")
+                                .arg(m_name)
+                                .arg(id);
+    return false;
 }
 
 bool Table::saveEntry()
@@ -439,7 +455,7 @@ bool Table::updateSortId(int entryId, int sortId)
     dq.update(m_name).set(kSortId, sortId).filter(kId, entryId, WHERE_EQUAL);
     std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QueryExecuter &e = executer();
-    const bool ok = e.prepareExec(dq);
+    const bool ok = e.prepareExec(dq) && rowWasThere(e, entryId);
     e.finish();
     return ok;
 }

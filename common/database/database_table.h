@@ -253,6 +253,8 @@ protected:
     QString m_name;
 
 private:
+    // False, and logged, when the update just run matched no row with this ID.
+    bool rowWasThere(QueryExecuter &e, int id) const;
     // The text of save()'s statement for the row's columns, kept between rows.
     const QString &saveText(const EntryStructure &packed);
     QString m_saveTable;

@@ -273,6 +273,11 @@ bool QueryExecuter::next(EntryStructure *entry, bool finish)
     return true;
 }
 
+int QueryExecuter::rowsAffected()
+{
+    return m_query && m_query->isActive() ? m_query->numRowsAffected() : -1;
+}
+
 bool QueryExecuter::execNext(const QString &sql, EntryStructure *entry)
 {
     return exec(sql) && next(entry, true);

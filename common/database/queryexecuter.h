@@ -59,6 +59,9 @@ public:
     // The row of the last insert that succeeded, or -1.
     int lastInsertId() const { return m_lastInsertId; }
 
+    // Rows the statement run last changed (an update counts the rows it
+    // matched, changed values or not); -1 when nothing ran.
+    int rowsAffected();
     bool isActive();
     void finish();
     // Lets go of every statement and of the connection, so that the connection

@@ -54,6 +54,14 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
     if (!jobTable || !settings || !jobTable->selectFirst("ID", jobId, WHERE_EQUAL)) {
         qCritical() << "Could not update job information, job no longer exists:" << jobId
                     << (jobTable ? jobTable->name() : QString());
+        // The operator asked for this print: nothing starts, and they learn why.
+        if (requestPrint)
+            MessageDialog::inst()->showMessage(
+                QMessageBox::Warning, tr("Warning"),
+                tr("The job could not be printed because it is no longer in the database. Another program may have "
+                   "removed it meanwhile.")
+                    + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         return;
     }
     const QString jobName = jobTable->get("Name").toString();

@@ -2,6 +2,7 @@
 
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/messages/messagedialog.h"
 
 QmlDatabaseModel::QmlDatabaseModel(QObject *parent) : QmlModel(parent)
 {
@@ -28,11 +29,35 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
     Table *target = t.get();
     // Connected first: the row is written before any listener of the save
     // reads the table.
-    const auto store = [this, target](const EntryStructure &entry) { target->save(takeStoredPart(entry)); };
+    const auto store = [this, target](const EntryStructure &entry) {
+        if (!target->save(takeStoredPart(entry)))
+            noteStoreFailure(*target, entry.get(QStringLiteral("ID")).toInt());
+    };
     connect(this, &QmlModel::signal_databaseSave, target, store, Qt::DirectConnection);
     connect(this, &QmlModel::signal_databaseSaveAndBringToTop, target, store, Qt::DirectConnection);
     connect(this, &QmlModel::signal_databaseRemove, target, &Table::remove);
-    connect(this, &QmlModel::signal_databaseUpdateSortId, target, &Table::updateSortId);
+    connect(
+        this, &QmlModel::signal_databaseUpdateSortId, target,
+        [this, target](int entryId, int sortId) {
+            if (!target->updateSortId(entryId, sortId))
+                noteStoreFailure(*target, entryId);
+        },
+        Qt::DirectConnection);
+}
+
+void QmlDatabaseModel::noteStoreFailure(Table &table, int id)
+{
+    ++m_storeFailures;
+    if (table.countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) != 0)
+        return;
+    ++m_storesOfGoneRows;
+    if (!m_storeFailuresShown)
+        return;
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Warning, tr("Warning"),
+        tr("The changes could not be saved to the database. Another program may have removed the item meanwhile.")
+            + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 int QmlDatabaseModel::addToTable(const QString &tableName, const std::shared_ptr<QmlStructure> &row)

@@ -31,10 +31,29 @@ public:
     // into its "ID" and "SortID" (-1 when the insert failed); the new id.
     int addToTable(const QString &tableName, const std::shared_ptr<QmlStructure> &row);
 
+    // How many writes of this model's rows stored nothing (the row was gone,
+    // removed by the other program, or the statement failed); a caller
+    // compares it before and after its save.
+    int storeFailures() const { return m_storeFailures; }
+    // How many of those found their row gone.
+    int storesOfGoneRows() const { return m_storesOfGoneRows; }
+
 signals:
     void indexChanged_();
+
+protected:
+    // Counts a write of the row with this ID that stored nothing. When the
+    // row is gone from the table (the other program removed it) the operator
+    // is told, unless the caller said it tells the operator itself; a
+    // statement that failed (a database held elsewhere) is reported by the
+    // database layer.
+    void noteStoreFailure(Table &table, int id);
+    void setStoreFailuresShown(bool shown) { m_storeFailuresShown = shown; }
 
 private:
     QString m_tableName;
     QString m_nameColumn;
+    int m_storeFailures = 0;
+    int m_storesOfGoneRows = 0;
+    bool m_storeFailuresShown = true;
 };

@@ -73,8 +73,9 @@ bool QmlJobMaterialFolderModel::requestDatabaseSave()
                                      currentItem()->get(nameColumn()).toString());
     if (!doSaveInList(currentItem(), currentIndex()))
         return false;
+    const int failures = storeFailures();
     emit signal_databaseSave(entryForDatabase(currentItem()->entries()));
-    return true;
+    return storeFailures() == failures;
 }
 
 bool QmlJobMaterialFolderModel::addToDatabase(std::shared_ptr<QmlStructure> entry, const QString &tableName)

@@ -56,7 +56,10 @@ QmlJobMaterialModel::QmlJobMaterialModel(const std::shared_ptr<Table> &itemTable
     m_folderTableName = folderTable ? folderTable->name() : QString();
     if (subfolderTable) {
         Table *t = subfolderTable.get();
-        connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseSave, t, &Table::save);
+        connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseSave, t, [this, t](const EntryStructure &entry) {
+            if (!t->save(entry))
+                noteStoreFailure(*t, entry.get(QStringLiteral("ID")).toInt());
+        });
         connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseAdd, t, &Table::addNoInvert);
         connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseRemove, t, &Table::remove);
     }
@@ -837,8 +840,9 @@ bool QmlJobMaterialModel::requestDatabaseSaveSubfolder()
     if (!doSaveInList(m_currentSubfolder, m_currentSubfolderIndex))
         return false;
     auto stored = QmlStructure::create(tableRowOf(m_currentSubfolder->entries()));
+    const int failures = storeFailures();
     emit signal_subfolderDatabaseSave(itemForDatabase(stored)->entries());
-    return true;
+    return storeFailures() == failures;
 }
 
 void QmlJobMaterialModel::editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit,

@@ -33,7 +33,13 @@ QmlJobModel::QmlJobModel(const std::shared_ptr<Table> &itemTable, const std::sha
     if (settingsTable) {
         m_settingsTableName = settingsTable->name();
         Table *t = settingsTable.get();
-        connect(this, &QmlJobModel::signal_settingsDatabaseSave, t, &Table::save, Qt::DirectConnection);
+        connect(
+            this, &QmlJobModel::signal_settingsDatabaseSave, t,
+            [this, t](const EntryStructure &entry) {
+                if (!t->save(entry))
+                    noteStoreFailure(*t, entry.get(QStringLiteral("ID")).toInt());
+            },
+            Qt::DirectConnection);
         // The add inserts the job's settings rows itself: the add signal is
         // only announced, it does not insert a further copy.
         connect(this, &QmlJobModel::signal_settingsDatabaseRemove, t, &Table::remove);
@@ -154,6 +160,8 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     }
     const auto parts = splitJobRow(currentListItem()->entries());
     const EntryStructure job = parts.value(QString());
+    const int goneRows = storesOfGoneRows();
+    setStoreFailuresShown(false);
     // A save limited to some of the job's own columns (a job filed
     // elsewhere) leaves its settings row as it is stored.
     if (!saveLimited())
@@ -162,6 +170,22 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         emit signal_databaseSaveAndBringToTop(job);
     else
         emit signal_databaseSave(job);
+    setStoreFailuresShown(true);
+    if (storesOfGoneRows() != goneRows) {
+        // The job is gone (the other program removed it): nothing reports it
+        // as saved (nor prints it), the edit stays in the job editor, and the
+        // operator learns why. A statement that failed is left to the
+        // database layer and to the intake's own retries, as before.
+        m_savingInProgress = false;
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Warning"),
+            tr("The job could not be saved to the database. Another program may have removed it meanwhile; "
+               "the changes are still in the job editor.")
+                + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        emit signal_jobDataSaveFailed(saveType);
+        return false;
+    }
     if (updateJobData)
         emit signal_dataDatabaseSave(job.get(QStringLiteral("JobDataID")).toInt(), svgDocIsDirty, jobData,
                                      originalJobData);

@@ -40,10 +40,16 @@ bool QmlJobSettingsModel::saveLibraryItem(QmlJobMaterialModel *model, bool bring
         return false;
     }
     const EntryStructure stored = model->entryForDatabase(model->currentListItem()->entries());
+    const int failures = model->storeFailures();
     if (bringToTop)
         emit model->signal_databaseSaveAndBringToTop(stored);
     else
         emit model->signal_databaseSave(stored);
+    if (model->storeFailures() != failures) {
+        // The operator has been told; the item is not reported as saved.
+        model->setSavingInProgress(false);
+        return false;
+    }
     emit model->currentItemChanged_();
     model->setSavingInProgress(false);
     if (saved)
@@ -83,8 +89,14 @@ bool QmlJobSettingsModel::requestDatabaseAddItem(bool updateFromColorModel)
 
 bool QmlJobSettingsModel::requestDatabaseSaveItem(bool bringToTop, bool updateFromColorModel)
 {
-    return saveLibraryItem(this, bringToTop, updateFromColorModel, "Unable to save settings. Process model does not exist.",
-                           [this] { emit signal_jobSettingsSavedToDatabase(JobSaveTypes::SaveType::Save); });
+    const int failures = storeFailures();
+    const bool saved = saveLibraryItem(this, bringToTop, updateFromColorModel,
+                                       "Unable to save settings. Process model does not exist.",
+                                       [this] { emit signal_jobSettingsSavedToDatabase(JobSaveTypes::SaveType::Save); });
+    // The editor offers Save again when the row could not be written.
+    if (storeFailures() != failures)
+        emit signal_jobDataSaveFailed(JobSaveTypes::SaveType::Save);
+    return saved;
 }
 
 bool QmlJobSettingsModel::requestRemoveItem()

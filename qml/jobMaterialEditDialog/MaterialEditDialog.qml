@@ -76,7 +76,10 @@ DialogTemplate {
             return false
         updateNameAndLocation()
         currentItem().set("Notes", notes.editableText)
-        model.requestDatabaseSaveItem(moveToNewFolder)
+        // A save that could not be stored (the material was removed
+        // meanwhile) leaves the edit open; the operator has been told.
+        if (!model.requestDatabaseSaveItem(moveToNewFolder))
+            return false
         cancel()
         return closeAfterSave ? true : false
     }

@@ -104,6 +104,47 @@ TEST_F(IncomingJobs, AMoveRefusedHalfWayLeavesTheJobWhereItWas)
     EXPECT_EQ(sent[0].second, QVariantList{id});
 }
 
+// The operator filed the incoming job into a folder (or a subfolder) that
+// the job manager removed while the dialog was open: the job is not stored
+// where no list shows it, but among the uncategorized jobs (or in the
+// folder's own group), and the operator is told.
+TEST_F(IncomingJobs, AJobFiledIntoAFolderRemovedMeanwhileStaysFindable)
+{
+    sqlite(jobFile(), "DELETE FROM JobFolders; DELETE FROM JobSubfolders;"
+                      "INSERT INTO JobFolders(ID, Name, SortID) VALUES (40, 'kept', 40);");
+    struct Case
+    {
+        const char *name;
+        int folder, subfolder;
+        const char *stored;
+        bool told;
+    };
+    const Case cases[] = {
+        {"removed folder", 41, 0, "0|0", true},
+        {"removed folder and subfolder", 41, 9, "0|0", true},
+        {"removed subfolder", 40, 9, "40|0", true},
+        {"existing folder", 40, 0, "40|0", false},
+        {"uncategorized", 0, 0, "0|0", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sqlite(jobFile(), "DELETE FROM Jobs; DELETE FROM NewJobs;"
+                          "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID) "
+                          "VALUES (3,'In',-2,-2,5,7,3);");
+        EntryStructure es = newJob(true, c.name);
+        es.set("FolderID", c.folder);
+        es.set("SubFolderID", c.subfolder);
+        IncomingJobStore store(hooks);
+        DbTest::LogCapture log;
+        const int id = store.copyNewJob(es);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(sqlite(jobFile(), QString("SELECT FolderID || '|' || SubFolderID FROM Jobs WHERE ID=%1").arg(id)),
+                  QString(c.stored));
+        EXPECT_EQ(log.count("Message answered automatically:"), c.told ? 1 : 0) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(log.contains("no longer exists"), c.told);
+    }
+}
+
 TEST_F(IncomingJobs, DrawingKeepsTheFirstOriginalUntilSavedClean)
 {
     IncomingJobStore store(hooks);

@@ -4,6 +4,7 @@
 // objects, the steps made with mouse clicks and key presses, what is stored
 // read back from the job database. Screenshots go to
 // test-artifacts/widgets in the build folder.
+#include "common/database/config.h"
 #include "common/database/configurationtable.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
@@ -23,9 +24,11 @@
 #include "common/machinelistaccess.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/pipelinehooks.h"
+#include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qtalvexapplication.h"
 #include "common/svgservicehooks.h"
 #include "common/utilities/networking/localserver.h"
@@ -41,6 +44,8 @@
 #include <QJSValue>
 #include <QPalette>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -221,7 +226,7 @@ QObject *tabView()
     return tabs;
 }
 
-QQuickItem *openJobDialog()
+QQuickItem *openJobDialog(const QString &name = QStringLiteral("Coaster"))
 {
     SceneRows &p = scene();
     if (primaryDialog()) {
@@ -239,7 +244,7 @@ QQuickItem *openJobDialog()
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             for (int i = 0; i < jobs()->count(); ++i)
-                if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == "Coaster")
+                if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
                     row = i;
             return row >= 0;
         },
@@ -1411,4 +1416,165 @@ TEST_F(Scene, TestGridSliderKnobsAreWhole)
     }
     EXPECT_GE(measured, 2); // the two "Min" knobs
     window().resize(1280, 860);
+}
+
+// The dashboard removes the job that is open in the job edit dialog (it trims
+// the temporary jobs, or deletes a job after its print). Save and Quick Print
+// then cannot store the edit: the operator is told, the dialog stays open
+// with the edit in it and Save offered again, nothing is printed and no row
+// is written in the removed job's place.
+TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Doomed"}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    const int jobId = addRow(db.jobTable(), {{"Name", "Doomed"},
+                                             {"FolderID", scene().folderId},
+                                             {"SubFolderID", 0},
+                                             {"SettingsID", settingsId},
+                                             {"JobDataID", dataId}});
+    QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Doomed"));
+    ASSERT_TRUE(dialog);
+    QObject *model = dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    QSignalSpy failed(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    QSignalSpy saved(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy printed(model, SIGNAL(signal_printCurrentJob(int)));
+    QQuickItem *name = named("nameField", dialog);
+    ASSERT_TRUE(name);
+    name->setProperty("text", QStringLiteral("Doomed, edited"));
+
+    // The other program, through a connection of its own.
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"),
+                {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"), db.database().databaseName(),
+                 QStringLiteral("DELETE FROM Jobs WHERE ID=%1; DELETE FROM Settings WHERE ID=%2; "
+                                "DELETE FROM JobData WHERE ID=%3;")
+                     .arg(jobId)
+                     .arg(settingsId)
+                     .arg(dataId)});
+    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    const QString told = QStringLiteral("could not be saved to the database");
+    const QString rows = QStringLiteral("SELECT count(*) FROM Jobs WHERE ID=%1 OR Name LIKE 'Doomed%'").arg(jobId);
+    for (const char *button : {"Save", "Quick Print"}) {
+        SCOPED_TRACE(button);
+        LogCapture log;
+        const int failures = failed.count();
+        ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
+        click(textButton(root(), QString::fromLatin1(button)));
+        ASSERT_EVENTUALLY(failed.count() > failures, 10000);
+        EXPECT_TRUE(log.contains(told)) << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+        EXPECT_EQ(primaryDialog(), dialog.data());
+        ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
+        EXPECT_EQ(saved.count(), 0);
+        EXPECT_EQ(printed.count(), 0);
+        EXPECT_EQ(sqliteText(rows), QStringLiteral("0"));
+    }
+}
+
+// The same for a material of the library: the material edit dialog keeps
+// the edit open when its save could not be stored.
+TEST_F(Scene, SavingAMaterialRemovedMeanwhileKeepsTheDialogOpenAndSaysSo)
+{
+    DBMain &db = DBMain::inst();
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    ASSERT_TRUE(machine);
+    const int machineId = machine->get("ID").toInt();
+    const int folderId = addRow(db.table(QStringLiteral("MaterialFolders")),
+                                {{"Name", "Plywoods"}, {"MachineID", machineId}, {"ForJobSettings", 0}});
+    const int materialId = addRow(db.settingsTable(), {{"Name", "Birch"},
+                                                       {"FolderID", folderId},
+                                                       {"MachineID", machineId},
+                                                       {"ProcessSettings", "<list><process processType=\"1\"/></list>"}});
+    // The operator's setting that closes the dialog after a save.
+    const bool closing = Config::inst().autoCloseAfterSaveJM();
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    const auto restore = qScopeGuard([closing] { Config::inst().setAutoCloseAfterSaveJM(closing); });
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    int row = -1;
+    ASSERT_EVENTUALLY(([&] {
+                          for (int i = 0; i < materials->count(); ++i)
+                              if (!materials->isFolderRow(i) && materials->idAtIndex(i) == materialId)
+                                  row = i;
+                          return row >= 0;
+                      }()),
+                      5000);
+    materials->selectItem(row);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog",
+                              Q_ARG(QVariant, int(DialogTypes::DialogEditMaterialEngrave)), Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() != nullptr, 5000);
+    QPointer<QQuickItem> dialog = primaryDialog();
+    ASSERT_EVENTUALLY(!dialog || dialog->property("processModel").value<QObject *>() != nullptr, 5000);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->property("closeAfterSave").toBool());
+    ASSERT_EQ(dialog->property("materialId").toInt(), materialId);
+
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                                            db.database().databaseName(),
+                                            QStringLiteral("DELETE FROM Settings WHERE ID=%1;").arg(materialId)});
+    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    LogCapture log;
+    click(textButton(root(), QStringLiteral("Save")));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 5000);
+    QTest::qWait(200);
+    ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+    EXPECT_EQ(primaryDialog(), dialog.data());
+    EXPECT_EQ(dialog->property("materialId").toInt(), materialId);
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM Settings WHERE ID=%1").arg(materialId)),
+              QStringLiteral("0"));
+}
+
+// Quick Print in the job list of a job the dashboard removed meanwhile: the
+// job cannot be printed, and the operator is told so rather than left
+// waiting for a print that never starts.
+TEST_F(Scene, QuickPrintFromTheListOfARemovedJobSaysItCannotPrint)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Vanished"}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    const int jobId = addRow(db.jobTable(), {{"Name", "Vanished"},
+                                             {"FolderID", scene().folderId},
+                                             {"SubFolderID", 0},
+                                             {"SettingsID", settingsId},
+                                             {"JobDataID", dataId}});
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 1);
+    jobs()->setSearchText(QString());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), scene().folderId, true);
+    int row = -1;
+    ASSERT_EVENTUALLY(([&] {
+                          row = jobs()->indexOfItemWithId(jobId);
+                          return row >= 0 && !jobs()->isFolderRow(row);
+                      }()),
+                      5000);
+    jobs()->selectItem(row);
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_EVENTUALLY((quickPrint = named("quickPrint")) && quickPrint->isVisible(), 5000);
+
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"),
+                {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"), db.database().databaseName(),
+                 QStringLiteral("DELETE FROM Jobs WHERE ID=%1; DELETE FROM Settings WHERE ID=%2; "
+                                "DELETE FROM JobData WHERE ID=%3;")
+                     .arg(jobId)
+                     .arg(settingsId)
+                     .arg(dataId)});
+    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    QSignalSpy requested(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    click(quickPrint);
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("job no longer exists")), 5000);
+    EXPECT_TRUE(log.contains(QStringLiteral("could not be printed"))) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(requested.count(), 0);
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID=%1").arg(jobId)), QStringLiteral("0"));
 }

@@ -325,7 +325,12 @@ bool Machines::requestDatabaseSave()
     for (const QString &column : {QStringLiteral("JobHistory"), QStringLiteral("DefaultPrintSettings_Global"),
                                   QStringLiteral("DefaultPrintSettings_Process")})
         row.remove(column);
+    const int failures = storeFailures();
     emit signal_databaseSave(row);
+    // Nothing was stored (the row is gone): the operator has been told, and
+    // the other program has nothing to take over.
+    if (storeFailures() != failures)
+        return false;
     emit signal_synchronize();
     if (tableSizeChanged)
         emit currentIndexChanged();

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>為工作選擇的資料夾已不存在；其他程式可能已在此期間將其移除。工作已儲存在未分類工作中。</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>為工作選擇的子資料夾已不存在；其他程式可能已在此期間將其移除。工作已儲存在其資料夾中。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>目前的雷射系統無法搜尋定位標記。為避免進一步問題，目前的工作已取消。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>無法列印工作，因為它已不在資料庫中。其他程式可能已在此期間將其移除。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>無法將變更儲存到資料庫。其他程式可能已在此期間移除了該項目。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>無法將工作儲存到資料庫。其他程式可能已在此期間將其移除；變更仍保留在工作編輯器中。</translation>
         </message>
     </context>
     <context>

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>De map die voor de opdracht is gekozen, bestaat niet meer; een ander programma heeft deze intussen mogelijk verwijderd. De opdracht is opgeslagen bij de Niet-gecategoriseerde opdrachten.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>De submap die voor de opdracht is gekozen, bestaat niet meer; een ander programma heeft deze intussen mogelijk verwijderd. De opdracht is in de map zelf opgeslagen.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Het huidige lasersysteem kan geen paskruisen zoeken. De opdracht is geannuleerd om verdere problemen te voorkomen.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>De opdracht kon niet worden afgedrukt omdat deze niet meer in de database staat. Een ander programma heeft deze intussen mogelijk verwijderd.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>De wijzigingen konden niet in de database worden opgeslagen. Een ander programma heeft het item intussen mogelijk verwijderd.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>De opdracht kon niet in de database worden opgeslagen. Een ander programma heeft deze intussen mogelijk verwijderd; de wijzigingen staan nog in de opdrachteditor.</translation>
         </message>
     </context>
     <context>

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Le dossier choisi pour le travail n'existe plus ; un autre programme l'a peut-être supprimé entre-temps. Le travail a été enregistré parmi les travaux non catégorisés.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Le sous-dossier choisi pour le travail n'existe plus ; un autre programme l'a peut-être supprimé entre-temps. Le travail a été enregistré dans son dossier.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Le système laser actuel ne peut pas rechercher de repères de calage. Le travail a été annulé pour éviter d'autres problèmes.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Le travail n'a pas pu être imprimé car il ne se trouve plus dans la base de données. Un autre programme l'a peut-être supprimé entre-temps.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Les modifications n'ont pas pu être enregistrées dans la base de données. Un autre programme a peut-être supprimé l'élément entre-temps.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Le travail n'a pas pu être enregistré dans la base de données. Un autre programme l'a peut-être supprimé entre-temps ; les modifications sont toujours dans l'éditeur de travail.</translation>
         </message>
     </context>
     <context>

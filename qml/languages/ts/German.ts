@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Der für den Auftrag gewählte Ordner existiert nicht mehr; ein anderes Programm hat ihn möglicherweise inzwischen entfernt. Der Auftrag wurde unter den nicht kategorisierten Aufträgen gespeichert.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Der für den Auftrag gewählte Unterordner existiert nicht mehr; ein anderes Programm hat ihn möglicherweise inzwischen entfernt. Der Auftrag wurde in seinem Ordner gespeichert.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Das aktuelle Lasersystem kann nicht nach Passermarken suchen. Der Auftrag wurde abgebrochen, um weitere Probleme zu vermeiden.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Der Auftrag konnte nicht gedruckt werden, da er nicht mehr in der Datenbank ist. Ein anderes Programm hat ihn möglicherweise inzwischen entfernt.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Die Änderungen konnten nicht in der Datenbank gespeichert werden. Ein anderes Programm hat den Eintrag möglicherweise inzwischen entfernt.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Der Auftrag konnte nicht in der Datenbank gespeichert werden. Ein anderes Programm hat ihn möglicherweise inzwischen entfernt; die Änderungen sind noch im Auftragseditor.</translation>
         </message>
     </context>
     <context>

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Ο φάκελος που επιλέχθηκε για την εργασία δεν υπάρχει πλέον· ένα άλλο πρόγραμμα μπορεί να τον αφαίρεσε στο μεταξύ. Η εργασία αποθηκεύτηκε στις Μη κατηγοριοποιημένες εργασίες.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Ο υποφάκελος που επιλέχθηκε για την εργασία δεν υπάρχει πλέον· ένα άλλο πρόγραμμα μπορεί να τον αφαίρεσε στο μεταξύ. Η εργασία αποθηκεύτηκε στον φάκελό της.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Το τρέχον σύστημα λέιζερ δεν μπορεί να αναζητήσει σημάδια ευθυγράμμισης. Η εργασία ακυρώθηκε για να αποφευχθούν περαιτέρω προβλήματα.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Δεν ήταν δυνατή η εκτύπωση της εργασίας επειδή δεν βρίσκεται πλέον στη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να την αφαίρεσε στο μεταξύ.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών στη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να αφαίρεσε το στοιχείο στο μεταξύ.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση της εργασίας στη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να την αφαίρεσε στο μεταξύ· οι αλλαγές βρίσκονται ακόμη στον επεξεργαστή εργασιών.</translation>
         </message>
     </context>
     <context>

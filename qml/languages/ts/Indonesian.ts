@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Folder yang dipilih untuk pekerjaan sudah tidak ada; program lain mungkin telah menghapusnya sementara itu. Pekerjaan disimpan di antara Pekerjaan Tanpa Kategori.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Subfolder yang dipilih untuk pekerjaan sudah tidak ada; program lain mungkin telah menghapusnya sementara itu. Pekerjaan disimpan di foldernya.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Sistem laser saat ini tidak dapat mencari tanda registrasi. Pekerjaan dibatalkan untuk mencegah masalah lebih lanjut.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Pekerjaan tidak dapat dicetak karena sudah tidak ada di basis data. Program lain mungkin telah menghapusnya sementara itu.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Perubahan tidak dapat disimpan ke basis data. Program lain mungkin telah menghapus item tersebut sementara itu.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Pekerjaan tidak dapat disimpan ke basis data. Program lain mungkin telah menghapusnya sementara itu; perubahan masih ada di editor pekerjaan.</translation>
         </message>
     </context>
     <context>

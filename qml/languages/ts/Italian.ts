@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>La cartella scelta per il lavoro non esiste più; un altro programma potrebbe averla rimossa nel frattempo. Il lavoro è stato salvato tra i Lavori non classificati.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>La sottocartella scelta per il lavoro non esiste più; un altro programma potrebbe averla rimossa nel frattempo. Il lavoro è stato salvato nella sua cartella.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Il sistema laser corrente non può cercare segni di registro. Il lavoro è stato annullato per evitare altri problemi.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Impossibile stampare il lavoro perché non è più presente nel database. Un altro programma potrebbe averlo rimosso nel frattempo.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Impossibile salvare le modifiche nel database. Un altro programma potrebbe aver rimosso l'elemento nel frattempo.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Impossibile salvare il lavoro nel database. Un altro programma potrebbe averlo rimosso nel frattempo; le modifiche sono ancora nell'editor del lavoro.</translation>
         </message>
     </context>
     <context>

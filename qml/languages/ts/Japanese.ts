@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>ジョブに選択したフォルダーは存在しません。その間に別のプログラムが削除した可能性があります。ジョブは未分類のジョブに保存されました。</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>ジョブに選択したサブフォルダーは存在しません。その間に別のプログラムが削除した可能性があります。ジョブはそのフォルダーに保存されました。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>現在のレーザーシステムは位置合わせマークを検索できません。問題を防ぐため、現在のジョブはキャンセルされました。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>ジョブはデータベースに存在しないため、印刷できませんでした。その間に別のプログラムが削除した可能性があります。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>変更をデータベースに保存できませんでした。その間に別のプログラムが項目を削除した可能性があります。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>ジョブをデータベースに保存できませんでした。その間に別のプログラムが削除した可能性があります。変更はジョブエディターに残っています。</translation>
         </message>
     </context>
     <context>

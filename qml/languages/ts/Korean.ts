@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>작업에 선택한 폴더가 더 이상 없습니다. 그 사이에 다른 프로그램이 제거했을 수 있습니다. 작업은 미분류 작업에 저장되었습니다.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>작업에 선택한 하위 폴더가 더 이상 없습니다. 그 사이에 다른 프로그램이 제거했을 수 있습니다. 작업은 해당 폴더에 저장되었습니다.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>현재 레이저 시스템은 정렬 마크를 검색할 수 없습니다. 추가 문제를 막기 위해 현재 작업을 취소했습니다.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>작업이 더 이상 데이터베이스에 없으므로 인쇄할 수 없습니다. 그 사이에 다른 프로그램이 작업을 제거했을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>변경 사항을 데이터베이스에 저장할 수 없습니다. 그 사이에 다른 프로그램이 항목을 제거했을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>작업을 데이터베이스에 저장할 수 없습니다. 그 사이에 다른 프로그램이 작업을 제거했을 수 있습니다. 변경 사항은 작업 편집기에 남아 있습니다.</translation>
         </message>
     </context>
     <context>

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>Priečinok zvolený pre úlohu už neexistuje; iný program ho mohol medzitým odstrániť. Úloha bola uložená medzi nezaradené úlohy.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>Podpriečinok zvolený pre úlohu už neexistuje; iný program ho mohol medzitým odstrániť. Úloha bola uložená v jej priečinku.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Aktuálny laserový systém nedokáže vyhľadávať registračné značky. Úloha bola zrušená, aby sa predišlo ďalším problémom.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>Úlohu sa nepodarilo vytlačiť, pretože už nie je v databáze. Iný program ju mohol medzitým odstrániť.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Zmeny sa nepodarilo uložiť do databázy. Iný program mohol medzitým položku odstrániť.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>Úlohu sa nepodarilo uložiť do databázy. Iný program ju mohol medzitým odstrániť; zmeny zostávajú v editore úlohy.</translation>
         </message>
     </context>
     <context>

@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>La carpeta elegida para el trabajo ya no existe; es posible que otro programa la haya eliminado mientras tanto. El trabajo se guardó entre los Trabajos sin categoría.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>La subcarpeta elegida para el trabajo ya no existe; es posible que otro programa la haya eliminado mientras tanto. El trabajo se guardó en su carpeta.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>El sistema láser actual no puede buscar marcas de registro. Se canceló el trabajo para evitar más problemas.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>No se pudo imprimir el trabajo porque ya no está en la base de datos. Es posible que otro programa lo haya eliminado mientras tanto.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>No se pudieron guardar los cambios en la base de datos. Es posible que otro programa haya eliminado el elemento mientras tanto.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>No se pudo guardar el trabajo en la base de datos. Es posible que otro programa lo haya eliminado mientras tanto; los cambios siguen en el editor de trabajos.</translation>
         </message>
     </context>
     <context>

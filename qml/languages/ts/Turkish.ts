@@ -1652,6 +1652,21 @@
         </message>
     </context>
     <context>
+        <name>IncomingJobStore</name>
+        <message>
+            <source>The folder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored among the Uncategorized Jobs.</source>
+            <translation>İş için seçilen klasör artık yok; bu arada başka bir program onu kaldırmış olabilir. İş, Kategorisiz İşler arasına kaydedildi.</translation>
+        </message>
+        <message>
+            <source>The subfolder chosen for the job no longer exists; another program may have removed it meanwhile. The job was stored in its folder.</source>
+            <translation>İş için seçilen alt klasör artık yok; bu arada başka bir program onu kaldırmış olabilir. İş, kendi klasörüne kaydedildi.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+    </context>
+    <context>
         <name>InterlockIndicator</name>
         <message>
             <source>Both Interlocks Open</source>
@@ -2897,6 +2912,18 @@
             <source>The current laser system is not able to hunt for registration marks. The current job has been canceled to prevent further issues.</source>
             <translation>Geçerli lazer sistemi hizalama işaretlerini arayamıyor. Başka sorunları önlemek için iş iptal edildi.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The job could not be printed because it is no longer in the database. Another program may have removed it meanwhile.</source>
+            <translation>İş artık veritabanında olmadığı için yazdırılamadı. Bu arada başka bir program onu kaldırmış olabilir.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3633,6 +3660,21 @@
         </message>
     </context>
     <context>
+        <name>QmlDatabaseModel</name>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may have removed the item meanwhile.</source>
+            <translation>Değişiklikler veritabanına kaydedilemedi. Bu arada başka bir program öğeyi kaldırmış olabilir.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
+        </message>
+    </context>
+    <context>
         <name>QmlJobMaterialFolderModel</name>
         <message>
             <source>Delete Confirmation</source>
@@ -3691,6 +3733,10 @@
         <message>
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
+        </message>
+        <message>
+            <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
+            <translation>İş veritabanına kaydedilemedi. Bu arada başka bir program onu kaldırmış olabilir; değişiklikler hâlâ iş düzenleyicisinde.</translation>
         </message>
     </context>
     <context>

@@ -256,6 +256,44 @@ TEST(Table, AddSaveAndSelectOnRealFile)
     EXPECT_EQ(f.table->countEntries(), 2);
 }
 
+// Another program (the sqlite3 tool here, with a connection of its own)
+// removes a row this table still holds: writing the row back fails rather
+// than reporting a save that stored nothing, and the row is not given to a
+// newer row that took its place.
+TEST(Table, WritingBackARowAnotherProgramRemovedFails)
+{
+    Fixture f;
+    f.addRow("first");
+    ASSERT_EQ(f.addRow("edited"), 2);
+    ASSERT_TRUE(f.table->selectFirst("ID", 2, WHERE_EQUAL));
+    EntryStructure edited = f.table->structure();
+    edited.set("Data", "the operator's edit");
+    DbTest::sqlite(f.path, "DELETE FROM Items WHERE ID=2;");
+
+    LogCapture log;
+    EXPECT_FALSE(f.table->save(edited));
+    EXPECT_TRUE(log.contains("no row with the ID 2"));
+    f.table->set("Data", "again");
+    EXPECT_FALSE(f.table->saveEntry());
+    EXPECT_FALSE(f.table->updateSortId(2, -5));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT count(*) FROM Items;"), "1");
+
+    // The newest row was removed: the next row gets an ID of its own, so a
+    // late save of the removed row cannot reach it.
+    EXPECT_EQ(f.addRow("newcomer"), 3);
+    EXPECT_FALSE(f.table->save(edited));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT ID, Data FROM Items ORDER BY ID;"), "1|\n3|");
+
+    // A row that is there is written, also when nothing in it changes.
+    ASSERT_TRUE(f.table->selectFirst("ID", 1, WHERE_EQUAL));
+    EXPECT_TRUE(f.table->saveEntry());
+    EXPECT_TRUE(f.table->saveEntry());
+    EXPECT_TRUE(f.table->updateSortId(1, 7));
+    EXPECT_TRUE(f.table->updateSortId(1, 7));
+    // Removing a row that is already gone leaves the table as asked.
+    EXPECT_TRUE(f.table->removeEntry(2));
+}
+
 TEST(Table, LikeMatchesUserTextLiterally)
 {
     Fixture f;

@@ -15,6 +15,7 @@
 #include "common/machine-control/serial/k5.h"
 #include "common/messages/messagedialog.h"
 #include "machinetestsupport.h"
+#include "tests/support/logcapture.h"
 
 namespace {
 
@@ -333,6 +334,24 @@ TEST_F(MachineList, SavesAndMovesKeepThePrintHistoryAndDefaultsWrittenMeanwhile)
     expected = recordElsewhere("13");
     list->updateDefaultJobSettingsIdForCurrentMachine(55);
     EXPECT_EQ(stored(), expected + "55");
+}
+
+// The other program removed the machine while it was being edited here: the
+// save stores nothing, says so to its caller and the operator, and tells the
+// other program of no change.
+TEST_F(MachineList, SavingAMachineTheOtherProgramRemovedFailsAndSaysSo)
+{
+    ASSERT_TRUE(add(unique("Nu"), Machine::TIKO_24));
+    const int id = list->currentId();
+    MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(), QString("DELETE FROM Machines WHERE ID=%1;").arg(id));
+    list->currentItem()->set("Name", unique("Nu renamed"));
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    QSignalSpy synchronize(list.get(), &Machines::signal_synchronize);
+    LogCapture log;
+    EXPECT_FALSE(list->requestDatabaseSave());
+    EXPECT_TRUE(log.contains("could not be saved to the database")) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(synchronize.count(), 0);
+    EXPECT_EQ(countRows("Machines", QString("ID=%1").arg(id)), 0);
 }
 
 TEST_F(MachineList, SignalsOfTheActiveSorvekReachTheRelay)

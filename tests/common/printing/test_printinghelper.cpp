@@ -5,6 +5,8 @@
 #include "common/database/jobtable.h"
 #include "common/database/settingstable.h"
 
+#include "tests/support/logcapture.h"
+
 #include <QSignalSpy>
 #include <QTransform>
 
@@ -86,8 +88,13 @@ TEST(PrintingHelper, APrintIsRecordedAndTheJobGoesOnWithACopy)
     ASSERT_TRUE(settings->selectFirst("ID", settingsId, WHERE_EQUAL));
     EXPECT_GT(settings->get("PrintDate").toLongLong(), 0);
 
-    // A job that is gone: no request, nothing written.
-    helper->updateJobInfoForPrint(jobId + 1000, jobs, true);
-    EXPECT_EQ(requests.count(), 1);
-    EXPECT_EQ(changed.count(), 2);
+    // A job that is gone: no request, nothing written; the operator who
+    // asked for the print is told, a print already under way tells no one.
+    for (const bool requestPrint : {true, false}) {
+        LogCapture log;
+        helper->updateJobInfoForPrint(jobId + 1000, jobs, requestPrint);
+        EXPECT_EQ(requests.count(), 1);
+        EXPECT_EQ(changed.count(), 2);
+        EXPECT_EQ(log.contains("could not be printed"), requestPrint) << log.lines().join('\n').toStdString();
+    }
 }

@@ -1097,3 +1097,114 @@ TEST_F(Library, MovesKeepWhatTheOtherProgramWroteIntoTheRowsMeanwhile)
               "noted elsewhere|<list/>");
     ListModelHooks::setCurrentMachineIdSource({});
 }
+
+// The dashboard removes rows the job manager shows (it trims the temporary
+// jobs, deletes a job after its print, discards incoming jobs). An edit of
+// such a row cannot be stored: the save says so to its caller and to the
+// operator, reports no success, and leaves no row behind.
+TEST_F(Library, SavingARowTheOtherProgramRemovedFailsAndTellsTheOperator)
+{
+    const QString gone = "could not be saved to the database";
+    const int folder = addFolder(unique("Vanishing"));
+    const int subfolder = addSubfolder(folder, "sub");
+    addJob("edited", folder, 0);
+    openFolder(folder);
+    const int jobs_before = sqliteInt("SELECT count(*) FROM Jobs");
+
+    {
+        SCOPED_TRACE("job");
+        jobs()->selectItem(itemIndex("edited"));
+        const int id = jobs()->currentListItem()->get("ID").toInt();
+        jobs()->currentListItem()->set("Notes", "the operator's notes");
+        sqlite(QString("DELETE FROM Jobs WHERE ID=%1").arg(id));
+        QSignalSpy failed(jobs(), &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+        LogCapture log;
+        EXPECT_FALSE(jobs()->requestDatabaseSaveItem(false, false));
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(saved.count(), 0);
+        EXPECT_EQ(log.count("Message answered automatically:"), 1) << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(log.contains(gone));
+        EXPECT_EQ(sqliteInt("SELECT count(*) FROM Jobs"), jobs_before - 1);
+        EXPECT_FALSE(jobs()->savingInProgress());
+    }
+    {
+        SCOPED_TRACE("subfolder");
+        openFolder(folder);
+        sqlite(QString("DELETE FROM JobSubfolders WHERE ID=%1").arg(subfolder));
+        LogCapture log;
+        jobs()->requestRenameSubfolder(headingIndex("sub"), "renamed");
+        EXPECT_TRUE(log.contains(gone)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(subfolder)), 0);
+    }
+    {
+        SCOPED_TRACE("folder");
+        lists()->populateJobFolderList(folders(), folder, true);
+        folders()->selectItem(folders()->indexOfItemWithId(folder));
+        folders()->currentItem()->set("Name", "renamed folder");
+        sqlite(QString("DELETE FROM JobFolders WHERE ID=%1").arg(folder));
+        LogCapture log;
+        EXPECT_FALSE(folders()->requestDatabaseSave());
+        EXPECT_TRUE(log.contains(gone)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1").arg(folder)), 0);
+    }
+    {
+        SCOPED_TRACE("move");
+        const int upper = addFolder(unique("Upper"));
+        const int lower = addFolder(unique("Lower"));
+        lists()->populateJobFolderList(folders(), lower, true);
+        ASSERT_EQ(folders()->indexOfItemWithId(upper) + 1, folders()->indexOfItemWithId(lower));
+        sqlite(QString("DELETE FROM JobFolders WHERE ID=%1").arg(upper));
+        folders()->selectItem(folders()->indexOfItemWithId(lower));
+        LogCapture log;
+        folders()->requestMoveUp();
+        EXPECT_TRUE(log.contains(gone)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1").arg(upper)), 0);
+    }
+    {
+        SCOPED_TRACE("job settings");
+        QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+        sets->clearCurrentItem();
+        sets->currentListItem()->set("Name", unique("Preset"));
+        ASSERT_TRUE(sets->requestDatabaseAddItem(false));
+        const int id = sets->currentListItem()->get("ID").toInt();
+        ASSERT_EQ(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(id)), 1);
+        sqlite(QString("DELETE FROM Settings WHERE ID=%1").arg(id));
+        sets->currentListItem()->set("Notes", "changed");
+        QSignalSpy failed(sets, &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(sets, &QmlJobSettingsModel::signal_jobSettingsSavedToDatabase);
+        LogCapture log;
+        EXPECT_FALSE(sets->requestDatabaseSaveItem(false, false));
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(saved.count(), 0);
+        EXPECT_TRUE(log.contains(gone)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(id)), 0);
+    }
+    {
+        SCOPED_TRACE("material");
+        ListModelHooks::setCurrentMachineIdSource([] { return 79; });
+        const auto materialFolders = DBMain::inst().table("MaterialFolders");
+        EntryStructure folderRow = materialFolders->unpackStructure();
+        folderRow.setAllNull();
+        folderRow.set("Name", unique("Woods"));
+        folderRow.set("MachineID", 79);
+        folderRow.set("ForJobSettings", 0);
+        const int materialFolder = materialFolders->add(folderRow, false);
+        const int oak = addSettingsRow("oak", materialFolder, 79, "1");
+        QmlMaterialModel *materials = lists()->materialsModel();
+        materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+        int row = -1;
+        for (int i = 0; i < materials->count(); ++i)
+            if (!materials->isFolderRow(i) && materials->idAtIndex(i) == oak)
+                row = i;
+        ASSERT_GE(row, 0);
+        materials->selectItem(row);
+        materials->currentListItem()->set("Notes", "oiled");
+        sqlite(QString("DELETE FROM Settings WHERE ID=%1").arg(oak));
+        LogCapture log;
+        EXPECT_FALSE(materials->requestDatabaseSaveItem(false, false));
+        EXPECT_TRUE(log.contains(gone)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(oak)), 0);
+        ListModelHooks::setCurrentMachineIdSource({});
+    }
+}
