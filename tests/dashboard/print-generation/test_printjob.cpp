@@ -354,9 +354,10 @@ TEST_F(PrintJobTest, BackToBackPrintsArriveOnceInOrderEachWithItsOwnDrawing)
     // The one that cannot be read is told, once.
     EXPECT_TRUE(QTest::qWaitFor([&] { return errors.count() > 0; }, 10000)) << "the unreadable job was not told";
     EXPECT_EQ(errors.count(), 1);
-    if (!errors.isEmpty())
+    if (!errors.isEmpty()) {
         EXPECT_EQ(errors[0][1].toString().toStdString(),
                   "The drawing of the job \"Seq unreadable\" could not be read. The job was not printed.");
+    }
     // The print-queue rows were listed in the order asked for.
     ASSERT_EQ(created.size(), int(cases.size()));
     QStringList rowOrder, arrivalOrder, printed;
