@@ -1,13 +1,22 @@
 #include "common/messages/messagedialogresult.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 MessageDialogResult::MessageDialogResult(QObject *parent) : QObject(parent) {}
 
 std::shared_ptr<MessageDialogResult> MessageDialogResult::create()
 {
-    return std::shared_ptr<MessageDialogResult>(new MessageDialogResult,
-                                                [](MessageDialogResult *result) { result->deleteLater(); });
+    // Let go of when the last holder does: later, by its thread's event
+    // loop; at once while the application ends, since then the last holder
+    // can be a waiting call dropped with the application's queued events,
+    // and a deletion posted to that queue from there never returns.
+    return std::shared_ptr<MessageDialogResult>(new MessageDialogResult, [](MessageDialogResult *result) {
+        if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+            delete result;
+        else
+            result->deleteLater();
+    });
 }
 
 MessageDialogResultInfo MessageDialogResult::info() const

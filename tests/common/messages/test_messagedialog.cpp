@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -240,6 +242,22 @@ TEST_F(MessageDialogWindows, ExtraWidgetsAndOptionsChangeTheHeight)
     EXPECT_TRUE(child<QWidget>(dialog, "optionsGroupBox")->isVisible());
     EXPECT_GT(dialog->height(), folded);
     EXPECT_EQ(dialog->width(), 400);
+}
+
+// A message asked for and still waiting to be shown when the program ends:
+// the program ends (the waiting call is dropped with the application's
+// events; its result must not be handed back to that same queue then).
+TEST_F(MessageDialogWindows, AMessageStillWaitingWhenTheProgramEndsLetsItEnd)
+{
+    ::testing::FLAGS_gtest_death_test_style = "fast";
+    EXPECT_EXIT(
+        {
+            ::alarm(20); // a hang ends the child
+            MessageDialog::inst()->showMessage(QMessageBox::Warning, "Waiting", "not shown yet");
+            qApp->~QApplication(); // as main's own application object ends
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MessageDialogAuto, AnswersWithoutAWindow)
