@@ -11,7 +11,6 @@
 #include "common/messages/messagedialog.h"
 
 #include <QCoreApplication>
-
 #include <QDateTime>
 #include <QDebug>
 
