@@ -1055,6 +1055,10 @@ DialogTemplate {
                             processModel: root.processModel
                             svgDoc: root.svgDoc
                             listIndex: index
+                            // Emptied (its objects deleted or moved away): the
+                            // row says so and offers its delete button.
+                            isEmpty: root.svgDoc !== null && processObject !== null
+                                     && processObject.svgNodesIsEmpty === true
                             copies: Math.max(1, Number(advanced.copies) || 1)
                             allowQueryEdit: root.purpose === QmlModelTypes.ForJobSettings
                             allowEverythingElse: root.purpose === QmlModelTypes.ForJobSettings

@@ -486,6 +486,52 @@ TEST_F(Scene, ProcessRowsAreReorderedByDraggingAndKeepTheirButtons)
     UndoRedoManager::inst().doUndo();
 }
 
+// Every object deleted in the editor: on the Processes page each emptied
+// process row says so and offers its delete button, and a click on it
+// deletes that process. Discarded afterwards; the stored job is unchanged.
+TEST_F(Scene, AnEmptiedProcessIsDeletedFromItsRowOnTheProcessesPage)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QObject *processes = dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(processes);
+    ASSERT_EVENTUALLY(dialog->property("svgDocLoaded").toBool(), 10000);
+    dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", dialog);
+    QQuickItem *list = named("processList", page);
+    ASSERT_TRUE(list);
+    list->setProperty("currentIndex", 0);
+    click(named("splitColorButton", page));
+    ASSERT_EVENTUALLY(processes->property("count").toInt() >= 2, 5000);
+    const int before = processes->property("count").toInt();
+    QQuickItem *row = named("processListRow0", list);
+    ASSERT_TRUE(row);
+    QQuickItem *rowInfo = named("processRow", row);
+    ASSERT_TRUE(rowInfo);
+    EXPECT_FALSE(rowInfo->property("isEmpty").toBool()) << "a process with objects is shown empty";
+    dialog->setProperty("currentEditTab", 0);
+    QQuickItem *display = named("jobDisplay", dialog);
+    QObject *info = display->property("info").value<QObject *>();
+    click(display);
+    display->forceActiveFocus();
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_TRUE(info->property("hasSelectedItems").toBool());
+    QTest::keyClick(view(), Qt::Key_Delete);
+    ASSERT_EVENTUALLY(!info->property("hasSelectedItems").toBool(), 5000);
+    dialog->setProperty("currentEditTab", 1);
+    ASSERT_EVENTUALLY(rowInfo->property("isEmpty").toBool(), 5000) << "the emptied process is not shown empty";
+    QQuickItem *remove = named("largeDeleteButton", rowInfo);
+    ASSERT_TRUE(remove);
+    ASSERT_EVENTUALLY(remove->isVisible(), 5000) << "an emptied process offers no delete button";
+    screenshot("emptied-process-row");
+    click(remove);
+    ASSERT_EVENTUALLY_EQ(processes->property("count").toInt(), before - 1, 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    MessageDialog::setAutoAnswer(true);
+}
+
 // The machine tab: the editor's picture carries the laser tag and the table
 // size; under it the print history shows its column header and a row per
 // print, which opens on a click into the processes it printed with.
