@@ -12,6 +12,7 @@
 
 class ChildProcess;
 class PrivateCupsd;
+class QQuickItem;
 
 namespace RoadShared {
 
@@ -27,5 +28,7 @@ QString workPath();
 std::vector<std::string> received();
 // A query on the job database with Debian's sqlite3 (first column per line).
 QString sql(const QString &query);
+// The item once it stands still (pages and tabs slide in).
+QQuickItem *standingStill(QQuickItem *item);
 
 } // namespace RoadShared

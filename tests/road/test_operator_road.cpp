@@ -519,16 +519,7 @@ QQuickItem *settledItem(const QString &name, QQuickItem *from = nullptr)
     // polish: the item is clicked once it stands still.
     if (QQuickItem *stack = findItem(jmRoot(), QStringLiteral("addLaserStack")))
         (void)QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000);
-    QPointF centre(-1, -1);
-    (void)QTest::qWaitFor(
-        [&] {
-            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            const bool still = now == centre;
-            centre = now;
-            return still;
-        },
-        3000);
-    return item;
+    return RoadShared::standingStill(item);
 }
 
 // A control in a drop-down (menus and combo box lists live in the window's
@@ -4228,5 +4219,18 @@ QByteArray dashboardOutput() { return road().dashboardOutput(); }
 QString workPath() { return road().work.path(); }
 std::vector<std::string> received() { return road().listener.received(); }
 QString sql(const QString &query) { return ::sql(query); }
+QQuickItem *standingStill(QQuickItem *item)
+{
+    QPointF centre(-1, -1);
+    (void)QTest::qWaitFor(
+        [&] {
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            const bool still = now == centre;
+            centre = now;
+            return still;
+        },
+        3000);
+    return item;
+}
 
 } // namespace RoadShared

@@ -514,21 +514,6 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
 
 namespace {
 
-// The item once it stands still (the tab's page slides in).
-QQuickItem *standingStill(QQuickItem *item)
-{
-    QPointF at(-1, -1);
-    (void)QTest::qWaitFor(
-        [&] {
-            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            const bool still = now == at;
-            at = now;
-            return still;
-        },
-        3000);
-    return item;
-}
-
 int rowOfJob(QmlJobModel *jobs, int jobId)
 {
     for (int i = 0; i < jobs->count(); ++i)
@@ -584,7 +569,7 @@ TEST(PrintBurstRoad, QuickPrintClickedManyTimesAcrossJobsPrintsEachClickOnceInOr
         ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
                               && quickPrint->isEnabled(),
                           10000);
-        d.click(standingStill(quickPrint));
+        d.click(RoadShared::standingStill(quickPrint));
     }
 
     auto ended = [&] {
