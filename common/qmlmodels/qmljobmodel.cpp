@@ -161,6 +161,7 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     const auto parts = splitJobRow(currentListItem()->entries());
     const EntryStructure job = parts.value(QString());
     const int goneRows = storesOfGoneRows();
+    const int failures = storeFailures();
     setStoreFailuresShown(false);
     // A save limited to some of the job's own columns (a job filed
     // elsewhere) leaves its settings row as it is stored.
@@ -174,13 +175,26 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     if (storesOfGoneRows() != goneRows) {
         // The job is gone (the other program removed it): nothing reports it
         // as saved (nor prints it), the edit stays in the job editor, and the
-        // operator learns why. A statement that failed is left to the
-        // database layer and to the intake's own retries, as before.
+        // operator learns why.
         m_savingInProgress = false;
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
             tr("The job could not be saved to the database. Another program may have removed it meanwhile; "
                "the changes are still in the job editor.")
+                + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        emit signal_jobDataSaveFailed(saveType);
+        return false;
+    }
+    if (storeFailures() != failures && tableName() != QLatin1String("NewJobs")) {
+        // Not written (the database held by the other program past the busy
+        // time-out): the same, but the job is still there to save again. An
+        // incoming job stays among the new jobs, which the intake stores
+        // again itself.
+        m_savingInProgress = false;
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Warning"),
+            tr("The job could not be saved to the database; the changes are still in the job editor.")
                 + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         emit signal_jobDataSaveFailed(saveType);

@@ -1521,6 +1521,59 @@ TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
     }
 }
 
+// The database held by the other program past the busy time-out while the
+// operator saves an edited job: the save cannot be stored, the operator is
+// told, and the dialog keeps the edit; once the database is free again the
+// same Save stores it.
+TEST_F(Scene, SavingAJobWhileTheDatabaseIsHeldKeepsTheEditAndSaysSo)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "Held"}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    const int jobId = addRow(db.jobTable(), {{"Name", "Held"},
+                                             {"FolderID", scene().folderId},
+                                             {"SubFolderID", 0},
+                                             {"SettingsID", settingsId},
+                                             {"JobDataID", dataId}});
+    QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Held"));
+    ASSERT_TRUE(dialog);
+    QObject *model = dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    QSignalSpy failed(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    QSignalSpy saved(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QQuickItem *name = named("nameField", dialog);
+    ASSERT_TRUE(name);
+    name->setProperty("text", QStringLiteral("Held, edited"));
+
+    // The other program holds the database for writing.
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), {db.database().databaseName()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
+    const auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    {
+        LogCapture log;
+        ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
+        click(textButton(root(), QStringLiteral("Save")));
+        // Each write waits out the busy time-out.
+        ASSERT_EVENTUALLY(failed.count() > 0, 60000);
+        EXPECT_TRUE(log.contains(QStringLiteral("could not be saved to the database"))) << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+        EXPECT_EQ(primaryDialog(), dialog.data());
+        EXPECT_EQ(saved.count(), 0);
+    }
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_EVENTUALLY(dialog && dialog->property("saveEnable").toBool(), 5000);
+    click(textButton(root(), QStringLiteral("Save")));
+    ASSERT_EVENTUALLY(saved.count() > 0, 20000);
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name FROM Jobs WHERE ID=%1").arg(jobId)), QStringLiteral("Held, edited"));
+}
+
 // The same for a material of the library: the material edit dialog keeps
 // the edit open when its save could not be stored.
 TEST_F(Scene, SavingAMaterialRemovedMeanwhileKeepsTheDialogOpenAndSaysSo)

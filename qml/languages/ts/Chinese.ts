@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>無法將工作儲存到資料庫。其他程式可能已在此期間將其移除；變更仍保留在工作編輯器中。</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>無法將工作儲存到資料庫；變更仍保留在工作編輯器中。</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

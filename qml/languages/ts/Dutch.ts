@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>De opdracht kon niet in de database worden opgeslagen. Een ander programma heeft deze intussen mogelijk verwijderd; de wijzigingen staan nog in de opdrachteditor.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>De opdracht kon niet in de database worden opgeslagen; de wijzigingen staan nog in de opdrachteditor.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Le travail n'a pas pu être enregistré dans la base de données. Un autre programme l'a peut-être supprimé entre-temps ; les modifications sont toujours dans l'éditeur de travail.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Le travail n'a pas pu être enregistré dans la base de données ; les modifications sont toujours dans l'éditeur de travail.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Der Auftrag konnte nicht in der Datenbank gespeichert werden. Ein anderes Programm hat ihn möglicherweise inzwischen entfernt; die Änderungen sind noch im Auftragseditor.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Der Auftrag konnte nicht in der Datenbank gespeichert werden; die Änderungen sind noch im Auftragseditor.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Δεν ήταν δυνατή η αποθήκευση της εργασίας στη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να την αφαίρεσε στο μεταξύ· οι αλλαγές βρίσκονται ακόμη στον επεξεργαστή εργασιών.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Η εργασία δεν ήταν δυνατό να αποθηκευτεί στη βάση δεδομένων· οι αλλαγές βρίσκονται ακόμη στον επεξεργαστή εργασιών.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

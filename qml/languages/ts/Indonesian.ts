@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Pekerjaan tidak dapat disimpan ke basis data. Program lain mungkin telah menghapusnya sementara itu; perubahan masih ada di editor pekerjaan.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Pekerjaan tidak dapat disimpan ke basis data; perubahan masih ada di editor pekerjaan.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Impossibile salvare il lavoro nel database. Un altro programma potrebbe averlo rimosso nel frattempo; le modifiche sono ancora nell'editor del lavoro.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Non è stato possibile salvare il lavoro nel database; le modifiche sono ancora nell'editor del lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>ジョブをデータベースに保存できませんでした。その間に別のプログラムが削除した可能性があります。変更はジョブエディターに残っています。</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>ジョブをデータベースに保存できませんでした。変更はまだジョブエディターにあります。</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>작업을 데이터베이스에 저장할 수 없습니다. 그 사이에 다른 프로그램이 작업을 제거했을 수 있습니다. 변경 사항은 작업 편집기에 남아 있습니다.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>작업을 데이터베이스에 저장할 수 없습니다. 변경 내용은 아직 작업 편집기에 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Não foi possível salvar o trabalho no banco de dados. Outro programa pode tê-lo removido nesse meio tempo; as alterações continuam no editor de trabalhos.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Não foi possível salvar o trabalho no banco de dados; as alterações ainda estão no editor de trabalhos.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Не удалось сохранить задание в базе данных. Возможно, другая программа тем временем удалила его; изменения остаются в редакторе задания.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Не удалось сохранить задание в базе данных; изменения всё ещё находятся в редакторе заданий.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

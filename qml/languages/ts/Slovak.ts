@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Úlohu sa nepodarilo uložiť do databázy. Iný program ju mohol medzitým odstrániť; zmeny zostávajú v editore úlohy.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Úlohu sa nepodarilo uložiť do databázy; zmeny sú stále v editore úloh.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>No se pudo guardar el trabajo en la base de datos. Es posible que otro programa lo haya eliminado mientras tanto; los cambios siguen en el editor de trabajos.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>No se pudo guardar el trabajo en la base de datos; los cambios siguen en el editor de trabajos.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Jobbet kunde inte sparas i databasen. Ett annat program kan ha tagit bort det under tiden; ändringarna finns kvar i jobbredigeraren.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Jobbet kunde inte sparas i databasen; ändringarna finns kvar i jobbredigeraren.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

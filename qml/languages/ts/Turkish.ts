@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>İş veritabanına kaydedilemedi. Bu arada başka bir program onu kaldırmış olabilir; değişiklikler hâlâ iş düzenleyicisinde.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>İş veritabanına kaydedilemedi; değişiklikler hâlâ iş düzenleyicisinde.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3738,6 +3738,10 @@
             <source>The job could not be saved to the database. Another program may have removed it meanwhile; the changes are still in the job editor.</source>
             <translation>Không thể lưu công việc vào cơ sở dữ liệu. Một chương trình khác có thể đã xóa nó trong lúc đó; các thay đổi vẫn còn trong trình chỉnh sửa công việc.</translation>
         </message>
+        <message>
+            <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation>Không thể lưu công việc vào cơ sở dữ liệu; các thay đổi vẫn còn trong trình chỉnh sửa công việc.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>
