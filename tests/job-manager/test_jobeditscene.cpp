@@ -57,6 +57,8 @@
 #include <QTranslator>
 #include <QQmlEngine>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -117,6 +119,21 @@ SceneRows &scene()
     window().showNormal();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
     return *rows;
+}
+
+// A further job of the test's drawing in the scene's folder: the ids of its
+// job, settings and drawing rows.
+std::tuple<int, int, int> addJobOfTheDrawing(const QString &name)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    const int jobId = addRow(db.jobTable(), {{"Name", name},
+                                             {"FolderID", scene().folderId},
+                                             {"SubFolderID", 0},
+                                             {"SettingsID", settingsId},
+                                             {"JobDataID", dataId}});
+    return {jobId, settingsId, dataId};
 }
 
 ZQuickView *view()
@@ -1472,13 +1489,7 @@ TEST_F(Scene, TestGridSliderKnobsAreWhole)
 TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
 {
     DBMain &db = DBMain::inst();
-    const int settingsId = addRow(db.settingsTable(), {{"Name", "Doomed"}, {"ProcessSettings", "<list/>"}});
-    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
-    const int jobId = addRow(db.jobTable(), {{"Name", "Doomed"},
-                                             {"FolderID", scene().folderId},
-                                             {"SubFolderID", 0},
-                                             {"SettingsID", settingsId},
-                                             {"JobDataID", dataId}});
+    const auto [jobId, settingsId, dataId] = addJobOfTheDrawing(QStringLiteral("Doomed"));
     QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Doomed"));
     ASSERT_TRUE(dialog);
     QObject *model = dialog->property("model").value<QObject *>();
@@ -1528,13 +1539,7 @@ TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
 TEST_F(Scene, SavingAJobWhileTheDatabaseIsHeldKeepsTheEditAndSaysSo)
 {
     DBMain &db = DBMain::inst();
-    const int settingsId = addRow(db.settingsTable(), {{"Name", "Held"}, {"ProcessSettings", "<list/>"}});
-    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
-    const int jobId = addRow(db.jobTable(), {{"Name", "Held"},
-                                             {"FolderID", scene().folderId},
-                                             {"SubFolderID", 0},
-                                             {"SettingsID", settingsId},
-                                             {"JobDataID", dataId}});
+    const auto [jobId, settingsId, dataId] = addJobOfTheDrawing(QStringLiteral("Held"));
     QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Held"));
     ASSERT_TRUE(dialog);
     QObject *model = dialog->property("model").value<QObject *>();
@@ -1636,13 +1641,7 @@ TEST_F(Scene, SavingAMaterialRemovedMeanwhileKeepsTheDialogOpenAndSaysSo)
 TEST_F(Scene, QuickPrintFromTheListOfARemovedJobSaysItCannotPrint)
 {
     DBMain &db = DBMain::inst();
-    const int settingsId = addRow(db.settingsTable(), {{"Name", "Vanished"}, {"ProcessSettings", "<list/>"}});
-    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
-    const int jobId = addRow(db.jobTable(), {{"Name", "Vanished"},
-                                             {"FolderID", scene().folderId},
-                                             {"SubFolderID", 0},
-                                             {"SettingsID", settingsId},
-                                             {"JobDataID", dataId}});
+    const auto [jobId, settingsId, dataId] = addJobOfTheDrawing(QStringLiteral("Vanished"));
     QObject *tabs = tabView();
     ASSERT_TRUE(tabs);
     tabs->setProperty("currentTab", 1);
