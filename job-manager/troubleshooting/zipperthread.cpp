@@ -42,7 +42,8 @@ QString writeMachineArchive(const std::string &bytes, const QString &baseName)
                                                    + FileUtil::getFileCompressionExtension(type));
     FileUtil::ensurePathExists(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
+        || !file.flush())
         return QString();
     return QFileInfo(path).absoluteFilePath();
 }

@@ -4,11 +4,15 @@
 #include "tests/support/logcapture.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 class AdvancedActions : public ::testing::Test
@@ -64,4 +68,30 @@ TEST_F(AdvancedActions, SwitchedOffMachineGivesOnlyTheConnectionWarning)
     runAction(AdvancedActionThread::BackupJobs, "jobs.zip", talvex::test::FakeController::unusedPort());
     EXPECT_TRUE(log.contains("Unable to connect to currently selected machine."));
     EXPECT_FALSE(QFile::exists(dir.filePath("jobs.zip")));
+}
+
+// A disk that takes only part of the data (here a file size limit): the
+// operator is told, and the earlier backup under the name stays whole instead
+// of being replaced by a cut-short one that was reported as a backup.
+TEST_F(AdvancedActions, BackupTheDiskCutsShortIsReportedAndKeepsTheEarlierBackup)
+{
+    QFile earlier(dir.filePath("config.zip"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{8, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    runAction(AdvancedActionThread::BackupConfig, "config.zip");
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(log.contains("Unable to access selected file."));
+    EXPECT_FALSE(log.contains("The configuration has been backed up successfully."));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"config.zip"});
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSaveFile>
 #include <QTransform>
 
 namespace {
@@ -73,19 +74,24 @@ void AdvancedActionThread::backup(bool jobs)
         warn(tr("Unable to execute action on machine. The machine's firmware may require an update."));
         return;
     }
-    QFile file(fileUrl.toLocalFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written aside and put in place whole: an earlier backup under the name
+    // stays until the new one is complete. The flush is asked for on its own
+    // because the commit puts a file that was cut short in place all the same.
+    QSaveFile file(fileUrl.toLocalFile());
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
         qCritical() << (jobs ? "Unable to save saved jobs data to " : "Unable to save config data to ") << fileUrl;
         warn(tr("Unable to access selected file."));
         return;
     }
     const QByteArray bytes = QByteArray::fromStdString(data);
-    if (file.write(bytes) != bytes.size()) {
-        qCritical() << "Unable to write data to " << fileUrl;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError
+        || !file.commit()) {
+        qCritical() << "Unable to write data to " << fileUrl << file.errorString();
+        file.cancelWriting();
         warn(tr("Unable to access selected file."));
         return;
     }
-    file.close();
     succeed(jobs ? tr("The saved jobs have been backed up successfully.")
                  : tr("The configuration has been backed up successfully."));
 }
