@@ -1254,6 +1254,10 @@ TEST_F(Library, AnEditWritesOnlyWhatItChangedOverWhatTheOtherProgramWroteMeanwhi
         ASSERT_TRUE(folders()->requestDatabaseSave());
         EXPECT_EQ(sqlite(QString("SELECT Name || '|' || SortID FROM JobFolders WHERE ID=%1").arg(folder)),
                   QString("renamed here|%1").arg(folder + 900000));
+        // Saved again unchanged: nothing to write, and the save succeeds.
+        sqlite(QString("UPDATE JobFolders SET Name='renamed elsewhere' WHERE ID=%1").arg(folder));
+        EXPECT_TRUE(folders()->requestDatabaseSave());
+        EXPECT_EQ(sqlite(QString("SELECT Name FROM JobFolders WHERE ID=%1").arg(folder)), "renamed elsewhere");
     }
     {
         SCOPED_TRACE("material edited");
