@@ -128,7 +128,9 @@ public slots:
     void updateMaterialListSaveAndBringToTop(EntryStructure entry);
     void updateMaterialListAdd(EntryStructure entry);
     void newJobReady(int jobId);
-    void saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData);
+    // False when the drawing could not be stored (its row gone, or the
+    // database refused the write).
+    bool saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData);
     void copyJobData(int newJobDataId, QByteArray jobData);
     void setJobDatabaseInfo();
     void moveJobsFromUncategorized();

@@ -121,19 +121,19 @@ void MainWindowJM::newJobReady(int jobId)
     updateJobListCheck(jobs->structure());
 }
 
-void MainWindowJM::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData)
+bool MainWindowJM::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData)
 {
     const std::shared_ptr<JobDataTable> table = DBMain::inst().jobDataTable();
     EntryStructure row;
     if (!jobDataRowWithDrawing(table, jobDataId, jobData, &row))
-        return;
+        return false;
     if (svgDocIsDirty) {
         if (row.get(QStringLiteral("OriginalJobData")).toByteArray().isEmpty())
             row.set(QStringLiteral("OriginalJobData"), originalJobData);
     } else {
         row.set(QStringLiteral("OriginalJobData"), QByteArray());
     }
-    table->save(row);
+    return table->save(row);
 }
 
 void MainWindowJM::copyJobData(int newJobDataId, QByteArray jobData)

@@ -126,7 +126,13 @@ void MainWindowJM::initializeQmlModels()
         connect(jobs, &QmlModel::signal_databaseSave, this, &MainWindowJM::updateJobListSave);
         connect(jobs, &QmlModel::signal_databaseSaveAndBringToTop, this, &MainWindowJM::updateJobListSaveAndBringToTop);
         connect(jobs, &QmlModel::signal_databaseAdd, this, &MainWindowJM::updateJobListAdd);
-        connect(jobs, &QmlJobModel::signal_dataDatabaseSave, this, &MainWindowJM::saveJobData, Qt::DirectConnection);
+        connect(
+            jobs, &QmlJobModel::signal_dataDatabaseSave, this,
+            [this, jobs](int jobDataId, bool dirty, QByteArray drawing, QByteArray original) {
+                if (!saveJobData(jobDataId, dirty, drawing, original))
+                    jobs->noteDrawingStoreFailure();
+            },
+            Qt::DirectConnection);
         connect(jobs, &QmlJobModel::signal_dataDatabaseCopy, this, &MainWindowJM::copyJobData);
 
         // 5. The template row: the job's columns with its settings' columns.

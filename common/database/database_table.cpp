@@ -395,6 +395,20 @@ const QString &Table::saveText(const EntryStructure &packed)
 bool Table::save(const EntryStructure &entry)
 {
     const EntryStructure packed = packStructure(entry);
+    // Nothing to write (an edit that changed none of the stored columns):
+    // stored is what the row holds, provided it is still there.
+    const bool anyColumn = std::any_of(packed.cbegin(), packed.cend(), [](const EntryColumn &c) {
+        return c.name != kId && !c.name.isEmpty();
+    });
+    if (!anyColumn) {
+        const int id = packed.get(kId).toInt();
+        if (countEntries(kId, id, WHERE_EQUAL) > 0)
+            return true;
+        qWarning().noquote() << QStringLiteral("Could not write the row: the table %1 has no row with the ID %2 any more.")
+                                    .arg(m_name)
+                                    .arg(id);
+        return false;
+    }
     // Prepared, bound and run under one hold of the lock, which also guards
     // the statement's text kept between rows.
     std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());

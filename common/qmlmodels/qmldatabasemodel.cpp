@@ -48,15 +48,20 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
 void QmlDatabaseModel::noteStoreFailure(Table &table, int id)
 {
     ++m_storeFailures;
-    if (table.countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) != 0)
-        return;
-    ++m_storesOfGoneRows;
+    const bool gone = table.countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) == 0;
+    if (gone)
+        ++m_storesOfGoneRows;
     if (!m_storeFailuresShown)
         return;
+    // The row is there but the write was refused (the database held by the
+    // other program past the busy time-out): the edit was not stored either.
+    const QString what = gone ? tr("The changes could not be saved to the database. Another program may have "
+                                   "removed the item meanwhile.")
+                              : tr("The changes could not be saved to the database. Another program may be using "
+                                   "it; please try again.");
     MessageDialog::inst()->showMessage(
         QMessageBox::Warning, tr("Warning"),
-        tr("The changes could not be saved to the database. Another program may have removed the item meanwhile.")
-            + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+        what + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
         false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 

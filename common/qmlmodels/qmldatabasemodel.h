@@ -42,11 +42,11 @@ signals:
     void indexChanged_();
 
 protected:
-    // Counts a write of the row with this ID that stored nothing. When the
-    // row is gone from the table (the other program removed it) the operator
-    // is told, unless the caller said it tells the operator itself; a
-    // statement that failed (a database held elsewhere) is reported by the
-    // database layer.
+    // Counts a write of the row with this ID that stored nothing: the row
+    // is gone from the table (the other program removed it), or the write
+    // was refused (the database held elsewhere past the busy time-out).
+    // Either way the operator is told, unless the caller said it tells the
+    // operator itself.
     void noteStoreFailure(Table &table, int id);
     void setStoreFailuresShown(bool shown) { m_storeFailuresShown = shown; }
 

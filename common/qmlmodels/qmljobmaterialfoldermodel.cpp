@@ -68,13 +68,20 @@ bool QmlJobMaterialFolderModel::requestDatabaseSave()
     // subfolder changes made elsewhere.
     if (t->selectFirst(QStringLiteral("ID"), currentItem()->get(QStringLiteral("ID")), WHERE_LIKE))
         currentItem()->set(m_subfoldersColumn, t->get(m_subfoldersColumn));
+    // Only what the edit changed (a rename: the name) is written: the rest
+    // of the list's copy (its place, its machine) may be older than the
+    // stored row by now.
+    QStringList edited = changedColumns(at(currentIndex())->entries(), currentItem()->entries());
+    edited.removeAll(m_subfoldersColumn);
     if (m_itemModel)
         m_itemModel->renameRowByName(at(currentIndex())->get(nameColumn()).toString(),
                                      currentItem()->get(nameColumn()).toString());
     if (!doSaveInList(currentItem(), currentIndex()))
         return false;
     const int failures = storeFailures();
+    limitNextSave(edited);
     emit signal_databaseSave(entryForDatabase(currentItem()->entries()));
+    endSaveLimit();
     return storeFailures() == failures;
 }
 

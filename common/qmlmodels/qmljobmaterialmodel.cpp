@@ -837,11 +837,20 @@ void QmlJobMaterialModel::setSubfolderSortColumn(const QString &sortColumn, bool
 
 bool QmlJobMaterialModel::requestDatabaseSaveSubfolder()
 {
+    if (!m_currentSubfolder || !isValidIndex(m_currentSubfolderIndex))
+        return false;
+    // Only what the edit changed is written: the heading's copy of the
+    // other columns (its place among the subfolders) may be older than the
+    // stored row by now.
+    const auto tableRow = [this](const EntryStructure &heading) {
+        return itemForDatabase(QmlStructure::create(tableRowOf(heading)))->entries();
+    };
+    const QStringList edited =
+        changedColumns(tableRow(at(m_currentSubfolderIndex)->entries()), tableRow(m_currentSubfolder->entries()));
     if (!doSaveInList(m_currentSubfolder, m_currentSubfolderIndex))
         return false;
-    auto stored = QmlStructure::create(tableRowOf(m_currentSubfolder->entries()));
     const int failures = storeFailures();
-    emit signal_subfolderDatabaseSave(itemForDatabase(stored)->entries());
+    emit signal_subfolderDatabaseSave(tableRow(m_currentSubfolder->entries()).idAnd(edited));
     return storeFailures() == failures;
 }
 

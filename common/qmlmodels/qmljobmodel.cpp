@@ -200,13 +200,34 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
-    if (updateJobData)
-        emit signal_dataDatabaseSave(job.get(QStringLiteral("JobDataID")).toInt(), svgDocIsDirty, jobData,
-                                     originalJobData);
+    if (updateJobData && !storeDrawing(job.get(QStringLiteral("JobDataID")).toInt(), svgDocIsDirty, jobData,
+                                       originalJobData)) {
+        m_savingInProgress = false;
+        emit signal_jobDataSaveFailed(saveType);
+        return false;
+    }
     emit currentItemChanged_();
     m_savingInProgress = false;
     emit signal_jobDataSavedToDatabase(saveType);
     return true;
+}
+
+bool QmlJobModel::storeDrawing(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,
+                               const QByteArray &originalJobData)
+{
+    const int failures = m_drawingStoreFailures;
+    emit signal_dataDatabaseSave(jobDataId, svgDocIsDirty, jobData, originalJobData);
+    if (m_drawingStoreFailures == failures)
+        return true;
+    // The job's row may be stored, its drawing is not: the edit of the
+    // drawing would be lost without a word.
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Warning, tr("Warning"),
+        tr("The drawing of the job could not be saved to the database. Another program may have removed it or be "
+           "using the database; the changes are still in the job editor.")
+            + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    return false;
 }
 
 bool QmlJobModel::requestDatabaseAddItem(bool updateFromColorModel)
@@ -343,6 +364,23 @@ void QmlJobModel::takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &ite
         if (item->has(prefix + column))
             item->set(prefix + column, settings->get(column));
     }
+    // The placement kept for the job's next print is the camera hunt's, and
+    // a print uses it up; nothing in the job's editing sets it. The save
+    // keeps it as stored: the copy the list read may still hold a placement
+    // a print (of either program) has used up since.
+    const QString placementKey = QStringLiteral("transform");
+    const QString placement =
+        Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString()).value(placementKey);
+    if (item->has(QStringLiteral("Global_") + placementKey))
+        item->set(QStringLiteral("Global_") + placementKey, placement);
+    const QString globalColumn = prefix + QStringLiteral("GlobalSettings");
+    if (item->has(globalColumn)) {
+        QMap<QString, QString> global = Table::xmlStringToStringMap(item->get(globalColumn).toString());
+        if (global.value(placementKey) != placement) {
+            global.insert(placementKey, placement);
+            item->set(globalColumn, Table::stringMapToXmlString(global));
+        }
+    }
 }
 
 void QmlJobModel::takeStoredRow(int id)
@@ -414,8 +452,10 @@ void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, int jobDataId
         if (currentItemId() != jobId || !isValidIndex(currentItemIndex())) {
             // Another job is current by now: the drawing still goes to its
             // own job, the current row is not touched.
-            emit signal_dataDatabaseSave(jobDataId, svgDocIsDirty, jobData, originalJobData);
-            emit signal_jobDataSavedToDatabase(saveType);
+            if (storeDrawing(jobDataId, svgDocIsDirty, jobData, originalJobData))
+                emit signal_jobDataSavedToDatabase(saveType);
+            else
+                emit signal_jobDataSaveFailed(saveType);
             return;
         }
     }

@@ -93,6 +93,10 @@ public:
     // again into the job's list row (and the current item when it is that
     // job); nothing when the job is not listed or no longer stored.
     void takeStoredRow(int id) override;
+    // Told by whoever stores the drawing of signal_dataDatabaseSave that it
+    // could not (its row gone, or the database refused the write): the save
+    // that sent it then reports failure instead of success.
+    void noteDrawingStoreFailure() { ++m_drawingStoreFailures; }
 
 protected:
     bool m_appendSettingsPrefix = true;
@@ -109,6 +113,10 @@ private:
                              bool bringToTop, bool updateFromColorModel, bool svgDocIsDirty,
                              const QByteArray &jobData, const QByteArray &originalJobData);
     void undoAddedRows(int jobDataId, const QList<int> &settingsIds);
+    // Announces the drawing's save (signal_dataDatabaseSave); false, and the
+    // operator told, when it could not be stored.
+    bool storeDrawing(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,
+                      const QByteArray &originalJobData);
 
     JobImageProvider *m_imageProvider = nullptr;
     QString m_settingsTableName;
@@ -116,4 +124,5 @@ private:
     quint64 m_nextSaveSequence = 1;
     QHash<int, quint64> m_lastWrittenSequence;
     int m_backgroundSaves = 0;
+    int m_drawingStoreFailures = 0;
 };

@@ -35,16 +35,24 @@ bool QmlJobSettingsModel::saveLibraryItem(QmlJobMaterialModel *model, bool bring
         return model->requestDatabaseAddItem(updateFromColorModel);
     }
     model->updateProcessAndGlobalSettings(false, updateFromColorModel);
+    // Only what the edit changed is written: the rest of the list's copy
+    // (its place, its folder, what the other program wrote since the list
+    // was read) may be older than the stored row by now.
+    const QStringList edited =
+        changedColumns(model->entryForDatabase(model->at(model->currentItemIndex())->entries()),
+                       model->entryForDatabase(model->currentListItem()->entries()));
     if (!model->doSaveInList(model->currentListItem(), model->currentItemIndex())) {
         model->setSavingInProgress(false);
         return false;
     }
     const EntryStructure stored = model->entryForDatabase(model->currentListItem()->entries());
     const int failures = model->storeFailures();
+    model->limitNextSave(edited);
     if (bringToTop)
         emit model->signal_databaseSaveAndBringToTop(stored);
     else
         emit model->signal_databaseSave(stored);
+    model->endSaveLimit();
     if (model->storeFailures() != failures) {
         // The operator has been told; the item is not reported as saved.
         model->setSavingInProgress(false);

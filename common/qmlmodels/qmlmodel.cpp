@@ -236,6 +236,17 @@ void QmlModel::emitSaveOfColumns(const EntryStructure &entry, const QStringList 
     endSaveLimit();
 }
 
+QStringList QmlModel::changedColumns(const EntryStructure &before, const EntryStructure &after)
+{
+    QStringList changed;
+    for (const EntryColumn &column : after) {
+        const EntryColumn *old = before.column(column.name);
+        if (!old || old->value.toString() != column.value.toString())
+            changed << column.name;
+    }
+    return changed;
+}
+
 QVariantList QmlModel::objectList() const
 {
     QVariantList list;

@@ -102,6 +102,11 @@ public:
     // Announces the save of the row (signal_databaseSave), its table writing
     // only its "ID" and these columns.
     void emitSaveOfColumns(const EntryStructure &entry, const QStringList &columns);
+    // The columns of after whose values differ from those of before (a
+    // null and an empty value count as the same; a column before lacks
+    // counts as changed). An edit of a row the list read earlier writes only
+    // these: the rest of its copy may be older than what is stored.
+    static QStringList changedColumns(const EntryStructure &before, const EntryStructure &after);
 
     // Order of two column values: numbers by value, anything else as text;
     // a null value comes first.

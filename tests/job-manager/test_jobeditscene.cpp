@@ -1532,6 +1532,43 @@ TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
     }
 }
 
+// The other program removes the drawing of a job open in the job edit
+// dialog while the job itself stays: Save stores the job's row, but not the
+// drawing. The operator is told, the dialog keeps the edit, and nothing
+// reports the job as saved.
+TEST_F(Scene, SavingAJobWhoseDrawingWasRemovedMeanwhileKeepsTheEditAndSaysSo)
+{
+    DBMain &db = DBMain::inst();
+    [[maybe_unused]] const auto [jobId, settingsId, dataId] = addJobOfTheDrawing(QStringLiteral("Drawless"));
+    QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Drawless"));
+    ASSERT_TRUE(dialog);
+    QObject *model = dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    QSignalSpy failed(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    QSignalSpy saved(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QQuickItem *name = named("nameField", dialog);
+    ASSERT_TRUE(name);
+    name->setProperty("text", QStringLiteral("Drawless, edited"));
+
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                                            db.database().databaseName(),
+                                            QStringLiteral("DELETE FROM JobData WHERE ID=%1;").arg(dataId)});
+    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    LogCapture log;
+    ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
+    click(textButton(root(), QStringLiteral("Save")));
+    ASSERT_EVENTUALLY(failed.count() > 0 || saved.count() > 0 || !dialog, 20000);
+    EXPECT_EQ(saved.count(), 0) << "reported as saved without its drawing";
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("drawing of the job could not be saved"))) << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+    EXPECT_EQ(primaryDialog(), dialog.data());
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM JobData WHERE ID=%1").arg(dataId)), QStringLiteral("0"));
+}
+
 // The database held by the other program past the busy time-out while the
 // operator saves an edited job: the save cannot be stored, the operator is
 // told, and the dialog keeps the edit; once the database is free again the

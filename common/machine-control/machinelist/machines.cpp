@@ -316,17 +316,33 @@ bool Machines::requestDatabaseSave()
     }
     const bool tableSizeChanged =
         stored->get(Machine::KeyTableSize).toString() != edited->get(Machine::KeyTableSize).toString();
+    // Only what the edit changed is written: the other program edits the
+    // same machines, and the rest of the list's copy may be older than the
+    // stored row by now.
+    QStringList changed = changedColumns(entryForDatabase(stored->entries()), entryForDatabase(edited->entries()));
+    // The two lasers are stored together in one column: a change of one
+    // writes all four of their columns.
+    const QStringList laserKeys{Machine::KeyLaserType1, Machine::KeyLaserPower1, Machine::KeyLaserType2,
+                                Machine::KeyLaserPower2};
+    if (lasersChanged) {
+        for (const QString &key : laserKeys) {
+            if (!changed.contains(key))
+                changed << key;
+        }
+    }
     if (!doSaveInList(edited, index))
         return false;
     // The print history and the default print settings are never edited
     // here: the prints and the dashboard's job intake write them, in either
     // program, and the list's copy of them may be older than the stored one.
-    EntryStructure row = entryForDatabase(currentItem()->entries());
     for (const QString &column : {QStringLiteral("JobHistory"), QStringLiteral("DefaultPrintSettings_Global"),
                                   QStringLiteral("DefaultPrintSettings_Process")})
-        row.remove(column);
+        changed.removeAll(column);
+    const EntryStructure row = entryForDatabase(currentItem()->entries());
     const int failures = storeFailures();
+    limitNextSave(changed);
     emit signal_databaseSave(row);
+    endSaveLimit();
     // Nothing was stored (the row is gone): the operator has been told, and
     // the other program has nothing to take over.
     if (storeFailures() != failures)

@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>无法将更改保存到数据库。可能有其他程序正在使用数据库，请重试。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>無法將工作儲存到資料庫；變更仍保留在工作編輯器中。</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>无法将作业的图形保存到数据库。可能有其他程序已将其删除或正在使用数据库；更改仍保留在作业编辑器中。</translation>
         </message>
     </context>
     <context>

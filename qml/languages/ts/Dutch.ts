@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>De wijzigingen konden niet in de database worden opgeslagen. Mogelijk gebruikt een ander programma de database; probeer het opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>De opdracht kon niet in de database worden opgeslagen; de wijzigingen staan nog in de opdrachteditor.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>De tekening van de taak kon niet in de database worden opgeslagen. Mogelijk heeft een ander programma haar verwijderd of gebruikt het de database; de wijzigingen staan nog in de taakeditor.</translation>
         </message>
     </context>
     <context>

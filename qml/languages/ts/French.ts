@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Les modifications n'ont pas pu être enregistrées dans la base de données. Un autre programme l'utilise peut-être ; veuillez réessayer.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Le travail n'a pas pu être enregistré dans la base de données ; les modifications sont toujours dans l'éditeur de travail.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Le dessin de la tâche n'a pas pu être enregistré dans la base de données. Un autre programme l'a peut-être supprimé ou utilise la base de données ; les modifications sont toujours dans l'éditeur de tâches.</translation>
         </message>
     </context>
     <context>

@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Die Änderungen konnten nicht in der Datenbank gespeichert werden. Möglicherweise verwendet ein anderes Programm sie; bitte versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Der Auftrag konnte nicht in der Datenbank gespeichert werden; die Änderungen sind noch im Auftragseditor.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Die Zeichnung des Auftrags konnte nicht in der Datenbank gespeichert werden. Ein anderes Programm hat sie möglicherweise entfernt oder verwendet die Datenbank; die Änderungen sind noch im Auftragseditor.</translation>
         </message>
     </context>
     <context>

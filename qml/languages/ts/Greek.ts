@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών στη βάση δεδομένων. Ίσως τη χρησιμοποιεί άλλο πρόγραμμα· δοκιμάστε ξανά.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Η εργασία δεν ήταν δυνατό να αποθηκευτεί στη βάση δεδομένων· οι αλλαγές βρίσκονται ακόμη στον επεξεργαστή εργασιών.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση του σχεδίου της εργασίας στη βάση δεδομένων. Ίσως άλλο πρόγραμμα το αφαίρεσε ή χρησιμοποιεί τη βάση δεδομένων· οι αλλαγές βρίσκονται ακόμη στον επεξεργαστή εργασιών.</translation>
         </message>
     </context>
     <context>

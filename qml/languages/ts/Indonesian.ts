@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Perubahan tidak dapat disimpan ke basis data. Program lain mungkin sedang menggunakannya; silakan coba lagi.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Pekerjaan tidak dapat disimpan ke basis data; perubahan masih ada di editor pekerjaan.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Gambar pekerjaan tidak dapat disimpan ke basis data. Program lain mungkin telah menghapusnya atau sedang menggunakan basis data; perubahan masih ada di editor pekerjaan.</translation>
         </message>
     </context>
     <context>

@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Non è stato possibile salvare le modifiche nel database. Un altro programma potrebbe utilizzarlo; riprovare.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Non è stato possibile salvare il lavoro nel database; le modifiche sono ancora nell'editor del lavoro.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Non è stato possibile salvare il disegno del lavoro nel database. Un altro programma potrebbe averlo rimosso o utilizzare il database; le modifiche sono ancora nell'editor dei lavori.</translation>
         </message>
     </context>
     <context>

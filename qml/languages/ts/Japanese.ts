@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>変更をデータベースに保存できませんでした。別のプログラムがデータベースを使用している可能性があります。もう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>ジョブをデータベースに保存できませんでした。変更はまだジョブエディターにあります。</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>ジョブの図面をデータベースに保存できませんでした。別のプログラムが削除したか、データベースを使用している可能性があります。変更はジョブエディターに残っています。</translation>
         </message>
     </context>
     <context>

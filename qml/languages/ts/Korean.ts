@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>변경 내용을 데이터베이스에 저장할 수 없습니다. 다른 프로그램이 데이터베이스를 사용 중일 수 있습니다. 다시 시도하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>작업을 데이터베이스에 저장할 수 없습니다. 변경 내용은 아직 작업 편집기에 있습니다.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>작업의 도면을 데이터베이스에 저장할 수 없습니다. 다른 프로그램이 삭제했거나 데이터베이스를 사용 중일 수 있습니다. 변경 내용은 작업 편집기에 남아 있습니다.</translation>
         </message>
     </context>
     <context>

@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Se o erro persistir, entre em contato com o suporte Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Não foi possível salvar as alterações no banco de dados. Outro programa pode estar usando-o; tente novamente.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Não foi possível salvar o trabalho no banco de dados; as alterações ainda estão no editor de trabalhos.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Não foi possível salvar o desenho do trabalho no banco de dados. Outro programa pode tê-lo removido ou estar usando o banco de dados; as alterações ainda estão no editor de trabalhos.</translation>
         </message>
     </context>
     <context>

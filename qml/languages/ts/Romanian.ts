@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3740,6 +3744,10 @@
         </message>
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Не удалось сохранить изменения в базе данных. Возможно, её использует другая программа; повторите попытку.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Не удалось сохранить задание в базе данных; изменения всё ещё находятся в редакторе заданий.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Не удалось сохранить рисунок задания в базе данных. Возможно, другая программа удалила его или использует базу данных; изменения остаются в редакторе заданий.</translation>
         </message>
     </context>
     <context>

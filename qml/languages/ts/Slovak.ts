@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Zmeny sa nepodarilo uložiť do databázy. Možno ju používa iný program; skúste to znova.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Úlohu sa nepodarilo uložiť do databázy; zmeny sú stále v editore úloh.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Kresbu úlohy sa nepodarilo uložiť do databázy. Iný program ju možno odstránil alebo používa databázu; zmeny sú stále v editore úloh.</translation>
         </message>
     </context>
     <context>

@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>No se pudieron guardar los cambios en la base de datos. Es posible que otro programa la esté usando; inténtelo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>No se pudo guardar el trabajo en la base de datos; los cambios siguen en el editor de trabajos.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>No se pudo guardar el dibujo del trabajo en la base de datos. Es posible que otro programa lo haya eliminado o esté usando la base de datos; los cambios siguen en el editor de trabajos.</translation>
         </message>
     </context>
     <context>

@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Kontakta Talvex support om felet kvarstår.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Ändringarna kunde inte sparas i databasen. Ett annat program kanske använder den; försök igen.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Jobbet kunde inte sparas i databasen; ändringarna finns kvar i jobbredigeraren.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Jobbets ritning kunde inte sparas i databasen. Ett annat program kan ha tagit bort den eller använder databasen; ändringarna finns kvar i jobbredigeraren.</translation>
         </message>
     </context>
     <context>

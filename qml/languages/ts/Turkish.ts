@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Değişiklikler veritabanına kaydedilemedi. Başka bir program veritabanını kullanıyor olabilir; lütfen tekrar deneyin.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>İş veritabanına kaydedilemedi; değişiklikler hâlâ iş düzenleyicisinde.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>İşin çizimi veritabanına kaydedilemedi. Başka bir program onu kaldırmış veya veritabanını kullanıyor olabilir; değişiklikler hâlâ iş düzenleyicisinde.</translation>
         </message>
     </context>
     <context>

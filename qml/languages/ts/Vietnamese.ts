@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Nếu lỗi vẫn tiếp diễn, hãy liên hệ Hỗ trợ Talvex.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>Không thể lưu các thay đổi vào cơ sở dữ liệu. Có thể một chương trình khác đang sử dụng nó; vui lòng thử lại.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>Không thể lưu công việc vào cơ sở dữ liệu; các thay đổi vẫn còn trong trình chỉnh sửa công việc.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>Không thể lưu bản vẽ của công việc vào cơ sở dữ liệu. Có thể một chương trình khác đã xóa nó hoặc đang sử dụng cơ sở dữ liệu; các thay đổi vẫn còn trong trình chỉnh sửa công việc.</translation>
         </message>
     </context>
     <context>

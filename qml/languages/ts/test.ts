@@ -3673,6 +3673,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>»If this error persists, contact Talvex Support.«</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
+            <translation>»The changes could not be saved to the database. Another program may be using it; please try again.«</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
@@ -3741,6 +3745,10 @@
         <message>
             <source>The job could not be saved to the database; the changes are still in the job editor.</source>
             <translation>»The job could not be saved to the database; the changes are still in the job editor.«</translation>
+        </message>
+        <message>
+            <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
+            <translation>»The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.«</translation>
         </message>
     </context>
     <context>

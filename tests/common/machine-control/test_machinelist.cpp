@@ -367,3 +367,21 @@ TEST_F(MachineList, SignalsOfTheActiveSorvekReachTheRelay)
     emit sorvek->signal_stateChanged();
     EXPECT_EQ(relayed.count(), 2);
 }
+
+// The same machine edited in both programs: the other program renamed it
+// while this list changes its address. The save stores the address and
+// leaves the other program's name, instead of putting back the name this
+// list read.
+TEST_F(MachineList, ASaveKeepsWhatTheOtherProgramChangedInTheMachineMeanwhile)
+{
+    ASSERT_TRUE(add(unique("Xi"), Machine::TIKO_24));
+    const int id = list->currentId();
+    const QString renamed = unique("Xi, renamed elsewhere");
+    MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
+                               QString("UPDATE Machines SET Name='%1' WHERE ID=%2;").arg(renamed).arg(id));
+    list->currentItem()->set("IPAddress", "127.0.0.9");
+    ASSERT_TRUE(list->requestDatabaseSave());
+    EXPECT_EQ(MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
+                                         QString("SELECT Name || '|' || IPAddress FROM Machines WHERE ID=%1;").arg(id)),
+              renamed + "|127.0.0.9");
+}

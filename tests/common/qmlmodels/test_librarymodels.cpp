@@ -18,6 +18,9 @@
 #include "common/database/settingstable.h"
 
 #include <QDateTime>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTransform>
 #include <QSqlDriver>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -1207,4 +1210,196 @@ TEST_F(Library, SavingARowTheOtherProgramRemovedFailsAndTellsTheOperator)
         EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(oak)), 0);
         ListModelHooks::setCurrentMachineIdSource({});
     }
+}
+
+namespace {
+
+// A material (a settings row) of a machine's material folder, listed, its
+// list index; -1 when it is not listed.
+int listedMaterial(QmlMaterialModel *materials, int id)
+{
+    for (int i = 0; i < materials->count(); ++i) {
+        if (!materials->isFolderRow(i) && materials->idAtIndex(i) == id)
+            return i;
+    }
+    return -1;
+}
+
+int materialFolderOf(int machineId, const QString &name)
+{
+    const auto materialFolders = DBMain::inst().table("MaterialFolders");
+    EntryStructure folderRow = materialFolders->unpackStructure();
+    folderRow.setAllNull();
+    folderRow.set("Name", name);
+    folderRow.set("MachineID", machineId);
+    folderRow.set("ForJobSettings", 0);
+    return materialFolders->add(folderRow, false);
+}
+
+} // namespace
+
+// The dashboard writes the same rows the lists hold (moves, notes, prints).
+// An edit saved here (a folder renamed, a material or job setting edited)
+// stores what the operator changed and leaves the rest of the row as the
+// other program left it, instead of putting back the list's older copy.
+TEST_F(Library, AnEditWritesOnlyWhatItChangedOverWhatTheOtherProgramWroteMeanwhile)
+{
+    {
+        SCOPED_TRACE("folder renamed");
+        const int folder = addFolder(unique("Renamed"));
+        lists()->populateJobFolderList(folders(), folder, true);
+        folders()->selectItem(folders()->indexOfItemWithId(folder));
+        sqlite(QString("UPDATE JobFolders SET SortID=%1 WHERE ID=%2").arg(folder + 900000).arg(folder));
+        folders()->currentItem()->set("Name", "renamed here");
+        ASSERT_TRUE(folders()->requestDatabaseSave());
+        EXPECT_EQ(sqlite(QString("SELECT Name || '|' || SortID FROM JobFolders WHERE ID=%1").arg(folder)),
+                  QString("renamed here|%1").arg(folder + 900000));
+        // Saved again unchanged: nothing to write, and the save succeeds.
+        sqlite(QString("UPDATE JobFolders SET Name='renamed elsewhere' WHERE ID=%1").arg(folder));
+        EXPECT_TRUE(folders()->requestDatabaseSave());
+        EXPECT_EQ(sqlite(QString("SELECT Name FROM JobFolders WHERE ID=%1").arg(folder)), "renamed elsewhere");
+    }
+    {
+        SCOPED_TRACE("material edited");
+        ListModelHooks::setCurrentMachineIdSource([] { return 81; });
+        const int folder = materialFolderOf(81, unique("Slates"));
+        const int slate = addSettingsRow("slate", folder, 81, "1");
+        QmlMaterialModel *materials = lists()->materialsModel();
+        materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+        ASSERT_GE(listedMaterial(materials, slate), 0);
+        materials->selectItem(listedMaterial(materials, slate));
+        sqlite(QString("UPDATE Settings SET SortID=%1, Notes='noted elsewhere' WHERE ID=%2").arg(slate + 900000).arg(slate));
+        materials->currentListItem()->set("Name", "black slate");
+        ASSERT_TRUE(materials->requestDatabaseSaveItem(false, false));
+        EXPECT_EQ(sqlite(QString("SELECT Name || '|' || Notes || '|' || SortID FROM Settings WHERE ID=%1").arg(slate)),
+                  QString("black slate|noted elsewhere|%1").arg(slate + 900000));
+        ListModelHooks::setCurrentMachineIdSource({});
+    }
+    {
+        SCOPED_TRACE("job settings edited");
+        QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+        sets->clearCurrentItem();
+        sets->currentListItem()->set("Name", unique("Preset"));
+        ASSERT_TRUE(sets->requestDatabaseAddItem(false));
+        const int id = sets->currentListItem()->get("ID").toInt();
+        sqlite(QString("UPDATE Settings SET SortID=%1, ProcessSettings='<list><process name=\"elsewhere\"/></list>' "
+                       "WHERE ID=%2")
+                   .arg(id + 900000)
+                   .arg(id));
+        sets->currentListItem()->set("Notes", "noted here");
+        ASSERT_TRUE(sets->requestDatabaseSaveItem(false, false));
+        EXPECT_EQ(sqlite(QString("SELECT Notes || '|' || ProcessSettings || '|' || SortID FROM Settings WHERE ID=%1")
+                             .arg(id)),
+                  QString("noted here|<list><process name=\"elsewhere\"/></list>|%1").arg(id + 900000));
+    }
+}
+
+// A job holds a placement for its next print (as a camera hunt leaves it).
+// The other program prints the job, which uses the placement up, while the
+// job is selected here; the operator's edit saved afterwards goes to the
+// job's settings of now without bringing the used placement back.
+TEST_F(Library, AJobSavedAfterAPrintElsewhereDoesNotBringBackTheUsedPlacement)
+{
+    const int folder = addFolder(unique("Placed"));
+    const int id = addJob("placed", folder, 0);
+    const QString placement = Table::transformToXmlString(QTransform::fromTranslate(72, 0));
+    const QString held = Table::stringMapToXmlString({{"transform", placement}, {"copies", "2"}});
+    sqlite(QString("UPDATE Settings SET GlobalSettings='%1' WHERE ID=(SELECT SettingsID FROM Jobs WHERE ID=%2)")
+               .arg(QString(held).replace("'", "''"))
+               .arg(id));
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("placed"));
+    ASSERT_EQ(Table::xmlStringToStringMap(jobs()->currentListItem()->get("Settings_GlobalSettings").toString())
+                  .value("transform"),
+              placement);
+
+    // The print as it is recorded: the placement taken out of the printed
+    // settings, a fresh copy of them for the job, the job's print record.
+    const QString used = Table::stringMapToXmlString({{"transform", QString()}, {"copies", "2"}});
+    sqlite(QString("UPDATE Settings SET GlobalSettings='%1', PrintDate=5 WHERE ID=(SELECT SettingsID FROM Jobs WHERE "
+                   "ID=%2); "
+                   "INSERT INTO Settings (MachineID, FolderID, SubFolderID, GlobalSettings, ProcessSettings, "
+                   "OriginalProcessSettings, CreationDate, PrintDate, Name, Notes, TalvexProvided) "
+                   "SELECT MachineID, FolderID, SubFolderID, GlobalSettings, ProcessSettings, OriginalProcessSettings, "
+                   "CreationDate, PrintDate, Name, Notes, TalvexProvided FROM Settings WHERE ID=(SELECT SettingsID "
+                   "FROM Jobs WHERE ID=%2); "
+                   "UPDATE Settings SET SortID=ID WHERE ID=last_insert_rowid(); "
+                   "UPDATE Jobs SET Printed=5, SettingsID=last_insert_rowid() WHERE ID=%2;")
+               .arg(QString(used).replace("'", "''"))
+               .arg(id));
+    const QString printedSettings = sqlite(QString("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(id));
+
+    jobs()->currentListItem()->set("Notes", "after the print");
+    jobs()->currentListItem()->set("Global_copies", "3");
+    ASSERT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
+    EXPECT_EQ(sqlite(QString("SELECT SettingsID || '|' || Notes FROM Jobs WHERE ID=%1").arg(id)),
+              printedSettings + "|after the print");
+    const QMap<QString, QString> stored = Table::xmlStringToStringMap(
+        sqlite(QString("SELECT GlobalSettings FROM Settings WHERE ID=%1").arg(printedSettings)));
+    EXPECT_EQ(stored.value("transform"), QString()) << "the save brought the used placement back";
+    EXPECT_EQ(stored.value("copies"), "3") << "the operator's edit was not stored";
+}
+
+// The other program holds the database for writing past the busy time-out
+// (sqlite3 in BEGIN EXCLUSIVE) while the operator saves a folder, a material
+// and a job setting: none can be stored, each save says so to its caller
+// and to the operator, and the stored rows stay as they were.
+TEST_F(Library, ASaveTheDatabaseRefusesTellsTheOperator)
+{
+    const QString refused = "Another program may be using it";
+    const int folder = addFolder(unique("Held"));
+    lists()->populateJobFolderList(folders(), folder, true);
+    folders()->selectItem(folders()->indexOfItemWithId(folder));
+    ListModelHooks::setCurrentMachineIdSource([] { return 82; });
+    const int materialFolder = materialFolderOf(82, unique("Felts"));
+    const int felt = addSettingsRow("felt", materialFolder, 82, "1");
+    QmlMaterialModel *materials = lists()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    ASSERT_GE(listedMaterial(materials, felt), 0);
+    QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+    sets->clearCurrentItem();
+    sets->currentListItem()->set("Name", unique("Held preset"));
+    ASSERT_TRUE(sets->requestDatabaseAddItem(false));
+    const int preset = sets->currentListItem()->get("ID").toInt();
+
+    QProcess holder;
+    holder.start("sqlite3", {databasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+    const auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    {
+        SCOPED_TRACE("folder");
+        folders()->currentItem()->set("Name", "renamed while held");
+        LogCapture log;
+        EXPECT_FALSE(folders()->requestDatabaseSave());
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+    }
+    {
+        SCOPED_TRACE("material");
+        materials->selectItem(listedMaterial(materials, felt));
+        materials->currentListItem()->set("Name", "grey felt");
+        LogCapture log;
+        EXPECT_FALSE(materials->requestDatabaseSaveItem(false, false));
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+    }
+    {
+        SCOPED_TRACE("job settings");
+        sets->currentListItem()->set("Notes", "noted while held");
+        QSignalSpy failed(sets, &QmlJobModel::signal_jobDataSaveFailed);
+        LogCapture log;
+        EXPECT_FALSE(sets->requestDatabaseSaveItem(false, false));
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+    }
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1 AND Name='renamed while held'").arg(folder)), 0);
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM Settings WHERE ID=%1").arg(felt)), "felt");
+    EXPECT_EQ(sqlite(QString("SELECT ifnull(Notes, '') FROM Settings WHERE ID=%1").arg(preset)), "");
+    ListModelHooks::setCurrentMachineIdSource({});
 }
