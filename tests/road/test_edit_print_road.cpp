@@ -1,0 +1,197 @@
+// Edits of the job manager's job edit dialog and of its job settings, on the
+// operator's road in the running programs (the road's private CUPS
+// scheduler, the dashboard and, in this process, the job manager with the
+// shop's laser printing through the raw queue to the road's listener): what
+// the machine gets, decoded from the print file, is what the editor showed
+// and what the job stores, across a save, a close and an opening again,
+// across undo and redo around saves and prints, and with the job's settings
+// changed in the dialog. These steps run after the road's own.
+#include "printfiledecoder.h"
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/database/config.h"
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace RoadSteps;
+
+namespace {
+
+#define ASSERT_EDIT_ROAD_READY()                                                                                   \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
+
+// The print file the machine got for the next print of job `name`, kept as
+// a test artefact; empty when none came.
+struct NextPrint {
+    size_t sent = RoadShared::received().size();
+    int logged = RoadShared::dashboardOutput().size();
+    QByteArray take(const QString &name, const QString &keepAs)
+    {
+        const std::vector<QByteArray> files = printOf(name, sent, logged);
+        if (files.size() != 1)
+            return QByteArray();
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1.prn").arg(keepAs));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files.front());
+        return files.front();
+    }
+};
+
+// The box that `from` becomes under the move of the shown selection from
+// `before` to `after` (inches), in points.
+QRectF carried(const QRectF &from, const QRectF &before, const QRectF &after)
+{
+    const double sx = after.width() / before.width(), sy = after.height() / before.height();
+    const QPointF b = before.topLeft() * 72.0, a = after.topLeft() * 72.0;
+    return QRectF(a.x() + (from.left() - b.x()) * sx, a.y() + (from.top() - b.y()) * sy, from.width() * sx,
+                  from.height() * sy);
+}
+
+// Save clicked in the job edit dialog; true once the job is stored and the
+// dialog has closed.
+::testing::AssertionResult saveAndClose(JobManagerOperator &op)
+{
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    if (!save)
+        return ::testing::AssertionFailure() << "no Save";
+    op.d.click(save);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(false) == DialogTypes::DialogNone; }, 10000))
+        return ::testing::AssertionFailure() << "the dialog did not close on Save";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A job edited (moved by its X field and given a new width, linked), saved
+// and closed, then opened again: the editor shows it where it was left, and
+// Quick Print cuts the frame and engraves the square there, as the saved
+// drawing has them.
+TEST(EditPrintRoad, AJobSavedClosedAndOpenedAgainPrintsTheFirstSessionsEdits)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("reopened.ps"), QStringLiteral("reopened"), job, &jobId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QRectF moved = shownSelection(editor);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() * 1.5));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - before.width() * 1.5) < 0.02, 10000)
+        << inches(shownSelection(editor));
+    const QRectF edited = shownSelection(editor);
+    EXPECT_GT(edited.width(), moved.width());
+    op.shot(QStringLiteral("reopened-edited"));
+    ASSERT_TRUE(saveAndClose(op));
+    const QRectF frame = carried(job.frame, before, edited), square = carried(job.square, before, edited);
+    ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), frame, 1.0), 10000)
+        << "the saved frame " << inches(drawingBounds(savedDrawing(jobId), job.stroked));
+
+    // Opened again: shown where it was left.
+    OpenedEditor again;
+    ASSERT_TRUE(openTheEditor(op, jobId, again));
+    ASSERT_TRUE(selectEverything(op, again));
+    EXPECT_TRUE(sameRect(shownSelection(again), edited, 0.02))
+        << "shown " << inches(shownSelection(again)) << ", left " << inches(edited);
+    op.shot(QStringLiteral("reopened-again"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, again));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("reopened"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u);
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("cut", p.cut, frame, 0.5);
+    expectSameBox("engraved", p.engraved, square, 1.5);
+    op.d.closeAll();
+}
+
+// With the dialog kept open after a save and a print (the operator's
+// choice in the settings), a move saved with Save and printed, then undone
+// past that save and printed: the machine gets the drawing where it came in;
+// redone after that print and printed again, it gets the move. Each print is
+// also what the job then stores.
+TEST(EditPrintRoad, AnEditUndonePastASaveAndRedoneAfterAPrintIsPrintedAsShown)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("undone.ps"), QStringLiteral("undone"), job, &jobId));
+
+    Config &config = Config::inst();
+    const bool closeAfterSave = config.autoCloseAfterSaveJM(), closeAfterPrint = config.autoCloseAfterPrintJM();
+    const auto restore = qScopeGuard([&] {
+        config.setAutoCloseAfterSaveJM(closeAfterSave);
+        config.setAutoCloseAfterPrintJM(closeAfterPrint);
+    });
+    ASSERT_TRUE(config.setAutoCloseAfterSaveJM(false) && config.setAutoCloseAfterPrintJM(false));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(!sameRect(drawingBounds(savedDrawing(jobId), job.stroked), job.frame, 1.0), 10000)
+        << "the move was not saved";
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Save";
+    const QRectF after = shownSelection(editor);
+    const QRectF movedFrame = carried(job.frame, before, after);
+
+    struct Step {
+        const char *name;
+        Qt::Key key; // the key typed before the print; none for the first
+        QRectF frame; // where the frame is then cut
+    };
+    const Step steps[] = {{"moved-and-saved", Qt::Key_unknown, movedFrame},
+                          {"undone-past-the-save", Qt::Key_Z, job.frame},
+                          {"redone-after-the-print", Qt::Key_Y, movedFrame}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.key != Qt::Key_unknown) {
+            displayKey(op, editor, step.key, Qt::ControlModifier);
+            const QRectF shown = step.key == Qt::Key_Z ? before : after;
+            ASSERT_TRUE(selectEverything(op, editor));
+            ASSERT_EVENTUALLY(sameRect(shownSelection(editor), shown, 0.02), 10000) << inches(shownSelection(editor));
+        }
+        op.shot(QStringLiteral("undo-save-%1").arg(QLatin1String(step.name)));
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("undo-save-%1").arg(QLatin1String(step.name)));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, step.frame, 0.5);
+        ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), step.frame, 1.0), 10000)
+            << "stored " << inches(drawingBounds(savedDrawing(jobId), job.stroked));
+        ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Quick Print";
+    }
+    op.d.closeAll();
+}
