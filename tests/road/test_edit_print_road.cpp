@@ -12,6 +12,7 @@
 
 #include "common/database/config.h"
 #include "common/dialogtypes.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "job-manager/mainwindowjm.h"
 
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace RoadSteps;
 
@@ -78,6 +80,74 @@ QRectF carried(const QRectF &from, const QRectF &before, const QRectF &after)
     if (!QTest::qWaitFor([&] { return op.d.shownType(false) == DialogTypes::DialogNone; }, 10000))
         return ::testing::AssertionFailure() << "the dialog did not close on Save";
     return ::testing::AssertionSuccess();
+}
+
+// The visible field of that object name (a titled text row) in the dialog.
+QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!found && child->objectName() == name && child->isVisible() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            search(e.dialog);
+            return found != nullptr;
+        },
+        5000);
+    return found;
+}
+
+// Text typed into a titled text row as the operator types it: a click in
+// its field, everything there selected and replaced, and Tab to leave it.
+::testing::AssertionResult typeIntoRow(JobManagerOperator &op, const OpenedEditor &e, const QString &name,
+                                       const QString &text)
+{
+    QQuickItem *row = visibleRow(e, name);
+    if (!row)
+        return ::testing::AssertionFailure() << "no " << name.toStdString();
+    QQuickItem *input = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!input && child->inherits("QQuickTextInput") && child->isVisible())
+                input = child;
+            search(child);
+        }
+    };
+    search(row);
+    if (!input)
+        return ::testing::AssertionFailure() << name.toStdString() << " has no field";
+    // The tab's rows are laid out as it comes up: clicked once it stands
+    // still, and again should the first click come before.
+    RoadShared::standingStill(input);
+    for (int i = 0; i < 3 && !input->hasActiveFocus(); ++i) {
+        op.d.click(input);
+        (void)QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 2000);
+    }
+    if (!input->hasActiveFocus())
+        return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    QTest::keyClick(op.window->view(), Qt::Key_Tab);
+    if (!QTest::qWaitFor([&] { return row->property("text").toString() == text; }, 5000))
+        return ::testing::AssertionFailure() << name.toStdString() << " shows \"" << row->property("text").toString().toStdString()
+                                             << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// A tab of the job edit dialog clicked; true once it shows.
+bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index)
+{
+    QQuickItem *tab = findItem(e.dialog, QStringLiteral("editTab%1").arg(index));
+    if (!tab)
+        return false;
+    op.d.click(tab);
+    return QTest::qWaitFor([&] { return e.dialog->property("currentEditTab").toInt() == index; }, 5000);
 }
 
 } // namespace
@@ -193,5 +263,65 @@ TEST(EditPrintRoad, AnEditUndonePastASaveAndRedoneAfterAPrintIsPrintedAsShown)
             << "stored " << inches(drawingBounds(savedDrawing(jobId), job.stroked));
         ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Quick Print";
     }
+    op.d.closeAll();
+}
+
+// The job-wide settings typed in the job edit dialog reach the machine with
+// the Quick Print that follows: the engraving resolution of its settings row
+// (a standard one of the machine other than the job's), the engraving
+// direction and the copies of the Advanced tab. The engraving is still the
+// square where the drawing has it, at the new resolution.
+TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("settings.ps"), QStringLiteral("settings"), job, &jobId));
+
+    // As it came: the machine's default resolution, one copy.
+    NextPrint first;
+    jobManager()->printJobToDashboard(jobId, job.machineId, QTransform());
+    const QByteArray asStored = first.take(job.stored.name, QStringLiteral("settings-as-stored"));
+    ASSERT_FALSE(asStored.isEmpty()) << "nothing was printed";
+    const int defaultResolution = PrintFileDecoder::decode(asStored).resolution;
+    int chosen = 0;
+    for (const int r : Machine::standardResolutions(Machine::SORVEK_32_R7))
+        if (r != defaultResolution && (chosen == 0 || std::abs(r - defaultResolution) > std::abs(chosen - defaultResolution)))
+            chosen = r;
+    ASSERT_GT(chosen, 0) << "the machine offers one resolution only";
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("resolutionRow"), QString::number(chosen)));
+    QQuickItem *direction = visibleRow(editor, QStringLiteral("directionBox"));
+    ASSERT_TRUE(direction);
+    const bool upwards = !direction->property("checked").toBool();
+    op.d.click(direction);
+    ASSERT_EVENTUALLY(direction->property("checked").toBool() == upwards, 5000);
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("copiesRow"), QStringLiteral("2")));
+    op.shot(QStringLiteral("settings-typed"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("settings-typed"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(decoded.resolution, chosen) << "the machine's default is " << defaultResolution;
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b\\*t([0-9]+)R")).value(0), chosen);
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)O")), QList<double>{upwards ? 1.0 : 0.0});
+    // The copies: this machine (of the older header) counts them itself.
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&l([0-9]+)X")), QList<double>{2.0}) << "copies";
+    const Printed p = printed(file);
+    ASSERT_GT(p.dots, 0) << "nothing engraved";
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    expectSameBox("cut", p.cut, job.frame, 0.5);
+    // Kept with the job.
+    const QString global = RoadShared::sql(
+        QStringLiteral("SELECT s.GlobalSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(jobId));
+    EXPECT_TRUE(global.contains(QStringLiteral("\"%1\"").arg(chosen))) << global.toStdString();
     op.d.closeAll();
 }
