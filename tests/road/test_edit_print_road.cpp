@@ -11,8 +11,13 @@
 #include "roadsteps.h"
 
 #include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
 #include "common/dialogtypes.h"
 #include "common/machine-control/machines/machine.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/qmlmodels/qmlstructure.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "job-manager/mainwindowjm.h"
 
@@ -323,5 +328,142 @@ TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
     const QString global = RoadShared::sql(
         QStringLiteral("SELECT s.GlobalSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(jobId));
     EXPECT_TRUE(global.contains(QStringLiteral("\"%1\"").arg(chosen))) << global.toStdString();
+    op.d.closeAll();
+}
+
+namespace {
+
+// A value of a row of the dialog's process model.
+QString processValue(const OpenedEditor &e, int row, const QString &column)
+{
+    QObject *processes = e.dialog->property("processModel").value<QObject *>();
+    QVariant v;
+    if (processes)
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
+                                  Q_ARG(QString, column));
+    return v.toString();
+}
+
+// The first visible item of that object name in the window's dialog areas.
+QQuickItem *shownItem(JobManagerOperator &op, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!found && child->objectName() == name && child->isVisible() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            search(op.window->view()->contentItem());
+            return found != nullptr;
+        },
+        10000);
+    return found ? RoadShared::standingStill(found) : nullptr;
+}
+
+// A number of a process of a stored process list ("<process ...
+// name="value">"), of the first process.
+QString firstProcessValue(const QString &processes, const QString &name)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<process\\b[^>]*\\b%1=\"([^\"]*)\"").arg(name)).match(processes);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
+{
+    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
+    EntryStructure row = table->unpackStructure();
+    row.setAllNull();
+    for (const auto &value : values)
+        row.set(value.first, value.second);
+    return table->add(row, false) > 0 ? table->getInsertID() : -1;
+}
+
+// An engrave material of the machine, in a material folder of its own, as
+// the material tab stores one.
+int addEngraveMaterial(int machineId, const QString &name, const QString &speed, const QString &power)
+{
+    const int folder = addRow(QStringLiteral("MaterialFolders"), {{QStringLiteral("Name"), name + QStringLiteral(" folder")},
+                                                                 {QStringLiteral("MachineID"), machineId},
+                                                                 {QStringLiteral("ForJobSettings"), 0}});
+    if (folder <= 0)
+        return -1;
+    const QString processes = QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"1\" "
+                                             "rasterSpeed=\"%2\" rasterPower=\"%3\"><objects/></process></list>")
+                                  .arg(name, speed, power);
+    return addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), name},
+                                               {QStringLiteral("MachineID"), machineId},
+                                               {QStringLiteral("FolderID"), folder},
+                                               {QStringLiteral("SubFolderID"), 0},
+                                               {QStringLiteral("ProcessSettings"), processes},
+                                               {QStringLiteral("OriginalProcessSettings"), processes},
+                                               {QStringLiteral("GlobalSettings"), QString()}});
+}
+
+} // namespace
+
+// A material of the machine's library loaded into the engrave process on
+// the Processes tab ("Load Material Library Item", a row clicked, Import):
+// the process takes the material's speed and power, and the Quick Print
+// that follows engraves with them.
+TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("material.ps"), QStringLiteral("material"), job, &jobId));
+    ASSERT_GT(addEngraveMaterial(job.machineId, QStringLiteral("Birch 3 mm"), QStringLiteral("37"), QStringLiteral("61")), 0);
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    QQuickItem *list = shownItem(op, QStringLiteral("processList"));
+    ASSERT_TRUE(list);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(), 5000);
+    op.d.click(row);
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000);
+    QQuickItem *import = shownItem(op, QStringLiteral("importButton"));
+    ASSERT_TRUE(import) << "no material import on the engrave process";
+    op.d.click(import);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogImportMaterialEngrave, 10000);
+    QQuickItem *material = shownItem(op, QStringLiteral("importRow"));
+    ASSERT_TRUE(material) << "the library lists no engrave material for the machine";
+    op.d.click(material);
+    QObject *library = ListManager::inst()->libraryModel();
+    ASSERT_TRUE(library);
+    ASSERT_EVENTUALLY(library->property("currentIndex").toInt() >= 0, 5000);
+    QmlStructure *chosen = library->property("currentListItem").value<QmlStructure *>();
+    ASSERT_TRUE(chosen);
+    const QString settings = chosen->get(QStringLiteral("ProcessSettings")).toString();
+    const QString speed = firstProcessValue(settings, QStringLiteral("rasterSpeed"));
+    const QString power = firstProcessValue(settings, QStringLiteral("rasterPower"));
+    ASSERT_FALSE(speed.isEmpty() || power.isEmpty()) << settings.toStdString();
+    op.shot(QStringLiteral("material-chosen"));
+    QQuickItem *importIt = op.d.areaButton(true, QStringLiteral("saveButton"));
+    ASSERT_TRUE(importIt);
+    op.d.click(importIt);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNone, 10000);
+    ASSERT_EVENTUALLY(processValue(editor, 0, QStringLiteral("rasterPower")) == power, 5000)
+        << "the process holds power " << processValue(editor, 0, QStringLiteral("rasterPower")).toStdString();
+    EXPECT_EQ(processValue(editor, 0, QStringLiteral("rasterSpeed")).toStdString(), speed.toStdString());
+    op.shot(QStringLiteral("material-imported"));
+
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("material"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power.toDouble()});
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S")), QList<double>{speed.toDouble()});
     op.d.closeAll();
 }
