@@ -26,6 +26,7 @@
 #include "tests/support/eventually.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 using namespace RoadSteps;
@@ -465,5 +467,196 @@ TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
     expectSameBox("engraved", p.engraved, job.square, 1.5);
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power.toDouble()});
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S")), QList<double>{speed.toDouble()});
+    op.d.closeAll();
+}
+
+namespace {
+
+// A Letter page with an 8 x 8 picture, two inches wide, an inch and a half
+// from the page's top left corner: black in its two left columns, its two
+// bottom rows and a block of two in the middle of its top two rows, white
+// elsewhere. No turn or mirror of it looks like another.
+const QByteArray kPicturePage = "%!PS-Adobe-3.0\n%%Title: Turned picture\n%%BoundingBox: 0 0 612 792\n"
+                                "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
+                                "%%Page: 1 1\ngsave 108 540 translate 144 144 scale\n"
+                                "8 8 8 [8 0 0 -8 0 8] {<"
+                                "0000FF0000FFFFFF" "0000FF0000FFFFFF"
+                                "0000FFFFFFFFFFFF" "0000FFFFFFFFFFFF" "0000FFFFFFFFFFFF" "0000FFFFFFFFFFFF"
+                                "0000000000000000" "0000000000000000"
+                                ">} image\ngrestore\nshowpage\n%%EOF\n";
+
+// A Letter page of PostScript drawn by Ghostscript at 72 dots per inch, in
+// gray.
+QImage ghostscriptLetterPage(const QString &postScript)
+{
+    const QString png = postScript + QStringLiteral(".png");
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
+                                    QStringLiteral("-r72"), QStringLiteral("-dDEVICEWIDTHPOINTS=612"),
+                                    QStringLiteral("-dDEVICEHEIGHTPOINTS=792"), QStringLiteral("-dFIXEDMEDIA"),
+                                    QStringLiteral("-sOutputFile=") + png, postScript});
+    if (!gs.waitForFinished(60000) || gs.exitCode() != 0)
+        return QImage();
+    return QImage(png).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The engraved dots of the print file as a gray picture of the page in
+// points: each point as dark as the share of its dots that are set.
+QImage engravedInPoints(const QByteArray &file, const QSize &points)
+{
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    QImage gray(points, QImage::Format_Grayscale8);
+    gray.fill(255);
+    if (decoded.resolution <= 0)
+        return gray;
+    const double perPoint = decoded.resolution / 72.0;
+    std::vector<double> dots(size_t(points.width()) * points.height(), 0.0);
+    for (const PrintFileDecoder::RasterRow &row : decoded.rows) {
+        const int y = int(row.y / perPoint);
+        if (y < 0 || y >= points.height())
+            continue;
+        for (int byte = 0; byte < row.bits.size(); ++byte) {
+            const uchar bits = uchar(row.bits[byte]);
+            for (int bit = 0; bits && bit < 8; ++bit) {
+                const int x = int((row.x + byte * 8 + bit) / perPoint);
+                if ((bits & (0x80 >> bit)) && x >= 0 && x < points.width())
+                    dots[size_t(y) * points.width() + x] += 1.0;
+            }
+        }
+    }
+    const double cell = perPoint * perPoint;
+    for (int y = 0; y < points.height(); ++y)
+        for (int x = 0; x < points.width(); ++x)
+            gray.scanLine(y)[x] = uchar(255 - std::min(255.0, 255.0 * dots[size_t(y) * points.width() + x] / cell));
+    return gray;
+}
+
+// The dark points of `page` carried by `placement` (points to points).
+QImage carriedPage(const QImage &page, const QTransform &placement)
+{
+    QImage out(page.size(), QImage::Format_Grayscale8);
+    out.fill(255);
+    const QTransform back = placement.inverted();
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const QPointF from = back.map(QPointF(x + 0.5, y + 0.5));
+            const int fx = int(std::floor(from.x())), fy = int(std::floor(from.y()));
+            if (QRect(QPoint(), page.size()).contains(fx, fy))
+                out.scanLine(y)[x] = page.constScanLine(fy)[fx];
+        }
+    return out;
+}
+
+// How much of each picture's dark lies by dark of the other (within a point).
+struct Overlap {
+    int dark = 0, printedDark = 0;
+    double darkPrinted = 0, printedExpected = 0;
+};
+
+Overlap overlap(const QImage &expected, const QImage &engraved)
+{
+    auto darkNear = [](const QImage &image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (QRect(QPoint(), image.size()).contains(x + dx, y + dy) && image.constScanLine(y + dy)[x + dx] < 160)
+                    return true;
+        return false;
+    };
+    Overlap o;
+    int a = 0, b = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            if (expected.constScanLine(y)[x] < 96) {
+                ++o.dark;
+                a += darkNear(engraved, x, y);
+            }
+            if (engraved.constScanLine(y)[x] < 96) {
+                ++o.printedDark;
+                b += darkNear(expected, x, y);
+            }
+        }
+    o.darkPrinted = o.dark ? double(a) / o.dark : 0;
+    o.printedExpected = o.printedDark ? double(b) / o.printedDark : 0;
+    return o;
+}
+
+} // namespace
+
+// A picture to engrave scaled (linked) and moved by its fields, mirrored
+// with Flip Horizontally and turned by a typed angle: Quick Print engraves
+// its dark pixels where Ghostscript draws them on the page it came in on,
+// carried by those edits as the editor shows them (its box and angle).
+TEST(EditPrintRoad, APictureScaledMovedMirroredAndTurnedIsEngravedAsShown)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const StoredJob stored =
+        printPostScriptIntoTheSuite(QStringLiteral("picture.ps"), kPicturePage, QStringLiteral("turned picture"));
+    ASSERT_GT(stored.id, 0);
+    const QStringList images = imageIds(stored.drawing);
+    ASSERT_FALSE(images.isEmpty()) << stored.drawing.left(2000).toStdString();
+    const QImage page = ghostscriptLetterPage(RoadShared::workPath() + QStringLiteral("/picture.ps"));
+    ASSERT_FALSE(page.isNull()) << "Ghostscript did not draw the page";
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0);
+    const int jobId = addLibraryJob(stored, stored.drawing, images, {});
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF before = shownSelection(editor);
+    ASSERT_TRUE(editor.tools->property("linked").toBool());
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() * 0.75));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - before.width() * 0.75) < 0.02, 10000)
+        << inches(shownSelection(editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.0) < 0.02, 10000)
+        << inches(shownSelection(editor));
+    const QRectF scaled = shownSelection(editor);
+    QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+    ASSERT_TRUE(flip && flip->isVisible());
+    op.d.click(flip);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 90));
+    auto angle = [&] { return editor.info->property("selectionAngle").toDouble(); };
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(angle(), 2 * M_PI)) - M_PI / 2) < 0.01, 10000)
+        << "the selection is turned by " << angle() * 180 / M_PI << " degrees";
+    const QRectF turned = shownSelection(editor);
+    std::printf("[figures] shown: %s, scaled and moved %s, turned %s\n", inches(before).c_str(), inches(scaled).c_str(),
+                inches(turned).c_str());
+    op.shot(QStringLiteral("picture-edited"));
+
+    // The edits as the editor shows them, in points: scaled and moved from
+    // the first box to the second, mirrored across the second's upright
+    // middle, turned about its centre by the shown angle.
+    const QRectF b0(before.topLeft() * 72.0, before.size() * 72.0), b1(scaled.topLeft() * 72.0, scaled.size() * 72.0);
+    const QPointF c = b1.center();
+    const QTransform scaleAndMove = QTransform::fromTranslate(-b0.left(), -b0.top())
+                                    * QTransform::fromScale(b1.width() / b0.width(), b1.height() / b0.height())
+                                    * QTransform::fromTranslate(b1.left(), b1.top());
+    const QTransform aboutCentre = QTransform::fromTranslate(-c.x(), -c.y());
+    const QTransform mirror = aboutCentre * QTransform::fromScale(-1, 1) * aboutCentre.inverted();
+    const QTransform turn = aboutCentre * QTransform().rotate(angle() * 180 / M_PI) * aboutCentre.inverted();
+    const QTransform placement = scaleAndMove * mirror * turn;
+    EXPECT_NEAR(turned.center().x() * 72.0, c.x(), 0.5) << "the turn moved the picture's centre";
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(stored.name, QStringLiteral("picture-edited"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    EXPECT_TRUE(printed(file).problems.isEmpty()) << printed(file).problems.join(QLatin1Char('\n')).toStdString();
+    const QImage expected = carriedPage(page, placement);
+    const QImage engraved = engravedInPoints(file, page.size());
+    expected.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/picture-expected.png"));
+    engraved.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/picture-engraved.png"));
+    const Overlap o = overlap(expected, engraved);
+    std::printf("[figures] dark points: expected %d (%.3f engraved near), engraved %d (%.3f expected near)\n", o.dark,
+                o.darkPrinted, o.printedDark, o.printedExpected);
+    ASSERT_GT(o.dark, 1000);
+    ASSERT_GT(o.printedDark, 0) << "nothing engraved";
+    EXPECT_GT(o.darkPrinted, 0.95);
+    EXPECT_GT(o.printedExpected, 0.95);
     op.d.closeAll();
 }
