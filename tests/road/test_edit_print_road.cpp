@@ -33,6 +33,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTransform>
+#include <QWheelEvent>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -658,5 +660,117 @@ TEST(EditPrintRoad, APictureScaledMovedMirroredAndTurnedIsEngravedAsShown)
     ASSERT_GT(o.printedDark, 0) << "nothing engraved";
     EXPECT_GT(o.darkPrinted, 0.95);
     EXPECT_GT(o.printedExpected, 0.95);
+    op.d.closeAll();
+}
+
+namespace {
+
+// A Letter page of ten half-inch squares in a row of two lines, each filled.
+QByteArray tenSquares()
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Ten squares\n%%BoundingBox: 0 0 612 792\n"
+                    "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n";
+    for (int i = 0; i < 10; ++i)
+        ps += "newpath " + QByteArray::number(72 + (i % 5) * 72) + ' ' + QByteArray::number(648 - (i / 5) * 72)
+              + " moveto 36 0 rlineto 0 36 rlineto -36 0 rlineto closepath fill\n";
+    return ps + "showpage\n%%EOF\n";
+}
+
+// A wheel turn over the item, `clicks` notches (positive: up), each turn
+// later than the one before as the window system stamps them.
+void wheel(JobManagerOperator &op, QQuickItem *over, int clicks)
+{
+    const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+    QWheelEvent event(at, op.window->view()->mapToGlobal(at.toPoint()), QPoint(0, 0), QPoint(0, 120 * clicks),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    static ulong stamp = 1000;
+    stamp += 200;
+    event.setTimestamp(stamp);
+    QCoreApplication::sendEvent(op.window->view(), &event);
+}
+
+} // namespace
+
+// The preview's process list with more processes than it shows: a new
+// process made of the selection (everything, a grouped drawing) with "+"
+// holds what was selected and is opened at the list's end, and the operator
+// then scrolls back to the list's first row, by the wheel and by dragging,
+// which shows whole at the list's top.
+TEST(EditPrintRoad, AfterANewProcessTheProcessListScrollsBackToItsFirstRow)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("ten.ps"), tenSquares(), QStringLiteral("ten"));
+    ASSERT_GT(stored.id, 0);
+    QStringList filled, stroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    ASSERT_EQ(filled.size(), 10) << stored.drawing.toStdString();
+    QString processes = QStringLiteral("<list>");
+    for (int i = 0; i < filled.size(); ++i)
+        processes += QStringLiteral("<process processName=\"Square %1\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\">"
+                                    "<objects><processPage><object id=\"%2\"/></processPage></objects></process>")
+                         .arg(i + 1)
+                         .arg(filled[i]);
+    processes += QStringLiteral("</list>");
+    const int jobId = addLibraryJob(stored, stored.drawing, processes);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *list = findItem(editor.dialog, QStringLiteral("processList"));
+    ASSERT_TRUE(list);
+    ASSERT_EVENTUALLY(list->property("count").toInt() == 10, 10000);
+    QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+    ASSERT_TRUE(plus);
+    // A drag of the list downwards, as a finger or a pressed mouse takes it.
+    auto drag = [&] {
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, 30)).toPoint();
+        QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(op.window->view(), from + QPoint(0, int(step * (list->height() - 60) / 10)), 15);
+        QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                            from + QPoint(0, int(list->height() - 60)), 15);
+    };
+    const struct {
+        const char *way;
+        std::function<void()> scrollUp;
+    } ways[] = {{"wheel", [&] { wheel(op, list, 1); }}, {"drag", drag}};
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        const int before = list->property("count").toInt();
+        ASSERT_TRUE(selectEverything(op, editor));
+        ASSERT_TRUE(plus->isEnabled());
+        op.d.click(plus);
+        ASSERT_EVENTUALLY(list->property("count").toInt() == before + 1
+                              && list->property("currentIndex").toInt() == before,
+                          10000)
+            << "count " << list->property("count").toInt() << ", current " << list->property("currentIndex").toInt();
+        ASSERT_EVENTUALLY(!list->property("atYBeginning").toBool(), 5000) << "the new process is not brought into view";
+        // The new process holds the selection (the drawing came in grouped):
+        // its row is not "Process is Empty", and the first square's process
+        // gave its square up.
+        QQuickItem *made = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, made), Q_ARG(int, before));
+        ASSERT_TRUE(made);
+        EXPECT_FALSE(made->property("isEmpty").toBool()) << "the new process holds nothing of the selection";
+        op.shot(QStringLiteral("process-list-new-%1").arg(QLatin1String(way.way)));
+        // Back up, a notch or a drag at a time, until the list stands at its
+        // beginning.
+        for (int i = 0; i < 60 && !list->property("atYBeginning").toBool(); ++i) {
+            way.scrollUp();
+            (void)QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 3000);
+        }
+        op.shot(QStringLiteral("process-list-back-%1").arg(QLatin1String(way.way)));
+        EXPECT_TRUE(list->property("atYBeginning").toBool())
+            << "the list stays at " << list->property("contentY").toDouble() << " of "
+            << list->property("contentHeight").toDouble() << " (origin " << list->property("originY").toDouble() << ")";
+        QQuickItem *first = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+        ASSERT_TRUE(first) << "the first row is not there";
+        const QPointF top = first->mapToItem(list, QPointF(0, 0));
+        EXPECT_GE(top.y(), -0.5) << "the first row is cut off at the list's top";
+        EXPECT_LT(top.y(), 10) << "the first row is not at the list's top";
+    }
     op.d.closeAll();
 }
