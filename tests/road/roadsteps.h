@@ -79,12 +79,7 @@ MainWindowJM *jobManager();
 int shopLaserId();
 bool makeCurrentMachine(int machineId);
 
-StoredJob printIntoTheSuite(const QString &file, const QString &title);
 StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title);
-QString intakeFile(const QString &name);
-// A Letter page with a stroked 2 x 3 inch frame an inch from its top left
-// corner and, in the frame's top left corner, a one-inch square.
-QByteArray drawingOnLetter();
 
 // That drawing printed in and made a job of the library with an engrave
 // process for its filled and a vector process for its stroked paths.
@@ -106,8 +101,6 @@ QRectF shownSelection(const OpenedEditor &e);
 bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value);
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title);
-std::vector<QQuickItem *> processRows(const OpenedEditor &e);
 
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1);
 Printed printed(const QByteArray &file);

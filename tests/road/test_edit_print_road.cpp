@@ -5,7 +5,8 @@
 // the machine gets, decoded from the print file, is what the editor showed
 // and what the job stores, across a save, a close and an opening again,
 // across undo and redo around saves and prints, and with the job's settings
-// changed in the dialog. These steps run after the road's own.
+// changed in the dialog. These steps run after the road's own and before
+// the print bursts, whose last step ends the job manager's link.
 #include "printfiledecoder.h"
 #include "roadshared.h"
 #include "roadsteps.h"
@@ -41,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 using namespace RoadSteps;
 
@@ -388,7 +390,7 @@ int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &valu
 }
 
 // An engrave material of the machine, in a material folder of its own, as
-// the material tab stores one.
+// the material tab stores one: two passes with air assist.
 int addEngraveMaterial(int machineId, const QString &name, const QString &speed, const QString &power)
 {
     const int folder = addRow(QStringLiteral("MaterialFolders"), {{QStringLiteral("Name"), name + QStringLiteral(" folder")},
@@ -396,8 +398,8 @@ int addEngraveMaterial(int machineId, const QString &name, const QString &speed,
                                                                  {QStringLiteral("ForJobSettings"), 0}});
     if (folder <= 0)
         return -1;
-    const QString processes = QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"1\" "
-                                             "rasterSpeed=\"%2\" rasterPower=\"%3\"><objects/></process></list>")
+    const QString processes = QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"2\" "
+                                             "airAssist=\"1\" rasterSpeed=\"%2\" rasterPower=\"%3\"><objects/></process></list>")
                                   .arg(name, speed, power);
     return addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), name},
                                                {QStringLiteral("MachineID"), machineId},
@@ -412,8 +414,8 @@ int addEngraveMaterial(int machineId, const QString &name, const QString &speed,
 
 // A material of the machine's library loaded into the engrave process on
 // the Processes tab ("Load Material Library Item", a row clicked, Import):
-// the process takes the material's speed and power, and the Quick Print
-// that follows engraves with them.
+// the process takes the material's speed, power, passes and air assist, and
+// the Quick Print that follows engraves with them: every row twice.
 TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
 {
     ASSERT_EDIT_ROAD_READY();
@@ -456,6 +458,7 @@ TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
     ASSERT_EVENTUALLY(processValue(editor, 0, QStringLiteral("rasterPower")) == power, 5000)
         << "the process holds power " << processValue(editor, 0, QStringLiteral("rasterPower")).toStdString();
     EXPECT_EQ(processValue(editor, 0, QStringLiteral("rasterSpeed")).toStdString(), speed.toStdString());
+    EXPECT_EQ(processValue(editor, 0, QStringLiteral("passes")).toInt(), 2);
     op.shot(QStringLiteral("material-imported"));
 
     ASSERT_TRUE(showEditTab(op, editor, 0));
@@ -469,6 +472,16 @@ TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
     expectSameBox("engraved", p.engraved, job.square, 1.5);
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power.toDouble()});
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S")), QList<double>{speed.toDouble()});
+    // Air assist on, in the machine's word for it (2; 0 is off).
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9]+)A")), QList<double>{2.0}) << "air assist";
+    // Two passes: each engraved row sent twice.
+    std::map<int, int> rowsAt;
+    for (const PrintFileDecoder::RasterRow &row : PrintFileDecoder::decode(file).rows)
+        if (row.bits.count(char(0)) < row.bits.size())
+            ++rowsAt[row.y];
+    ASSERT_FALSE(rowsAt.empty());
+    for (const auto &[y, times] : rowsAt)
+        ASSERT_EQ(times, 2) << "the row at " << y << " is engraved " << times << " times";
     op.d.closeAll();
 }
 

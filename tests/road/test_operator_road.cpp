@@ -4207,13 +4207,10 @@ namespace RoadSteps {
 MainWindowJM *jobManager() { return ::jobManager(); }
 int shopLaserId() { return ::shopLaserId(); }
 bool makeCurrentMachine(int machineId) { return ::makeCurrentMachine(machineId); }
-StoredJob printIntoTheSuite(const QString &file, const QString &title) { return ::printIntoTheSuite(file, title); }
 StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title)
 {
     return ::printPostScriptIntoTheSuite(fileName, postScript, title);
 }
-QString intakeFile(const QString &name) { return ::intakeFile(name); }
-QByteArray drawingOnLetter() { return kDrawingOnLetter; }
 void libraryJobOfTheDrawing(const QString &fileName, const QString &title, DrawnJob &job, int *jobId)
 {
     ::libraryJobOfTheDrawing(fileName, title, job, jobId);
@@ -4259,8 +4256,6 @@ void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key, Qt::
 {
     ::displayKey(op, e, key, modifiers);
 }
-QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title) { return ::processValueSlider(e, title); }
-std::vector<QQuickItem *> processRows(const OpenedEditor &e) { return ::processRows(e); }
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages)
 {
     return ::printOf(name, before, logged, pages);
