@@ -482,6 +482,11 @@ TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
     ASSERT_FALSE(rowsAt.empty());
     for (const auto &[y, times] : rowsAt)
         ASSERT_EQ(times, 2) << "the row at " << y << " is engraved " << times << " times";
+    // Kept with the job, which Quick Print saved.
+    const QString saved = RoadShared::sql(
+        QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(jobId));
+    EXPECT_EQ(firstProcessValue(saved, QStringLiteral("rasterPower")).toStdString(), power.toStdString()) << saved.toStdString();
+    EXPECT_EQ(firstProcessValue(saved, QStringLiteral("passes")).toStdString(), "2") << saved.toStdString();
     op.d.closeAll();
 }
 
