@@ -1245,7 +1245,14 @@ void QmlJobMaterialModel::createProcessBySelection(std::unordered_set<SNode *> s
     if (!doc)
         return;
     auto edit = processEdit(int(ProcessEditHooks::Kind::CreateFromSelection), doc, separateWhiteNodes);
-    edit.selection = std::set<SNode *>(selectedNodes.begin(), selectedNodes.end());
+    // Processes hold drawn nodes: a selected group (a drawing that came in
+    // grouped) gives what it draws, as moving items to a process does.
+    std::set<SNode *> selectedWhite;
+    for (SNode *node : selectedNodes)
+        SNode::allGraphicsNodes(edit.selection, selectedWhite, separateWhiteNodes, node);
+    edit.selection.insert(selectedWhite.begin(), selectedWhite.end());
+    if (edit.selection.empty())
+        edit.selection = std::set<SNode *>(selectedNodes.begin(), selectedNodes.end());
     std::set<SNode *> normal;
     SNode::allGraphicsNodes(normal, edit.whiteNodes, separateWhiteNodes, doc.get());
     ProcessEditHooks::run(edit);

@@ -22,6 +22,7 @@
 // Screenshots of each step are kept in test-artifacts/road.
 #include "printfiledecoder.h"
 #include "roadshared.h"
+#include "roadsteps.h"
 
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
@@ -294,13 +295,6 @@ Road &road()
 
 // ---- Intake --------------------------------------------------------------------
 
-struct StoredJob {
-    int id = -1;
-    QString name;
-    QString tableSize; // the machine table the job was placed on
-    QByteArray drawing; // the job's SVG as stored
-};
-
 StoredJob newestNewJob()
 {
     StoredJob job;
@@ -556,76 +550,75 @@ int configuredMachineId()
 
 } // namespace
 
-// The operator at the job manager's window: clicks, typing and screenshots
-// through its dialog frame.
-struct JobManagerOperator {
-    MainWindowJM *window = jobManager();
-    DialogFrameDriver d{window->view(), jmRoot(), jmRoot()->property("dialogFrame").value<QObject *>()};
+JobManagerOperator::JobManagerOperator()
+    : window(jobManager())
+    , d(window->view(), jmRoot(), jmRoot()->property("dialogFrame").value<QObject *>())
+{
+}
 
-    void shot(const QString &step)
-    {
-        d.screenshot(QStringLiteral("road"), QStringLiteral("jm-%1").arg(step));
-        road().screenshot(step);
-    }
-    bool click(const QString &name)
-    {
-        QQuickItem *item = settledItem(name);
-        if (item)
-            d.click(item);
-        return item != nullptr;
-    }
-    bool typeInto(const QString &name, const QString &text)
-    {
-        QQuickItem *field = settledItem(name);
-        if (!field)
-            return false;
-        d.click(field);
-        field->setProperty("text", QString());
-        for (const QChar ch : text)
-            QTest::keyClick(window->view(), ch.toLatin1());
-        return field->property("text").toString() == text;
-    }
-    bool pageShown(const char *name)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                QQuickItem *page = findItem(jmRoot(), QLatin1String(name));
-                return page && page->isVisible();
-            },
-            10000);
-    }
-    // On the laser page: the first CO2 laser offered.
-    bool chooseFirstCo2Laser()
-    {
-        QQuickItem *laser = nullptr;
-        std::function<void(QQuickItem *)> first = [&](QQuickItem *item) {
-            for (QQuickItem *child : item->childItems()) {
-                const QString name = child->objectName();
-                if (!laser && name.startsWith(QLatin1String("co2Choice_")) && name != QLatin1String("co2Choice_other")
-                    && name != QLatin1String("co2Choice_0") && child->isVisible())
-                    laser = child;
-                first(child);
-            }
-        };
-        if (QQuickItem *page = settledItem(QStringLiteral("laserPage")))
-            first(page);
-        if (laser)
-            d.click(laser);
-        return laser != nullptr;
-    }
-    // On the name page: the name, then Finish; true when the wizard closed.
-    bool finishWithName(const QString &name)
-    {
-        if (!pageShown("namePage") || !typeInto(QStringLiteral("laserSystemNameField"), name))
-            return false;
-        shot(QStringLiteral("add-name-") + name.section(QLatin1Char(' '), 0, 0).toLower());
-        QQuickItem *finish = d.areaButton(false, QStringLiteral("nextButton"));
-        if (!finish || d.area(false)->property("nextText").toString() != QLatin1String("Finish"))
-            return false;
-        d.click(finish);
-        return QTest::qWaitFor([&] { return d.shownType(false) == DialogTypes::DialogNone; }, 10000);
-    }
-};
+void JobManagerOperator::shot(const QString &step)
+{
+    d.screenshot(QStringLiteral("road"), QStringLiteral("jm-%1").arg(step));
+    road().screenshot(step);
+}
+bool JobManagerOperator::click(const QString &name)
+{
+    QQuickItem *item = settledItem(name);
+    if (item)
+        d.click(item);
+    return item != nullptr;
+}
+bool JobManagerOperator::typeInto(const QString &name, const QString &text)
+{
+    QQuickItem *field = settledItem(name);
+    if (!field)
+        return false;
+    d.click(field);
+    field->setProperty("text", QString());
+    for (const QChar ch : text)
+        QTest::keyClick(window->view(), ch.toLatin1());
+    return field->property("text").toString() == text;
+}
+bool JobManagerOperator::pageShown(const char *name)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QQuickItem *page = findItem(jmRoot(), QLatin1String(name));
+            return page && page->isVisible();
+        },
+        10000);
+}
+// On the laser page: the first CO2 laser offered.
+bool JobManagerOperator::chooseFirstCo2Laser()
+{
+    QQuickItem *laser = nullptr;
+    std::function<void(QQuickItem *)> first = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            const QString name = child->objectName();
+            if (!laser && name.startsWith(QLatin1String("co2Choice_")) && name != QLatin1String("co2Choice_other")
+                && name != QLatin1String("co2Choice_0") && child->isVisible())
+                laser = child;
+            first(child);
+        }
+    };
+    if (QQuickItem *page = settledItem(QStringLiteral("laserPage")))
+        first(page);
+    if (laser)
+        d.click(laser);
+    return laser != nullptr;
+}
+// On the name page: the name, then Finish; true when the wizard closed.
+bool JobManagerOperator::finishWithName(const QString &name)
+{
+    if (!pageShown("namePage") || !typeInto(QStringLiteral("laserSystemNameField"), name))
+        return false;
+    shot(QStringLiteral("add-name-") + name.section(QLatin1Char(' '), 0, 0).toLower());
+    QQuickItem *finish = d.areaButton(false, QStringLiteral("nextButton"));
+    if (!finish || d.area(false)->property("nextText").toString() != QLatin1String("Finish"))
+        return false;
+    d.click(finish);
+    return QTest::qWaitFor([&] { return d.shownType(false) == DialogTypes::DialogNone; }, 10000);
+}
 
 // A number typed into a field of the editor's tools panel and entered with
 // Return, as the operator types it.
@@ -1154,14 +1147,6 @@ QQuickItem *openTheJobEditDialog(DialogFrameDriver &d, int jobId, QString *why)
     return dialog;
 }
 
-// The job edit dialog of a job opened as the operator opens it, with its
-// display, its tools panel, the display's state and its units per inch.
-struct OpenedEditor {
-    QQuickItem *dialog = nullptr, *display = nullptr, *tools = nullptr;
-    QObject *info = nullptr;
-    double perInch = 0;
-};
-
 ::testing::AssertionResult openTheEditor(JobManagerOperator &op, int jobId, OpenedEditor &e)
 {
     QString why;
@@ -1193,14 +1178,6 @@ QByteArray nextPrintFile(size_t before)
         return QByteArray();
     return QByteArray::fromStdString(road().listener.received().at(before));
 }
-
-// The engraved rows' box and the cut's box, in points.
-struct Printed {
-    QRectF engraved, cut;
-    qint64 dots = 0, boxDots = 0;
-    size_t strokes = 0;
-    QStringList problems;
-};
 
 Printed printed(const QByteArray &file)
 {
@@ -1526,16 +1503,6 @@ std::string inches(const QRectF &r)
 } // namespace
 
 namespace {
-
-// A drawing of a square and its frame on a letter page printed into the
-// suite, its paths found, and the laser that prints through the raw queue.
-struct DrawnJob
-{
-    StoredJob stored;
-    QStringList filled, stroked;
-    QRectF square, frame;
-    int machineId = 0;
-};
 
 void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, DrawnJob &job,
                                  const QByteArray &postScript = kDrawingOnLetter)
@@ -4234,3 +4201,72 @@ QQuickItem *standingStill(QQuickItem *item)
 }
 
 } // namespace RoadShared
+
+namespace RoadSteps {
+
+MainWindowJM *jobManager() { return ::jobManager(); }
+int shopLaserId() { return ::shopLaserId(); }
+bool makeCurrentMachine(int machineId) { return ::makeCurrentMachine(machineId); }
+StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title)
+{
+    return ::printPostScriptIntoTheSuite(fileName, postScript, title);
+}
+void libraryJobOfTheDrawing(const QString &fileName, const QString &title, DrawnJob &job, int *jobId)
+{
+    ::libraryJobOfTheDrawing(fileName, title, job, jobId);
+}
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QStringList &filled,
+                  const QStringList &stroked)
+{
+    return ::addLibraryJob(stored, drawing, filled, stroked);
+}
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QString &processes)
+{
+    return ::addLibraryJob(stored, drawing, processes);
+}
+void pathIds(const QByteArray &svg, QStringList *filled, QStringList *stroked, int onPage)
+{
+    ::pathIds(svg, filled, stroked, onPage);
+}
+QRectF drawingBounds(const QByteArray &svg, const QStringList &ids) { return ::drawingBounds(svg, ids); }
+QStringList imageIds(const QByteArray &svg) { return ::imageIds(svg); }
+QByteArray savedDrawing(int jobId) { return ::savedDrawing(jobId); }
+::testing::AssertionResult openTheEditor(JobManagerOperator &op, int jobId, OpenedEditor &e)
+{
+    return ::openTheEditor(op, jobId, e);
+}
+::testing::AssertionResult selectEverything(JobManagerOperator &op, const OpenedEditor &e)
+{
+    return ::selectEverything(op, e);
+}
+::testing::AssertionResult moveAllAcross(JobManagerOperator &op, const OpenedEditor &e, double centreX, QRectF *before)
+{
+    return ::moveAllAcross(op, e, centreX, before);
+}
+::testing::AssertionResult clickQuickPrint(JobManagerOperator &op, const OpenedEditor &e)
+{
+    return ::clickQuickPrint(op, e);
+}
+QRectF shownSelection(const OpenedEditor &e) { return ::shownSelection(e); }
+bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value)
+{
+    return ::typeIntoTool(op, tools, name, value);
+}
+void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    ::displayKey(op, e, key, modifiers);
+}
+std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages)
+{
+    return ::printOf(name, before, logged, pages);
+}
+Printed printed(const QByteArray &file) { return ::printed(file); }
+QList<double> valuesIn(const QByteArray &file, const QString &pattern) { return ::valuesIn(file, pattern); }
+void expectSameBox(const char *what, const QRectF &got, const QRectF &expected, double tolerance)
+{
+    ::expectSameBox(what, got, expected, tolerance);
+}
+bool sameRect(const QRectF &a, const QRectF &b, double tolerance) { return ::sameRect(a, b, tolerance); }
+std::string inches(const QRectF &r) { return ::inches(r); }
+
+} // namespace RoadSteps

@@ -123,6 +123,53 @@ TEST_F(ProcessEdits, EditsAreCommandsThatUndoAndRedo)
     EXPECT_EQ(processes(), 2);
 }
 
+// A selected group (as selecting a drawing that came in grouped gives) makes
+// a process of what the group draws, taken from the process that had it.
+TEST_F(ProcessEdits, AProcessMadeFromASelectedGroupHoldsWhatTheGroupDraws)
+{
+    ZGlobal::installLibraryHooks();
+    doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                         "<pageSet><page x=\"0\" y=\"0\"><g id=\"both\">"
+                         "<rect id=\"r1\" x=\"1\" y=\"1\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                         "<rect id=\"b1\" x=\"1\" y=\"20\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
+                         "</g><rect id=\"b2\" x=\"20\" y=\"1\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
+                         "</page></pageSet></svg>");
+    model->destroyProcessModel();
+    model->createProcessModel(doc, false, 0, ModelTypes::Model_Types::ForJobs);
+    model->splitProcessByColors(0, doc, false, false);
+    ASSERT_EQ(processes(), 2);
+    // The group: the parent of two of the drawn nodes.
+    SNode *group = nullptr;
+    for (int i = 0; i < processes(); ++i)
+        for (SNode *node : model->processModel()->processAt(i)->allSvgNodes())
+            if (node->getParent() && node->getParent()->childList().size() == 2)
+                group = node->getParent();
+    ASSERT_TRUE(group);
+    auto holds = [&](int i) {
+        QStringList ids;
+        for (SNode *node : model->processModel()->processAt(i)->allSvgNodes())
+            ids << node->getId();
+        ids.sort();
+        return ids.join(QLatin1Char(' ')).toStdString();
+    };
+    std::vector<std::string> before;
+    for (int i = 0; i < processes(); ++i)
+        before.push_back(holds(i));
+
+    model->createProcessBySelection({group}, doc, false);
+    ASSERT_EQ(processes(), 3);
+    std::vector<std::string> after;
+    for (int i = 0; i < processes(); ++i)
+        after.push_back(holds(i));
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, (std::vector<std::string>{"", "b1 r1", "b2"}));
+    UndoRedoManager::inst().doUndo();
+    ASSERT_EQ(processes(), 2);
+    for (int i = 0; i < processes(); ++i)
+        EXPECT_EQ(holds(i), before[size_t(i)]);
+}
+
 namespace {
 struct DefaultSplitCase
 {

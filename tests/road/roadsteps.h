@@ -1,0 +1,112 @@
+#pragma once
+
+// The operator's steps in the job manager that the road's other test files
+// take as the road's own tests take them: jobs printed into the suite and
+// made jobs of the library, the job edit dialog opened through the dialog
+// frame, tools typed into, Quick Print clicked, and the print files the
+// road's machine got decoded. Defined with the road's steps in
+// test_operator_road.cpp.
+#include "tests/support/dialogframedriver.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class MainWindowJM;
+class QObject;
+class QQuickItem;
+
+// A job the dashboard stored from a print into the suite.
+struct StoredJob {
+    int id = -1;
+    QString name;
+    QString tableSize; // the machine table the job was placed on
+    QByteArray drawing; // the job's SVG as stored
+};
+
+// The job edit dialog of a job opened as the operator opens it, with its
+// display, its tools panel, the display's state and its units per inch.
+struct OpenedEditor {
+    QQuickItem *dialog = nullptr, *display = nullptr, *tools = nullptr;
+    QObject *info = nullptr;
+    double perInch = 0;
+};
+
+// The engraved rows' box and the cut's box, in points.
+struct Printed {
+    QRectF engraved, cut;
+    qint64 dots = 0, boxDots = 0;
+    size_t strokes = 0;
+    QStringList problems;
+};
+
+// A drawing of a square and its frame on a letter page printed into the
+// suite, its paths found, and the laser that prints through the raw queue.
+struct DrawnJob {
+    StoredJob stored;
+    QStringList filled, stroked;
+    QRectF square, frame;
+    int machineId = 0;
+};
+
+// The operator at the job manager's window: clicks, typing and screenshots
+// through its dialog frame.
+struct JobManagerOperator {
+    JobManagerOperator();
+    MainWindowJM *window = nullptr;
+    DialogFrameDriver d;
+
+    void shot(const QString &step);
+    bool click(const QString &name);
+    bool typeInto(const QString &name, const QString &text);
+    bool pageShown(const char *name);
+    bool chooseFirstCo2Laser();
+    bool finishWithName(const QString &name);
+};
+
+namespace RoadSteps {
+
+MainWindowJM *jobManager();
+// The machine added through "Add Laser System" (0 before), made current.
+int shopLaserId();
+bool makeCurrentMachine(int machineId);
+
+StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title);
+
+// That drawing printed in and made a job of the library with an engrave
+// process for its filled and a vector process for its stroked paths.
+void libraryJobOfTheDrawing(const QString &fileName, const QString &title, DrawnJob &job, int *jobId);
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QStringList &filled,
+                  const QStringList &stroked);
+int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QString &processes);
+
+void pathIds(const QByteArray &svg, QStringList *filled, QStringList *stroked, int onPage = -1);
+QRectF drawingBounds(const QByteArray &svg, const QStringList &ids);
+QStringList imageIds(const QByteArray &svg);
+QByteArray savedDrawing(int jobId);
+
+::testing::AssertionResult openTheEditor(JobManagerOperator &op, int jobId, OpenedEditor &e);
+::testing::AssertionResult selectEverything(JobManagerOperator &op, const OpenedEditor &e);
+::testing::AssertionResult moveAllAcross(JobManagerOperator &op, const OpenedEditor &e, double centreX, QRectF *before);
+::testing::AssertionResult clickQuickPrint(JobManagerOperator &op, const OpenedEditor &e);
+QRectF shownSelection(const OpenedEditor &e);
+bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value);
+void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1);
+Printed printed(const QByteArray &file);
+QList<double> valuesIn(const QByteArray &file, const QString &pattern);
+void expectSameBox(const char *what, const QRectF &got, const QRectF &expected, double tolerance);
+bool sameRect(const QRectF &a, const QRectF &b, double tolerance);
+std::string inches(const QRectF &r);
+
+} // namespace RoadSteps

@@ -1,0 +1,794 @@
+// Edits of the job manager's job edit dialog and of its job settings, on the
+// operator's road in the running programs (the road's private CUPS
+// scheduler, the dashboard and, in this process, the job manager with the
+// shop's laser printing through the raw queue to the road's listener): what
+// the machine gets, decoded from the print file, is what the editor showed
+// and what the job stores, across a save, a close and an opening again,
+// across undo and redo around saves and prints, and with the job's settings
+// changed in the dialog. These steps run after the road's own and before
+// the print bursts, whose last step ends the job manager's link.
+#include "printfiledecoder.h"
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/dialogtypes.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/qmlmodels/qmlstructure.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTransform>
+#include <QWheelEvent>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+using namespace RoadSteps;
+
+namespace {
+
+#define ASSERT_EDIT_ROAD_READY()                                                                                   \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
+
+// The print file the machine got for the next print of job `name`, kept as
+// a test artefact; empty when none came.
+struct NextPrint {
+    size_t sent = RoadShared::received().size();
+    int logged = RoadShared::dashboardOutput().size();
+    QByteArray take(const QString &name, const QString &keepAs)
+    {
+        const std::vector<QByteArray> files = printOf(name, sent, logged);
+        if (files.size() != 1)
+            return QByteArray();
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1.prn").arg(keepAs));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files.front());
+        return files.front();
+    }
+};
+
+// The box that `from` becomes under the move of the shown selection from
+// `before` to `after` (inches), in points.
+QRectF carried(const QRectF &from, const QRectF &before, const QRectF &after)
+{
+    const double sx = after.width() / before.width(), sy = after.height() / before.height();
+    const QPointF b = before.topLeft() * 72.0, a = after.topLeft() * 72.0;
+    return QRectF(a.x() + (from.left() - b.x()) * sx, a.y() + (from.top() - b.y()) * sy, from.width() * sx,
+                  from.height() * sy);
+}
+
+// Save clicked in the job edit dialog; true once the job is stored and the
+// dialog has closed.
+::testing::AssertionResult saveAndClose(JobManagerOperator &op)
+{
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    if (!save)
+        return ::testing::AssertionFailure() << "no Save";
+    op.d.click(save);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(false) == DialogTypes::DialogNone; }, 10000))
+        return ::testing::AssertionFailure() << "the dialog did not close on Save";
+    return ::testing::AssertionSuccess();
+}
+
+// The visible field of that object name (a titled text row) in the dialog.
+QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!found && child->objectName() == name && child->isVisible() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            search(e.dialog);
+            return found != nullptr;
+        },
+        5000);
+    return found;
+}
+
+// Text typed into a titled text row as the operator types it: a click in
+// its field, everything there selected and replaced, and Tab to leave it.
+::testing::AssertionResult typeIntoRow(JobManagerOperator &op, const OpenedEditor &e, const QString &name,
+                                       const QString &text)
+{
+    QQuickItem *row = visibleRow(e, name);
+    if (!row)
+        return ::testing::AssertionFailure() << "no " << name.toStdString();
+    QQuickItem *input = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!input && child->inherits("QQuickTextInput") && child->isVisible())
+                input = child;
+            search(child);
+        }
+    };
+    search(row);
+    if (!input)
+        return ::testing::AssertionFailure() << name.toStdString() << " has no field";
+    // The tab's rows are laid out as it comes up: clicked once it stands
+    // still, and again should the first click come before.
+    RoadShared::standingStill(input);
+    for (int i = 0; i < 3 && !input->hasActiveFocus(); ++i) {
+        op.d.click(input);
+        (void)QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 2000);
+    }
+    if (!input->hasActiveFocus())
+        return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    QTest::keyClick(op.window->view(), Qt::Key_Tab);
+    if (!QTest::qWaitFor([&] { return row->property("text").toString() == text; }, 5000))
+        return ::testing::AssertionFailure() << name.toStdString() << " shows \"" << row->property("text").toString().toStdString()
+                                             << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// A tab of the job edit dialog clicked; true once it shows.
+bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index)
+{
+    QQuickItem *tab = findItem(e.dialog, QStringLiteral("editTab%1").arg(index));
+    if (!tab)
+        return false;
+    op.d.click(tab);
+    return QTest::qWaitFor([&] { return e.dialog->property("currentEditTab").toInt() == index; }, 5000);
+}
+
+} // namespace
+
+// A job edited (moved by its X field and given a new width, linked), saved
+// and closed, then opened again: the editor shows it where it was left, and
+// Quick Print cuts the frame and engraves the square there, as the saved
+// drawing has them.
+TEST(EditPrintRoad, AJobSavedClosedAndOpenedAgainPrintsTheFirstSessionsEdits)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("reopened.ps"), QStringLiteral("reopened"), job, &jobId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QRectF moved = shownSelection(editor);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() * 1.5));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - before.width() * 1.5) < 0.02, 10000)
+        << inches(shownSelection(editor));
+    const QRectF edited = shownSelection(editor);
+    EXPECT_GT(edited.width(), moved.width());
+    op.shot(QStringLiteral("reopened-edited"));
+    ASSERT_TRUE(saveAndClose(op));
+    const QRectF frame = carried(job.frame, before, edited), square = carried(job.square, before, edited);
+    ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), frame, 1.0), 10000)
+        << "the saved frame " << inches(drawingBounds(savedDrawing(jobId), job.stroked));
+
+    // Opened again: shown where it was left.
+    OpenedEditor again;
+    ASSERT_TRUE(openTheEditor(op, jobId, again));
+    ASSERT_TRUE(selectEverything(op, again));
+    EXPECT_TRUE(sameRect(shownSelection(again), edited, 0.02))
+        << "shown " << inches(shownSelection(again)) << ", left " << inches(edited);
+    op.shot(QStringLiteral("reopened-again"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, again));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("reopened"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u);
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("cut", p.cut, frame, 0.5);
+    expectSameBox("engraved", p.engraved, square, 1.5);
+    op.d.closeAll();
+}
+
+// With the dialog kept open after a save and a print (the operator's
+// choice in the settings), a move saved with Save and printed, then undone
+// past that save and printed: the machine gets the drawing where it came in;
+// redone after that print and printed again, it gets the move. Each print is
+// also what the job then stores.
+TEST(EditPrintRoad, AnEditUndonePastASaveAndRedoneAfterAPrintIsPrintedAsShown)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("undone.ps"), QStringLiteral("undone"), job, &jobId));
+
+    Config &config = Config::inst();
+    const bool closeAfterSave = config.autoCloseAfterSaveJM(), closeAfterPrint = config.autoCloseAfterPrintJM();
+    const auto restore = qScopeGuard([&] {
+        config.setAutoCloseAfterSaveJM(closeAfterSave);
+        config.setAutoCloseAfterPrintJM(closeAfterPrint);
+    });
+    ASSERT_TRUE(config.setAutoCloseAfterSaveJM(false) && config.setAutoCloseAfterPrintJM(false));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(!sameRect(drawingBounds(savedDrawing(jobId), job.stroked), job.frame, 1.0), 10000)
+        << "the move was not saved";
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Save";
+    const QRectF after = shownSelection(editor);
+    const QRectF movedFrame = carried(job.frame, before, after);
+
+    struct Step {
+        const char *name;
+        Qt::Key key; // the key typed before the print; none for the first
+        QRectF frame; // where the frame is then cut
+    };
+    const Step steps[] = {{"moved-and-saved", Qt::Key_unknown, movedFrame},
+                          {"undone-past-the-save", Qt::Key_Z, job.frame},
+                          {"redone-after-the-print", Qt::Key_Y, movedFrame}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.key != Qt::Key_unknown) {
+            displayKey(op, editor, step.key, Qt::ControlModifier);
+            const QRectF shown = step.key == Qt::Key_Z ? before : after;
+            ASSERT_TRUE(selectEverything(op, editor));
+            ASSERT_EVENTUALLY(sameRect(shownSelection(editor), shown, 0.02), 10000) << inches(shownSelection(editor));
+        }
+        op.shot(QStringLiteral("undo-save-%1").arg(QLatin1String(step.name)));
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("undo-save-%1").arg(QLatin1String(step.name)));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, step.frame, 0.5);
+        ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), step.frame, 1.0), 10000)
+            << "stored " << inches(drawingBounds(savedDrawing(jobId), job.stroked));
+        ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Quick Print";
+    }
+    op.d.closeAll();
+}
+
+// The job-wide settings typed in the job edit dialog reach the machine with
+// the Quick Print that follows: the engraving resolution of its settings row
+// (a standard one of the machine other than the job's), the engraving
+// direction and the copies of the Advanced tab. The engraving is still the
+// square where the drawing has it, at the new resolution.
+TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("settings.ps"), QStringLiteral("settings"), job, &jobId));
+
+    // As it came: the machine's default resolution, one copy.
+    NextPrint first;
+    jobManager()->printJobToDashboard(jobId, job.machineId, QTransform());
+    const QByteArray asStored = first.take(job.stored.name, QStringLiteral("settings-as-stored"));
+    ASSERT_FALSE(asStored.isEmpty()) << "nothing was printed";
+    const int defaultResolution = PrintFileDecoder::decode(asStored).resolution;
+    int chosen = 0;
+    for (const int r : Machine::standardResolutions(Machine::SORVEK_32_R7))
+        if (r != defaultResolution && (chosen == 0 || std::abs(r - defaultResolution) > std::abs(chosen - defaultResolution)))
+            chosen = r;
+    ASSERT_GT(chosen, 0) << "the machine offers one resolution only";
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("resolutionRow"), QString::number(chosen)));
+    QQuickItem *direction = visibleRow(editor, QStringLiteral("directionBox"));
+    ASSERT_TRUE(direction);
+    const bool upwards = !direction->property("checked").toBool();
+    op.d.click(direction);
+    ASSERT_EVENTUALLY(direction->property("checked").toBool() == upwards, 5000);
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("copiesRow"), QStringLiteral("2")));
+    op.shot(QStringLiteral("settings-typed"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("settings-typed"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(decoded.resolution, chosen) << "the machine's default is " << defaultResolution;
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b\\*t([0-9]+)R")).value(0), chosen);
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)O")), QList<double>{upwards ? 1.0 : 0.0});
+    // The copies: this machine (of the older header) counts them itself.
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&l([0-9]+)X")), QList<double>{2.0}) << "copies";
+    const Printed p = printed(file);
+    ASSERT_GT(p.dots, 0) << "nothing engraved";
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    expectSameBox("cut", p.cut, job.frame, 0.5);
+    // Kept with the job.
+    const QString global = RoadShared::sql(
+        QStringLiteral("SELECT s.GlobalSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(jobId));
+    EXPECT_TRUE(global.contains(QStringLiteral("\"%1\"").arg(chosen))) << global.toStdString();
+    op.d.closeAll();
+}
+
+namespace {
+
+// A value of a row of the dialog's process model.
+QString processValue(const OpenedEditor &e, int row, const QString &column)
+{
+    QObject *processes = e.dialog->property("processModel").value<QObject *>();
+    QVariant v;
+    if (processes)
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
+                                  Q_ARG(QString, column));
+    return v.toString();
+}
+
+// The first visible item of that object name in the window's dialog areas.
+QQuickItem *shownItem(JobManagerOperator &op, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!found && child->objectName() == name && child->isVisible() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            search(op.window->view()->contentItem());
+            return found != nullptr;
+        },
+        10000);
+    return found ? RoadShared::standingStill(found) : nullptr;
+}
+
+// A number of a process of a stored process list ("<process ...
+// name="value">"), of the first process.
+QString firstProcessValue(const QString &processes, const QString &name)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<process\\b[^>]*\\b%1=\"([^\"]*)\"").arg(name)).match(processes);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
+{
+    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
+    EntryStructure row = table->unpackStructure();
+    row.setAllNull();
+    for (const auto &value : values)
+        row.set(value.first, value.second);
+    return table->add(row, false) > 0 ? table->getInsertID() : -1;
+}
+
+// An engrave material of the machine, in a material folder of its own, as
+// the material tab stores one: two passes with air assist.
+int addEngraveMaterial(int machineId, const QString &name, const QString &speed, const QString &power)
+{
+    const int folder = addRow(QStringLiteral("MaterialFolders"), {{QStringLiteral("Name"), name + QStringLiteral(" folder")},
+                                                                 {QStringLiteral("MachineID"), machineId},
+                                                                 {QStringLiteral("ForJobSettings"), 0}});
+    if (folder <= 0)
+        return -1;
+    const QString processes = QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"2\" "
+                                             "airAssist=\"1\" rasterSpeed=\"%2\" rasterPower=\"%3\"><objects/></process></list>")
+                                  .arg(name, speed, power);
+    return addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), name},
+                                               {QStringLiteral("MachineID"), machineId},
+                                               {QStringLiteral("FolderID"), folder},
+                                               {QStringLiteral("SubFolderID"), 0},
+                                               {QStringLiteral("ProcessSettings"), processes},
+                                               {QStringLiteral("OriginalProcessSettings"), processes},
+                                               {QStringLiteral("GlobalSettings"), QString()}});
+}
+
+} // namespace
+
+// A material of the machine's library loaded into the engrave process on
+// the Processes tab ("Load Material Library Item", a row clicked, Import):
+// the process takes the material's speed, power, passes and air assist, and
+// the Quick Print that follows engraves with them: every row twice.
+TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("material.ps"), QStringLiteral("material"), job, &jobId));
+    ASSERT_GT(addEngraveMaterial(job.machineId, QStringLiteral("Birch 3 mm"), QStringLiteral("37"), QStringLiteral("61")), 0);
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    QQuickItem *list = shownItem(op, QStringLiteral("processList"));
+    ASSERT_TRUE(list);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(), 5000);
+    op.d.click(row);
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000);
+    QQuickItem *import = shownItem(op, QStringLiteral("importButton"));
+    ASSERT_TRUE(import) << "no material import on the engrave process";
+    op.d.click(import);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogImportMaterialEngrave, 10000);
+    QQuickItem *material = shownItem(op, QStringLiteral("importRow"));
+    ASSERT_TRUE(material) << "the library lists no engrave material for the machine";
+    op.d.click(material);
+    QObject *library = ListManager::inst()->libraryModel();
+    ASSERT_TRUE(library);
+    ASSERT_EVENTUALLY(library->property("currentIndex").toInt() >= 0, 5000);
+    QmlStructure *chosen = library->property("currentListItem").value<QmlStructure *>();
+    ASSERT_TRUE(chosen);
+    const QString settings = chosen->get(QStringLiteral("ProcessSettings")).toString();
+    const QString speed = firstProcessValue(settings, QStringLiteral("rasterSpeed"));
+    const QString power = firstProcessValue(settings, QStringLiteral("rasterPower"));
+    ASSERT_FALSE(speed.isEmpty() || power.isEmpty()) << settings.toStdString();
+    op.shot(QStringLiteral("material-chosen"));
+    QQuickItem *importIt = op.d.areaButton(true, QStringLiteral("saveButton"));
+    ASSERT_TRUE(importIt);
+    op.d.click(importIt);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNone, 10000);
+    ASSERT_EVENTUALLY(processValue(editor, 0, QStringLiteral("rasterPower")) == power, 5000)
+        << "the process holds power " << processValue(editor, 0, QStringLiteral("rasterPower")).toStdString();
+    EXPECT_EQ(processValue(editor, 0, QStringLiteral("rasterSpeed")).toStdString(), speed.toStdString());
+    EXPECT_EQ(processValue(editor, 0, QStringLiteral("passes")).toInt(), 2);
+    op.shot(QStringLiteral("material-imported"));
+
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("material"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power.toDouble()});
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S")), QList<double>{speed.toDouble()});
+    // Air assist on, in the machine's word for it (2; 0 is off).
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9]+)A")), QList<double>{2.0}) << "air assist";
+    // Two passes: each engraved row sent twice.
+    std::map<int, int> rowsAt;
+    for (const PrintFileDecoder::RasterRow &row : PrintFileDecoder::decode(file).rows)
+        if (row.bits.count(char(0)) < row.bits.size())
+            ++rowsAt[row.y];
+    ASSERT_FALSE(rowsAt.empty());
+    for (const auto &[y, times] : rowsAt)
+        ASSERT_EQ(times, 2) << "the row at " << y << " is engraved " << times << " times";
+    // Kept with the job, which Quick Print saved.
+    const QString saved = RoadShared::sql(
+        QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(jobId));
+    EXPECT_EQ(firstProcessValue(saved, QStringLiteral("rasterPower")).toStdString(), power.toStdString()) << saved.toStdString();
+    EXPECT_EQ(firstProcessValue(saved, QStringLiteral("passes")).toStdString(), "2") << saved.toStdString();
+    op.d.closeAll();
+}
+
+namespace {
+
+// A Letter page with an 8 x 8 picture, two inches wide, an inch and a half
+// from the page's top left corner: black in its two left columns, its two
+// bottom rows and a block of two in the middle of its top two rows, white
+// elsewhere. No turn or mirror of it looks like another.
+const QByteArray kPicturePage = "%!PS-Adobe-3.0\n%%Title: Turned picture\n%%BoundingBox: 0 0 612 792\n"
+                                "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
+                                "%%Page: 1 1\ngsave 108 540 translate 144 144 scale\n"
+                                "8 8 8 [8 0 0 -8 0 8] {<"
+                                "0000FF0000FFFFFF" "0000FF0000FFFFFF"
+                                "0000FFFFFFFFFFFF" "0000FFFFFFFFFFFF" "0000FFFFFFFFFFFF" "0000FFFFFFFFFFFF"
+                                "0000000000000000" "0000000000000000"
+                                ">} image\ngrestore\nshowpage\n%%EOF\n";
+
+// A Letter page of PostScript drawn by Ghostscript at 72 dots per inch, in
+// gray.
+QImage ghostscriptLetterPage(const QString &postScript)
+{
+    const QString png = postScript + QStringLiteral(".png");
+    QProcess gs;
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
+                                    QStringLiteral("-r72"), QStringLiteral("-dDEVICEWIDTHPOINTS=612"),
+                                    QStringLiteral("-dDEVICEHEIGHTPOINTS=792"), QStringLiteral("-dFIXEDMEDIA"),
+                                    QStringLiteral("-sOutputFile=") + png, postScript});
+    if (!gs.waitForFinished(60000) || gs.exitCode() != 0)
+        return QImage();
+    return QImage(png).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The engraved dots of the print file as a gray picture of the page in
+// points: each point as dark as the share of its dots that are set.
+QImage engravedInPoints(const QByteArray &file, const QSize &points)
+{
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    QImage gray(points, QImage::Format_Grayscale8);
+    gray.fill(255);
+    if (decoded.resolution <= 0)
+        return gray;
+    const double perPoint = decoded.resolution / 72.0;
+    std::vector<double> dots(size_t(points.width()) * points.height(), 0.0);
+    for (const PrintFileDecoder::RasterRow &row : decoded.rows) {
+        const int y = int(row.y / perPoint);
+        if (y < 0 || y >= points.height())
+            continue;
+        for (int byte = 0; byte < row.bits.size(); ++byte) {
+            const uchar bits = uchar(row.bits[byte]);
+            for (int bit = 0; bits && bit < 8; ++bit) {
+                const int x = int((row.x + byte * 8 + bit) / perPoint);
+                if ((bits & (0x80 >> bit)) && x >= 0 && x < points.width())
+                    dots[size_t(y) * points.width() + x] += 1.0;
+            }
+        }
+    }
+    const double cell = perPoint * perPoint;
+    for (int y = 0; y < points.height(); ++y)
+        for (int x = 0; x < points.width(); ++x)
+            gray.scanLine(y)[x] = uchar(255 - std::min(255.0, 255.0 * dots[size_t(y) * points.width() + x] / cell));
+    return gray;
+}
+
+// The dark points of `page` carried by `placement` (points to points).
+QImage carriedPage(const QImage &page, const QTransform &placement)
+{
+    QImage out(page.size(), QImage::Format_Grayscale8);
+    out.fill(255);
+    const QTransform back = placement.inverted();
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const QPointF from = back.map(QPointF(x + 0.5, y + 0.5));
+            const int fx = int(std::floor(from.x())), fy = int(std::floor(from.y()));
+            if (QRect(QPoint(), page.size()).contains(fx, fy))
+                out.scanLine(y)[x] = page.constScanLine(fy)[fx];
+        }
+    return out;
+}
+
+// How much of each picture's dark lies by dark of the other (within a point).
+struct Overlap {
+    int dark = 0, printedDark = 0;
+    double darkPrinted = 0, printedExpected = 0;
+};
+
+Overlap overlap(const QImage &expected, const QImage &engraved)
+{
+    auto darkNear = [](const QImage &image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (QRect(QPoint(), image.size()).contains(x + dx, y + dy) && image.constScanLine(y + dy)[x + dx] < 160)
+                    return true;
+        return false;
+    };
+    Overlap o;
+    int a = 0, b = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            if (expected.constScanLine(y)[x] < 96) {
+                ++o.dark;
+                a += darkNear(engraved, x, y);
+            }
+            if (engraved.constScanLine(y)[x] < 96) {
+                ++o.printedDark;
+                b += darkNear(expected, x, y);
+            }
+        }
+    o.darkPrinted = o.dark ? double(a) / o.dark : 0;
+    o.printedExpected = o.printedDark ? double(b) / o.printedDark : 0;
+    return o;
+}
+
+} // namespace
+
+// A picture to engrave scaled (linked) and moved by its fields, mirrored
+// with Flip Horizontally and turned by a typed angle: Quick Print engraves
+// its dark pixels where Ghostscript draws them on the page it came in on,
+// carried by those edits as the editor shows them (its box and angle).
+TEST(EditPrintRoad, APictureScaledMovedMirroredAndTurnedIsEngravedAsShown)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const StoredJob stored =
+        printPostScriptIntoTheSuite(QStringLiteral("picture.ps"), kPicturePage, QStringLiteral("turned picture"));
+    ASSERT_GT(stored.id, 0);
+    const QStringList images = imageIds(stored.drawing);
+    ASSERT_FALSE(images.isEmpty()) << stored.drawing.left(2000).toStdString();
+    const QImage page = ghostscriptLetterPage(RoadShared::workPath() + QStringLiteral("/picture.ps"));
+    ASSERT_FALSE(page.isNull()) << "Ghostscript did not draw the page";
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0);
+    const int jobId = addLibraryJob(stored, stored.drawing, images, {});
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF before = shownSelection(editor);
+    ASSERT_TRUE(editor.tools->property("linked").toBool());
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() * 0.75));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - before.width() * 0.75) < 0.02, 10000)
+        << inches(shownSelection(editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.0) < 0.02, 10000)
+        << inches(shownSelection(editor));
+    const QRectF scaled = shownSelection(editor);
+    QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+    ASSERT_TRUE(flip && flip->isVisible());
+    op.d.click(flip);
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 90));
+    auto angle = [&] { return editor.info->property("selectionAngle").toDouble(); };
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(angle(), 2 * M_PI)) - M_PI / 2) < 0.01, 10000)
+        << "the selection is turned by " << angle() * 180 / M_PI << " degrees";
+    const QRectF turned = shownSelection(editor);
+    std::printf("[figures] shown: %s, scaled and moved %s, turned %s\n", inches(before).c_str(), inches(scaled).c_str(),
+                inches(turned).c_str());
+    op.shot(QStringLiteral("picture-edited"));
+
+    // The edits as the editor shows them, in points: scaled and moved from
+    // the first box to the second, mirrored across the second's upright
+    // middle, turned about its centre by the shown angle.
+    const QRectF b0(before.topLeft() * 72.0, before.size() * 72.0), b1(scaled.topLeft() * 72.0, scaled.size() * 72.0);
+    const QPointF c = b1.center();
+    const QTransform scaleAndMove = QTransform::fromTranslate(-b0.left(), -b0.top())
+                                    * QTransform::fromScale(b1.width() / b0.width(), b1.height() / b0.height())
+                                    * QTransform::fromTranslate(b1.left(), b1.top());
+    const QTransform aboutCentre = QTransform::fromTranslate(-c.x(), -c.y());
+    const QTransform mirror = aboutCentre * QTransform::fromScale(-1, 1) * aboutCentre.inverted();
+    const QTransform turn = aboutCentre * QTransform().rotate(angle() * 180 / M_PI) * aboutCentre.inverted();
+    const QTransform placement = scaleAndMove * mirror * turn;
+    EXPECT_NEAR(turned.center().x() * 72.0, c.x(), 0.5) << "the turn moved the picture's centre";
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(stored.name, QStringLiteral("picture-edited"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    EXPECT_TRUE(printed(file).problems.isEmpty()) << printed(file).problems.join(QLatin1Char('\n')).toStdString();
+    const QImage expected = carriedPage(page, placement);
+    const QImage engraved = engravedInPoints(file, page.size());
+    expected.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/picture-expected.png"));
+    engraved.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/picture-engraved.png"));
+    const Overlap o = overlap(expected, engraved);
+    std::printf("[figures] dark points: expected %d (%.3f engraved near), engraved %d (%.3f expected near)\n", o.dark,
+                o.darkPrinted, o.printedDark, o.printedExpected);
+    ASSERT_GT(o.dark, 1000);
+    ASSERT_GT(o.printedDark, 0) << "nothing engraved";
+    EXPECT_GT(o.darkPrinted, 0.95);
+    EXPECT_GT(o.printedExpected, 0.95);
+    op.d.closeAll();
+}
+
+namespace {
+
+// A Letter page of ten half-inch squares in a row of two lines, each filled.
+QByteArray tenSquares()
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Ten squares\n%%BoundingBox: 0 0 612 792\n"
+                    "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n";
+    for (int i = 0; i < 10; ++i)
+        ps += "newpath " + QByteArray::number(72 + (i % 5) * 72) + ' ' + QByteArray::number(648 - (i / 5) * 72)
+              + " moveto 36 0 rlineto 0 36 rlineto -36 0 rlineto closepath fill\n";
+    return ps + "showpage\n%%EOF\n";
+}
+
+// A wheel turn over the item, `clicks` notches (positive: up), each turn
+// later than the one before as the window system stamps them.
+void wheel(JobManagerOperator &op, QQuickItem *over, int clicks)
+{
+    const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+    QWheelEvent event(at, op.window->view()->mapToGlobal(at.toPoint()), QPoint(0, 0), QPoint(0, 120 * clicks),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    static ulong stamp = 1000;
+    stamp += 200;
+    event.setTimestamp(stamp);
+    QCoreApplication::sendEvent(op.window->view(), &event);
+}
+
+} // namespace
+
+// The preview's process list with more processes than it shows: a new
+// process made of the selection (everything, a grouped drawing) with "+"
+// holds what was selected and is opened at the list's end, and the operator
+// then scrolls back to the list's first row, by the wheel and by dragging,
+// which shows whole at the list's top.
+TEST(EditPrintRoad, AfterANewProcessTheProcessListScrollsBackToItsFirstRow)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("ten.ps"), tenSquares(), QStringLiteral("ten"));
+    ASSERT_GT(stored.id, 0);
+    QStringList filled, stroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    ASSERT_EQ(filled.size(), 10) << stored.drawing.toStdString();
+    QString processes = QStringLiteral("<list>");
+    for (int i = 0; i < filled.size(); ++i)
+        processes += QStringLiteral("<process processName=\"Square %1\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\">"
+                                    "<objects><processPage><object id=\"%2\"/></processPage></objects></process>")
+                         .arg(i + 1)
+                         .arg(filled[i]);
+    processes += QStringLiteral("</list>");
+    const int jobId = addLibraryJob(stored, stored.drawing, processes);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *list = findItem(editor.dialog, QStringLiteral("processList"));
+    ASSERT_TRUE(list);
+    ASSERT_EVENTUALLY(list->property("count").toInt() == 10, 10000);
+    QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+    ASSERT_TRUE(plus);
+    // A drag of the list downwards, as a finger or a pressed mouse takes it.
+    auto drag = [&] {
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, 30)).toPoint();
+        QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(op.window->view(), from + QPoint(0, int(step * (list->height() - 60) / 10)), 15);
+        QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                            from + QPoint(0, int(list->height() - 60)), 15);
+    };
+    const struct {
+        const char *way;
+        std::function<void()> scrollUp;
+    } ways[] = {{"wheel", [&] { wheel(op, list, 1); }}, {"drag", drag}};
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        const int before = list->property("count").toInt();
+        ASSERT_TRUE(selectEverything(op, editor));
+        ASSERT_TRUE(plus->isEnabled());
+        op.d.click(plus);
+        ASSERT_EVENTUALLY(list->property("count").toInt() == before + 1
+                              && list->property("currentIndex").toInt() == before,
+                          10000)
+            << "count " << list->property("count").toInt() << ", current " << list->property("currentIndex").toInt();
+        ASSERT_EVENTUALLY(!list->property("atYBeginning").toBool(), 5000) << "the new process is not brought into view";
+        // The new process holds the selection (the drawing came in grouped):
+        // its row is not "Process is Empty", and the first square's process
+        // gave its square up.
+        QQuickItem *made = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, made), Q_ARG(int, before));
+        ASSERT_TRUE(made);
+        EXPECT_FALSE(made->property("isEmpty").toBool()) << "the new process holds nothing of the selection";
+        op.shot(QStringLiteral("process-list-new-%1").arg(QLatin1String(way.way)));
+        // Back up, a notch or a drag at a time, until the list stands at its
+        // beginning.
+        for (int i = 0; i < 60 && !list->property("atYBeginning").toBool(); ++i) {
+            way.scrollUp();
+            (void)QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 3000);
+        }
+        op.shot(QStringLiteral("process-list-back-%1").arg(QLatin1String(way.way)));
+        EXPECT_TRUE(list->property("atYBeginning").toBool())
+            << "the list stays at " << list->property("contentY").toDouble() << " of "
+            << list->property("contentHeight").toDouble() << " (origin " << list->property("originY").toDouble() << ")";
+        QQuickItem *first = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+        ASSERT_TRUE(first) << "the first row is not there";
+        const QPointF top = first->mapToItem(list, QPointF(0, 0));
+        EXPECT_GE(top.y(), -0.5) << "the first row is cut off at the list's top";
+        EXPECT_LT(top.y(), 10) << "the first row is not at the list's top";
+    }
+    op.d.closeAll();
+}
