@@ -6,15 +6,6 @@
 
 namespace path {
 
-Point Segment::point_at(double t) const {
-    double s = 1 - t;
-    switch (kind) {
-    case Line: return p[0] + (p[1] - p[0]) * t;
-    case Quad: return p[0] * (s * s) + p[1] * (2 * s * t) + p[2] * (t * t);
-    default: return p[0] * (s * s * s) + p[1] * (3 * s * s * t) + p[2] * (3 * s * t * t) + p[3] * (t * t * t);
-    }
-}
-
 Point Segment::derivative_at(double t) const {
     double s = 1 - t;
     switch (kind) {
@@ -136,15 +127,6 @@ Rect Segment::bounds() const {
     return r;
 }
 
-Rect Segment::hull_bounds() const {
-    Rect r{p[0].x, p[0].y, p[0].x, p[0].y};
-    for (int i = 1; i < count(); ++i) {
-        r.x0 = nan_min(r.x0, p[i].x), r.y0 = nan_min(r.y0, p[i].y);
-        r.x1 = nan_max(r.x1, p[i].x), r.y1 = nan_max(r.y1, p[i].y);
-    }
-    return r;
-}
-
 namespace {
 // Five-point Gauss-Legendre on [a, b] of |B'(t)|.
 double gauss_length(const Segment& s, double a, double b) {
@@ -185,7 +167,11 @@ unsigned Segment::flatten_count(double tol) const {
 }
 
 namespace {
-Point clamp_to_chord(Point a, Point b, Point c, double& frac) {
+// The distance search below takes tens of steps for each pair of curves; its
+// small helpers are inlined into it.
+#define TALVEX_INLINE [[gnu::always_inline]] inline
+
+TALVEX_INLINE Point clamp_to_chord(Point a, Point b, Point c, double& frac) {
     Point d = b - a;
     double dd = dot(c - a, d), l2 = dot(d, d);
     if (!(dd > 0)) {
@@ -229,7 +215,7 @@ double chord_distance(Point a0, Point a1, Point b0, Point b1, double& fa, double
 // nearest chord point gives a point of the chord, so the curve lies within
 // (weight of the inner points, at most 3/4 for a cubic and 1/2 for a quad)
 // times the largest control-point distance of the chord.
-double flatness(const Segment& s) {
+TALVEX_INLINE double flatness(const Segment& s) {
     if (s.kind == Segment::Line) return 0;
     // clamp_to_chord of each inner point, the chord measured once.
     double e2 = 0;
@@ -247,7 +233,7 @@ double flatness(const Segment& s) {
 // How far a curve can reach along a direction: its end points' greatest
 // projection plus the share of the inner control points beyond it (their
 // Bernstein weight is at most 3/4 for a cubic, 1/2 for a quad).
-double reach_along(const Segment& s, Point origin, Point u) {
+TALVEX_INLINE double reach_along(const Segment& s, Point origin, Point u) {
     const int n = s.count();
     const double ends = std::max(dot(s.p[0] - origin, u), dot(s.p[n - 1] - origin, u));
     double inner = ends;
@@ -260,7 +246,7 @@ double reach_along(const Segment& s, Point origin, Point u) {
 // the other along the line of the chords' closest points. Where the two bulge
 // the same way (a curve and its offset), this is about the distance less one
 // bulge rather than both.
-double facing_gap(const Segment& a, const Segment& b, double fa, double fb, double cd) {
+TALVEX_INLINE double facing_gap(const Segment& a, const Segment& b, double fa, double fb, double cd) {
     const Point ca = lerp(a.start(), a.end(), fa), cb = lerp(b.start(), b.end(), fb);
     const Point u = (cb - ca) * (1.0 / cd);
     if (!std::isfinite(u.x) || !std::isfinite(u.y)) return -std::numeric_limits<double>::infinity();
@@ -270,19 +256,57 @@ double facing_gap(const Segment& a, const Segment& b, double fa, double fb, doub
 // One chord end clamped onto the other chord: the fraction along that chord
 // and the squared distance (its root is the distance chord_distance measures).
 struct Foot {
-    double f = 0, s = 0;
-    bool known = false;
+    double f, s;
 };
-Foot foot(Point a, Point b, Point c) {
+TALVEX_INLINE Foot foot(Point a, Point b, Point c) {
     Foot out;
     const Point q = clamp_to_chord(a, b, c, out.f);
     const Point v = q - c;
     out.s = v.x * v.x + v.y * v.y;
-    out.known = true;
     return out;
 }
-// The feet of a node of the search: b's ends on a's chord, a's ends on b's.
-using Feet = std::array<Foot, 4>;
+// The feet of a node of the search: b's ends on a's chord, a's ends on b's;
+// bit i of `known` tells that foot i is measured.
+struct Feet {
+    Foot k[4];
+    unsigned known = 0;
+};
+
+// Segment::point_at and Segment::halves, inlined into the search (the same
+// arithmetic, so the same points).
+TALVEX_INLINE Point curve_point(const Segment& c, double t) {
+    const Point* p = c.p.data();
+    double s = 1 - t;
+    switch (c.kind) {
+    case Segment::Line: return p[0] + (p[1] - p[0]) * t;
+    case Segment::Quad: return p[0] * (s * s) + p[1] * (2 * s * t) + p[2] * (t * t);
+    default: return p[0] * (s * s * s) + p[1] * (3 * s * s * t) + p[2] * (3 * s * t * t) + p[3] * (t * t * t);
+    }
+}
+TALVEX_INLINE void halve(const Segment& c, Segment& a, Segment& b) {
+    const Point* p = c.p.data();
+    a.kind = b.kind = c.kind;
+    switch (c.kind) {
+    case Segment::Line: {
+        Point m = (p[0] + p[1]) * 0.5;
+        a.p[0] = p[0], a.p[1] = m, b.p[0] = m, b.p[1] = p[1];
+        break;
+    }
+    case Segment::Quad: {
+        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, m = (q0 + q1) * 0.5;
+        a.p[0] = p[0], a.p[1] = q0, a.p[2] = m;
+        b.p[0] = m, b.p[1] = q1, b.p[2] = p[2];
+        break;
+    }
+    default: {
+        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, q2 = (p[2] + p[3]) * 0.5;
+        Point r0 = (q0 + q1) * 0.5, r1 = (q1 + q2) * 0.5, m = (r0 + r1) * 0.5;
+        a.p[0] = p[0], a.p[1] = q0, a.p[2] = r0, a.p[3] = m;
+        b.p[0] = m, b.p[1] = r1, b.p[2] = q2, b.p[3] = p[3];
+        break;
+    }
+    }
+}
 
 struct DistanceSearch {
     double acc;
@@ -291,6 +315,9 @@ struct DistanceSearch {
     // Squared distances from here up cannot lower `best`: their roots are not
     // below it (a margin of many units in the last place over best squared).
     double best_sq = std::numeric_limits<double>::infinity();
+    // What a node is pruned at: the bound less half the accuracy, or (without
+    // a bound) the best so far less half the accuracy.
+    double prune_at = std::numeric_limits<double>::infinity();
     unsigned visits = 0;
     bool done() const { return best < bound; }
     void lower(double d) {
@@ -298,6 +325,7 @@ struct DistanceSearch {
             best = d;
             // Where the square would lose precision every root is taken.
             best_sq = best > 1e-150 ? best * best * 1.0000000000001 : std::numeric_limits<double>::infinity();
+            if (!std::isfinite(bound)) prune_at = best - acc * 0.5;
         }
     }
     // chord_distance of the node's chords, the feet that the node's parent or
@@ -305,7 +333,7 @@ struct DistanceSearch {
     // Only the nearest foot's root is taken; an earlier foot whose squared
     // distance is within rounding of it is rooted too, since the first of
     // equal roots wins there.
-    double chords(const Segment& a, const Segment& b, Feet& k, double& fa, double& fb) const {
+    TALVEX_INLINE double chords(const Segment& a, const Segment& b, Feet& feet, double& fa, double& fb) const {
         const Point a0 = a.start(), a1 = a.end(), b0 = b.start(), b1 = b.end();
         const Point da = a1 - a0, db = b1 - b0;
         const double den = cross(da, db);
@@ -316,10 +344,12 @@ struct DistanceSearch {
                 return 0;
             }
         }
-        if (!k[0].known) k[0] = foot(a0, a1, b0);
-        if (!k[1].known) k[1] = foot(a0, a1, b1);
-        if (!k[2].known) k[2] = foot(b0, b1, a0);
-        if (!k[3].known) k[3] = foot(b0, b1, a1);
+        Foot* k = feet.k;
+        if (!(feet.known & 1)) k[0] = foot(a0, a1, b0);
+        if (!(feet.known & 2)) k[1] = foot(a0, a1, b1);
+        if (!(feet.known & 4)) k[2] = foot(b0, b1, a0);
+        if (!(feet.known & 8)) k[3] = foot(b0, b1, a1);
+        feet.known = 15;
         int m = -1;
         double sm = std::numeric_limits<double>::infinity();
         for (int i = 0; i < 4; ++i)
@@ -347,11 +377,15 @@ struct DistanceSearch {
             lower(length(a.start() - b.start()));
             return;
         }
-        const double prune_at = std::isfinite(bound) ? bound - acc * 0.5 : best - acc * 0.5;
         if (!(cd - ea - eb < prune_at)) return;
         if (cd > 0 && facing_gap(a, b, fa, fb, cd) >= prune_at) return;
-        double d2 = std::min({dist2(a.point_at(fa), b.point_at(fb)), dist2(a.start(), b.start()),
-                              dist2(a.end(), b.end()), dist2(a.start(), b.end()), dist2(a.end(), b.start())});
+        // The smallest of the five as std::min of the list takes it: the
+        // first, unless a later one is smaller.
+        double d2 = dist2(curve_point(a, fa), curve_point(b, fb));
+        if (const double v = dist2(a.start(), b.start()); v < d2) d2 = v;
+        if (const double v = dist2(a.end(), b.end()); v < d2) d2 = v;
+        if (const double v = dist2(a.start(), b.end()); v < d2) d2 = v;
+        if (const double v = dist2(a.end(), b.start()); v < d2) d2 = v;
         if (d2 < best_sq) lower(std::sqrt(d2));
         if (done()) return;
         if (std::isfinite(bound) && ea + eb <= acc) {
@@ -370,15 +404,17 @@ struct DistanceSearch {
         const bool split_a = ea >= eb;
         const Segment& whole = split_a ? a : b;
         Segment h[2];
-        whole.halves(h[0], h[1]);
+        halve(whole, h[0], h[1]);
         const double e[2] = {flatness(h[0]), flatness(h[1])};
-        Feet kh[2]{};
+        Feet kh[2];
         if (split_a) {
-            kh[0][2] = k[2], kh[1][3] = k[3];
-            kh[0][3] = kh[1][2] = foot(b.start(), b.end(), h[0].end());
+            kh[0].k[2] = k.k[2], kh[1].k[3] = k.k[3];
+            kh[0].k[3] = kh[1].k[2] = foot(b.start(), b.end(), h[0].end());
+            kh[0].known = (k.known & 4) | 8, kh[1].known = (k.known & 8) | 4;
         } else {
-            kh[0][0] = k[0], kh[1][1] = k[1];
-            kh[0][1] = kh[1][0] = foot(a.start(), a.end(), h[0].end());
+            kh[0].k[0] = k.k[0], kh[1].k[1] = k.k[1];
+            kh[0].k[1] = kh[1].k[0] = foot(a.start(), a.end(), h[0].end());
+            kh[0].known = (k.known & 1) | 2, kh[1].known = (k.known & 2) | 1;
         }
         const int first = (split_a ? fa : fb) > 0.5 ? 1 : 0;
         for (int n = 0; n < 2; ++n) {
@@ -402,8 +438,9 @@ double min_distance(const Segment& a, const Segment& b, double accuracy, double 
     double near2 = std::numeric_limits<double>::infinity();
     for (const Point& x : pa)
         for (const Point& y : pb) near2 = std::min(near2, dist2(x, y));
+    s.prune_at = std::isfinite(bound) ? bound - s.acc * 0.5 : std::numeric_limits<double>::infinity();
     s.lower(std::sqrt(near2));
-    Feet k{};
+    Feet k;
     if (!s.done()) s.run(a, flatness(a), b, flatness(b), 0, k);
     return s.best;
 }

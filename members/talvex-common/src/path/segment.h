@@ -23,7 +23,14 @@ struct Segment {
     Point end() const { return p[count() - 1]; }
     Point& last() { return p[count() - 1]; }
 
-    Point point_at(double t) const;
+    Point point_at(double t) const {
+        double s = 1 - t;
+        switch (kind) {
+        case Line: return p[0] + (p[1] - p[0]) * t;
+        case Quad: return p[0] * (s * s) + p[1] * (2 * s * t) + p[2] * (t * t);
+        default: return p[0] * (s * s * s) + p[1] * (3 * s * s * t) + p[2] * (3 * s * t * t) + p[3] * (t * t * t);
+        }
+    }
     Point derivative_at(double t) const;
     Segment reversed() const;
     // The part of the segment between two parameters (t0 > t1 runs backwards).
@@ -35,7 +42,14 @@ struct Segment {
     int extrema(double out[4]) const;
     Rect bounds() const;
     // Box of the control points (contains the curve).
-    Rect hull_bounds() const;
+    Rect hull_bounds() const {
+        Rect r{p[0].x, p[0].y, p[0].x, p[0].y};
+        for (int i = 1; i < count(); ++i) {
+            r.x0 = nan_min(r.x0, p[i].x), r.y0 = nan_min(r.y0, p[i].y);
+            r.x1 = nan_max(r.x1, p[i].x), r.y1 = nan_max(r.y1, p[i].y);
+        }
+        return r;
+    }
     double arc_length(double accuracy) const;
     // Uniform parameter count that keeps a polyline within tol of the curve.
     unsigned flatten_count(double tol) const;

@@ -30,18 +30,6 @@ Rect bounding_box(const BezierPath& p) {
 
 namespace utils {
 
-bool point_approx_eq(Point a, Point b, double tolerance) {
-    if (std::isinf(a.x) || std::isinf(a.y) || std::isinf(b.x) || std::isinf(b.y))
-        return a.x == b.x && a.y == b.y;
-    auto tol = [&](Point p) {
-        double m = nan_max(std::fabs(p.x), std::fabs(p.y)) * 1e-10;
-        return nan_max(nan_max(m, tolerance), kEpsilon);
-    };
-    double d = length(a - b);
-    if (std::isnan(d)) return false;
-    return d <= std::max(tol(a), tol(b));
-}
-
 std::optional<Segment> segment_at(const BezierPath& p, std::size_t i) {
     if (i == 0 || i >= p.size()) return std::nullopt;
     const PathElement& prev = p[i - 1];

@@ -1,5 +1,7 @@
 #pragma once
 // Path utilities shared by the whole path geometry.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -19,7 +21,18 @@ Rect bounding_box(const BezierPath& p);
 
 namespace utils {
 
-bool point_approx_eq(Point a, Point b, double tolerance);
+// Inline: the curve searches ask it tens of thousands of times a path.
+inline bool point_approx_eq(Point a, Point b, double tolerance) {
+    if (std::isinf(a.x) || std::isinf(a.y) || std::isinf(b.x) || std::isinf(b.y))
+        return a.x == b.x && a.y == b.y;
+    auto tol = [&](Point p) {
+        double m = nan_max(std::fabs(p.x), std::fabs(p.y)) * 1e-10;
+        return nan_max(nan_max(m, tolerance), kEpsilon);
+    };
+    double d = length(a - b);
+    if (std::isnan(d)) return false;
+    return d <= std::max(tol(a), tol(b));
+}
 
 // Segment ended by element i (none at 0, at a move, after a close, or for a
 // close that is already back at its start).

@@ -18,13 +18,31 @@ bool within(const SegmentBox& b, const SegmentBox& q, double reach) {
 }
 }  // namespace
 
-int BoxIndex::column(double x) const {
-    const double c = std::floor((x - x0_) / cell_);
-    return c < 0 ? 0 : c >= columns_ ? columns_ - 1 : int(c);
+int BoxIndex::Grid::column(double x) const {
+    const double c = std::floor((x - x0) / cell);
+    return c < 0 ? 0 : c >= columns ? columns - 1 : int(c);
 }
-int BoxIndex::row(double y) const {
-    const double c = std::floor((y - y0_) / cell_);
-    return c < 0 ? 0 : c >= rows_ ? rows_ - 1 : int(c);
+int BoxIndex::Grid::row(double y) const {
+    const double c = std::floor((y - y0) / cell);
+    return c < 0 ? 0 : c >= rows ? rows - 1 : int(c);
+}
+bool BoxIndex::Grid::spans_far(const SegmentBox& b) const {
+    return column(b.r.x1) - column(b.r.x0) > kSpan || row(b.r.y1) - row(b.r.y0) > kSpan;
+}
+
+void BoxIndex::Grid::fill(const std::vector<SegmentBox>& boxes, const std::vector<std::uint32_t>& members) {
+    // Counting pass, then the cells filled in ascending positions.
+    std::vector<std::uint32_t> count(std::size_t(columns) * std::size_t(rows) + 1, 0);
+    auto cover = [&](const SegmentBox& b, auto visit) {
+        const int c0 = column(b.r.x0), c1 = column(b.r.x1), r0 = row(b.r.y0), r1 = row(b.r.y1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) visit(std::size_t(r) * std::size_t(columns) + std::size_t(c));
+    };
+    for (const std::uint32_t k : members) cover(boxes[k], [&](std::size_t c) { ++count[c + 1]; });
+    for (std::size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
+    start = count;
+    ids.resize(count.back());
+    for (const std::uint32_t k : members) cover(boxes[k], [&](std::size_t c) { ids[count[c]++] = k; });
 }
 
 namespace {
@@ -43,7 +61,7 @@ BoxIndex::BoxIndex(std::vector<SegmentBox> boxes) : boxes_(std::move(boxes)) {
     // The cell: about the size most boxes stay under, and no finer than the
     // extent spread over a few cells per box.
     std::vector<double> sizes;
-    double x1 = 0, y1 = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool any = false;
     for (std::uint32_t k = 0; k < boxes_.size(); ++k) {
         const SegmentBox& b = boxes_[k];
@@ -53,8 +71,8 @@ BoxIndex::BoxIndex(std::vector<SegmentBox> boxes) : boxes_(std::move(boxes)) {
         }
         big_ = std::max(big_, b.big);
         sizes.push_back(std::max(b.r.x1 - b.r.x0, b.r.y1 - b.r.y0));
-        if (!any) x0_ = b.r.x0, y0_ = b.r.y0, x1 = b.r.x1, y1 = b.r.y1, any = true;
-        x0_ = std::min(x0_, b.r.x0), y0_ = std::min(y0_, b.r.y0);
+        if (!any) x0 = b.r.x0, y0 = b.r.y0, x1 = b.r.x1, y1 = b.r.y1, any = true;
+        x0 = std::min(x0, b.r.x0), y0 = std::min(y0, b.r.y0);
         x1 = std::max(x1, b.r.x1), y1 = std::max(y1, b.r.y1);
     }
     if (!any) return;
@@ -64,41 +82,50 @@ BoxIndex::BoxIndex(std::vector<SegmentBox> boxes) : boxes_(std::move(boxes)) {
             if (boxes_[k].finite) wide_.push_back(k);
         return;
     }
-    auto at = sizes.begin() + std::ptrdiff_t(sizes.size() * 9 / 10);
+    auto at = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
     std::nth_element(sizes.begin(), at, sizes.end());
-    const double extent = std::max(x1 - x0_, y1 - y0_);
+    const double extent = std::max(x1 - x0, y1 - y0);
     const double n = double(sizes.size());
-    cell_ = std::max({*at, extent / (2 * std::sqrt(n) + 1), extent * 1e-6});
-    if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1;
-    columns_ = std::clamp(int(std::min((x1 - x0_) / cell_, 4096.0)) + 1, 1, 4096);
-    rows_ = std::clamp(int(std::min((y1 - y0_) / cell_, 4096.0)) + 1, 1, 4096);
-    // Counting pass, then the cells filled in ascending positions.
-    std::vector<std::uint32_t> count(std::size_t(columns_) * std::size_t(rows_) + 1, 0);
-    auto cover = [&](const SegmentBox& b, auto visit) {
-        const int c0 = column(b.r.x0), c1 = column(b.r.x1), r0 = row(b.r.y0), r1 = row(b.r.y1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) visit(std::size_t(r) * std::size_t(columns_) + std::size_t(c));
+    double cell = std::max({*at, extent / (2 * std::sqrt(n) + 1), extent * 1e-6});
+    if (!(cell > 0) || !std::isfinite(cell)) cell = 1;
+    auto lay = [&](Grid& g, double size) {
+        g.x0 = x0, g.y0 = y0, g.cell = size;
+        g.columns = std::clamp(int(std::min((x1 - x0) / size, 4096.0)) + 1, 1, 4096);
+        g.rows = std::clamp(int(std::min((y1 - y0) / size, 4096.0)) + 1, 1, 4096);
     };
-    auto spans_far = [&](const SegmentBox& b) {
-        return column(b.r.x1) - column(b.r.x0) > kSpan || row(b.r.y1) - row(b.r.y0) > kSpan;
-    };
+    lay(fine_, cell);
+    lay(coarse_, cell * kSpan);
+    std::vector<std::uint32_t> in_fine, in_coarse;
     for (std::uint32_t k = 0; k < boxes_.size(); ++k) {
         const SegmentBox& b = boxes_[k];
         if (!b.finite) continue;
-        if (spans_far(b)) {
+        if (!fine_.spans_far(b))
+            in_fine.push_back(k);
+        else if (!coarse_.spans_far(b))
+            in_coarse.push_back(k);
+        else
             wide_.push_back(k);
-            continue;
+    }
+    fine_.fill(boxes_, in_fine);
+    if (!in_coarse.empty())
+        coarse_.fill(boxes_, in_coarse);
+    else
+        coarse_.columns = coarse_.rows = 0;
+}
+
+void BoxIndex::collect(const Grid& g, const SegmentBox& q, double reach, std::vector<std::uint32_t>& out) const {
+    const int c0 = g.column(q.r.x0 - reach), c1 = g.column(q.r.x1 + reach);
+    const int r0 = g.row(q.r.y0 - reach), r1 = g.row(q.r.y1 + reach);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const std::size_t cell = std::size_t(r) * std::size_t(g.columns) + std::size_t(c);
+            for (std::uint32_t n = g.start[cell]; n < g.start[cell + 1]; ++n) {
+                const std::uint32_t k = g.ids[n];
+                if (seen_[k] == query_) continue;
+                seen_[k] = query_;
+                if (within(boxes_[k], q, reach)) out.push_back(k);
+            }
         }
-        cover(b, [&](std::size_t c) { ++count[c + 1]; });
-    }
-    for (std::size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
-    start_ = count;
-    ids_.resize(count.back());
-    for (std::uint32_t k = 0; k < boxes_.size(); ++k) {
-        const SegmentBox& b = boxes_[k];
-        if (!b.finite || spans_far(b)) continue;
-        cover(b, [&](std::size_t c) { ids_[count[c]++] = k; });
-    }
 }
 
 void BoxIndex::near(const SegmentBox& q, double reach, std::vector<std::uint32_t>& out) const {
@@ -107,24 +134,14 @@ void BoxIndex::near(const SegmentBox& q, double reach, std::vector<std::uint32_t
         for (std::uint32_t k = 0; k < boxes_.size(); ++k) out.push_back(k);
         return;
     }
-    if (columns_ > 0) {
+    if (fine_.columns > 0) {
         if (++query_ == 0) std::fill(seen_.begin(), seen_.end(), 0), query_ = 1;
-        const int c0 = column(q.r.x0 - reach), c1 = column(q.r.x1 + reach);
-        const int r0 = row(q.r.y0 - reach), r1 = row(q.r.y1 + reach);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                const std::size_t cell = std::size_t(r) * std::size_t(columns_) + std::size_t(c);
-                for (std::uint32_t n = start_[cell]; n < start_[cell + 1]; ++n) {
-                    const std::uint32_t k = ids_[n];
-                    if (seen_[k] == query_) continue;
-                    seen_[k] = query_;
-                    if (within(boxes_[k], q, reach)) out.push_back(k);
-                }
-            }
+        collect(fine_, q, reach, out);
+        if (coarse_.columns > 0) collect(coarse_, q, reach, out);
     }
     for (std::uint32_t k : wide_)
         if (within(boxes_[k], q, reach)) out.push_back(k);
-    if (columns_ == 0 && not_finite_.empty()) return;  // already ascending
+    if (fine_.columns == 0 && not_finite_.empty()) return;  // already ascending
     out.insert(out.end(), not_finite_.begin(), not_finite_.end());
     std::sort(out.begin(), out.end());
 }

@@ -26,17 +26,29 @@ public:
     void near(const SegmentBox& q, double reach, std::vector<std::uint32_t>& out) const;
 
 private:
-    int column(double x) const;
-    int row(double y) const;
+    // Finite boxes by the cells of a uniform grid they cover (each cell's
+    // positions ascending): cell c holds ids[start[c] .. start[c + 1]).
+    struct Grid {
+        double x0 = 0, y0 = 0, cell = 1;
+        int columns = 0, rows = 0;
+        std::vector<std::uint32_t> start, ids;
+        int column(double x) const;
+        int row(double y) const;
+        // Whether the box spans more than a few cells in either direction.
+        bool spans_far(const SegmentBox& b) const;
+        void fill(const std::vector<SegmentBox>& boxes, const std::vector<std::uint32_t>& members);
+    };
+    // Appends the members of the cells that q's box grown by the reach
+    // covers, each once, that come within the reach of q.
+    void collect(const Grid& g, const SegmentBox& q, double reach, std::vector<std::uint32_t>& out) const;
 
     std::vector<SegmentBox> boxes_;
-    // Finite boxes by the grid cells they cover (each cell's positions
-    // ascending): cell c holds ids_[start_[c] .. start_[c + 1]).
-    std::vector<std::uint32_t> start_, ids_;
-    std::vector<std::uint32_t> wide_;  // the few spanning many cells, looked at each time
+    // The boxes in a grid of about their size; those spanning many of its
+    // cells in one eight times coarser; the few spanning many of those too
+    // looked at each time.
+    Grid fine_, coarse_;
+    std::vector<std::uint32_t> wide_;
     std::vector<std::uint32_t> not_finite_;
-    double x0_ = 0, y0_ = 0, cell_ = 1;
-    int columns_ = 0, rows_ = 0;
     double big_ = 0;
     // Marks of the boxes already taken by the current query.
     mutable std::vector<std::uint32_t> seen_;

@@ -351,7 +351,8 @@ TEST(OffsetIdentity, SubpathsOnThreadsAsOneAfterTheOther) {
 // The box index answers what a look at every box answers: the boxes within
 // the reach in x and y, ascending, with every box that is not finite; short
 // lists, a grid over many, boxes far larger than most, and queries off the
-// grid or with a reach that is not finite.
+// grid or with a reach that is not finite. Boxes a few times larger than
+// most lie in the coarser grid, the largest in neither.
 TEST(OffsetBoxIndex, SameBoxesAsLookingAtAll) {
     std::mt19937 rng(451);
     std::uniform_real_distribution<double> u(-100, 100), size(0, 4), pick(0, 1);
@@ -359,7 +360,8 @@ TEST(OffsetBoxIndex, SameBoxesAsLookingAtAll) {
         std::vector<SegmentRecord> list;
         for (int k = 0; k < count; ++k) {
             Point a{u(rng), u(rng)};
-            const double w = pick(rng) < 0.05 ? 150 : size(rng);
+            const double p = pick(rng);
+            const double w = p < 0.03 ? 600 : p < 0.06 ? 150 : p < 0.12 ? 30 : size(rng);
             Segment s = pick(rng) < 0.5 ? Segment::line(a, a + Point{w, size(rng)})
                                         : Segment::cubic(a, a + Point{w, 0}, a + Point{0, w}, a + Point{size(rng), size(rng)});
             if (pick(rng) < 0.01) s.p[1].x = NAN;
