@@ -47,9 +47,10 @@ public:
 
     void appendData(QByteArray chunk);
     void finalize();
-    // The job was taken: its spool file gets its final name (false when the
+    // The job was taken: its spool file gets the given name in the spool
+    // folder, in one step that replaces a file of that name (false when the
     // file could not be renamed).
-    bool markTaken();
+    bool markTaken(const QString &takenName);
     bool isTaken() const { return m_taken; }
     // The spool file stays when the object goes (the program ends before
     // the job was stored: the next start takes it in again).

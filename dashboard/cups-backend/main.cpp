@@ -54,6 +54,7 @@
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -75,6 +76,12 @@ void onTerminate(int)
 {
     terminated = 1;
 }
+
+// The backend process's: the delivery's process, to pass SIGTERM to, and a
+// SIGTERM that came before it was known (the delivery's process takes it
+// over too, when it came before its own handler was set).
+volatile std::sig_atomic_t deliveryProcess = 0;
+volatile std::sig_atomic_t terminatedEarly = 0;
 
 int failWith(int code, const char *format, const char *detail)
 {
@@ -291,23 +298,20 @@ int connectToDashboard(const passwd &user, bool wasUser, std::string &path)
 
 } // namespace
 
-int main(int argc, char *argv[])
+// The delivery, in the process that the scheduler's backend process waits
+// for.
+int deliver(int argc, char *argv[], pid_t parent)
 {
-    if (argc == 1) {
-        // The device URI is "talvex:/": the scheduler refuses a bare scheme.
-        std::printf("direct talvex:/ \"Talvex Laser\" \"Talvex Laser (dashboard of the printing user)\"\n");
-        return CUPS_BACKEND_OK;
-    }
-    if (argc != 6 && argc != 7) {
-        std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n", argv[0]);
-        return CUPS_BACKEND_FAILED;
-    }
-
     // Without SA_RESTART: a write or read that blocks returns at the signal.
     struct sigaction termination {};
     termination.sa_handler = onTerminate;
     sigemptyset(&termination.sa_mask);
     ::sigaction(SIGTERM, &termination, nullptr);
+    if (terminatedEarly)
+        terminated = 1;
+    // The scheduler stops reading the status of a backend killed outright
+    // once the delivery ends; a message then must not end the delivery.
+    ::signal(SIGPIPE, SIG_IGN);
 
     int input = STDIN_FILENO;
     if (argc == 7) {
@@ -332,8 +336,17 @@ int main(int argc, char *argv[])
     if (fd < 0) {
         // The dashboard is not running (yet): the job waits for it here.
         std::fprintf(stderr, "INFO: Waiting for the Talvex dashboard of %s to start\n", argv[2]);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(dashboardWaitSeconds());
-        while (fd < 0 && !terminated && std::chrono::steady_clock::now() < until) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto until = start + std::chrono::seconds(dashboardWaitSeconds());
+        // With the backend process killed outright the scheduler takes the
+        // job for done and never runs it again: the job then waits here for
+        // the dashboard for up to a day.
+        const auto orphanedUntil = start + std::chrono::hours(24);
+        const auto waiting = [&] {
+            const auto now = std::chrono::steady_clock::now();
+            return now < until || (::getppid() != parent && now < orphanedUntil);
+        };
+        while (fd < 0 && !terminated && waiting()) {
             ::usleep(250000);
             fd = connectToDashboard(*user, wasUser, path);
         }
@@ -393,4 +406,65 @@ int main(int argc, char *argv[])
         return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard refused the job: %s", reason.c_str());
     // Refused for want of room, busy, or gone: the job stays in the queue.
     return notTaken(argv[2], "the connection closed without an answer");
+}
+
+namespace {
+
+void passTerminate(int)
+{
+    if (deliveryProcess > 0)
+        ::kill(pid_t(deliveryProcess), SIGTERM);
+    else
+        terminatedEarly = 1;
+}
+
+} // namespace
+
+// The scheduler takes a backend killed outright (SIGKILL, which no process
+// can catch) for one that finished, and completes the job: the delivery
+// runs in a process of its own, which finishes it whole. The scheduler
+// waits for that process too (it holds the status pipe), and the backend
+// process ends with the delivery's result.
+int main(int argc, char *argv[])
+{
+    if (argc == 1) {
+        // The device URI is "talvex:/": the scheduler refuses a bare scheme.
+        std::printf("direct talvex:/ \"Talvex Laser\" \"Talvex Laser (dashboard of the printing user)\"\n");
+        return CUPS_BACKEND_OK;
+    }
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n", argv[0]);
+        return CUPS_BACKEND_FAILED;
+    }
+
+    struct sigaction termination {};
+    termination.sa_handler = passTerminate;
+    sigemptyset(&termination.sa_mask);
+    ::sigaction(SIGTERM, &termination, nullptr);
+    const pid_t parent = ::getpid();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        std::fprintf(stderr, "DEBUG: No process of its own for the delivery (%s)\n", std::strerror(errno));
+        return deliver(argc, argv, parent);
+    }
+    if (child == 0) {
+        const int result = deliver(argc, argv, parent);
+        std::fflush(nullptr);
+        ::_exit(result);
+    }
+    deliveryProcess = child;
+    if (terminatedEarly)
+        ::kill(child, SIGTERM);
+    int status = 0;
+    pid_t ended = -1;
+    do {
+        ended = ::waitpid(child, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    if (ended == child && WIFEXITED(status))
+        return WEXITSTATUS(status);
+    // The delivery was killed: the job was not sent whole.
+    std::fprintf(stderr, "ERROR: The delivery to the Talvex dashboard of %s was stopped (%s); it will be sent again\n",
+                 argv[2], ended == child && WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "lost");
+    return CUPS_BACKEND_RETRY;
 }

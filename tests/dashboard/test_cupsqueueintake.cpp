@@ -294,11 +294,11 @@ TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStart
 // the job whose backend was killed, and it never arrived.)
 TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
 {
-    enum class Cut { Cancelled, BackendKilled, DashboardKilled };
+    enum class Cut { Cancelled, BackendKilled, BackendKilledHard, DashboardKilled };
     const struct {
         const char *name;
         Cut cut;
-    } cases[] = {{"cancelled", Cut::Cancelled}, {"backend killed", Cut::BackendKilled},
+    } cases[] = {{"backend killed hard", Cut::BackendKilledHard}, {"cancelled", Cut::Cancelled}, {"backend killed", Cut::BackendKilled},
                  {"dashboard killed", Cut::DashboardKilled}};
     startDashboard();
     waitForDashboard();
@@ -319,11 +319,12 @@ TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
         case Cut::Cancelled:
             ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull()) << cupsd.error().toStdString();
             break;
-        case Cut::BackendKilled: {
+        case Cut::BackendKilled:
+        case Cut::BackendKilledHard: {
             const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
                                      .match(jobLog(job).join('\n'));
             ASSERT_TRUE(started.hasMatch()) << jobLog(job).join('\n').toStdString();
-            ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGTERM), 0); // as kill does
+            ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), c.cut == Cut::BackendKilled ? SIGTERM : SIGKILL), 0);
             break;
         }
         case Cut::DashboardKilled:
@@ -351,7 +352,7 @@ TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
         ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 30000) << spoolFiles().join(' ').toStdString();
     }
     // Nothing else was ever stored: no part of a job as a job of its own.
-    EXPECT_EQ(auditedJobs().size(), 5) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(auditedJobs().size(), 7) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
 }
 
 // Many jobs at once into three queues: PostScript, PDF and plain text of

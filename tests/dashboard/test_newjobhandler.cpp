@@ -331,6 +331,72 @@ TEST_F(NewJobHandlerTest, AJobSentAgainAfterItWasTakenIsStoredOnce)
     EXPECT_EQ(sql(count).toInt(), before + 2);
 }
 
+// The dashboard killed just after it took a job: before its record of the
+// taken job reached the disk (the record's file refuses the write here),
+// and the job not stored yet (its conversion fails here, and the test puts
+// back the spool file the kill would have left). At the next start the job
+// is taken in again, and the copy CUPS sends again, as its backend heard
+// nothing, is answered as taken and not stored a second time. While the job
+// taken in again is converted, one spool file holds it (a kill then leaves
+// one job, not its old file and its new one).
+TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
+{
+    const QByteArray page = "%!PS\n%%Title: Taken before a kill\n72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Taken before a kill'");
+    const int before = sql(count).toInt();
+    const QByteArray cupsJob = QByteArray::number(7000 + before);
+    const auto deliver = [&page](NewJobHandler &handler, const QString &connection, const QByteArray &token) {
+        handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), page);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray("\x04"));
+        handler.connectionFinished(connection);
+    };
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    const auto takenFiles = [&spool] {
+        return spool.entryList({QStringLiteral("*.ps")}, QDir::Files, QDir::Name);
+    };
+    QTemporaryDir left;
+    {
+        const QString record = AppDataFile(QStringLiteral("intake-taken-jobs"), QString()).fileName();
+        QFile::remove(record + QStringLiteral(".saved"));
+        QFile::rename(record, record + QStringLiteral(".saved"));
+        ASSERT_TRUE(QDir().mkpath(record)); // no file can be written in its place
+        GSManager::setGhostscriptFolder(left.path() + QStringLiteral("/no-converter/"));
+        NewJobHandler first;
+        QSignalSpy taken(&first, &NewJobHandler::jobTaken);
+        QObject::connect(&first, &NewJobHandler::jobTaken, [&] {
+            for (const QString &name : takenFiles())
+                QFile::copy(spool.absoluteFilePath(name), left.filePath(name));
+        });
+        deliver(first, QStringLiteral("5"), cupsJob + "-1000-0a1b2c");
+        ASSERT_EQ(taken.size(), 1);
+        ASSERT_EVENTUALLY(!first.hasIncomingJob(), 60000);
+        ASSERT_TRUE(QDir(record).removeRecursively());
+        QFile::rename(record + QStringLiteral(".saved"), record);
+        SetUp();
+    }
+    ASSERT_EQ(sql(count).toInt(), before);
+    const QStringList leftNames = QDir(left.path()).entryList({QStringLiteral("*.ps")}, QDir::Files);
+    ASSERT_EQ(leftNames.size(), 1);
+    ASSERT_TRUE(QFile::copy(left.filePath(leftNames[0]), spool.absoluteFilePath(leftNames[0])));
+
+    NewJobHandler again;
+    QSignalSpy ready(&again, &NewJobHandler::jobReady), taken(&again, &NewJobHandler::jobTaken);
+    QStringList whileConverted;
+    QObject::connect(&again, &NewJobHandler::stateChanged, [&](NewJobStates::State state) {
+        if (state == NewJobStates::State::StateGhostscript && whileConverted.isEmpty())
+            whileConverted = takenFiles();
+    });
+    again.recoverSpooledJobs(NewJobHandler::takenSpoolFilesLeftOver());
+    EXPECT_EQ(whileConverted, leftNames);
+    deliver(again, QStringLiteral("5"), cupsJob + "-2000-3d4e5f");
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0][0].toByteArray(), cupsJob + "-2000-3d4e5f");
+    ASSERT_EVENTUALLY(ready.size() >= 1 && !again.hasIncomingJob(), 120000);
+    EXPECT_EQ(sql(count).toInt(), before + 1);
+    EXPECT_TRUE(takenFiles().isEmpty()) << takenFiles().join(' ').toStdString();
+}
+
 // A job taken before the last end is taken in again at the start; when the
 // disk refuses its new spool file then (full: here files are limited to
 // a kilobyte), its file stays for the next start instead of going with the
