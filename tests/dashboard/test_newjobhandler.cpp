@@ -381,7 +381,8 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
     ASSERT_TRUE(QFile::copy(left.filePath(leftNames[0]), spool.absoluteFilePath(leftNames[0])));
 
     NewJobHandler again;
-    QSignalSpy ready(&again, &NewJobHandler::jobReady), taken(&again, &NewJobHandler::jobTaken);
+    QSignalSpy ready(&again, &NewJobHandler::jobReady), taken(&again, &NewJobHandler::jobTaken),
+        errors(&again, &NewJobHandler::errorSignal);
     QStringList whileConverted;
     QObject::connect(&again, &NewJobHandler::stateChanged, [&](NewJobStates::State state) {
         if (state == NewJobStates::State::StateGhostscript && whileConverted.isEmpty())
@@ -392,7 +393,8 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
     deliver(again, QStringLiteral("5"), cupsJob + "-2000-3d4e5f");
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken[0][0].toByteArray(), cupsJob + "-2000-3d4e5f");
-    ASSERT_EVENTUALLY(ready.size() >= 1 && !again.hasIncomingJob(), 120000);
+    ASSERT_EVENTUALLY((ready.size() >= 1 || !errors.isEmpty()) && !again.hasIncomingJob(), 120000);
+    ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
     EXPECT_EQ(sql(count).toInt(), before + 1);
     EXPECT_TRUE(takenFiles().isEmpty()) << takenFiles().join(' ').toStdString();
 }
