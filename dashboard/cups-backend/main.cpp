@@ -38,7 +38,9 @@
 #include "common/utilities/runtime/runtimefolder.h"
 
 #include <cups/backend.h>
+#include <cups/cups.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -46,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -68,6 +71,8 @@ constexpr std::uint64_t kMaximumAnswerBytes = 65536;
 // How long one run waits for a dashboard that is not running before CUPS
 // runs the backend again (the print data is read again then).
 constexpr int kDashboardWaitSeconds = 300;
+// How long a job waiting for its dashboard makes way for other users' jobs.
+constexpr int kMakeWaySeconds = 60;
 
 // Set by SIGTERM: the job is not sent on (a blocked write or read returns).
 volatile std::sig_atomic_t terminated = 0;
@@ -256,19 +261,26 @@ std::string runtimeFolder(const passwd &user, bool wasUser)
     return RuntimeFolder::locate(wasUser ? std::getenv("XDG_RUNTIME_DIR") : nullptr, user.pw_uid, user.pw_name);
 }
 
-// The seconds one run waits for the dashboard to start (the environment's
-// TALVEX_BACKEND_WAIT_SECONDS when it is a number from 0 to a day).
-int dashboardWaitSeconds()
+// Seconds from the environment when they are a number from 0 to a day:
+// TALVEX_BACKEND_WAIT_SECONDS, how long one run waits for the dashboard to
+// start, and TALVEX_BACKEND_MAKE_WAY_SECONDS, how long a job waiting for it
+// makes way for other users' jobs.
+int secondsFromEnvironment(const char *name, int fallback)
 {
-    const char *text = std::getenv("TALVEX_BACKEND_WAIT_SECONDS");
+    const char *text = std::getenv(name);
     if (!text || !*text)
-        return kDashboardWaitSeconds;
+        return fallback;
     char *end = nullptr;
     errno = 0;
     const long seconds = std::strtol(text, &end, 10);
     if (errno != 0 || *end != '\0' || seconds < 0 || seconds > 86400)
-        return kDashboardWaitSeconds;
+        return fallback;
     return int(seconds);
+}
+
+int dashboardWaitSeconds()
+{
+    return secondsFromEnvironment("TALVEX_BACKEND_WAIT_SECONDS", kDashboardWaitSeconds);
 }
 
 // Connects to the user's print-data socket: the descriptor, or -1 with
@@ -294,6 +306,54 @@ int connectToDashboard(const passwd &user, bool wasUser, std::string &path)
         return -1;
     }
     return fd;
+}
+
+// Holds this job for a while when a job of another user waits behind it in
+// the backend's queue (that user's dashboard may run): the scheduler sends
+// the jobs behind it meanwhile and this one again once the time has come.
+// Each run of the backend that asked to be run again later would count
+// against the scheduler's retry limit, and the job's priority cannot be
+// changed while it is being sent. True when the job is held (the scheduler
+// then stops this run).
+bool makeWayForOthers(const char *jobText, const char *user)
+{
+    const char *printer = std::getenv("PRINTER");
+    char *end = nullptr;
+    const long job = std::strtol(jobText, &end, 10);
+    if (!printer || !*printer || *end != '\0' || job <= 0)
+        return false;
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
+    bool othersWait = false;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id != job && jobs[i].state == IPP_JSTATE_PENDING
+            && (!jobs[i].user || std::strcmp(jobs[i].user, user) != 0))
+            othersWait = true;
+    }
+    cupsFreeJobs(count, jobs);
+    if (!othersWait)
+        return false;
+    // The scheduler takes a time of day in UTC.
+    const std::time_t until =
+        std::time(nullptr) + secondsFromEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", kMakeWaySeconds);
+    std::tm utc {};
+    ::gmtime_r(&until, &utc);
+    char when[16];
+    std::strftime(when, sizeof when, "%H:%M:%S", &utc);
+    char uri[64];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
+    ipp_t *request = ippNewRequest(IPP_OP_HOLD_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-hold-until", nullptr, when);
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        std::fprintf(stderr, "DEBUG: The job could not make way for the jobs behind it: %s\n", cupsLastErrorString());
+        return false;
+    }
+    std::fprintf(stderr, "INFO: Other jobs go first while the Talvex dashboard of %s is not running; the job waits until %s UTC\n",
+                 user, when);
+    return true;
 }
 
 } // namespace
@@ -346,10 +406,19 @@ int deliver(int argc, char *argv[], pid_t parent)
             const auto now = std::chrono::steady_clock::now();
             return now < until || (::getppid() != parent && now < orphanedUntil);
         };
+        // Other users' jobs behind this one are looked for every two seconds.
+        int round = 0;
+        bool makingWay = false;
         while (fd < 0 && !terminated && waiting()) {
             ::usleep(250000);
             fd = connectToDashboard(*user, wasUser, path);
+            if (fd < 0 && ++round % 8 == 0 && ::getppid() == parent && makeWayForOthers(argv[1], argv[2])) {
+                makingWay = true;
+                break;
+            }
         }
+        if (makingWay)
+            return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
     }
     if (fd < 0 && terminated)
         return notSent(argv[2]);

@@ -98,6 +98,9 @@ protected:
         // A backend waits two seconds at a time for a dashboard that is not
         // running (five minutes by default).
         cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
+        // and makes way for other users' jobs for three seconds at a time
+        // (a minute by default).
+        cupsd.setEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", "3");
         ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
         ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
         addQueue(QStringLiteral("TalvexLaser"));
@@ -237,6 +240,52 @@ TEST_F(CupsQueueIntake, AJobPrintedBeforeTheDashboardStartsWaitsForIt)
     ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
     ASSERT_EVENTUALLY(storedJobs().count(QStringLiteral("Printed early")) == 1, 120000) << output().right(3000).toStdString();
     EXPECT_EQ(storedJobs().value(QStringLiteral("Printed early")), 3);
+}
+
+// Two users print into one queue: one whose dashboard is not running (the
+// system's "nobody"), and then the test's own user, whose dashboard runs.
+// The job waiting for its dashboard lets the other user's jobs pass and
+// goes on waiting, never aborted. (Its backend had CUPS run it again at
+// once, ahead of every job behind it: they never printed.)
+TEST_F(CupsQueueIntake, AJobWaitingForItsDashboardLetsOtherUsersJobsPass)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const int waiting = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(QStringLiteral("nobody.ps"), linesJob(QStringLiteral("Of nobody"), 2)),
+                           {QStringLiteral("-U"), QStringLiteral("nobody")});
+    ASSERT_GT(waiting, 0);
+    ASSERT_EVENTUALLY(jobLog(waiting).join('\n').contains(QStringLiteral("Waiting for the Talvex dashboard")), 60000)
+        << jobLog(waiting).join('\n').toStdString();
+    // Three at once, then one at a time, each after the waiting job came
+    // back: it makes way more often than the scheduler retries a job.
+    QList<int> passing;
+    const auto print = [&](int k) {
+        passing << lp(QStringLiteral("TalvexLaser"),
+                      writeFile(QStringLiteral("mine%1.ps").arg(k), linesJob(QStringLiteral("Mine %1").arg(k), k % 5 + 1)));
+    };
+    for (int k = 1; k <= 3; ++k)
+        print(k);
+    for (int k = 1; k <= 9; ++k) {
+        ASSERT_EVENTUALLY(!jobEnd(passing[k - 1]).isEmpty(), 120000) << jobLog(waiting).join('\n').right(3000).toStdString();
+        EXPECT_EQ(jobEnd(passing[k - 1]).toStdString(), "completed") << jobLog(passing[k - 1]).join('\n').toStdString();
+        ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Mine %1").arg(k)) == 1, 120000);
+        EXPECT_EQ(auditedJobs().value(QStringLiteral("Mine %1").arg(k)), k % 5 + 1);
+        if (k >= 3 && k < 9) {
+            const int runs = backendRuns(waiting);
+            ASSERT_EVENTUALLY(backendRuns(waiting) > runs || !jobEnd(waiting).isEmpty(), 120000);
+            ASSERT_EQ(jobEnd(waiting).toStdString(), "") << jobLog(waiting).join('\n').right(3000).toStdString();
+            print(k + 1);
+        }
+    }
+    EXPECT_GE(jobLog(waiting).filter(QStringLiteral("Other jobs go first")).size(), 6)
+        << jobLog(waiting).join('\n').right(3000).toStdString();
+    // Still waiting, past the scheduler's retries.
+    const int runs = backendRuns(waiting);
+    ASSERT_EVENTUALLY(backendRuns(waiting) > std::max(runs, 6) || !jobEnd(waiting).isEmpty(), 120000);
+    EXPECT_EQ(jobEnd(waiting).toStdString(), "") << jobLog(waiting).join('\n').right(3000).toStdString();
+    EXPECT_FALSE(auditedJobs().contains(QStringLiteral("Of nobody")));
 }
 
 // Jobs in CUPS's queue when the dashboard is killed (one of them being
