@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <sys/resource.h>
 
 namespace {
@@ -397,6 +398,73 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
     ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
     EXPECT_EQ(sql(count).toInt(), before + 1);
     EXPECT_TRUE(takenFiles().isEmpty()) << takenFiles().join(' ').toStdString();
+}
+
+// A disk that refuses the job's spool file while it comes in: the spool
+// folder takes no new file (made immutable, which holds for root too), or
+// the file may not grow past a kilobyte (a full disk). The sender is not
+// told that the job was taken (CUPS keeps it and sends it again), the
+// operator is told that it could not be written, nothing is stored and no
+// spool file is left; the same job is taken once the disk takes it again.
+TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
+{
+    QByteArray page = "%!PS\n%%Title: Disk refused\n";
+    while (page.size() < 8192)
+        page += "% a line of a larger job\n";
+    page += "72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Disk refused'");
+    const QString spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(spool));
+    const auto chattr = [&spool](const char *flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), spool}) == 0;
+    };
+    for (const bool immutable : {true, false}) {
+        SCOPED_TRACE(immutable ? "spool folder takes no file" : "file size limited");
+        const int before = sql(count).toInt();
+        NewJobHandler handler;
+        QSignalSpy ready(&handler, &NewJobHandler::jobReady), taken(&handler, &NewJobHandler::jobTaken),
+            refused(&handler, &NewJobHandler::jobRefused), errors(&handler, &NewJobHandler::errorSignal);
+        const QByteArray token = QByteArray::number(9000 + before) + "-1-aa";
+        const auto deliver = [&](const QString &connection) {
+            handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
+            for (int at = 0; at < page.size(); at += 1000)
+                handler.handlePrinterData(connection, QStringLiteral("PrintData"), page.mid(at, 1000));
+            handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray("\x04"));
+        };
+        rlimit limit {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (immutable) {
+            if (!chattr("+i")) {
+                std::cout << "[skipped] the file system does not make folders immutable here" << std::endl;
+                std::signal(SIGXFSZ, previous);
+                continue;
+            }
+        } else {
+            rlimit small = limit;
+            small.rlim_cur = 1024;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        deliver(QStringLiteral("3"));
+        if (immutable)
+            chattr("-i");
+        else
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_TRUE(taken.isEmpty());
+        EXPECT_TRUE(refused.isEmpty());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0][1].toString().contains(QStringLiteral("could not be written to the disk")))
+            << errors[0][1].toString().toStdString();
+        EXPECT_FALSE(handler.hasIncomingJob());
+        EXPECT_TRUE(QDir(spool).entryList(QDir::Files).isEmpty()) << QDir(spool).entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_EQ(sql(count).toInt(), before);
+
+        deliver(QStringLiteral("4"));
+        ASSERT_EQ(taken.size(), 1);
+        ASSERT_EVENTUALLY(ready.size() == 1 && !handler.hasIncomingJob(), 120000);
+        EXPECT_EQ(sql(count).toInt(), before + 1);
+    }
 }
 
 // A job taken before the last end is taken in again at the start; when the
