@@ -404,6 +404,39 @@ TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
     EXPECT_EQ(auditedJobs().size(), 7) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
 }
 
+// A job of 120 MB printed into one queue while small jobs go into another:
+// each is stored once, whole, and the small ones are not lost or doubled
+// while the large one is sent, spooled and converted.
+TEST_F(CupsQueueIntake, ALargeJobBesideSmallOnesIsStoredWholeOnce)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> printed, lines;
+    printed.insert(QStringLiteral("Large"), lp(QStringLiteral("TalvexLaser"),
+                                               writeFile(QStringLiteral("large.ps"), linesJob(QStringLiteral("Large"), 5, 120 << 20)),
+                                               {QStringLiteral("-o"), QStringLiteral("raw")}));
+    lines.insert(QStringLiteral("Large"), 5);
+    for (int k = 1; k <= 4; ++k) {
+        const QString title = QStringLiteral("Small %1").arg(k);
+        printed.insert(title, lp(QStringLiteral("TalvexLaser2"), writeFile(title + QStringLiteral(".ps"), linesJob(title, k))));
+        lines.insert(title, k);
+    }
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        ASSERT_EVENTUALLY(!jobEnd(it.value()).isEmpty(), 300000) << jobLog(it.value()).join('\n').toStdString();
+        EXPECT_EQ(jobEnd(it.value()).toStdString(), "completed") << jobLog(it.value()).join('\n').toStdString();
+    }
+    ASSERT_EVENTUALLY(auditedJobs().size() >= printed.size() && spoolFiles().isEmpty(), 300000)
+        << output().right(3000).toStdString();
+    const auto stored = auditedJobs();
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(stored.size(), printed.size());
+}
+
 // Many jobs at once into three queues: PostScript, PDF and plain text of
 // mixed sizes, named with quotes, slashes, parentheses, letters outside
 // ASCII and at CUPS's longest name. CUPS completes each and each is stored
