@@ -242,6 +242,30 @@ TEST_F(CupsQueueIntake, AJobPrintedBeforeTheDashboardStartsWaitsForIt)
     EXPECT_EQ(storedJobs().value(QStringLiteral("Printed early")), 3);
 }
 
+// The backend of a job waiting for the dashboard to start is killed outright
+// (SIGKILL): CUPS takes the job for done, and the job still arrives, once,
+// when the dashboard starts. (It was completed by CUPS and never arrived.)
+TEST_F(CupsQueueIntake, AJobWhoseWaitingBackendIsKilledOutrightStillArrives)
+{
+    const int job = lp(QStringLiteral("TalvexLaser"),
+                       writeFile(QStringLiteral("killed.ps"), linesJob(QStringLiteral("Backend killed early"), 3)));
+    ASSERT_GT(job, 0);
+    ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("Waiting for the Talvex dashboard")), 60000)
+        << jobLog(job).join('\n').toStdString();
+    const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
+                             .match(jobLog(job).join('\n'));
+    ASSERT_TRUE(started.hasMatch()) << jobLog(job).join('\n').toStdString();
+    ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGKILL), 0);
+    // Longer than one run's wait for the dashboard.
+    QTest::qWait(3000);
+    startDashboard();
+    ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(storedJobs().count(QStringLiteral("Backend killed early")) == 1 && spoolFiles().isEmpty(), 120000)
+        << output().right(3000).toStdString();
+    EXPECT_EQ(storedJobs().value(QStringLiteral("Backend killed early")), 3);
+    EXPECT_EQ(storedJobs().count(QStringLiteral("Backend killed early")), 1);
+}
+
 // Two users print into one queue: one whose dashboard is not running (the
 // system's "nobody"), and then the test's own user, whose dashboard runs.
 // The job waiting for its dashboard lets the other user's jobs pass and
