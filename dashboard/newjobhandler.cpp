@@ -723,6 +723,9 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         row.set(QStringLiteral("TableSizeAtLastSave"), Machines::getTableSizeStringForDatabase(job->tableSize()));
         row.set(QStringLiteral("Version"), ProjectVersion::programVersionString());
         if (newJobs && newJobs->add(row, false) > 0 && DBMain::inst().commit()) {
+            // Stored: a kill from here on must not find its spool file and
+            // take the job in again at the next start.
+            job->removeSpoolFile();
             emit jobReady();
         } else {
             // No rows are left behind that no job refers to.

@@ -85,7 +85,7 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
 
 PrinterData::~PrinterData()
 {
-    if (!m_file)
+    if (!m_file || m_removed)
         return;
     if (m_file->isOpen())
         m_file->close();
@@ -95,6 +95,17 @@ PrinterData::~PrinterData()
     }
     qInfo() << "Removing ps file:" << QFileInfo(*m_file).absoluteFilePath();
     m_file->remove();
+}
+
+void PrinterData::removeSpoolFile()
+{
+    if (!m_file || m_removed)
+        return;
+    if (m_file->isOpen())
+        m_file->close();
+    qInfo() << "Removing ps file:" << QFileInfo(*m_file).absoluteFilePath();
+    m_file->remove();
+    m_removed = true;
 }
 
 bool PrinterData::markTaken(const QString &takenName)

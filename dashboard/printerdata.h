@@ -55,6 +55,8 @@ public:
     // The spool file stays when the object goes (the program ends before
     // the job was stored: the next start takes it in again).
     void keepSpoolFile() { m_keepFile = true; }
+    // The job is stored: its spool file goes now, not only with the object.
+    void removeSpoolFile();
 
     const QString &id() const { return m_id; }
     const QString &fileName() const { return m_fileName; }
@@ -112,6 +114,7 @@ private:
     bool m_spoolOk = false;
     bool m_hasContent = false;
     bool m_taken = false;
+    bool m_removed = false;
     std::atomic<bool> m_keepFile{false};
     QByteArray m_senderToken;
     QString m_id;

@@ -339,7 +339,7 @@ TEST_F(NewJobHandlerTest, AJobSentAgainAfterItWasTakenIsStoredOnce)
 // is taken in again, and the copy CUPS sends again, as its backend heard
 // nothing, is answered as taken and not stored a second time. While the job
 // taken in again is converted, one spool file holds it (a kill then leaves
-// one job, not its old file and its new one).
+// one job, not its old file and its new one), and none once it is stored.
 TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
 {
     const QByteArray page = "%!PS\n%%Title: Taken before a kill\n72 72 moveto 300 300 lineto stroke showpage\n";
@@ -389,6 +389,10 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
         if (state == NewJobStates::State::StateGhostscript && whileConverted.isEmpty())
             whileConverted = takenFiles();
     });
+    // Once stored, its spool file is gone at once (a kill then finds no job
+    // to take in again).
+    QStringList whenStored{QStringLiteral("not stored")};
+    QObject::connect(&again, &NewJobHandler::jobReady, [&] { whenStored = takenFiles(); });
     again.recoverSpooledJobs(NewJobHandler::takenSpoolFilesLeftOver());
     EXPECT_EQ(whileConverted, leftNames);
     deliver(again, QStringLiteral("5"), cupsJob + "-2000-3d4e5f");
@@ -397,6 +401,7 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
     ASSERT_EVENTUALLY((ready.size() >= 1 || !errors.isEmpty()) && !again.hasIncomingJob(), 120000);
     ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
     EXPECT_EQ(sql(count).toInt(), before + 1);
+    EXPECT_TRUE(whenStored.isEmpty()) << whenStored.join(' ').toStdString();
     EXPECT_TRUE(takenFiles().isEmpty()) << takenFiles().join(' ').toStdString();
 }
 
