@@ -24,7 +24,9 @@
 // later and keeps the job; a refused job is cancelled with the reason.
 //
 // While the user's dashboard is not running the job waits here for it to
-// start, and after a while CUPS is asked to run the backend again at once:
+// start (held for a while when another user's job waits behind it, so that
+// it does not hold up that user's jobs), and after a while CUPS is asked to
+// run the backend again at once:
 // every "try again later" counts against the scheduler's retry limit (five
 // by default, half a minute apart), and a job that reached it is aborted,
 // never to arrive, however soon the dashboard starts afterwards.
@@ -515,7 +517,7 @@ int main(int argc, char *argv[])
     const pid_t child = ::fork();
     if (child < 0) {
         std::fprintf(stderr, "DEBUG: No process of its own for the delivery (%s)\n", std::strerror(errno));
-        return deliver(argc, argv, parent);
+        return deliver(argc, argv, ::getppid());
     }
     if (child == 0) {
         const int result = deliver(argc, argv, parent);
