@@ -43,6 +43,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -146,8 +147,27 @@ bool sendFrame(int fd, const char *payload, std::size_t size, const char *comman
 }
 
 // A token no other delivery has: the CUPS job, this process and random bytes.
-std::string deliveryToken(const char *jobId)
+// The job is named by its number and its UUID (from the job's options): the
+// number alone may come again for another job (a scheduler whose job
+// history was cleared, or another scheduler, counts from 1 again), and the
+// dashboard takes a job of a name it has taken for one sent again.
+std::string deliveryToken(const char *jobId, const char *options)
 {
+    std::string job = std::string(jobId).substr(0, 32);
+    cups_option_t *parsed = nullptr;
+    const int count = cupsParseOptions(options, 0, &parsed);
+    if (const char *uuid = cupsGetOption("job-uuid", count, parsed)) {
+        if (std::strncmp(uuid, "urn:uuid:", 9) == 0)
+            uuid += 9;
+        std::string digits;
+        for (const char *c = uuid; *c && digits.size() < 64; ++c) {
+            if (std::isxdigit(static_cast<unsigned char>(*c)))
+                digits += char(std::tolower(static_cast<unsigned char>(*c)));
+        }
+        if (!digits.empty())
+            job += "." + digits;
+    }
+    cupsFreeOptions(count, parsed);
     unsigned char random[16] = {};
     std::size_t got = 0;
     while (got < sizeof random) {
@@ -158,7 +178,7 @@ std::string deliveryToken(const char *jobId)
             break;
         got += std::size_t(n);
     }
-    std::string token = std::string(jobId).substr(0, 32) + "-" + std::to_string(::getpid()) + "-";
+    std::string token = job + "-" + std::to_string(::getpid()) + "-";
     static const char hex[] = "0123456789abcdef";
     for (unsigned char byte : random) {
         token += hex[byte >> 4];
@@ -432,7 +452,7 @@ int deliver(int argc, char *argv[], pid_t parent)
         return CUPS_BACKEND_RETRY_CURRENT;
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
-    const std::string token = deliveryToken(argv[1]);
+    const std::string token = deliveryToken(argv[1], argv[5]);
     if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
         return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
 

@@ -266,6 +266,36 @@ TEST_F(CupsQueueIntake, AJobWhoseWaitingBackendIsKilledOutrightStillArrives)
     EXPECT_EQ(storedJobs().count(QStringLiteral("Backend killed early")), 1);
 }
 
+// Jobs of the same name from a scheduler that counts its jobs from 1 again
+// (its job history cleared; here a second scheduler of the test) are jobs of
+// their own: each is stored. (The dashboard took the second for the first
+// sent again: CUPS completed it and it was never stored.)
+TEST_F(CupsQueueIntake, AJobNumberUsedAgainByTheSchedulerIsANewJob)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString file = writeFile(QStringLiteral("same.ps"), linesJob(QStringLiteral("Same name"), 2));
+    const int first = lp(QStringLiteral("TalvexLaser"), file);
+    ASSERT_EVENTUALLY(jobEnd(first) == QLatin1String("completed"), 120000) << jobLog(first).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Same name")) == 1, 120000);
+    cupsd.stop();
+    PrivateCupsd again;
+    again.setEnvironment("XDG_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
+    ASSERT_TRUE(again.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
+    ASSERT_TRUE(again.start()) << again.error().toStdString();
+    ASSERT_FALSE(again.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("TalvexLaser"), QStringLiteral("-E"),
+                                                       QStringLiteral("-v"), QStringLiteral("talvex:/"), QStringLiteral("-m"),
+                                                       QStringLiteral("drv:///sample.drv/generic.ppd")})
+                     .isNull())
+        << again.error().toStdString();
+    const QByteArray answer = again.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"), file});
+    ASSERT_TRUE(answer.contains("TalvexLaser-" + QByteArray::number(first) + " ")) << answer.toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Same name")) == 2, 120000) << again.log().toStdString();
+    EXPECT_EQ(auditedJobs().value(QStringLiteral("Same name")), 2);
+    again.stop();
+}
+
 // Two users print into one queue: one whose dashboard is not running (the
 // system's "nobody"), and then the test's own user, whose dashboard runs.
 // The job waiting for its dashboard lets the other user's jobs pass and
