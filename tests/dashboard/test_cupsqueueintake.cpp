@@ -247,6 +247,8 @@ TEST_F(CupsQueueIntake, AJobPrintedBeforeTheDashboardStartsWaitsForIt)
 // when the dashboard starts. (It was completed by CUPS and never arrived.)
 TEST_F(CupsQueueIntake, AJobWhoseWaitingBackendIsKilledOutrightStillArrives)
 {
+    const QString title = QStringLiteral("Backend killed early");
+    const int before = storedJobs().count(title); // none, unless the test runs again
     const int job = lp(QStringLiteral("TalvexLaser"),
                        writeFile(QStringLiteral("killed.ps"), linesJob(QStringLiteral("Backend killed early"), 3)));
     ASSERT_GT(job, 0);
@@ -260,10 +262,10 @@ TEST_F(CupsQueueIntake, AJobWhoseWaitingBackendIsKilledOutrightStillArrives)
     QTest::qWait(3000);
     startDashboard();
     ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
-    ASSERT_EVENTUALLY(storedJobs().count(QStringLiteral("Backend killed early")) == 1 && spoolFiles().isEmpty(), 120000)
+    ASSERT_EVENTUALLY(storedJobs().count(title) == before + 1 && spoolFiles().isEmpty(), 120000)
         << output().right(3000).toStdString();
-    EXPECT_EQ(storedJobs().value(QStringLiteral("Backend killed early")), 3);
-    EXPECT_EQ(storedJobs().count(QStringLiteral("Backend killed early")), 1);
+    EXPECT_EQ(storedJobs().value(title), 3);
+    EXPECT_EQ(storedJobs().count(title), before + 1);
 }
 
 // Jobs of the same name from a scheduler that counts its jobs from 1 again
