@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -265,6 +266,26 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         removeJob(job);
         return true;
     }
+    if (!m_recoveredFile.isEmpty()) {
+        // A job taken before the last end, taken in again: its new spool file
+        // takes the place of the old one (a kill finds one file of it, never
+        // two), and the job is remembered as taken again, in case that was
+        // not written before the end.
+        const QString name = QFileInfo(m_recoveredFile).fileName();
+        if (!job->markTaken(name)) {
+            emit errorSignal(QStringLiteral("Dashboard Error"),
+                             tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
+                                 + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
+            removeJob(job);
+            return false;
+        }
+        m_recoveredFileTaken = true;
+        const QByteArray key = takenKeyOfSpoolFile(name);
+        if (!wasTaken(key))
+            rememberTaken(key);
+        startGhostscript(job->id());
+        return true;
+    }
     const QByteArray key = takenKey(*job);
     if (wasTaken(key)) {
         // Its sender did not hear that it was taken and sent it again.
@@ -274,7 +295,10 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         removeJob(job);
         return true;
     }
-    if (!job->markTaken()) {
+    // The spool file's name carries the key, so that a job taken in again
+    // after a kill before its key was remembered is known when it is sent
+    // again.
+    if (!job->markTaken(takenSpoolFileName(job->fileName(), key))) {
         // Without its final name the job could not be taken in again after
         // a restart: the sender keeps it and sends it again.
         emit errorSignal(QStringLiteral("Dashboard Error"),
@@ -296,8 +320,25 @@ QByteArray NewJobHandler::takenKey(const PrinterData &job)
     if (token.isEmpty())
         return {};
     const int end = token.indexOf('-');
-    return (end < 0 ? token : token.left(end)).left(64).toHex() + ':'
-           + QCryptographicHash::hash(job.title().toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QByteArray senderJob = (end < 0 ? token : token.left(end)).left(64);
+    return QCryptographicHash::hash(senderJob.toHex() + ':' + job.title().toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+QString NewJobHandler::takenSpoolFileName(const QString &fileName, const QByteArray &key)
+{
+    if (key.isEmpty())
+        return fileName;
+    const QString suffix = QStringLiteral(".ps");
+    const QString base = fileName.endsWith(suffix) ? fileName.chopped(suffix.size()) : fileName;
+    return base + QLatin1Char('_') + QString::fromLatin1(key) + suffix;
+}
+
+QByteArray NewJobHandler::takenKeyOfSpoolFile(const QString &fileName)
+{
+    const QString base = QFileInfo(fileName).completeBaseName();
+    const QString key = base.section(QLatin1Char('_'), -1);
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    return digest.match(key).hasMatch() ? key.toLatin1() : QByteArray();
 }
 
 void NewJobHandler::readTakenKeys()
@@ -409,11 +450,16 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
     m_recovering = true;
     for (const QString &path : files) {
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
-        if (importPostscriptFile(path))
+        m_recoveredFile = path;
+        m_recoveredFileTaken = false;
+        const bool done = importPostscriptFile(path);
+        // A job that was taken now holds the file under its old name.
+        if (done && !m_recoveredFileTaken)
             QFile::remove(path);
-        else
+        else if (!done)
             qCritical() << "Keeping the job for the next start:" << path;
     }
+    m_recoveredFile.clear();
     m_recovering = false;
 }
 
@@ -677,6 +723,9 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         row.set(QStringLiteral("TableSizeAtLastSave"), Machines::getTableSizeStringForDatabase(job->tableSize()));
         row.set(QStringLiteral("Version"), ProjectVersion::programVersionString());
         if (newJobs && newJobs->add(row, false) > 0 && DBMain::inst().commit()) {
+            // Stored: a kill from here on must not find its spool file and
+            // take the job in again at the next start.
+            job->removeSpoolFile();
             emit jobReady();
         } else {
             // No rows are left behind that no job refers to.

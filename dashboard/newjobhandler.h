@@ -139,6 +139,10 @@ private:
     // What tells a taken job from another: the sender's job and the job's
     // title (empty for a sender that named no job).
     static QByteArray takenKey(const PrinterData &job);
+    // The name a taken job's spool file gets: its name with the key.
+    static QString takenSpoolFileName(const QString &fileName, const QByteArray &key);
+    // The key a taken job's spool file name carries (empty when none).
+    static QByteArray takenKeyOfSpoolFile(const QString &fileName);
     // Reads the remembered keys from their file, once.
     void readTakenKeys();
     bool wasTaken(const QByteArray &key);
@@ -164,6 +168,10 @@ private:
     int m_storeRetryMs = 5000;
     // Set while the jobs an earlier run took are taken in again.
     bool m_recovering = false;
+    // The spool file of the job being taken in again, and whether the job
+    // took its place.
+    QString m_recoveredFile;
+    bool m_recoveredFileTaken = false;
     std::mutex m_queueLock;
     std::mutex m_cancelLock;
     std::mutex m_incomingLock;

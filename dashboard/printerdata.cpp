@@ -8,6 +8,8 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -83,7 +85,7 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
 
 PrinterData::~PrinterData()
 {
-    if (!m_file)
+    if (!m_file || m_removed)
         return;
     if (m_file->isOpen())
         m_file->close();
@@ -95,16 +97,34 @@ PrinterData::~PrinterData()
     m_file->remove();
 }
 
-bool PrinterData::markTaken()
+void PrinterData::removeSpoolFile()
+{
+    if (!m_file || m_removed)
+        return;
+    if (m_file->isOpen())
+        m_file->close();
+    qInfo() << "Removing ps file:" << QFileInfo(*m_file).absoluteFilePath();
+    m_file->remove();
+    m_removed = true;
+}
+
+bool PrinterData::markTaken(const QString &takenName)
 {
     if (m_taken)
         return true;
-    const QString target = QFileInfo(*m_file).absoluteDir().absoluteFilePath(m_fileName);
-    QFile::remove(target);
-    if (!m_file->rename(target)) {
-        qCritical() << "Could not name the ps file of a taken job:" << target << m_file->errorString();
+    const QString source = QFileInfo(*m_file).absoluteFilePath();
+    const QString target = QFileInfo(*m_file).absoluteDir().absoluteFilePath(takenName);
+    // One rename: the taken file is there under one name at every moment,
+    // and a file it replaces (the job's own, taken in again) is gone in the
+    // same step.
+    if (m_file->isOpen())
+        m_file->close();
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        qCritical() << "Could not name the ps file of a taken job:" << target << std::strerror(errno);
         return false;
     }
+    m_file->setFileName(target);
+    m_fileName = takenName;
     m_taken = true;
     return true;
 }

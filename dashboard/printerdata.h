@@ -47,13 +47,16 @@ public:
 
     void appendData(QByteArray chunk);
     void finalize();
-    // The job was taken: its spool file gets its final name (false when the
+    // The job was taken: its spool file gets the given name in the spool
+    // folder, in one step that replaces a file of that name (false when the
     // file could not be renamed).
-    bool markTaken();
+    bool markTaken(const QString &takenName);
     bool isTaken() const { return m_taken; }
     // The spool file stays when the object goes (the program ends before
     // the job was stored: the next start takes it in again).
     void keepSpoolFile() { m_keepFile = true; }
+    // The job is stored: its spool file goes now, not only with the object.
+    void removeSpoolFile();
 
     const QString &id() const { return m_id; }
     const QString &fileName() const { return m_fileName; }
@@ -111,6 +114,7 @@ private:
     bool m_spoolOk = false;
     bool m_hasContent = false;
     bool m_taken = false;
+    bool m_removed = false;
     std::atomic<bool> m_keepFile{false};
     QByteArray m_senderToken;
     QString m_id;

@@ -24,7 +24,9 @@
 // later and keeps the job; a refused job is cancelled with the reason.
 //
 // While the user's dashboard is not running the job waits here for it to
-// start, and after a while CUPS is asked to run the backend again at once:
+// start (held for a while when another user's job waits behind it, so that
+// it does not hold up that user's jobs), and after a while CUPS is asked to
+// run the backend again at once:
 // every "try again later" counts against the scheduler's retry limit (five
 // by default, half a minute apart), and a job that reached it is aborted,
 // never to arrive, however soon the dashboard starts afterwards.
@@ -38,7 +40,10 @@
 #include "common/utilities/runtime/runtimefolder.h"
 
 #include <cups/backend.h>
+#include <cups/cups.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -46,6 +51,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -54,6 +60,7 @@
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -67,6 +74,8 @@ constexpr std::uint64_t kMaximumAnswerBytes = 65536;
 // How long one run waits for a dashboard that is not running before CUPS
 // runs the backend again (the print data is read again then).
 constexpr int kDashboardWaitSeconds = 300;
+// How long a job waiting for its dashboard makes way for other users' jobs.
+constexpr int kMakeWaySeconds = 60;
 
 // Set by SIGTERM: the job is not sent on (a blocked write or read returns).
 volatile std::sig_atomic_t terminated = 0;
@@ -75,6 +84,12 @@ void onTerminate(int)
 {
     terminated = 1;
 }
+
+// The backend process's: the delivery's process, to pass SIGTERM to, and a
+// SIGTERM that came before it was known (the delivery's process takes it
+// over too, when it came before its own handler was set).
+volatile std::sig_atomic_t deliveryProcess = 0;
+volatile std::sig_atomic_t terminatedEarly = 0;
 
 int failWith(int code, const char *format, const char *detail)
 {
@@ -132,8 +147,27 @@ bool sendFrame(int fd, const char *payload, std::size_t size, const char *comman
 }
 
 // A token no other delivery has: the CUPS job, this process and random bytes.
-std::string deliveryToken(const char *jobId)
+// The job is named by its number and its UUID (from the job's options): the
+// number alone may come again for another job (a scheduler whose job
+// history was cleared, or another scheduler, counts from 1 again), and the
+// dashboard takes a job of a name it has taken for one sent again.
+std::string deliveryToken(const char *jobId, const char *options)
 {
+    std::string job = std::string(jobId).substr(0, 32);
+    cups_option_t *parsed = nullptr;
+    const int count = cupsParseOptions(options, 0, &parsed);
+    if (const char *uuid = cupsGetOption("job-uuid", count, parsed)) {
+        if (std::strncmp(uuid, "urn:uuid:", 9) == 0)
+            uuid += 9;
+        std::string digits;
+        for (const char *c = uuid; *c && digits.size() < 64; ++c) {
+            if (std::isxdigit(static_cast<unsigned char>(*c)))
+                digits += char(std::tolower(static_cast<unsigned char>(*c)));
+        }
+        if (!digits.empty())
+            job += "." + digits;
+    }
+    cupsFreeOptions(count, parsed);
     unsigned char random[16] = {};
     std::size_t got = 0;
     while (got < sizeof random) {
@@ -144,7 +178,7 @@ std::string deliveryToken(const char *jobId)
             break;
         got += std::size_t(n);
     }
-    std::string token = std::string(jobId).substr(0, 32) + "-" + std::to_string(::getpid()) + "-";
+    std::string token = job + "-" + std::to_string(::getpid()) + "-";
     static const char hex[] = "0123456789abcdef";
     for (unsigned char byte : random) {
         token += hex[byte >> 4];
@@ -249,19 +283,26 @@ std::string runtimeFolder(const passwd &user, bool wasUser)
     return RuntimeFolder::locate(wasUser ? std::getenv("XDG_RUNTIME_DIR") : nullptr, user.pw_uid, user.pw_name);
 }
 
-// The seconds one run waits for the dashboard to start (the environment's
-// TALVEX_BACKEND_WAIT_SECONDS when it is a number from 0 to a day).
-int dashboardWaitSeconds()
+// Seconds from the environment when they are a number from 0 to a day:
+// TALVEX_BACKEND_WAIT_SECONDS, how long one run waits for the dashboard to
+// start, and TALVEX_BACKEND_MAKE_WAY_SECONDS, how long a job waiting for it
+// makes way for other users' jobs.
+int secondsFromEnvironment(const char *name, int fallback)
 {
-    const char *text = std::getenv("TALVEX_BACKEND_WAIT_SECONDS");
+    const char *text = std::getenv(name);
     if (!text || !*text)
-        return kDashboardWaitSeconds;
+        return fallback;
     char *end = nullptr;
     errno = 0;
     const long seconds = std::strtol(text, &end, 10);
     if (errno != 0 || *end != '\0' || seconds < 0 || seconds > 86400)
-        return kDashboardWaitSeconds;
+        return fallback;
     return int(seconds);
+}
+
+int dashboardWaitSeconds()
+{
+    return secondsFromEnvironment("TALVEX_BACKEND_WAIT_SECONDS", kDashboardWaitSeconds);
 }
 
 // Connects to the user's print-data socket: the descriptor, or -1 with
@@ -289,25 +330,70 @@ int connectToDashboard(const passwd &user, bool wasUser, std::string &path)
     return fd;
 }
 
+// Holds this job for a while when a job of another user waits behind it in
+// the backend's queue (that user's dashboard may run): the scheduler sends
+// the jobs behind it meanwhile and this one again once the time has come.
+// Each run of the backend that asked to be run again later would count
+// against the scheduler's retry limit, and the job's priority cannot be
+// changed while it is being sent. True when the job is held (the scheduler
+// then stops this run).
+bool makeWayForOthers(const char *jobText, const char *user)
+{
+    const char *printer = std::getenv("PRINTER");
+    char *end = nullptr;
+    const long job = std::strtol(jobText, &end, 10);
+    if (!printer || !*printer || *end != '\0' || job <= 0)
+        return false;
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
+    bool othersWait = false;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id != job && jobs[i].state == IPP_JSTATE_PENDING
+            && (!jobs[i].user || std::strcmp(jobs[i].user, user) != 0))
+            othersWait = true;
+    }
+    cupsFreeJobs(count, jobs);
+    if (!othersWait)
+        return false;
+    // The scheduler takes a time of day in UTC.
+    const std::time_t until =
+        std::time(nullptr) + secondsFromEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", kMakeWaySeconds);
+    std::tm utc {};
+    ::gmtime_r(&until, &utc);
+    char when[16];
+    std::strftime(when, sizeof when, "%H:%M:%S", &utc);
+    char uri[64];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
+    ipp_t *request = ippNewRequest(IPP_OP_HOLD_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-hold-until", nullptr, when);
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        std::fprintf(stderr, "DEBUG: The job could not make way for the jobs behind it: %s\n", cupsLastErrorString());
+        return false;
+    }
+    std::fprintf(stderr, "INFO: Other jobs go first while the Talvex dashboard of %s is not running; the job waits until %s UTC\n",
+                 user, when);
+    return true;
+}
+
 } // namespace
 
-int main(int argc, char *argv[])
+// The delivery, in the process that the scheduler's backend process waits
+// for.
+int deliver(int argc, char *argv[], pid_t parent)
 {
-    if (argc == 1) {
-        // The device URI is "talvex:/": the scheduler refuses a bare scheme.
-        std::printf("direct talvex:/ \"Talvex Laser\" \"Talvex Laser (dashboard of the printing user)\"\n");
-        return CUPS_BACKEND_OK;
-    }
-    if (argc != 6 && argc != 7) {
-        std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n", argv[0]);
-        return CUPS_BACKEND_FAILED;
-    }
-
     // Without SA_RESTART: a write or read that blocks returns at the signal.
     struct sigaction termination {};
     termination.sa_handler = onTerminate;
     sigemptyset(&termination.sa_mask);
     ::sigaction(SIGTERM, &termination, nullptr);
+    if (terminatedEarly)
+        terminated = 1;
+    // The scheduler stops reading the status of a backend killed outright
+    // once the delivery ends; a message then must not end the delivery.
+    ::signal(SIGPIPE, SIG_IGN);
 
     int input = STDIN_FILENO;
     if (argc == 7) {
@@ -332,11 +418,29 @@ int main(int argc, char *argv[])
     if (fd < 0) {
         // The dashboard is not running (yet): the job waits for it here.
         std::fprintf(stderr, "INFO: Waiting for the Talvex dashboard of %s to start\n", argv[2]);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(dashboardWaitSeconds());
-        while (fd < 0 && !terminated && std::chrono::steady_clock::now() < until) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto until = start + std::chrono::seconds(dashboardWaitSeconds());
+        // With the backend process killed outright the scheduler takes the
+        // job for done and never runs it again: the job then waits here for
+        // the dashboard for up to a day.
+        const auto orphanedUntil = start + std::chrono::hours(24);
+        const auto waiting = [&] {
+            const auto now = std::chrono::steady_clock::now();
+            return now < until || (::getppid() != parent && now < orphanedUntil);
+        };
+        // Other users' jobs behind this one are looked for every two seconds.
+        int round = 0;
+        bool makingWay = false;
+        while (fd < 0 && !terminated && waiting()) {
             ::usleep(250000);
             fd = connectToDashboard(*user, wasUser, path);
+            if (fd < 0 && ++round % 8 == 0 && ::getppid() == parent && makeWayForOthers(argv[1], argv[2])) {
+                makingWay = true;
+                break;
+            }
         }
+        if (makingWay)
+            return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
     }
     if (fd < 0 && terminated)
         return notSent(argv[2]);
@@ -348,7 +452,7 @@ int main(int argc, char *argv[])
         return CUPS_BACKEND_RETRY_CURRENT;
     }
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
-    const std::string token = deliveryToken(argv[1]);
+    const std::string token = deliveryToken(argv[1], argv[5]);
     if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
         return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
 
@@ -393,4 +497,65 @@ int main(int argc, char *argv[])
         return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard refused the job: %s", reason.c_str());
     // Refused for want of room, busy, or gone: the job stays in the queue.
     return notTaken(argv[2], "the connection closed without an answer");
+}
+
+namespace {
+
+void passTerminate(int)
+{
+    if (deliveryProcess > 0)
+        ::kill(pid_t(deliveryProcess), SIGTERM);
+    else
+        terminatedEarly = 1;
+}
+
+} // namespace
+
+// The scheduler takes a backend killed outright (SIGKILL, which no process
+// can catch) for one that finished, and completes the job: the delivery
+// runs in a process of its own, which finishes it whole. The scheduler
+// waits for that process too (it holds the status pipe), and the backend
+// process ends with the delivery's result.
+int main(int argc, char *argv[])
+{
+    if (argc == 1) {
+        // The device URI is "talvex:/": the scheduler refuses a bare scheme.
+        std::printf("direct talvex:/ \"Talvex Laser\" \"Talvex Laser (dashboard of the printing user)\"\n");
+        return CUPS_BACKEND_OK;
+    }
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "Usage: %s job-id user title copies options [file]\n", argv[0]);
+        return CUPS_BACKEND_FAILED;
+    }
+
+    struct sigaction termination {};
+    termination.sa_handler = passTerminate;
+    sigemptyset(&termination.sa_mask);
+    ::sigaction(SIGTERM, &termination, nullptr);
+    const pid_t parent = ::getpid();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        std::fprintf(stderr, "DEBUG: No process of its own for the delivery (%s)\n", std::strerror(errno));
+        return deliver(argc, argv, ::getppid());
+    }
+    if (child == 0) {
+        const int result = deliver(argc, argv, parent);
+        std::fflush(nullptr);
+        ::_exit(result);
+    }
+    deliveryProcess = child;
+    if (terminatedEarly)
+        ::kill(child, SIGTERM);
+    int status = 0;
+    pid_t ended = -1;
+    do {
+        ended = ::waitpid(child, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    if (ended == child && WIFEXITED(status))
+        return WEXITSTATUS(status);
+    // The delivery was killed: the job was not sent whole.
+    std::fprintf(stderr, "ERROR: The delivery to the Talvex dashboard of %s was stopped (%s); it will be sent again\n",
+                 argv[2], ended == child && WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "lost");
+    return CUPS_BACKEND_RETRY;
 }

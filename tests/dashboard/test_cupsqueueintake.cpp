@@ -98,6 +98,9 @@ protected:
         // A backend waits two seconds at a time for a dashboard that is not
         // running (five minutes by default).
         cupsd.setEnvironment("TALVEX_BACKEND_WAIT_SECONDS", "2");
+        // and makes way for other users' jobs for three seconds at a time
+        // (a minute by default).
+        cupsd.setEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", "3");
         ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
         ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
         addQueue(QStringLiteral("TalvexLaser"));
@@ -239,6 +242,108 @@ TEST_F(CupsQueueIntake, AJobPrintedBeforeTheDashboardStartsWaitsForIt)
     EXPECT_EQ(storedJobs().value(QStringLiteral("Printed early")), 3);
 }
 
+// The backend of a job waiting for the dashboard to start is killed outright
+// (SIGKILL): CUPS takes the job for done, and the job still arrives, once,
+// when the dashboard starts. (It was completed by CUPS and never arrived.)
+TEST_F(CupsQueueIntake, AJobWhoseWaitingBackendIsKilledOutrightStillArrives)
+{
+    const QString title = QStringLiteral("Backend killed early");
+    const int before = storedJobs().count(title); // none, unless the test runs again
+    const int job = lp(QStringLiteral("TalvexLaser"),
+                       writeFile(QStringLiteral("killed.ps"), linesJob(QStringLiteral("Backend killed early"), 3)));
+    ASSERT_GT(job, 0);
+    ASSERT_EVENTUALLY(jobLog(job).join('\n').contains(QStringLiteral("Waiting for the Talvex dashboard")), 60000)
+        << jobLog(job).join('\n').toStdString();
+    const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
+                             .match(jobLog(job).join('\n'));
+    ASSERT_TRUE(started.hasMatch()) << jobLog(job).join('\n').toStdString();
+    ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGKILL), 0);
+    // Longer than one run's wait for the dashboard.
+    QTest::qWait(3000);
+    startDashboard();
+    ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(storedJobs().count(title) == before + 1 && spoolFiles().isEmpty(), 120000)
+        << output().right(3000).toStdString();
+    EXPECT_EQ(storedJobs().value(title), 3);
+    EXPECT_EQ(storedJobs().count(title), before + 1);
+}
+
+// Jobs of the same name from a scheduler that counts its jobs from 1 again
+// (its job history cleared; here a second scheduler of the test) are jobs of
+// their own: each is stored. (The dashboard took the second for the first
+// sent again: CUPS completed it and it was never stored.)
+TEST_F(CupsQueueIntake, AJobNumberUsedAgainByTheSchedulerIsANewJob)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString file = writeFile(QStringLiteral("same.ps"), linesJob(QStringLiteral("Same name"), 2));
+    const int first = lp(QStringLiteral("TalvexLaser"), file);
+    ASSERT_EVENTUALLY(jobEnd(first) == QLatin1String("completed"), 120000) << jobLog(first).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Same name")) == 1, 120000);
+    cupsd.stop();
+    PrivateCupsd again;
+    again.setEnvironment("XDG_RUNTIME_DIR", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
+    ASSERT_TRUE(again.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
+    ASSERT_TRUE(again.start()) << again.error().toStdString();
+    ASSERT_FALSE(again.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("TalvexLaser"), QStringLiteral("-E"),
+                                                       QStringLiteral("-v"), QStringLiteral("talvex:/"), QStringLiteral("-m"),
+                                                       QStringLiteral("drv:///sample.drv/generic.ppd")})
+                     .isNull())
+        << again.error().toStdString();
+    const QByteArray answer = again.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"), file});
+    ASSERT_TRUE(answer.contains("TalvexLaser-" + QByteArray::number(first) + " ")) << answer.toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Same name")) == 2, 120000) << again.log().toStdString();
+    EXPECT_EQ(auditedJobs().value(QStringLiteral("Same name")), 2);
+    again.stop();
+}
+
+// Two users print into one queue: one whose dashboard is not running (the
+// system's "nobody"), and then the test's own user, whose dashboard runs.
+// The job waiting for its dashboard lets the other user's jobs pass and
+// goes on waiting, never aborted. (Its backend had CUPS run it again at
+// once, ahead of every job behind it: they never printed.)
+TEST_F(CupsQueueIntake, AJobWaitingForItsDashboardLetsOtherUsersJobsPass)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const int waiting = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(QStringLiteral("nobody.ps"), linesJob(QStringLiteral("Of nobody"), 2)),
+                           {QStringLiteral("-U"), QStringLiteral("nobody")});
+    ASSERT_GT(waiting, 0);
+    ASSERT_EVENTUALLY(jobLog(waiting).join('\n').contains(QStringLiteral("Waiting for the Talvex dashboard")), 60000)
+        << jobLog(waiting).join('\n').toStdString();
+    // Three at once, then one at a time, each after the waiting job came
+    // back: it makes way more often than the scheduler retries a job.
+    QList<int> passing;
+    const auto print = [&](int k) {
+        passing << lp(QStringLiteral("TalvexLaser"),
+                      writeFile(QStringLiteral("mine%1.ps").arg(k), linesJob(QStringLiteral("Mine %1").arg(k), k % 5 + 1)));
+    };
+    for (int k = 1; k <= 3; ++k)
+        print(k);
+    for (int k = 1; k <= 9; ++k) {
+        ASSERT_EVENTUALLY(!jobEnd(passing[k - 1]).isEmpty(), 120000) << jobLog(waiting).join('\n').right(3000).toStdString();
+        EXPECT_EQ(jobEnd(passing[k - 1]).toStdString(), "completed") << jobLog(passing[k - 1]).join('\n').toStdString();
+        ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Mine %1").arg(k)) == 1, 120000);
+        EXPECT_EQ(auditedJobs().value(QStringLiteral("Mine %1").arg(k)), k % 5 + 1);
+        if (k >= 3 && k < 9) {
+            const int runs = backendRuns(waiting);
+            ASSERT_EVENTUALLY(backendRuns(waiting) > runs || !jobEnd(waiting).isEmpty(), 120000);
+            ASSERT_EQ(jobEnd(waiting).toStdString(), "") << jobLog(waiting).join('\n').right(3000).toStdString();
+            print(k + 1);
+        }
+    }
+    EXPECT_GE(jobLog(waiting).filter(QStringLiteral("Other jobs go first")).size(), 6)
+        << jobLog(waiting).join('\n').right(3000).toStdString();
+    // Still waiting, past the scheduler's retries.
+    const int runs = backendRuns(waiting);
+    ASSERT_EVENTUALLY(backendRuns(waiting) > std::max(runs, 6) || !jobEnd(waiting).isEmpty(), 120000);
+    EXPECT_EQ(jobEnd(waiting).toStdString(), "") << jobLog(waiting).join('\n').right(3000).toStdString();
+    EXPECT_FALSE(auditedJobs().contains(QStringLiteral("Of nobody")));
+}
+
 // Jobs in CUPS's queue when the dashboard is killed (one of them being
 // sent, converted or stored) and started again: CUPS completes every job
 // and each is stored once.
@@ -294,11 +399,11 @@ TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStart
 // the job whose backend was killed, and it never arrived.)
 TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
 {
-    enum class Cut { Cancelled, BackendKilled, DashboardKilled };
+    enum class Cut { Cancelled, BackendKilled, BackendKilledHard, DashboardKilled };
     const struct {
         const char *name;
         Cut cut;
-    } cases[] = {{"cancelled", Cut::Cancelled}, {"backend killed", Cut::BackendKilled},
+    } cases[] = {{"backend killed hard", Cut::BackendKilledHard}, {"cancelled", Cut::Cancelled}, {"backend killed", Cut::BackendKilled},
                  {"dashboard killed", Cut::DashboardKilled}};
     startDashboard();
     waitForDashboard();
@@ -319,11 +424,12 @@ TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
         case Cut::Cancelled:
             ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull()) << cupsd.error().toStdString();
             break;
-        case Cut::BackendKilled: {
+        case Cut::BackendKilled:
+        case Cut::BackendKilledHard: {
             const auto started = QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)"))
                                      .match(jobLog(job).join('\n'));
             ASSERT_TRUE(started.hasMatch()) << jobLog(job).join('\n').toStdString();
-            ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGTERM), 0); // as kill does
+            ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), c.cut == Cut::BackendKilled ? SIGTERM : SIGKILL), 0);
             break;
         }
         case Cut::DashboardKilled:
@@ -351,7 +457,40 @@ TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
         ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 30000) << spoolFiles().join(' ').toStdString();
     }
     // Nothing else was ever stored: no part of a job as a job of its own.
-    EXPECT_EQ(auditedJobs().size(), 5) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(auditedJobs().size(), 7) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+}
+
+// A job of 120 MB printed into one queue while small jobs go into another:
+// each is stored once, whole, and the small ones are not lost or doubled
+// while the large one is sent, spooled and converted.
+TEST_F(CupsQueueIntake, ALargeJobBesideSmallOnesIsStoredWholeOnce)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> printed, lines;
+    printed.insert(QStringLiteral("Large"), lp(QStringLiteral("TalvexLaser"),
+                                               writeFile(QStringLiteral("large.ps"), linesJob(QStringLiteral("Large"), 5, 120 << 20)),
+                                               {QStringLiteral("-o"), QStringLiteral("raw")}));
+    lines.insert(QStringLiteral("Large"), 5);
+    for (int k = 1; k <= 4; ++k) {
+        const QString title = QStringLiteral("Small %1").arg(k);
+        printed.insert(title, lp(QStringLiteral("TalvexLaser2"), writeFile(title + QStringLiteral(".ps"), linesJob(title, k))));
+        lines.insert(title, k);
+    }
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        ASSERT_EVENTUALLY(!jobEnd(it.value()).isEmpty(), 300000) << jobLog(it.value()).join('\n').toStdString();
+        EXPECT_EQ(jobEnd(it.value()).toStdString(), "completed") << jobLog(it.value()).join('\n').toStdString();
+    }
+    ASSERT_EVENTUALLY(auditedJobs().size() >= printed.size() && spoolFiles().isEmpty(), 300000)
+        << output().right(3000).toStdString();
+    const auto stored = auditedJobs();
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(stored.size(), printed.size());
 }
 
 // Many jobs at once into three queues: PostScript, PDF and plain text of

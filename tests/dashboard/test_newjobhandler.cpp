@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <sys/resource.h>
 
 namespace {
@@ -329,6 +330,146 @@ TEST_F(NewJobHandlerTest, AJobSentAgainAfterItWasTakenIsStoredOnce)
     ASSERT_EVENTUALLY(ready.size() == 1, 120000);
     ASSERT_EVENTUALLY(!again.hasIncomingJob(), 10000);
     EXPECT_EQ(sql(count).toInt(), before + 2);
+}
+
+// The dashboard killed just after it took a job: before its record of the
+// taken job reached the disk (the record's file refuses the write here),
+// and the job not stored yet (its conversion fails here, and the test puts
+// back the spool file the kill would have left). At the next start the job
+// is taken in again, and the copy CUPS sends again, as its backend heard
+// nothing, is answered as taken and not stored a second time. While the job
+// taken in again is converted, one spool file holds it (a kill then leaves
+// one job, not its old file and its new one), and none once it is stored.
+TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
+{
+    const QByteArray page = "%!PS\n%%Title: Taken before a kill\n72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Taken before a kill'");
+    const int before = sql(count).toInt();
+    const QByteArray cupsJob = QByteArray::number(7000 + before);
+    const auto deliver = [&page](NewJobHandler &handler, const QString &connection, const QByteArray &token) {
+        handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), page);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray("\x04"));
+        handler.connectionFinished(connection);
+    };
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    const auto takenFiles = [&spool] {
+        return spool.entryList({QStringLiteral("*.ps")}, QDir::Files, QDir::Name);
+    };
+    QTemporaryDir left;
+    {
+        const QString record = AppDataFile(QStringLiteral("intake-taken-jobs"), QString()).fileName();
+        QFile::remove(record + QStringLiteral(".saved"));
+        QFile::rename(record, record + QStringLiteral(".saved"));
+        ASSERT_TRUE(QDir().mkpath(record)); // no file can be written in its place
+        GSManager::setGhostscriptFolder(left.path() + QStringLiteral("/no-converter/"));
+        NewJobHandler first;
+        QSignalSpy taken(&first, &NewJobHandler::jobTaken);
+        QObject::connect(&first, &NewJobHandler::jobTaken, [&] {
+            for (const QString &name : takenFiles())
+                QFile::copy(spool.absoluteFilePath(name), left.filePath(name));
+        });
+        deliver(first, QStringLiteral("5"), cupsJob + "-1000-0a1b2c");
+        ASSERT_EQ(taken.size(), 1);
+        ASSERT_EVENTUALLY(!first.hasIncomingJob(), 60000);
+        ASSERT_TRUE(QDir(record).removeRecursively());
+        QFile::rename(record + QStringLiteral(".saved"), record);
+        SetUp();
+    }
+    ASSERT_EQ(sql(count).toInt(), before);
+    const QStringList leftNames = QDir(left.path()).entryList({QStringLiteral("*.ps")}, QDir::Files);
+    ASSERT_EQ(leftNames.size(), 1);
+    ASSERT_TRUE(QFile::copy(left.filePath(leftNames[0]), spool.absoluteFilePath(leftNames[0])));
+
+    NewJobHandler again;
+    QSignalSpy ready(&again, &NewJobHandler::jobReady), taken(&again, &NewJobHandler::jobTaken),
+        errors(&again, &NewJobHandler::errorSignal);
+    QStringList whileConverted;
+    QObject::connect(&again, &NewJobHandler::stateChanged, [&](NewJobStates::State state) {
+        if (state == NewJobStates::State::StateGhostscript && whileConverted.isEmpty())
+            whileConverted = takenFiles();
+    });
+    // Once stored, its spool file is gone at once (a kill then finds no job
+    // to take in again).
+    QStringList whenStored{QStringLiteral("not stored")};
+    QObject::connect(&again, &NewJobHandler::jobReady, [&] { whenStored = takenFiles(); });
+    again.recoverSpooledJobs(NewJobHandler::takenSpoolFilesLeftOver());
+    EXPECT_EQ(whileConverted, leftNames);
+    deliver(again, QStringLiteral("5"), cupsJob + "-2000-3d4e5f");
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0][0].toByteArray(), cupsJob + "-2000-3d4e5f");
+    ASSERT_EVENTUALLY((ready.size() >= 1 || !errors.isEmpty()) && !again.hasIncomingJob(), 120000);
+    ASSERT_TRUE(errors.isEmpty()) << errors[0][1].toString().toStdString();
+    EXPECT_EQ(sql(count).toInt(), before + 1);
+    EXPECT_TRUE(whenStored.isEmpty()) << whenStored.join(' ').toStdString();
+    EXPECT_TRUE(takenFiles().isEmpty()) << takenFiles().join(' ').toStdString();
+}
+
+// A disk that refuses the job's spool file while it comes in: the spool
+// folder takes no new file (made immutable, which holds for root too), or
+// the file may not grow past a kilobyte (a full disk). The sender is not
+// told that the job was taken (CUPS keeps it and sends it again), the
+// operator is told that it could not be written, nothing is stored and no
+// spool file is left; the same job is taken once the disk takes it again.
+TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
+{
+    QByteArray page = "%!PS\n%%Title: Disk refused\n";
+    while (page.size() < 8192)
+        page += "% a line of a larger job\n";
+    page += "72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Disk refused'");
+    const QString spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(spool));
+    const auto chattr = [&spool](const char *flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), spool}) == 0;
+    };
+    for (const bool immutable : {true, false}) {
+        SCOPED_TRACE(immutable ? "spool folder takes no file" : "file size limited");
+        const int before = sql(count).toInt();
+        NewJobHandler handler;
+        QSignalSpy ready(&handler, &NewJobHandler::jobReady), taken(&handler, &NewJobHandler::jobTaken),
+            refused(&handler, &NewJobHandler::jobRefused), errors(&handler, &NewJobHandler::errorSignal);
+        const QByteArray token = QByteArray::number(9000 + before) + "-1-aa";
+        const auto deliver = [&](const QString &connection) {
+            handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
+            for (int at = 0; at < page.size(); at += 1000)
+                handler.handlePrinterData(connection, QStringLiteral("PrintData"), page.mid(at, 1000));
+            handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray("\x04"));
+        };
+        rlimit limit {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (immutable) {
+            if (!chattr("+i")) {
+                std::cout << "[skipped] the file system does not make folders immutable here" << std::endl;
+                std::signal(SIGXFSZ, previous);
+                continue;
+            }
+        } else {
+            rlimit small = limit;
+            small.rlim_cur = 1024;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        deliver(QStringLiteral("3"));
+        if (immutable)
+            chattr("-i");
+        else
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_TRUE(taken.isEmpty());
+        EXPECT_TRUE(refused.isEmpty());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0][1].toString().contains(QStringLiteral("could not be written to the disk")))
+            << errors[0][1].toString().toStdString();
+        EXPECT_FALSE(handler.hasIncomingJob());
+        EXPECT_TRUE(QDir(spool).entryList(QDir::Files).isEmpty()) << QDir(spool).entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_EQ(sql(count).toInt(), before);
+
+        deliver(QStringLiteral("4"));
+        ASSERT_EQ(taken.size(), 1);
+        ASSERT_EVENTUALLY(ready.size() == 1 && !handler.hasIncomingJob(), 120000);
+        EXPECT_EQ(sql(count).toInt(), before + 1);
+    }
 }
 
 // A job taken before the last end is taken in again at the start; when the
