@@ -59,29 +59,6 @@ Segment Segment::sub(double t0, double t1) const {
     return r;
 }
 
-void Segment::halves(Segment& a, Segment& b) const {
-    a.kind = b.kind = kind;
-    switch (kind) {
-    case Line: {
-        Point m = (p[0] + p[1]) * 0.5;
-        a.p[0] = p[0], a.p[1] = m, b.p[0] = m, b.p[1] = p[1];
-        break;
-    }
-    case Quad: {
-        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, m = (q0 + q1) * 0.5;
-        a.p[0] = p[0], a.p[1] = q0, a.p[2] = m;
-        b.p[0] = m, b.p[1] = q1, b.p[2] = p[2];
-        break;
-    }
-    default: {
-        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, q2 = (p[2] + p[3]) * 0.5;
-        Point r0 = (q0 + q1) * 0.5, r1 = (q1 + q2) * 0.5, m = (r0 + r1) * 0.5;
-        a.p[0] = p[0], a.p[1] = q0, a.p[2] = r0, a.p[3] = m;
-        b.p[0] = m, b.p[1] = r1, b.p[2] = q2, b.p[3] = p[3];
-        break;
-    }
-    }
-}
 
 int Segment::extrema(double out[4]) const {
     int n = 0;
@@ -272,41 +249,6 @@ struct Feet {
     unsigned known = 0;
 };
 
-// Segment::point_at and Segment::halves, inlined into the search (the same
-// arithmetic, so the same points).
-TALVEX_INLINE Point curve_point(const Segment& c, double t) {
-    const Point* p = c.p.data();
-    double s = 1 - t;
-    switch (c.kind) {
-    case Segment::Line: return p[0] + (p[1] - p[0]) * t;
-    case Segment::Quad: return p[0] * (s * s) + p[1] * (2 * s * t) + p[2] * (t * t);
-    default: return p[0] * (s * s * s) + p[1] * (3 * s * s * t) + p[2] * (3 * s * t * t) + p[3] * (t * t * t);
-    }
-}
-TALVEX_INLINE void halve(const Segment& c, Segment& a, Segment& b) {
-    const Point* p = c.p.data();
-    a.kind = b.kind = c.kind;
-    switch (c.kind) {
-    case Segment::Line: {
-        Point m = (p[0] + p[1]) * 0.5;
-        a.p[0] = p[0], a.p[1] = m, b.p[0] = m, b.p[1] = p[1];
-        break;
-    }
-    case Segment::Quad: {
-        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, m = (q0 + q1) * 0.5;
-        a.p[0] = p[0], a.p[1] = q0, a.p[2] = m;
-        b.p[0] = m, b.p[1] = q1, b.p[2] = p[2];
-        break;
-    }
-    default: {
-        Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, q2 = (p[2] + p[3]) * 0.5;
-        Point r0 = (q0 + q1) * 0.5, r1 = (q1 + q2) * 0.5, m = (r0 + r1) * 0.5;
-        a.p[0] = p[0], a.p[1] = q0, a.p[2] = r0, a.p[3] = m;
-        b.p[0] = m, b.p[1] = r1, b.p[2] = q2, b.p[3] = p[3];
-        break;
-    }
-    }
-}
 
 struct DistanceSearch {
     double acc;
@@ -381,7 +323,7 @@ struct DistanceSearch {
         if (cd > 0 && facing_gap(a, b, fa, fb, cd) >= prune_at) return;
         // The smallest of the five as std::min of the list takes it: the
         // first, unless a later one is smaller.
-        double d2 = dist2(curve_point(a, fa), curve_point(b, fb));
+        double d2 = dist2(a.point_at(fa), b.point_at(fb));
         if (const double v = dist2(a.start(), b.start()); v < d2) d2 = v;
         if (const double v = dist2(a.end(), b.end()); v < d2) d2 = v;
         if (const double v = dist2(a.start(), b.end()); v < d2) d2 = v;
@@ -404,7 +346,7 @@ struct DistanceSearch {
         const bool split_a = ea >= eb;
         const Segment& whole = split_a ? a : b;
         Segment h[2];
-        halve(whole, h[0], h[1]);
+        whole.halves(h[0], h[1]);
         const double e[2] = {flatness(h[0]), flatness(h[1])};
         Feet kh[2];
         if (split_a) {

@@ -35,7 +35,30 @@ struct Segment {
     Segment reversed() const;
     // The part of the segment between two parameters (t0 > t1 runs backwards).
     Segment sub(double t0, double t1) const;
-    void halves(Segment& a, Segment& b) const;
+    // The two halves at t = 1/2 (de Casteljau).
+    void halves(Segment& a, Segment& b) const {
+        a.kind = b.kind = kind;
+        switch (kind) {
+        case Line: {
+            Point m = (p[0] + p[1]) * 0.5;
+            a.p[0] = p[0], a.p[1] = m, b.p[0] = m, b.p[1] = p[1];
+            break;
+        }
+        case Quad: {
+            Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, m = (q0 + q1) * 0.5;
+            a.p[0] = p[0], a.p[1] = q0, a.p[2] = m;
+            b.p[0] = m, b.p[1] = q1, b.p[2] = p[2];
+            break;
+        }
+        default: {
+            Point q0 = (p[0] + p[1]) * 0.5, q1 = (p[1] + p[2]) * 0.5, q2 = (p[2] + p[3]) * 0.5;
+            Point r0 = (q0 + q1) * 0.5, r1 = (q1 + q2) * 0.5, m = (r0 + r1) * 0.5;
+            a.p[0] = p[0], a.p[1] = q0, a.p[2] = r0, a.p[3] = m;
+            b.p[0] = m, b.p[1] = r1, b.p[2] = q2, b.p[3] = p[3];
+            break;
+        }
+        }
+    }
     // Parameters in (0, 1), ascending, where dx/dt or dy/dt is zero.
     std::vector<double> extrema() const;
     // The same into a fixed array (at most four); returns the count.
