@@ -215,9 +215,12 @@ Decoded decode(const QByteArray &file)
             const char key = char(std::toupper(static_cast<unsigned char>(p)));
             const bool last = std::isupper(static_cast<unsigned char>(p));
             // A data block follows "W" (and, within a combined raster-data
-            // command, "w"); elsewhere a lower-case "w" is a parameter.
+            // command, "w"); elsewhere a lower-case "w" is a parameter, and
+            // so is the "W" of the job's alignment ("&l#W", the left edge of
+            // the engraving in dots, beside "&l#U", "&l#Z" and "&l#V").
             const bool rasterData = c1 == '*' && group == 'b';
-            if (key == 'W' && (last || rasterData)) {
+            const bool alignment = c1 == '&' && group == 'l';
+            if (key == 'W' && !alignment && (last || rasterData)) {
                 const int size = int(value);
                 if (size < 0 || r.pos + size > file.size()) {
                     out.problems << QStringLiteral("data block past the end at %1").arg(r.pos);

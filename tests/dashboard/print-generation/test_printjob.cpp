@@ -389,6 +389,19 @@ TEST_F(PrintJobTest, BackToBackPrintsArriveOnceInOrderEachWithItsOwnDrawing)
     EXPECT_EQ(arrivalOrder.join(", ").toStdString(), expected.join(", ").toStdString()) << "the order of arrival";
 }
 
+// The decoder the print tests read prints with: a job with a centering point
+// carries its alignment ("&l#U", "&l#Z", "&l#W", "&l#V") before its cuts,
+// and the "W" there is a value, not a data block that would swallow them.
+TEST(PrintFileDecoderCheck, TheAlignmentBeforeTheCutsIsReadAsValues)
+{
+    const QByteArray file("\x1b&y1Z\x1b&l0U\x1b&l0Z\x1b&u600D\x1b&l3604U\x1b&l4804Z\x1b&l1196W\x1b&l1196V"
+                          "\x1b%1BIN;PU600,600;PD1200,600,1200,1200;PU;\x1b%0B\x1b%1BPU\x1bE");
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    ASSERT_EQ(d.strokes.size(), 1u);
+    EXPECT_EQ(d.strokes.front().boundingRect(), QRectF(1, 1, 1, 1));
+}
+
 TEST(PendingJob, JobVersionsBefore2AreOld)
 {
     EXPECT_TRUE(PendingJob::isOldJobVersion(QString()));
