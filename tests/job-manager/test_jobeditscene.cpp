@@ -284,6 +284,31 @@ QQuickItem *openJobDialog(const QString &name = QStringLiteral("Coaster"))
     return dialog;
 }
 
+// A job of the drawing stored, opened in the job edit dialog and renamed
+// there (an edit not yet saved), with the job model's save and print signals
+// watched.
+struct EditedJob
+{
+    int jobId = 0, settingsId = 0, dataId = 0;
+    QPointer<QQuickItem> dialog;
+    std::unique_ptr<QSignalSpy> failed, saved, printed;
+};
+
+void openEditedJob(const QString &name, EditedJob &e)
+{
+    std::tie(e.jobId, e.settingsId, e.dataId) = addJobOfTheDrawing(name);
+    e.dialog = openJobDialog(name);
+    ASSERT_TRUE(e.dialog);
+    QObject *model = e.dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    e.failed = std::make_unique<QSignalSpy>(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    e.saved = std::make_unique<QSignalSpy>(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    e.printed = std::make_unique<QSignalSpy>(model, SIGNAL(signal_printCurrentJob(int)));
+    QQuickItem *field = named("nameField", e.dialog);
+    ASSERT_TRUE(field);
+    field->setProperty("text", name + QStringLiteral(", edited"));
+}
+
 // A language longer than any the suite ships: every text of the scene
 // twice over.
 class LongestLanguage : public QTranslator
@@ -1489,17 +1514,11 @@ TEST_F(Scene, TestGridSliderKnobsAreWhole)
 TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
 {
     DBMain &db = DBMain::inst();
-    const auto [jobId, settingsId, dataId] = addJobOfTheDrawing(QStringLiteral("Doomed"));
-    QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Doomed"));
-    ASSERT_TRUE(dialog);
-    QObject *model = dialog->property("model").value<QObject *>();
-    ASSERT_TRUE(model);
-    QSignalSpy failed(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
-    QSignalSpy saved(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
-    QSignalSpy printed(model, SIGNAL(signal_printCurrentJob(int)));
-    QQuickItem *name = named("nameField", dialog);
-    ASSERT_TRUE(name);
-    name->setProperty("text", QStringLiteral("Doomed, edited"));
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(openEditedJob(QStringLiteral("Doomed"), e));
+    const int jobId = e.jobId, settingsId = e.settingsId, dataId = e.dataId;
+    QPointer<QQuickItem> &dialog = e.dialog;
+    QSignalSpy &failed = *e.failed, &saved = *e.saved, &printed = *e.printed;
 
     // The other program, through a connection of its own.
     QProcess other;
@@ -1539,16 +1558,11 @@ TEST_F(Scene, SavingAJobTheDashboardRemovedMeanwhileKeepsTheEditAndSaysSo)
 TEST_F(Scene, SavingAJobWhoseDrawingWasRemovedMeanwhileKeepsTheEditAndSaysSo)
 {
     DBMain &db = DBMain::inst();
-    [[maybe_unused]] const auto [jobId, settingsId, dataId] = addJobOfTheDrawing(QStringLiteral("Drawless"));
-    QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Drawless"));
-    ASSERT_TRUE(dialog);
-    QObject *model = dialog->property("model").value<QObject *>();
-    ASSERT_TRUE(model);
-    QSignalSpy failed(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
-    QSignalSpy saved(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
-    QQuickItem *name = named("nameField", dialog);
-    ASSERT_TRUE(name);
-    name->setProperty("text", QStringLiteral("Drawless, edited"));
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(openEditedJob(QStringLiteral("Drawless"), e));
+    const int dataId = e.dataId;
+    QPointer<QQuickItem> &dialog = e.dialog;
+    QSignalSpy &failed = *e.failed, &saved = *e.saved;
 
     QProcess other;
     other.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
@@ -1576,16 +1590,11 @@ TEST_F(Scene, SavingAJobWhoseDrawingWasRemovedMeanwhileKeepsTheEditAndSaysSo)
 TEST_F(Scene, SavingAJobWhileTheDatabaseIsHeldKeepsTheEditAndSaysSo)
 {
     DBMain &db = DBMain::inst();
-    const auto [jobId, settingsId, dataId] = addJobOfTheDrawing(QStringLiteral("Held"));
-    QPointer<QQuickItem> dialog = openJobDialog(QStringLiteral("Held"));
-    ASSERT_TRUE(dialog);
-    QObject *model = dialog->property("model").value<QObject *>();
-    ASSERT_TRUE(model);
-    QSignalSpy failed(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
-    QSignalSpy saved(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
-    QQuickItem *name = named("nameField", dialog);
-    ASSERT_TRUE(name);
-    name->setProperty("text", QStringLiteral("Held, edited"));
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(openEditedJob(QStringLiteral("Held"), e));
+    const int jobId = e.jobId;
+    QPointer<QQuickItem> &dialog = e.dialog;
+    QSignalSpy &failed = *e.failed, &saved = *e.saved;
 
     // The other program holds the database for writing.
     QProcess holder;
