@@ -4,6 +4,7 @@
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/common/file_utils.h"
 #include "dashboard/ghostscript/converterlimits.h"
+#include "dashboard/ghostscript/parentboundprocess.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -12,11 +13,17 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
+#include <QTimer>
+
+#include <csignal>
 
 namespace {
 
 QMutex folderLock;
 QString folderOverride;
+
+// How long a converter asked to stop is given before it is ended outright.
+constexpr int kStopGraceMilliseconds = 3000;
 
 void deleteLaterProcess(QProcess *process)
 {
@@ -40,8 +47,12 @@ GSManager::~GSManager()
 {
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_cancelled = true;
-        m_process->kill();
-        m_process->waitForFinished(5000);
+        // Asked first, so that it ends its own child and removes its files.
+        m_process->terminate();
+        if (!m_process->waitForFinished(kStopGraceMilliseconds)) {
+            m_process->kill();
+            m_process->waitForFinished(5000);
+        }
     }
     releasePermit();
 }
@@ -81,7 +92,9 @@ void GSManager::releasePermit()
 
 void GSManager::start()
 {
-    m_process.reset(new QProcess);
+    // The converter ends (and removes its files) when the thread that runs it
+    // ends, the dashboard included, however that ends.
+    m_process.reset(new ParentBoundProcess(SIGTERM));
     connect(m_process.get(), &QProcess::errorOccurred, this, &GSManager::handleSvgProcessError,
             Qt::DirectConnection);
     connect(m_process.get(), qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
@@ -122,7 +135,9 @@ void GSManager::start()
 
 void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
 {
-    if (exitStatus == QProcess::CrashExit) {
+    // A cancelled converter ends either way: asked to stop (with the status
+    // of a failed run) or ended outright.
+    if (exitStatus == QProcess::CrashExit || m_cancelled) {
         if (m_cancelled)
             qDebug() << "GS process canceled";
         else
@@ -217,5 +232,14 @@ void GSManager::killProcess()
     if (!m_process)
         return;
     m_cancelled = true;
-    m_process->kill();
+    if (m_process->state() == QProcess::NotRunning)
+        return;
+    // Asked to stop, the converter ends its child and removes its files; one
+    // that does not answer is ended outright.
+    m_process->terminate();
+    QProcess *process = m_process.get();
+    QTimer::singleShot(kStopGraceMilliseconds, process, [process] {
+        if (process->state() != QProcess::NotRunning)
+            process->kill();
+    });
 }

@@ -13,8 +13,11 @@
 // drawing is too large, 4: the run was ended at its time limit, 5: the input
 // is not PostScript), a reason on standard error and nothing on standard
 // output (or, when the job failed after it had drawn something, the SVG of
-// what it drew).
+// what it drew). Asked to stop (SIGTERM, SIGINT, SIGHUP) it ends the
+// running child and removes its work folder; the children end with it
+// however it ends.
 #include "dashboard/ghostscript/converterlimits.h"
+#include "dashboard/ghostscript/parentboundprocess.h"
 #include "dashboard/ghostscript/postscriptmedia.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
@@ -30,11 +33,30 @@
 #include <QTemporaryDir>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <optional>
 
 namespace {
+
+// Set when the converter is asked to stop (the intake cancels a job or ends):
+// the running step is ended and the work folder removed on the way out.
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int)
+{
+    stopRequested = 1;
+}
+
+void stopOnRequest()
+{
+    struct sigaction action = {};
+    action.sa_handler = requestStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
 
 struct Request {
     QString input;
@@ -100,13 +122,15 @@ enum class Step { Done, Failed, Stopped, TimedOut, TooLarge };
 constexpr int kSizeCheckMilliseconds = 100;
 
 // Runs one program with an argument vector: Stopped with a reason when it
-// cannot start or crashes, TimedOut when it is ended at the deadline, TooLarge when the file it
+// cannot start, crashes or the converter is asked to stop, TimedOut when it is ended at the deadline, TooLarge when the file it
 // writes grows over the limit (it is ended then), Failed when it ends with
 // an error.
 Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline,
              const std::function<qint64()> &outputSize, QString &error)
 {
-    QProcess p;
+    // Ghostscript on a job that loops would otherwise run on for ever once
+    // the converter is gone.
+    ParentBoundProcess p(SIGKILL);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.setStandardInputFile(QProcess::nullDevice());
     p.setStandardOutputFile(QProcess::nullDevice());
@@ -118,6 +142,12 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
     const qint64 limit = ConverterLimits::outputLimitBytes();
     const QString name = QFileInfo(program).fileName();
     for (;;) {
+        if (stopRequested) {
+            p.kill();
+            p.waitForFinished(5000);
+            error = QStringLiteral("stopped on request (%1 was ended)").arg(name);
+            return Step::Stopped;
+        }
         const qint64 left = deadline.remainingTime();
         if (left == 0) {
             p.kill();
@@ -189,6 +219,7 @@ bool startsAsPostScript(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    stopOnRequest();
     QCoreApplication app(argc, argv);
     QString error;
     const auto request = parse(app.arguments().mid(1), error);
@@ -256,6 +287,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "converter: %s\n", qPrintable(error));
         status = 1;
     }
+    if (stopRequested)
+        return fail(QStringLiteral("stopped on request"));
     const Step drawn = runStep(pdftocairo, {QStringLiteral("-svg"), pdf, svg}, deadline,
                                [&svg] { return QFileInfo(svg).size(); }, error);
     if (drawn == Step::TooLarge)
@@ -293,6 +326,8 @@ int main(int argc, char *argv[])
                         ? QStringLiteral("the input is not PostScript and nothing was drawn from it")
                         : QStringLiteral("the job failed before it drew anything"),
                     failedCode);
+    if (stopRequested)
+        return fail(QStringLiteral("stopped on request"));
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
         return fail(QStringLiteral("could not write the SVG"));

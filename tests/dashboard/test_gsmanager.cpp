@@ -2,12 +2,14 @@
 // made, and the conversion runs around it (success, empty output, missing
 // program, cancellation, time limit, SAFER).
 #include "dashboard/ghostscript/converterlimits.h"
+#include "dashboard/ghostscript/parentboundprocess.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
 
 #include "common/utilities/common/appdatafile.h"
+#include "tests/support/eventually.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +24,50 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <memory>
+#include <thread>
+
 namespace {
+
+// The processes whose command line names the file: the converter and the
+// Ghostscript it runs on a job.
+QStringList processesNaming(const QString &file)
+{
+    QStringList found;
+    const QByteArray needle = QFile::encodeName(file);
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly)) {
+            QByteArray line = cmdline.readAll();
+            if (line.contains(needle))
+                found << pid + QLatin1Char(' ') + QString::fromLocal8Bit(line.replace('\0', ' '));
+        }
+    }
+    return found;
+}
+
+// Points the temporary folder of the programs started meanwhile at a folder
+// of the test, so that what they leave there can be seen.
+class TemporaryFolderOfChildren
+{
+public:
+    explicit TemporaryFolderOfChildren(const QString &folder) : m_old(qgetenv("TMPDIR"))
+    {
+        QDir().mkpath(folder);
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderOfChildren()
+    {
+        if (m_old.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_old);
+    }
+
+private:
+    QByteArray m_old;
+};
 
 QString converterFolder()
 {
@@ -234,21 +279,83 @@ TEST_F(GSManagerTest, EmptyOutputAndMissingProgramEndTheJob)
     EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
 }
 
+// A cancelled job, and one whose dashboard ends while it is converted: the
+// converter's Ghostscript ends with it (a job that loops would otherwise run
+// on for ever) and its work files go.
 TEST_F(GSManagerTest, KillEndsARunWithoutAMessage)
 {
     const QString loop = writeFile(QDir(dir.path()), QStringLiteral("loop.ps"), "%!PS\n{} loop\n");
+    const QString temporary = dir.filePath(QStringLiteral("tmp"));
+    const TemporaryFolderOfChildren children(temporary);
     GSManager idle(QStringLiteral("idle"), loop);
     idle.killProcess(); // before start: nothing to do
 
-    GSManager gs(QStringLiteral("k"), loop);
-    QSignalSpy terminated(&gs, &GSManager::signal_terminateJob), errors(&gs, &GSManager::signal_error);
-    gs.start();
-    EXPECT_EQ(GSManager::conversionSemaphore().available(), 4);
-    gs.killProcess();
-    ASSERT_TRUE(terminated.wait(30000));
-    EXPECT_EQ(terminated.size(), 1);
-    EXPECT_EQ(errors.size(), 0);
-    EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
+    {
+        GSManager gs(QStringLiteral("k"), loop);
+        QSignalSpy terminated(&gs, &GSManager::signal_terminateJob), errors(&gs, &GSManager::signal_error);
+        gs.start();
+        EXPECT_EQ(GSManager::conversionSemaphore().available(), 4);
+        ASSERT_EVENTUALLY(processesNaming(loop).size() == 2, 30000) << processesNaming(loop).join('\n').toStdString();
+        gs.killProcess();
+        ASSERT_TRUE(terminated.wait(30000));
+        EXPECT_EQ(terminated.size(), 1);
+        EXPECT_EQ(errors.size(), 0);
+        EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
+        ASSERT_EVENTUALLY(processesNaming(loop).isEmpty(), 5000) << processesNaming(loop).join('\n').toStdString();
+        EXPECT_TRUE(QDir(temporary).isEmpty()) << QDir(temporary).entryList().join(' ').toStdString();
+    }
+    {
+        auto gs = std::make_unique<GSManager>(QStringLiteral("ends"), loop);
+        gs->start();
+        ASSERT_EVENTUALLY(processesNaming(loop).size() == 2, 30000) << processesNaming(loop).join('\n').toStdString();
+        gs.reset();
+        ASSERT_EVENTUALLY(processesNaming(loop).isEmpty(), 5000) << processesNaming(loop).join('\n').toStdString();
+        EXPECT_TRUE(QDir(temporary).isEmpty()) << QDir(temporary).entryList().join(' ').toStdString();
+        EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
+    }
+}
+
+// The converter asked to stop ends Ghostscript and removes its files; ended
+// outright, no Ghostscript is left running.
+TEST_F(GSManagerTest, NoGhostscriptOutlivesTheConverter)
+{
+    const QString loop = writeFile(QDir(dir.path()), QStringLiteral("loop.ps"), "%!PS\n{} loop\n");
+    const QString temporary = dir.filePath(QStringLiteral("tmp"));
+    const TemporaryFolderOfChildren children(temporary);
+    const QStringList args{QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                           QStringLiteral("-dSAFER"), QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"),
+                           QStringLiteral("-sOutputFile=-"), QStringLiteral("-f"), loop};
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal == SIGTERM ? "asked to stop" : "killed");
+        QProcess converter;
+        converter.start(converterFolder() + QStringLiteral("gswin64c"), args);
+        ASSERT_TRUE(converter.waitForStarted(10000));
+        ASSERT_EVENTUALLY(processesNaming(loop).size() == 2, 30000) << processesNaming(loop).join('\n').toStdString();
+        ::kill(pid_t(converter.processId()), signal);
+        ASSERT_TRUE(converter.waitForFinished(10000));
+        ASSERT_EVENTUALLY(processesNaming(loop).isEmpty(), 5000) << processesNaming(loop).join('\n').toStdString();
+        if (signal == SIGTERM) {
+            EXPECT_EQ(converter.exitStatus(), QProcess::NormalExit);
+            EXPECT_NE(converter.exitCode(), 0);
+            EXPECT_TRUE(converter.readAllStandardOutput().isEmpty());
+            EXPECT_TRUE(QDir(temporary).isEmpty()) << QDir(temporary).entryList().join(' ').toStdString();
+        }
+        QDir(temporary).removeRecursively();
+        QDir().mkpath(temporary);
+    }
+    // Started as the intake starts it, from a thread that then ends (as all
+    // threads do when the dashboard is killed): the converter is asked to
+    // stop and cleans up. The process object is left to the ended thread on
+    // purpose, so that nothing but the thread's end tells the converter.
+    std::thread starter([&] {
+        auto *bound = new ParentBoundProcess(SIGTERM);
+        bound->start(converterFolder() + QStringLiteral("gswin64c"), args);
+        bound->waitForStarted(10000);
+        QTest::qWaitFor([&] { return processesNaming(loop).size() == 2; }, 30000);
+    });
+    starter.join();
+    ASSERT_EVENTUALLY(processesNaming(loop).isEmpty(), 10000) << processesNaming(loop).join('\n').toStdString();
+    ASSERT_EVENTUALLY(QDir(temporary).isEmpty(), 5000) << QDir(temporary).entryList().join(' ').toStdString();
 }
 
 TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)

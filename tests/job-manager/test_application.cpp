@@ -31,6 +31,8 @@ JobManagerApplication &app()
 {
     if (!g_app) {
         g_home = new QTemporaryDir();
+        // The application stays to the end; its folders go at exit.
+        std::atexit([] { delete g_home; });
         for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
             const QString path = g_home->filePath(QLatin1String(name));
             QDir().mkpath(path);
