@@ -13,6 +13,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <pwd.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -182,7 +184,13 @@ TEST(QTalvexApplication, RpcResetLeavesAnEnabledConnectionAlone)
 int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TestEnvironment::isolate();
+    // A death test's child is this program run again, and dies: it keeps the
+    // private folders of its parent, which removes them.
+    bool deathTestChild = false;
+    for (int i = 1; i < argc; ++i)
+        deathTestChild = deathTestChild || std::string(argv[i]).rfind("--gtest_internal_run_death_test", 0) == 0;
+    if (!deathTestChild)
+        TestEnvironment::isolate();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     TestApplication application(argc, argv, "test-app-logs", "test-app-crash");
