@@ -945,15 +945,11 @@ void QmlWindowApplication::printRecentlyAddedJob(int jobPage)
     const auto current = m_incomingJobModel->currentItem();
     const bool moved = current && current->get(QStringLiteral("MoveAfterSave")).toBool();
     const int jobId = moved ? db.jobTable()->getInsertID() : (current ? current->get(QStringLiteral("ID")).toInt() : -1);
-    const auto table = moved ? db.jobTable() : db.newJobTable();
     const QString tableName = moved ? QStringLiteral("Jobs") : QStringLiteral("NewJobs");
-    // The print starts first, as the job manager's does: the print date and
-    // history are written after it, so a write that has to wait for the
-    // database never holds the print back.
+    // The print date and history are written by the printing manager once
+    // the machine has received the job whole.
     const auto machine = Machines::inst().currentMachine();
     PrintingManager::inst().printJob(jobId, machine ? machine->databaseId() : -1, QTransform(), tableName);
-    if (PrintingHelper *helper = PrintingHelper::inst())
-        helper->updateJobInfoForPrint(jobId, table, false);
 }
 
 void QmlWindowApplication::updateNewJobItem() { updateNewJobItemAndWindow(true); }

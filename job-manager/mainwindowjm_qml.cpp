@@ -65,6 +65,13 @@ void MainWindowJM::initializeDashboardLink()
             &MainWindowJM::setMachineSelection);
     connect(handler, &SocketCommandHandler::signal_machinePrintHistoryChanged, lists,
             &ListManager::populateMachineHistoryList);
+    // The dashboard records each print once the machine has it: the job
+    // list shows it, and one sorted by print date is sorted anew.
+    connect(handler, &SocketCommandHandler::signal_machinePrintHistoryChanged, lists, [lists] {
+        if (QmlJobModel *jobs = lists->jobsModel())
+            jobs->takeStoredPrintRecords();
+        lists->populateJobListIfPrintSort();
+    });
     connect(handler, &SocketCommandHandler::signal_syncVisionForcedDisconnectToJM, this,
             &MainWindowJM::signal_syncVisionForcedDisconnectToJM);
     connect(handler, &SocketCommandHandler::signal_syncVisionTryConnectingToJM, this,

@@ -64,22 +64,45 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
                 false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         return;
     }
-    const QString jobName = jobTable->get("Name").toString();
-    settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL);
-    QMap<QString, QString> global = Table::xmlStringToStringMap(settings->get("GlobalSettings").toString());
     const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
     const int machineId = machine ? machine->get("ID").toInt() : -1;
-    if (requestPrint) {
-        const QTransform transform = Table::xmlStringToTransform(global.value("transform"));
-        emit requestJobPrint(jobId, machineId, transform, m_jobListModel ? m_jobListModel->tableName() : QString());
-        global["transform"] = QString();
-        settings->set("GlobalSettings", Table::stringMapToXmlString(global));
+    if (!requestPrint) {
+        if (recordPrint(jobId, jobTable, machineId))
+            emit currentJobInfoHasChanged(jobTable->combine({jobTable, settings}));
+        return;
+    }
+    settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL);
+    QMap<QString, QString> global = Table::xmlStringToStringMap(settings->get("GlobalSettings").toString());
+    const QTransform transform = Table::xmlStringToTransform(global.value("transform"));
+    emit requestJobPrint(jobId, machineId, transform, m_jobListModel ? m_jobListModel->tableName() : QString());
+    // The print uses the stored placement up. The print itself (its date,
+    // the job's and the machine's history) is recorded by the sender once
+    // the machine has received the job whole: a print that does not arrive
+    // is not recorded as printed.
+    global["transform"] = QString();
+    settings->set("GlobalSettings", Table::stringMapToXmlString(global));
+    settings->save(settings->structure().idAnd({"GlobalSettings"}));
+}
+
+bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId)
+{
+    DBMain &db = DBMain::inst();
+    auto settings = db.settingsTable();
+    if (!jobTable || !settings || !jobTable->selectFirst("ID", jobId, WHERE_EQUAL)) {
+        qCritical() << "Could not record the print, job no longer exists:" << jobId
+                    << (jobTable ? jobTable->name() : QString());
+        return false;
+    }
+    const QString jobName = jobTable->get("Name").toString();
+    if (!settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL)) {
+        qCritical() << "Could not record the print, the job's settings are gone:" << jobId;
+        return false;
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     settings->set("PrintDate", now);
     // Each row gets only what the print records: the rest stays as stored,
     // whatever the other program wrote since it was read here.
-    settings->save(settings->structure().idAnd({"GlobalSettings", "PrintDate"}));
+    settings->save(settings->structure().idAnd({"PrintDate"}));
     jobTable->set("Printed", now);
     auto history = Table::xmlStringToStringPairList(jobTable->get("SettingsHistory").toString());
     history.append({QString::number(machineId), settings->get("ID").toString()});
@@ -90,7 +113,6 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
     settings->set("ID", newId);
     settings->set("SortID", newId);
     jobTable->save(jobTable->structure().idAnd({"Printed", "SettingsHistory", "SettingsID"}));
-    emit currentJobInfoHasChanged(jobTable->combine({jobTable, settings}));
     if (auto machines = db.machineTable(); machines && machineId >= 0 &&
                                            machines->selectFirst("ID", machineId, WHERE_EQUAL)) {
         const EntryStructure before = machines->structure();
@@ -99,10 +121,14 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
         machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
         machines->save(machines->structure().idAnd({"JobHistory"}));
         // The machine list's item of the printing machine shows its new history.
-        Machines::inst().refreshItem(Machines::inst().currentIndex(), before, machines->structure());
+        const auto all = Machines::inst().allMachines();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i] && all[i]->databaseId() == machineId)
+                Machines::inst().refreshItem(i, before, machines->structure());
     }
     emit requestUpdateMachineHistory();
     emit requestUpdateJobListIfPrintDateSort();
+    return true;
 }
 
 void PrintingHelper::jobDataRetreivedForHunting(int jobId, int, EntryStructure jobDataEntry, int selectedPage)

@@ -17,8 +17,9 @@ class QmlDatabaseModel;
 class Sorvek;
 class SvgDoc;
 
-// The job manager's start of a print: records the print in the job database,
-// takes the job's placement out of its settings and emits the print request;
+// The job manager's start of a print: takes the job's placement out of its
+// settings and emits the print request (the sender records the print once
+// the machine has it);
 // for jobs with registration marks it first has the camera system hunt them.
 // Visible to QML as "printing".
 class PrintingHelper : public QObject
@@ -56,6 +57,10 @@ public slots:
                                   std::vector<QPointF> jobRegistrationMarksInInches, double resolutionX,
                                   double resolutionY, double registrationMarkRadius);
     void updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> jobTable, bool requestPrint);
+    // Records a print that reached the machine: the print date, the job's
+    // settings snapshot and history, the machine's job history. False when
+    // the job is gone.
+    bool recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId);
     void jobDataRetreivedForHunting(int jobId, int jobDataId, EntryStructure jobDataEntry, int selectedPage);
     void finishJobDataRetreivedForHunting(int jobId, std::shared_ptr<SvgDoc> doc, int selectedPage);
     void jobDataRetreivingFailed(int jobDataId);

@@ -127,6 +127,20 @@ void QmlJobModel::updateCurrentItem(EntryStructure entry)
     updateItem(row >= 0 ? row : currentItemIndex(), entry, entry);
 }
 
+void QmlJobModel::takeStoredPrintRecords()
+{
+    const QString printed = QStringLiteral("Printed");
+    for (int i = 0; i < count(); ++i) {
+        const std::shared_ptr<QmlStructure> item = itemAt(i);
+        if (!item || isFolderRow(i) || !item->has(printed))
+            continue;
+        const QVariant before = item->get(printed);
+        takeStoredPrintRecord(item);
+        if (item->get(printed) != before)
+            update(i);
+    }
+}
+
 // ---- save, add, remove, move ---------------------------------------------------------
 
 bool QmlJobModel::requestDatabaseSaveItem(bool bringToTop, bool updateFromColorModel)

@@ -83,6 +83,10 @@ public slots:
                                         bool addJobData, bool svgDocIsDirty, QByteArray jobData,
                                         QByteArray originalJobData);
     virtual void updateCurrentItem(EntryStructure entry);
+    // The rows take up prints the other program recorded since they were
+    // read (print date, history, settings row); rows that changed are shown
+    // anew.
+    void takeStoredPrintRecords();
 
 public:
     // A save asked for is still writing its drawing in the background: it

@@ -4,7 +4,9 @@
 #include "common/database/config.h"
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
 #include "common/printing/printgeneration.h"
+#include "common/printing/printinghelper.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
@@ -155,9 +157,10 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
             if (DebugSettings().disablePageClip())
                 parsed->clearAllPageClips();
             handOverInOrder(ticket, [=, this] {
-                printSvgFile(jobId, jobName, parsed, thumbnails, globalSettings, processSettings, machineName,
-                             machineId, machineType, tableSize, capabilities, lasers, forcedLaserType, transform,
-                             stitchLines, direct, location, version, deleteAfterPrint);
+                queueSvgPrint(PrintRecord{jobId, jobsTableName, machineId}, jobId, jobName, parsed, thumbnails,
+                              globalSettings, processSettings, machineName, machineId, machineType, tableSize,
+                              capabilities, lasers, forcedLaserType, transform, stitchLines, direct, location,
+                              version, deleteAfterPrint);
             });
         },
         Qt::DirectConnection);
@@ -203,13 +206,31 @@ void PrintingManager::printSvgFile(int jobId, QString jobName, std::shared_ptr<S
                                    QString forcedLaserType, QTransform transform, bool stitchLines, bool directPrint,
                                    QString printLoction, QString version, bool deleteAfterPrint)
 {
+    queueSvgPrint(PrintRecord{}, jobId, jobName, doc, overallThumbnailMap, globalSettingsXml, processSettingsXml,
+                  machineName, machineId, machineType, tableSize, machineCapabilities, lasers, forcedLaserType,
+                  transform, stitchLines, directPrint, printLoction, version, deleteAfterPrint);
+}
+
+void PrintingManager::queueSvgPrint(const PrintRecord &record, int jobId, QString jobName,
+                                    std::shared_ptr<SvgDoc> doc, QMap<QString, QString> overallThumbnailMap,
+                                    QString globalSettingsXml, QString processSettingsXml, QString machineName,
+                                    int machineId, Machine::MachineType machineType, QSizeF tableSize,
+                                    MachineRpcCapabilities machineCapabilities,
+                                    QList<QPair<QString, QString>> lasers, QString forcedLaserType,
+                                    QTransform transform, bool stitchLines, bool directPrint, QString printLoction,
+                                    QString version, bool deleteAfterPrint)
+{
     const QString printId = getPrintId(jobName);
     emit triggerAddQueueEntry(printId, jobId, jobName, machineName);
-    if (deleteAfterPrint) {
-        // The stored job goes once its print has reached the machine, not
-        // before: a failed or cancelled print leaves it in the library.
+    {
+        // The print is recorded, and a stored job to go after printing goes,
+        // once the print has reached the machine, not before: a failed or
+        // cancelled print leaves the job in the library, unrecorded.
         QMutexLocker lock(&m_deletionLock);
-        m_deleteAfterSending.insert(printId, jobId);
+        if (deleteAfterPrint)
+            m_deleteAfterSending.insert(printId, jobId);
+        if (record.jobId > 0)
+            m_recordAfterSending.insert(printId, record);
     }
     auto job = std::make_unique<PendingJob>(printId, jobName, doc, overallThumbnailMap, globalSettingsXml,
                                             processSettingsXml, machineId, machineType, tableSize,
@@ -221,10 +242,14 @@ void PrintingManager::printSvgFile(int jobId, QString jobName, std::shared_ptr<S
 void PrintingManager::transmissionEnded(QString printId, bool succeeded)
 {
     int jobId = 0;
+    PrintRecord record;
     {
         QMutexLocker lock(&m_deletionLock);
         jobId = m_deleteAfterSending.take(printId);
+        record = m_recordAfterSending.take(printId);
     }
+    if (succeeded && record.jobId > 0)
+        recordPrint(record);
     if (succeeded && jobId > 0)
         deleteStoredJob(jobId);
     // The print file is released with its transmitter.
@@ -235,6 +260,22 @@ void PrintingManager::forgetDeletion(QString printId)
 {
     QMutexLocker lock(&m_deletionLock);
     m_deleteAfterSending.remove(printId);
+    m_recordAfterSending.remove(printId);
+}
+
+void PrintingManager::recordPrint(const PrintRecord &record)
+{
+    DBMain &db = DBMain::inst();
+    std::shared_ptr<JobTable> jobs;
+    if (record.jobsTableName == QLatin1String("Jobs"))
+        jobs = db.jobTable();
+    else if (record.jobsTableName == QLatin1String("NewJobs"))
+        jobs = db.newJobTable();
+    else
+        jobs = std::dynamic_pointer_cast<JobTable>(db.table(record.jobsTableName));
+    if (!jobs || !PrintingHelper::inst()->recordPrint(record.jobId, jobs, record.machineId))
+        qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
+                    << "was sent but could not be recorded";
 }
 
 void PrintingManager::deleteStoredJob(int jobId)

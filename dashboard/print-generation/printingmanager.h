@@ -113,6 +113,21 @@ private slots:
     void forgetDeletion(QString printId);
 
 private:
+    // A stored job's print, recorded in its table once the machine has it.
+    struct PrintRecord {
+        int jobId = -1;
+        QString jobsTableName;
+        int machineId = -1;
+    };
+    void queueSvgPrint(const PrintRecord &record, int jobId, QString jobName, std::shared_ptr<SvgDoc> doc,
+                       QMap<QString, QString> overallThumbnailMap, QString globalSettingsXml,
+                       QString processSettingsXml, QString machineName, int machineId,
+                       Machine::MachineType machineType, QSizeF tableSize,
+                       MachineRpcCapabilities machineCapabilities, QList<QPair<QString, QString>> lasers,
+                       QString forcedLaserType, QTransform transform, bool stitchLines, bool directPrint,
+                       QString printLoction, QString version, bool deleteAfterPrint);
+    static void recordPrint(const PrintRecord &record);
+
     // Removes a stored job with its settings (and their history) and its drawing.
     static void deleteStoredJob(int jobId);
 
@@ -131,6 +146,9 @@ private:
     // Stored jobs to delete once their print has been sent, by print id.
     QMutex m_deletionLock;
     QMap<QString, int> m_deleteAfterSending;
+    // Stored jobs whose print is recorded once it has been sent, by print id
+    // (under the same lock).
+    QMap<QString, PrintRecord> m_recordAfterSending;
 
     // Stored jobs are read each on a parser thread of its own, and a small
     // drawing is read before a large one asked for earlier: each request

@@ -38,10 +38,11 @@ TEST(PrintingHelper, MarksFormANearestNeighbourChain)
     EXPECT_EQ(ordered, (std::vector<QPointF>{{0, 0}, {1, 0}, {5, 0}, {10, 0}}));
 }
 
-// A print is recorded in the job database: the printed settings stay as a
-// snapshot with their print date, the job goes on with a fresh copy, and the
-// placement transform travels with the request only.
-TEST(PrintingHelper, APrintIsRecordedAndTheJobGoesOnWithACopy)
+// A print asked for takes the placement transform with its request and
+// records nothing yet (the machine may never get it); a print recorded
+// leaves the printed settings as a snapshot with their print date and the
+// job goes on with a fresh copy.
+TEST(PrintingHelper, APrintIsRecordedOnlyWhenSentAndTheJobGoesOnWithACopy)
 {
     DBMain &db = DBMain::inst();
     const auto jobs = db.jobTable();
@@ -67,18 +68,26 @@ TEST(PrintingHelper, APrintIsRecordedAndTheJobGoesOnWithACopy)
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(requests.at(0).at(0).toInt(), jobId);
     EXPECT_EQ(requests.at(0).at(2).value<QTransform>(), placed);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(jobs->selectFirst("ID", jobId, WHERE_EQUAL));
+    EXPECT_EQ(jobs->get("SettingsID").toInt(), settingsId);
+    EXPECT_TRUE(Table::xmlStringToStringPairList(jobs->get("SettingsHistory").toString()).isEmpty());
+    EXPECT_EQ(jobs->get("Printed").toLongLong(), 0);
+    ASSERT_TRUE(settings->selectFirst("ID", settingsId, WHERE_EQUAL));
+    EXPECT_EQ(settings->get("PrintDate").toLongLong(), 0);
+    EXPECT_EQ(Table::xmlStringToStringMap(settings->get("GlobalSettings").toString()).value("transform"), QString());
+
     helper->updateJobInfoForPrint(jobId, jobs, false);
     EXPECT_EQ(requests.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
 
     ASSERT_TRUE(jobs->selectFirst("ID", jobId, WHERE_EQUAL));
     const auto history = Table::xmlStringToStringPairList(jobs->get("SettingsHistory").toString());
-    ASSERT_EQ(history.size(), 2);
+    ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history.at(0).second, QString::number(settingsId));
-    EXPECT_NE(history.at(1).second, history.at(0).second);
+    EXPECT_GT(jobs->get("Printed").toLongLong(), 0);
     const int current = jobs->get("SettingsID").toInt();
     EXPECT_NE(current, settingsId);
-    EXPECT_NE(QString::number(current), history.at(1).second);
     for (int id : {settingsId, current}) {
         ASSERT_TRUE(settings->selectFirst("ID", id, WHERE_EQUAL));
         const auto global = Table::xmlStringToStringMap(settings->get("GlobalSettings").toString());
@@ -94,7 +103,7 @@ TEST(PrintingHelper, APrintIsRecordedAndTheJobGoesOnWithACopy)
         LogCapture log;
         helper->updateJobInfoForPrint(jobId + 1000, jobs, requestPrint);
         EXPECT_EQ(requests.count(), 1);
-        EXPECT_EQ(changed.count(), 2);
+        EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(log.contains("could not be printed"), requestPrint) << log.lines().join('\n').toStdString();
     }
 }

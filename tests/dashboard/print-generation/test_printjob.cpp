@@ -7,7 +7,10 @@
 
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/printing/printinghelper.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
@@ -30,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -235,6 +239,130 @@ TEST_F(PrintJobTest, AJobWhoseSendingFailsIsKept)
     EXPECT_TRUE(rowExists(QStringLiteral("Jobs"), job.jobId));
     EXPECT_TRUE(rowExists(QStringLiteral("JobData"), job.jobDataId));
     EXPECT_TRUE(rowExists(QStringLiteral("Settings"), job.settingsId));
+}
+
+namespace {
+
+// A machine that takes the connection and then fails the print its way:
+// closes at once, or reads the first bytes and closes with the rest unread.
+class FailingListener
+{
+public:
+    explicit FailingListener(std::size_t readBeforeClosing)
+    {
+        m_fd = listenOnLoopback(&port, 8);
+        m_thread = std::thread([this, readBeforeClosing] {
+            for (int c; (c = acceptConnection(m_fd)) >= 0;) {
+                char buf[64];
+                std::size_t got = 0;
+                while (got < readBeforeClosing) {
+                    const ssize_t r = ::read(c, buf, std::min(sizeof buf, readBeforeClosing - got));
+                    if (r <= 0)
+                        break;
+                    got += std::size_t(r);
+                }
+                ::close(c);
+                ++connections;
+            }
+        });
+    }
+    ~FailingListener()
+    {
+        ::shutdown(m_fd, SHUT_RDWR);
+        ::close(m_fd);
+        m_thread.join();
+    }
+    quint16 port = 0;
+    std::atomic<int> connections{0};
+
+private:
+    int m_fd = -1;
+    std::thread m_thread;
+};
+
+// What a print records of a job: its print date, settings history and
+// settings row, and the machine's job history.
+QString printRecord(int jobId)
+{
+    const auto jobs = DBMain::inst().jobTable();
+    const auto machines = DBMain::inst().machineTable();
+    if (!jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)
+        || !machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL))
+        return QStringLiteral("(gone)");
+    return QStringLiteral("%1 | %2 | %3 | %4")
+        .arg(jobs->get(QStringLiteral("Printed")).toString(), jobs->get(QStringLiteral("SettingsHistory")).toString(),
+             jobs->get(QStringLiteral("SettingsID")).toString(), machines->get(QStringLiteral("JobHistory")).toString());
+}
+
+} // namespace
+
+// A print asked for the way the job manager asks (the printing helper's
+// request, with the printing machine current) is recorded as printed (print
+// date, settings history, the machine's job history) only once the machine
+// has received it whole: one refused, cut short at once or half way is told
+// to the operator and leaves the job as it was; the next one that arrives is
+// recorded once.
+TEST_F(PrintJobTest, APrintIsRecordedOnlyOnceTheMachineHasItWhole)
+{
+    Machines &list = Machines::inst();
+    const auto all = list.allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->databaseId() == kMachineId && list.currentMachine() != all[i])
+            list.setCurrentIndex(i, true, false);
+    ASSERT_TRUE(list.currentMachine() && list.currentMachine()->databaseId() == kMachineId);
+    const StoredJob job = storeJob(QStringLiteral("Recorded once"), false);
+    PrintingManager manager;
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
+                     [&](int jobId, int machineId, QTransform transform, QString) {
+                         manager.printJob(jobId, machineId, transform);
+                     });
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const QString before = printRecord(job.jobId);
+
+    struct Failure {
+        const char *name;
+        int readBeforeClosing; // -1: nobody listens
+    };
+    for (const Failure &f : {Failure{"refused", -1}, Failure{"closed at once", 0}, Failure{"closed half way", 16}}) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<FailingListener> machine;
+        if (f.readBeforeClosing >= 0) {
+            machine = std::make_unique<FailingListener>(std::size_t(f.readBeforeClosing));
+            sendTo(machine->port);
+        } else {
+            quint16 closedPort = 0;
+            { RawListener gone; closedPort = gone.port; }
+            sendTo(closedPort);
+        }
+        const int errorsBefore = errors.count();
+        PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+        ASSERT_EVENTUALLY(errors.count() > errorsBefore, 60000);
+        ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
+        QCoreApplication::processEvents();
+        if (machine)
+            EXPECT_GE(machine->connections.load(), 1);
+        EXPECT_EQ(printRecord(job.jobId).toStdString(), before.toStdString()) << "recorded as printed";
+    }
+
+    RawListener machine;
+    sendTo(machine.port);
+    const int errorsBefore = errors.count();
+    PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+    ASSERT_EVENTUALLY(machine.received().size() == 1u, 60000);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
+    ASSERT_EVENTUALLY(printRecord(job.jobId) != before, 10000);
+    const auto jobs = DBMain::inst().jobTable();
+    ASSERT_TRUE(jobs->selectFirst(QStringLiteral("ID"), job.jobId, WHERE_EQUAL));
+    EXPECT_GT(jobs->get(QStringLiteral("Printed")).toLongLong(), 0);
+    const auto history = Table::xmlStringToStringPairList(jobs->get(QStringLiteral("SettingsHistory")).toString());
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history.at(1), qMakePair(QString::number(kMachineId), QString::number(job.settingsId)));
+    EXPECT_NE(jobs->get(QStringLiteral("SettingsID")).toInt(), job.settingsId);
+    const auto machines = DBMain::inst().machineTable();
+    ASSERT_TRUE(machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL));
+    const QString jobHistory = machines->get(QStringLiteral("JobHistory")).toString();
+    EXPECT_EQ(jobHistory.count(QStringLiteral("Recorded once")), 1) << jobHistory.toStdString();
+    EXPECT_EQ(errors.count(), errorsBefore);
 }
 
 TEST_F(PrintJobTest, ACancelledJobIsNeverGenerated)
