@@ -683,6 +683,8 @@ void PrintFile::addRasterLine(const PrintJobSettings &job, const PrintMachineInf
     const int type = machine.machineType;
     const bool rasterMode = PG::isStampOr3D(job.settings, type);
     const std::vector<unsigned char> data = PG::packBitsCompress(line);
+    if (!m_marksAnything)
+        m_marksAnything = std::any_of(line.begin(), line.end(), [](unsigned char b) { return b != 0; });
     checkRowForPlungerPosition(type, rasterMode, x, y, line);
     addPcl("*bM", rasterMode ? "7" : "2");
     addPcl("*pY", rounded(m_originDots.y() + y));
@@ -807,6 +809,7 @@ void PrintFile::addVectorSegments(const PrintMachineInfo &machine, const BezierT
     const QRectF bounds = path.boundingRect();
     if (bounds.width() == 0 && bounds.height() == 0)
         return;
+    m_marksAnything = true;
     const auto sections = path.allSections();
     for (const auto &section : sections)
         if (!section.segments.empty()) {
@@ -834,6 +837,7 @@ void PrintFile::addVectorPath(const PrintMachineInfo &machine, const QPainterPat
     const QRectF bounds = path.boundingRect();
     if ((bounds.width() == 0 && bounds.height() == 0) || path.elementCount() == 0)
         return;
+    m_marksAnything = true;
     const QPainterPath::Element firstElement = path.elementAt(0);
     writePlungerPosition(machine.machineType, firstElement.x, firstElement.y);
     PathWriter writer(*this, m_originDots, Machine::typeAcceptsDecimalVectorPoints(mt(machine.machineType)));

@@ -61,6 +61,10 @@ public:
     // ---- output ---------------------------------------------------------
     // One byte array per page job; the last one is the page being written.
     std::vector<QByteArray> elements() const { return m_elements; }
+    // Whether any page engraves or cuts anything: a raster line with a dot
+    // or a vector path that goes somewhere. A drawing wholly off its page
+    // leaves a job of settings alone.
+    bool marksAnything() const { return m_marksAnything; }
 
     // ---- command writers --------------------------------------------------
     void addPcl(const QString &command, const QString &value, const std::vector<unsigned char> &data = {},
@@ -130,6 +134,7 @@ private:
                                     const std::vector<unsigned char> &row);
     void writeFocusCommand(bool pcl, const QString &pclCommand, const QString &hpglCommand, int value);
 
+    bool m_marksAnything = false;
     bool m_rasterHeaderPending = false;
     bool m_rasterPassWritten = false;
     bool m_rasterTimeTagAllowed = false;

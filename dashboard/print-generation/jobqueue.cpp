@@ -93,6 +93,17 @@ void JobQueue::processCurrentJob()
         cancelled = isAborted(printId);
         if (m_current->aborted() || cancelled) {
             dropped = true;
+        } else if (!m_current->marksAnything()) {
+            // A job of settings alone would be sent and "printed" without a
+            // mark on the material.
+            const QString jobName = m_current->jobSettings().jobName;
+            qCritical() << "Job has nothing to engrave or cut, not sent:" << printId << jobName;
+            emit signal_updateMessage(printId, tr("Nothing to engrave or cut."));
+            emit signal_error(tr("Print Error"),
+                              tr("The job \"%1\" has nothing to engrave or cut on its pages (is its drawing placed "
+                                 "off the page?). Nothing was sent to the machine.")
+                                  .arg(jobName));
+            dropped = true;
         } else {
             emit signal_updateMessage(printId, tr("Finished generating print file."));
             const PrintMachineInfo machine = m_current->machineInfo();

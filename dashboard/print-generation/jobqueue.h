@@ -34,6 +34,8 @@ signals:
     void signal_jobFinished(QString id, Machine::MachineType machineType, bool directPrint, QString printerLocation,
                             std::vector<QByteArray> data, QString jobName);
     void signal_removeFromUI(QString id);
+    // A job that cannot be printed, for the operator.
+    void signal_error(QString title, QString error);
 
 public slots:
     void queueNewJob(std::unique_ptr<PendingJob> &job);

@@ -114,6 +114,15 @@ std::vector<QByteArray> PendingJob::data() const
     return {};
 }
 
+bool PendingJob::marksAnything() const
+{
+    for (const auto &output : m_outputs) {
+        if (auto file = std::dynamic_pointer_cast<PrintFile>(output))
+            return file->marksAnything();
+    }
+    return false;
+}
+
 bool PendingJob::saveOutput() const
 {
     const QDir dir = FileUtil::appDataDirectory(QString());

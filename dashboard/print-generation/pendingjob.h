@@ -36,6 +36,8 @@ public:
     ~PendingJob() override;
 
     std::vector<QByteArray> data() const;
+    // Whether the print data engraves or cuts anything at all.
+    bool marksAnything() const;
     bool saveOutput() const;
 
     double progress() override;

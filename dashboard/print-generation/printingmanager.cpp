@@ -59,6 +59,7 @@ PrintingManager::PrintingManager()
                 &PrintingManager::queueDataTransfer),
             Qt::DirectConnection);
     connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::removePrintQueueItem);
+    connect(queue, &JobQueue::signal_error, this, &PrintingManager::signal_error);
     connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::forgetDeletion);
     connect(queue, &JobQueue::signal_updateMessage, this, &PrintingManager::updatePrintQueueMessage);
     connect(queue, &JobQueue::signal_updateProgress, this, &PrintingManager::updatePrintQueueProgress);
@@ -117,6 +118,11 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
         qCritical() << "Could not print to machine with id (no longer exists):" << machineId;
+        // The operator asked for a print that cannot start: they learn why
+        // instead of waiting for it.
+        emit signal_error(tr("Print Error"), tr("The machine to print the job \"%1\" to is no longer set up. The "
+                                                "job was not printed.")
+                                                 .arg(jobs->get(QStringLiteral("Name")).toString()));
         return;
     }
     const QString machineName = machine->name();

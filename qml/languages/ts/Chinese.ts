@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>列印檔產生完成。</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>沒有要雕刻或切割的內容。</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>列印錯誤</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>工作「%1」的頁面上沒有要雕刻或切割的內容（其圖稿是否放在頁面之外？）。沒有傳送任何內容到機器。</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>無法讀取工作「%1」的圖稿。此工作未列印。</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>要列印工作「%1」的機器已不再設定。工作未列印。</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Afdrukbestand volledig gemaakt.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Niets te graveren of te snijden.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Afdrukfout</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>De taak "%1" heeft op zijn pagina's niets te graveren of te snijden (ligt de tekening buiten de pagina?). Er is niets naar de machine gestuurd.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>De tekening van de opdracht "%1" kon niet worden gelezen. De opdracht is niet afgedrukt.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>De machine waarop de taak "%1" moet worden afgedrukt, is niet meer ingesteld. De taak is niet afgedrukt.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Génération du fichier d'impression terminée.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Rien à graver ni à découper.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Erreur d'impression</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>La tâche « %1 » n’a rien à graver ni à découper sur ses pages (son dessin est-il placé hors de la page ?). Rien n’a été envoyé à la machine.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Le dessin du travail « %1 » n'a pas pu être lu. Le travail n'a pas été imprimé.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>La machine sur laquelle imprimer la tâche « %1 » n’est plus configurée. La tâche n’a pas été imprimée.</translation>
         </message>
     </context>
     <context>

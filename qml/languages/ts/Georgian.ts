@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2977,6 +2989,10 @@
         </message>
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Druckdatei vollständig erzeugt.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Nichts zu gravieren oder zu schneiden.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Druckfehler</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>Der Auftrag „%1“ hat auf seinen Seiten nichts zu gravieren oder zu schneiden (liegt seine Zeichnung außerhalb der Seite?). Es wurde nichts an die Maschine gesendet.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Die Zeichnung des Auftrags „%1“ konnte nicht gelesen werden. Der Auftrag wurde nicht gedruckt.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>Die Maschine, auf der der Auftrag „%1“ gedruckt werden soll, ist nicht mehr eingerichtet. Der Auftrag wurde nicht gedruckt.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Η δημιουργία του αρχείου εκτύπωσης ολοκληρώθηκε.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Τίποτα για χάραξη ή κοπή.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Σφάλμα εκτύπωσης</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>Η εργασία «%1» δεν έχει τίποτα για χάραξη ή κοπή στις σελίδες της (μήπως το σχέδιο είναι εκτός σελίδας;). Δεν στάλθηκε τίποτα στο μηχάνημα.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Δεν ήταν δυνατή η ανάγνωση του σχεδίου της εργασίας «%1». Η εργασία δεν εκτυπώθηκε.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>Το μηχάνημα για την εκτύπωση της εργασίας «%1» δεν είναι πλέον ρυθμισμένο. Η εργασία δεν εκτυπώθηκε.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Pembuatan file cetak selesai.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Tidak ada yang diukir atau dipotong.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Kesalahan cetak</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>Pekerjaan "%1" tidak memiliki apa pun untuk diukir atau dipotong di halamannya (apakah gambarnya berada di luar halaman?). Tidak ada yang dikirim ke mesin.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Gambar pekerjaan "%1" tidak dapat dibaca. Pekerjaan tidak dicetak.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>Mesin untuk mencetak pekerjaan "%1" tidak lagi disiapkan. Pekerjaan tidak dicetak.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Generazione del file di stampa completata.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Niente da incidere o tagliare.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Errore di stampa</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>Il lavoro "%1" non ha niente da incidere o tagliare nelle sue pagine (il disegno è fuori dalla pagina?). Non è stato inviato nulla alla macchina.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Non è stato possibile leggere il disegno del lavoro "%1". Il lavoro non è stato stampato.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>La macchina su cui stampare il lavoro "%1" non è più configurata. Il lavoro non è stato stampato.</translation>
         </message>
     </context>
     <context>

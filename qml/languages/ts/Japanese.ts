@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>印刷ファイルの生成が完了しました。</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>彫刻または切断するものがありません。</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>印刷エラー</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>ジョブ「%1」のページには彫刻または切断するものがありません（図面がページの外にありませんか？）。マシンには何も送信されませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>ジョブ「%1」の図面を読み込めませんでした。ジョブは印刷されませんでした。</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>ジョブ「%1」を印刷するマシンはもう設定されていません。ジョブは印刷されませんでした。</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>인쇄 파일 생성을 마쳤습니다.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>조각하거나 절단할 것이 없습니다.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>인쇄 오류</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>작업 "%1"의 페이지에는 조각하거나 절단할 것이 없습니다(도면이 페이지 밖에 있습니까?). 기계로 아무것도 보내지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>작업 "%1"의 도면을 읽을 수 없습니다. 작업이 인쇄되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>작업 "%1"을(를) 인쇄할 기계가 더 이상 설정되어 있지 않습니다. 작업이 인쇄되지 않았습니다.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Geração do arquivo de impressão concluída.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Nada para gravar ou cortar.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Erro de impressão</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>O trabalho "%1" não tem nada para gravar ou cortar nas suas páginas (o desenho está fora da página?). Nada foi enviado para a máquina.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Não foi possível ler o desenho do trabalho "%1". O trabalho não foi impresso.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>A máquina para imprimir o trabalho "%1" já não está configurada. O trabalho não foi impresso.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Создание файла печати завершено.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Нечего гравировать или резать.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Ошибка печати</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>В задании «%1» на страницах нечего гравировать или резать (рисунок находится за пределами страницы?). На станок ничего не отправлено.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Не удалось прочитать рисунок задания «%1». Задание не напечатано.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>Станок для печати задания «%1» больше не настроен. Задание не напечатано.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Vytváranie tlačového súboru dokončené.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Nie je čo gravírovať ani rezať.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Chyba tlače</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>Úloha „%1“ nemá na svojich stranách nič na gravírovanie ani rezanie (je jej kresba mimo strany?). Do stroja sa nič neodoslalo.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Kresbu úlohy „%1“ sa nepodarilo prečítať. Úloha nebola vytlačená.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>Stroj, na ktorom sa mala tlačiť úloha „%1“, už nie je nastavený. Úloha sa nevytlačila.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Generación del archivo de impresión terminada.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Nada que grabar ni cortar.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Error de impresión</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>El trabajo «%1» no tiene nada que grabar ni cortar en sus páginas (¿está su dibujo fuera de la página?). No se envió nada a la máquina.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>No se pudo leer el dibujo del trabajo "%1". El trabajo no se imprimió.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>La máquina en la que imprimir el trabajo «%1» ya no está configurada. El trabajo no se imprimió.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Utskriftsfilen har skapats.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Inget att gravera eller skära.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Utskriftsfel</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>Jobbet "%1" har inget att gravera eller skära på sina sidor (ligger ritningen utanför sidan?). Inget skickades till maskinen.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Ritningen för jobbet "%1" kunde inte läsas. Jobbet skrevs inte ut.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>Maskinen som jobbet "%1" skulle skrivas ut på är inte längre konfigurerad. Jobbet skrevs inte ut.</translation>
         </message>
     </context>
     <context>

@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Yazdırma dosyası oluşturma tamamlandı.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Kazınacak veya kesilecek bir şey yok.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Yazdırma hatası</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>"%1" işinin sayfalarında kazınacak veya kesilecek bir şey yok (çizimi sayfanın dışında mı?). Makineye hiçbir şey gönderilmedi.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>"%1" işinin çizimi okunamadı. İş yazdırılmadı.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>"%1" işinin yazdırılacağı makine artık kurulu değil. İş yazdırılmadı.</translation>
         </message>
     </context>
     <context>

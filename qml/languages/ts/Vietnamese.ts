@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>Đã tạo xong tệp in.</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>Không có gì để khắc hoặc cắt.</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Lỗi in</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>Lệnh "%1" không có gì để khắc hoặc cắt trên các trang của nó (bản vẽ có nằm ngoài trang không?). Không có gì được gửi tới máy.</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>Không thể đọc bản vẽ của công việc "%1". Công việc chưa được in.</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>Máy để in lệnh "%1" không còn được thiết lập. Lệnh chưa được in.</translation>
         </message>
     </context>
     <context>

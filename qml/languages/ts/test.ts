@@ -1992,6 +1992,18 @@
             <source>Finished generating print file.</source>
             <translation>»Finished generating print file.«</translation>
         </message>
+        <message>
+            <source>Nothing to engrave or cut.</source>
+            <translation>»Nothing to engrave or cut.«</translation>
+        </message>
+        <message>
+            <source>Print Error</source>
+            <translation>»Print Error«</translation>
+        </message>
+        <message>
+            <source>The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.</source>
+            <translation>»The job "%1" has nothing to engrave or cut on its pages (is its drawing placed off the page?). Nothing was sent to the machine.«</translation>
+        </message>
     </context>
     <context>
         <name>JobSettingsEditDialog</name>
@@ -2978,6 +2990,10 @@
         <message>
             <source>The drawing of the job "%1" could not be read. The job was not printed.</source>
             <translation>»The drawing of the job "%1" could not be read. The job was not printed.«</translation>
+        </message>
+        <message>
+            <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
+            <translation>»The machine to print the job "%1" to is no longer set up. The job was not printed.«</translation>
         </message>
     </context>
     <context>

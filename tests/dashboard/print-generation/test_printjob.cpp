@@ -281,8 +281,8 @@ private:
 };
 
 // What a print records of a job: its print date, settings history and
-// settings row, and the machine's job history.
-QString printRecord(int jobId)
+// settings row, and (withMachine) the machine's job history.
+QString printRecord(int jobId, bool withMachine = true)
 {
     const auto jobs = DBMain::inst().jobTable();
     const auto machines = DBMain::inst().machineTable();
@@ -291,7 +291,8 @@ QString printRecord(int jobId)
         return QStringLiteral("(gone)");
     return QStringLiteral("%1 | %2 | %3 | %4")
         .arg(jobs->get(QStringLiteral("Printed")).toString(), jobs->get(QStringLiteral("SettingsHistory")).toString(),
-             jobs->get(QStringLiteral("SettingsID")).toString(), machines->get(QStringLiteral("JobHistory")).toString());
+             jobs->get(QStringLiteral("SettingsID")).toString(),
+             withMachine ? machines->get(QStringLiteral("JobHistory")).toString() : QString());
 }
 
 } // namespace
@@ -363,6 +364,65 @@ TEST_F(PrintJobTest, APrintIsRecordedOnlyOnceTheMachineHasItWhole)
     const QString jobHistory = machines->get(QStringLiteral("JobHistory")).toString();
     EXPECT_EQ(jobHistory.count(QStringLiteral("Recorded once")), 1) << jobHistory.toStdString();
     EXPECT_EQ(errors.count(), errorsBefore);
+}
+
+// A drawing placed wholly off its page (which clips it, as every page of a
+// job printed into the suite does) leaves nothing to engrave or cut:
+// the operator is told, nothing goes to the machine, and the job (to be
+// removed once printed) stays unrecorded in the library. One that only
+// reaches over the edge prints its part on the page.
+TEST_F(PrintJobTest, ADrawingWhollyOffThePageIsToldAndNotSent)
+{
+    RawListener listener;
+    sendTo(listener.port);
+    auto drawing = [](int x) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+               "<defs><clipPath id=\"page-clip\"><rect x=\"0\" y=\"0\" width=\"192\" height=\"96\"/></clipPath>"
+               "</defs><pageSet><page x=\"0\" y=\"0\" clip-path=\"url(#page-clip)\"><rect id=\"r1\" x=\""
+               + QByteArray::number(x)
+               + "\" y=\"10\" width=\"48\" height=\"24\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>"
+                 "</page></pageSet></svg>";
+    };
+    const StoredJob off = storeJob(QStringLiteral("Off the page"), true, drawing(400));
+    const StoredJob over = storeJob(QStringLiteral("Over the edge"), false, drawing(170));
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const QString before = printRecord(off.jobId, false);
+    manager.printJob(off.jobId, kMachineId);
+    manager.printJob(over.jobId, kMachineId);
+
+    ASSERT_EVENTUALLY(listener.received().size() >= 1u && manager.printQueueModelCount() == 0, 60000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(listener.received().size(), 1u) << "the empty job was sent";
+    const PrintFileDecoder::Decoded got = PrintFileDecoder::decode(QByteArray::fromStdString(listener.received()[0]));
+    EXPECT_TRUE(got.pjl.contains(QStringLiteral("@PJL JOB NAME=Over the edge"))) << got.pjl.join('\n').toStdString();
+    EXPECT_EQ(got.strokes.size(), 1u);
+    ASSERT_EQ(errors.count(), 1);
+    const QString told = errors.at(0).at(1).toString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Off the page")) && told.contains(QStringLiteral("nothing")))
+        << told.toStdString();
+    EXPECT_TRUE(rowExists(QStringLiteral("Jobs"), off.jobId)) << "removed as if printed";
+    EXPECT_EQ(printRecord(off.jobId, false).toStdString(), before.toStdString()) << "recorded as printed";
+    EXPECT_FALSE(printRecord(off.jobId).contains(QStringLiteral("Off the page"))) << "in the machine's history";
+}
+
+// A print asked for a machine that is no longer set up (removed in the
+// meantime, or none chosen) is told to the operator; nothing is recorded.
+TEST_F(PrintJobTest, APrintToAMachineThatIsGoneIsTold)
+{
+    const StoredJob job = storeJob(QStringLiteral("No machine"), true);
+    const QString before = printRecord(job.jobId);
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    for (const int gone : {-1, kMachineId + 1000}) {
+        manager.printJob(job.jobId, gone);
+        ASSERT_EQ(errors.count(), gone == -1 ? 1 : 2);
+        EXPECT_TRUE(errors.last().at(1).toString().contains(QStringLiteral("\"No machine\"")))
+            << errors.last().at(1).toString().toStdString();
+    }
+    EXPECT_EQ(manager.printQueueModelCount(), 0);
+    EXPECT_TRUE(rowExists(QStringLiteral("Jobs"), job.jobId));
+    EXPECT_EQ(printRecord(job.jobId).toStdString(), before.toStdString());
 }
 
 TEST_F(PrintJobTest, ACancelledJobIsNeverGenerated)
