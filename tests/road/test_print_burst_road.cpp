@@ -9,6 +9,9 @@
 #include "roadshared.h"
 
 #include "common/database/databasenames.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "common/printing/printinghelper.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -428,11 +431,12 @@ int directMachine(const QString &name, const QString &address)
 
 } // namespace
 
-// Prints sent one right after another to a machine that closes a connection
-// at once, resets one in the middle of the data and takes one slowly, and to
-// a machine that refuses connections: each failed print is told to the
-// operator and its job, to be removed once printed, is kept; the other
-// prints arrive whole, in the order asked, and their jobs are removed; the
+// Prints asked for one right after another to a machine that closes a
+// connection at once, resets one in the middle of the data and takes one
+// slowly, and to a machine that refuses connections: each failed print is
+// told to the operator and its job, to be removed once printed, is kept
+// and not recorded as printed; the other prints arrive whole, in the order
+// asked, are in the machine's job history, and their jobs are removed; the
 // next print after the failures goes through.
 TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
 {
@@ -465,13 +469,28 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
                                     {QStringLiteral("Flaky 4"), flaky, false},    {QStringLiteral("Flaky 5"), flaky, true},
                                     {QStringLiteral("Flaky 6"), flaky, true}};
     std::vector<int> jobIds;
+    const auto jobRecord = [](int jobId) {
+        return sql(QStringLiteral("SELECT COALESCE(Printed, '') || '|' || COALESCE(SettingsHistory, '') || '|' || "
+                                  "SettingsID FROM Jobs WHERE ID = %1")
+                       .arg(jobId));
+    };
+    QStringList recordBefore;
     for (const Print &p : prints) {
         jobIds.push_back(copyOfLibraryJob(library, p.name));
         ASSERT_GT(jobIds.back(), library) << p.name.toStdString();
+        recordBefore << jobRecord(jobIds.back());
     }
+    // The job manager's list knows the two machines; each print is asked
+    // for the way its print buttons ask, with its machine the current one.
+    jobManager()->updateMachineList();
+    const int shop = Machines::inst().currentMachine() ? Machines::inst().currentMachine()->databaseId() : -1;
     const int sent = RoadShared::dashboardOutput().size();
-    for (size_t i = 0; i < prints.size(); ++i)
-        jobManager()->printJobToDashboard(jobIds[i], prints[i].machineId, QTransform());
+    for (size_t i = 0; i < prints.size(); ++i) {
+        ASSERT_TRUE(makeCurrentMachine(prints[i].machineId)) << prints[i].name.toStdString();
+        PrintingHelper::inst()->updateJobInfoForPrint(jobIds[i], DBMain::inst().jobTable(), true);
+    }
+    if (shop > 0)
+        makeCurrentMachine(shop);
 
     const bool allEnded = QTest::qWaitFor(
         [&] {
@@ -507,6 +526,29 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
     }
     EXPECT_EQ(got.join(QLatin1String(", ")).toStdString(), expected.join(QLatin1String(", ")).toStdString())
         << "the prints the machine took whole, in their order";
+    // Only the prints that arrived are in the job history: the print date of
+    // their jobs (gone once printed, the rest kept) and the machines' own.
+    // The prints of this test in the two machines' job histories.
+    const auto history = [&] {
+        QStringList names;
+        const QRegularExpression entry(QStringLiteral("val3=\"((?:Flaky|Refused) \\d+)\""));
+        for (auto it = entry.globalMatch(sql(QStringLiteral("SELECT group_concat(JobHistory, ' ') FROM Machines "
+                                                              "WHERE ID IN (%1, %2)")
+                                                   .arg(flaky)
+                                                   .arg(refusing)));
+             it.hasNext();)
+            names << it.next().captured(1);
+        return names;
+    };
+    ASSERT_EVENTUALLY(history().size() >= expected.size(), 20000) << history().join(", ").toStdString();
+    QTest::qWait(1000);
+    for (size_t i = 0; i < prints.size(); ++i) {
+        EXPECT_EQ(history().count(prints[i].name), prints[i].arrives ? 1 : 0)
+            << prints[i].name.toStdString() << " in the machines' job history: " << history().join(", ").toStdString();
+        if (!prints[i].arrives)
+            EXPECT_EQ(jobRecord(jobIds[i]).toStdString(), recordBefore[i].toStdString())
+                << prints[i].name.toStdString() << " was recorded as printed";
+    }
     // Each failure is told; the refused machine by its address.
     EXPECT_GE(log.count("Error message recieved: Print Error"), failures) << log.right(4000).toStdString();
     EXPECT_TRUE(log.contains("Could not connect to the specified IP Address: 127.0.0.87")) << log.right(4000).toStdString();
