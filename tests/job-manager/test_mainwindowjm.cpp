@@ -812,6 +812,37 @@ TEST(MainWindowJMLists, APrintByTheDashboardSurvivesMovesAndFilingOfTheJob)
               settingsAfterPrint);
 }
 
+// The dashboard records a print once the machine has it and tells the job
+// manager (command 20): the job's row in the open list shows the print, so
+// that its "Last Printed" is the print's and a later save keeps the record.
+TEST(MainWindowJMLists, APrintTheDashboardRecordsIsShownInTheOpenList)
+{
+    waitForLink();
+    DBMain &db = DBMain::inst();
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(jobs);
+    const int settingsId = addRow(db.settingsTable(), {{"Name", "shown"}, {"ProcessSettings", "<list/>"},
+                                                       {"GlobalSettings", Table::stringMapToXmlString({})}});
+    const int id = addRow(db.jobTable(), {{"Name", "Shown after printing"}, {"FolderID", 0}, {"SubFolderID", 0},
+                                          {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    jobs->setSearchText(QString());
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    ASSERT_EVENTUALLY(jobs->indexOfItemWithId(id) >= 0, 5000);
+    const auto listed = [&](const char *column) {
+        const int at = jobs->indexOfItemWithId(id);
+        return at < 0 ? QString("not listed") : jobs->dataAtIndex(at, column).toString();
+    };
+    ASSERT_EQ(listed("Printed"), "0");
+
+    printInTheOtherProgram({id});
+    const QString record = printRecord(id);
+    ASSERT_NE(record.section('|', 0, 0), "0");
+    program().dashboard->write(QStringLiteral("20"), QVariantList{});
+    ASSERT_EVENTUALLY_EQ(listed("Printed"), record.section('|', 0, 0), 5000);
+    EXPECT_EQ(listed("SettingsID"), record.section('|', 2));
+}
+
 // The lens calibration of the USB family follows its print job: running
 // while the pattern prints moves to "job running", idle again moves on to
 // the camera step; other states change nothing.
