@@ -852,14 +852,22 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
                                      1e-6 * std::max(o.bounds.bottom(), o.bounds.right()));
         scanLineCandidates(h ? byY : byX, u, band, candidates);
         scanLineCrossings(candidates, h, u, band, p, q, v, cache);
-        std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) {
-            if (MathUtil::fuzzyEqual(a.first, b.first)) {
-                if (a.second.group != b.second.group)
-                    return a.second.group < b.second.group;
-                return std::less<const PathSection *>()(a.second.section, b.second.section);
-            }
-            return a.first < b.first;
-        });
+        // The crossings come in the order of their positions. Where no two
+        // neighbours are fuzzy equal (nor any position other than finite) no
+        // two crossings are: each is then ordered by its position alone, and
+        // the sort below would leave them as they are.
+        bool apart = true;
+        for (size_t i = 0; i < v.size() && apart; ++i)
+            apart = std::isfinite(v[i].first) && (i == 0 || !MathUtil::fuzzyEqual(v[i - 1].first, v[i].first));
+        if (!apart)
+            std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) {
+                if (MathUtil::fuzzyEqual(a.first, b.first)) {
+                    if (a.second.group != b.second.group)
+                        return a.second.group < b.second.group;
+                    return std::less<const PathSection *>()(a.second.section, b.second.section);
+                }
+                return a.first < b.first;
+            });
         int wA = 0, wB = 0;
         bool previousInsideA = false;
         for (size_t i = 0; i < v.size(); ++i) {
