@@ -266,6 +266,7 @@ void flattenCubic(const Cubic &c, double tolerance, bool includeStart, int subdi
     const Coefficients k = coefficients(c.p0, c.p1, c.p2, c.p3);
     SmallVector starts;
     starts.push_back(0.0);
+    starts.push_back(1.0);
     SmallVector candidates;
     const double m = cross(k.c, k.a) / (2 * cross(k.a, k.b));
     auto inside = [](double x) {
@@ -283,31 +284,20 @@ void flattenCubic(const Cubic &c, double tolerance, bool includeStart, int subdi
                 candidates.push_back(m + r);
         }
     }
-    // The starts ascending and each once: 0, the seeds and candidates merged
-    // (the seeds come ascending, the candidates lie strictly between 0 and 1),
-    // then 1.
-    std::sort(candidates.begin(), candidates.end());
-    size_t nextCandidate = 0;
-    auto add = [&starts](double v) {
-        if (!(v == starts.begin()[starts.size() - 1]))
-            starts.push_back(v);
-    };
+    for (double cand : candidates)
+        starts.push_back(cand);
     if (subdivisions >= 1) {
         const double step = 1.0 / (subdivisions + 1);
         for (double u = step; u < 1; u += step) {
             bool nearCandidate = false;
             for (double cand : candidates)
                 nearCandidate = nearCandidate || MathUtil::fuzzyEqual(u, cand);
-            if (nearCandidate)
-                continue;
-            while (nextCandidate < candidates.size() && candidates[nextCandidate] < u)
-                add(candidates[nextCandidate++]);
-            add(u);
+            if (!nearCandidate)
+                starts.push_back(u);
         }
     }
-    while (nextCandidate < candidates.size())
-        add(candidates[nextCandidate++]);
-    add(1.0);
+    std::sort(starts.begin(), starts.end());
+    starts.resize(static_cast<size_t>(std::unique(starts.begin(), starts.end()) - starts.begin()));
 
     if (includeStart)
         append(0.0, horner(k, c.p0, 0.0));

@@ -523,43 +523,20 @@ std::vector<SegmentIntersection> intersectSections(const PathSection &a, const P
     return out;
 }
 
-namespace {
-// The curve's points turned so that its chord runs along the x axis from the
-// origin.
-void chordAlignedPoints(const Bezier &c, QPointF out[4])
+Bezier chordAlignedBezier(const Bezier &c)
 {
     const double angle = PointComparison::signedAngleBetweenPoints(c.end() - c.start(), QPointF(0, 0), QPointF(1, 0));
     QTransform t;
     t.rotate(-angle * 57.29577951308232);
     t.translate(-c.start().x(), -c.start().y());
-    out[0] = t.map(c.start());
-    out[1] = t.map(c.control1());
-    out[2] = t.map(c.control2());
-    out[3] = t.map(c.end());
-}
-} // namespace
-
-Bezier chordAlignedBezier(const Bezier &c)
-{
-    QPointF p[4];
-    chordAlignedPoints(c, p);
-    return Bezier(p[0], p[1], p[2], p[3]);
+    return Bezier(t.map(c.start()), t.map(c.control1()), t.map(c.control2()), t.map(c.end()));
 }
 
 namespace {
-// One coordinate of the curve's points (modes 1 and 3: x, else y), of the
-// chord-aligned curve from mode 3 on; no curve is built for it.
 void coordinates(const Bezier &c, int mode, double p[4])
 {
-    QPointF pts[4];
-    if (mode >= 3) {
-        chordAlignedPoints(c, pts);
-    } else {
-        pts[0] = c.start();
-        pts[1] = c.control1();
-        pts[2] = c.control2();
-        pts[3] = c.end();
-    }
+    const Bezier b = mode >= 3 ? chordAlignedBezier(c) : c;
+    const QPointF pts[4] = {b.start(), b.control1(), b.control2(), b.end()};
     const bool useX = mode == 1 || mode == 3;
     for (int i = 0; i < 4; ++i)
         p[i] = useX ? pts[i].x() : pts[i].y();
