@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
