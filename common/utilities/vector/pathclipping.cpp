@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -53,17 +55,54 @@ struct SectionIntersection
     SectionGroup group = SinglePath;
 };
 
+// A section flattened at 0.2 as lines sorted by their smallest y (byY) or x.
+struct SortedLines
+{
+    std::vector<QLineF> lines;
+    // The highest coordinate across the scan line of each run of
+    // lineBlockSize lines, so that a scan line skips runs that end before it.
+    std::vector<double> blockHigh;
+};
+
+// The sorted lines made by the scan lines of one classification, kept for
+// the next classification of the same cut: the path's resolution and the
+// cut itself sort the lines of every section that the cut leaves whole. An
+// entry serves a section whose flattening is bit for bit the one its lines
+// were made of, so the lines are those that sorting would make again.
+class LineCache
+{
+public:
+    std::shared_ptr<const SortedLines> find(const PathSegment *first, bool byY, const QVector<QPointF> &points) const
+    {
+        const auto it = m_entries.find({first, byY});
+        if (it == m_entries.end() || it->second.points.size() != points.size()
+            || std::memcmp(it->second.points.constData(), points.constData(),
+                           sizeof(QPointF) * size_t(points.size()))
+                != 0)
+            return nullptr;
+        return it->second.lines;
+    }
+    void store(const PathSegment *first, bool byY, const QVector<QPointF> &points,
+               std::shared_ptr<const SortedLines> lines)
+    {
+        m_entries[{first, byY}] = {points, std::move(lines)};
+    }
+
+private:
+    struct Entry
+    {
+        QVector<QPointF> points;
+        std::shared_ptr<const SortedLines> lines;
+    };
+    std::map<std::pair<const PathSegment *, bool>, Entry> m_entries;
+};
+
 struct SectionLines
 {
     PathSection *section = nullptr;
     SectionInfo *info = nullptr;
-    // The section flattened at 0.2 as lines sorted by their smallest y
-    // (byY) or x; built when a scan line first needs them.
-    mutable std::vector<QLineF> lines;
-    // The highest coordinate across the scan line of each run of
-    // lineBlockSize lines, so that a scan line skips runs that end before it.
-    mutable std::vector<double> lineBlockHigh;
-    mutable bool linesBuilt = false;
+    // Built when a scan line first needs them.
+    mutable std::shared_ptr<const SortedLines> sorted;
     bool byY = false;
     QRectF bounds;
     int index = 0;
@@ -648,7 +687,7 @@ bool crossingsSeparated(const CrossingVector &crossings, bool horizontal)
 
 // Fills crossings (emptied first) with the crossings, in order.
 void scanLineCrossings(const std::vector<const SectionLines *> &candidates, bool horizontal, double u, double band,
-                       const QPointF &p, const QPointF &q, CrossingVector &crossings)
+                       const QPointF &p, const QPointF &q, CrossingVector &crossings, LineCache *cache)
 {
     bool refineLines = false;
     while (true) {
@@ -656,14 +695,23 @@ void scanLineCrossings(const std::vector<const SectionLines *> &candidates, bool
         for (const SectionLines *rec : candidates) {
             const SectionInfo &info = *rec->info;
             std::vector<QLineF> rebuilt;
-            if (!rec->linesBuilt) {
-                rec->lines = toLines(info.points.isEmpty() ? rec->section->toPoints(0.2, true, 10) : info.points,
-                                     rec->byY);
-                rec->lineBlockHigh = lineBlockHighs(rec->lines, rec->byY);
-                rec->linesBuilt = true;
+            if (!rec->sorted) {
+                const QVector<QPointF> points =
+                    info.points.isEmpty() ? rec->section->toPoints(0.2, true, 10) : info.points;
+                const PathSegment *first = rec->section->segments.front();
+                if (cache)
+                    rec->sorted = cache->find(first, rec->byY, points);
+                if (!rec->sorted) {
+                    auto made = std::make_shared<SortedLines>();
+                    made->lines = toLines(points, rec->byY);
+                    made->blockHigh = lineBlockHighs(made->lines, rec->byY);
+                    rec->sorted = made;
+                    if (cache)
+                        cache->store(first, rec->byY, points, rec->sorted);
+                }
             }
-            const std::vector<QLineF> *lines = &rec->lines;
-            const std::vector<double> *blockHigh = &rec->lineBlockHigh;
+            const std::vector<QLineF> *lines = &rec->sorted->lines;
+            const std::vector<double> *blockHigh = &rec->sorted->blockHigh;
             // A section whose tolerance was not refined flattens to the very
             // lines already kept for it.
             if (refineLines && info.tolerance != 0.2) {
@@ -768,7 +816,7 @@ bool keepSection(bool insideA, bool changedA, bool insideB, bool onBoundary, int
     return false;
 }
 
-void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, int flags)
+void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, int flags, LineCache *cache)
 {
     SortedSections byX, byY;
     byY.horizontal = true;
@@ -803,15 +851,23 @@ void classifyByScanLines(InfoMap &map, const QRectF &r, bool fillA, bool fillB, 
         const double band = std::min(0.25 * std::max(o.bounds.width(), o.bounds.height()),
                                      1e-6 * std::max(o.bounds.bottom(), o.bounds.right()));
         scanLineCandidates(h ? byY : byX, u, band, candidates);
-        scanLineCrossings(candidates, h, u, band, p, q, v);
-        std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) {
-            if (MathUtil::fuzzyEqual(a.first, b.first)) {
-                if (a.second.group != b.second.group)
-                    return a.second.group < b.second.group;
-                return std::less<const PathSection *>()(a.second.section, b.second.section);
-            }
-            return a.first < b.first;
-        });
+        scanLineCrossings(candidates, h, u, band, p, q, v, cache);
+        // The crossings come in the order of their positions. Where no two
+        // neighbours are fuzzy equal (nor any position other than finite) no
+        // two crossings are: each is then ordered by its position alone, and
+        // the sort below would leave them as they are.
+        bool apart = true;
+        for (size_t i = 0; i < v.size() && apart; ++i)
+            apart = std::isfinite(v[i].first) && (i == 0 || !MathUtil::fuzzyEqual(v[i - 1].first, v[i].first));
+        if (!apart)
+            std::stable_sort(v.begin(), v.end(), [](const auto &a, const auto &b) {
+                if (MathUtil::fuzzyEqual(a.first, b.first)) {
+                    if (a.second.group != b.second.group)
+                        return a.second.group < b.second.group;
+                    return std::less<const PathSection *>()(a.second.section, b.second.section);
+                }
+                return a.first < b.first;
+            });
         int wA = 0, wB = 0;
         bool previousInsideA = false;
         for (size_t i = 0; i < v.size(); ++i) {
@@ -884,7 +940,7 @@ void classifyInsideRectangle(Sections &sections, SectionGroup group, InfoMap &ma
 }
 
 void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool fillB, int mode, bool linesOnly,
-                      bool insideRectangle)
+                      bool insideRectangle, LineCache *cache)
 {
     int flags = 0;
     if (mode == 1)
@@ -906,7 +962,7 @@ void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool
         buildSectionInfos(oa, FirstOpen, map);
         buildSectionInfos(bb, Second, map);
         map.order();
-        classifyByScanLines(map, unionRect(map), fillA, fillB, flags);
+        classifyByScanLines(map, unionRect(map), fillA, fillB, flags, cache);
     }
     Sections newCa, newOa, newBb;
     for (const auto &entry : map) {
@@ -931,12 +987,12 @@ void classifySections(Sections &ca, Sections &oa, Sections &bb, bool fillA, bool
     bb = std::move(newBb);
 }
 
-std::vector<size_t> sectionsToRemove(Sections &sections)
+std::vector<size_t> sectionsToRemove(Sections &sections, LineCache *cache)
 {
     InfoMap map;
     buildSectionInfos(sections, SinglePath, map);
     map.order();
-    classifyByScanLines(map, unionRect(map), true, true, 1);
+    classifyByScanLines(map, unionRect(map), true, true, 1, cache);
     std::vector<size_t> out;
     for (size_t i = 0; i < sections.size(); ++i)
         if (map.at(sections[i].id).removed)
@@ -1081,8 +1137,14 @@ Path assembleSections(Sections &ca, Sections &oa, Sections &bb, bool fill)
 
 } // namespace
 
-void Path::resolveSelfIntersections()
+namespace {
+
+// Path::resolveSelfIntersections, keeping the sorted lines of its scan lines
+// in cache (when given) for a cut that follows.
+void resolveSelfIntersections(Path &path, LineCache *cache)
 {
+    bool &windingFill = path.windingFill;
+    std::vector<PathSection> &closedSections = path.closedSections;
     if (!windingFill)
         return;
     bool changed = false;
@@ -1099,7 +1161,7 @@ void Path::resolveSelfIntersections()
     }
     for (PathSection &s : closedSections)
         s.removePointSegments();
-    const std::vector<size_t> remove = sectionsToRemove(closedSections);
+    const std::vector<size_t> remove = sectionsToRemove(closedSections, cache);
     Sections kept;
     kept.reserve(closedSections.size());
     size_t r = 0;
@@ -1111,8 +1173,15 @@ void Path::resolveSelfIntersections()
         kept.push_back(std::move(closedSections[i]));
     }
     Sections none;
-    *this = assembleSections(kept, openSections, none, windingFill);
+    path = assembleSections(kept, path.openSections, none, windingFill);
     windingFill = false;
+}
+
+} // namespace
+
+void Path::resolveSelfIntersections()
+{
+    BezierTools::resolveSelfIntersections(*this, nullptr);
 }
 
 Path clipPath(Path a, Path b, PathOperator op)
@@ -1140,11 +1209,15 @@ Path clipPath(Path a, Path b, PathOperator op)
     }
     b.resolveSelfIntersections();
     const bool fillB = b.windingFill;
+    // The sections that the cut leaves whole are sorted into lines by the
+    // resolution's scan lines and by the cut's again: the second time takes
+    // the first's.
+    LineCache lineCache;
     // Most of what lies on a page lies well inside the page's clip.
     const bool insideRectangle = (op == Intersect || op == IntersectAreas) && liesInsideRectangle(a, b);
     if ((op == Intersect || op == IntersectAreas || op == SubtractAreas)
         && (insideRectangle || pathsOverlap(a, b, true)))
-        a.resolveSelfIntersections();
+        resolveSelfIntersections(a, &lineCache);
     // A resolved path is meant for odd-even filling, so its flag is read
     // after the resolution.
     const bool fillA = a.windingFill;
@@ -1209,7 +1282,7 @@ Path clipPath(Path a, Path b, PathOperator op)
         splitSectionsAtIntersections(oa, false);
         splitSectionsAtIntersections(bb, true);
     }
-    classifySections(ca, oa, bb, fillA, fillB, mode, linesOnly, insideRectangle);
+    classifySections(ca, oa, bb, fillA, fillB, mode, linesOnly, insideRectangle, &lineCache);
     return assembleSections(ca, oa, bb, fillA);
 }
 

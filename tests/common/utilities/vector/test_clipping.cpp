@@ -445,3 +445,60 @@ TEST(ClipPath, InsideAnUprightRectangleAsInsideTheSameAreaDrawnOtherwise)
             }
 }
 
+
+// A cut that resolves its path first reuses the lines its resolution sorted
+// for the sections it leaves whole; it comes out as the cut of the path
+// resolved beforehand, where the cut sorts every section's lines itself: the
+// same sections, in the same order, with the same flattening.
+TEST(ClipPath, CutAfterItsResolutionAsCutOfTheResolvedPath)
+{
+    std::mt19937 rng(5);
+    std::vector<std::pair<std::string, QPainterPath>> cases;
+    QPainterPath rings;
+    rings.setFillRule(Qt::WindingFill);
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 6; ++col)
+            rings.addEllipse(QPointF(20 + col * 8.0 + (row % 2) * 4.0, 20 + row * 7.0), 6, 6);
+    cases.emplace_back("overlapping rings", rings);
+    QPainterPath nested;
+    nested.setFillRule(Qt::WindingFill);
+    nested.addRect(10, 10, 40, 40);
+    nested.addRect(20, 20, 10, 10);
+    nested.addRect(60, 10, 20, 20);
+    nested.addEllipse(QPointF(70, 20), 5, 5);
+    cases.emplace_back("nested squares and a hole", nested);
+    QPainterPath blobs = toPainterPath(randomBlob(rng, QPointF(50, 50)));
+    blobs.addPath(toPainterPath(randomBlob(rng, QPointF(70, 60))));
+    blobs.addPath(toPainterPath(randomBlob(rng, QPointF(60, 40))));
+    blobs.setFillRule(Qt::WindingFill);
+    cases.emplace_back("random blobs", blobs);
+    // Crossings closer than the flattening's tolerance: the resolution's
+    // scan lines flatten these rings finer, so the cut finds other points
+    // in their segments than those its resolution sorted.
+    QPainterPath close;
+    close.setFillRule(Qt::WindingFill);
+    close.addEllipse(QPointF(60, 60), 30, 30);
+    close.addEllipse(QPointF(60, 60), 29.9, 29.9);
+    close.addEllipse(QPointF(75, 60), 10, 10);
+    cases.emplace_back("two rings a tenth apart and one across", close);
+    QPainterPath open = polylinePath({{10, 10}, {100, 30}, {20, 80}});
+    open.addRect(30, 50, 20, 20);
+    open.addRect(35, 55, 20, 20);
+    open.setFillRule(Qt::WindingFill);
+    cases.emplace_back("open lines beside overlapping squares", open);
+
+    QPainterPath rectangle = rectPath(40, 0, 200, 150); // cuts through every case
+    QPainterPath circle;
+    circle.addEllipse(QPointF(60, 45), 25, 30);
+    const std::vector<std::pair<std::string, QPainterPath>> clips = {{"rectangle", rectangle}, {"circle", circle}};
+
+    for (const auto &[name, path] : cases)
+        for (const auto &[clipName, clip] : clips)
+            for (const PathOperator op : {Intersect, IntersectAreas, SubtractAreas}) {
+                const std::string what = name + ", " + clipName + ", operator " + std::to_string(int(op));
+                const Path got = clipPath(fromPainterPath(path), fromPainterPath(clip), op);
+                const Path expected = clipPath(resolvedPath(fromPainterPath(path)), fromPainterPath(clip), op);
+                EXPECT_FALSE(got.isEmpty()) << what;
+                expectSamePaths(got, expected, what);
+            }
+}
