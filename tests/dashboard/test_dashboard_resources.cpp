@@ -59,6 +59,18 @@ Counts countsOf(qint64 pid)
     return {entriesOf(QStringLiteral("/proc/%1/fd").arg(pid)), entriesOf(QStringLiteral("/proc/%1/task").arg(pid))};
 }
 
+int residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toInt();
+    }
+    return -1;
+}
+
 // The processes whose parent is the given one.
 QList<qint64> childrenOf(qint64 pid)
 {
@@ -127,7 +139,18 @@ bool closedByServer(int fd, int timeoutMs)
 }
 
 // The kinds of clients a server meets from peers that fail or misbehave.
-enum class Client { ClosesAtOnce, SendsGarbage, SendsHalfAFrame, SendsNothing };
+enum class Client { ClosesAtOnce, SendsGarbage, SendsHalfAFrame, SendsNothing, CutsItsJobShort, SendsAJobOfGarbage };
+
+// A frame of the print-data connection: its length (little endian), the
+// command with its NUL, the data.
+QByteArray printDataFrame(const QByteArray &command, const QByteArray &data)
+{
+    const quint64 length = quint64(command.size() + 1 + data.size());
+    QByteArray frame(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        frame[i] = char((length >> (8 * i)) & 0xff);
+    return frame + command + '\0' + data;
+}
 
 const char *nameOf(Client kind)
 {
@@ -140,6 +163,10 @@ const char *nameOf(Client kind)
         return "sends half a frame";
     case Client::SendsNothing:
         return "sends nothing";
+    case Client::CutsItsJobShort:
+        return "cuts its job short";
+    case Client::SendsAJobOfGarbage:
+        return "sends a job of garbage";
     }
     return "";
 }
@@ -283,6 +310,30 @@ protected:
             case Client::SendsNothing:
                 open.push_back(fd);
                 break;
+            case Client::CutsItsJobShort:
+            case Client::SendsAJobOfGarbage: {
+                QByteArray bytes = printDataFrame("PrintJobId", QByteArray::number(++jobs) + "-resources")
+                    + printDataFrame("PrintData", "%!PS-Adobe-3.0\n%%Title: Cut short\n");
+                if (kind == Client::SendsAJobOfGarbage) {
+                    QByteArray junk(int(random() % 2000) + 1, Qt::Uninitialized);
+                    for (char &b : junk)
+                        b = char('A' + random() % 26); // no end byte among them
+                    bytes = printDataFrame("PrintJobId", QByteArray::number(++jobs) + "-resources")
+                        + printDataFrame("PrintData", junk) + printDataFrame("PrintData", "\x04");
+                }
+                ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+                if (kind == Client::SendsAJobOfGarbage) {
+                    // As the backend does, the answer is awaited: a job
+                    // taken is answered before it is converted; a refused
+                    // connection is closed.
+                    pollfd p{fd, POLLIN, 0};
+                    char answer[256];
+                    if (::poll(&p, 1, 30000) == 1 && ::recv(fd, answer, sizeof answer, 0) > 0)
+                        ++answeredJobs;
+                }
+                ::close(fd);
+                continue;
+            }
             }
             if (open.size() == 10)
                 closeAll();
@@ -291,6 +342,8 @@ protected:
     }
 
     std::mt19937 random{20261220};
+    int jobs = 0;
+    int answeredJobs = 0; // jobs of garbage the dashboard took
     QTemporaryDir temporary;
     QTemporaryDir logFolder;
     ChildProcess dashboard;
@@ -304,8 +357,9 @@ TEST_F(DashboardResources, ServersTakeEveryClientAfterHundredsOfFailingOnes)
 {
     const QStringList servers{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver"),
                               QStringLiteral("TalvexDashboardService"), QStringLiteral("TalvexProcess")};
-    const std::vector<Client> kinds{Client::ClosesAtOnce, Client::SendsGarbage, Client::SendsHalfAFrame,
-                                    Client::SendsNothing};
+    const std::vector<Client> kinds{Client::ClosesAtOnce,   Client::SendsGarbage,    Client::SendsHalfAFrame,
+                                    Client::SendsNothing,   Client::CutsItsJobShort, Client::SendsAJobOfGarbage};
+    const QString spool = DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps");
     const Counts started = settledCounts();
     // A first round of everything, so that what is made once on first use
     // is in the counts the later rounds are held to.
@@ -322,16 +376,24 @@ TEST_F(DashboardResources, ServersTakeEveryClientAfterHundredsOfFailingOnes)
             for (Client kind : kinds) {
                 runClients(serverPath(server), kind, rounds);
                 Counts now;
-                ASSERT_EVENTUALLY((now = countsOf(pid())) <= idle, 60000)
+                ASSERT_EVENTUALLY((now = countsOf(pid())) <= idle && childrenOf(pid()).isEmpty()
+                                      && filesUnder(spool).isEmpty() && filesUnder(temporary.path()).isEmpty(),
+                                  120000)
                     << server.toStdString() << ", " << rounds << " clients that " << nameOf(kind) << ": " << now
-                    << " (idle: " << idle << ")";
+                    << " (idle: " << idle << "); converters " << childrenOf(pid()).size() << "; spool "
+                    << filesUnder(spool).join(' ').toStdString() << "; temporary "
+                    << filesUnder(temporary.path()).join(' ').toStdString();
                 std::cout << server.toStdString() << ", " << rounds << " clients that " << nameOf(kind) << ": "
-                          << now << std::endl;
+                          << now << ", " << residentKiB(pid()) << " KiB resident" << std::endl;
             }
             expectAllSlotsFree(serverPath(server));
         }
     }
     ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    // The jobs of garbage taken were converted, each failure told to the
+    // operator.
+    EXPECT_GT(answeredJobs, 400);
+    EXPECT_GE(output().count("The print data is not PostScript."), answeredJobs);
 
     // And a real job still comes in.
     const BackendRun run = runBackend(backendJobArguments(QStringLiteral("After the clients")),
@@ -344,18 +406,6 @@ TEST_F(DashboardResources, ServersTakeEveryClientAfterHundredsOfFailingOnes)
 }
 
 namespace {
-
-int residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toInt();
-    }
-    return -1;
-}
 
 QByteArray pageOfLines(const QString &title, int lines)
 {
