@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -25,9 +26,17 @@ QString folderOverride;
 // How long a converter asked to stop is given before it is ended outright.
 constexpr int kStopGraceMilliseconds = 3000;
 
+// The process goes at once when the converter's thread has ended (a
+// deferred deletion posted there would never be carried out); otherwise
+// when that thread's event loop comes to it.
 void deleteLaterProcess(QProcess *process)
 {
-    if (process)
+    if (!process)
+        return;
+    const QThread *thread = process->thread();
+    if (!thread || thread->isFinished())
+        delete process;
+    else
         process->deleteLater();
 }
 

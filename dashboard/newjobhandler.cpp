@@ -23,6 +23,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
+#include <QThread>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
@@ -34,9 +35,18 @@
 
 namespace {
 
+// An object of a thread that has ended goes at once: a deferred deletion
+// posted to that thread would never be carried out, and the converter of
+// every job would stay, with its process and what Ghostscript wrote. Any
+// other goes when its thread's event loop comes to it.
 void deleteLaterObject(QObject *object)
 {
-    if (object)
+    if (!object)
+        return;
+    const QThread *thread = object->thread();
+    if (!thread || thread->isFinished())
+        delete object;
+    else
         object->deleteLater();
 }
 

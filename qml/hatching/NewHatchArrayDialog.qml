@@ -10,7 +10,6 @@ Dialog {
     title: qsTr("New Hatch Angle Array")
     property var hatchModel
     property var template: ({})
-    standardButtons: Dialog.Save | Dialog.Cancel
 
     function fieldValue(field, fallback, low, high) {
         return Hatching.numberFromText(field.text, low, high, fallback)
@@ -33,11 +32,6 @@ Dialog {
     readonly property bool saveEnabled: acceptable(startField, -360, 360, false)
                                         && acceptable(incrementField, -360, 360, false)
                                         && acceptable(countField, 2, 100, true)
-    onSaveEnabledChanged: {
-        var button = standardButton(Dialog.Save)
-        if (button)
-            button.enabled = saveEnabled
-    }
     function save() {
         if (!saveEnabled)
             return
@@ -50,6 +44,23 @@ Dialog {
             hatchModel.append(list[i])
     }
     onAccepted: save()
+
+    // Buttons of its own rather than the button box's standard buttons: the
+    // box never deletes those, and every dialog made and gone left its two
+    // behind.
+    footer: DialogButtonBox {
+        Button {
+            objectName: "arraySaveButton"
+            text: qsTr("Save")
+            enabled: dialog.saveEnabled
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            objectName: "arrayCancelButton"
+            text: qsTr("Cancel")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
 
     GridLayout {
         columns: 2

@@ -12,6 +12,7 @@
 #include "common/utilities/common/file_utils.h"
 
 #include "tests/support/eventually.h"
+#include "tests/support/liveqobjects.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -132,6 +133,37 @@ TEST_F(NewJobHandlerTest, TwoConnectionsBecomeTwoStoredJobsInOrderOfTheirFirstBl
     EXPECT_EQ(drawing.count(QRegularExpression(QStringLiteral("<page[ >]"))), 2) << drawing.left(500).toStdString();
     // (Each letter a use of its glyph's one outline.)
     EXPECT_GT(drawing.count(QStringLiteral("<use")), 100);
+}
+
+// Each job is converted by a converter on a thread of its own; once the job
+// is done, the converter and its process are gone with the thread. (Handed
+// to deferred deletion on the ended thread, they were kept for good, with
+// what Ghostscript had written: the dashboard grew with every job.)
+TEST_F(NewJobHandlerTest, TheConverterOfEveryJobGoesWithIt)
+{
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal);
+    const LiveQObjects live;
+    const QByteArray page = "%!PS-Adobe-3.0\n%%Title: Converted\n%%EndComments\n"
+                            "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n";
+    for (int i = 0; i < 3; ++i) {
+        const QString connection = QStringLiteral("converted-%1").arg(i);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), page);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray("\x04"));
+        // A job of no PostScript, whose conversion fails.
+        const QString failing = QStringLiteral("failing-%1").arg(i);
+        handler.handlePrinterData(failing, QStringLiteral("PrintData"), "no PostScript at all");
+        handler.handlePrinterData(failing, QStringLiteral("PrintData"), QByteArray("\x04"));
+        ASSERT_EVENTUALLY(ready.size() == i + 1 && errors.size() == i + 1 && !handler.hasIncomingJob(), 120000)
+            << ready.size() << " stored, " << errors.size() << " failed";
+    }
+    // What waits for the event loop to let it go goes now.
+    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EVENTUALLY(live.count<GSManager>() <= 1 && live.count<QProcess>() <= 1 && live.count<QThread>() <= 1,
+                      10000)
+        << "; " << live.count<GSManager>() << " converters, " << live.count<QProcess>() << " processes, "
+        << live.count<QThread>() << " threads alive";
 }
 
 TEST_F(NewJobHandlerTest, AConnectionThatEndsWithoutItsEndByteHoldsBackNothing)

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>數量</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Aantal</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

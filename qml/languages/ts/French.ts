@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Nombre</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Anzahl</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Πλήθος</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Αποθήκευση</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Ακύρωση</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

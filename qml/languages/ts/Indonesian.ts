@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Jumlah</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Simpan</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

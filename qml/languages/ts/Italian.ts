@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Quantità</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>個数</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>개수</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

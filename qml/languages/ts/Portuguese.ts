@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Quantidade</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

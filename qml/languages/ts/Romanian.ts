@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Количество</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Počet</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Uložiť</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zrušiť</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Antal</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Spara</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

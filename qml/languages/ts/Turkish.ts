@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Adet</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>Số lượng</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>Lưu</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -2513,6 +2513,14 @@
             <source>Count</source>
             <translation>»Count«</translation>
         </message>
+        <message>
+            <source>Save</source>
+            <translation>»Save«</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>»Cancel«</translation>
+        </message>
     </context>
     <context>
         <name>NewJobEditDialog</name>

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -195,6 +196,50 @@ TEST_F(HatchingQml, ArrayDialogAppendsFourPatternsByDefault)
     EXPECT_TRUE(xml.contains("angle=\"135\"")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("Hatching Array 4 (135 deg.)"));
     EXPECT_EQ(model->dataAtIndex(2, "hatchEnabled").toInt(), 1);
+}
+
+// Every hatch list carries the dialog, made and gone with each process
+// settings view: its buttons go with it (the button box's standard buttons
+// were never deleted, two left behind by every list). Save is offered while
+// the fields are acceptable and appends the patterns.
+TEST_F(HatchingQml, ArrayDialogButtonsSaveAndGoWithTheDialog)
+{
+    std::unique_ptr<QObject> list(create("hatching/HatchingList.qml",
+                                         {{"hatchModel", QVariant::fromValue<QObject *>(model.get())},
+                                          {"hatchXml", "<list></list>"}, {"width", 600}}));
+    ASSERT_TRUE(list);
+    QObject *dialog = list->findChild<QObject *>("newHatchArrayDialog");
+    ASSERT_TRUE(dialog);
+    auto *box = dialog->property("footer").value<QQuickItem *>();
+    ASSERT_TRUE(box);
+    QList<QPointer<QQuickItem>> buttons;
+    QQuickItem *save = nullptr;
+    for (int i = 0; i < box->property("count").toInt(); ++i) {
+        QQuickItem *button = nullptr;
+        QMetaObject::invokeMethod(box, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, i));
+        ASSERT_TRUE(button);
+        buttons << button;
+        if (button->property("text").toString() == QLatin1String("Save"))
+            save = button;
+    }
+    ASSERT_EQ(buttons.size(), 2);
+    ASSERT_TRUE(save);
+
+    QObject *countField = dialog->findChild<QObject *>("countField");
+    ASSERT_TRUE(countField);
+    const int before = count();
+    countField->setProperty("text", "101");
+    EXPECT_FALSE(save->isEnabled());
+    countField->setProperty("text", "3");
+    EXPECT_TRUE(save->isEnabled());
+    QMetaObject::invokeMethod(dialog, "open");
+    QMetaObject::invokeMethod(save, "clicked");
+    ASSERT_EQ(count(), before + 3);
+
+    list.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QQuickItem> &button : qAsConst(buttons))
+        EXPECT_TRUE(button.isNull()) << button->property("text").toString().toStdString() << " outlived its dialog";
 }
 
 TEST_F(HatchingQml, SummaryShowsWhatFits)

@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <dirent.h>
+#include <iostream>
 #include <chrono>
 #include <mutex>
 #include <tuple>
@@ -292,4 +294,70 @@ TEST(MachineRpcManager, GalvoFieldSizeIsLearnedWhenTheProgramAsksForIt)
     MachineRpcManager::setFieldSizeQueries(false);
     manager.systemMessage(0, 42, 2, "lens");
     EXPECT_EQ(sizes, (std::vector<QSizeF>{QSizeF(6, 6), QSizeF(4, 4)}));
+}
+
+namespace {
+
+int entriesOf(const char *folder)
+{
+    int n = 0;
+    if (DIR *d = ::opendir(folder)) {
+        while (const dirent *e = ::readdir(d))
+            n += e->d_name[0] != '.';
+        ::closedir(d);
+    }
+    return n;
+}
+
+// Descriptors and threads of this process (the manager and the controller
+// both), less the one that reads the folder.
+std::pair<int, int> descriptorsAndThreads()
+{
+    return {entriesOf("/proc/self/fd") - 1, entriesOf("/proc/self/task")};
+}
+
+} // namespace
+
+// A machine that drops the connection at every probe, hundreds of times:
+// each reconnect lets go of the connection before (its socket and the
+// controller's serving thread go), and once the machine answers again the
+// manager is connected with the descriptors and threads of one connection.
+TEST(MachineRpcManager, HundredsOfDroppedConnectionsLeaveOneBehind)
+{
+    FakeController controller;
+    ASSERT_TRUE(controller.start());
+    Manager m(true, controller.port());
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected; }));
+    // Settled: connected, with nothing else under way.
+    auto settled = [&](std::pair<int, int> &counts) {
+        if (!waitUntil([&] { return m->state() == MachineRpcManager::Connected && controller.callCount("heartbeat") > 2; }))
+            return false;
+        std::pair<int, int> last{-1, -1};
+        int same = 0;
+        return waitUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            counts = descriptorsAndThreads();
+            same = counts == last ? same + 1 : 0;
+            last = counts;
+            return same == 5;
+        }, 30000);
+    };
+    std::pair<int, int> level;
+    ASSERT_TRUE(settled(level));
+    for (int rounds : {20, 100, 300}) {
+        const int connections = controller.connectionCount();
+        controller.script("heartbeat", ScriptedAction::close());
+        ASSERT_TRUE(waitUntil([&] { return controller.connectionCount() >= connections + rounds; }, 120000))
+            << controller.connectionCount() - connections << " of " << rounds << " reconnects";
+        controller.clearScripts();
+        controller.clearCalls();
+        std::pair<int, int> now;
+        ASSERT_TRUE(settled(now));
+        std::cout << rounds << " dropped connections: " << now.first << " descriptors, " << now.second
+                  << " threads (before: " << level.first << ", " << level.second << ")" << std::endl;
+        EXPECT_LE(now.first, level.first) << "after " << rounds << " dropped connections";
+        EXPECT_LE(now.second, level.second) << "after " << rounds << " dropped connections";
+    }
 }

@@ -1,0 +1,505 @@
+// The running dashboard keeps working as peers come and go: hundreds of
+// clients of each of its per-user servers that close at once, send garbage
+// or send nothing, and bursts of print jobs through the CUPS backend. After
+// each round the dashboard's file descriptors and threads come back to
+// where they were, no converter is left running and no spool or temporary
+// file is left behind, and the server still serves all of its client slots.
+#include "common/database/databasenames.h"
+#include "common/utilities/networking/localsocketpath.h"
+
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+#include "tests/support/privatecupsd.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <poll.h>
+#include <random>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using IntakeTest::binary;
+using IntakeTest::sql;
+
+int entriesOf(const QString &folder)
+{
+    return int(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+struct Counts
+{
+    int fds = 0;
+    int threads = 0;
+    bool operator<=(const Counts &o) const { return fds <= o.fds && threads <= o.threads; }
+};
+
+std::ostream &operator<<(std::ostream &out, const Counts &c)
+{
+    return out << c.fds << " descriptors, " << c.threads << " threads";
+}
+
+Counts countsOf(qint64 pid)
+{
+    return {entriesOf(QStringLiteral("/proc/%1/fd").arg(pid)), entriesOf(QStringLiteral("/proc/%1/task").arg(pid))};
+}
+
+int residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toInt();
+    }
+    return -1;
+}
+
+// The processes whose parent is the given one.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == pid)
+            found << entry.toLongLong();
+    }
+    return found;
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+QString serverPath(const QString &baseName)
+{
+    return LocalSocketPath::fullPath(baseName + backendUserName());
+}
+
+// A raw client of a server: connected (bounded), or -1.
+int connectTo(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    timeval bound{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(qMin(name.size(), int(sizeof address.sun_path) - 1)));
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the server closed the connection within the bound (what it has
+// sent before is read and dropped).
+bool closedByServer(int fd, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+        if (ready <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+            return true;
+    }
+}
+
+// The kinds of clients a server meets from peers that fail or misbehave.
+enum class Client { ClosesAtOnce, SendsGarbage, SendsHalfAFrame, SendsNothing, CutsItsJobShort, SendsAJobOfGarbage };
+
+// A frame of the print-data connection: its length (little endian), the
+// command with its NUL, the data.
+QByteArray printDataFrame(const QByteArray &command, const QByteArray &data)
+{
+    const quint64 length = quint64(command.size() + 1 + data.size());
+    QByteArray frame(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        frame[i] = char((length >> (8 * i)) & 0xff);
+    return frame + command + '\0' + data;
+}
+
+const char *nameOf(Client kind)
+{
+    switch (kind) {
+    case Client::ClosesAtOnce:
+        return "closes at once";
+    case Client::SendsGarbage:
+        return "sends garbage";
+    case Client::SendsHalfAFrame:
+        return "sends half a frame";
+    case Client::SendsNothing:
+        return "sends nothing";
+    case Client::CutsItsJobShort:
+        return "cuts its job short";
+    case Client::SendsAJobOfGarbage:
+        return "sends a job of garbage";
+    }
+    return "";
+}
+
+class DashboardResources : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temporary.isValid() && logFolder.isValid());
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        // Whatever the dashboard and its converters leave in the temporary
+        // folder is found there.
+        env.insert(QStringLiteral("TMPDIR"), temporary.path());
+        dashboard.setProcessEnvironment(env);
+        // Into a file: a pipe that this test reads only now and then would
+        // hold the dashboard up whenever it is full.
+        dashboard.setProcessChannelMode(QProcess::MergedChannels);
+        dashboard.setStandardOutputFile(logFolder.filePath(QStringLiteral("dashboard.log")));
+        dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        for (const char *name : {"TalvexLaser", "TalvexDriver", "TalvexDashboardService", "TalvexProcess"})
+            ASSERT_EVENTUALLY(QFileInfo::exists(serverPath(QLatin1String(name))), 60000) << output().right(3000).toStdString();
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+    }
+
+    void TearDown() override
+    {
+        if (dashboard.state() != QProcess::NotRunning) {
+            dashboard.terminate();
+            dashboard.waitForFinished(30000);
+        }
+    }
+
+    QByteArray output() const
+    {
+        QFile f(logFolder.filePath(QStringLiteral("dashboard.log")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    qint64 pid() const { return dashboard.processId(); }
+
+    // The counts once they have held still for three seconds.
+    Counts settledCounts()
+    {
+        Counts last = countsOf(pid());
+        int same = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QTest::qWait(1000);
+                const Counts now = countsOf(pid());
+                same = now.fds == last.fds && now.threads == last.threads ? same + 1 : 0;
+                last = now;
+                return same == 3;
+            },
+            120000));
+        return last;
+    }
+
+    // Every client slot of the server comes back free: ten clients are
+    // served and stay connected, the eleventh is refused and closed at once.
+    void expectAllSlotsFree(const QString &path)
+    {
+        QString refused;
+        const bool free = QTest::qWaitFor(
+            [&] {
+                std::vector<int> held;
+                auto closeAll = [&] {
+                    for (int fd : held)
+                        ::close(fd);
+                };
+                for (int i = 0; i < 11; ++i) {
+                    held.push_back(connectTo(path));
+                    if (held.back() < 0) {
+                        refused = QStringLiteral("client %1 could not connect: %2").arg(i).arg(std::strerror(errno));
+                        held.pop_back();
+                        closeAll();
+                        return false;
+                    }
+                }
+                // The server takes its connections in order: once the
+                // eleventh is refused, the ten before it were served or
+                // refused already.
+                if (!closedByServer(held.back(), 30000)) {
+                    refused = QStringLiteral("the eleventh client was served");
+                    closeAll();
+                    return false;
+                }
+                QStringList closed;
+                for (int i = 0; i < 10; ++i) {
+                    if (closedByServer(held[size_t(i)], 0))
+                        closed << QString::number(i);
+                }
+                closeAll();
+                refused = QStringLiteral("clients %1 of ten refused").arg(closed.join(QLatin1Char(' ')));
+                if (closed.isEmpty())
+                    return true;
+                QTest::qWait(200);
+                return false;
+            },
+            30000);
+        EXPECT_TRUE(free) << path.toStdString() << ": " << refused.toStdString();
+    }
+
+    // `count` clients of one kind, at most ten at once.
+    void runClients(const QString &path, Client kind, int count)
+    {
+        std::vector<int> open;
+        auto closeAll = [&] {
+            for (int fd : open)
+                ::close(fd);
+            open.clear();
+        };
+        for (int i = 0; i < count; ++i) {
+            const int fd = connectTo(path);
+            ASSERT_GE(fd, 0) << path.toStdString() << ", client " << i << " that " << nameOf(kind) << ": "
+                             << std::strerror(errno);
+            switch (kind) {
+            case Client::ClosesAtOnce:
+                ::close(fd);
+                continue;
+            case Client::SendsGarbage: {
+                QByteArray bytes(int(random() % 200) + 1, Qt::Uninitialized);
+                for (char &b : bytes)
+                    b = char(random());
+                ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+                ::close(fd);
+                continue;
+            }
+            case Client::SendsHalfAFrame: {
+                // A length prefix of a frame of 64 bytes, and 20 of them.
+                QByteArray frame(8, '\0');
+                frame[0] = 64;
+                frame[7] = 0;
+                frame += QByteArray(20, 'x');
+                ::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
+                open.push_back(fd);
+                break;
+            }
+            case Client::SendsNothing:
+                open.push_back(fd);
+                break;
+            case Client::CutsItsJobShort:
+            case Client::SendsAJobOfGarbage: {
+                QByteArray bytes = printDataFrame("PrintJobId", QByteArray::number(++jobs) + "-resources")
+                    + printDataFrame("PrintData", "%!PS-Adobe-3.0\n%%Title: Cut short\n");
+                if (kind == Client::SendsAJobOfGarbage) {
+                    QByteArray junk(int(random() % 2000) + 1, Qt::Uninitialized);
+                    for (char &b : junk)
+                        b = char('A' + random() % 26); // no end byte among them
+                    bytes = printDataFrame("PrintJobId", QByteArray::number(++jobs) + "-resources")
+                        + printDataFrame("PrintData", junk) + printDataFrame("PrintData", "\x04");
+                }
+                ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+                if (kind == Client::SendsAJobOfGarbage) {
+                    // As the backend does, the answer is awaited: a job
+                    // taken is answered before it is converted; a refused
+                    // connection is closed.
+                    pollfd p{fd, POLLIN, 0};
+                    char answer[256];
+                    if (::poll(&p, 1, 30000) == 1 && ::recv(fd, answer, sizeof answer, 0) > 0)
+                        ++answeredJobs;
+                }
+                ::close(fd);
+                continue;
+            }
+            }
+            if (open.size() == 10)
+                closeAll();
+        }
+        closeAll();
+    }
+
+    std::mt19937 random{20261220};
+    int jobs = 0;
+    int answeredJobs = 0; // jobs of garbage the dashboard took
+    QTemporaryDir temporary;
+    QTemporaryDir logFolder;
+    ChildProcess dashboard;
+};
+
+} // namespace
+
+// Rounds of 20, 100 and 300 clients of every kind on each server; the counts
+// after every round are those of the idle dashboard.
+TEST_F(DashboardResources, ServersTakeEveryClientAfterHundredsOfFailingOnes)
+{
+    const QStringList servers{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver"),
+                              QStringLiteral("TalvexDashboardService"), QStringLiteral("TalvexProcess")};
+    const std::vector<Client> kinds{Client::ClosesAtOnce,   Client::SendsGarbage,    Client::SendsHalfAFrame,
+                                    Client::SendsNothing,   Client::CutsItsJobShort, Client::SendsAJobOfGarbage};
+    const QString spool = DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps");
+    const Counts started = settledCounts();
+    // A first round of everything, so that what is made once on first use
+    // is in the counts the later rounds are held to.
+    for (const QString &server : servers) {
+        for (Client kind : kinds)
+            runClients(serverPath(server), kind, 12);
+        expectAllSlotsFree(serverPath(server));
+    }
+    const Counts idle = settledCounts();
+    std::cout << "idle dashboard: " << idle << " (at the start: " << started << ")" << std::endl;
+
+    for (int rounds : {20, 100, 300}) {
+        for (const QString &server : servers) {
+            for (Client kind : kinds) {
+                runClients(serverPath(server), kind, rounds);
+                Counts now;
+                ASSERT_EVENTUALLY((now = countsOf(pid())) <= idle && childrenOf(pid()).isEmpty()
+                                      && filesUnder(spool).isEmpty() && filesUnder(temporary.path()).isEmpty(),
+                                  120000)
+                    << server.toStdString() << ", " << rounds << " clients that " << nameOf(kind) << ": " << now
+                    << " (idle: " << idle << "); converters " << childrenOf(pid()).size() << "; spool "
+                    << filesUnder(spool).join(' ').toStdString() << "; temporary "
+                    << filesUnder(temporary.path()).join(' ').toStdString();
+                std::cout << server.toStdString() << ", " << rounds << " clients that " << nameOf(kind) << ": "
+                          << now << ", " << residentKiB(pid()) << " KiB resident" << std::endl;
+            }
+            expectAllSlotsFree(serverPath(server));
+        }
+    }
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    // The jobs of garbage taken were converted, each failure told to the
+    // operator.
+    EXPECT_GT(answeredJobs, 400);
+    EXPECT_GE(output().count("The print data is not PostScript."), answeredJobs);
+
+    // And a real job still comes in.
+    const BackendRun run = runBackend(backendJobArguments(QStringLiteral("After the clients")),
+                                      "%!PS-Adobe-3.0\n%%Title: After the clients\n%%EndComments\n"
+                                      "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");
+    EXPECT_EQ(run.code, kBackendOk) << run.err.toStdString();
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'After the clients'")) == "1",
+                      120000);
+    EXPECT_FALSE(output().contains("Crash"));
+}
+
+namespace {
+
+QByteArray pageOfLines(const QString &title, int lines)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8() + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\n";
+    for (int i = 0; i < lines; ++i)
+        ps += QByteArray::number(72 + 20 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+    return ps + "showpage\n%%EOF\n";
+}
+
+} // namespace
+
+class DashboardQueueResources : public DashboardResources
+{
+protected:
+    void SetUp() override
+    {
+        cupsd.setEnvironment("XDG_RUNTIME_DIR",
+                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
+        ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), binary(QStringLiteral("dashboard/cups-backend/talvex"))));
+        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), QStringLiteral("TalvexLaser"), QStringLiteral("-E"),
+                                QStringLiteral("-v"), QStringLiteral("talvex:/"), QStringLiteral("-m"),
+                                QStringLiteral("drv:///sample.drv/generic.ppd")})
+                         .isNull())
+            << cupsd.error().toStdString();
+        DashboardResources::SetUp();
+    }
+
+    void TearDown() override
+    {
+        DashboardResources::TearDown();
+        cupsd.stop();
+    }
+
+    // Prints `count` jobs with lp at once and waits until every one is
+    // stored; false when one was not.
+    void burst(int count)
+    {
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("Burst job %1").arg(++printed);
+            names << name;
+            QFile f(jobs.filePath(QStringLiteral("job.ps")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(pageOfLines(name, 1 + printed % 5));
+            f.close();
+            ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"),
+                                                          f.fileName()})
+                             .isNull())
+                << cupsd.error().toStdString();
+        }
+        const QString stored = QStringLiteral(
+            "SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name FROM Jobs) WHERE Name LIKE 'Burst job %'");
+        ASSERT_EVENTUALLY(sql(stored).toInt() == printed, 300000)
+            << sql(stored).toStdString() << " of " << printed << " stored\n" << output().right(3000).toStdString();
+    }
+
+    PrivateCupsd cupsd;
+    QTemporaryDir jobs;
+    int printed = 0;
+};
+
+// Bursts of jobs printed with lp: once every job of a burst is stored, the
+// spool folder and the temporary folder are empty, no converter runs, and
+// the dashboard's descriptors, threads and data files are those after the
+// first burst.
+TEST_F(DashboardQueueResources, BurstsOfJobsLeaveNothingBehind)
+{
+    const QString spool = DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps");
+    auto settled = [&](const Counts &level, Counts &now) {
+        now = countsOf(pid());
+        return now <= level && childrenOf(pid()).isEmpty() && filesUnder(spool).isEmpty()
+            && filesUnder(temporary.path()).isEmpty();
+    };
+    // More jobs than the dashboard keeps copies of in its history folders.
+    burst(12);
+    Counts now;
+    ASSERT_EVENTUALLY(settled(Counts{1 << 20, 1 << 20}, now), 60000)
+        << "converters " << childrenOf(pid()).size() << "; spool " << filesUnder(spool).join(' ').toStdString()
+        << "; temporary " << filesUnder(temporary.path()).join(' ').toStdString();
+    const Counts level = settledCounts();
+    const QString data = DatabaseNames::appDataDataFolder();
+    const int files = int(filesUnder(data).size());
+    std::cout << "after the first burst: " << level << ", " << files << " files, " << residentKiB(pid()) << " KiB resident" << std::endl;
+    for (int count : {20, 20, 60}) {
+        burst(count);
+        ASSERT_EVENTUALLY(settled(level, now), 60000)
+            << "after " << printed << " jobs: " << now << " (level " << level << "); converters "
+            << childrenOf(pid()).size() << "; spool " << filesUnder(spool).join(' ').toStdString() << "; temporary "
+            << filesUnder(temporary.path()).join(' ').toStdString();
+        EXPECT_LE(filesUnder(data).size(), files) << filesUnder(data).join('\n').toStdString();
+        std::cout << "after " << printed << " jobs: " << now << ", " << residentKiB(pid()) << " KiB resident"
+                  << std::endl;
+    }
+    EXPECT_FALSE(output().contains("Crash"));
+}
