@@ -3,12 +3,17 @@
 #include "common/dialogtypes.h"
 #include "tests/support/artefactdir.h"
 
+#include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -253,4 +258,29 @@ QString DialogFrameDriver::screenshot(const QString &folder, const QString &name
     if (image.isNull() || !image.save(path))
         return QString();
     return path;
+}
+
+QQuickItem *settledOnScreen(QQuickItem *item, int timeoutMs)
+{
+    QPointer<QQuickItem> watched(item);
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window)
+        return item;
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    QElapsedTimer waited;
+    waited.start();
+    QPointF centre(std::nan(""), std::nan(""));
+    while (watched && !waited.hasExpired(timeoutMs)) {
+        const int drawn = frames.count();
+        window->update();
+        if (!QTest::qWaitFor([&] { return frames.count() > drawn; }, int(std::max<qint64>(1, timeoutMs - waited.elapsed()))))
+            break;
+        if (!watched)
+            break;
+        const QPointF now = watched->mapToScene(QPointF(watched->width() / 2, watched->height() / 2));
+        if (now == centre)
+            break;
+        centre = now;
+    }
+    return watched.data();
 }
