@@ -162,6 +162,9 @@ QStringList DialogFrameDriver::deadButtons(const DialogCase &c, QQuickItem *dial
 
 void DialogFrameDriver::click(QQuickItem *item) const
 {
+    item = settledOnScreen(item);
+    if (!item)
+        return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
@@ -194,13 +197,7 @@ QQuickItem *DialogFrameDriver::open(const DialogCase &c, QString *why)
     QPointer<QQuickItem> first = shown(c.secondary);
     // The size animation of the area ends.
     QQuickItem *areaItem = area(c.secondary);
-    QSizeF size;
-    waitFor([&] {
-        const QSizeF now = areaItem->size();
-        const bool still = now == size;
-        size = now;
-        return still;
-    }, 3000);
+    settledOnScreen(areaItem);
     if (!shown(c.secondary))
         *why = QStringLiteral("the dialog went again: item %1, area visible %2, type %3")
                    .arg(first ? QStringLiteral("alive") : QStringLiteral("destroyed"))
@@ -269,7 +266,7 @@ QQuickItem *settledOnScreen(QQuickItem *item, int timeoutMs)
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
     QElapsedTimer waited;
     waited.start();
-    QPointF centre(std::nan(""), std::nan(""));
+    QRectF place(std::nan(""), std::nan(""), 0, 0);
     while (watched && !waited.hasExpired(timeoutMs)) {
         const int drawn = frames.count();
         window->update();
@@ -277,10 +274,10 @@ QQuickItem *settledOnScreen(QQuickItem *item, int timeoutMs)
             break;
         if (!watched)
             break;
-        const QPointF now = watched->mapToScene(QPointF(watched->width() / 2, watched->height() / 2));
-        if (now == centre)
+        const QRectF now = watched->mapRectToScene(QRectF(0, 0, watched->width(), watched->height()));
+        if (now == place)
             break;
-        centre = now;
+        place = now;
     }
     return watched.data();
 }
