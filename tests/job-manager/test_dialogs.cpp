@@ -33,7 +33,6 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QWindow>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -293,18 +292,10 @@ void clickNamed(DialogFrameDriver &d, const char *name, QQuickItem *from = nullp
         return item && item->isVisible() && item->isEnabled() && item->width() > 0;
     }, 5000)) << name;
     // Layouts place their items on the next polish and views slide: the
-    // control is clicked where it stands once it has not moved for a tenth of
-    // a second (two looks in a row can fall between two frames of a slide on
-    // a busy machine).
-    QPointF centre(-1, -1);
-    QElapsedTimer still;
-    QTest::qWaitFor([&] {
-        const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        if (now != centre || !still.isValid())
-            still.start();
-        centre = now;
-        return still.elapsed() >= 100;
-    }, 5000);
+    // control is clicked where it stands on screen (a tenth of a second
+    // without a move proves nothing on a busy machine that drew no frame).
+    ASSERT_TRUE(settledOnScreen(item)) << name << " went while it settled";
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     EXPECT_TRUE(QRectF(0, 0, window().view()->width(), window().view()->height()).contains(centre))
         << name << " lies outside the window at " << centre.x() << "," << centre.y();
     d.click(item);

@@ -132,14 +132,13 @@ QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
     search(row);
     if (!input)
         return ::testing::AssertionFailure() << name.toStdString() << " has no field";
-    // The tab's rows are laid out as it comes up: clicked once it stands
-    // still, and again should the first click come before.
+    // The tab's rows are laid out as it comes up: clicked once, where it
+    // stands on screen. A click that missed is not made good by another: the
+    // one that missed may have opened a drop-down under it, and the next
+    // would choose in that.
     RoadShared::standingStill(input);
-    for (int i = 0; i < 3 && !input->hasActiveFocus(); ++i) {
-        op.d.click(input);
-        (void)QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 2000);
-    }
-    if (!input->hasActiveFocus())
+    op.d.click(input);
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
         return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
     QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : text)
@@ -280,8 +279,9 @@ TEST(EditPrintRoad, AnEditUndonePastASaveAndRedoneAfterAPrintIsPrintedAsShown)
 // The job-wide settings typed in the job edit dialog reach the machine with
 // the Quick Print that follows: the engraving resolution of its settings row
 // (a standard one of the machine other than the job's), the engraving
-// direction and the copies of the Advanced tab. The engraving is still the
-// square where the drawing has it, at the new resolution.
+// direction and the copies of the Advanced tab; the centering beside the
+// copies, left alone, stays off. The engraving is still the square where the
+// drawing has it, at the new resolution.
 TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
 {
     ASSERT_EDIT_ROAD_READY();
@@ -326,6 +326,9 @@ TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)O")), QList<double>{upwards ? 1.0 : 0.0});
     // The copies: this machine (of the older header) counts them itself.
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&l([0-9]+)X")), QList<double>{2.0}) << "copies";
+    // What the operator left alone stays: the job is not centred.
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)Z")), QList<double>{0.0}) << "centering";
+    EXPECT_TRUE(valuesIn(file, QStringLiteral("\\x1b&l([0-9]+)W")).isEmpty()) << "a centering point";
     const Printed p = printed(file);
     ASSERT_GT(p.dots, 0) << "nothing engraved";
     expectSameBox("engraved", p.engraved, job.square, 1.5);

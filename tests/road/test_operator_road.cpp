@@ -4188,16 +4188,7 @@ std::vector<std::string> received() { return road().listener.received(); }
 QString sql(const QString &query) { return ::sql(query); }
 QQuickItem *standingStill(QQuickItem *item)
 {
-    QPointF centre(-1, -1);
-    (void)QTest::qWaitFor(
-        [&] {
-            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            const bool still = now == centre;
-            centre = now;
-            return still;
-        },
-        3000);
-    return item;
+    return settledOnScreen(item);
 }
 
 } // namespace RoadShared

@@ -3,12 +3,17 @@
 #include "common/dialogtypes.h"
 #include "tests/support/artefactdir.h"
 
+#include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -157,6 +162,9 @@ QStringList DialogFrameDriver::deadButtons(const DialogCase &c, QQuickItem *dial
 
 void DialogFrameDriver::click(QQuickItem *item) const
 {
+    item = settledOnScreen(item);
+    if (!item)
+        return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
@@ -189,13 +197,7 @@ QQuickItem *DialogFrameDriver::open(const DialogCase &c, QString *why)
     QPointer<QQuickItem> first = shown(c.secondary);
     // The size animation of the area ends.
     QQuickItem *areaItem = area(c.secondary);
-    QSizeF size;
-    waitFor([&] {
-        const QSizeF now = areaItem->size();
-        const bool still = now == size;
-        size = now;
-        return still;
-    }, 3000);
+    settledOnScreen(areaItem);
     if (!shown(c.secondary))
         *why = QStringLiteral("the dialog went again: item %1, area visible %2, type %3")
                    .arg(first ? QStringLiteral("alive") : QStringLiteral("destroyed"))
@@ -253,4 +255,29 @@ QString DialogFrameDriver::screenshot(const QString &folder, const QString &name
     if (image.isNull() || !image.save(path))
         return QString();
     return path;
+}
+
+QQuickItem *settledOnScreen(QQuickItem *item, int timeoutMs)
+{
+    QPointer<QQuickItem> watched(item);
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window)
+        return item;
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    QElapsedTimer waited;
+    waited.start();
+    QRectF place(std::nan(""), std::nan(""), 0, 0);
+    while (watched && !waited.hasExpired(timeoutMs)) {
+        const int drawn = frames.count();
+        window->update();
+        if (!QTest::qWaitFor([&] { return frames.count() > drawn; }, int(std::max<qint64>(1, timeoutMs - waited.elapsed()))))
+            break;
+        if (!watched)
+            break;
+        const QRectF now = watched->mapRectToScene(QRectF(0, 0, watched->width(), watched->height()));
+        if (now == place)
+            break;
+        place = now;
+    }
+    return watched.data();
 }

@@ -62,7 +62,8 @@ public:
     // whose function the dialog does not have, or a Save As (enabled or not)
     // with no save-as dialog behind it.
     QStringList deadButtons(const DialogCase &c, QQuickItem *dialog) const;
-    // A left click in the middle of the item.
+    // A left click in the middle of the item, once it stands where the
+    // window draws it (settledOnScreen); none when it went meanwhile.
     void click(QQuickItem *item) const;
     void escape() const;
     // Saves what the window shows under test-artifacts/<area>/<name>.png; the path.
@@ -77,3 +78,13 @@ private:
 
 // The first item below `from` (itself included) with that object name.
 QQuickItem *findItem(QQuickItem *from, const QString &objectName);
+
+// The item once it stands where the window draws it; the item itself (null
+// if it went meanwhile). Layouts place their items in the polish that comes
+// just before a frame is drawn, and slides move them frame by frame: until
+// then an item can still lie where it stood while hidden, under or over
+// others, and a click there lands on whatever is on top. So the window is
+// made to draw, and the item has settled once two frames drawn one after
+// the other show it at the same place and size. A window that draws nothing is
+// waited for no longer than `timeoutMs`.
+QQuickItem *settledOnScreen(QQuickItem *item, int timeoutMs = 10000);
