@@ -143,25 +143,33 @@ TEST(SvgNodeQuerySerializer, StoredFormRoundTripAndFailures)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(xml.serialize(back), text);
 
+    // An empty query is how a process without one is stored: none, and
+    // nothing to complain of; a query whose root is not a container is.
+    enum Complaint { Quiet, Complains, Either };
     struct Case {
         const char *text;
         bool ok;
+        Complaint complaint;
     };
     const Case cases[] = {
-        {"<query></query>", false},
-        {"<query><all/></query>", false},
-        {"<container><all/><images/></container>", true},
-        {"<container><intersection><attribute name=\"x\" value=\"1\"/></intersection></container>", false},
-        {"<container><attribute name=\"bogus\"/></container>", false},
-        {"<container><union operator=\"zz\"><all/></union></container>", true},
+        {"<query></query>", false, Quiet},
+        {"<query><all/></query>", false, Complains},
+        {"<container><all/><images/></container>", true, Quiet},
+        {"<container><intersection><attribute name=\"x\" value=\"1\"/></intersection></container>", false, Either},
+        {"<container><attribute name=\"bogus\"/></container>", false, Either},
+        {"<container><union operator=\"zz\"><all/></union></container>", true, Either},
     };
     for (const auto &c : cases) {
         QString wrapped = QString::fromLatin1(c.text);
         QXmlStreamReader reader(wrapped);
         if (wrapped.startsWith(QLatin1String("<query>")))
             reader.readNextStartElement();
+        LogCapture log;
         const Q q = xml.deserialize(reader);
         EXPECT_EQ(q != nullptr, c.ok) << c.text;
+        if (c.complaint != Either)
+            EXPECT_EQ(log.contains(QStringLiteral("Did not parse xml query correctly")), c.complaint == Complains)
+                << c.text;
     }
     EXPECT_TRUE(xml.serialize(nullptr).isEmpty());
 }

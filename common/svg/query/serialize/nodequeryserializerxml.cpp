@@ -52,6 +52,7 @@ std::shared_ptr<INodeQuery> NodeQuerySerializerXml::deserialize(QXmlStreamReader
     // still ends on the container's end tag, and the query is refused.
     int skippedDepth = 0;
     bool tooDeep = false;
+    bool sawElement = false;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -60,6 +61,7 @@ std::shared_ptr<INodeQuery> NodeQuerySerializerXml::deserialize(QXmlStreamReader
                 tooDeep = true;
                 continue;
             }
+            sawElement = true;
             parseStack.back().push_back(infoFromElement(reader));
             parseStack.emplace_back();
         } else if (token == QXmlStreamReader::EndElement) {
@@ -72,7 +74,10 @@ std::shared_ptr<INodeQuery> NodeQuerySerializerXml::deserialize(QXmlStreamReader
             std::vector<INodeQuery::InfoNode> level = std::move(parseStack.back());
             parseStack.pop_back();
             if (parseStack.empty()) {
-                qCritical() << "Did not parse xml query correctly";
+                // An empty query element is how a process without a query is
+                // written: no query, and nothing wrong.
+                if (sawElement)
+                    qCritical() << "Did not parse xml query correctly";
                 return nullptr;
             }
             if (!parseStack.back().empty())
