@@ -11,6 +11,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/processreadings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,13 +35,11 @@
 
 namespace {
 
+using ProcessReadings::entriesOf;
+using ProcessReadings::residentKiB;
+
 using IntakeTest::binary;
 using IntakeTest::sql;
-
-int entriesOf(const QString &folder)
-{
-    return int(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
-}
 
 struct Counts
 {
@@ -57,18 +56,6 @@ std::ostream &operator<<(std::ostream &out, const Counts &c)
 Counts countsOf(qint64 pid)
 {
     return {entriesOf(QStringLiteral("/proc/%1/fd").arg(pid)), entriesOf(QStringLiteral("/proc/%1/task").arg(pid))};
-}
-
-int residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toInt();
-    }
-    return -1;
 }
 
 // The processes whose parent is the given one.

@@ -15,6 +15,7 @@
 
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/processreadings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,27 +34,13 @@ using namespace RoadSteps;
 
 namespace {
 
+using ProcessReadings::entriesOf;
+using ProcessReadings::residentKiB;
+
 #define ASSERT_RESOURCES_ROAD_READY()                                                                              \
     ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
     ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
         << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
-
-int entriesOf(const QString &folder)
-{
-    return int(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
-}
-
-int residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toInt();
-    }
-    return -1;
-}
 
 int filesUnder(const QString &folder)
 {
