@@ -3,6 +3,7 @@
 #include "common/messages/messagedialog.h"
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/common/file_utils.h"
+#include "common/utilities/common/threadawaredeletion.h"
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
 
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
-#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -26,20 +26,6 @@ QString folderOverride;
 // How long a converter asked to stop is given before it is ended outright.
 constexpr int kStopGraceMilliseconds = 3000;
 
-// The process goes at once when the converter's thread has ended (a
-// deferred deletion posted there would never be carried out); otherwise
-// when that thread's event loop comes to it.
-void deleteLaterProcess(QProcess *process)
-{
-    if (!process)
-        return;
-    const QThread *thread = process->thread();
-    if (!thread || thread->isFinished())
-        delete process;
-    else
-        process->deleteLater();
-}
-
 QString discarding()
 {
     return GSManager::tr("Discarding the job now.");
@@ -48,7 +34,7 @@ QString discarding()
 } // namespace
 
 GSManager::GSManager(const QString &jobId, const QString &spoolFile, QObject *parent)
-    : QObject(parent), m_process(nullptr, &deleteLaterProcess), m_jobId(jobId), m_spoolFile(spoolFile)
+    : QObject(parent), m_process(nullptr, &deleteWhenItsThreadAllows), m_jobId(jobId), m_spoolFile(spoolFile)
 {
 }
 

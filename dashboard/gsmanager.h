@@ -45,7 +45,7 @@ public slots:
 private:
     void releasePermit();
 
-    std::unique_ptr<QProcess, void (*)(QProcess *)> m_process;
+    std::unique_ptr<QProcess, void (*)(QObject *)> m_process;
     bool m_cancelled = false;
     bool m_permitHeld = false;
     QString m_jobId;

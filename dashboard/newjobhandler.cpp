@@ -9,6 +9,7 @@
 #include "common/printing/svgcorrector.h"
 #include "common/project-version/version.h"
 #include "common/utilities/common/appdatafile.h"
+#include "common/utilities/common/threadawaredeletion.h"
 #include "common/utilities/common/file_utils.h"
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/logging/logfolder.h"
@@ -35,21 +36,6 @@
 
 namespace {
 
-// An object of a thread that has ended goes at once: a deferred deletion
-// posted to that thread would never be carried out, and the converter of
-// every job would stay, with its process and what Ghostscript wrote. Any
-// other goes when its thread's event loop comes to it.
-void deleteLaterObject(QObject *object)
-{
-    if (!object)
-        return;
-    const QThread *thread = object->thread();
-    if (!thread || thread->isFinished())
-        delete object;
-    else
-        object->deleteLater();
-}
-
 std::atomic<int> importCounter{0};
 // Keys of connection jobs: process-wide, so that no two jobs ever share a
 // key or a spool file name.
@@ -65,7 +51,7 @@ const char kTakenJobsFile[] = "intake-taken-jobs";
 } // namespace
 
 NewJobHandler::NewJobHandler()
-    : m_gsThread(nullptr, &deleteLaterObject), m_gsManager(nullptr, &deleteLaterObject)
+    : m_gsThread(nullptr, &deleteWhenItsThreadAllows), m_gsManager(nullptr, &deleteWhenItsThreadAllows)
 {
     // The state travels to the GUI thread in queued signals.
     qRegisterMetaType<NewJobStates::State>();

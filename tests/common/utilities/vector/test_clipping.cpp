@@ -368,6 +368,26 @@ void expectSamePaths(const Path &got, const Path &expected, const std::string &w
         EXPECT_EQ(gotPoints[i], expectedPoints[i]) << what << ", flattened point " << i;
 }
 
+// Two winding-filled cases both cut tables start from: overlapping rings, and
+// nested squares (the inner one drawn the same way round: gone once resolved)
+// beside a square with a round hole.
+void addRingsAndNestedSquares(std::vector<std::pair<std::string, QPainterPath>> &cases)
+{
+    QPainterPath rings;
+    rings.setFillRule(Qt::WindingFill);
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 6; ++col)
+            rings.addEllipse(QPointF(20 + col * 8.0 + (row % 2) * 4.0, 20 + row * 7.0), 6, 6);
+    cases.emplace_back("overlapping rings, winding", rings);
+    QPainterPath nested;
+    nested.setFillRule(Qt::WindingFill);
+    nested.addRect(10, 10, 40, 40);
+    nested.addRect(20, 20, 10, 10);
+    nested.addRect(60, 10, 20, 20);
+    nested.addEllipse(QPointF(70, 20), 5, 5);
+    cases.emplace_back("nested squares and a hole, winding", nested);
+}
+
 } // namespace
 
 // A path that lies well inside an upright rectangle (as nearly everything on
@@ -378,19 +398,7 @@ TEST(ClipPath, InsideAnUprightRectangleAsInsideTheSameAreaDrawnOtherwise)
 {
     std::mt19937 rng(7);
     std::vector<std::pair<std::string, QPainterPath>> cases;
-    QPainterPath rings;
-    rings.setFillRule(Qt::WindingFill);
-    for (int row = 0; row < 6; ++row)
-        for (int col = 0; col < 6; ++col)
-            rings.addEllipse(QPointF(20 + col * 8.0 + (row % 2) * 4.0, 20 + row * 7.0), 6, 6);
-    cases.emplace_back("overlapping rings, winding", rings);
-    QPainterPath nested;
-    nested.setFillRule(Qt::WindingFill);
-    nested.addRect(10, 10, 40, 40);
-    nested.addRect(20, 20, 10, 10); // the same direction: gone once resolved
-    nested.addRect(60, 10, 20, 20);
-    nested.addEllipse(QPointF(70, 20), 5, 5);
-    cases.emplace_back("nested squares and a hole, winding", nested);
+    addRingsAndNestedSquares(cases);
     QPainterPath blobs = toPainterPath(randomBlob(rng, QPointF(50, 50)));
     blobs.addPath(toPainterPath(randomBlob(rng, QPointF(70, 60))));
     blobs.addPath(toPainterPath(randomBlob(rng, QPointF(120, 40))));
@@ -454,19 +462,7 @@ TEST(ClipPath, CutAfterItsResolutionAsCutOfTheResolvedPath)
 {
     std::mt19937 rng(5);
     std::vector<std::pair<std::string, QPainterPath>> cases;
-    QPainterPath rings;
-    rings.setFillRule(Qt::WindingFill);
-    for (int row = 0; row < 6; ++row)
-        for (int col = 0; col < 6; ++col)
-            rings.addEllipse(QPointF(20 + col * 8.0 + (row % 2) * 4.0, 20 + row * 7.0), 6, 6);
-    cases.emplace_back("overlapping rings", rings);
-    QPainterPath nested;
-    nested.setFillRule(Qt::WindingFill);
-    nested.addRect(10, 10, 40, 40);
-    nested.addRect(20, 20, 10, 10);
-    nested.addRect(60, 10, 20, 20);
-    nested.addEllipse(QPointF(70, 20), 5, 5);
-    cases.emplace_back("nested squares and a hole", nested);
+    addRingsAndNestedSquares(cases);
     QPainterPath blobs = toPainterPath(randomBlob(rng, QPointF(50, 50)));
     blobs.addPath(toPainterPath(randomBlob(rng, QPointF(70, 60))));
     blobs.addPath(toPainterPath(randomBlob(rng, QPointF(60, 40))));
