@@ -135,6 +135,12 @@ void Socket::connectSocket()
             m_inactivityTimer->setSingleShot(true);
             connect(m_inactivityTimer, &QTimer::timeout, this, &Socket::forceDisconnect);
         }
+        // The silence before the first frame counts too: a raw client that
+        // connects and sends nothing, or stops inside its first frame, would
+        // otherwise hold its client slot for good (and a server whose slots
+        // are all held so takes no print job any more).
+        if (m_inactivityTimer)
+            m_inactivityTimer->start();
     } catch (const std::exception &e) {
         logException(e, Q_FUNC_INFO);
     } catch (...) {

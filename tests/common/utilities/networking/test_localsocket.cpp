@@ -18,6 +18,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 QString uniqueName()
@@ -152,13 +155,11 @@ protected:
     void TearDown() override { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); }
 };
 
-// The connection without a frame, and the one whose end frame ended the job,
-// were set up before the one that is cut; had their timers run, they would
-// have been cut first. A 0x04 among the data is data: it does not keep a
-// silent connection.
-TEST_F(RawInactivity, OnlyASilentConnectionAfterAFrameIsCut)
+// The connection whose end frame ended the job was set up before the one that
+// is cut; had its timer run, it would have been cut first. A 0x04 among the
+// data is data: it does not keep a silent connection.
+TEST_F(RawInactivity, OnlyASilentConnectionBeforeItsEndFrameIsCut)
 {
-    Connection noFrame(1, 1);
     Connection endOfJob(1, 1);
     QSignalSpy raw(&endOfJob.server, &LocalServer::signal_rawCommandReady);
     endOfJob.send(rawFrame(QByteArray("JOB\0last", 8)) + rawFrame(QByteArray("JOB\0\x04", 5)));
@@ -171,11 +172,71 @@ TEST_F(RawInactivity, OnlyASilentConnectionAfterAFrameIsCut)
     // The cut connection gives its client slot back.
     ASSERT_EVENTUALLY_EQ(silent.server.freeClientSlots(), LocalServer::kMaximumClients, 5000);
 
-    EXPECT_EQ(noFrame.client.state(), QLocalSocket::ConnectedState);
     EXPECT_EQ(endOfJob.client.state(), QLocalSocket::ConnectedState);
-    EXPECT_EQ(noFrame.server.freeClientSlots(), LocalServer::kMaximumClients - 1);
     EXPECT_EQ(endOfJob.server.freeClientSlots(), LocalServer::kMaximumClients - 1);
 }
+
+// What a raw client sent before it fell silent and held its connection.
+struct SilentStart
+{
+    const char *name;
+    QByteArray sent;
+};
+
+void PrintTo(const SilentStart &start, std::ostream *os)
+{
+    *os << start.name;
+}
+
+class RawSilentHolders : public RawInactivity, public ::testing::WithParamInterface<SilentStart>
+{
+};
+
+// Every client slot taken by a client that holds its connection without
+// finishing a frame: each is cut, and the server then serves a fresh client.
+TEST_P(RawSilentHolders, AreCutAndTheServerServesAFreshClient)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setCommandType(1);
+    server.setByteOrder(1);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+
+    std::vector<std::unique_ptr<QLocalSocket>> holders;
+    std::vector<std::unique_ptr<QSignalSpy>> cuts;
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        holders.push_back(std::make_unique<QLocalSocket>());
+        cuts.push_back(std::make_unique<QSignalSpy>(holders.back().get(), &QLocalSocket::disconnected));
+        holders.back()->connectToServer(LocalSocketPath::fullPath(name));
+        ASSERT_TRUE(holders.back()->waitForConnected(10000));
+        holders.back()->write(GetParam().sent);
+        holders.back()->flush();
+    }
+    for (auto &cut : cuts)
+        ASSERT_EVENTUALLY_EQ(cut->count(), 1, 10000);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
+
+    QSignalSpy raw(&server, &LocalServer::signal_rawCommandReady);
+    QLocalSocket fresh;
+    fresh.connectToServer(LocalSocketPath::fullPath(name));
+    ASSERT_TRUE(fresh.waitForConnected(10000));
+    fresh.write(rawFrame(QByteArray("JOB\0data", 8)) + rawFrame(QByteArray("JOB\0\x04", 5)));
+    fresh.flush();
+    ASSERT_EVENTUALLY_EQ(raw.count(), 2, 10000);
+    EXPECT_EQ(raw.at(0).at(2).toByteArray(), QByteArray("data"));
+    EXPECT_EQ(fresh.state(), QLocalSocket::ConnectedState);
+}
+
+const QByteArray kWholeFrame = rawFrame(QByteArray("JOB\0data", 8));
+
+INSTANTIATE_TEST_SUITE_P(Holders, RawSilentHolders,
+                         ::testing::Values(SilentStart{"NothingSent", QByteArray()},
+                                           SilentStart{"PartOfTheLength", kWholeFrame.left(5)},
+                                           SilentStart{"HalfTheFirstFrame", kWholeFrame.left(11)},
+                                           SilentStart{"AFrameThenSilence", kWholeFrame},
+                                           SilentStart{"AFrameThenHalfAFrame", kWholeFrame + kWholeFrame.left(11)}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SocketFrame, OversizedLengthCutsTheConnectionBeforeAllocating)
 {
