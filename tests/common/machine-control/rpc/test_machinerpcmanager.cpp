@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <dirent.h>
+#include <functional>
 #include <iostream>
 #include <chrono>
 #include <mutex>
@@ -361,3 +362,73 @@ TEST(MachineRpcManager, HundredsOfDroppedConnectionsLeaveOneBehind)
         EXPECT_LE(now.second, level.second) << "after " << rounds << " dropped connections";
     }
 }
+
+namespace {
+
+// What the machine does to a connected manager for a while before it behaves
+// again.
+struct PeerMisdeed
+{
+    const char *name;
+    std::function<void(FakeController &)> begin;
+    bool restarts = false; // a new controller takes the port afterwards
+};
+
+void PrintTo(const PeerMisdeed &misdeed, std::ostream *os)
+{
+    *os << misdeed.name;
+}
+
+class MachineRpcPeerMisdeed : public ::testing::TestWithParam<PeerMisdeed>
+{
+};
+
+const PeerMisdeed kPeerMisdeeds[] = {
+    {"DropsEveryConnection", [](FakeController &c) { c.script("heartbeat", ScriptedAction::close()); }},
+    {"StallsPastTheTimeOut",
+     [](FakeController &c) { c.script("heartbeat", ScriptedAction::stall(std::chrono::seconds(2))); }},
+    {"AnswersGarbage", [](FakeController &c) { c.script("heartbeat", ScriptedAction::raw(std::string(64, '\xff'))); }},
+    {"AnswersGarbageAndCloses",
+     [](FakeController &c) { c.script("heartbeat", ScriptedAction::raw("\x80\x01\x00\x02garbage", true)); }},
+    {"RestartsOnTheSamePort", [](FakeController &c) { c.stop(); }, true},
+};
+
+} // namespace
+
+// The manager meets the misdeed (its probes reconnect, or it loses the
+// machine and forgets what it collected); once the machine, or its successor
+// on the same port, behaves again, the manager is connected and probing it.
+TEST_P(MachineRpcPeerMisdeed, ManagerIsConnectedAgainWhenTheMachineBehaves)
+{
+    auto controller = std::make_unique<FakeController>();
+    ASSERT_TRUE(controller->start());
+    const int port = controller->port();
+    Manager m(true, port);
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected && m->capabilitiesKnown(); }));
+
+    const int connections = controller->connectionCount();
+    GetParam().begin(*controller);
+    if (GetParam().restarts) {
+        ASSERT_TRUE(waitUntil([&] { return !m->capabilitiesKnown(); }, 30000));
+        EXPECT_TRUE(m->isActive());
+        controller = std::make_unique<FakeController>();
+        ASSERT_TRUE(controller->start("127.0.0.1", port));
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return controller->connectionCount() >= connections + 3; }, 30000));
+        controller->clearScripts();
+    }
+    controller->clearCalls();
+    ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected && m->capabilitiesKnown(); }, 30000));
+    // Probes answered on one connection: no reconnect between them.
+    ASSERT_TRUE(waitUntil([&] { return controller->callCount("heartbeat") > 2; }, 30000));
+    const int settled = controller->connectionCount();
+    const int probes = controller->callCount("heartbeat");
+    ASSERT_TRUE(waitUntil([&] { return controller->callCount("heartbeat") > probes + 3; }, 30000));
+    EXPECT_EQ(m->state(), MachineRpcManager::Connected);
+    EXPECT_EQ(controller->connectionCount(), settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machine, MachineRpcPeerMisdeed, ::testing::ValuesIn(kPeerMisdeeds),
+                         [](const auto &info) { return std::string(info.param.name); });
