@@ -244,7 +244,9 @@ int SorvekVision::activeDeviceId() const
 void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, ushort cmdPort, ushort imgPort,
                                                 QString hostName)
 {
-    if (m_isConnected || m_connecting)
+    // Without a capture source nothing would connect: an announcement taken
+    // then would leave the controller connecting for good.
+    if (!m_captureSource || m_isConnected || m_connecting)
         return;
     static const QRegularExpression digits(QStringLiteral("[0-9]+"));
     if (!hostName.contains(digits) || !m_activeSerial.contains(digits))
@@ -256,9 +258,8 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
     if (m_activeSerial.isEmpty() || !hostOk || !serialOk || host != serial)
         return;
     m_xmlData.clearFlags();
-    if (m_captureSource)
-        QMetaObject::invokeMethod(m_captureSource, "setupConnection", Qt::QueuedConnection,
-                                  Q_ARG(QString, hostAddress), Q_ARG(quint16, cmdPort), Q_ARG(quint16, imgPort));
+    QMetaObject::invokeMethod(m_captureSource, "setupConnection", Qt::QueuedConnection, Q_ARG(QString, hostAddress),
+                              Q_ARG(quint16, cmdPort), Q_ARG(quint16, imgPort));
     m_connecting = true;
 }
 

@@ -80,6 +80,9 @@ void VideoCapture::connectToSocket()
     if (!socket->waitForConnected(kConnectTimeoutMs)) {
         qWarning() << "Command server timed out while connecting!";
         socket->deleteLater();
+        // The controller waits for the outcome of its request: without word
+        // of the failure it would take no later announcement of the server.
+        emit signal_disconnected();
         return;
     }
     connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);

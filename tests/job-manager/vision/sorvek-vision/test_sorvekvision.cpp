@@ -6,7 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
 #include <QTemporaryDir>
+#include <QUdpSocket>
+
+#include <functional>
 
 namespace {
 
@@ -47,6 +52,7 @@ class SorvekVisionAnnouncement : public testing::TestWithParam<SerialCase>
 TEST_P(SorvekVisionAnnouncement, HostNameMatchesActiveSerialAsNumbers)
 {
     SorvekVision vision(nullptr, 0);
+    vision.attemptConnect();
     vision.setActiveSerial(QString::fromLatin1(GetParam().serial));
     vision.calibrationData().setTableHeight(1.0);
     vision.receiveCameraServerBroadcast("127.0.0.1", "1.0", 1000, 1001, QString::fromLatin1(GetParam().hostName));
@@ -63,6 +69,89 @@ INSTANTIATE_TEST_SUITE_P(
                     SerialCase{"NotANumberBothSides", "r7-abc1", "x1", false},
                     SerialCase{"NotANumberHost", "r7-12345x", "12345", false}),
     [](const testing::TestParamInfo<SerialCase> &info) { return std::string(info.param.name); });
+
+// How the controller's earlier link to the camera server ended.
+struct EarlierLink
+{
+    const char *name;
+    // The command port refused the connection; else the link stood and the
+    // controller was forced off it (its capture source goes), and the server
+    // announced itself again before the next source was made.
+    bool refused;
+};
+
+void PrintTo(const EarlierLink &link, std::ostream *os)
+{
+    *os << link.name;
+}
+
+class SorvekVisionLink : public testing::TestWithParam<EarlierLink>
+{
+};
+
+// Real announcements by UDP and a command port on 127.0.0.1: after the earlier
+// link, the server's next announcement connects the controller again.
+TEST_P(SorvekVisionLink, NextAnnouncementOfTheServerConnects)
+{
+    quint16 announcementPort = 0;
+    {
+        QUdpSocket probe;
+        ASSERT_TRUE(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        announcementPort = probe.localPort();
+    }
+    QTcpServer commandServer;
+    ASSERT_TRUE(commandServer.listen(QHostAddress::LocalHost, 0));
+    quint16 refusingPort = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        refusingPort = closed.serverPort();
+    }
+    const auto announcement = [](quint16 commandPort) {
+        return QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: %2\nHostname:r7-4711\n")
+            .arg(commandPort)
+            .arg(commandPort + 1)
+            .toLatin1();
+    };
+    QUdpSocket sender;
+    // The listener starts on its own thread: the server announces itself
+    // until the controller acts.
+    const auto announceUntil = [&](quint16 commandPort, const std::function<bool()> &done) {
+        return QTest::qWaitFor(
+            [&] {
+                sender.writeDatagram(announcement(commandPort), QHostAddress::LocalHost, announcementPort);
+                return done();
+            },
+            10000);
+    };
+
+    SorvekVision vision(nullptr, announcementPort);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    vision.attemptConnect();
+    if (GetParam().refused) {
+        ASSERT_TRUE(announceUntil(refusingPort, [&] { return !disconnected.isEmpty(); }))
+            << "the refused connection was never reported";
+    } else {
+        ASSERT_TRUE(announceUntil(commandServer.serverPort(), [&] { return !connected.isEmpty(); }));
+        vision.forceDisconnect();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 10000));
+        vision.receiveCameraServerBroadcast("127.0.0.1", "1", commandServer.serverPort(),
+                                            commandServer.serverPort() + 1, "r7-4711");
+        vision.attemptConnect();
+    }
+    EXPECT_FALSE(vision.isConnected());
+    connected.clear();
+    ASSERT_TRUE(announceUntil(commandServer.serverPort(), [&] { return !connected.isEmpty(); }))
+        << "the server's next announcement was ignored";
+    EXPECT_TRUE(vision.isConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SorvekVisionLink,
+                         testing::Values(EarlierLink{"CommandPortRefused", true},
+                                         EarlierLink{"ForcedOffAndAnnouncedBeforeTheNextSource", false}),
+                         [](const testing::TestParamInfo<EarlierLink> &info) { return std::string(info.param.name); });
 
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
 {
