@@ -138,7 +138,9 @@ void SorvekVision::attemptConnect()
     m_captureSource = new VideoCapture;
     m_captureSource->moveToThread(m_captureThread);
     VideoCapture *source = m_captureSource;
-    connect(source, &QObject::destroyed, m_captureThread, &QThread::quit);
+    // The source goes in its own thread, which it ends there and then: the
+    // destructor here waits for that thread and cannot take a queued call.
+    connect(source, &QObject::destroyed, m_captureThread, &QThread::quit, Qt::DirectConnection);
     connect(m_captureThread, &QThread::finished, m_captureThread, &QObject::deleteLater);
     connect(m_captureThread, &QThread::started, source, &VideoCapture::run);
     connect(this, &SorvekVision::finished, m_captureThread, &QThread::quit);

@@ -1,5 +1,6 @@
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
+#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QUdpSocket>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -125,7 +127,9 @@ TEST_P(SorvekVisionLink, NextAnnouncementOfTheServerConnects)
             10000);
     };
 
-    SorvekVision vision(nullptr, announcementPort);
+    LogCapture log;
+    auto owned = std::make_unique<SorvekVision>(nullptr, announcementPort);
+    SorvekVision &vision = *owned;
     vision.setActiveSerial(QStringLiteral("4711"));
     QSignalSpy connected(&vision, &SorvekVision::signal_connected);
     QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
@@ -146,6 +150,10 @@ TEST_P(SorvekVisionLink, NextAnnouncementOfTheServerConnects)
     ASSERT_TRUE(announceUntil(commandServer.serverPort(), [&] { return !connected.isEmpty(); }))
         << "the server's next announcement was ignored";
     EXPECT_TRUE(vision.isConnected());
+
+    // The connected controller ends with its capture thread, at once.
+    owned.reset();
+    EXPECT_FALSE(log.contains("Camera capture thread did not stop"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SorvekVisionLink,
