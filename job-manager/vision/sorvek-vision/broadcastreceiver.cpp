@@ -63,13 +63,29 @@ quint16 BroadcastReceiver::localPort() const
 void BroadcastReceiver::start()
 {
     m_socket = new QUdpSocket(this);
-    if (!m_socket->bind(QHostAddress::Any, m_port, QUdpSocket::ShareAddress))
-        qDebug() << "Camera announcements: could not listen on port" << m_port;
     connect(m_socket, &QUdpSocket::readyRead, this, &BroadcastReceiver::processPendingDatagrams);
     m_timeout = new QTimer(this);
     m_timeout->setSingleShot(true);
     m_timeout->setInterval(kTimeoutMs);
     connect(m_timeout, &QTimer::timeout, this, &BroadcastReceiver::signal_timeout);
+    bindSocket();
+}
+
+void BroadcastReceiver::bindSocket()
+{
+    if (m_socket->bind(QHostAddress::Any, m_port, QUdpSocket::ShareAddress)) {
+        if (m_bindFailed)
+            qDebug() << "Camera announcements: listening on port" << m_port;
+        m_bindFailed = false;
+        return;
+    }
+    // Another program may hold the port for a while: the listener tries
+    // again until it has it, and says so once.
+    if (!m_bindFailed)
+        qDebug() << "Camera announcements: could not listen on port" << m_port << m_socket->errorString();
+    m_bindFailed = true;
+    m_socket->abort();
+    QTimer::singleShot(kRebindIntervalMs, this, &BroadcastReceiver::bindSocket);
 }
 
 void BroadcastReceiver::processPendingDatagrams()

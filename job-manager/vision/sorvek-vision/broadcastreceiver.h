@@ -17,6 +17,8 @@ class BroadcastReceiver : public QObject
 public:
     static constexpr quint16 kPort = 45454;
     static constexpr int kTimeoutMs = 2000;
+    // A port that could not be bound is tried again at this interval.
+    static constexpr int kRebindIntervalMs = 1000;
 
     explicit BroadcastReceiver(quint16 port = kPort, QObject *parent = nullptr);
 
@@ -51,9 +53,11 @@ signals:
 
 private:
     void handlePending(bool restartTimer);
+    void bindSocket();
 
     quint16 m_port;
     QUdpSocket *m_socket = nullptr;
     QTimer *m_timeout = nullptr;
     QTimer *m_pollTimer = nullptr;
+    bool m_bindFailed = false;
 };

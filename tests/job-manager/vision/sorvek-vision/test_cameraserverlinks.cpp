@@ -22,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -357,6 +360,63 @@ TEST(BroadcastReceiver, SignalsAndTimeout)
     ASSERT_TRUE(timeouts.wait(10000));
     QTest::qWait(300);
     EXPECT_EQ(timeouts.count(), 1);
+}
+
+// The announcement port held by another program (a socket that shares its
+// port with nobody): the listener hears announcements once it is let go.
+TEST(BroadcastReceiver, ListensOnceItsPortIsFree)
+{
+    const int holder = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(holder, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const quint16 port = ntohs(address.sin_port);
+
+    BroadcastReceiver receiver(port);
+    receiver.start();
+    EXPECT_EQ(receiver.localPort(), 0);
+    ::close(holder);
+
+    QSignalSpy servers(&receiver, &BroadcastReceiver::signal_cameraServerBroadcastReceived);
+    QUdpSocket sender;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sender.writeDatagram("Talvex Camera Server\nCommand_Port: 5000\nHostname:r7-9\n", QHostAddress::LocalHost,
+                                 port);
+            return !servers.isEmpty();
+        },
+        10000))
+        << "the listener never took its port";
+    EXPECT_EQ(receiver.localPort(), port);
+    EXPECT_EQ(servers.at(0).at(2).value<ushort>(), 5000);
+}
+
+// Thousands of foreign, truncated and largest-size datagrams: the listener
+// still hears the camera server's next announcement.
+TEST(BroadcastReceiver, FloodOfForeignDatagramsLeavesItListening)
+{
+    BroadcastReceiver receiver(0);
+    receiver.start();
+    ASSERT_NE(receiver.localPort(), 0);
+    QSignalSpy servers(&receiver, &BroadcastReceiver::signal_cameraServerBroadcastReceived);
+    QUdpSocket sender;
+    const QByteArray announcement = "Talvex Camera Server\nCommand_Port: 5000\nHostname:r7-9\n";
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray junk = i % 3 == 0 ? announcement.left(i % 20) // cut inside its marker
+                        : i % 3 == 1 ? QByteArray(i % 1500, char(i)) : QByteArray(65507, 'x');
+        sender.writeDatagram(junk, QHostAddress::LocalHost, receiver.localPort());
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sender.writeDatagram(announcement, QHostAddress::LocalHost, receiver.localPort());
+            return !servers.isEmpty();
+        },
+        10000));
+    EXPECT_EQ(servers.last().at(2).value<ushort>(), 5000);
 }
 
 TEST(OculonClient, Replies)
