@@ -310,7 +310,8 @@ int serveAfterAClientTookTheLastDescriptor()
 TEST(LocalServer, ClientAcceptedWithTheLastDescriptorLeavesTheServerServing)
 {
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(std::_Exit(serveAfterAClientTookTheLastDescriptor()), ::testing::ExitedWithCode(0), "");
+    // exit, not _Exit: the child's own private folders go as it ends.
+    EXPECT_EXIT(std::exit(serveAfterAClientTookTheLastDescriptor()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
