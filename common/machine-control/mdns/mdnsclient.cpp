@@ -8,9 +8,9 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <netdb.h>
 #include <sys/eventfd.h>
-#include <sys/select.h>
 #include <unistd.h>
 
 namespace {
@@ -252,27 +252,21 @@ int MdnsClient::sendQuery(const char *service, int recordType)
         if (elapsed >= m_overallLimit)
             break;
         const auto wait = std::min(m_quietPeriod, m_overallLimit - elapsed);
-        timeval timeout;
-        timeout.tv_sec = long(wait.count() / 1000);
-        timeout.tv_usec = long((wait.count() % 1000) * 1000);
-        fd_set readable;
-        FD_ZERO(&readable);
-        int highest = -1;
-        for (int i = 0; i < count; ++i) {
-            FD_SET(sockets[i], &readable);
-            highest = std::max(highest, sockets[i]);
-        }
-        if (m_wake >= 0) {
-            FD_SET(m_wake, &readable);
-            highest = std::max(highest, m_wake);
-        }
-        const int ready = select(highest + 1, &readable, nullptr, nullptr, &timeout);
+        // poll, not select: a program with many descriptors open gives these
+        // sockets numbers that a select() set cannot hold.
+        pollfd watched[MaxSockets + 1];
+        int watchedCount = 0;
+        for (int i = 0; i < count; ++i)
+            watched[watchedCount++] = pollfd{sockets[i], POLLIN, 0};
+        if (m_wake >= 0)
+            watched[watchedCount++] = pollfd{m_wake, POLLIN, 0};
+        const int ready = poll(watched, nfds_t(watchedCount), int(wait.count()));
         if (ready < 0 && errno == EINTR && !m_stopped)
             continue; // a signal of the process (a child program ending) is no end of the replies
         if (ready <= 0 || m_stopped)
             break;
         for (int i = 0; i < count; ++i) {
-            if (!FD_ISSET(sockets[i], &readable))
+            if (!(watched[i].revents & POLLIN))
                 continue;
             sockaddr_storage from {};
             socklen_t fromLength = sizeof from;

@@ -12,7 +12,9 @@
 #include <csignal>
 #include <pthread.h>
 #include <thread>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace MdnsTestPackets;
 using namespace std::chrono_literals;
@@ -442,4 +444,43 @@ TEST(MdnsDiscoveryTest, KeptToLoopbackItQueriesNoInterface)
         ::setenv("TALVEX_MDNS_LOOPBACK_ONLY", kept.c_str(), 1);
     else
         ::unsetenv("TALVEX_MDNS_LOOPBACK_ONLY");
+}
+
+// A program with more descriptors open than a select() set holds: the
+// discovery sockets get numbers past it and discovery still finds the
+// responder.
+TEST(MdnsDiscoveryTest, FindsAResponderWithThousandsOfDescriptorsOpen)
+{
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    constexpr rlim_t kWanted = 4200;
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < kWanted)
+        GTEST_SKIP() << "the hard descriptor limit is below " << kWanted;
+    rlimit raised = saved;
+    raised.rlim_cur = std::max<rlim_t>(saved.rlim_cur, kWanted);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
+    // Descriptors that never become readable fill every number below 4000.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    std::vector<int> filler;
+    for (int fd = dup(pipeEnds[0]); fd >= 0; fd = dup(pipeEnds[0])) {
+        filler.push_back(fd);
+        if (fd >= 4000)
+            break;
+    }
+    ASSERT_GE(filler.back(), 4000);
+
+    LoopbackResponder responder(fullMachine("Crowded"));
+    MdnsClient client;
+    useLoopback(client, responder);
+    client.setQuietPeriod(300ms);
+    client.discoverEngravers();
+    for (int fd : filler)
+        close(fd);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    const TalvexEngraverMdnsInfo info = only(client);
+    EXPECT_EQ(info.name, "Crowded");
 }
