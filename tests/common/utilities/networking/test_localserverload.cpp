@@ -376,6 +376,31 @@ TEST_P(StalledPeer, ThatNeverReadsIsCutAtTheCapWithMemoryBounded)
     EXPECT_EQ(link.ended(), 1);
 }
 
+// A client that leaves while a long reply is still on its way to it (it has
+// read part of it): its connection ends with its slot given back, and a fresh
+// client takes the server's next frame.
+TEST(LocalServerLoad, ClientThatLeavesInTheMiddleOfALongReplyGivesItsSlotBack)
+{
+    const QString name = uniqueName();
+    Link link(Sender::Server, name);
+    ASSERT_TRUE(link.ready());
+    for (int i = 0; i < 200; ++i) // 800 KiB, more than the socket buffers hold
+        ASSERT_TRUE(link.send(QString::number(i), QByteArray(4096, 'r')));
+    EXPECT_EQ(readCommands(link.peer(), 3).mid(0, 3), (QStringList{"0", "1", "2"}));
+    ::shutdown(link.peer(), SHUT_RDWR);
+    ASSERT_EVENTUALLY_EQ(link.ended(), 1, 30000);
+
+    LocalSocketWorker fresh;
+    QSignalSpy connected(&fresh, &LocalSocketWorker::signal_connected);
+    QSignalSpy commands(&fresh, &LocalSocketWorker::signal_commandReady);
+    fresh.connectToServer(name, 0, 0);
+    ASSERT_TRUE(connected.wait(10000));
+    // The server writes to its clients as soon as it has taken the new one.
+    ASSERT_EVENTUALLY(link.send("next", Socket::serializeArguments({QVariant(7)})) && !commands.isEmpty(), 10000);
+    EXPECT_EQ(commands.first().at(1).toString(), "next");
+    EXPECT_EQ(link.ended(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, StalledPeer, ::testing::Values(Sender::Server, Sender::Client),
                          [](const ::testing::TestParamInfo<Sender> &info) {
                              return std::string(info.param == Sender::Server ? "ServerToClient" : "ClientToServer");
