@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -49,6 +50,7 @@ GSManager::~GSManager()
             m_process->waitForFinished(5000);
         }
     }
+    m_workFolder.reset();
     releasePermit();
 }
 
@@ -112,6 +114,16 @@ void GSManager::start()
     }
 
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    // The converter makes its files in a folder of this run's own.
+    m_workFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/talvex-converter-XXXXXX"));
+    if (m_workFolder->isValid()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), m_workFolder->path());
+        m_process->setProcessEnvironment(environment);
+    } else {
+        qWarning() << "No temporary folder for the converter:" << m_workFolder->errorString();
+        m_workFolder.reset();
+    }
     m_process->start(program,
                      {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
                       QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
@@ -122,6 +134,7 @@ void GSManager::start()
         return;
 
     m_process->kill();
+    m_workFolder.reset();
     emit signal_error(QStringLiteral("Dashboard Error"),
                       tr("Could not launch the file parser.") + QLatin1Char('\n') + discarding());
     releasePermit();
@@ -130,6 +143,8 @@ void GSManager::start()
 
 void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    // Whatever the converter left in its folder goes with it.
+    m_workFolder.reset();
     // A cancelled converter ends either way: asked to stop (with the status
     // of a failed run) or ended outright.
     if (exitStatus == QProcess::CrashExit || m_cancelled) {
