@@ -18,10 +18,13 @@
 // string of UTF-16 code units after its 4-byte byte count, the data after its
 // 4-byte byte count, all big-endian) with "PrintJobTaken" and the token once
 // the whole job is spooled, or "PrintJobRefused", the token, a line feed and
-// the reason. Every connection of the server hears every answer; only the
-// answer with this delivery's token counts. Without an answer (the dashboard
-// refused the connection, was busy or went away) CUPS is told to try again
-// later and keeps the job; a refused job is cancelled with the reason.
+// the reason, or "PrintJobNotTaken", the token, a line feed and the reason
+// when it could not keep the job this time (its disk refused the spool
+// file). Every connection of the server hears every answer; only the
+// answer with this delivery's token counts. Not taken, or without an answer
+// (the dashboard refused the connection, was busy or went away), CUPS is
+// told to try again later and keeps the job; a refused job is cancelled
+// with the reason.
 //
 // While the user's dashboard is not running the job waits here for it to
 // start (held for a while when another user's job waits behind it, so that
@@ -218,7 +221,20 @@ std::uint32_t bigEndian32(const unsigned char *b)
     return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
 }
 
-enum class Answer { Taken, Refused, None };
+enum class Answer { Taken, Refused, NotTaken, None };
+
+// The reason after the token and its line feed, on one line.
+bool answerFor(const std::string &data, const std::string &token, std::string &reason)
+{
+    if (data.compare(0, token.size() + 1, token + "\n") != 0)
+        return false;
+    reason = data.substr(token.size() + 1, 1000);
+    for (char &c : reason) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' '; // one line in the scheduler's log
+    }
+    return true;
+}
 
 // Waits for the dashboard's answer to this delivery; the reason of a
 // refusal goes to reason.
@@ -252,14 +268,10 @@ Answer awaitAnswer(int fd, const std::string &token, std::string &reason)
         const std::string data(reinterpret_cast<const char *>(body.data()) + 8 + commandBytes, dataBytes);
         if (command == "PrintJobTaken" && data == token)
             return Answer::Taken;
-        if (command == "PrintJobRefused" && data.compare(0, token.size() + 1, token + "\n") == 0) {
-            reason = data.substr(token.size() + 1, 1000);
-            for (char &c : reason) {
-                if (static_cast<unsigned char>(c) < 0x20)
-                    c = ' '; // one line in the scheduler's log
-            }
+        if (command == "PrintJobRefused" && answerFor(data, token, reason))
             return Answer::Refused;
-        }
+        if (command == "PrintJobNotTaken" && answerFor(data, token, reason))
+            return Answer::NotTaken;
     }
 }
 
@@ -495,6 +507,8 @@ int deliver(int argc, char *argv[], pid_t parent)
     }
     if (answer == Answer::Refused)
         return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard refused the job: %s", reason.c_str());
+    if (answer == Answer::NotTaken)
+        return notTaken(argv[2], reason.c_str());
     // Refused for want of room, busy, or gone: the job stays in the queue.
     return notTaken(argv[2], "the connection closed without an answer");
 }

@@ -75,7 +75,7 @@ protected:
 class AnsweringServer : public QLocalServer
 {
 public:
-    enum class Reply { Taken, Refused, OtherToken, Nothing, ClosedAtOnce };
+    enum class Reply { Taken, Refused, NotTaken, OtherToken, Nothing, ClosedAtOnce };
     explicit AnsweringServer(Reply reply) : m_reply(reply)
     {
         connect(this, &QLocalServer::newConnection, this, [this] {
@@ -119,6 +119,10 @@ private:
             s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), token + "x"));
             s->write(Socket::buildFrame(QStringLiteral("PrintJobRefused"), token + "\nThe job is empty."));
             break;
+        case Reply::NotTaken: // and the connection stays open, as the dashboard keeps it
+            s->write(Socket::buildFrame(QStringLiteral("PrintJobNotTaken"), token + "\nThe disk is full."));
+            s->flush();
+            return;
         case Reply::OtherToken:
             s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), "17-1-0123456789abcdef"));
             s->write(Socket::buildFrame(QStringLiteral("PrintJobRefused"), token.left(5) + "\nnot this one"));
@@ -230,8 +234,10 @@ TEST_F(CupsBackendToServer, DataFramesAreNeverTakenForTheEndFrame)
 
 // The backend reports the job delivered only when the dashboard answered
 // with this delivery's token that it took the whole job; a refusal cancels
-// the job with its reason; no answer (or answers for other deliveries) and a
-// closed connection keep the job with CUPS for a retry.
+// the job with its reason; a job the dashboard could not keep this time, no
+// answer (or answers for other deliveries) and a closed connection keep the
+// job with CUPS for a retry. (Told that the job could not be kept, the
+// backend waited on for an answer for two minutes.)
 TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
 {
     const struct {
@@ -241,6 +247,7 @@ TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
         const char *message;
     } cases[] = {{"taken", AnsweringServer::Reply::Taken, 0, "took the job"},
                  {"refused", AnsweringServer::Reply::Refused, 5, "refused the job: The job is empty."},
+                 {"not taken", AnsweringServer::Reply::NotTaken, 6, "did not take the job (The disk is full.)"},
                  {"answers for other jobs", AnsweringServer::Reply::OtherToken, 6, "did not take the job"},
                  {"no answer", AnsweringServer::Reply::Nothing, 6, "did not take the job"},
                  // Closed while the job is still being sent: the same message

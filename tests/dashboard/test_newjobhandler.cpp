@@ -441,8 +441,9 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
 // folder takes no new file (made immutable, which holds for root too), or
 // the file may not grow past a kilobyte (a full disk). The sender is not
 // told that the job was taken (CUPS keeps it and sends it again), the
-// operator is told that it could not be written, nothing is stored and no
-// spool file is left; the same job is taken once the disk takes it again.
+// operator is told that it could not be written, the sender is told at once
+// that the job was not kept, nothing is stored and no spool file is left;
+// the same job is taken once the disk takes it again.
 TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
 {
     QByteArray page = "%!PS\n%%Title: Disk refused\n";
@@ -460,7 +461,8 @@ TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
         const int before = sql(count).toInt();
         NewJobHandler handler;
         QSignalSpy ready(&handler, &NewJobHandler::jobReady), taken(&handler, &NewJobHandler::jobTaken),
-            refused(&handler, &NewJobHandler::jobRefused), errors(&handler, &NewJobHandler::errorSignal);
+            refused(&handler, &NewJobHandler::jobRefused), errors(&handler, &NewJobHandler::errorSignal),
+            notTaken(&handler, &NewJobHandler::jobNotTaken);
         const QByteArray token = QByteArray::number(9000 + before) + "-1-aa";
         const auto deliver = [&](const QString &connection) {
             handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
@@ -490,6 +492,9 @@ TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
         std::signal(SIGXFSZ, previous);
         EXPECT_TRUE(taken.isEmpty());
         EXPECT_TRUE(refused.isEmpty());
+        ASSERT_EQ(notTaken.size(), 1);
+        EXPECT_EQ(notTaken[0][0].toByteArray(), token);
+        EXPECT_TRUE(notTaken[0][1].toString().contains(QStringLiteral("could not be written to the disk")));
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors[0][1].toString().contains(QStringLiteral("could not be written to the disk")))
             << errors[0][1].toString().toStdString();
