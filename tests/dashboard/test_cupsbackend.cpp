@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 QString userName()
@@ -89,6 +91,8 @@ public:
         listen(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName()));
     }
     QByteArray token;
+    // The answers to the deliveries after the first, in order.
+    QList<Reply> later;
 
 private:
     void read(QLocalSocket *s)
@@ -111,7 +115,10 @@ private:
     }
     void answer(QLocalSocket *s)
     {
-        switch (m_reply) {
+        const Reply reply = m_reply;
+        if (!later.isEmpty())
+            m_reply = later.takeFirst();
+        switch (reply) {
         case Reply::Taken:
             s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), token));
             break;
@@ -340,4 +347,69 @@ TEST_F(CupsBackendToServer, APdfKeepsItsPageWhenPrintedAsPostScriptRaw)
     EXPECT_FALSE(raw.contains("612 792"));
     // The frame of the drawing is still a stroked path, not a picture.
     EXPECT_TRUE(raw.contains("7.5 7.5 285 285 re\nS\n"));
+}
+
+// A delivery whose backend process was killed outright while it waited for
+// the dashboard goes on alone, and CUPS takes that backend for one that
+// finished. When the delivery then fails, the job is not completed: refused,
+// it is cancelled; not kept by the dashboard this time, it is held, sent
+// again and completed once taken. (CUPS completed it either way, and the
+// job was never stored.)
+TEST(CupsBackend, AFailedDeliveryOfAKilledBackendIsNotCompletedByCups)
+{
+    const struct {
+        const char *name;
+        AnsweringServer::Reply reply;
+        const char *end;
+        int runs;
+    } cases[] = {{"refused", AnsweringServer::Reply::Refused, "canceled", 1},
+                 {"not taken", AnsweringServer::Reply::NotTaken, "completed", 2}};
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("job.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(job(20000));
+    file.close();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateCupsd cupsd;
+        cupsd.setEnvironment("XDG_RUNTIME_DIR",
+                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
+        cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", "2");
+        ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), qEnvironmentVariable("TALVEX_BINARY_DIR")
+                                                                  + QStringLiteral("/dashboard/cups-backend/talvex")));
+        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), QStringLiteral("TalvexLaser"), QStringLiteral("-E"), QStringLiteral("-v"),
+                                QStringLiteral("talvex:/"), QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")})
+                         .isNull())
+            << cupsd.error().toStdString();
+        const QByteArray answer =
+            cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"), file.fileName()});
+        const auto number = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(answer));
+        ASSERT_TRUE(number.hasMatch()) << answer.toStdString() << cupsd.error().toStdString();
+        const int cupsJob = number.captured(1).toInt();
+        const auto log = [&] { return cupsd.jobLog(cupsJob).join('\n'); };
+        ASSERT_EVENTUALLY(log().contains(QStringLiteral("Waiting for the Talvex dashboard")), 60000) << log().toStdString();
+        const auto started =
+            QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)")).match(log());
+        ASSERT_TRUE(started.hasMatch()) << log().toStdString();
+        ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGKILL), 0);
+
+        AnsweringServer server(c.reply);
+        server.later = {AnsweringServer::Reply::Taken};
+        ASSERT_TRUE(server.isListening());
+        const auto ended = [&] {
+            const QString text = log();
+            if (text.contains(QStringLiteral("Job completed")))
+                return QStringLiteral("completed");
+            if (text.contains(QStringLiteral("canceled by")))
+                return QStringLiteral("canceled");
+            return QString();
+        };
+        ASSERT_EVENTUALLY(!ended().isEmpty(), 120000) << log().toStdString();
+        EXPECT_EQ(ended().toStdString(), c.end) << log().toStdString();
+        EXPECT_EQ(int(log().count(QStringLiteral("Started backend"))), c.runs) << log().toStdString();
+        server.close();
+        cupsd.stop();
+    }
 }

@@ -177,19 +177,7 @@ protected:
     }
 
     // The scheduler's log lines of one job.
-    QStringList jobLog(int job) const
-    {
-        QFile f(cupsd.folder() + QStringLiteral("/log/error_log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray tag = "[Job " + QByteArray::number(job) + "] ";
-        QStringList lines;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            if (line.contains(tag))
-                lines << QString::fromUtf8(line.mid(line.indexOf(tag) + tag.size()));
-        }
-        return lines;
-    }
+    QStringList jobLog(int job) const { return cupsd.jobLog(job); }
     int backendRuns(int job) const { return int(jobLog(job).filter(QStringLiteral("Started backend")).size()); }
     // The job's end as the scheduler logs it ("completed", "aborted",
     // "canceled"), or empty while it is not over.
