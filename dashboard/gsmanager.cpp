@@ -6,6 +6,7 @@
 #include "common/utilities/common/threadawaredeletion.h"
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
+#include "dashboard/printerdata.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -114,8 +115,12 @@ void GSManager::start()
     }
 
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    // The converter makes its files in a folder of this run's own.
-    m_workFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/talvex-converter-XXXXXX"));
+    // The converter makes its files in a folder of this run's own, in the
+    // spool folder: one that a killed program leaves there goes at the
+    // next start.
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    spool.mkpath(QStringLiteral("."));
+    m_workFolder = std::make_unique<QTemporaryDir>(spool.absoluteFilePath(QStringLiteral("converter-XXXXXX")));
     if (m_workFolder->isValid()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), m_workFolder->path());

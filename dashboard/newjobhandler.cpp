@@ -420,10 +420,14 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
 {
     const QDir folder = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
     QStringList taken;
-    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QFileInfo &file : files) {
-        // Anything else an earlier run left there goes.
-        if (file.suffix() == QLatin1String("ps")) {
+        // Anything else an earlier run left there goes: the files of jobs
+        // that never came in whole, and converters' folders.
+        if (file.isDir()) {
+            qInfo() << "Removing a converter's folder left over:" << file.absoluteFilePath();
+            QDir(file.absoluteFilePath()).removeRecursively();
+        } else if (file.suffix() == QLatin1String("ps")) {
             taken << file.absoluteFilePath();
         } else {
             qInfo() << "Removing the ps file of a job that never came in whole:" << file.absoluteFilePath();

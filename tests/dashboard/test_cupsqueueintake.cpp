@@ -194,10 +194,12 @@ protected:
         return {};
     }
 
-    // The dashboard's spool folder.
+    // What the dashboard's spool folder holds: spool files and converters'
+    // folders.
     static QStringList spoolFiles()
     {
-        return QDir(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps")).entryList(QDir::Files);
+        return QDir(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"))
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     PrivateCupsd cupsd;

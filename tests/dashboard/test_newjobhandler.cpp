@@ -512,7 +512,8 @@ TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
 // A job taken before the last end is taken in again at the start; when the
 // disk refuses its new spool file then (full: here files are limited to
 // a kilobyte), its file stays for the next start instead of going with the
-// failed attempt, and the job is stored once the disk takes it.
+// failed attempt, and the job is stored once the disk takes it. A
+// converter's folder left in the spool folder goes at the start.
 TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart)
 {
     const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
@@ -526,6 +527,14 @@ TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart
         QFile file(left);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(page);
+    }
+    // And a converter's folder with its files, as a kill leaves it: it goes.
+    const QString converter = spool.absoluteFilePath(QStringLiteral("converter-Ab12Cd"));
+    ASSERT_TRUE(QDir().mkpath(converter));
+    {
+        QFile file(converter + QStringLiteral("/job.pdf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.7\n");
     }
     const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Taken before the end'");
     const int before = sql(count).toInt();
@@ -546,6 +555,7 @@ TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart
         EXPECT_TRUE(told.contains(QStringLiteral("kept and taken in again at the next start"))) << told.toStdString();
         EXPECT_FALSE(told.contains(QStringLiteral("Discarding"))) << told.toStdString();
         EXPECT_TRUE(QFile::exists(left)) << "the taken job went with the failed attempt";
+        EXPECT_FALSE(QFileInfo::exists(converter));
         ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
     }
     NewJobHandler handler;
