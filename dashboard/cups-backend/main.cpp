@@ -414,6 +414,34 @@ bool makeWayForOthers(const char *jobText, const char *user)
     return true;
 }
 
+// Whether the scheduler still has the job to do; true when it cannot tell.
+bool jobActive(const char *jobText)
+{
+    const char *printer = std::getenv("PRINTER");
+    const long job = jobNumber(jobText);
+    if (!printer || !*printer || job <= 0)
+        return true;
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
+    if (count < 0)
+        return true;
+    bool active = false;
+    for (int i = 0; i < count; ++i)
+        active = active || jobs[i].id == job;
+    cupsFreeJobs(count, jobs);
+    return active;
+}
+
+// Set when the scheduler no longer has the job (it was cancelled): there is
+// nothing to settle.
+bool jobGone = false;
+
+int cancelledWhileWaiting()
+{
+    std::fprintf(stderr, "INFO: The job was cancelled while it waited for the Talvex dashboard; it is not sent\n");
+    return CUPS_BACKEND_CANCEL;
+}
+
 // Cancels the job with the scheduler. False when it could not.
 bool cancelJob(long job, const char *user)
 {
@@ -502,19 +530,33 @@ int deliverJob(int argc, char *argv[], pid_t parent)
             const auto now = std::chrono::steady_clock::now();
             return now < until || (::getppid() != parent && now < orphanedUntil);
         };
-        // Other users' jobs behind this one are looked for every two seconds.
+        // Other users' jobs behind this one are looked for every two seconds;
+        // without the backend process, whether the job was cancelled.
         int round = 0;
         bool makingWay = false;
         while (fd < 0 && !terminated && waiting()) {
             ::usleep(250000);
             fd = connectToDashboard(*user, wasUser, path);
-            if (fd < 0 && ++round % 8 == 0 && ::getppid() == parent && makeWayForOthers(argv[1], argv[2])) {
+            if (fd >= 0 || ++round % 8 != 0)
+                continue;
+            if (::getppid() != parent && !jobActive(argv[1])) {
+                jobGone = true;
+                return cancelledWhileWaiting();
+            }
+            if (::getppid() == parent && makeWayForOthers(argv[1], argv[2])) {
                 makingWay = true;
                 break;
             }
         }
         if (makingWay)
             return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
+        // The scheduler cannot stop a delivery whose backend process was
+        // killed: it looks for itself before it sends the job.
+        if (fd >= 0 && ::getppid() != parent && !jobActive(argv[1])) {
+            ::close(fd);
+            jobGone = true;
+            return cancelledWhileWaiting();
+        }
     }
     if (fd < 0 && terminated)
         return notSent(argv[2]);
@@ -580,7 +622,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
 int deliver(int argc, char *argv[], pid_t parent)
 {
     const int result = deliverJob(argc, argv, parent);
-    if (result == CUPS_BACKEND_OK || ::getppid() == parent)
+    if (result == CUPS_BACKEND_OK || ::getppid() == parent || jobGone)
         return result;
     std::fflush(stderr);
     return settleOrphanedJob(argv[1], argv[2], result);

@@ -11,6 +11,8 @@
 #include "tests/support/privatecupsd.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -354,16 +356,19 @@ TEST_F(CupsBackendToServer, APdfKeepsItsPageWhenPrintedAsPostScriptRaw)
 // finished. When the delivery then fails, the job is not completed: refused,
 // it is cancelled; not kept by the dashboard this time, it is held, sent
 // again and completed once taken. (CUPS completed it either way, and the
-// job was never stored.)
-TEST(CupsBackend, AFailedDeliveryOfAKilledBackendIsNotCompletedByCups)
+// job was never stored.) A job cancelled while such a delivery waits for
+// the dashboard is not delivered. (It was, once the dashboard ran.)
+TEST(CupsBackend, ADeliveryThatOutlivesItsBackendEndsTheJobAsItWent)
 {
     const struct {
         const char *name;
         AnsweringServer::Reply reply;
         const char *end;
         int runs;
-    } cases[] = {{"refused", AnsweringServer::Reply::Refused, "canceled", 1},
-                 {"not taken", AnsweringServer::Reply::NotTaken, "completed", 2}};
+        bool cancelled;
+    } cases[] = {{"refused", AnsweringServer::Reply::Refused, "canceled", 1, false},
+                 {"not taken", AnsweringServer::Reply::NotTaken, "completed", 2, false},
+                 {"cancelled while it waits", AnsweringServer::Reply::Taken, "canceled", 1, true}};
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("job.ps")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -394,6 +399,8 @@ TEST(CupsBackend, AFailedDeliveryOfAKilledBackendIsNotCompletedByCups)
             QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)")).match(log());
         ASSERT_TRUE(started.hasMatch()) << log().toStdString();
         ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGKILL), 0);
+        if (c.cancelled)
+            ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(cupsJob)}).isNull()) << cupsd.error().toStdString();
 
         AnsweringServer server(c.reply);
         server.later = {AnsweringServer::Reply::Taken};
@@ -409,6 +416,17 @@ TEST(CupsBackend, AFailedDeliveryOfAKilledBackendIsNotCompletedByCups)
         ASSERT_EVENTUALLY(!ended().isEmpty(), 120000) << log().toStdString();
         EXPECT_EQ(ended().toStdString(), c.end) << log().toStdString();
         EXPECT_EQ(int(log().count(QStringLiteral("Started backend"))), c.runs) << log().toStdString();
+        // Every delivery of the scheduler's backend has ended.
+        const auto deliveries = [&] {
+            int running = 0;
+            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+                running += exe.startsWith(cupsd.folder()) && exe.endsWith(QLatin1String("/backend/talvex"));
+            }
+            return running;
+        };
+        ASSERT_EVENTUALLY(deliveries() == 0, 60000) << log().toStdString();
+        EXPECT_EQ(server.token.isEmpty(), c.cancelled) << log().toStdString();
         server.close();
         cupsd.stop();
     }
