@@ -6,6 +6,7 @@
 #include "common/utilities/common/threadawaredeletion.h"
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
+#include "dashboard/printerdata.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -49,6 +51,7 @@ GSManager::~GSManager()
             m_process->waitForFinished(5000);
         }
     }
+    m_workFolder.reset();
     releasePermit();
 }
 
@@ -112,6 +115,20 @@ void GSManager::start()
     }
 
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    // The converter makes its files in a folder of this run's own, in the
+    // spool folder: one that a killed program leaves there goes at the
+    // next start.
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    spool.mkpath(QStringLiteral("."));
+    m_workFolder = std::make_unique<QTemporaryDir>(spool.absoluteFilePath(QStringLiteral("converter-XXXXXX")));
+    if (m_workFolder->isValid()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), m_workFolder->path());
+        m_process->setProcessEnvironment(environment);
+    } else {
+        qWarning() << "No temporary folder for the converter:" << m_workFolder->errorString();
+        m_workFolder.reset();
+    }
     m_process->start(program,
                      {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
                       QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
@@ -122,6 +139,7 @@ void GSManager::start()
         return;
 
     m_process->kill();
+    m_workFolder.reset();
     emit signal_error(QStringLiteral("Dashboard Error"),
                       tr("Could not launch the file parser.") + QLatin1Char('\n') + discarding());
     releasePermit();
@@ -130,6 +148,8 @@ void GSManager::start()
 
 void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    // Whatever the converter left in its folder goes with it.
+    m_workFolder.reset();
     // A cancelled converter ends either way: asked to stop (with the status
     // of a failed run) or ended outright.
     if (exitStatus == QProcess::CrashExit || m_cancelled) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QSemaphore;
+class QTemporaryDir;
 
 // Converts one spooled PostScript job to SVG with the suite's converter
 // program (the "ghostscript" folder beside the dashboard program). Lives on
@@ -46,6 +47,9 @@ private:
     void releasePermit();
 
     std::unique_ptr<QProcess, void (*)(QObject *)> m_process;
+    // The temporary folder of the run's converter, removed when the run
+    // ends: a converter ended outright cannot remove what it made there.
+    std::unique_ptr<QTemporaryDir> m_workFolder;
     bool m_cancelled = false;
     bool m_permitHeld = false;
     QString m_jobId;

@@ -36,6 +36,11 @@ int main(int argc, char *argv[])
     // written there must not end the program. Sockets are written without
     // the signal already; a broken console is only not written to.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file written past the size the process may write (a limit set for
+    // it, as on a full disk) fails that write, which each writer reports
+    // (a print job is then not taken, its sender keeps it); it does not end
+    // the program with the jobs it holds.
+    std::signal(SIGXFSZ, SIG_IGN);
     Version fromVersion;
     QmlWindowApplication::setupLogging();
     qDebug().noquote() << rule();

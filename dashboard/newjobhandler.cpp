@@ -185,6 +185,9 @@ void NewJobHandler::attachPrintDataServer(LocalServer &server)
     connect(this, &NewJobHandler::jobRefused, target, [target](const QByteArray &token, const QString &reason) {
         target->write(jobRefusedCommand(), token + '\n' + reason.toUtf8());
     });
+    connect(this, &NewJobHandler::jobNotTaken, target, [target](const QByteArray &token, const QString &reason) {
+        target->write(jobNotTakenCommand(), token + '\n' + reason.toUtf8());
+    });
 }
 
 QString NewJobHandler::newConnectionJobKey()
@@ -243,12 +246,8 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
 bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
 {
     if (!job->isSpooled()) {
-        // The sender hears nothing and sends the job again later.
         qCritical() << "The print job could not be spooled; dropping it:" << job->id() << job->title();
-        emit errorSignal(QStringLiteral("Dashboard Error"),
-                         tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
-                             + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
-        removeJob(job);
+        dropUnwrittenJob(job);
         return false;
     }
     if (!job->hasContent()) {
@@ -269,10 +268,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // not written before the end.
         const QString name = QFileInfo(m_recoveredFile).fileName();
         if (!job->markTaken(name)) {
-            emit errorSignal(QStringLiteral("Dashboard Error"),
-                             tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
-                                 + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
-            removeJob(job);
+            dropUnwrittenJob(job);
             return false;
         }
         m_recoveredFileTaken = true;
@@ -297,10 +293,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
     if (!job->markTaken(takenSpoolFileName(job->fileName(), key))) {
         // Without its final name the job could not be taken in again after
         // a restart: the sender keeps it and sends it again.
-        emit errorSignal(QStringLiteral("Dashboard Error"),
-                         tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
-                             + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
-        removeJob(job);
+        dropUnwrittenJob(job);
         return false;
     }
     rememberTaken(key);
@@ -427,10 +420,14 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
 {
     const QDir folder = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
     QStringList taken;
-    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QFileInfo &file : files) {
-        // Anything else an earlier run left there goes.
-        if (file.suffix() == QLatin1String("ps")) {
+        // Anything else an earlier run left there goes: the files of jobs
+        // that never came in whole, and converters' folders.
+        if (file.isDir()) {
+            qInfo() << "Removing a converter's folder left over:" << file.absoluteFilePath();
+            QDir(file.absoluteFilePath()).removeRecursively();
+        } else if (file.suffix() == QLatin1String("ps")) {
             taken << file.absoluteFilePath();
         } else {
             qInfo() << "Removing the ps file of a job that never came in whole:" << file.absoluteFilePath();
@@ -463,6 +460,17 @@ QString NewJobHandler::whatBecomesOfAnUnwrittenJob() const
 {
     // A job taken in again at the start keeps its file when that fails.
     return m_recovering ? tr("The job is kept and taken in again at the next start.") : tr("Discarding the job now.");
+}
+
+void NewJobHandler::dropUnwrittenJob(const std::shared_ptr<PrinterData> &job)
+{
+    const QString reason = tr("The print job \"%1\" could not be written to the disk.").arg(job->title());
+    emit errorSignal(QStringLiteral("Dashboard Error"), reason + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
+    // Its sender keeps the job and sends it again; told at once, it does
+    // not wait for an answer that never comes.
+    if (!job->senderToken().isEmpty())
+        emit jobNotTaken(job->senderToken(), reason);
+    removeJob(job);
 }
 
 void NewJobHandler::keepUnstoredJobs()

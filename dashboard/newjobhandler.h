@@ -33,8 +33,11 @@ class PrinterData;
 // answered on the print-data server once the job's data is complete: with
 // "PrintJobTaken" and the token when the whole job is spooled, with
 // "PrintJobRefused", the token, a line feed and the reason when the job is
-// refused. Nothing is answered when the job is lost on the way; the sender
-// then tries again later.
+// refused, with "PrintJobNotTaken", the token, a line feed and the reason
+// when the job could not be kept this time (its spool file could not be
+// written): the sender keeps it and sends it again later. Nothing is
+// answered when the job is lost on the way; the sender then tries again
+// later.
 //
 // A sender whose job was taken may not hear so (the program ended while the
 // answer was on its way) and send the job again, while the copy that was
@@ -52,6 +55,7 @@ public:
     static QString jobIdCommand() { return QStringLiteral("PrintJobId"); }
     static QString jobTakenCommand() { return QStringLiteral("PrintJobTaken"); }
     static QString jobRefusedCommand() { return QStringLiteral("PrintJobRefused"); }
+    static QString jobNotTakenCommand() { return QStringLiteral("PrintJobNotTaken"); }
 
     NewJobHandler();
     ~NewJobHandler() override;
@@ -97,6 +101,9 @@ signals:
     void jobTaken(QByteArray token);
     // The job named by the token was refused for the reason.
     void jobRefused(QByteArray token, QString reason);
+    // The job named by the token could not be kept this time, for the
+    // reason; its sender keeps it.
+    void jobNotTaken(QByteArray token, QString reason);
 
 public slots:
     // One frame of a driver connection. A data frame holding only the byte
@@ -159,6 +166,9 @@ private:
     void keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table);
     // The end of the message that a job could not be written to the disk.
     QString whatBecomesOfAnUnwrittenJob() const;
+    // Tells the operator, and the sender, that the job could not be written
+    // to the disk, and drops it.
+    void dropUnwrittenJob(const std::shared_ptr<PrinterData> &job);
 
     // The converted drawing of the job being stored, and how often storing
     // it has failed.

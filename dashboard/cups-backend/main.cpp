@@ -18,10 +18,13 @@
 // string of UTF-16 code units after its 4-byte byte count, the data after its
 // 4-byte byte count, all big-endian) with "PrintJobTaken" and the token once
 // the whole job is spooled, or "PrintJobRefused", the token, a line feed and
-// the reason. Every connection of the server hears every answer; only the
-// answer with this delivery's token counts. Without an answer (the dashboard
-// refused the connection, was busy or went away) CUPS is told to try again
-// later and keeps the job; a refused job is cancelled with the reason.
+// the reason, or "PrintJobNotTaken", the token, a line feed and the reason
+// when it could not keep the job this time (its disk refused the spool
+// file). Every connection of the server hears every answer; only the
+// answer with this delivery's token counts. Not taken, or without an answer
+// (the dashboard refused the connection, was busy or went away), CUPS is
+// told to try again later and keeps the job; a refused job is cancelled
+// with the reason.
 //
 // While the user's dashboard is not running the job waits here for it to
 // start (held for a while when another user's job waits behind it, so that
@@ -37,6 +40,13 @@
 // and would complete a job of which the dashboard has only a part, which
 // it discards. (A cancelled job stays cancelled whatever the backend says.)
 // Once the whole job is sent, the dashboard's answer is still awaited.
+//
+// A delivery whose backend process was killed outright goes on alone (see
+// main); the scheduler takes that backend for one that finished and would
+// complete the job whatever the delivery meets. A delivery that fails so
+// settles the job with the scheduler itself while the job is still
+// processing: a refused job is cancelled, any other is held for a while and
+// then sent again.
 #include "common/utilities/runtime/runtimefolder.h"
 
 #include <cups/backend.h>
@@ -76,6 +86,9 @@ constexpr std::uint64_t kMaximumAnswerBytes = 65536;
 constexpr int kDashboardWaitSeconds = 300;
 // How long a job waiting for its dashboard makes way for other users' jobs.
 constexpr int kMakeWaySeconds = 60;
+// How long a job whose delivery failed after its backend process was killed
+// is held before it is sent again (the scheduler's own retry interval).
+constexpr int kOrphanRetrySeconds = 30;
 
 // Set by SIGTERM: the job is not sent on (a blocked write or read returns).
 volatile std::sig_atomic_t terminated = 0;
@@ -218,7 +231,20 @@ std::uint32_t bigEndian32(const unsigned char *b)
     return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
 }
 
-enum class Answer { Taken, Refused, None };
+enum class Answer { Taken, Refused, NotTaken, None };
+
+// The reason after the token and its line feed, on one line.
+bool answerFor(const std::string &data, const std::string &token, std::string &reason)
+{
+    if (data.compare(0, token.size() + 1, token + "\n") != 0)
+        return false;
+    reason = data.substr(token.size() + 1, 1000);
+    for (char &c : reason) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' '; // one line in the scheduler's log
+    }
+    return true;
+}
 
 // Waits for the dashboard's answer to this delivery; the reason of a
 // refusal goes to reason.
@@ -252,14 +278,10 @@ Answer awaitAnswer(int fd, const std::string &token, std::string &reason)
         const std::string data(reinterpret_cast<const char *>(body.data()) + 8 + commandBytes, dataBytes);
         if (command == "PrintJobTaken" && data == token)
             return Answer::Taken;
-        if (command == "PrintJobRefused" && data.compare(0, token.size() + 1, token + "\n") == 0) {
-            reason = data.substr(token.size() + 1, 1000);
-            for (char &c : reason) {
-                if (static_cast<unsigned char>(c) < 0x20)
-                    c = ' '; // one line in the scheduler's log
-            }
+        if (command == "PrintJobRefused" && answerFor(data, token, reason))
             return Answer::Refused;
-        }
+        if (command == "PrintJobNotTaken" && answerFor(data, token, reason))
+            return Answer::NotTaken;
     }
 }
 
@@ -285,8 +307,9 @@ std::string runtimeFolder(const passwd &user, bool wasUser)
 
 // Seconds from the environment when they are a number from 0 to a day:
 // TALVEX_BACKEND_WAIT_SECONDS, how long one run waits for the dashboard to
-// start, and TALVEX_BACKEND_MAKE_WAY_SECONDS, how long a job waiting for it
-// makes way for other users' jobs.
+// start, TALVEX_BACKEND_MAKE_WAY_SECONDS, how long a job waiting for it
+// makes way for other users' jobs, and TALVEX_BACKEND_RETRY_SECONDS, how long
+// a job whose delivery failed after its backend process was killed is held.
 int secondsFromEnvironment(const char *name, int fallback)
 {
     const char *text = std::getenv(name);
@@ -330,6 +353,33 @@ int connectToDashboard(const passwd &user, bool wasUser, std::string &path)
     return fd;
 }
 
+// The scheduler's number of this job, or 0.
+long jobNumber(const char *jobText)
+{
+    char *end = nullptr;
+    const long job = std::strtol(jobText, &end, 10);
+    return *end == '\0' && job > 0 ? job : 0;
+}
+
+// Holds the job with the scheduler for the given seconds; the time of day
+// (UTC) it is released at goes to when. False when it could not.
+bool holdJob(long job, const char *user, int seconds, char (&when)[16])
+{
+    // The scheduler takes a time of day in UTC.
+    const std::time_t until = std::time(nullptr) + seconds;
+    std::tm utc {};
+    ::gmtime_r(&until, &utc);
+    std::strftime(when, sizeof when, "%H:%M:%S", &utc);
+    char uri[64];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
+    ipp_t *request = ippNewRequest(IPP_OP_HOLD_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-hold-until", nullptr, when);
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
 // Holds this job for a while when a job of another user waits behind it in
 // the backend's queue (that user's dashboard may run): the scheduler sends
 // the jobs behind it meanwhile and this one again once the time has come.
@@ -340,9 +390,8 @@ int connectToDashboard(const passwd &user, bool wasUser, std::string &path)
 bool makeWayForOthers(const char *jobText, const char *user)
 {
     const char *printer = std::getenv("PRINTER");
-    char *end = nullptr;
-    const long job = std::strtol(jobText, &end, 10);
-    if (!printer || !*printer || *end != '\0' || job <= 0)
+    const long job = jobNumber(jobText);
+    if (!printer || !*printer || job <= 0)
         return false;
     cups_job_t *jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
@@ -355,21 +404,8 @@ bool makeWayForOthers(const char *jobText, const char *user)
     cupsFreeJobs(count, jobs);
     if (!othersWait)
         return false;
-    // The scheduler takes a time of day in UTC.
-    const std::time_t until =
-        std::time(nullptr) + secondsFromEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", kMakeWaySeconds);
-    std::tm utc {};
-    ::gmtime_r(&until, &utc);
     char when[16];
-    std::strftime(when, sizeof when, "%H:%M:%S", &utc);
-    char uri[64];
-    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
-    ipp_t *request = ippNewRequest(IPP_OP_HOLD_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-hold-until", nullptr, when);
-    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
-    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    if (!holdJob(job, user, secondsFromEnvironment("TALVEX_BACKEND_MAKE_WAY_SECONDS", kMakeWaySeconds), when)) {
         std::fprintf(stderr, "DEBUG: The job could not make way for the jobs behind it: %s\n", cupsLastErrorString());
         return false;
     }
@@ -378,11 +414,77 @@ bool makeWayForOthers(const char *jobText, const char *user)
     return true;
 }
 
+// Whether the scheduler still has the job to do; true when it cannot tell.
+bool jobActive(const char *jobText)
+{
+    const char *printer = std::getenv("PRINTER");
+    const long job = jobNumber(jobText);
+    if (!printer || !*printer || job <= 0)
+        return true;
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
+    if (count < 0)
+        return true;
+    bool active = false;
+    for (int i = 0; i < count; ++i)
+        active = active || jobs[i].id == job;
+    cupsFreeJobs(count, jobs);
+    return active;
+}
+
+// Set when the scheduler no longer has the job (it was cancelled): there is
+// nothing to settle.
+bool jobGone = false;
+
+int cancelledWhileWaiting()
+{
+    std::fprintf(stderr, "INFO: The job was cancelled while it waited for the Talvex dashboard; it is not sent\n");
+    return CUPS_BACKEND_CANCEL;
+}
+
+// Cancels the job with the scheduler. False when it could not.
+bool cancelJob(long job, const char *user)
+{
+    char uri[64];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%ld", job);
+    ipp_t *request = ippNewRequest(IPP_OP_CANCEL_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// The delivery failed after the backend process was killed: the scheduler
+// would complete the job. A refused job is cancelled; any other is held for
+// a while and then sent again. The result is what the backend process would
+// have ended with.
+int settleOrphanedJob(const char *jobText, const char *user, int result)
+{
+    const long job = jobNumber(jobText);
+    if (result == CUPS_BACKEND_CANCEL) {
+        if (job > 0 && cancelJob(job, user)) {
+            std::fprintf(stderr, "ERROR: The job was cancelled: its backend had ended before the Talvex dashboard refused it\n");
+            return result;
+        }
+    } else {
+        char when[16];
+        if (job > 0
+            && holdJob(job, user, secondsFromEnvironment("TALVEX_BACKEND_RETRY_SECONDS", kOrphanRetrySeconds), when)) {
+            std::fprintf(stderr, "ERROR: The job did not reach the Talvex dashboard of %s after its backend had ended; it is held until %s UTC and sent again\n",
+                         user, when);
+            return result;
+        }
+    }
+    std::fprintf(stderr, "ERROR: The job did not reach the Talvex dashboard of %s and its backend had ended; the scheduler may report it completed: %s\n",
+                 user, job > 0 ? cupsLastErrorString() : "no job number");
+    return result;
+}
+
 } // namespace
 
 // The delivery, in the process that the scheduler's backend process waits
 // for.
-int deliver(int argc, char *argv[], pid_t parent)
+int deliverJob(int argc, char *argv[], pid_t parent)
 {
     // Without SA_RESTART: a write or read that blocks returns at the signal.
     struct sigaction termination {};
@@ -428,19 +530,33 @@ int deliver(int argc, char *argv[], pid_t parent)
             const auto now = std::chrono::steady_clock::now();
             return now < until || (::getppid() != parent && now < orphanedUntil);
         };
-        // Other users' jobs behind this one are looked for every two seconds.
+        // Other users' jobs behind this one are looked for every two seconds;
+        // without the backend process, whether the job was cancelled.
         int round = 0;
         bool makingWay = false;
         while (fd < 0 && !terminated && waiting()) {
             ::usleep(250000);
             fd = connectToDashboard(*user, wasUser, path);
-            if (fd < 0 && ++round % 8 == 0 && ::getppid() == parent && makeWayForOthers(argv[1], argv[2])) {
+            if (fd >= 0 || ++round % 8 != 0)
+                continue;
+            if (::getppid() != parent && !jobActive(argv[1])) {
+                jobGone = true;
+                return cancelledWhileWaiting();
+            }
+            if (::getppid() == parent && makeWayForOthers(argv[1], argv[2])) {
                 makingWay = true;
                 break;
             }
         }
         if (makingWay)
             return CUPS_BACKEND_RETRY_CURRENT; // the job is held: the scheduler goes by that
+        // The scheduler cannot stop a delivery whose backend process was
+        // killed: it looks for itself before it sends the job.
+        if (fd >= 0 && ::getppid() != parent && !jobActive(argv[1])) {
+            ::close(fd);
+            jobGone = true;
+            return cancelledWhileWaiting();
+        }
     }
     if (fd < 0 && terminated)
         return notSent(argv[2]);
@@ -495,8 +611,21 @@ int deliver(int argc, char *argv[], pid_t parent)
     }
     if (answer == Answer::Refused)
         return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard refused the job: %s", reason.c_str());
+    if (answer == Answer::NotTaken)
+        return notTaken(argv[2], reason.c_str());
     // Refused for want of room, busy, or gone: the job stays in the queue.
     return notTaken(argv[2], "the connection closed without an answer");
+}
+
+// The delivery; one that fails after the backend process was killed
+// settles the job with the scheduler.
+int deliver(int argc, char *argv[], pid_t parent)
+{
+    const int result = deliverJob(argc, argv, parent);
+    if (result == CUPS_BACKEND_OK || ::getppid() == parent || jobGone)
+        return result;
+    std::fflush(stderr);
+    return settleOrphanedJob(argv[1], argv[2], result);
 }
 
 namespace {

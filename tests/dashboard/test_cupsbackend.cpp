@@ -11,6 +11,8 @@
 #include "tests/support/privatecupsd.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -21,6 +23,8 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -75,7 +79,7 @@ protected:
 class AnsweringServer : public QLocalServer
 {
 public:
-    enum class Reply { Taken, Refused, OtherToken, Nothing, ClosedAtOnce };
+    enum class Reply { Taken, Refused, NotTaken, OtherToken, Nothing, ClosedAtOnce };
     explicit AnsweringServer(Reply reply) : m_reply(reply)
     {
         connect(this, &QLocalServer::newConnection, this, [this] {
@@ -89,6 +93,8 @@ public:
         listen(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName()));
     }
     QByteArray token;
+    // The answers to the deliveries after the first, in order.
+    QList<Reply> later;
 
 private:
     void read(QLocalSocket *s)
@@ -111,7 +117,10 @@ private:
     }
     void answer(QLocalSocket *s)
     {
-        switch (m_reply) {
+        const Reply reply = m_reply;
+        if (!later.isEmpty())
+            m_reply = later.takeFirst();
+        switch (reply) {
         case Reply::Taken:
             s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), token));
             break;
@@ -119,6 +128,10 @@ private:
             s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), token + "x"));
             s->write(Socket::buildFrame(QStringLiteral("PrintJobRefused"), token + "\nThe job is empty."));
             break;
+        case Reply::NotTaken: // and the connection stays open, as the dashboard keeps it
+            s->write(Socket::buildFrame(QStringLiteral("PrintJobNotTaken"), token + "\nThe disk is full."));
+            s->flush();
+            return;
         case Reply::OtherToken:
             s->write(Socket::buildFrame(QStringLiteral("PrintJobTaken"), "17-1-0123456789abcdef"));
             s->write(Socket::buildFrame(QStringLiteral("PrintJobRefused"), token.left(5) + "\nnot this one"));
@@ -230,8 +243,10 @@ TEST_F(CupsBackendToServer, DataFramesAreNeverTakenForTheEndFrame)
 
 // The backend reports the job delivered only when the dashboard answered
 // with this delivery's token that it took the whole job; a refusal cancels
-// the job with its reason; no answer (or answers for other deliveries) and a
-// closed connection keep the job with CUPS for a retry.
+// the job with its reason; a job the dashboard could not keep this time, no
+// answer (or answers for other deliveries) and a closed connection keep the
+// job with CUPS for a retry. (Told that the job could not be kept, the
+// backend waited on for an answer for two minutes.)
 TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
 {
     const struct {
@@ -241,6 +256,7 @@ TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
         const char *message;
     } cases[] = {{"taken", AnsweringServer::Reply::Taken, 0, "took the job"},
                  {"refused", AnsweringServer::Reply::Refused, 5, "refused the job: The job is empty."},
+                 {"not taken", AnsweringServer::Reply::NotTaken, 6, "did not take the job (The disk is full.)"},
                  {"answers for other jobs", AnsweringServer::Reply::OtherToken, 6, "did not take the job"},
                  {"no answer", AnsweringServer::Reply::Nothing, 6, "did not take the job"},
                  // Closed while the job is still being sent: the same message
@@ -333,4 +349,85 @@ TEST_F(CupsBackendToServer, APdfKeepsItsPageWhenPrintedAsPostScriptRaw)
     EXPECT_FALSE(raw.contains("612 792"));
     // The frame of the drawing is still a stroked path, not a picture.
     EXPECT_TRUE(raw.contains("7.5 7.5 285 285 re\nS\n"));
+}
+
+// A delivery whose backend process was killed outright while it waited for
+// the dashboard goes on alone, and CUPS takes that backend for one that
+// finished. When the delivery then fails, the job is not completed: refused,
+// it is cancelled; not kept by the dashboard this time, it is held, sent
+// again and completed once taken. (CUPS completed it either way, and the
+// job was never stored.) A job cancelled while such a delivery waits for
+// the dashboard is not delivered. (It was, once the dashboard ran.)
+TEST(CupsBackend, ADeliveryThatOutlivesItsBackendEndsTheJobAsItWent)
+{
+    const struct {
+        const char *name;
+        AnsweringServer::Reply reply;
+        const char *end;
+        int runs;
+        bool cancelled;
+    } cases[] = {{"refused", AnsweringServer::Reply::Refused, "canceled", 1, false},
+                 {"not taken", AnsweringServer::Reply::NotTaken, "completed", 2, false},
+                 {"cancelled while it waits", AnsweringServer::Reply::Taken, "canceled", 1, true}};
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("job.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(job(20000));
+    file.close();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateCupsd cupsd;
+        cupsd.setEnvironment("XDG_RUNTIME_DIR",
+                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toLocal8Bit());
+        cupsd.setEnvironment("TALVEX_BACKEND_RETRY_SECONDS", "2");
+        ASSERT_TRUE(cupsd.addBackend(QStringLiteral("talvex"), qEnvironmentVariable("TALVEX_BINARY_DIR")
+                                                                  + QStringLiteral("/dashboard/cups-backend/talvex")));
+        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), QStringLiteral("TalvexLaser"), QStringLiteral("-E"), QStringLiteral("-v"),
+                                QStringLiteral("talvex:/"), QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")})
+                         .isNull())
+            << cupsd.error().toStdString();
+        const QByteArray answer =
+            cupsd.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("TalvexLaser"), file.fileName()});
+        const auto number = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(answer));
+        ASSERT_TRUE(number.hasMatch()) << answer.toStdString() << cupsd.error().toStdString();
+        const int cupsJob = number.captured(1).toInt();
+        const auto log = [&] { return cupsd.jobLog(cupsJob).join('\n'); };
+        ASSERT_EVENTUALLY(log().contains(QStringLiteral("Waiting for the Talvex dashboard")), 60000) << log().toStdString();
+        const auto started =
+            QRegularExpression(QStringLiteral("Started backend \\S+/backend/talvex \\(PID (\\d+)\\)")).match(log());
+        ASSERT_TRUE(started.hasMatch()) << log().toStdString();
+        ASSERT_EQ(::kill(pid_t(started.captured(1).toInt()), SIGKILL), 0);
+        if (c.cancelled)
+            ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(cupsJob)}).isNull()) << cupsd.error().toStdString();
+
+        AnsweringServer server(c.reply);
+        server.later = {AnsweringServer::Reply::Taken};
+        ASSERT_TRUE(server.isListening());
+        const auto ended = [&] {
+            const QString text = log();
+            if (text.contains(QStringLiteral("Job completed")))
+                return QStringLiteral("completed");
+            if (text.contains(QStringLiteral("canceled by")))
+                return QStringLiteral("canceled");
+            return QString();
+        };
+        ASSERT_EVENTUALLY(!ended().isEmpty(), 120000) << log().toStdString();
+        EXPECT_EQ(ended().toStdString(), c.end) << log().toStdString();
+        EXPECT_EQ(int(log().count(QStringLiteral("Started backend"))), c.runs) << log().toStdString();
+        // Every delivery of the scheduler's backend has ended.
+        const auto deliveries = [&] {
+            int running = 0;
+            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+                running += exe.startsWith(cupsd.folder()) && exe.endsWith(QLatin1String("/backend/talvex"));
+            }
+            return running;
+        };
+        ASSERT_EVENTUALLY(deliveries() == 0, 60000) << log().toStdString();
+        EXPECT_EQ(server.token.isEmpty(), c.cancelled) << log().toStdString();
+        server.close();
+        cupsd.stop();
+    }
 }

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QString sql(const QString &query)
@@ -191,4 +194,40 @@ TEST_F(CupsIntake, PicturesSurviveTheStandardQueue)
     EXPECT_TRUE(printed.spooled == queued + '\x04');
     EXPECT_EQ(imagesReadBack(printed.drawing), 1);
     EXPECT_EQ(printed.drawing.count("<image"), 1);
+}
+
+// A job whose spool file the disk refuses (full: files limited to a
+// kilobyte here) is reported by the backend as not taken as soon as the
+// dashboard knows it, so that CUPS keeps it; sent again once the disk takes
+// it, it is stored once. (The backend waited two minutes for an answer that
+// never came.)
+TEST_F(CupsIntake, AJobTheDiskRefusesIsReportedAtOnceAndStoredWhenSentAgain)
+{
+    QByteArray job = "%!PS\n%%Title: Full disk\n";
+    while (job.size() < 16384)
+        job += "% a line of a larger job\n";
+    job += "72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Full disk'");
+    const int before = sql(count).toInt();
+    QSignalSpy errors(&handler, &NewJobHandler::errorSignal);
+    const QString cupsJob = nextCupsJobId();
+    rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit small = limit;
+    small.rlim_cur = 1024;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const BackendRun refused = runBackend(backendJobArguments(QStringLiteral("Full disk"), QString(), cupsJob), job);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(refused.code, kBackendRetry) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("could not be written to the disk")) << refused.err.toStdString();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(sql(count).toInt(), before);
+
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady);
+    const BackendRun again = runBackend(backendJobArguments(QStringLiteral("Full disk"), QString(), cupsJob), job);
+    EXPECT_EQ(again.code, kBackendOk) << again.err.toStdString();
+    ASSERT_EVENTUALLY(ready.size() == 1 && !handler.hasIncomingJob(), 180000);
+    EXPECT_EQ(sql(count).toInt(), before + 1);
 }

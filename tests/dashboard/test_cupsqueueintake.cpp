@@ -177,19 +177,7 @@ protected:
     }
 
     // The scheduler's log lines of one job.
-    QStringList jobLog(int job) const
-    {
-        QFile f(cupsd.folder() + QStringLiteral("/log/error_log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray tag = "[Job " + QByteArray::number(job) + "] ";
-        QStringList lines;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            if (line.contains(tag))
-                lines << QString::fromUtf8(line.mid(line.indexOf(tag) + tag.size()));
-        }
-        return lines;
-    }
+    QStringList jobLog(int job) const { return cupsd.jobLog(job); }
     int backendRuns(int job) const { return int(jobLog(job).filter(QStringLiteral("Started backend")).size()); }
     // The job's end as the scheduler logs it ("completed", "aborted",
     // "canceled"), or empty while it is not over.
@@ -206,10 +194,12 @@ protected:
         return {};
     }
 
-    // The dashboard's spool folder.
+    // What the dashboard's spool folder holds: spool files and converters'
+    // folders.
     static QStringList spoolFiles()
     {
-        return QDir(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps")).entryList(QDir::Files);
+        return QDir(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"))
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     PrivateCupsd cupsd;
@@ -637,4 +627,71 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
         }
         EXPECT_EQ(stored.size(), lines.size());
     }
+}
+
+// Eight senders print twenty jobs each at once with lp into two queues, jobs
+// of one to three pages, and the dashboard is killed and started again
+// while they come in. Every job CUPS completes is stored once, whole: its
+// title and the lines of all its pages.
+TEST_F(CupsQueueIntake, JobsOfEightSendersAtOnceAreEachStoredWholeOnce)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    constexpr int kSenders = 8, kJobsEach = 20;
+    QMap<QString, int> lines; // title and the lines of all its pages
+    std::vector<std::unique_ptr<ChildProcess>> senders;
+    for (int s = 0; s < kSenders; ++s) {
+        QByteArray script;
+        for (int k = 0; k < kJobsEach; ++k) {
+            const QString title = QStringLiteral("Sender %1 job %2").arg(s).arg(k);
+            const int pages = 1 + (s + k) % 3, perPage = 1 + k % 4;
+            QByteArray ps = linesJob(title, perPage);
+            const QByteArray page = ps.mid(ps.indexOf("%%EndComments\n") + 14).replace("%%EOF\n", "");
+            ps.chop(6); // "%%EOF\n"
+            for (int p = 1; p < pages; ++p)
+                ps += page;
+            ps += "%%EOF\n";
+            lines.insert(title, pages * perPage);
+            const QString file = writeFile(QStringLiteral("s%1j%2.ps").arg(s).arg(k), ps);
+            script += "lp -d TalvexLaser" + QByteArray(s % 2 ? "2" : "") + " -t '" + title.toUtf8() + "' '"
+                      + file.toUtf8() + "' || echo failed\n";
+        }
+        senders.push_back(std::make_unique<ChildProcess>());
+        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
+        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    }
+    // Killed once some of them are stored, started again at once.
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 10, 180000) << output().right(3000).toStdString();
+    killDashboard();
+    startDashboard();
+    QMap<QString, int> printed; // title and CUPS job
+    for (auto &sender : senders) {
+        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
+        const QString answers = QString::fromLocal8Bit(sender->readAll());
+        EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
+        const QRegularExpression id(QStringLiteral("request id is \\S+-(\\d+) "));
+        for (auto it = id.globalMatch(answers); it.hasNext();)
+            printed.insert(QStringLiteral("#%1").arg(printed.size()), it.next().captured(1).toInt());
+    }
+    ASSERT_EQ(printed.size(), kSenders * kJobsEach);
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 600000) << jobLog(job).join('\n').toStdString();
+    for (int job : printed)
+        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    QMultiMap<QString, int> stored;
+    (void)QTest::qWaitFor(
+        [&] {
+            stored = auditedJobs();
+            return std::all_of(lines.keyBegin(), lines.keyEnd(), [&](const QString &t) { return stored.count(t) >= 1; });
+        },
+        300000);
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 180000) << spoolFiles().join(' ').toStdString();
+    stored = auditedJobs();
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString() << " is not whole";
+    }
+    EXPECT_EQ(stored.size(), lines.size()) << output().right(3000).toStdString();
 }

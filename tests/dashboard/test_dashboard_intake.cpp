@@ -31,6 +31,8 @@
 #include <iostream>
 #include <list>
 
+#include <sys/resource.h>
+
 namespace {
 
 using IntakeTest::binary;
@@ -264,6 +266,39 @@ TEST_F(DashboardIntake, AJobRefusedForWantOfRoomStaysWithCupsAndIsStoredWhenSent
     EXPECT_EQ(again.lastExit(), kBackendOk) << again.err.toStdString();
     ASSERT_EVENTUALLY(storedCount({QStringLiteral("Refused at first")}) == 1, 120000);
     EXPECT_EQ(storedJobs().value(QStringLiteral("Refused at first")), 3);
+}
+
+// A dashboard whose files may not grow (a full disk; here its files are
+// limited to a byte) keeps running: a job printed meanwhile is not taken,
+// so CUPS keeps it, the operator is told, and the job is stored once when it
+// is sent again after the disk takes files again. (The dashboard was ended
+// by the signal of a file grown past its limit.)
+TEST_F(DashboardIntake, ADashboardWhoseFilesMayNotGrowKeepsRunningAndTheJobStaysWithCups)
+{
+    startDashboard();
+    const pid_t pid = pid_t(dashboard.processId());
+    rlimit unlimited {}, small {};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+    small = unlimited;
+    small.rlim_cur = 1;
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &small, nullptr), 0);
+    const QString title = QStringLiteral("Printed on a full disk");
+    const QString file = writeJob(QStringLiteral("full.ps"), linesJob(title, 3));
+    CupsJobs once;
+    CupsJobs::Job &job = once.add(title, file);
+    ASSERT_TRUE(once.runAll(true, 60000));
+    // Only a running dashboard has its limit lifted.
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0) << output().right(3000).toStdString();
+    EXPECT_EQ(job.lastExit(), kBackendRetry) << job.err.toStdString();
+    EXPECT_TRUE(job.err.contains("could not be written to the disk")) << job.err.toStdString();
+    EXPECT_TRUE(output().contains("could not be written to the disk")) << output().right(3000).toStdString();
+
+    CupsJobs retried(40);
+    CupsJobs::Job &again = retried.add(title, file);
+    ASSERT_TRUE(retried.runAll(true, 120000));
+    EXPECT_EQ(again.lastExit(), kBackendOk) << again.err.toStdString();
+    ASSERT_EVENTUALLY(storedCount({title}) == 1, 120000) << output().right(3000).toStdString();
+    EXPECT_EQ(storedJobs().value(title), 3);
 }
 
 // A page that runs into the converter's time limit, random bytes and an

@@ -313,6 +313,27 @@ TEST_F(GSManagerTest, KillEndsARunWithoutAMessage)
         EXPECT_TRUE(QDir(temporary).isEmpty()) << QDir(temporary).entryList().join(' ').toStdString();
         EXPECT_EQ(GSManager::conversionSemaphore().available(), 5);
     }
+    {
+        // A converter that does not answer the stop (busy in a long step)
+        // is ended outright; what it made in its temporary folder goes too.
+        // (The folder was left behind.)
+        const QString stubborn = dir.filePath(QStringLiteral("stubborn/"));
+        ASSERT_TRUE(QDir().mkpath(stubborn));
+        const QString program = writeFile(QDir(stubborn), QStringLiteral("gswin64c"),
+                                          "#!/bin/sh\ntrap '' TERM\nwork=$(mktemp -d)\necho page > \"$work/job.svg\"\n"
+                                          "touch \"$(dirname \"$0\")/started\"\nexec sleep 120\n");
+        ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        GSManager::setGhostscriptFolder(stubborn);
+        GSManager gs(QStringLiteral("stubborn"), loop);
+        QSignalSpy terminated(&gs, &GSManager::signal_terminateJob), errors(&gs, &GSManager::signal_error);
+        gs.start();
+        ASSERT_EVENTUALLY(QFile::exists(stubborn + QStringLiteral("started")), 30000);
+        gs.killProcess();
+        ASSERT_TRUE(terminated.wait(30000));
+        EXPECT_EQ(errors.size(), 0);
+        EXPECT_TRUE(QDir(temporary).isEmpty()) << QDir(temporary).entryList().join(' ').toStdString();
+        GSManager::setGhostscriptFolder(converterFolder());
+    }
 }
 
 // The converter asked to stop ends Ghostscript and removes its files; ended

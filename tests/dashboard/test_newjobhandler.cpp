@@ -441,8 +441,9 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
 // folder takes no new file (made immutable, which holds for root too), or
 // the file may not grow past a kilobyte (a full disk). The sender is not
 // told that the job was taken (CUPS keeps it and sends it again), the
-// operator is told that it could not be written, nothing is stored and no
-// spool file is left; the same job is taken once the disk takes it again.
+// operator is told that it could not be written, the sender is told at once
+// that the job was not kept, nothing is stored and no spool file is left;
+// the same job is taken once the disk takes it again.
 TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
 {
     QByteArray page = "%!PS\n%%Title: Disk refused\n";
@@ -460,7 +461,8 @@ TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
         const int before = sql(count).toInt();
         NewJobHandler handler;
         QSignalSpy ready(&handler, &NewJobHandler::jobReady), taken(&handler, &NewJobHandler::jobTaken),
-            refused(&handler, &NewJobHandler::jobRefused), errors(&handler, &NewJobHandler::errorSignal);
+            refused(&handler, &NewJobHandler::jobRefused), errors(&handler, &NewJobHandler::errorSignal),
+            notTaken(&handler, &NewJobHandler::jobNotTaken);
         const QByteArray token = QByteArray::number(9000 + before) + "-1-aa";
         const auto deliver = [&](const QString &connection) {
             handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
@@ -490,6 +492,9 @@ TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
         std::signal(SIGXFSZ, previous);
         EXPECT_TRUE(taken.isEmpty());
         EXPECT_TRUE(refused.isEmpty());
+        ASSERT_EQ(notTaken.size(), 1);
+        EXPECT_EQ(notTaken[0][0].toByteArray(), token);
+        EXPECT_TRUE(notTaken[0][1].toString().contains(QStringLiteral("could not be written to the disk")));
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors[0][1].toString().contains(QStringLiteral("could not be written to the disk")))
             << errors[0][1].toString().toStdString();
@@ -507,7 +512,8 @@ TEST_F(NewJobHandlerTest, AJobTheDiskRefusesIsNotTakenAndTheOperatorIsTold)
 // A job taken before the last end is taken in again at the start; when the
 // disk refuses its new spool file then (full: here files are limited to
 // a kilobyte), its file stays for the next start instead of going with the
-// failed attempt, and the job is stored once the disk takes it.
+// failed attempt, and the job is stored once the disk takes it. A
+// converter's folder left in the spool folder goes at the start.
 TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart)
 {
     const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
@@ -521,6 +527,14 @@ TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart
         QFile file(left);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(page);
+    }
+    // And a converter's folder with its files, as a kill leaves it: it goes.
+    const QString converter = spool.absoluteFilePath(QStringLiteral("converter-Ab12Cd"));
+    ASSERT_TRUE(QDir().mkpath(converter));
+    {
+        QFile file(converter + QStringLiteral("/job.pdf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.7\n");
     }
     const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Taken before the end'");
     const int before = sql(count).toInt();
@@ -541,6 +555,7 @@ TEST_F(NewJobHandlerTest, ATakenJobTheDiskRefusesAtTheStartIsKeptForTheNextStart
         EXPECT_TRUE(told.contains(QStringLiteral("kept and taken in again at the next start"))) << told.toStdString();
         EXPECT_FALSE(told.contains(QStringLiteral("Discarding"))) << told.toStdString();
         EXPECT_TRUE(QFile::exists(left)) << "the taken job went with the failed attempt";
+        EXPECT_FALSE(QFileInfo::exists(converter));
         ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
     }
     NewJobHandler handler;

@@ -141,3 +141,17 @@ QByteArray PrivateCupsd::log(int bytes) const
         return {};
     return f.readAll().right(bytes);
 }
+
+QStringList PrivateCupsd::jobLog(int job) const
+{
+    QFile f(m_dir.path() + QStringLiteral("/log/error_log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray tag = "[Job " + QByteArray::number(job) + "] ";
+    QStringList lines;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.contains(tag))
+            lines << QString::fromUtf8(line.mid(line.indexOf(tag) + tag.size()));
+    }
+    return lines;
+}

@@ -47,6 +47,8 @@ public:
     QString error() const { return m_error; }
     // The end of the scheduler's error log.
     QByteArray log(int bytes = 6000) const;
+    // The scheduler's log lines of one job, without their job tag.
+    QStringList jobLog(int job) const;
 
 private:
     QTemporaryDir m_dir;
