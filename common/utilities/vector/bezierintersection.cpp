@@ -27,21 +27,26 @@ struct FatLine
     double distance(const QPointF &p) const { return a * p.x() + b * p.y() + c; }
 };
 
-bool allWithin(const Polygon &poly, double distance)
+bool allWithin(const QPointF *poly, int n, double distance)
 {
-    for (const QPointF &p : poly)
-        if (!PointComparison::withinChebyshevDistance(p, poly.first(), distance))
+    for (int i = 0; i < n; ++i)
+        if (!PointComparison::withinChebyshevDistance(poly[i], poly[0], distance))
             return false;
     return true;
 }
 
-FatLine makeFatLine(const Polygon &poly, bool perpendicular, bool &ok)
+bool allWithin(const Polygon &poly, double distance)
+{
+    return allWithin(poly.constData(), poly.size(), distance);
+}
+
+FatLine makeFatLine(const QPointF *poly, int n, bool perpendicular, bool &ok)
 {
     FatLine line;
     ok = false;
-    const QPointF p0 = poly.first();
+    const QPointF p0 = poly[0];
     int q = -1;
-    for (int i = poly.size() - 1; i > 0; --i) {
+    for (int i = n - 1; i > 0; --i) {
         if (!PointComparison::withinChebyshevDistance(poly[i], p0, 2.5e-4)) {
             q = i;
             break;
@@ -57,8 +62,8 @@ FatLine makeFatLine(const Polygon &poly, bool perpendicular, bool &ok)
     line.a = a / len;
     line.b = b / len;
     line.c = c / len;
-    for (const QPointF &p : poly) {
-        const double d = line.distance(p);
+    for (int i = 0; i < n; ++i) {
+        const double d = line.distance(poly[i]);
         line.minimum = std::min(line.minimum, d);
         line.maximum = std::max(line.maximum, d);
     }
@@ -66,6 +71,38 @@ FatLine makeFatLine(const Polygon &poly, bool perpendicular, bool &ok)
     line.maximum += 5e-4;
     ok = true;
     return line;
+}
+
+FatLine makeFatLine(const Polygon &poly, bool perpendicular, bool &ok)
+{
+    return makeFatLine(poly.constData(), poly.size(), perpendicular, ok);
+}
+
+// Whether the clipping of two curves (control points a and b, four each)
+// ends in its first step without a crossing: the two are not both within
+// the tolerance of a point, and every control point of b lies on one side
+// beyond the fat line along a's chord, not all on that line. The hull of
+// b's distances then holds no point of the band and crosses neither of its
+// edges, so that clip is empty and nothing is recorded. The arithmetic is
+// that of the first step, so the answer is the one the clipping reaches.
+bool clippedAwayAtOnce(const QPointF a[4], const QPointF b[4], double tolerance)
+{
+    if (allWithin(a, 4, tolerance) && allWithin(b, 4, tolerance))
+        return false;
+    bool ok = false;
+    const FatLine line = makeFatLine(a, 4, false, ok);
+    // Without a chord the clipping gives up at once.
+    if (!ok)
+        return true;
+    bool above = true, below = true, onLine = true;
+    for (int i = 0; i < 4; ++i) {
+        const double d = line.distance(b[i]);
+        above = above && d > line.maximum;
+        below = below && d < line.minimum;
+        if (MathUtil::fuzzyGreater(std::abs(d), 0.005))
+            onLine = false;
+    }
+    return (above || below) && !onLine;
 }
 
 Interval clipByFatLine(const Polygon &poly, const FatLine &line, bool *collinear)
@@ -481,6 +518,12 @@ ParameterPairs intersectionBezierToBezier(const Bezier &a, const Bezier &b)
     const QRectF boxA = box(a), boxB = box(b);
     if (boxA.left() - boxB.right() > tolerance || boxB.left() - boxA.right() > tolerance
         || boxA.top() - boxB.bottom() > tolerance || boxB.top() - boxA.bottom() > tolerance)
+        return {};
+    // Most pairs whose boxes meet are told apart by the first clip; that
+    // answer needs no copies of the control polygons.
+    const QPointF pa[4] = {a.start(), a.control1(), a.control2(), a.end()};
+    const QPointF pb[4] = {b.start(), b.control1(), b.control2(), b.end()};
+    if (clippedAwayAtOnce(pa, pb, tolerance))
         return {};
     return findBezierIntersections(a.controlPolygon(), b.controlPolygon(), tolerance);
 }
