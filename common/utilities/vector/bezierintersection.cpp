@@ -635,10 +635,58 @@ double loopSplitParameter(const Bezier &c)
     return -1;
 }
 
+namespace {
+// Whether the curve runs forward along its chord by a clear margin
+// everywhere, so that the turned copy that loopSplitParameter reads has no
+// turning point in the chord's direction: its derivative there is
+// 3 (b0 (1-t)^2 + 2 b1 t (1-t) + b2 t^2) with b0, b1, b2 the steps between
+// the control points along the chord, at least 1.5 times the smallest step
+// for t within 2e-5 of [0, 1] (the largest step is bounded for that), so no
+// root lies where the fuzzy range accepts one. Where the derivative's
+// leading coefficient K is not fuzzy zero and its discriminant is, the
+// vertex is taken as a root: its value |D / 4K| stays below that bound
+// only when |K| is smaller than 1e-5 / (6 b) for the smallest step b, and
+// that band is left to the search itself. The steps here and the turned
+// copy's differ by rounding alone, far below these margins (a step against
+// the chord's direction only flips the sign of the derivative).
+bool runsForwardAlongChord(const Bezier &c)
+{
+    const QPointF v = c.end() - c.start();
+    const double length = std::sqrt(v.x() * v.x() + v.y() * v.y());
+    if (!std::isfinite(length) || !(length > 0))
+        return false;
+    // The turned copy is not turned when the chord rises by a fuzzy zero
+    // (its steps are then those along x, backwards for a chord that runs
+    // left); otherwise it is turned by an angle from its cosine, which is
+    // exact enough only where the chord rises by a thousandth of its length.
+    QPointF u;
+    if (MathUtil::isFuzzyZero(v.y()))
+        u = QPointF(v.x() < 0 ? -1 : 1, 0);
+    else if (std::abs(v.y()) >= 1e-3 * length)
+        u = v / length;
+    else
+        return false;
+    auto along = [&u](const QPointF &from, const QPointF &to) {
+        return (to.x() - from.x()) * u.x() + (to.y() - from.y()) * u.y();
+    };
+    const double b0 = along(c.start(), c.control1()), b1 = along(c.control1(), c.control2()),
+                 b2 = along(c.control2(), c.end());
+    const double smallest = std::min({b0, b1, b2});
+    const double largest = std::max({std::abs(b0), std::abs(b1), std::abs(b2)});
+    if (!(smallest >= 1e-3) || !(4.1e-5 * largest <= 0.5 * smallest) || !std::isfinite(largest))
+        return false;
+    const double k = std::abs(3 * (b0 - 2 * b1 + b2));
+    return k < 0.99 * MathUtil::absoluteEpsilon || k > 1.01 * MathUtil::absoluteEpsilon / (6 * smallest);
+}
+} // namespace
+
 ParameterPairs bezierSelfIntersections(const Bezier &c)
 {
     ParameterPairs out;
     if (PointComparison::ptEqual(c.start(), c.end()))
+        return out;
+    // The usual curve of an outline has no loop to look for.
+    if (runsForwardAlongChord(c))
         return out;
     const double x = loopSplitParameter(c);
     if (MathUtil::fuzzyEqual(x, -1))

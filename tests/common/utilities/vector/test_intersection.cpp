@@ -156,6 +156,29 @@ TEST(SectionIntersection, JointsLoopsAndOverlap)
     EXPECT_TRUE(bezierSelfIntersections(Bezier(QPointF(0, 0), QPointF(5, 5), QPointF(-5, 5), QPointF(0, 0))).empty());
 }
 
+// A loop is found at every size and turn of the curve, chords that rise by
+// almost nothing among them; a curve that runs on along its chord has none.
+TEST(SectionIntersection, LoopsAtEverySizeAndTurn)
+{
+    const QPointF loop[4] = {{0, 0}, {20, 10}, {-10, 10}, {10, 0}};
+    const QPointF arch[4] = {{0, 0}, {3, 4}, {7, 4}, {10, 0}};
+    for (double scale : {0.05, 1.0, 40.0, 2000.0}) {
+        for (double degrees : {0.0, 1e-7, 3e-4, 30.0, 90.0, 180.0 - 1e-6, 200.0}) {
+            QTransform t;
+            t.translate(500, -300);
+            t.rotate(degrees);
+            t.scale(scale, scale);
+            auto curve = [&t](const QPointF p[4]) { return Bezier(t.map(p[0]), t.map(p[1]), t.map(p[2]), t.map(p[3])); };
+            const Bezier looped = curve(loop);
+            const ParameterPairs self = bezierSelfIntersections(looped);
+            ASSERT_EQ(self.size(), 1u) << scale << " at " << degrees;
+            EXPECT_LE(PointComparison::distance(looped.pointAt(self[0].first), looped.pointAt(self[0].second)),
+                      0.05) << scale << " at " << degrees;
+            EXPECT_TRUE(bezierSelfIntersections(curve(arch)).empty()) << scale << " at " << degrees;
+        }
+    }
+}
+
 TEST(PathOverlap, ContainmentWithoutCrossing)
 {
     QPainterPath big, small, far, line;
