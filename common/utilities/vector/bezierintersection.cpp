@@ -27,21 +27,26 @@ struct FatLine
     double distance(const QPointF &p) const { return a * p.x() + b * p.y() + c; }
 };
 
-bool allWithin(const Polygon &poly, double distance)
+bool allWithin(const QPointF *poly, int n, double distance)
 {
-    for (const QPointF &p : poly)
-        if (!PointComparison::withinChebyshevDistance(p, poly.first(), distance))
+    for (int i = 0; i < n; ++i)
+        if (!PointComparison::withinChebyshevDistance(poly[i], poly[0], distance))
             return false;
     return true;
 }
 
-FatLine makeFatLine(const Polygon &poly, bool perpendicular, bool &ok)
+bool allWithin(const Polygon &poly, double distance)
+{
+    return allWithin(poly.constData(), poly.size(), distance);
+}
+
+FatLine makeFatLine(const QPointF *poly, int n, bool perpendicular, bool &ok)
 {
     FatLine line;
     ok = false;
-    const QPointF p0 = poly.first();
+    const QPointF p0 = poly[0];
     int q = -1;
-    for (int i = poly.size() - 1; i > 0; --i) {
+    for (int i = n - 1; i > 0; --i) {
         if (!PointComparison::withinChebyshevDistance(poly[i], p0, 2.5e-4)) {
             q = i;
             break;
@@ -57,8 +62,8 @@ FatLine makeFatLine(const Polygon &poly, bool perpendicular, bool &ok)
     line.a = a / len;
     line.b = b / len;
     line.c = c / len;
-    for (const QPointF &p : poly) {
-        const double d = line.distance(p);
+    for (int i = 0; i < n; ++i) {
+        const double d = line.distance(poly[i]);
         line.minimum = std::min(line.minimum, d);
         line.maximum = std::max(line.maximum, d);
     }
@@ -66,6 +71,38 @@ FatLine makeFatLine(const Polygon &poly, bool perpendicular, bool &ok)
     line.maximum += 5e-4;
     ok = true;
     return line;
+}
+
+FatLine makeFatLine(const Polygon &poly, bool perpendicular, bool &ok)
+{
+    return makeFatLine(poly.constData(), poly.size(), perpendicular, ok);
+}
+
+// Whether the clipping of two curves (control points a and b, four each)
+// ends in its first step without a crossing: the two are not both within
+// the tolerance of a point, and every control point of b lies on one side
+// beyond the fat line along a's chord, not all on that line. The hull of
+// b's distances then holds no point of the band and crosses neither of its
+// edges, so that clip is empty and nothing is recorded. The arithmetic is
+// that of the first step, so the answer is the one the clipping reaches.
+bool clippedAwayAtOnce(const QPointF a[4], const QPointF b[4], double tolerance)
+{
+    if (allWithin(a, 4, tolerance) && allWithin(b, 4, tolerance))
+        return false;
+    bool ok = false;
+    const FatLine line = makeFatLine(a, 4, false, ok);
+    // Without a chord the clipping gives up at once.
+    if (!ok)
+        return true;
+    bool above = true, below = true, onLine = true;
+    for (int i = 0; i < 4; ++i) {
+        const double d = line.distance(b[i]);
+        above = above && d > line.maximum;
+        below = below && d < line.minimum;
+        if (MathUtil::fuzzyGreater(std::abs(d), 0.005))
+            onLine = false;
+    }
+    return (above || below) && !onLine;
 }
 
 Interval clipByFatLine(const Polygon &poly, const FatLine &line, bool *collinear)
@@ -482,6 +519,12 @@ ParameterPairs intersectionBezierToBezier(const Bezier &a, const Bezier &b)
     if (boxA.left() - boxB.right() > tolerance || boxB.left() - boxA.right() > tolerance
         || boxA.top() - boxB.bottom() > tolerance || boxB.top() - boxA.bottom() > tolerance)
         return {};
+    // Most pairs whose boxes meet are told apart by the first clip; that
+    // answer needs no copies of the control polygons.
+    const QPointF pa[4] = {a.start(), a.control1(), a.control2(), a.end()};
+    const QPointF pb[4] = {b.start(), b.control1(), b.control2(), b.end()};
+    if (clippedAwayAtOnce(pa, pb, tolerance))
+        return {};
     return findBezierIntersections(a.controlPolygon(), b.controlPolygon(), tolerance);
 }
 
@@ -592,10 +635,58 @@ double loopSplitParameter(const Bezier &c)
     return -1;
 }
 
+namespace {
+// Whether the curve runs forward along its chord by a clear margin
+// everywhere, so that the turned copy that loopSplitParameter reads has no
+// turning point in the chord's direction: its derivative there is
+// 3 (b0 (1-t)^2 + 2 b1 t (1-t) + b2 t^2) with b0, b1, b2 the steps between
+// the control points along the chord, at least 1.5 times the smallest step
+// for t within 2e-5 of [0, 1] (the largest step is bounded for that), so no
+// root lies where the fuzzy range accepts one. Where the derivative's
+// leading coefficient K is not fuzzy zero and its discriminant is, the
+// vertex is taken as a root: its value |D / 4K| stays below that bound
+// only when |K| is smaller than 1e-5 / (6 b) for the smallest step b, and
+// that band is left to the search itself. The steps here and the turned
+// copy's differ by rounding alone, far below these margins (a step against
+// the chord's direction only flips the sign of the derivative).
+bool runsForwardAlongChord(const Bezier &c)
+{
+    const QPointF v = c.end() - c.start();
+    const double length = std::sqrt(v.x() * v.x() + v.y() * v.y());
+    if (!std::isfinite(length) || !(length > 0))
+        return false;
+    // The turned copy is not turned when the chord rises by a fuzzy zero
+    // (its steps are then those along x, backwards for a chord that runs
+    // left); otherwise it is turned by an angle from its cosine, which is
+    // exact enough only where the chord rises by a thousandth of its length.
+    QPointF u;
+    if (MathUtil::isFuzzyZero(v.y()))
+        u = QPointF(v.x() < 0 ? -1 : 1, 0);
+    else if (std::abs(v.y()) >= 1e-3 * length)
+        u = v / length;
+    else
+        return false;
+    auto along = [&u](const QPointF &from, const QPointF &to) {
+        return (to.x() - from.x()) * u.x() + (to.y() - from.y()) * u.y();
+    };
+    const double b0 = along(c.start(), c.control1()), b1 = along(c.control1(), c.control2()),
+                 b2 = along(c.control2(), c.end());
+    const double smallest = std::min({b0, b1, b2});
+    const double largest = std::max({std::abs(b0), std::abs(b1), std::abs(b2)});
+    if (!(smallest >= 1e-3) || !(4.1e-5 * largest <= 0.5 * smallest) || !std::isfinite(largest))
+        return false;
+    const double k = std::abs(3 * (b0 - 2 * b1 + b2));
+    return k < 0.99 * MathUtil::absoluteEpsilon || k > 1.01 * MathUtil::absoluteEpsilon / (6 * smallest);
+}
+} // namespace
+
 ParameterPairs bezierSelfIntersections(const Bezier &c)
 {
     ParameterPairs out;
     if (PointComparison::ptEqual(c.start(), c.end()))
+        return out;
+    // The usual curve of an outline has no loop to look for.
+    if (runsForwardAlongChord(c))
         return out;
     const double x = loopSplitParameter(c);
     if (MathUtil::fuzzyEqual(x, -1))

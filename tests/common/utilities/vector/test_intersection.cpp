@@ -89,6 +89,44 @@ TEST(BezierIntersection, RandomPairsMeetAtTheSamePoint)
     EXPECT_GT(found, 20);
 }
 
+// Curve pairs whose boxes meet, most of them close: copies of one curve
+// moved off by a little (straight ones along their own line too), so that
+// many lie just inside or outside the band the search accepts. Whatever
+// the search takes as its first answer, it gives what the clipping of the
+// two control polygons finds.
+TEST(BezierIntersection, ClosePairsGiveWhatTheClippingFinds)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> coord(0, 8), unit(-1, 1);
+    const double offsets[] = {0, 1e-4, 4.9e-4, 5.1e-4, 1e-3, 0.0049, 0.0051, 0.01, 0.024, 0.026, 0.05, 0.5, 2};
+    int empty = 0, found = 0;
+    for (int i = 0; i < 200; ++i) {
+        const QPointF p0(coord(rng), coord(rng)), p3(coord(rng), coord(rng));
+        // Every fourth curve is straight: its control points on its chord.
+        const bool straight = i % 4 == 0;
+        const QPointF p1 = straight ? p0 + (p3 - p0) * 0.3 : QPointF(coord(rng), coord(rng));
+        const QPointF p2 = straight ? p0 + (p3 - p0) * 0.7 : QPointF(coord(rng), coord(rng));
+        const Bezier a(p0, p1, p2, p3);
+        const double length = std::max(PointComparison::distance(p0, p3), 1e-9);
+        const QPointF along = (p3 - p0) / length, across(-along.y(), along.x());
+        const QPointF wobble(unit(rng), unit(rng));
+        for (double offset : offsets) {
+            const QPointF shift = straight && i % 8 == 0 ? along * (offset * 100) : across * offset;
+            const Bezier b(p0 + shift, p1 + shift + wobble * (i % 3 == 0 ? offset : 0), p2 + shift, p3 + shift);
+            for (const auto &[x, y] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+                if (x->equals(*y) || x->equalsReversed(*y))
+                    continue;
+                const ParameterPairs got = intersectionBezierToBezier(*x, *y);
+                const ParameterPairs clipped = findBezierIntersections(x->controlPolygon(), y->controlPolygon(), 0.025);
+                EXPECT_EQ(got, clipped) << "pair " << i << " offset " << offset;
+                (got.empty() ? empty : found) += 1;
+            }
+        }
+    }
+    EXPECT_GT(empty, 500);
+    EXPECT_GT(found, 500);
+}
+
 TEST(SectionIntersection, JointsLoopsAndOverlap)
 {
     const PathSection a = polySection({{0, 0}, {10, 0}});
@@ -116,6 +154,29 @@ TEST(SectionIntersection, JointsLoopsAndOverlap)
     EXPECT_GT(self[0].second, split);
     EXPECT_LE(PointComparison::distance(loop.pointAt(self[0].first), loop.pointAt(self[0].second)), 0.05);
     EXPECT_TRUE(bezierSelfIntersections(Bezier(QPointF(0, 0), QPointF(5, 5), QPointF(-5, 5), QPointF(0, 0))).empty());
+}
+
+// A loop is found at every size and turn of the curve, chords that rise by
+// almost nothing among them; a curve that runs on along its chord has none.
+TEST(SectionIntersection, LoopsAtEverySizeAndTurn)
+{
+    const QPointF loop[4] = {{0, 0}, {20, 10}, {-10, 10}, {10, 0}};
+    const QPointF arch[4] = {{0, 0}, {3, 4}, {7, 4}, {10, 0}};
+    for (double scale : {0.05, 1.0, 40.0, 2000.0}) {
+        for (double degrees : {0.0, 1e-7, 3e-4, 30.0, 90.0, 180.0 - 1e-6, 200.0}) {
+            QTransform t;
+            t.translate(500, -300);
+            t.rotate(degrees);
+            t.scale(scale, scale);
+            auto curve = [&t](const QPointF p[4]) { return Bezier(t.map(p[0]), t.map(p[1]), t.map(p[2]), t.map(p[3])); };
+            const Bezier looped = curve(loop);
+            const ParameterPairs self = bezierSelfIntersections(looped);
+            ASSERT_EQ(self.size(), 1u) << scale << " at " << degrees;
+            EXPECT_LE(PointComparison::distance(looped.pointAt(self[0].first), looped.pointAt(self[0].second)),
+                      0.05) << scale << " at " << degrees;
+            EXPECT_TRUE(bezierSelfIntersections(curve(arch)).empty()) << scale << " at " << degrees;
+        }
+    }
 }
 
 TEST(PathOverlap, ContainmentWithoutCrossing)
