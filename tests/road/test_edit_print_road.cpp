@@ -1182,3 +1182,99 @@ TEST(EditPrintRoad, ADrawingPastedOntoTheSecondPageIsPrintedWithThatPage)
     }
     op.d.closeAll();
 }
+
+// A drawing turned by its angle field (and, in the second row, mirrored
+// too), printed, then nudged with the arrow keys and printed again: the
+// second print is the first one moved by the key presses, nothing else.
+TEST(EditPrintRoad, ATurnedDrawingNudgedAfterAPrintIsPrintedMovedByTheKeys)
+{
+    ASSERT_EDIT_ROAD_READY();
+    Config &config = Config::inst();
+    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
+    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
+    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    for (const bool mirrored : {false, true}) {
+        const QString name = mirrored ? QStringLiteral("turned-mirrored-nudged") : QStringLiteral("turned-nudged");
+        SCOPED_TRACE(name.toStdString());
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(fitToContent(op, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
+        ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                    - M_PI / 6)
+                              < 0.01,
+                          10000);
+        if (mirrored) {
+            QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+            ASSERT_TRUE(flip && flip->isVisible());
+            op.d.click(flip);
+            ASSERT_EVENTUALLY(UndoRedoManager::inst().index() >= 2, 5000) << "the flip made no step";
+        }
+        NextPrint first;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray turned = first.take(job.stored.name, name + QStringLiteral("-first"));
+        ASSERT_FALSE(turned.isEmpty()) << "nothing was printed";
+        const Printed before = printed(turned);
+        ASSERT_EQ(before.strokes, 1u);
+        ASSERT_GT(before.dots, 0);
+
+        const QRectF shown = shownSelection(editor);
+        const double perInch = pixelsPerInch(editor);
+        for (int i = 0; i < 10; ++i)
+            displayKey(op, editor, Qt::Key_Right);
+        for (int i = 0; i < 6; ++i)
+            displayKey(op, editor, Qt::Key_Up);
+        const QPointF shift = QPointF(10, -6) * (72.0 / perInch);
+        ASSERT_EVENTUALLY(sameRect(shownSelection(editor), shown.translated(shift / 72.0), 0.01), 5000)
+            << "shown at " << inches(shownSelection(editor)) << " from " << inches(shown);
+        NextPrint second;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray nudged = second.take(job.stored.name, name + QStringLiteral("-second"));
+        ASSERT_FALSE(nudged.isEmpty()) << "nothing was printed";
+        const Printed after = printed(nudged);
+        EXPECT_TRUE(after.problems.isEmpty()) << after.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(after.strokes, 1u);
+        expectSameBox("cut", after.cut, before.cut.translated(shift), 0.5);
+        expectSameBox("engraved", after.engraved, before.engraved.translated(shift), 1.5);
+        EXPECT_NEAR(double(after.dots), double(before.dots), 0.02 * double(before.dots)) << "engraved dots";
+        op.d.closeAll();
+    }
+}
+
+// A job printed into the suite while the operator edits another one in the
+// job edit dialog: Quick Print then prints and stores the edited job as it
+// is shown, and the job that came in meanwhile keeps its own drawing.
+TEST(EditPrintRoad, AJobComingInWhileAnotherIsEditedLeavesTheEditToTheEditedJob)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("edited.ps"), QStringLiteral("edited"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+    const StoredJob incoming =
+        printPostScriptIntoTheSuite(QStringLiteral("incoming.ps"), tenSquares(), QStringLiteral("incoming"));
+    ASSERT_GT(incoming.id, 0);
+    op.shot(QStringLiteral("edited-while-incoming"));
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the edited job's dialog went away";
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, shift, QStringLiteral("edited-while-incoming")));
+    expectSameBox("saved frame", drawingBounds(savedDrawing(jobId), job.stroked), job.frame.translated(shift), 1.0);
+    // The job that came in waits among the new jobs, as stored.
+    EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT d.JobData FROM NewJobs j JOIN JobData d ON d.ID = j.JobDataID "
+                                             "WHERE j.ID = %1")
+                                  .arg(incoming.id))
+                  .toUtf8()
+                  .trimmed(),
+              incoming.drawing.trimmed())
+        << "the job that came in was changed";
+    op.d.closeAll();
+}
