@@ -17,6 +17,7 @@
 #include "common/dialogtypes.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
@@ -964,12 +965,12 @@ TEST(EditPrintRoad, AnEditAfterAPrintIsInTheNextPrint)
         ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
         const QPointF first((5.0 - before.center().x()) * 72.0, 0);
         ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, first, name + QStringLiteral("-first")));
-        if (keptOpen)
+        if (keptOpen) {
             ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Quick Print";
-        else
+        } else {
             ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog stays open";
-        if (!keptOpen)
             ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        }
         ASSERT_TRUE(fitToContent(op, editor));
         ASSERT_TRUE(selectEverything(op, editor));
         const QRectF shown = shownSelection(editor);
@@ -995,6 +996,25 @@ int listedRow(QmlJobModel *list, int jobId)
     return -1;
 }
 
+
+// The job list's tab clicked until the list shows, with its Quick Print for
+// the job chosen.
+::testing::AssertionResult showTheJobList(JobManagerOperator &op)
+{
+    QQuickItem *root = jobManager()->view()->rootObject();
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1"));
+        if (!tab)
+            return ::testing::AssertionFailure() << "no job list tab";
+        op.d.click(RoadShared::standingStill(tab));
+        QQuickItem *quickPrint = nullptr;
+        if (QTest::qWaitFor([&] { return (quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible(); }, 3000))
+            return ::testing::AssertionSuccess();
+    }
+    op.shot(QStringLiteral("job-list-not-shown"));
+    return ::testing::AssertionFailure() << "the job list does not show; dialogs " << int(op.d.shownType(false)) << " "
+                                         << int(op.d.shownType(true));
+}
 } // namespace
 
 // One job moved and saved, a second one opened, moved and printed from its
@@ -1022,8 +1042,6 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
     op.d.closeAll();
 
     QQuickItem *root = jobManager()->view()->rootObject();
-    if (QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1")))
-        op.d.click(tab);
     ListManager *lists = ListManager::inst();
     QmlJobModel *list = lists->jobsModel();
     const struct {
@@ -1036,6 +1054,7 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
         ASSERT_EVENTUALLY(listedRow(list, p.id) >= 0, 20000) << "not listed";
         list->selectItem(listedRow(list, p.id));
         ASSERT_EVENTUALLY(list->currentItemId() == p.id, 5000);
+        ASSERT_TRUE(showTheJobList(op));
         QQuickItem *quickPrint = nullptr;
         ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
                               && quickPrint->isEnabled(),
@@ -1277,4 +1296,72 @@ TEST(EditPrintRoad, AJobComingInWhileAnotherIsEditedLeavesTheEditToTheEditedJob)
               incoming.drawing.trimmed())
         << "the job that came in was changed";
     op.d.closeAll();
+}
+
+// A job moved and kept with Save As: the copy, printed from the job list,
+// is cut and engraved where the move left the drawing; the job it was made
+// from, printed from the list after it, is as it was before the move, and
+// so is its stored drawing.
+TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("saveas.ps"), QStringLiteral("saveas"), job, &jobId));
+    const QByteArray stored = savedDrawing(jobId);
+    const int newest = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt();
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    const QPointF shift((5.5 - before.center().x()) * 72.0, 0);
+    QQuickItem *saveAs = op.d.areaButton(false, QStringLiteral("saveAsButton"));
+    ASSERT_TRUE(saveAs && saveAs->isVisible() && saveAs->isEnabled());
+    op.d.click(saveAs);
+    // Asked for the copy's name and folder: the name offered is taken.
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogJobSaveAs, 10000) << "Save As asks nothing";
+    QQuickItem *saveCopy = nullptr;
+    const bool offered = QTest::qWaitFor([&] { return (saveCopy = op.d.areaButton(true, QStringLiteral("saveButton"))); }, 10000);
+    op.shot(QStringLiteral("save-as-asked"));
+    ASSERT_TRUE(offered) << "the copy cannot be saved";
+    op.d.click(RoadShared::standingStill(saveCopy));
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog did not close on Save As";
+    int copyId = 0;
+    ASSERT_EVENTUALLY((copyId = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt()) > newest, 10000)
+        << "Save As stored no job";
+    ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(copyId), job.stroked), job.frame.translated(shift), 1.0), 10000)
+        << "the copy stores " << inches(drawingBounds(savedDrawing(copyId), job.stroked));
+    EXPECT_EQ(savedDrawing(jobId), stored) << "the original's drawing changed";
+
+    QQuickItem *root = jobManager()->view()->rootObject();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *list = lists->jobsModel();
+    const struct {
+        const char *which;
+        int id;
+        QPointF shift;
+    } prints[] = {{"copy", copyId, shift}, {"original", jobId, QPointF()}};
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.which);
+        ASSERT_EVENTUALLY(listedRow(list, p.id) >= 0, 20000) << "not listed";
+        list->selectItem(listedRow(list, p.id));
+        ASSERT_EVENTUALLY(list->currentItemId() == p.id, 5000);
+        ASSERT_TRUE(showTheJobList(op));
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
+                              && quickPrint->isEnabled(),
+                          10000);
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("saveas-") + QLatin1String(p.which));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed got = printed(file);
+        EXPECT_TRUE(got.problems.isEmpty()) << got.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(got.strokes, 1u);
+        expectSameBox("cut", got.cut, job.frame.translated(p.shift), 0.5);
+        expectSameBox("engraved", got.engraved, job.square.translated(p.shift), 1.5);
+    }
+    EXPECT_EQ(savedDrawing(jobId), stored) << "the original's drawing changed";
 }
