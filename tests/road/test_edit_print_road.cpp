@@ -808,14 +808,23 @@ double pixelsPerInch(const OpenedEditor &e)
     return windowPointOf(e, QPointF(1, 0)).x() - windowPointOf(e, QPointF(0, 0)).x();
 }
 
-// The print of the next Quick Print clicked in the dialog; checks that its
+// The print of the next Quick Print clicked in the dialog (or of Ctrl+P
+// typed there); checks that its
 // cut is the job's frame and its engraving the job's square, both moved by
 // `shift` (points).
 void expectPrintedMoved(JobManagerOperator &op, const OpenedEditor &editor, const DrawnJob &job, const QPointF &shift,
-                        const QString &keepAs, QByteArray *file = nullptr)
+                        const QString &keepAs, QByteArray *file = nullptr, bool byKeys = false)
 {
     NextPrint next;
-    ASSERT_TRUE(clickQuickPrint(op, editor));
+    if (byKeys) {
+        // Ctrl held down, P typed, Ctrl let go, as on a keyboard.
+        editor.display->forceActiveFocus();
+        QTest::keyPress(op.window->view(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(op.window->view(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyRelease(op.window->view(), Qt::Key_Control, Qt::NoModifier);
+    } else {
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+    }
     const QByteArray got = next.take(job.stored.name, keepAs);
     ASSERT_FALSE(got.isEmpty()) << "nothing was printed";
     const Printed p = printed(got);
@@ -943,8 +952,9 @@ TEST(EditPrintRoad, NudgedGroupedAndSetUpEditsArePrintedAtOnceAsMade)
 }
 
 // Printed, then edited again with the arrow keys and printed again, with
-// the dialog kept open after the print and with it opened anew: the second
-// print carries both edits, not the first one alone.
+// the dialog kept open after the print (printed the second time with Ctrl+P)
+// and with it opened anew: the second print carries both edits, not the
+// first one alone.
 TEST(EditPrintRoad, AnEditAfterAPrintIsInTheNextPrint)
 {
     ASSERT_EDIT_ROAD_READY();
@@ -980,7 +990,8 @@ TEST(EditPrintRoad, AnEditAfterAPrintIsInTheNextPrint)
         const QPointF second = first + QPointF(0, -12 * 72.0 / perInch);
         ASSERT_EVENTUALLY(sameRect(shownSelection(editor), shown.translated(0, -12 / perInch), 0.01), 5000)
             << inches(shownSelection(editor));
-        ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, second, name + QStringLiteral("-second")));
+        ASSERT_NO_FATAL_FAILURE(
+            expectPrintedMoved(op, editor, job, second, name + QStringLiteral("-second"), nullptr, keptOpen));
         op.d.closeAll();
     }
 }
