@@ -1376,3 +1376,44 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     }
     EXPECT_EQ(savedDrawing(jobId), stored) << "the original's drawing changed";
 }
+
+// A boundary typed (its right edge at 4 in) and the drawing moved across
+// it: the machine cuts and engraves the part inside the boundary only, and
+// so again once the job is opened anew and printed.
+TEST(EditPrintRoad, ADrawingMovedAcrossATypedBoundaryIsPrintedInsideItAlsoWhenOpenedAgain)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("across.ps"), QStringLiteral("across"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "rightField", 4.0));
+    const QRectF inside(0, 0, 4.0 * 72.0, 792); // the page up to the boundary, in points
+    ASSERT_EVENTUALLY(sameRect(editor.display->property("clippingRect").toRectF(),
+                               QRectF(0, 0, 4.0 * editor.perInch, 11.0 * editor.perInch), 0.5),
+                      10000)
+        << "the page is clipped to " << inches(editor.display->property("clippingRect").toRectF());
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 4.0, &before));
+    const QPointF shift((4.0 - before.center().x()) * 72.0, 0);
+    op.shot(QStringLiteral("across-the-boundary"));
+    for (const char *print : {"at-once", "opened-again"}) {
+        SCOPED_TRACE(print);
+        if (std::string(print) == "opened-again") {
+            op.d.closeAll();
+            ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        }
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("across-") + QLatin1String(print));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(p.dots, 0);
+        expectSameBox("cut", p.cut, job.frame.translated(shift).intersected(inside), 0.5);
+        expectSameBox("engraved", p.engraved, job.square.translated(shift).intersected(inside), 1.5);
+    }
+    op.d.closeAll();
+}
