@@ -1417,3 +1417,40 @@ TEST(EditPrintRoad, ADrawingMovedAcrossATypedBoundaryIsPrintedInsideItAlsoWhenOp
     }
     op.d.closeAll();
 }
+
+// Save clicked and Quick Print clicked right after it, while the save still
+// runs, with the dialog kept open after a save: the machine gets the edited
+// drawing; the click is not lost.
+TEST(EditPrintRoad, QuickPrintClickedWhileASaveRunsIsPrinted)
+{
+    ASSERT_EDIT_ROAD_READY();
+    Config &config = Config::inst();
+    const bool closeAfterSave = config.autoCloseAfterSaveJM();
+    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterSaveJM(closeAfterSave); });
+    ASSERT_TRUE(config.setAutoCloseAfterSaveJM(false));
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("saveprint.ps"), QStringLiteral("saveprint"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
+    ASSERT_TRUE(save && quickPrint && quickPrint->isEnabled());
+    NextPrint next;
+    // Both clicks before the save's answer can come back.
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("save-then-print"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    ASSERT_EQ(p.strokes, 1u);
+    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
+    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
+    op.d.closeAll();
+}
