@@ -270,6 +270,9 @@ DialogTemplate {
     // What a save that was asked for stores: once the save is reported,
     // that is the job's saved state and nothing is asked about it.
     property var pendingSaveState: null
+    // Quick Print clicked while a Save still runs: printed once it is done.
+    property bool saveRunning: false
+    property bool printWhenSaved: false
     function rememberSaveState() {
         pendingSaveState = { form: formState(), pages: pageChoices(),
                              undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }
@@ -400,6 +403,7 @@ DialogTemplate {
             return false
         }
         saveEnable = false
+        saveRunning = true
         doResetProcessValues = false
         if (allowDirectPrint)
             setItemValue("MoveAfterSave", "1")
@@ -424,6 +428,10 @@ DialogTemplate {
         return false
     }
     function saveAndPrint() {
+        if (allowPrint && printEnable && !saveEnable && saveRunning) {
+            printWhenSaved = true
+            return false
+        }
         if (!allowPrint || !printEnable || !saveEnable)
             return false
         doResetProcessValues = false
@@ -454,11 +462,20 @@ DialogTemplate {
     function onSaveFailed() {
         offerSave()
         directPrintProcessing = false
+        saveRunning = false
+        printWhenSaved = false
     }
     function onSaved(saveType) {
         offerSave()
         if (saveType !== QmlJobSaveTypes.SaveAs && saveType !== QmlJobSaveTypes.SaveAsAsync)
             takeSavedState()
+        saveRunning = false
+        if (printWhenSaved && (saveType === QmlJobSaveTypes.Save || saveType === QmlJobSaveTypes.SaveAsync)) {
+            // The print saves too, and closes the dialog as a print does.
+            printWhenSaved = false
+            saveAndPrint()
+            return
+        }
         switch (saveType) {
         case QmlJobSaveTypes.Save:
         case QmlJobSaveTypes.SaveAsync:

@@ -98,6 +98,13 @@ QByteArray savedDrawing(int jobId);
 ::testing::AssertionResult moveAllAcross(JobManagerOperator &op, const OpenedEditor &e, double centreX, QRectF *before);
 ::testing::AssertionResult clickQuickPrint(JobManagerOperator &op, const OpenedEditor &e);
 QRectF shownSelection(const OpenedEditor &e);
+// Where a point of the drawing (inches) is on the window.
+QPointF windowPointOf(const OpenedEditor &e, const QPointF &inches);
+::testing::AssertionResult fitToContent(JobManagerOperator &op, const OpenedEditor &e);
+// The page of that index shown by a click on its tab.
+bool showPageByItsTab(JobManagerOperator &op, const OpenedEditor &e, int index);
+// The boxes (points) of the pen strokes of the print files, left to right.
+std::vector<QRectF> cutBoxes(const std::vector<QByteArray> &files, QStringList *problems);
 bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value);
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -17,9 +17,12 @@
 #include "common/dialogtypes.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/gui/undo-commands/undoredomanager.h"
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/artefactdir.h"
@@ -793,5 +796,661 @@ TEST(EditPrintRoad, AfterANewProcessTheProcessListScrollsBackToItsFirstRow)
         EXPECT_GE(top.y(), -0.5) << "the first row is cut off at the list's top";
         EXPECT_LT(top.y(), 10) << "the first row is not at the list's top";
     }
+    op.d.closeAll();
+}
+
+namespace {
+
+// The editor's view scale as the operator sees it: window pixels per inch
+// of the drawing.
+double pixelsPerInch(const OpenedEditor &e)
+{
+    return windowPointOf(e, QPointF(1, 0)).x() - windowPointOf(e, QPointF(0, 0)).x();
+}
+
+// The print of the next Quick Print clicked in the dialog (or of Ctrl+P
+// typed there); checks that its
+// cut is the job's frame and its engraving the job's square, both moved by
+// `shift` (points).
+void expectPrintedMoved(JobManagerOperator &op, const OpenedEditor &editor, const DrawnJob &job, const QPointF &shift,
+                        const QString &keepAs, QByteArray *file = nullptr, bool byKeys = false)
+{
+    NextPrint next;
+    if (byKeys) {
+        // Ctrl held down, P typed, Ctrl let go, as on a keyboard.
+        editor.display->forceActiveFocus();
+        QTest::keyPress(op.window->view(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(op.window->view(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyRelease(op.window->view(), Qt::Key_Control, Qt::NoModifier);
+    } else {
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+    }
+    const QByteArray got = next.take(job.stored.name, keepAs);
+    ASSERT_FALSE(got.isEmpty()) << "nothing was printed";
+    const Printed p = printed(got);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u);
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
+    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
+    if (file)
+        *file = got;
+}
+
+// Ctrl+U until nothing selected is a group any more, then Ctrl+A.
+::testing::AssertionResult ungroupAll(JobManagerOperator &op, const OpenedEditor &e)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (!selectEverything(op, e))
+            return ::testing::AssertionFailure() << "nothing to select";
+        if (!e.info->property("canUngroup").toBool())
+            return ::testing::AssertionSuccess();
+        displayKey(op, e, Qt::Key_U, Qt::ControlModifier);
+        (void)QTest::qWaitFor([&] { return !e.info->property("canUngroup").toBool(); }, 5000);
+    }
+    return ::testing::AssertionFailure() << "still grouped";
+}
+
+} // namespace
+
+// Edits the operator makes without typing a position, printed at once with
+// Quick Print: everything nudged with the arrow keys (a screen pixel a
+// press, at the zoom shown), the parts grouped with Ctrl+G and the group
+// moved, and a move made with the job's copies typed on the Advanced tab.
+// The machine cuts the frame and engraves the square where each edit left
+// them (worked out from the key presses and the typed position).
+TEST(EditPrintRoad, NudgedGroupedAndSetUpEditsArePrintedAtOnceAsMade)
+{
+    ASSERT_EDIT_ROAD_READY();
+    struct Route {
+        const char *name;
+        // Makes the edit; gives the move in points and the copies.
+        std::function<void(JobManagerOperator &, const OpenedEditor &, QPointF *, int *)> edit;
+    };
+    const Route routes[] = {
+        {"arrow-keys",
+         [](JobManagerOperator &op, const OpenedEditor &e, QPointF *shift, int *) {
+             ASSERT_TRUE(fitToContent(op, e));
+             ASSERT_TRUE(selectEverything(op, e));
+             const QRectF before = shownSelection(e);
+             const double perInch = pixelsPerInch(e);
+             ASSERT_GT(perInch, 1.0);
+             for (int i = 0; i < 20; ++i)
+                 displayKey(op, e, Qt::Key_Right);
+             for (int i = 0; i < 10; ++i)
+                 displayKey(op, e, Qt::Key_Down);
+             for (int i = 0; i < 4; ++i)
+                 displayKey(op, e, Qt::Key_Left);
+             *shift = QPointF(16, 10) * (72.0 / perInch);
+             ASSERT_EVENTUALLY(sameRect(shownSelection(e), before.translated(*shift / 72.0), 0.01), 5000)
+                 << "shown at " << inches(shownSelection(e)) << " from " << inches(before);
+         }},
+        {"grouped-and-moved",
+         [](JobManagerOperator &op, const OpenedEditor &e, QPointF *shift, int *) {
+             ASSERT_TRUE(ungroupAll(op, e));
+             displayKey(op, e, Qt::Key_G, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(e.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+             const QRectF before = shownSelection(e);
+             ASSERT_TRUE(typeIntoTool(op, e.tools, "xField", 5.25));
+             ASSERT_EVENTUALLY(std::fabs(shownSelection(e).center().x() - 5.25) < 0.02, 10000)
+                 << inches(shownSelection(e));
+             *shift = QPointF((5.25 - before.center().x()) * 72.0, 0);
+         }},
+        {"moved-and-copies-typed",
+         [](JobManagerOperator &op, const OpenedEditor &e, QPointF *shift, int *copies) {
+             QRectF before;
+             ASSERT_TRUE(moveAllAcross(op, e, 5.5, &before));
+             ASSERT_TRUE(showEditTab(op, e, 2));
+             ASSERT_TRUE(typeIntoRow(op, e, QStringLiteral("copiesRow"), QStringLiteral("3")));
+             ASSERT_TRUE(showEditTab(op, e, 0));
+             *shift = QPointF((5.5 - before.center().x()) * 72.0, 0);
+             *copies = 3;
+         }},
+    };
+    // Kept open after each print, for the undo and redo that follow.
+    Config &config = Config::inst();
+    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
+    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
+    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    for (const Route &route : routes) {
+        SCOPED_TRACE(route.name);
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("%1.ps").arg(QLatin1String(route.name)),
+                                                       QLatin1String(route.name), job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        QPointF shift;
+        int copies = 1;
+        ASSERT_NO_FATAL_FAILURE(route.edit(op, editor, &shift, &copies));
+        op.shot(QStringLiteral("route-%1").arg(QLatin1String(route.name)));
+        QByteArray file;
+        ASSERT_NO_FATAL_FAILURE(
+            expectPrintedMoved(op, editor, job, shift, QStringLiteral("route-%1").arg(QLatin1String(route.name)), &file));
+        EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&l([0-9]+)X")), QList<double>{double(copies)}) << "copies";
+        // Every step undone, printed: as it came in; every step redone,
+        // printed: as edited. The job's settings are no undo step.
+        const struct {
+            const char *name;
+            Qt::Key key;
+            const char *more; // the undo manager's property telling there is more to do
+            QPointF shift;
+        } steps[] = {{"undone", Qt::Key_Z, "allowUndo", QPointF()}, {"redone", Qt::Key_Y, "allowRedo", shift}};
+        for (const auto &step : steps) {
+            SCOPED_TRACE(step.name);
+            for (int i = 0; i < 40 && UndoRedoManager::inst().property(step.more).toBool(); ++i)
+                displayKey(op, editor, step.key, Qt::ControlModifier);
+            ASSERT_FALSE(UndoRedoManager::inst().property(step.more).toBool());
+            const QString keep = QStringLiteral("route-%1-%2").arg(QLatin1String(route.name), QLatin1String(step.name));
+            op.shot(keep);
+            ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, step.shift, keep, &file));
+            EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&l([0-9]+)X")), QList<double>{double(copies)}) << "copies";
+        }
+        op.d.closeAll();
+    }
+}
+
+// Printed, then edited again with the arrow keys and printed again, with
+// the dialog kept open after the print (printed the second time with Ctrl+P)
+// and with it opened anew: the second print carries both edits, not the
+// first one alone.
+TEST(EditPrintRoad, AnEditAfterAPrintIsInTheNextPrint)
+{
+    ASSERT_EDIT_ROAD_READY();
+    Config &config = Config::inst();
+    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
+    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
+    for (const bool keptOpen : {true, false}) {
+        SCOPED_TRACE(keptOpen ? "kept open" : "opened anew");
+        ASSERT_TRUE(config.setAutoCloseAfterPrintJM(!keptOpen));
+        const QString name = keptOpen ? QStringLiteral("again-open") : QStringLiteral("again-anew");
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+        const QPointF first((5.0 - before.center().x()) * 72.0, 0);
+        ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, first, name + QStringLiteral("-first")));
+        if (keptOpen) {
+            ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Quick Print";
+        } else {
+            ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog stays open";
+            ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        }
+        ASSERT_TRUE(fitToContent(op, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        const QRectF shown = shownSelection(editor);
+        const double perInch = pixelsPerInch(editor);
+        for (int i = 0; i < 12; ++i)
+            displayKey(op, editor, Qt::Key_Up);
+        const QPointF second = first + QPointF(0, -12 * 72.0 / perInch);
+        ASSERT_EVENTUALLY(sameRect(shownSelection(editor), shown.translated(0, -12 / perInch), 0.01), 5000)
+            << inches(shownSelection(editor));
+        ASSERT_NO_FATAL_FAILURE(
+            expectPrintedMoved(op, editor, job, second, name + QStringLiteral("-second"), nullptr, keptOpen));
+        op.d.closeAll();
+    }
+}
+
+namespace {
+
+// The row of the job in the job list; -1 when it is not listed.
+int listedRow(QmlJobModel *list, int jobId)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->isFolderRow(i) && list->dataAtIndex(i, "ID").toInt() == jobId)
+            return i;
+    return -1;
+}
+
+
+// The job list's tab clicked until the list shows, with its Quick Print for
+// the job chosen.
+::testing::AssertionResult showTheJobList(JobManagerOperator &op)
+{
+    QQuickItem *root = jobManager()->view()->rootObject();
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1"));
+        if (!tab)
+            return ::testing::AssertionFailure() << "no job list tab";
+        op.d.click(RoadShared::standingStill(tab));
+        QQuickItem *quickPrint = nullptr;
+        if (QTest::qWaitFor([&] { return (quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible(); }, 3000))
+            return ::testing::AssertionSuccess();
+    }
+    op.shot(QStringLiteral("job-list-not-shown"));
+    return ::testing::AssertionFailure() << "the job list does not show; dialogs " << int(op.d.shownType(false)) << " "
+                                         << int(op.d.shownType(true));
+}
+} // namespace
+
+// One job moved and saved, a second one opened, moved and printed from its
+// dialog; then the first chosen in the job list and printed with the list's
+// Quick Print: the machine gets the first job's drawing where its edit left
+// it, and the second's where its own left it.
+TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob first, second;
+    int firstId = 0, secondId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("first.ps"), QStringLiteral("first"), first, &firstId));
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("second.ps"), QStringLiteral("second"), second, &secondId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    QRectF before;
+    ASSERT_TRUE(openTheEditor(op, firstId, editor));
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QPointF firstShift((5.0 - before.center().x()) * 72.0, 0);
+    ASSERT_TRUE(saveAndClose(op));
+    ASSERT_TRUE(openTheEditor(op, secondId, editor));
+    ASSERT_TRUE(moveAllAcross(op, editor, 6.0, &before));
+    const QPointF secondShift((6.0 - before.center().x()) * 72.0, 0);
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, second, secondShift, QStringLiteral("second-from-dialog")));
+    op.d.closeAll();
+
+    QQuickItem *root = jobManager()->view()->rootObject();
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *list = lists->jobsModel();
+    const struct {
+        const DrawnJob &job;
+        int id;
+        QPointF shift;
+    } prints[] = {{first, firstId, firstShift}, {second, secondId, secondShift}};
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.job.stored.name.toStdString());
+        ASSERT_EVENTUALLY(listedRow(list, p.id) >= 0, 20000) << "not listed";
+        list->selectItem(listedRow(list, p.id));
+        ASSERT_EVENTUALLY(list->currentItemId() == p.id, 5000);
+        ASSERT_TRUE(showTheJobList(op));
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
+                              && quickPrint->isEnabled(),
+                          10000);
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        const QByteArray file = next.take(p.job.stored.name, QStringLiteral("from-list-") + p.job.stored.name);
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed got = printed(file);
+        EXPECT_TRUE(got.problems.isEmpty()) << got.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(got.strokes, 1u);
+        expectSameBox("cut", got.cut, p.job.frame.translated(p.shift), 0.5);
+        expectSameBox("engraved", got.engraved, p.job.square.translated(p.shift), 1.5);
+    }
+}
+
+// The drawing moved by its X field so that its right half lies past the
+// page's right edge: the editor draws only what is on the page, and the
+// machine cuts and engraves that, no more, with the rest where it was put.
+TEST(EditPrintRoad, ADrawingMovedHalfOffThePageIsPrintedAsFarAsThePageGoes)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("offpage.ps"), QStringLiteral("offpage"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    const QRectF page(0, 0, 612, 792); // the Letter page it came in on, in points
+    ASSERT_TRUE(sameRect(editor.display->property("clippingRect").toRectF(), page, 0.5))
+        << "the page is " << inches(editor.display->property("clippingRect").toRectF());
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 8.5, &before));
+    const QPointF shift((8.5 - before.center().x()) * 72.0, 0);
+    ASSERT_GT(job.frame.translated(shift).right(), page.right());
+    op.shot(QStringLiteral("offpage"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("offpage"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0);
+    // The frame's top, left and bottom sides as far as the page's edge.
+    EXPECT_TRUE(p.strokes == 1u || p.strokes == 2u) << p.strokes << " strokes: the frame is cut open at the page's edge";
+    expectSameBox("cut", p.cut, job.frame.translated(shift).intersected(page), 0.5);
+    expectSameBox("engraved", p.engraved, job.square.translated(shift).intersected(page), 1.5);
+    expectSameBox("saved frame", drawingBounds(savedDrawing(jobId), job.stroked), job.frame.translated(shift), 1.0);
+    op.d.closeAll();
+}
+
+namespace {
+
+// Two Letter pages: a square and its frame on the first, a frame alone
+// further right on the second.
+const QByteArray kSquareThenFrame = "%!PS-Adobe-3.0\n%%Title: Square then frame\n%%BoundingBox: 0 0 612 792\n"
+                                    "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
+                                    "%%Page: 1 1\n"
+                                    "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                                    "0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                                    "rlineto closepath stroke\nshowpage\n"
+                                    "%%Page: 2 2\n"
+                                    "0.5 setlinewidth newpath 360 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                                    "rlineto closepath stroke\nshowpage\n%%EOF\n";
+
+QString objectsOf(const QStringList &ids)
+{
+    QString list;
+    for (const QString &id : ids)
+        list += QStringLiteral("<object id=\"%1\"/>").arg(id);
+    return list;
+}
+
+} // namespace
+
+// The first page's drawing copied with Ctrl+C and pasted in place on the
+// second page (shown by its tab) with Ctrl+Shift+V: Quick Print sends both
+// pages, the second with its own frame and the pasted square and frame
+// where they stand on the first, engraved and cut by the processes of what
+// was copied.
+TEST(EditPrintRoad, ADrawingPastedOntoTheSecondPageIsPrintedWithThatPage)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const StoredJob stored =
+        printPostScriptIntoTheSuite(QStringLiteral("ontopage.ps"), kSquareThenFrame, QStringLiteral("onto page"));
+    ASSERT_GT(stored.id, 0);
+    QStringList filled, stroked, secondFilled, secondStroked;
+    pathIds(stored.drawing, &filled, &stroked, 0);
+    pathIds(stored.drawing, &secondFilled, &secondStroked, 1);
+    ASSERT_EQ(filled.size(), 1) << stored.drawing.toStdString();
+    ASSERT_EQ(stroked.size(), 1) << stored.drawing.toStdString();
+    ASSERT_EQ(secondStroked.size(), 1) << stored.drawing.toStdString();
+    const QRectF square = drawingBounds(stored.drawing, filled), frame = drawingBounds(stored.drawing, stroked);
+    const QRectF secondFrame = drawingBounds(stored.drawing, secondStroked);
+    ASSERT_NEAR(secondFrame.left() - frame.left(), 288.0, 1.0);
+    const QString processes =
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
+                       "<processPage page=\"0\">%1</processPage><processPage page=\"1\"></processPage></objects></process>"
+                       "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
+                       "<processPage page=\"0\">%2</processPage><processPage page=\"1\">%3</processPage></objects>"
+                       "</process></list>")
+            .arg(objectsOf(filled), objectsOf(stroked), objectsOf(secondStroked));
+    const int jobId = addLibraryJob(stored, stored.drawing, processes);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    displayKey(op, editor, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().clipboardContents().isEmpty(), 5000) << "Ctrl+C copied nothing";
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "Ctrl+Shift+V pasted nothing";
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF both = frame.united(secondFrame);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(both.topLeft() / 72.0, both.bottomRight() / 72.0), 0.03), 5000)
+        << "the second page holds " << inches(shownSelection(editor));
+    op.shot(QStringLiteral("pasted-onto-page-two"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(stored.name, next.sent, next.logged, 2);
+    ASSERT_EQ(files.size(), 2u) << "the two pages";
+    const struct {
+        const char *page;
+        std::vector<QRectF> cuts;
+    } pages[] = {{"first", {frame}}, {"second", {frame, secondFrame}}};
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(pages[i].page);
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/onto-page-%1.prn").arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files[i]);
+        QStringList problems;
+        const std::vector<QRectF> cuts = cutBoxes({files[i]}, &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(cuts.size(), pages[i].cuts.size());
+        for (size_t c = 0; c < cuts.size(); ++c)
+            expectSameBox("cut", cuts[c], pages[i].cuts[c], 0.5);
+        const Printed p = printed(files[i]);
+        ASSERT_GT(p.dots, 0) << "the square is not engraved";
+        expectSameBox("engraved", p.engraved, square, 1.5);
+    }
+    op.d.closeAll();
+}
+
+// A drawing turned by its angle field (and, in the second row, mirrored
+// too), printed, then nudged with the arrow keys and printed again: the
+// second print is the first one moved by the key presses, nothing else.
+TEST(EditPrintRoad, ATurnedDrawingNudgedAfterAPrintIsPrintedMovedByTheKeys)
+{
+    ASSERT_EDIT_ROAD_READY();
+    Config &config = Config::inst();
+    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
+    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
+    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    for (const bool mirrored : {false, true}) {
+        const QString name = mirrored ? QStringLiteral("turned-mirrored-nudged") : QStringLiteral("turned-nudged");
+        SCOPED_TRACE(name.toStdString());
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(fitToContent(op, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
+        ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                    - M_PI / 6)
+                              < 0.01,
+                          10000);
+        if (mirrored) {
+            QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+            ASSERT_TRUE(flip && flip->isVisible());
+            op.d.click(flip);
+            ASSERT_EVENTUALLY(UndoRedoManager::inst().index() >= 2, 5000) << "the flip made no step";
+        }
+        NextPrint first;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray turned = first.take(job.stored.name, name + QStringLiteral("-first"));
+        ASSERT_FALSE(turned.isEmpty()) << "nothing was printed";
+        const Printed before = printed(turned);
+        ASSERT_EQ(before.strokes, 1u);
+        ASSERT_GT(before.dots, 0);
+
+        const QRectF shown = shownSelection(editor);
+        const double perInch = pixelsPerInch(editor);
+        for (int i = 0; i < 10; ++i)
+            displayKey(op, editor, Qt::Key_Right);
+        for (int i = 0; i < 6; ++i)
+            displayKey(op, editor, Qt::Key_Up);
+        const QPointF shift = QPointF(10, -6) * (72.0 / perInch);
+        ASSERT_EVENTUALLY(sameRect(shownSelection(editor), shown.translated(shift / 72.0), 0.01), 5000)
+            << "shown at " << inches(shownSelection(editor)) << " from " << inches(shown);
+        NextPrint second;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray nudged = second.take(job.stored.name, name + QStringLiteral("-second"));
+        ASSERT_FALSE(nudged.isEmpty()) << "nothing was printed";
+        const Printed after = printed(nudged);
+        EXPECT_TRUE(after.problems.isEmpty()) << after.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(after.strokes, 1u);
+        expectSameBox("cut", after.cut, before.cut.translated(shift), 0.5);
+        expectSameBox("engraved", after.engraved, before.engraved.translated(shift), 1.5);
+        EXPECT_NEAR(double(after.dots), double(before.dots), 0.02 * double(before.dots)) << "engraved dots";
+        op.d.closeAll();
+    }
+}
+
+// A job printed into the suite while the operator edits another one in the
+// job edit dialog: Quick Print then prints and stores the edited job as it
+// is shown, and the job that came in meanwhile keeps its own drawing.
+TEST(EditPrintRoad, AJobComingInWhileAnotherIsEditedLeavesTheEditToTheEditedJob)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("edited.ps"), QStringLiteral("edited"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+    const StoredJob incoming =
+        printPostScriptIntoTheSuite(QStringLiteral("incoming.ps"), tenSquares(), QStringLiteral("incoming"));
+    ASSERT_GT(incoming.id, 0);
+    op.shot(QStringLiteral("edited-while-incoming"));
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the edited job's dialog went away";
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, shift, QStringLiteral("edited-while-incoming")));
+    expectSameBox("saved frame", drawingBounds(savedDrawing(jobId), job.stroked), job.frame.translated(shift), 1.0);
+    // The job that came in waits among the new jobs, as stored.
+    EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT d.JobData FROM NewJobs j JOIN JobData d ON d.ID = j.JobDataID "
+                                             "WHERE j.ID = %1")
+                                  .arg(incoming.id))
+                  .toUtf8()
+                  .trimmed(),
+              incoming.drawing.trimmed())
+        << "the job that came in was changed";
+    op.d.closeAll();
+}
+
+// A job moved and kept with Save As: the copy, printed from the job list,
+// is cut and engraved where the move left the drawing; the job it was made
+// from, printed from the list after it, is as it was before the move, and
+// so is its stored drawing.
+TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("saveas.ps"), QStringLiteral("saveas"), job, &jobId));
+    const QByteArray stored = savedDrawing(jobId);
+    const int newest = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt();
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    const QPointF shift((5.5 - before.center().x()) * 72.0, 0);
+    QQuickItem *saveAs = op.d.areaButton(false, QStringLiteral("saveAsButton"));
+    ASSERT_TRUE(saveAs && saveAs->isVisible() && saveAs->isEnabled());
+    op.d.click(saveAs);
+    // Asked for the copy's name and folder: the name offered is taken.
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogJobSaveAs, 10000) << "Save As asks nothing";
+    QQuickItem *saveCopy = nullptr;
+    const bool offered = QTest::qWaitFor([&] { return (saveCopy = op.d.areaButton(true, QStringLiteral("saveButton"))); }, 10000);
+    op.shot(QStringLiteral("save-as-asked"));
+    ASSERT_TRUE(offered) << "the copy cannot be saved";
+    op.d.click(RoadShared::standingStill(saveCopy));
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog did not close on Save As";
+    int copyId = 0;
+    ASSERT_EVENTUALLY((copyId = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt()) > newest, 10000)
+        << "Save As stored no job";
+    ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(copyId), job.stroked), job.frame.translated(shift), 1.0), 10000)
+        << "the copy stores " << inches(drawingBounds(savedDrawing(copyId), job.stroked));
+    EXPECT_EQ(savedDrawing(jobId), stored) << "the original's drawing changed";
+
+    QQuickItem *root = jobManager()->view()->rootObject();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *list = lists->jobsModel();
+    const struct {
+        const char *which;
+        int id;
+        QPointF shift;
+    } prints[] = {{"copy", copyId, shift}, {"original", jobId, QPointF()}};
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.which);
+        ASSERT_EVENTUALLY(listedRow(list, p.id) >= 0, 20000) << "not listed";
+        list->selectItem(listedRow(list, p.id));
+        ASSERT_EVENTUALLY(list->currentItemId() == p.id, 5000);
+        ASSERT_TRUE(showTheJobList(op));
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
+                              && quickPrint->isEnabled(),
+                          10000);
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("saveas-") + QLatin1String(p.which));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed got = printed(file);
+        EXPECT_TRUE(got.problems.isEmpty()) << got.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(got.strokes, 1u);
+        expectSameBox("cut", got.cut, job.frame.translated(p.shift), 0.5);
+        expectSameBox("engraved", got.engraved, job.square.translated(p.shift), 1.5);
+    }
+    EXPECT_EQ(savedDrawing(jobId), stored) << "the original's drawing changed";
+}
+
+// A boundary typed (its right edge at 4 in) and the drawing moved across
+// it: the machine cuts and engraves the part inside the boundary only, and
+// so again once the job is opened anew and printed.
+TEST(EditPrintRoad, ADrawingMovedAcrossATypedBoundaryIsPrintedInsideItAlsoWhenOpenedAgain)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("across.ps"), QStringLiteral("across"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "rightField", 4.0));
+    const QRectF inside(0, 0, 4.0 * 72.0, 792); // the page up to the boundary, in points
+    ASSERT_EVENTUALLY(sameRect(editor.display->property("clippingRect").toRectF(),
+                               QRectF(0, 0, 4.0 * editor.perInch, 11.0 * editor.perInch), 0.5),
+                      10000)
+        << "the page is clipped to " << inches(editor.display->property("clippingRect").toRectF());
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 4.0, &before));
+    const QPointF shift((4.0 - before.center().x()) * 72.0, 0);
+    op.shot(QStringLiteral("across-the-boundary"));
+    for (const char *print : {"at-once", "opened-again"}) {
+        SCOPED_TRACE(print);
+        if (std::string(print) == "opened-again") {
+            op.d.closeAll();
+            ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        }
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("across-") + QLatin1String(print));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(p.dots, 0);
+        expectSameBox("cut", p.cut, job.frame.translated(shift).intersected(inside), 0.5);
+        expectSameBox("engraved", p.engraved, job.square.translated(shift).intersected(inside), 1.5);
+    }
+    op.d.closeAll();
+}
+
+// Save clicked and Quick Print clicked right after it, while the save still
+// runs, with the dialog kept open after a save: the machine gets the edited
+// drawing; the click is not lost.
+TEST(EditPrintRoad, QuickPrintClickedWhileASaveRunsIsPrinted)
+{
+    ASSERT_EDIT_ROAD_READY();
+    Config &config = Config::inst();
+    const bool closeAfterSave = config.autoCloseAfterSaveJM();
+    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterSaveJM(closeAfterSave); });
+    ASSERT_TRUE(config.setAutoCloseAfterSaveJM(false));
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("saveprint.ps"), QStringLiteral("saveprint"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
+    ASSERT_TRUE(save && quickPrint && quickPrint->isEnabled());
+    NextPrint next;
+    // Both clicks before the save's answer can come back.
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("save-then-print"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    ASSERT_EQ(p.strokes, 1u);
+    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
+    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
     op.d.closeAll();
 }

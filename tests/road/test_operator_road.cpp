@@ -4239,6 +4239,10 @@ QByteArray savedDrawing(int jobId) { return ::savedDrawing(jobId); }
     return ::clickQuickPrint(op, e);
 }
 QRectF shownSelection(const OpenedEditor &e) { return ::shownSelection(e); }
+QPointF windowPointOf(const OpenedEditor &e, const QPointF &inches) { return ::windowPointOf(e, inches); }
+bool showPageByItsTab(JobManagerOperator &op, const OpenedEditor &e, int index) { return ::showPageByItsTab(op, e, index); }
+std::vector<QRectF> cutBoxes(const std::vector<QByteArray> &files, QStringList *problems) { return ::cutBoxes(files, problems); }
+::testing::AssertionResult fitToContent(JobManagerOperator &op, const OpenedEditor &e) { return ::fitToContent(op, e); }
 bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value)
 {
     return ::typeIntoTool(op, tools, name, value);

@@ -48,6 +48,16 @@ void ZQuickView::keyReleaseEvent(QKeyEvent *event)
     QQuickView::keyReleaseEvent(event);
 }
 
+// A key let go while another window has the keyboard (a message shown
+// meanwhile, another program) never reaches this view: it is not held any
+// more once the view has lost the keyboard.
+void ZQuickView::focusOutEvent(QFocusEvent *event)
+{
+    controlHeld = false;
+    shiftHeld = false;
+    QQuickView::focusOutEvent(event);
+}
+
 void ZQuickView::mouseMoveEvent(QMouseEvent *event)
 {
     QQuickView::mouseMoveEvent(event);

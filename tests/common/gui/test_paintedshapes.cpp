@@ -70,3 +70,44 @@ TEST(ZQuickView, ShortcutsNeedTheirExactModifiers)
     EXPECT_EQ(print.count(), 0);
     EXPECT_EQ(escape.count(), 1);
 }
+
+// Control or Shift pressed in the view and let go in another window, such
+// as a message that came up meanwhile: back in the view, a plain P is a
+// letter typed, not Ctrl+P (which saves and prints the job shown), Escape
+// closes again, and Ctrl+S is Save, not Save As.
+TEST(ZQuickView, AModifierLetGoInAnotherWindowIsNotHeldBackInTheView)
+{
+    for (const Qt::Key modifier : {Qt::Key_Control, Qt::Key_Shift}) {
+        SCOPED_TRACE(modifier == Qt::Key_Control ? "Control" : "Shift");
+        ZQuickView view;
+        view.show();
+        QWindow other;
+        other.resize(100, 100);
+        other.show();
+        QSignalSpy save(&view, &ZQuickView::signal_saveItems);
+        QSignalSpy saveAs(&view, &ZQuickView::signal_saveAsItems);
+        QSignalSpy print(&view, &ZQuickView::signal_printItems);
+        QSignalSpy escape(&view, &ZQuickView::signal_escapePressed);
+        auto tap = [&](Qt::Key key) {
+            QTest::keyPress(&view, key);
+            QTest::keyRelease(&view, key);
+        };
+        view.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        QTest::keyPress(&view, modifier);
+        other.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QTest::keyRelease(&other, modifier);
+        view.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        tap(Qt::Key_P);
+        tap(Qt::Key_Escape);
+        QTest::keyPress(&view, Qt::Key_Control);
+        tap(Qt::Key_S);
+        QTest::keyRelease(&view, Qt::Key_Control);
+        EXPECT_EQ(print.count(), 0) << "a plain P printed";
+        EXPECT_EQ(escape.count(), 1) << "Escape was taken for a shortcut";
+        EXPECT_EQ(save.count(), 1);
+        EXPECT_EQ(saveAs.count(), 0);
+    }
+}
