@@ -1,5 +1,6 @@
 #include "dashboard/newjobhandler.h"
 
+#include "common/database/databasequery.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
@@ -33,6 +34,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -47,6 +49,24 @@ constexpr int kMaximumTokenBytes = 256;
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 constexpr int kRememberedTakenJobs = 1000;
 const char kTakenJobsFile[] = "intake-taken-jobs";
+
+// Beside a spool file while its job's rows are committed: which rows they
+// are, so that a start after a kill between the commit and the spool file's
+// removal finds the job stored and does not store it again.
+const char kStoreRecordSuffix[] = ".stored";
+
+QString storeRecordPath(const QString &spoolPath)
+{
+    return spoolPath + QLatin1String(kStoreRecordSuffix);
+}
+
+// A test ends the program at once after a job's rows were committed, to
+// find what a kill at that moment leaves.
+bool killAfterStore()
+{
+    static const bool requested = qEnvironmentVariableIsSet("TALVEX_INTAKE_KILL_AFTER_STORE");
+    return requested;
+}
 
 } // namespace
 
@@ -429,12 +449,18 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
     QStringList taken;
     const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &file : files) {
-        // Anything else an earlier run left there goes.
+        // Anything else an earlier run left there goes, but for the store
+        // record beside a spool file.
+        const QString path = file.absoluteFilePath();
         if (file.suffix() == QLatin1String("ps")) {
-            taken << file.absoluteFilePath();
+            taken << path;
+        } else if (path.endsWith(QLatin1String(kStoreRecordSuffix))
+                   && QFileInfo::exists(path.chopped(int(qstrlen(kStoreRecordSuffix))))) {
+            continue;
         } else {
-            qInfo() << "Removing the ps file of a job that never came in whole:" << file.absoluteFilePath();
-            QFile::remove(file.absoluteFilePath());
+            qInfo() << "Removing a file an earlier run left in the spool folder (a job that never came in whole):"
+                    << path;
+            QFile::remove(path);
         }
     }
     // The names begin with the time the job came in.
@@ -445,6 +471,29 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
 {
     m_recovering = true;
     for (const QString &path : files) {
+        const StoreOutcome earlier = earlierStore(path);
+        if (earlier != StoreOutcome::NotStored) {
+            // Its sender may send it again: it was taken all the same.
+            const QByteArray key = takenKeyOfSpoolFile(path);
+            if (!wasTaken(key))
+                rememberTaken(key);
+        }
+        if (earlier == StoreOutcome::Stored) {
+            qInfo() << "The job of a spool file left over was stored before the program last ended:" << path;
+            QFile::remove(path);
+            QFile::remove(storeRecordPath(path));
+            continue;
+        }
+        if (earlier == StoreOutcome::Unknown) {
+            qCritical() << "Cannot tell whether the job of a spool file left over was stored; keeping it for the "
+                           "next start:"
+                        << path;
+            emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("New jobs"))
+                                                         + QStringLiteral("\n\n")
+                                                         + tr("The job is kept and taken in again at the next start."));
+            continue;
+        }
+        QFile::remove(storeRecordPath(path));
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
         m_recoveredFile = path;
         m_recoveredFileTaken = false;
@@ -457,6 +506,51 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
     }
     m_recoveredFile.clear();
     m_recovering = false;
+}
+
+NewJobHandler::StoreOutcome NewJobHandler::earlierStore(const QString &spoolPath)
+{
+    QFile record(storeRecordPath(spoolPath));
+    if (!record.exists())
+        return StoreOutcome::NotStored;
+    // A record that cannot be read was not written whole: its commit never
+    // began.
+    if (record.size() > 256 || !record.open(QIODevice::ReadOnly))
+        return StoreOutcome::NotStored;
+    const QList<QByteArray> fields = record.readAll().trimmed().split(' ');
+    bool ok[3] = {false, false, false};
+    const qint64 jobDataId = fields.value(0).toLongLong(&ok[0]);
+    const qint64 settingsId = fields.value(1).toLongLong(&ok[1]);
+    const qint64 created = fields.value(2).toLongLong(&ok[2]);
+    if (fields.size() != 3 || !ok[0] || !ok[1] || !ok[2])
+        return StoreOutcome::NotStored;
+    // The job's row among the new jobs, or in the job list it was moved to.
+    for (const auto &table : {DBMain::inst().newJobTable(), DBMain::inst().jobTable()}) {
+        if (!table)
+            return StoreOutcome::Unknown;
+        DatabaseQuery a, b, c, query;
+        a.filterNumber(QStringLiteral("JobDataID"), jobDataId);
+        b.filterNumber(QStringLiteral("SettingsID"), settingsId);
+        c.filterNumber(QStringLiteral("CreationDate"), created);
+        query.count(table->name()).andWhere(a, b, c);
+        const int rows = table->countEntries(query);
+        if (rows < 0)
+            return StoreOutcome::Unknown;
+        if (rows > 0)
+            return StoreOutcome::Stored;
+    }
+    return StoreOutcome::NotStored;
+}
+
+bool NewJobHandler::writeStoreRecord(const QString &spoolPath, int jobDataId, int settingsId, const QString &created)
+{
+    QSaveFile file(storeRecordPath(spoolPath));
+    const QByteArray text = QByteArray::number(jobDataId) + ' ' + QByteArray::number(settingsId) + ' '
+        + created.toLatin1() + '\n';
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    qWarning() << "Could not record the rows of the job being stored:" << file.fileName() << file.errorString();
+    return false;
 }
 
 QString NewJobHandler::whatBecomesOfAnUnwrittenJob() const
@@ -718,14 +812,25 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         row.set(QStringLiteral("MachineTypeAtLastSave"), int(job->machineType()));
         row.set(QStringLiteral("TableSizeAtLastSave"), Machines::getTableSizeStringForDatabase(job->tableSize()));
         row.set(QStringLiteral("Version"), ProjectVersion::programVersionString());
-        if (newJobs && newJobs->add(row, false) > 0 && DBMain::inst().commit()) {
-            // Stored: a kill from here on must not find its spool file and
-            // take the job in again at the next start.
+        // The rows are named beside the spool file before they are
+        // committed: a kill between the commit and the file's removal
+        // leaves a job that the next start finds stored. Without the record
+        // the job is stored all the same.
+        const QString spoolPath = job->filePath();
+        const bool added = newJobs && newJobs->add(row, false) > 0;
+        if (added)
+            writeStoreRecord(spoolPath, jobDataId, settingsId, now);
+        if (added && DBMain::inst().commit()) {
+            if (killAfterStore())
+                ::raise(SIGKILL);
+            // Stored: its spool file goes, then the record.
             job->removeSpoolFile();
+            QFile::remove(storeRecordPath(spoolPath));
             emit jobReady();
         } else {
             // No rows are left behind that no job refers to.
             DBMain::inst().rollback();
+            QFile::remove(storeRecordPath(spoolPath));
             keepForRetry(job, tr("New jobs"));
             return;
         }

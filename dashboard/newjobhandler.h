@@ -157,6 +157,12 @@ private:
     static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job);
     // Keeps the current job first in the queue and stores it again later.
     void keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table);
+    // Whether the job of a spool file left over was stored before the last
+    // end (by its store record; unknown when the database cannot be read).
+    enum class StoreOutcome { NotStored, Stored, Unknown };
+    static StoreOutcome earlierStore(const QString &spoolPath);
+    // Names the rows about to be committed for the job of the spool file.
+    static bool writeStoreRecord(const QString &spoolPath, int jobDataId, int settingsId, const QString &created);
     // The end of the message that a job could not be written to the disk.
     QString whatBecomesOfAnUnwrittenJob() const;
 
