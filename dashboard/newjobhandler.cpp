@@ -513,8 +513,8 @@ NewJobHandler::StoreOutcome NewJobHandler::earlierStore(const QString &spoolPath
     QFile record(storeRecordPath(spoolPath));
     if (!record.exists())
         return StoreOutcome::NotStored;
-    // A record that cannot be read was not written whole: its commit never
-    // began.
+    // A record that cannot be read, or was not written whole, names rows
+    // whose commit never began.
     if (record.size() > 256 || !record.open(QIODevice::ReadOnly))
         return StoreOutcome::NotStored;
     const QList<QByteArray> fields = record.readAll().trimmed().split(' ');
@@ -544,10 +544,13 @@ NewJobHandler::StoreOutcome NewJobHandler::earlierStore(const QString &spoolPath
 
 bool NewJobHandler::writeStoreRecord(const QString &spoolPath, int jobDataId, int settingsId, const QString &created)
 {
-    QSaveFile file(storeRecordPath(spoolPath));
+    // Written before the commit begins: a record that a kill cut short
+    // names rows that were never committed. Not synced (the database's
+    // write lock is held meanwhile): what a kill leaves is on the disk.
+    QFile file(storeRecordPath(spoolPath));
     const QByteArray text = QByteArray::number(jobDataId) + ' ' + QByteArray::number(settingsId) + ' '
         + created.toLatin1() + '\n';
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
         return true;
     qWarning() << "Could not record the rows of the job being stored:" << file.fileName() << file.errorString();
     return false;
