@@ -288,7 +288,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // two), and the job is remembered as taken again, in case that was
         // not written before the end.
         const QString name = QFileInfo(m_recoveredFile).fileName();
-        if (!job->markTaken(name)) {
+        if (!takeJob(job, name)) {
             emit errorSignal(QStringLiteral("Dashboard Error"),
                              tr("The print job \"%1\" could not be written to the disk.").arg(job->title())
                                  + QLatin1Char('\n') + whatBecomesOfAnUnwrittenJob());
@@ -314,7 +314,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
     // The spool file's name carries the key, so that a job taken in again
     // after a kill before its key was remembered is known when it is sent
     // again.
-    if (!job->markTaken(takenSpoolFileName(job->fileName(), key))) {
+    if (!takeJob(job, takenSpoolFileName(job->fileName(), key))) {
         // Without its final name the job could not be taken in again after
         // a restart: the sender keeps it and sends it again.
         emit errorSignal(QStringLiteral("Dashboard Error"),
@@ -562,9 +562,22 @@ QString NewJobHandler::whatBecomesOfAnUnwrittenJob() const
     return m_recovering ? tr("The job is kept and taken in again at the next start.") : tr("Discarding the job now.");
 }
 
+bool NewJobHandler::takeJob(const std::shared_ptr<PrinterData> &job, const QString &takenName)
+{
+    if (!job->markTaken(takenName))
+        return false;
+    // The end may have kept the taken jobs already while this thread still
+    // ran: this one is kept as well (its sender hears that it was taken).
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    if (m_keepingTakenJobs)
+        job->keepSpoolFile();
+    return true;
+}
+
 void NewJobHandler::keepUnstoredJobs()
 {
     std::lock_guard<std::mutex> lock(m_queueLock);
+    m_keepingTakenJobs = true;
     for (const auto &job : m_queue) {
         if (job->isTaken())
             job->keepSpoolFile();

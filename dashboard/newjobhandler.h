@@ -74,8 +74,9 @@ public:
     // each file once its job is queued (a file whose job could not be
     // queued stays for the next start).
     void recoverSpooledJobs(const QStringList &files);
-    // The program ends (the handler's thread has stopped): the taken jobs
-    // still in the queue keep their spool files for the next start.
+    // The program ends: the taken jobs still in the queue keep their spool
+    // files for the next start, and so does a job taken after this (the
+    // handler's thread did not stop in time).
     void keepUnstoredJobs();
     // How long a job that the database refused waits before it is stored
     // again (5 s; tests shorten it).
@@ -136,6 +137,9 @@ private:
     // be written to the disk.
     bool jobComplete(const std::shared_ptr<PrinterData> &job);
     void removeJob(const std::shared_ptr<PrinterData> &job);
+    // Gives a taken job's spool file its taken name (false when it could
+    // not be renamed); kept for the next start once the end came.
+    bool takeJob(const std::shared_ptr<PrinterData> &job, const QString &takenName);
     // What tells a taken job from another: the sender's job and the job's
     // title (empty for a sender that named no job).
     static QByteArray takenKey(const PrinterData &job);
@@ -183,6 +187,8 @@ private:
     std::mutex m_incomingLock;
     std::mutex m_stateLock;
     std::list<std::shared_ptr<PrinterData>> m_queue;
+    // Set when the program ends (under the queue lock).
+    bool m_keepingTakenJobs = false;
     // The keys of the jobs taken lately and when they were taken (seconds
     // since the epoch), oldest first; read from their file on first use.
     QList<QPair<QByteArray, qint64>> m_takenKeys;

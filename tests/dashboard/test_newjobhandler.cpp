@@ -490,6 +490,37 @@ TEST_F(NewJobHandlerTest, AJobLeftOverIsTakenInAgainOnlyWhenItsRowsWereNotCommit
     }
 }
 
+// The end keeps the taken jobs' spool files while the handler's thread may
+// still run (it did not stop in time): a job taken after that keeps its
+// file as well (its sender heard that it was taken), a job still coming in
+// does not.
+TEST_F(NewJobHandlerTest, AJobTakenAfterTheEndKeptTheTakenJobsIsKeptForTheNextStart)
+{
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    QTemporaryDir scratch;
+    {
+        // No converter: the job is not stored before the handler goes.
+        GSManager::setGhostscriptFolder(scratch.path() + QStringLiteral("/no-converter/"));
+        NewJobHandler handler;
+        QSignalSpy taken(&handler, &NewJobHandler::jobTaken);
+        handler.keepUnstoredJobs();
+        handler.handlePrinterData(QStringLiteral("3"), NewJobHandler::jobIdCommand(), "8100-1-aa");
+        handler.handlePrinterData(QStringLiteral("3"), QStringLiteral("PrintData"),
+                                  "%!PS\n%%Title: Taken after the end\n72 72 moveto 300 300 lineto stroke showpage\n");
+        handler.handlePrinterData(QStringLiteral("3"), QStringLiteral("PrintData"), QByteArray("\x04"));
+        handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), "%!PS\n%%Title: Coming in\n");
+        ASSERT_EQ(taken.size(), 1);
+        SetUp();
+    }
+    const QStringList left = NewJobHandler::takenSpoolFilesLeftOver();
+    ASSERT_EQ(left.size(), 1) << spool.entryList(QDir::Files).join(' ').toStdString();
+    QFile file(left[0]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Taken after the end"));
+    file.remove();
+    EXPECT_TRUE(spool.entryList(QDir::Files).isEmpty()) << spool.entryList(QDir::Files).join(' ').toStdString();
+}
+
 // A disk that refuses the job's spool file while it comes in: the spool
 // folder takes no new file (made immutable, which holds for root too), or
 // the file may not grow past a kilobyte (a full disk). The sender is not
