@@ -1,5 +1,6 @@
 #include "dashboard/newjobhandler.h"
 
+#include "common/database/databasequery.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
@@ -33,6 +34,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -47,6 +49,24 @@ constexpr int kMaximumTokenBytes = 256;
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 constexpr int kRememberedTakenJobs = 1000;
 const char kTakenJobsFile[] = "intake-taken-jobs";
+
+// Beside a spool file while its job's rows are committed: which rows they
+// are, so that a start after a kill between the commit and the spool file's
+// removal finds the job stored and does not store it again.
+const char kStoreRecordSuffix[] = ".stored";
+
+QString storeRecordPath(const QString &spoolPath)
+{
+    return spoolPath + QLatin1String(kStoreRecordSuffix);
+}
+
+// A test ends the program at once after a job's rows were committed, to
+// find what a kill at that moment leaves.
+bool killAfterStore()
+{
+    static const bool requested = qEnvironmentVariableIsSet("TALVEX_INTAKE_KILL_AFTER_STORE");
+    return requested;
+}
 
 } // namespace
 
@@ -267,7 +287,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // two), and the job is remembered as taken again, in case that was
         // not written before the end.
         const QString name = QFileInfo(m_recoveredFile).fileName();
-        if (!job->markTaken(name)) {
+        if (!takeJob(job, name)) {
             dropUnwrittenJob(job);
             return false;
         }
@@ -290,7 +310,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
     // The spool file's name carries the key, so that a job taken in again
     // after a kill before its key was remembered is known when it is sent
     // again.
-    if (!job->markTaken(takenSpoolFileName(job->fileName(), key))) {
+    if (!takeJob(job, takenSpoolFileName(job->fileName(), key))) {
         // Without its final name the job could not be taken in again after
         // a restart: the sender keeps it and sends it again.
         dropUnwrittenJob(job);
@@ -422,16 +442,22 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
     QStringList taken;
     const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QFileInfo &file : files) {
-        // Anything else an earlier run left there goes: the files of jobs
-        // that never came in whole, and converters' folders.
+        // Anything else an earlier run left there goes (the files of jobs
+        // that never came in whole, and converters' folders), but for the
+        // store record beside a spool file.
+        const QString path = file.absoluteFilePath();
         if (file.isDir()) {
-            qInfo() << "Removing a converter's folder left over:" << file.absoluteFilePath();
-            QDir(file.absoluteFilePath()).removeRecursively();
+            qInfo() << "Removing a converter's folder left over:" << path;
+            QDir(path).removeRecursively();
         } else if (file.suffix() == QLatin1String("ps")) {
-            taken << file.absoluteFilePath();
+            taken << path;
+        } else if (path.endsWith(QLatin1String(kStoreRecordSuffix))
+                   && QFileInfo::exists(path.chopped(int(qstrlen(kStoreRecordSuffix))))) {
+            continue;
         } else {
-            qInfo() << "Removing the ps file of a job that never came in whole:" << file.absoluteFilePath();
-            QFile::remove(file.absoluteFilePath());
+            qInfo() << "Removing a file an earlier run left in the spool folder (a job that never came in whole):"
+                    << path;
+            QFile::remove(path);
         }
     }
     // The names begin with the time the job came in.
@@ -442,6 +468,29 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
 {
     m_recovering = true;
     for (const QString &path : files) {
+        const StoreOutcome earlier = earlierStore(path);
+        if (earlier != StoreOutcome::NotStored) {
+            // Its sender may send it again: it was taken all the same.
+            const QByteArray key = takenKeyOfSpoolFile(path);
+            if (!wasTaken(key))
+                rememberTaken(key);
+        }
+        if (earlier == StoreOutcome::Stored) {
+            qInfo() << "The job of a spool file left over was stored before the program last ended:" << path;
+            QFile::remove(path);
+            QFile::remove(storeRecordPath(path));
+            continue;
+        }
+        if (earlier == StoreOutcome::Unknown) {
+            qCritical() << "Cannot tell whether the job of a spool file left over was stored; keeping it for the "
+                           "next start:"
+                        << path;
+            emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("New jobs"))
+                                                         + QStringLiteral("\n\n")
+                                                         + tr("The job is kept and taken in again at the next start."));
+            continue;
+        }
+        QFile::remove(storeRecordPath(path));
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
         m_recoveredFile = path;
         m_recoveredFileTaken = false;
@@ -454,6 +503,54 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
     }
     m_recoveredFile.clear();
     m_recovering = false;
+}
+
+NewJobHandler::StoreOutcome NewJobHandler::earlierStore(const QString &spoolPath)
+{
+    QFile record(storeRecordPath(spoolPath));
+    if (!record.exists())
+        return StoreOutcome::NotStored;
+    // A record that cannot be read, or was not written whole, names rows
+    // whose commit never began.
+    if (record.size() > 256 || !record.open(QIODevice::ReadOnly))
+        return StoreOutcome::NotStored;
+    const QList<QByteArray> fields = record.readAll().trimmed().split(' ');
+    bool ok[3] = {false, false, false};
+    const qint64 jobDataId = fields.value(0).toLongLong(&ok[0]);
+    const qint64 settingsId = fields.value(1).toLongLong(&ok[1]);
+    const qint64 created = fields.value(2).toLongLong(&ok[2]);
+    if (fields.size() != 3 || !ok[0] || !ok[1] || !ok[2])
+        return StoreOutcome::NotStored;
+    // The job's row among the new jobs, or in the job list it was moved to.
+    for (const auto &table : {DBMain::inst().newJobTable(), DBMain::inst().jobTable()}) {
+        if (!table)
+            return StoreOutcome::Unknown;
+        DatabaseQuery a, b, c, query;
+        a.filterNumber(QStringLiteral("JobDataID"), jobDataId);
+        b.filterNumber(QStringLiteral("SettingsID"), settingsId);
+        c.filterNumber(QStringLiteral("CreationDate"), created);
+        query.count(table->name()).andWhere(a, b, c);
+        const int rows = table->countEntries(query);
+        if (rows < 0)
+            return StoreOutcome::Unknown;
+        if (rows > 0)
+            return StoreOutcome::Stored;
+    }
+    return StoreOutcome::NotStored;
+}
+
+bool NewJobHandler::writeStoreRecord(const QString &spoolPath, int jobDataId, int settingsId, const QString &created)
+{
+    // Written before the commit begins: a record that a kill cut short
+    // names rows that were never committed. Not synced (the database's
+    // write lock is held meanwhile): what a kill leaves is on the disk.
+    QFile file(storeRecordPath(spoolPath));
+    const QByteArray text = QByteArray::number(jobDataId) + ' ' + QByteArray::number(settingsId) + ' '
+        + created.toLatin1() + '\n';
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
+        return true;
+    qWarning() << "Could not record the rows of the job being stored:" << file.fileName() << file.errorString();
+    return false;
 }
 
 QString NewJobHandler::whatBecomesOfAnUnwrittenJob() const
@@ -473,9 +570,22 @@ void NewJobHandler::dropUnwrittenJob(const std::shared_ptr<PrinterData> &job)
     removeJob(job);
 }
 
+bool NewJobHandler::takeJob(const std::shared_ptr<PrinterData> &job, const QString &takenName)
+{
+    if (!job->markTaken(takenName))
+        return false;
+    // The end may have kept the taken jobs already while this thread still
+    // ran: this one is kept as well (its sender hears that it was taken).
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    if (m_keepingTakenJobs)
+        job->keepSpoolFile();
+    return true;
+}
+
 void NewJobHandler::keepUnstoredJobs()
 {
     std::lock_guard<std::mutex> lock(m_queueLock);
+    m_keepingTakenJobs = true;
     for (const auto &job : m_queue) {
         if (job->isTaken())
             job->keepSpoolFile();
@@ -726,14 +836,25 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         row.set(QStringLiteral("MachineTypeAtLastSave"), int(job->machineType()));
         row.set(QStringLiteral("TableSizeAtLastSave"), Machines::getTableSizeStringForDatabase(job->tableSize()));
         row.set(QStringLiteral("Version"), ProjectVersion::programVersionString());
-        if (newJobs && newJobs->add(row, false) > 0 && DBMain::inst().commit()) {
-            // Stored: a kill from here on must not find its spool file and
-            // take the job in again at the next start.
+        // The rows are named beside the spool file before they are
+        // committed: a kill between the commit and the file's removal
+        // leaves a job that the next start finds stored. Without the record
+        // the job is stored all the same.
+        const QString spoolPath = job->filePath();
+        const bool added = newJobs && newJobs->add(row, false) > 0;
+        if (added)
+            writeStoreRecord(spoolPath, jobDataId, settingsId, now);
+        if (added && DBMain::inst().commit()) {
+            if (killAfterStore())
+                ::raise(SIGKILL);
+            // Stored: its spool file goes, then the record.
             job->removeSpoolFile();
+            QFile::remove(storeRecordPath(spoolPath));
             emit jobReady();
         } else {
             // No rows are left behind that no job refers to.
             DBMain::inst().rollback();
+            QFile::remove(storeRecordPath(spoolPath));
             keepForRetry(job, tr("New jobs"));
             return;
         }

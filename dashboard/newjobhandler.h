@@ -78,8 +78,9 @@ public:
     // each file once its job is queued (a file whose job could not be
     // queued stays for the next start).
     void recoverSpooledJobs(const QStringList &files);
-    // The program ends (the handler's thread has stopped): the taken jobs
-    // still in the queue keep their spool files for the next start.
+    // The program ends: the taken jobs still in the queue keep their spool
+    // files for the next start, and so does a job taken after this (the
+    // handler's thread did not stop in time).
     void keepUnstoredJobs();
     // How long a job that the database refused waits before it is stored
     // again (5 s; tests shorten it).
@@ -143,6 +144,9 @@ private:
     // be written to the disk.
     bool jobComplete(const std::shared_ptr<PrinterData> &job);
     void removeJob(const std::shared_ptr<PrinterData> &job);
+    // Gives a taken job's spool file its taken name (false when it could
+    // not be renamed); kept for the next start once the end came.
+    bool takeJob(const std::shared_ptr<PrinterData> &job, const QString &takenName);
     // What tells a taken job from another: the sender's job and the job's
     // title (empty for a sender that named no job).
     static QByteArray takenKey(const PrinterData &job);
@@ -164,6 +168,12 @@ private:
     static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job);
     // Keeps the current job first in the queue and stores it again later.
     void keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table);
+    // Whether the job of a spool file left over was stored before the last
+    // end (by its store record; unknown when the database cannot be read).
+    enum class StoreOutcome { NotStored, Stored, Unknown };
+    static StoreOutcome earlierStore(const QString &spoolPath);
+    // Names the rows about to be committed for the job of the spool file.
+    static bool writeStoreRecord(const QString &spoolPath, int jobDataId, int settingsId, const QString &created);
     // The end of the message that a job could not be written to the disk.
     QString whatBecomesOfAnUnwrittenJob() const;
     // Tells the operator, and the sender, that the job could not be written
@@ -187,6 +197,8 @@ private:
     std::mutex m_incomingLock;
     std::mutex m_stateLock;
     std::list<std::shared_ptr<PrinterData>> m_queue;
+    // Set when the program ends (under the queue lock).
+    bool m_keepingTakenJobs = false;
     // The keys of the jobs taken lately and when they were taken (seconds
     // since the epoch), oldest first; read from their file on first use.
     QList<QPair<QByteArray, qint64>> m_takenKeys;

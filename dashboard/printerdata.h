@@ -113,7 +113,7 @@ private:
     bool m_finalized = false;
     bool m_spoolOk = false;
     bool m_hasContent = false;
-    bool m_taken = false;
+    std::atomic<bool> m_taken{false}; // read by the end on another thread
     bool m_removed = false;
     std::atomic<bool> m_keepFile{false};
     QByteArray m_senderToken;

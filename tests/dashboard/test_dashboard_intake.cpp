@@ -90,10 +90,12 @@ protected:
 
     // Starts the dashboard (converter time limit in seconds when given) and
     // waits for its print-data server.
-    void startDashboard(int converterSeconds = 0)
+    void startDashboard(int converterSeconds = 0, const QStringList &setVariables = {})
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        for (const QString &name : setVariables)
+            env.insert(name, QStringLiteral("1"));
         if (converterSeconds > 0)
             env.insert(QStringLiteral("TALVEX_CONVERTER_TIME_LIMIT"), QString::number(converterSeconds));
         dashboard.setProcessEnvironment(env);
@@ -238,6 +240,30 @@ TEST_F(DashboardIntake, JobsTakenButNotStoredWhenTheDashboardEndsAreStoredAtItsN
     stopDashboard(true);
     startDashboard();
     expectStored(QStringLiteral("Ended and killed"), {beforeEnd, beforeKill});
+}
+
+// A kill right after a job's rows were committed, before its spool file
+// was removed: the next start finds the job stored and does not store it a
+// second time (nor loses it).
+TEST_F(DashboardIntake, AJobStoredRightBeforeAKillIsNotStoredAgainAtTheNextStart)
+{
+    const QDir spool(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"));
+    const auto spoolFiles = [&spool] { return spool.entryList({QStringLiteral("*.ps")}, QDir::Files); };
+    startDashboard(0, {QStringLiteral("TALVEX_INTAKE_KILL_AFTER_STORE")});
+    const Delivery beforeKill = deliver(QStringLiteral("Stored before a kill"), true, 1);
+    ASSERT_TRUE(dashboard.waitForFinished(120000)) << "the dashboard was not killed after the store";
+    output();
+    ASSERT_EQ(dashboard.exitStatus(), QProcess::CrashExit) << log.right(4000).toStdString();
+    ASSERT_EQ(storedCount(beforeKill.lines.keys()), 1);
+    ASSERT_EQ(spoolFiles().size(), 1) << "the kill did not come between the store and the spool file's removal";
+    startDashboard();
+    // Once no spool file is left, the job was taken in again or found stored.
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+    ASSERT_EVENTUALLY(spool.entryList(QDir::Files).isEmpty(), 10000);
+    const QString title = beforeKill.lines.firstKey();
+    const auto jobs = storedJobs();
+    EXPECT_EQ(jobs.count(title), 1) << output().right(4000).toStdString();
+    EXPECT_EQ(jobs.value(title), 1);
 }
 
 // A job that the dashboard refuses for want of room is not reported

@@ -3,6 +3,7 @@
 #include "dashboard/newjobhandler.h"
 
 #include "common/database/databasenames.h"
+#include "common/database/dbmain.h"
 #include "common/printing/svgcorrector.h"
 #include "common/utilities/common/appdatafile.h"
 #include "dashboard/convertedpages.h"
@@ -435,6 +436,89 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
     EXPECT_EQ(sql(count).toInt(), before + 1);
     EXPECT_TRUE(whenStored.isEmpty()) << whenStored.join(' ').toStdString();
     EXPECT_TRUE(takenFiles().isEmpty()) << takenFiles().join(' ').toStdString();
+}
+
+// What a kill leaves while a job's rows are committed: its spool file, and
+// beside it the record of the rows being committed. At the start the job is
+// taken in again only when those rows are not in the database; a record
+// left without its spool file goes.
+TEST_F(NewJobHandlerTest, AJobLeftOverIsTakenInAgainOnlyWhenItsRowsWereNotCommitted)
+{
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    ASSERT_TRUE(spool.mkpath(QStringLiteral(".")));
+    // Rows as a commit right before the kill left them.
+    ASSERT_TRUE(DBMain::inst().isOpen());
+    const QString committed =
+        sql(QStringLiteral("INSERT INTO JobData(JobData) VALUES('<svg/>'); INSERT INTO Settings(CreationDate) VALUES(1600000000); "
+                           "INSERT INTO NewJobs(Name, CreationDate, JobDataID, SettingsID) VALUES('Committed before a kill', "
+                           "1600000000, (SELECT MAX(ID) FROM JobData), (SELECT MAX(ID) FROM Settings)); "
+                           "SELECT JobDataID || ' ' || SettingsID || ' ' || CreationDate FROM NewJobs WHERE ID = last_insert_rowid();"));
+    ASSERT_FALSE(committed.isEmpty());
+    const struct {
+        const char *name;
+        QString record;
+        int stored; // rows of its name the start adds
+    } cases[] = {
+        {"Committed before a kill", committed, 0},
+        {"Rolled back by a kill", QStringLiteral("999999 999999 1600000000"), 1},
+        {"Record cut by a kill", QStringLiteral("99"), 1},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(QLatin1String(c.name));
+        const int before = sql(count).toInt();
+        const QString left = spool.absoluteFilePath(QStringLiteral("2020-01-01_00.00.00.0_job_0_%1.ps").arg(90 + n++));
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        ASSERT_TRUE(write(left, "%!PS\n%%Title: " + QByteArray(c.name) + "\n72 72 moveto 300 300 lineto stroke showpage\n"));
+        ASSERT_TRUE(write(left + QStringLiteral(".stored"), c.record.toLatin1() + '\n'));
+        ASSERT_TRUE(write(spool.absoluteFilePath(QStringLiteral("2020-01-01_00.00.00.0_job_0_1.ps.stored")), committed.toLatin1()));
+
+        NewJobHandler handler;
+        QSignalSpy ready(&handler, &NewJobHandler::jobReady), errors(&handler, &NewJobHandler::errorSignal),
+            warnings(&handler, &NewJobHandler::warningSignal);
+        handler.recoverSpooledJobs(NewJobHandler::takenSpoolFilesLeftOver());
+        ASSERT_EVENTUALLY(ready.size() >= c.stored && handler.state() == NewJobStates::State::StateNone, 120000);
+        EXPECT_EQ(ready.size(), c.stored);
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_TRUE(warnings.isEmpty());
+        EXPECT_EQ(sql(count).toInt(), before + c.stored);
+        EXPECT_TRUE(spool.entryList(QDir::Files).isEmpty()) << spool.entryList(QDir::Files).join(' ').toStdString();
+    }
+}
+
+// The end keeps the taken jobs' spool files while the handler's thread may
+// still run (it did not stop in time): a job taken after that keeps its
+// file as well (its sender heard that it was taken), a job still coming in
+// does not.
+TEST_F(NewJobHandlerTest, AJobTakenAfterTheEndKeptTheTakenJobsIsKeptForTheNextStart)
+{
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    QTemporaryDir scratch;
+    {
+        // No converter: the job is not stored before the handler goes.
+        GSManager::setGhostscriptFolder(scratch.path() + QStringLiteral("/no-converter/"));
+        NewJobHandler handler;
+        QSignalSpy taken(&handler, &NewJobHandler::jobTaken);
+        handler.keepUnstoredJobs();
+        handler.handlePrinterData(QStringLiteral("3"), NewJobHandler::jobIdCommand(), "8100-1-aa");
+        handler.handlePrinterData(QStringLiteral("3"), QStringLiteral("PrintData"),
+                                  "%!PS\n%%Title: Taken after the end\n72 72 moveto 300 300 lineto stroke showpage\n");
+        handler.handlePrinterData(QStringLiteral("3"), QStringLiteral("PrintData"), QByteArray("\x04"));
+        handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), "%!PS\n%%Title: Coming in\n");
+        ASSERT_EQ(taken.size(), 1);
+        SetUp();
+    }
+    const QStringList left = NewJobHandler::takenSpoolFilesLeftOver();
+    ASSERT_EQ(left.size(), 1) << spool.entryList(QDir::Files).join(' ').toStdString();
+    QFile file(left[0]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Taken after the end"));
+    file.remove();
+    EXPECT_TRUE(spool.entryList(QDir::Files).isEmpty()) << spool.entryList(QDir::Files).join(' ').toStdString();
 }
 
 // A disk that refuses the job's spool file while it comes in: the spool
