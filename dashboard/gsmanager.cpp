@@ -171,6 +171,16 @@ void GSManager::finishSvgProcess(int exitCode, QProcess::ExitStatus exitStatus)
         qWarning().noquote() << QStringLiteral("Converter ended with status %1:").arg(exitCode)
                              << QString::fromLocal8Bit(reason);
 
+    if (data.isEmpty() && exitCode == ConverterLimits::kNoRoomExitCode) {
+        emit signal_error(QStringLiteral("Dashboard Error"),
+                          tr("The job could not be converted.")
+                              + MessageDialog::htmlUnorderedList({QString::fromLocal8Bit(reason.right(1000)).toHtmlEscaped()})
+                              + QLatin1Char('\n') + tr("The job is kept and taken in again at the next start."));
+        emit signal_keepJob(m_jobId);
+        emit signal_terminateJob(m_jobId);
+        releasePermit();
+        return;
+    }
     if (data.isEmpty() && exitCode == ConverterLimits::kTooLargeExitCode) {
         const qint64 megabytes = (ConverterLimits::outputLimitBytes() + 1024 * 1024 - 1) / (1024 * 1024);
         emit signal_error(QStringLiteral("Dashboard Error"),

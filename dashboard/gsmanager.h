@@ -13,7 +13,8 @@ class QTemporaryDir;
 // program (the "ghostscript" folder beside the dashboard program). Lives on
 // a thread of its own; at most five conversions run in the process at once.
 // Every run ends once: with signal_svgReady then signal_finished, or with
-// one signal_terminateJob.
+// one signal_terminateJob (after signal_keepJob when the job is to be kept
+// for the next start).
 class GSManager : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ signals:
     void signal_warning(QString title, QString message);
     void signal_error(QString title, QString message);
     void signal_terminateJob(QString jobId);
+    // The job could not be converted for want of room, through no fault of
+    // its own: its spool file stays for the next start.
+    void signal_keepJob(QString jobId);
 
 public slots:
     void start();

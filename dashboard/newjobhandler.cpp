@@ -620,6 +620,7 @@ void NewJobHandler::startGhostscript(QString id)
     connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::addJobDataToDatabase);
     connect(gs, &GSManager::signal_warning, this, &NewJobHandler::warningSignal);
     connect(gs, &GSManager::signal_error, this, &NewJobHandler::errorSignal);
+    connect(gs, &GSManager::signal_keepJob, this, &NewJobHandler::keepCurrentJob);
     connect(gs, &GSManager::signal_terminateJob, this, &NewJobHandler::popCurrentJobFromQueue);
     connect(thread, &QThread::started, gs, &GSManager::start);
     connect(gs, &GSManager::signal_finished, thread, &QThread::quit, Qt::DirectConnection);
@@ -649,6 +650,15 @@ void NewJobHandler::popCurrentJobFromQueue()
         setHasIncomingJob(false);
     else if (!next->isOpen())
         startGhostscript(next->id());
+}
+
+void NewJobHandler::keepCurrentJob(QString id)
+{
+    const auto job = currentJobInQueue();
+    if (job && job->id() == id && job->isTaken()) {
+        qWarning() << "Keeping the job for the next start:" << job->filePath();
+        job->keepSpoolFile();
+    }
 }
 
 void NewJobHandler::resetGSManager()

@@ -114,6 +114,9 @@ public slots:
     // but a "PrintJobId" frame always starts a new job.
     void handlePrinterData(QString dataId, QString command, QByteArray data);
     void popCurrentJobFromQueue();
+    // The current job, when it is the one named, keeps its spool file for
+    // the next start.
+    void keepCurrentJob(QString id);
     void cancelGS();
     // A driver connection ended. A job of it that never received its end
     // frame is incomplete: it is dropped so that it cannot hold back the jobs

@@ -17,6 +17,10 @@ constexpr int kTimeLimitExitCode = 4;
 // Exit status of the converter when the input is not PostScript (nor PDF)
 // and nothing could be drawn from it.
 constexpr int kNotPostScriptExitCode = 5;
+// Exit status of the converter when a step could not write its files for
+// want of room (the disk, or the size a file may grow to, is full): not the
+// job's fault, so the job is kept and converted again later.
+constexpr int kNoRoomExitCode = 6;
 
 constexpr int kDefaultTimeLimitSeconds = 120;
 constexpr int kMaxTimeLimitSeconds = 3600;

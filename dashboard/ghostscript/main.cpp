@@ -11,7 +11,7 @@
 // whole run is bounded in time and the files it makes in size. Exit status 0
 // with the SVG on standard output, otherwise a non-zero status (3: the
 // drawing is too large, 4: the run was ended at its time limit, 5: the input
-// is not PostScript), a reason on standard error and nothing on standard
+// is not PostScript, 6: a step found no room for its files), a reason on standard error and nothing on standard
 // output (or, when the job failed after it had drawn something, the SVG of
 // what it drew). Asked to stop (SIGTERM, SIGINT, SIGHUP) it ends the
 // running child and removes its work folder; the children end with it
@@ -37,6 +37,9 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -186,6 +189,46 @@ qint64 folderSize(const QString &folder)
     return total;
 }
 
+// Less free room than this on the work folder's disk counts as a full disk.
+constexpr quint64 kFullDiskBytes = 1024 * 1024;
+
+// Whether a file in the work folder reached the size a file may grow to: the
+// step's next write to it failed with EFBIG (or SIGXFSZ ended the step), so
+// the file is cut short even when the step did not tell.
+bool fileAtSizeLimit(const QString &folder)
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (quint64(f.size()) >= quint64(limit.rlim_cur))
+            return true;
+    }
+    return false;
+}
+
+// Whether the disk under the folder is full (a step failed with ENOSPC).
+bool diskFull(const QString &folder)
+{
+    struct statvfs disk {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0
+        && quint64(disk.f_bavail) * quint64(disk.f_frsize) < kFullDiskBytes;
+}
+
+// Whether a step found no room for its files.
+bool outOfRoom(Step step, const QString &folder)
+{
+    if (stopRequested || step == Step::TimedOut || step == Step::TooLarge)
+        return false;
+    return fileAtSizeLimit(folder) || (step != Step::Done && diskFull(folder));
+}
+
+int failForWantOfRoom(const QString &error)
+{
+    const QString reason = QStringLiteral("no room to write the converted job");
+    return fail(error.isEmpty() ? reason : QStringLiteral("%1 (%2)").arg(reason, error), ConverterLimits::kNoRoomExitCode);
+}
+
 // Whether a file starts as PostScript or PDF does: "%!" or "%PDF" (or an
 // EPS file's binary header), after white space, end-of-job bytes and a
 // printer-language header ("\x1b%-12345X" and "@PJL" lines).
@@ -273,6 +316,8 @@ int main(int argc, char *argv[])
         return fail(error, ConverterLimits::kTooLargeExitCode);
     if (made == Step::TimedOut)
         return fail(error, ConverterLimits::kTimeLimitExitCode);
+    if (outOfRoom(made, work.path()))
+        return failForWantOfRoom(error);
     // Data that Ghostscript failed on and that does not start as PostScript
     // is not PostScript: that, not Ghostscript's error, is what went wrong.
     const int failedCode = made == Step::Failed && !startsAsPostScript(request->input)
@@ -295,6 +340,8 @@ int main(int argc, char *argv[])
         return fail(error, ConverterLimits::kTooLargeExitCode);
     if (drawn == Step::TimedOut)
         return fail(error, ConverterLimits::kTimeLimitExitCode);
+    if (outOfRoom(drawn, work.path()))
+        return failForWantOfRoom(error);
     if (drawn != Step::Done)
         return fail(failedCode == ConverterLimits::kNotPostScriptExitCode ? madeError : error, failedCode);
 

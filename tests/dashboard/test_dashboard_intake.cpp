@@ -88,14 +88,15 @@ protected:
         }
     }
 
-    // Starts the dashboard (converter time limit in seconds when given) and
-    // waits for its print-data server.
+    // Starts the dashboard (converter time limit in seconds when given; each
+    // variable set to 1, or "NAME=value") and waits for its print-data server.
     void startDashboard(int converterSeconds = 0, const QStringList &setVariables = {})
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
-        for (const QString &name : setVariables)
-            env.insert(name, QStringLiteral("1"));
+        for (const QString &variable : setVariables)
+            env.insert(variable.section(QLatin1Char('='), 0, 0),
+                       variable.contains(QLatin1Char('=')) ? variable.section(QLatin1Char('='), 1) : QStringLiteral("1"));
         if (converterSeconds > 0)
             env.insert(QStringLiteral("TALVEX_CONVERTER_TIME_LIMIT"), QString::number(converterSeconds));
         dashboard.setProcessEnvironment(env);
@@ -325,6 +326,43 @@ TEST_F(DashboardIntake, ADashboardWhoseFilesMayNotGrowKeepsRunningAndTheJobStays
     EXPECT_EQ(again.lastExit(), kBackendOk) << again.err.toStdString();
     ASSERT_EVENTUALLY(storedCount({title}) == 1, 120000) << output().right(3000).toStdString();
     EXPECT_EQ(storedJobs().value(title), 3);
+}
+
+// A job taken while the converter's files may not grow past 1 MB (a full
+// disk; its small spool file is written, its drawing is not): CUPS was told
+// it was delivered, so it is not discarded. The operator hears that it is
+// kept, and it is stored once at the next start.
+TEST_F(DashboardIntake, AJobTheDiskHasNoRoomToConvertIsKeptAndStoredAtTheNextStart)
+{
+    startDashboard();
+    const pid_t pid = pid_t(dashboard.processId());
+    rlimit unlimited {}, small {};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+    small = unlimited;
+    small.rlim_cur = 1 << 20;
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &small, nullptr), 0);
+    const QString title = QStringLiteral("Converted on a full disk");
+    // A few hundred bytes of PostScript that draw megabytes of SVG.
+    const QString file = writeJob(QStringLiteral("noroom.ps"),
+                                  "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8()
+                                      + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\n"
+                                        "2 setlinewidth 0 1 19999 { pop rand 595 mod rand 842 mod moveto "
+                                        "rand 595 mod rand 842 mod lineto stroke } for\nshowpage\n%%EOF\n");
+    CupsJobs once;
+    CupsJobs::Job &job = once.add(title, file);
+    ASSERT_TRUE(once.runAll(true, 60000));
+    EXPECT_EQ(job.lastExit(), kBackendOk) << job.err.toStdString();
+    ASSERT_EVENTUALLY(output().contains("The job could not be converted"), 120000) << output().right(3000).toStdString();
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0) << output().right(3000).toStdString();
+    EXPECT_TRUE(output().contains("The job is kept and taken in again at the next start."))
+        << output().right(3000).toStdString();
+    EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
+    EXPECT_EQ(storedCount({title}), 0);
+
+    stopDashboard(false);
+    startDashboard();
+    ASSERT_EVENTUALLY(storedCount({title}) == 1, 180000) << output().right(3000).toStdString();
+    EXPECT_EQ(storedJobs().value(title), 20000);
 }
 
 // A page that runs into the converter's time limit, random bytes and an
