@@ -16,6 +16,7 @@
 #include <QMutex>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -98,6 +99,11 @@ void GSManager::start()
     connect(m_process.get(), qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &GSManager::finishSvgProcess, Qt::DirectConnection);
 
+    // A test keeps the conversion busy at its start, as a long step does.
+    if (const int seconds = qEnvironmentVariableIntValue("TALVEX_CONVERTER_BUSY_AT_START"); seconds > 0) {
+        qInfo() << "The conversion is held at its start for" << seconds << "s";
+        QThread::sleep(unsigned(seconds));
+    }
     conversionSemaphore().acquire();
     m_permitHeld = true;
 

@@ -3,6 +3,7 @@
 #include "common/project-version/version.h"
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/common/terminationsignals.h"
+#include "common/utilities/logging/applicationlog.h"
 #include "common/zglobal.h"
 #include "dashboard/qmlwindow.h"
 #include "job-manager/troubleshooting/googlecrashpad.h"
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -191,6 +194,14 @@ int main(int argc, char *argv[])
     qDebug().noquote() << "End Program" << result;
     qDebug().noquote() << rule();
 
+    if (!app->workersEnded()) {
+        // A worker thread is still busy (a long conversion step, the store of
+        // a large job): what it uses is not destroyed under it. The taken jobs
+        // were kept for the next start; the converter ends with the program.
+        ApplicationLog::shutdown();
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
     terminationSignals.reset();
     app.reset();
     parser.reset();

@@ -592,6 +592,14 @@ void NewJobHandler::keepUnstoredJobs()
     }
 }
 
+bool NewJobHandler::endConversion(int milliseconds)
+{
+    if (!m_gsThread)
+        return true;
+    m_gsThread->quit();
+    return m_gsThread->wait(milliseconds);
+}
+
 void NewJobHandler::waitForConverterThread()
 {
     while (m_gsThread && m_gsThread->isRunning())

@@ -82,6 +82,9 @@ public:
     // files for the next start, and so does a job taken after this (the
     // handler's thread did not stop in time).
     void keepUnstoredJobs();
+    // The program ends and the handler's thread has ended: the conversion's
+    // thread is ended within the time (false when it is still busy then).
+    bool endConversion(int milliseconds);
     // How long a job that the database refused waits before it is stored
     // again (5 s; tests shorten it).
     void setStoreRetryDelay(int milliseconds);

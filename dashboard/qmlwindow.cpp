@@ -624,8 +624,16 @@ void QmlWindowApplication::deconstruct()
         if (!thread)
             continue;
         thread->quit();
-        if (!thread->wait(10000))
-            qWarning() << "A worker thread did not end in time";
+        if (!thread->wait(10000)) {
+            qCritical() << "A worker thread did not end in time; the program ends without it";
+            m_workersEnded = false;
+        }
+    }
+    // The conversion runs on a thread of the intake's own; it is reached
+    // only once the intake's thread, which owns it, has ended.
+    if (m_newJobThread && m_newJobThread->isFinished() && !NewJobHandler::inst().endConversion(10000)) {
+        qCritical() << "The conversion's thread did not end in time; the program ends without it";
+        m_workersEnded = false;
     }
     // Taken jobs that were not stored are taken in again at the next start.
     if (m_newJobThread)
@@ -832,6 +840,13 @@ bool QmlWindowApplication::compressDatabaseAndRestart() { return maintenance().c
 void QmlWindowApplication::restoreDatabase() { m_restoreLocation = maintenance().restoreDatabase(); }
 void QmlWindowApplication::restoreDatabaseFromLocation(QString location)
 {
+    // A thread that did not end may still write the database.
+    if (!m_workersEnded) {
+        qCritical() << "The database is not restored from" << location << ": a worker thread still uses it";
+        askSynchronously(QMessageBox::Critical, tr("Database Restore Error"), tr("The database could not be restored."),
+                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return;
+    }
     maintenance().restoreDatabaseFromLocation(location, jobDatabaseFile());
 }
 void QmlWindowApplication::clearDatabase() { maintenance().clearDatabase(); }

@@ -61,7 +61,13 @@ public:
     void forwardOpenJobManager(const QStringList &arguments);
     void forwardOpenDashboard();
     void closeConnections();
+    // Ends the intake and database threads. A thread still busy after its
+    // time is left running: the taken jobs are kept for the next start, and
+    // the program must then end without destroying what that thread uses
+    // (see workersEnded).
     void deconstruct();
+    // False when a worker thread was still busy at the end.
+    bool workersEnded() const { return m_workersEnded; }
 
     // The job manager's "-v" answer as shown: up to the first zero byte,
     // without line breaks.
@@ -202,6 +208,7 @@ private:
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;
     QString m_restoreLocation;
+    bool m_workersEnded = true;
     QmlJobModel *m_incomingJobModel = nullptr;
     // A read of the new jobs put off while the job on show was being saved.
     bool m_refreshAfterSave = false;

@@ -365,6 +365,23 @@ TEST_F(DashboardIntake, AJobTheDiskHasNoRoomToConvertIsKeptAndStoredAtTheNextSta
     EXPECT_EQ(storedJobs().value(title), 20000);
 }
 
+// The end comes while a conversion is busy for longer than the end waits for
+// it: the program still ends cleanly (not ended by Qt for a thread destroyed
+// while running), and the taken job is stored once at the next start.
+TEST_F(DashboardIntake, ADashboardEndedWhileAConversionIsBusyEndsCleanlyAndKeepsTheJob)
+{
+    startDashboard(0, {QStringLiteral("TALVEX_CONVERTER_BUSY_AT_START=40")});
+    const Delivery taken = deliver(QStringLiteral("Busy at the end"), true, 1);
+    ASSERT_EVENTUALLY(output().contains("The conversion is held at its start"), 120000)
+        << output().right(3000).toStdString();
+    stopDashboard(false);
+    EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << log.right(4000).toStdString();
+    EXPECT_EQ(dashboard.exitCode(), 0) << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("Destroyed while thread is still running")) << log.right(4000).toStdString();
+    startDashboard();
+    expectStored(QStringLiteral("Busy at the end"), {taken});
+}
+
 // A page that runs into the converter's time limit, random bytes and an
 // empty file: the operator hears what happened to each, a job sent while the
 // long one converts is stored, and the empty file is refused (CUPS cancels
