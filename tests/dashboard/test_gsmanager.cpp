@@ -28,6 +28,8 @@
 #include <memory>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace {
 
 // The processes whose command line names the file: the converter and the
@@ -101,7 +103,15 @@ struct ConverterRun {
     int code = -1;
 };
 
-ConverterRun convert(const QString &file, const QStringList &extra = {}, int limitSeconds = 0)
+// The size a file of the converter's may grow to, and whether SIGXFSZ is
+// ignored there (as the dashboard ignores it) or ends the step that writes.
+struct ChildFileLimit {
+    rlim_t bytes = 0;
+    bool ignoreSignal = false;
+};
+
+ConverterRun convert(const QString &file, const QStringList &extra = {}, int limitSeconds = 0,
+                     ChildFileLimit fileLimit = {})
 {
     QProcess p;
     if (limitSeconds > 0) {
@@ -114,7 +124,21 @@ ConverterRun convert(const QString &file, const QStringList &extra = {}, int lim
                      QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),
                      QStringLiteral("-sstdout=nul")};
     args << extra << QStringLiteral("-f") << file;
+    // Only the child started now inherits the limit.
+    rlimit saved {};
+    void (*previous)(int) = nullptr;
+    if (fileLimit.bytes > 0) {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = fileLimit.bytes;
+        previous = std::signal(SIGXFSZ, fileLimit.ignoreSignal ? SIG_IGN : SIG_DFL);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
     p.start(converterFolder() + QStringLiteral("gswin64c"), args);
+    if (fileLimit.bytes > 0) {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.readAllStandardOutput(), p.readAllStandardError(), p.exitCode()};
 }
@@ -568,6 +592,40 @@ TEST_F(GSManagerTest, ConverterWritesPicturesOutInPlace)
     const double photoMissing = meanDifference(renderSvg(withoutPhoto, 300, 300), expected);
     EXPECT_GT(photoMissing, 4 * withPhoto) << withPhoto << " with the photo";
 }
+
+struct NoRoomCase {
+    const char *name;
+    QByteArray data;
+    bool ignoreSignal;
+    int exitCode;
+};
+
+class ConverterWithoutRoom : public ::testing::TestWithParam<NoRoomCase> {};
+
+// Files that may not grow past 256 kB: a job whose drawing needs more is
+// told apart by its exit status, whether the step that wrote was refused the
+// write or ended by the signal; data that is not PostScript is still told as
+// such.
+TEST_P(ConverterWithoutRoom, TellsItsOwnStatus)
+{
+    QTemporaryDir dir;
+    const QString file = writeFile(QDir(dir.path()), QStringLiteral("job.ps"), GetParam().data);
+    const ConverterRun r = convert(file, {}, 0, {256 * 1024, GetParam().ignoreSignal});
+    EXPECT_EQ(r.code, GetParam().exitCode) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.size();
+}
+
+const QByteArray kManyLines = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 595 842\n%%EndComments\n"
+                              "2 setlinewidth 0 1 9999 { pop rand 595 mod rand 842 mod moveto "
+                              "rand 595 mod rand 842 mod lineto stroke } for\nshowpage\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterWithoutRoom,
+    ::testing::Values(NoRoomCase{"WriteRefused", kManyLines, true, ConverterLimits::kNoRoomExitCode},
+                      NoRoomCase{"EndedBySignal", kManyLines, false, ConverterLimits::kNoRoomExitCode},
+                      NoRoomCase{"NotPostScript", QByteArray(4096, '\x9c'), true,
+                                 ConverterLimits::kNotPostScriptExitCode}),
+    [](const ::testing::TestParamInfo<NoRoomCase> &info) { return std::string(info.param.name); });
 
 struct PageCase {
     const char *name;
