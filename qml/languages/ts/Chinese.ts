@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>无法转换该作业。</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>工作已保留，將於下次啟動時重新接收。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

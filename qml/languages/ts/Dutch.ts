@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>De opdracht kon niet worden omgezet.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>De opdracht wordt bewaard en bij de volgende start opnieuw ingelezen.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

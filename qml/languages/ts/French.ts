@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>La tâche n'a pas pu être convertie.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Le travail est conservé et sera repris au prochain démarrage.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

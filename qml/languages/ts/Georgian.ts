@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

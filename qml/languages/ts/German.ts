@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Der Auftrag konnte nicht umgewandelt werden.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Der Auftrag wird aufbewahrt und beim nächsten Start erneut übernommen.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Δεν ήταν δυνατή η μετατροπή της εργασίας.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Η εργασία διατηρείται και θα παραληφθεί ξανά στην επόμενη εκκίνηση.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Pekerjaan tidak dapat dikonversi.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Pekerjaan disimpan dan akan diambil lagi saat mulai berikutnya.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

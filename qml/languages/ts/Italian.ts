@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Impossibile convertire il lavoro.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Il lavoro viene conservato e ripreso al prossimo avvio.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>ジョブを変換できませんでした。</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>ジョブは保持され、次回の起動時に再度取り込まれます。</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>작업을 변환할 수 없습니다.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>작업은 보관되며 다음 시작 시 다시 가져옵니다.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Não foi possível converter o trabalho.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>O trabalho é mantido e será recebido novamente no próximo início.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

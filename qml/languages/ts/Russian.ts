@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Не удалось преобразовать задание.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Задание сохранено и будет принято снова при следующем запуске.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

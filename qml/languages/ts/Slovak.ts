@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Úlohu sa nepodarilo skonvertovať.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Úloha sa ponechá a prevezme sa znova pri ďalšom spustení.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>No se pudo convertir el trabajo.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>El trabajo se conserva y se recibirá de nuevo en el próximo inicio.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

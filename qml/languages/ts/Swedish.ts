@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Jobbet kunde inte konverteras.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Jobbet behålls och tas emot igen vid nästa start.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>İş dönüştürülemedi.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>İş saklanır ve bir sonraki başlatmada yeniden alınır.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

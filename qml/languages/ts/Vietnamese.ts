@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>Không thể chuyển đổi lệnh in.</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>Công việc được giữ lại và sẽ được nhận lại ở lần khởi động tiếp theo.</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>

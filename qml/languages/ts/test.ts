@@ -1111,6 +1111,10 @@
             <source>The job could not be converted.</source>
             <translation>»The job could not be converted.«</translation>
         </message>
+        <message>
+            <source>The job is kept and taken in again at the next start.</source>
+            <translation>»The job is kept and taken in again at the next start.«</translation>
+        </message>
     </context>
     <context>
         <name>GalvoControlDialog</name>
