@@ -74,14 +74,11 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
     settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL);
     QMap<QString, QString> global = Table::xmlStringToStringMap(settings->get("GlobalSettings").toString());
     const QTransform transform = Table::xmlStringToTransform(global.value("transform"));
+    // The print itself (its date, the job's and the machine's history) is
+    // recorded by the sender once the machine has received the job whole,
+    // and only then is the stored placement used up: a print that does not
+    // arrive leaves the placement for the next one.
     emit requestJobPrint(jobId, machineId, transform, m_jobListModel ? m_jobListModel->tableName() : QString());
-    // The print uses the stored placement up. The print itself (its date,
-    // the job's and the machine's history) is recorded by the sender once
-    // the machine has received the job whole: a print that does not arrive
-    // is not recorded as printed.
-    global["transform"] = QString();
-    settings->set("GlobalSettings", Table::stringMapToXmlString(global));
-    settings->save(settings->structure().idAnd({"GlobalSettings"}));
 }
 
 bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId)
@@ -100,9 +97,18 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     settings->set("PrintDate", now);
+    // The print has used the stored placement up: neither the print's record
+    // nor the job's next settings keep it.
+    QMap<QString, QString> global = Table::xmlStringToStringMap(settings->get("GlobalSettings").toString());
+    QStringList recorded{"PrintDate"};
+    if (!global.value("transform").isEmpty()) {
+        global["transform"] = QString();
+        settings->set("GlobalSettings", Table::stringMapToXmlString(global));
+        recorded << "GlobalSettings";
+    }
     // Each row gets only what the print records: the rest stays as stored,
     // whatever the other program wrote since it was read here.
-    settings->save(settings->structure().idAnd({"PrintDate"}));
+    settings->save(settings->structure().idAnd(recorded));
     jobTable->set("Printed", now);
     auto history = Table::xmlStringToStringPairList(jobTable->get("SettingsHistory").toString());
     history.append({QString::number(machineId), settings->get("ID").toString()});

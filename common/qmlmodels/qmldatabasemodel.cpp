@@ -51,8 +51,12 @@ void QmlDatabaseModel::noteStoreFailure(Table &table, int id)
     const bool gone = table.countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) == 0;
     if (gone)
         ++m_storesOfGoneRows;
-    if (!m_storeFailuresShown)
-        return;
+    if (m_storeFailuresShown)
+        showStoreFailure(gone);
+}
+
+void QmlDatabaseModel::showStoreFailure(bool gone)
+{
     // The row is there but the write was refused (the database held by the
     // other program past the busy time-out): the edit was not stored either.
     const QString what = gone ? tr("The changes could not be saved to the database. Another program may have "

@@ -49,6 +49,8 @@ protected:
     // operator itself.
     void noteStoreFailure(Table &table, int id);
     void setStoreFailuresShown(bool shown) { m_storeFailuresShown = shown; }
+    // The operator's message of a failed write; gone: the row was removed.
+    static void showStoreFailure(bool gone);
 
 private:
     QString m_tableName;

@@ -346,13 +346,19 @@ void QmlJobModel::saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &
 {
     // Only the places are written; the rest of the list's copies may be
     // older than the stored rows (a print by the dashboard), which the list
-    // then takes up.
+    // then takes up. One move is one message when its writes are refused.
+    const int failures = storeFailures();
+    const int goneRows = storesOfGoneRows();
+    setStoreFailuresShown(false);
     for (const EntryStructure &row : {moved.first, moved.second}) {
         if (!row.has(kId) || row.get(kId).isNull())
             continue;
         emitSaveOfColumns(splitJobRow(row).value(QString()), {QStringLiteral("SortID")});
         takeStoredRow(row.get(kId).toInt());
     }
+    setStoreFailuresShown(true);
+    if (storeFailures() != failures)
+        showStoreFailure(storesOfGoneRows() != goneRows);
 }
 
 void QmlJobModel::takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &item)

@@ -152,7 +152,9 @@ int QmlModel::idAtIndex(int index) const
 
 int QmlModel::currentId() const
 {
-    return m_currentItem->get(QStringLiteral("ID")).toInt();
+    // No row chosen (a list not filled yet, or its choice cleared) has no
+    // id: -1, as for an index outside the list.
+    return m_currentItem->id();
 }
 
 void QmlModel::setupDefaultItem(const EntryStructure &columns, bool force)

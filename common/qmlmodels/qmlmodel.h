@@ -58,6 +58,7 @@ public:
     int previousIndex() const { return m_previousIndex; }
     int aboveId() const { return m_aboveId; }
     int belowId() const { return m_belowId; }
+    // The current row's "ID", -1 when no row is current.
     int currentId() const;
     int sortType() const { return m_sortType; }
     QString searchText() const { return m_searchText; }

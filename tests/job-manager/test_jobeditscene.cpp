@@ -1722,3 +1722,47 @@ TEST_F(Scene, QuickPrintFromTheListOfARemovedJobSaysItCannotPrint)
     EXPECT_EQ(requested.count(), 0);
     EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID=%1").arg(jobId)), QStringLiteral("0"));
 }
+
+// Move Job Up in the job list while the other program holds the database
+// past the busy time-out: neither row of the move can be written, and the
+// operator is told once, not once per row.
+TEST_F(Scene, MovingAJobWhileTheDatabaseIsHeldSaysSoOnce)
+{
+    DBMain &db = DBMain::inst();
+    const int lower = std::get<0>(addJobOfTheDrawing(QStringLiteral("Held move, first")));
+    const int upper = std::get<0>(addJobOfTheDrawing(QStringLiteral("Held move, second")));
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 1);
+    jobs()->setSearchText(QString());
+    jobs()->setSortTypeInt(0);
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), scene().folderId, true);
+    ASSERT_EVENTUALLY(jobs()->indexOfItemWithId(lower) >= 0 && jobs()->indexOfItemWithId(upper) >= 0, 5000);
+    jobs()->selectItem(jobs()->indexOfItemWithId(upper));
+    QQuickItem *moveUp = nullptr;
+    ASSERT_EVENTUALLY((moveUp = named("moveItemUp")) && moveUp->isVisible() && moveUp->isEnabled(), 5000);
+    const QString sortIds = QStringLiteral("SELECT group_concat(ID || ':' || SortID) FROM Jobs WHERE ID IN (%1, %2)")
+                                .arg(lower)
+                                .arg(upper);
+    const QString before = sqliteText(sortIds);
+
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), {db.database().databaseName()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
+    const auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    const QString refused = QStringLiteral("Another program may be using it");
+    const int failures = jobs()->storeFailures();
+    LogCapture log;
+    click(moveUp);
+    // Each write waits out the busy time-out.
+    ASSERT_EVENTUALLY(jobs()->storeFailures() == failures + 2, 60000);
+    EXPECT_EQ(log.count(refused), 1) << log.lines().join('\n').toStdString();
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(sqliteText(sortIds), before);
+}

@@ -28,6 +28,7 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 
 #include <QFile>
 #include <QImage>
@@ -1329,6 +1330,7 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     const QPointF shift((5.5 - before.center().x()) * 72.0, 0);
     QQuickItem *saveAs = op.d.areaButton(false, QStringLiteral("saveAsButton"));
     ASSERT_TRUE(saveAs && saveAs->isVisible() && saveAs->isEnabled());
+    LogCapture log;
     op.d.click(saveAs);
     // Asked for the copy's name and folder: the name offered is taken.
     ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogJobSaveAs, 10000) << "Save As asks nothing";
@@ -1344,6 +1346,9 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(copyId), job.stroked), job.frame.translated(shift), 1.0), 10000)
         << "the copy stores " << inches(drawingBounds(savedDrawing(copyId), job.stroked));
     EXPECT_EQ(savedDrawing(jobId), stored) << "the original's drawing changed";
+    // The dialog asks no folder list for the id of a row it does not have.
+    const QStringList missing = log.lines().filter(QStringLiteral("does not exist"));
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 
     QQuickItem *root = jobManager()->view()->rootObject();
     ListManager *lists = ListManager::inst();

@@ -7,10 +7,12 @@
 // say what happened. These steps run after the road's own.
 #include "printfiledecoder.h"
 #include "roadshared.h"
+#include "roadsteps.h"
 
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
+#include "common/database/database_table.h"
 #include "common/printing/printinghelper.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/qmlmodels/listmanager.h"
@@ -35,6 +37,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -552,6 +555,68 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
     // Each failure is told; the refused machine by its address.
     EXPECT_GE(log.count("Error message recieved: Print Error"), failures) << log.right(4000).toStdString();
     EXPECT_TRUE(log.contains("Could not connect to the specified IP Address: 127.0.0.87")) << log.right(4000).toStdString();
+}
+
+// A job holding a placement for its next print (as a camera hunt leaves it)
+// printed to a machine that refuses the connection: the print fails, and
+// the placement waits for the next print. Printed then to the shop's laser,
+// the job is cut where the placement puts it, and that print, recorded once
+// the machine has it, uses the placement up.
+TEST(PrintBurstRoad, APlacementOutlivesAPrintTheMachineRefusedAndPlacesTheNextPrint)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    const int shop = shopLaserId();
+    ASSERT_GT(shop, 0);
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(RoadSteps::libraryJobOfTheDrawing(QStringLiteral("kept-placement.ps"),
+                                                              QStringLiteral("kept placement"), job, &jobId));
+    const auto placementOfNow = [jobId] {
+        const QString global = sql(QStringLiteral("SELECT s.GlobalSettings FROM Jobs j JOIN Settings s ON "
+                                                  "s.ID = j.SettingsID WHERE j.ID = %1")
+                                       .arg(jobId));
+        return Table::xmlStringToTransform(Table::xmlStringToStringMap(global).value(QStringLiteral("transform")));
+    };
+    // An inch to the right, in the drawing's points.
+    const QTransform placement = QTransform::fromTranslate(72, 0);
+    QString xml = Table::stringMapToXmlString({{QStringLiteral("transform"), Table::transformToXmlString(placement)}});
+    xml.replace(QLatin1Char('\''), QLatin1String("''"));
+    sql(QStringLiteral("UPDATE Settings SET GlobalSettings = '%1' WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %2)")
+            .arg(xml)
+            .arg(jobId));
+    ASSERT_EQ(placementOfNow(), placement);
+
+    const int refusing = directMachine(QStringLiteral("Refusing laser too"), QStringLiteral("127.0.0.89"));
+    ASSERT_GT(refusing, 0);
+    int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateDashboardMachines();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
+    QTest::qWait(2000); // the dashboard reads its machine list again
+    jobManager()->updateMachineList();
+    const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
+
+    ASSERT_TRUE(makeCurrentMachine(refusing));
+    logged = RoadShared::dashboardOutput().size();
+    PrintingHelper::inst()->updateJobInfoForPrint(jobId, DBMain::inst().jobTable(), true);
+    ASSERT_EVENTUALLY(endedRows(logged, job.stored.name).size() > 0, 120000)
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    ASSERT_TRUE(RoadShared::dashboardOutput().mid(logged).contains("Could not connect to the specified IP Address: 127.0.0.89"))
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    EXPECT_EQ(placementOfNow(), placement) << "the refused print used the placement up";
+
+    ASSERT_TRUE(makeCurrentMachine(shop));
+    const size_t sent = RoadShared::received().size();
+    logged = RoadShared::dashboardOutput().size();
+    PrintingHelper::inst()->updateJobInfoForPrint(jobId, DBMain::inst().jobTable(), true);
+    const std::vector<QByteArray> files = RoadSteps::printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const Printed p = RoadSteps::printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u);
+    RoadSteps::expectSameBox("cut, placed", p.cut, placement.mapRect(job.frame), 0.5);
+    RoadSteps::expectSameBox("engraved, placed", p.engraved, placement.mapRect(job.square), 1.5);
+    ASSERT_EVENTUALLY(placementOfNow().isIdentity(), 20000) << "the print that arrived did not use the placement up";
 }
 
 namespace {

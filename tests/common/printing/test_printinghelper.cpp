@@ -39,9 +39,9 @@ TEST(PrintingHelper, MarksFormANearestNeighbourChain)
 }
 
 // A print asked for takes the placement transform with its request and
-// records nothing yet (the machine may never get it); a print recorded
-// leaves the printed settings as a snapshot with their print date and the
-// job goes on with a fresh copy.
+// records nothing yet, nor uses the placement up (the machine may never get
+// it); a print recorded uses it up, leaves the printed settings as a
+// snapshot with their print date and the job goes on with a fresh copy.
 TEST(PrintingHelper, APrintIsRecordedOnlyWhenSentAndTheJobGoesOnWithACopy)
 {
     DBMain &db = DBMain::inst();
@@ -75,7 +75,9 @@ TEST(PrintingHelper, APrintIsRecordedOnlyWhenSentAndTheJobGoesOnWithACopy)
     EXPECT_EQ(jobs->get("Printed").toLongLong(), 0);
     ASSERT_TRUE(settings->selectFirst("ID", settingsId, WHERE_EQUAL));
     EXPECT_EQ(settings->get("PrintDate").toLongLong(), 0);
-    EXPECT_EQ(Table::xmlStringToStringMap(settings->get("GlobalSettings").toString()).value("transform"), QString());
+    EXPECT_EQ(Table::xmlStringToStringMap(settings->get("GlobalSettings").toString()).value("transform"),
+              Table::transformToXmlString(placed))
+        << "a print not yet received used the placement up";
 
     helper->updateJobInfoForPrint(jobId, jobs, false);
     EXPECT_EQ(requests.count(), 1);
