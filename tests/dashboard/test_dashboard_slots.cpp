@@ -254,7 +254,10 @@ void printThroughBackend(int jobs, const QString &title)
             running.push_back(std::move(p));
             ++started;
         }
-        running.front()->waitForFinished(60000);
+        // A backend waits up to two minutes for the dashboard's answer; one
+        // ended here while it waits would leave its delivery holding a slot.
+        if (!running.front()->waitForFinished(180000))
+            ADD_FAILURE() << "a backend of \"" << title.toStdString() << "\" did not end";
         running.erase(running.begin());
     }
 }
