@@ -222,31 +222,31 @@ void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArra
     if (command == jobIdCommand()) {
         // The first frame of a job: a job of its own, whatever came before
         // on this connection (an unfinished job before it is incomplete).
-        const auto earlier = jobInQueueWithId(m_connectionJobs.value(dataId), false);
+        QStringList &begun = m_connectionJobs[dataId];
+        const auto earlier = begun.isEmpty() ? nullptr : jobInQueueWithId(begun.last(), false);
         if (earlier && earlier->isOpen()) {
             qWarning() << "A new job began before the end of the last; discarding" << earlier->id();
             earlier->finalize();
             removeJob(earlier);
         }
         const QString key = newConnectionJobKey();
-        m_connectionJobs.insert(dataId, key);
+        begun.append(key);
         job = jobInQueueWithId(key);
         job->setSenderToken(data.left(kMaximumTokenBytes));
         return;
     }
-    const auto known = m_connectionJobs.constFind(dataId);
-    if (known == m_connectionJobs.cend()) {
-        const QString key = newConnectionJobKey();
-        m_connectionJobs.insert(dataId, key);
-        job = jobInQueueWithId(key);
+    QStringList &begun = m_connectionJobs[dataId];
+    if (begun.isEmpty()) {
+        begun.append(newConnectionJobKey());
+        job = jobInQueueWithId(begun.last());
     } else {
-        job = jobInQueueWithId(*known, false);
+        job = jobInQueueWithId(begun.last(), false);
     }
     if (!job || job->isFinalized()) {
         // The job already ended (and waits for its conversion, or is done):
         // a second end would convert it twice.
         qWarning().noquote() << QStringLiteral("Print data after the end of job %1 dropped (%2 bytes)")
-                                    .arg(m_connectionJobs.value(dataId))
+                                    .arg(begun.last())
                                     .arg(data.size());
         if (queueIsEmpty())
             setHasIncomingJob(false);
@@ -411,8 +411,14 @@ void NewJobHandler::removeJob(const std::shared_ptr<PrinterData> &job)
 
 void NewJobHandler::connectionFinished(QString dataId)
 {
-    // A later connection under the same name is another job.
-    const QString key = m_connectionJobs.take(dataId);
+    // A later connection under the same name is another job; the end heard
+    // of is that of the oldest connection under the name.
+    const auto begun = m_connectionJobs.find(dataId);
+    if (begun == m_connectionJobs.end())
+        return;
+    const QString key = begun->isEmpty() ? QString() : begun->takeFirst();
+    if (begun->isEmpty())
+        m_connectionJobs.erase(begun);
     const auto job = key.isEmpty() ? nullptr : jobInQueueWithId(key, false);
     if (!job || !job->isOpen())
         return;

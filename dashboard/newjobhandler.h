@@ -209,8 +209,12 @@ private:
     // since the epoch), oldest first; read from their file on first use.
     QList<QPair<QByteArray, qint64>> m_takenKeys;
     bool m_takenKeysRead = false;
-    // The key of each open connection's latest job (handler thread only).
-    QHash<QString, QString> m_connectionJobs;
+    // The keys of the jobs begun under each connection name whose end was
+    // not heard of yet, oldest first (handler thread only). A name is a
+    // socket descriptor: the next connection may take it up before the end
+    // of the last one reaches this thread, and that end belongs to the
+    // oldest job, never to the new one.
+    QHash<QString, QStringList> m_connectionJobs;
     std::unique_ptr<QThread, void (*)(QObject *)> m_gsThread;
     std::unique_ptr<GSManager, void (*)(QObject *)> m_gsManager;
     std::atomic<bool> m_allowGSCancel{false};

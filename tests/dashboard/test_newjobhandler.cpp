@@ -365,6 +365,42 @@ TEST_F(NewJobHandlerTest, AJobSentAgainAfterItWasTakenIsStoredOnce)
     EXPECT_EQ(sql(count).toInt(), before + 2);
 }
 
+// A connection's name is its socket descriptor: the next backend's
+// connection may take the name up, and send its job's name, before the end
+// of the last connection reaches the handler. That late end ended the new
+// job: its data came in as a job without a name, stored but never answered,
+// and CUPS sent it again after the backend's wait, to be stored a second
+// time.
+TEST_F(NewJobHandlerTest, TheLateEndOfAConnectionLeavesTheNextJobOfItsNameWhole)
+{
+    const QByteArray page = "%!PS\n%%Title: After a late end\n72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'After a late end'");
+    const int before = sql(count).toInt();
+    // CUPS jobs of this run's own numbers (taken jobs are remembered).
+    const QByteArray first = QByteArray::number(7000 + 2 * before), second = QByteArray::number(7001 + 2 * before);
+    NewJobHandler handler;
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady), taken(&handler, &NewJobHandler::jobTaken);
+    const QString connection = QStringLiteral("12"), data = QStringLiteral("PrintData");
+    const auto deliver = [&](const QByteArray &token, bool lateEndBefore) {
+        handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
+        if (lateEndBefore)
+            handler.connectionFinished(connection); // the end of the connection before
+        handler.handlePrinterData(connection, data, page);
+        handler.handlePrinterData(connection, data, QByteArray("\x04"));
+    };
+    deliver(first + "-100-0a", false);
+    deliver(second + "-200-0b", true);
+    handler.connectionFinished(connection);
+    ASSERT_EQ(taken.size(), 2);
+    EXPECT_EQ(taken[1][0].toByteArray(), second + "-200-0b");
+    // Sent again all the same (the answer was lost): taken, not stored.
+    deliver(second + "-300-0c", false);
+    handler.connectionFinished(connection);
+    ASSERT_EQ(taken.size(), 3);
+    ASSERT_EVENTUALLY(ready.size() >= 2 && !handler.hasIncomingJob(), 120000);
+    EXPECT_EQ(sql(count).toInt(), before + 2);
+}
+
 // The dashboard killed just after it took a job: before its record of the
 // taken job reached the disk (the record's file refuses the write here),
 // and the job not stored yet (its conversion fails here, and the test puts
