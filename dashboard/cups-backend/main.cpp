@@ -380,6 +380,24 @@ bool holdJob(long job, const char *user, int seconds, char (&when)[16])
     return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
+// Hands each job of this queue that the scheduler still has to do to visit;
+// false when there is no queue or its jobs could not be read.
+template <typename Visit>
+bool visitActiveJobs(Visit visit)
+{
+    const char *printer = std::getenv("PRINTER");
+    if (!printer || !*printer)
+        return false;
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
+    if (count < 0)
+        return false;
+    for (int i = 0; i < count; ++i)
+        visit(jobs[i]);
+    cupsFreeJobs(count, jobs);
+    return true;
+}
+
 // Holds this job for a while when a job of another user waits behind it in
 // the backend's queue (that user's dashboard may run): the scheduler sends
 // the jobs behind it meanwhile and this one again once the time has come.
@@ -389,19 +407,14 @@ bool holdJob(long job, const char *user, int seconds, char (&when)[16])
 // then stops this run).
 bool makeWayForOthers(const char *jobText, const char *user)
 {
-    const char *printer = std::getenv("PRINTER");
     const long job = jobNumber(jobText);
-    if (!printer || !*printer || job <= 0)
+    if (job <= 0)
         return false;
-    cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
     bool othersWait = false;
-    for (int i = 0; i < count; ++i) {
-        if (jobs[i].id != job && jobs[i].state == IPP_JSTATE_PENDING
-            && (!jobs[i].user || std::strcmp(jobs[i].user, user) != 0))
+    visitActiveJobs([&](const cups_job_t &other) {
+        if (other.id != job && other.state == IPP_JSTATE_PENDING && (!other.user || std::strcmp(other.user, user) != 0))
             othersWait = true;
-    }
-    cupsFreeJobs(count, jobs);
+    });
     if (!othersWait)
         return false;
     char when[16];
@@ -417,18 +430,12 @@ bool makeWayForOthers(const char *jobText, const char *user)
 // Whether the scheduler still has the job to do; true when it cannot tell.
 bool jobActive(const char *jobText)
 {
-    const char *printer = std::getenv("PRINTER");
     const long job = jobNumber(jobText);
-    if (!printer || !*printer || job <= 0)
-        return true;
-    cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
-    if (count < 0)
+    if (job <= 0)
         return true;
     bool active = false;
-    for (int i = 0; i < count; ++i)
-        active = active || jobs[i].id == job;
-    cupsFreeJobs(count, jobs);
+    if (!visitActiveJobs([&](const cups_job_t &other) { active = active || other.id == job; }))
+        return true;
     return active;
 }
 
