@@ -1,5 +1,6 @@
 // main() for test programs that need a Qt application object: headless,
 // with private application-data folders, and GoogleTest driving the run.
+#include "failurerecap.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -15,5 +16,6 @@ int main(int argc, char **argv)
     TestEnvironment::isolate();
     QApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FailureRecap);
     return RUN_ALL_TESTS();
 }
