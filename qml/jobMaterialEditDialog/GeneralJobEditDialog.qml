@@ -166,9 +166,12 @@ DialogTemplate {
         var v = item.get(column)
         return v === undefined || v === null || v === "" ? fallback : v
     }
+    // A settings set has none of a job's own columns (its drawing, thumbnail,
+    // machine at the last save): those are left out for it.
     function setItemValue(column, value) {
-        if (model && model.currentListItem)
-            model.currentListItem.set(column, value)
+        var item = model ? model.currentListItem : null
+        if (item && item.has(column))
+            item.set(column, value)
     }
 
     function loadValues(allowLoadingOfSvg) {
