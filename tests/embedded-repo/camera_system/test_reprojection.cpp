@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 struct Camera
@@ -96,8 +99,13 @@ TEST(CameraPoseChecks, OutliersMatchesAndReport)
     EXPECT_NEAR(matchedImage[0].x, image[0].x + 2, 1e-4);
     EXPECT_GT(cv::countNonZero(canvas.reshape(1)), 0);
 
-    const std::string prefix = ::testing::TempDir() + "/";
+    // The report writes its picture under the prefix: a folder of the test's
+    // own, removed with what is in it.
+    std::string folder = ::testing::TempDir() + "/reprojection-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
     const double rms = reportExtrinsicReprojectionError(c.K, c.noDistortion, object, c.rvec, c.tvec, image, canvas,
-                                                        prefix, "left");
+                                                        folder + "/", "left");
     EXPECT_NEAR(rms, std::sqrt(900.0 / 5), 1e-3);
+    std::error_code error;
+    EXPECT_GT(std::filesystem::remove_all(folder, error), 1u) << "no picture written in " << folder;
 }
