@@ -161,9 +161,8 @@ bool QmlWindowApplication::checkSingleInstance()
 {
     // A connection alone proves nothing: the listening socket of a dashboard
     // that was killed may live on in a child that took it over and accepts
-    // connections nobody answers. Only a running dashboard that still holds
-    // its socket is the first instance; otherwise this one is, and takes the
-    // name over.
+    // connections nobody answers. Only a dashboard that still runs is the
+    // first instance; otherwise this one is, and takes the name over.
     const QString path = LocalSocketPath::fullPath(perUserServerName(QStringLiteral("TalvexDashboardService")));
     m_secondInstance = LocalSocketPath::isServed(path);
     return !m_secondInstance;

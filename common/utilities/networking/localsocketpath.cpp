@@ -108,7 +108,15 @@ Probe probe(const QByteArray &native)
     if (socket < 0)
         return Probe::Unknown;
     Probe result = Probe::Unknown;
-    if (::connect(socket, reinterpret_cast<struct sockaddr *>(&address), sizeof(address)) == 0)
+    // A full backlog is given a second to make room.
+    int rc = -1;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        rc = ::connect(socket, reinterpret_cast<struct sockaddr *>(&address), sizeof(address));
+        if (rc == 0 || errno != EAGAIN)
+            break;
+        ::usleep(50 * 1000);
+    }
+    if (rc == 0)
         result = listenerOwner(socket) == Owner::Gone ? Probe::Abandoned : Probe::Served;
     else if (errno == ECONNREFUSED)
         result = Probe::Refused;
