@@ -51,7 +51,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QRegularExpression>
 #include <QTransform>
 
@@ -160,16 +159,13 @@ QString QmlWindowApplication::jobManagerProgram()
 
 bool QmlWindowApplication::checkSingleInstance()
 {
-    QLocalSocket socket;
-    socket.connectToServer(LocalSocketPath::fullPath(perUserServerName(QStringLiteral("TalvexDashboardService"))),
-                           QIODevice::ReadWrite);
-    if (socket.waitForConnected(1000)) {
-        socket.close();
-        m_secondInstance = true;
-        return false;
-    }
-    m_secondInstance = false;
-    return true;
+    // A connection alone proves nothing: the listening socket of a dashboard
+    // that was killed may live on in a child that took it over and accepts
+    // connections nobody answers. Only a dashboard that still runs is the
+    // first instance; otherwise this one is, and takes the name over.
+    const QString path = LocalSocketPath::fullPath(perUserServerName(QStringLiteral("TalvexDashboardService")));
+    m_secondInstance = LocalSocketPath::isServed(path);
+    return !m_secondInstance;
 }
 
 void QmlWindowApplication::setupInstance()

@@ -9,8 +9,10 @@
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 
+#include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -23,8 +25,13 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -51,6 +58,81 @@ void startDashboard(QProcess &p)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(binary(QStringLiteral("dashboard")));
     p.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+}
+
+// Runs the CUPS backend with a job as CUPS does; its exit status.
+int sendThroughBackend(const QString &jobId, const QByteArray &ps)
+{
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    backend.setProcessEnvironment(env);
+    backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                  {jobId, userName(), QStringLiteral("leftover"), QStringLiteral("1"), QString()});
+    if (!backend.waitForStarted(10000))
+        return -1;
+    backend.write(ps);
+    backend.closeWriteChannel();
+    if (!backend.waitForFinished(60000))
+        return -1;
+    return backend.exitCode();
+}
+
+// The children of a process that have not ended (a zombie has ended).
+QList<qint64> runningChildren(qint64 parent)
+{
+    QList<qint64> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.toLongLong() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[0] != "Z" && fields[1].toLongLong() == parent)
+            children << entry.toLongLong();
+    }
+    return children;
+}
+
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    return !text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+// Copies (pidfd_getfd) of the listening local sockets of the process; empty
+// when they cannot be taken.
+std::vector<int> listeningSocketsOf(qint64 pid)
+{
+    std::vector<int> copies;
+    const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    if (pidfd < 0)
+        return copies;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+        char link[64] = {};
+        if (::readlink(QFile::encodeName(fds.filePath(fd)).constData(), link, sizeof link - 1) <= 0
+            || !QByteArray(link).startsWith("socket:["))
+            continue;
+        const int copy = int(::syscall(SYS_pidfd_getfd, pidfd, fd.toInt(), 0));
+        if (copy < 0)
+            continue;
+        int listening = 0;
+        socklen_t length = sizeof listening;
+        struct sockaddr_un address {};
+        socklen_t addressLength = sizeof address;
+        if (::getsockopt(copy, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) == 0 && listening
+            && ::getsockname(copy, reinterpret_cast<sockaddr *>(&address), &addressLength) == 0
+            && address.sun_family == AF_UNIX)
+            copies.push_back(copy);
+        else
+            ::close(copy);
+    }
+    ::close(pidfd);
+    return copies;
 }
 
 } // namespace
@@ -238,4 +320,101 @@ TEST(DashboardProcess, OutlivesTheReaderOfItsConsole)
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     ASSERT_EVENTUALLY(!running(), 30000);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// The dashboard killed (a crash, the end of the session) while it converts a
+// job. A program it starts could take its listening sockets along (inherited,
+// or held in the moment between its start and its program's); here the test
+// takes them over from the dashboard itself, the way such a leftover holds
+// them: listening, serving nobody. The converter ends with the dashboard; the
+// next dashboard is no second instance of the dead one, takes the names over
+// and takes jobs.
+TEST(DashboardProcess, ListeningSocketsHeldOnAfterAKillDoNotKeepTheNextDashboardFromRunning)
+{
+    ChildProcess first;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TALVEX_CONVERTER_TIME_LIMIT"), QStringLiteral("600"));
+    first.setProcessEnvironment(env);
+    startDashboard(first);
+    ASSERT_TRUE(first.waitForStarted(30000));
+    const QStringList names{QStringLiteral("TalvexDashboardService"), QStringLiteral("TalvexLaser"),
+                            QStringLiteral("TalvexDriver"), QStringLiteral("TalvexProcess")};
+    for (const QString &name : names)
+        ASSERT_EVENTUALLY(QFileInfo::exists(LocalSocketPath::fullPath(name + userName())), 60000);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+
+    // A job the converter works on for minutes.
+    ASSERT_EQ(sendThroughBackend(QStringLiteral("31"), "%!PS-Adobe-3.0\n%%Title: Endless\n%%EndComments\n"
+                                                       "{ 1 pop } loop\nshowpage\n%%EOF\n"),
+              0);
+    QList<qint64> converters;
+    ASSERT_EVENTUALLY(!(converters = runningChildren(first.processId())).isEmpty(), 60000);
+    const QList<qint64> steps = runningChildren(converters.first());
+
+    struct Held {
+        std::vector<int> fds;
+        ~Held()
+        {
+            for (int fd : fds)
+                ::close(fd);
+        }
+    } held{listeningSocketsOf(first.processId())};
+    if (held.fds.empty())
+        GTEST_SKIP() << "the sockets of another process cannot be taken here";
+    ASSERT_EQ(held.fds.size(), size_t(names.size()));
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(30000));
+    for (qint64 pid : converters + steps)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !running(pid); }, 30000))
+            << "process " << pid << " outlived the killed dashboard";
+
+    // The job it converted is taken in again first, until the converter's
+    // time limit, which is short now.
+    ChildProcess next;
+    env.insert(QStringLiteral("TALVEX_CONVERTER_TIME_LIMIT"), QStringLiteral("15"));
+    next.setProcessEnvironment(env);
+    startDashboard(next);
+    ASSERT_TRUE(next.waitForStarted(30000));
+    QByteArray output;
+    const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
+    // The intake's name is served by the new dashboard.
+    const auto servedByNext = [&] {
+        output += next.readAll();
+        QLocalSocket probe;
+        probe.connectToServer(laser);
+        if (!probe.waitForConnected(1000))
+            return false;
+        struct ucred credentials {};
+        socklen_t length = sizeof credentials;
+        return ::getsockopt(int(probe.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
+               && credentials.pid == next.processId();
+    };
+    ASSERT_EVENTUALLY(servedByNext() || next.state() == QProcess::NotRunning, 60000);
+    output += next.readAll();
+    ASSERT_EQ(next.state(), QProcess::Running) << output.right(4000).toStdString();
+    EXPECT_FALSE(output.contains("The Dashboard is already running"));
+
+    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'After the kill'")).toInt();
+    EXPECT_EQ(sendThroughBackend(QStringLiteral("32"), "%!PS-Adobe-3.0\n%%Title: After the kill\n%%EndComments\n"
+                                                       "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n"),
+              0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            output += next.readAll();
+            return sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'After the kill'")).toInt()
+                   == before + 1;
+        },
+        180000))
+        << output.right(6000).toStdString();
+
+    // A second start now hands over to it, as to any running dashboard.
+    QProcess second;
+    startDashboard(second);
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_TRUE(second.readAll().contains("The Dashboard is already running"));
+    EXPECT_EQ(next.state(), QProcess::Running);
+
+    next.terminate();
+    EXPECT_TRUE(next.waitForFinished(60000));
 }

@@ -28,7 +28,9 @@
 #include <memory>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -401,6 +403,72 @@ TEST_F(GSManagerTest, NoGhostscriptOutlivesTheConverter)
     starter.join();
     ASSERT_EVENTUALLY(processesNaming(loop).isEmpty(), 10000) << processesNaming(loop).join('\n').toStdString();
     ASSERT_EVENTUALLY(QDir(temporary).isEmpty(), 5000) << QDir(temporary).entryList().join(' ').toStdString();
+}
+
+namespace {
+
+extern "C" void noteSignal(int) {}
+
+// A child held for a while between its start and its program, where it still
+// runs with the parent's signal handlers; it tells through the pipe when it
+// is bound to its parent.
+class HeldBeforeItsProgram : public ParentBoundProcess
+{
+public:
+    HeldBeforeItsProgram(int signal, int readyPipe) : ParentBoundProcess(signal), m_ready(readyPipe) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        ParentBoundProcess::setupChildProcess();
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_ready, &byte, 1);
+        struct timespec pause {2, 0};
+        ::nanosleep(&pause, nullptr);
+    }
+
+private:
+    int m_ready;
+};
+
+} // namespace
+
+// The thread that started the converter ends (the dashboard killed) before
+// the converter's program runs: the parent's handler of the signal (the
+// dashboard's orderly end on SIGTERM) only notes it, and the child used to go
+// on into its program and convert alone for as long as its job took.
+TEST(ParentBoundProcess, AChildNotYetInItsProgramEndsWithTheThreadThatStartedIt)
+{
+    struct sigaction noting {}, previous {};
+    noting.sa_handler = &noteSignal;
+    sigemptyset(&noting.sa_mask);
+    noting.sa_flags = SA_RESTART;
+    ASSERT_EQ(::sigaction(SIGTERM, &noting, &previous), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    qint64 pid = 0;
+    std::thread starter([&] {
+        auto *bound = new HeldBeforeItsProgram(SIGTERM, ready[1]);
+        bound->start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+        pid = bound->processId();
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(ready[0], &byte, 1);
+    });
+    starter.join();
+    ::close(ready[0]);
+    ::close(ready[1]);
+    const auto ended = [&] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = stat.readAll();
+        return text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
+    };
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(QTest::qWaitFor(ended, 10000)) << "the child went on into its program";
+    if (!ended())
+        ::kill(pid_t(pid), SIGKILL);
+    ::sigaction(SIGTERM, &previous, nullptr);
 }
 
 TEST_F(GSManagerTest, ConverterTakesPostScriptOfAPdfWithTextAndImages)

@@ -119,7 +119,7 @@ void MdnsClient::discover(const std::string &service)
 
 int MdnsClient::openIpv4Socket(const MdnsLocalAddress &local, int port)
 {
-    const int fd = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
     if (fd < 0)
         return -1;
     sockaddr_in address;
@@ -145,7 +145,7 @@ int MdnsClient::openIpv4Socket(const MdnsLocalAddress &local, int port)
 
 int MdnsClient::openIpv6Socket(const MdnsLocalAddress &local, int port)
 {
-    const int fd = socket(AF_INET6, SOCK_DGRAM, IPPROTO_UDP);
+    const int fd = socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
     if (fd < 0)
         return -1;
     sockaddr_in6 address;

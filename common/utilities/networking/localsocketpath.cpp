@@ -5,7 +5,10 @@
 #include <QDebug>
 #include <QDir>
 
+#include <QFile>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -48,28 +51,98 @@ bool exists(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-bool removeIfStale(const QString &path)
+namespace {
+
+// What a connection to a socket file tells of its server.
+enum class Probe {
+    NoSocket,  // nothing at the path, or no socket
+    Refused,   // no process holds a listening socket there
+    Served,    // the process that listens there runs (or it cannot be told)
+    Abandoned, // accepted into the backlog of a listening socket whose process is gone
+    Unknown,   // the connection failed otherwise (a full backlog, say)
+};
+
+bool isZombie(pid_t pid)
 {
-    const QByteArray native = QFile::encodeName(path);
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int end = text.lastIndexOf(')');
+    return end >= 0 && text.mid(end + 1).trimmed().startsWith('Z');
+}
+
+enum class Owner { Runs, Gone, Unknown };
+
+// Whether the process that made the listening socket at the other end of the
+// connected descriptor still runs. The kernel gives a client the credentials
+// of the listening socket's maker as they were when it began to listen; a
+// child that inherited the socket from a program that ended holds it on in
+// its place without serving it.
+Owner listenerOwner(int descriptor)
+{
+    struct ucred credentials {};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return Owner::Unknown;
+    if (credentials.uid != ::geteuid())
+        return Owner::Unknown; // not this user's: left alone
+    if (credentials.pid <= 0)
+        return Owner::Gone;
+    const bool alive = ::kill(credentials.pid, 0) == 0 || errno == EPERM;
+    return alive && !isZombie(credentials.pid) ? Owner::Runs : Owner::Gone;
+}
+
+Probe probe(const QByteArray &native)
+{
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
-        return false;
+        return Probe::NoSocket;
     struct sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (size_t(native.size()) >= sizeof(address.sun_path))
-        return false;
+        return Probe::Unknown;
     std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0)
-        return false;
-    const int rc = ::connect(probe, reinterpret_cast<struct sockaddr *>(&address), sizeof(address));
-    const int error = errno;
-    ::close(probe);
-    if (rc == 0 || error != ECONNREFUSED)
+    // Not blocking: a full backlog would hold a blocking connect.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return Probe::Unknown;
+    Probe result = Probe::Unknown;
+    // A full backlog is given a second to make room.
+    int rc = -1;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        rc = ::connect(socket, reinterpret_cast<struct sockaddr *>(&address), sizeof(address));
+        if (rc == 0 || errno != EAGAIN)
+            break;
+        ::usleep(50 * 1000);
+    }
+    if (rc == 0)
+        result = listenerOwner(socket) == Owner::Gone ? Probe::Abandoned : Probe::Served;
+    else if (errno == ECONNREFUSED)
+        result = Probe::Refused;
+    ::close(socket);
+    return result;
+}
+
+} // namespace
+
+bool isServed(const QString &path)
+{
+    return probe(QFile::encodeName(path)) == Probe::Served;
+}
+
+bool removeIfStale(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const Probe found = probe(native);
+    if (found != Probe::Refused && found != Probe::Abandoned)
         return false;
     if (::unlink(native.constData()) != 0)
         return false;
-    qDebug() << "Removed stale local socket:" << path;
+    if (found == Probe::Abandoned)
+        qWarning() << "Replaced a local socket that a process holds without serving it (its server is gone):" << path;
+    else
+        qDebug() << "Removed stale local socket:" << path;
     return true;
 }
 

@@ -19,8 +19,16 @@ bool peerIsSameUser(qintptr descriptor);
 // Something (of any kind) is at the path.
 bool exists(const QString &path);
 
+// A server of this user runs at the path: a connection to it is accepted
+// (within a second), and the process that began to listen there still runs.
+// A connection is also accepted (into the socket's backlog, answered by
+// nobody) while any other process holds the listening socket: a child that
+// took it over from a program that was killed, say.
+bool isServed(const QString &path);
+
 // A socket file left behind by a server that is gone: something at the
-// path is a socket, and connecting to it is refused. Only then is it
+// path is a socket, and connecting to it is refused, or accepted only by a
+// listening socket whose process is gone (see isServed). Only then is it
 // removed; returns whether it was.
 bool removeIfStale(const QString &path);
 

@@ -5,6 +5,7 @@
 #include <thrift/transport/TTransportException.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <cstring>
 #include <iomanip>
 #include <netdb.h>
@@ -44,6 +45,7 @@ void TSocketNoLookupIfHostIsIP::open()
     if (!isV4 && !isV6) {
         qInfo().noquote() << QString::fromStdString("TSocketNoLookupIfHostIsIP looking up host " + quotedText(host));
         TSocket::open();
+        keepFromChildren();
         return;
     }
 
@@ -71,4 +73,15 @@ void TSocketNoLookupIfHostIsIP::open()
         close();
         throw;
     }
+    keepFromChildren();
+}
+
+void TSocketNoLookupIfHostIsIP::keepFromChildren()
+{
+    // The transport library makes its sockets without close-on-exec: a
+    // program started later (a converter) would hold the machine's
+    // connection open after this one closed it.
+    const int descriptor = int(getSocketFD());
+    if (descriptor >= 0)
+        ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
 }

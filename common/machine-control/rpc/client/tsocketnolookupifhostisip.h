@@ -13,4 +13,7 @@ public:
                               std::shared_ptr<apache::thrift::TConfiguration> config = nullptr);
 
     void open() override;
+
+private:
+    void keepFromChildren();
 };

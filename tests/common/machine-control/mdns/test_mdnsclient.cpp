@@ -8,6 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <set>
 #include <poll.h>
 #include <csignal>
 #include <pthread.h>
@@ -254,7 +258,7 @@ public:
     explicit LoopbackResponder(std::vector<uint8_t> answer, std::chrono::milliseconds repeat = 0ms, int repeats = 0)
         : m_answer(std::move(answer)), m_repeat(repeat), m_repeats(repeats)
     {
-        m_fd = socket(AF_INET, SOCK_DGRAM, 0);
+        m_fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_in a = ipv4("127.0.0.3", 0);
         bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
         socklen_t length = sizeof a;
@@ -444,6 +448,54 @@ TEST(MdnsDiscoveryTest, KeptToLoopbackItQueriesNoInterface)
         ::setenv("TALVEX_MDNS_LOOPBACK_ONLY", kept.c_str(), 1);
     else
         ::unsetenv("TALVEX_MDNS_LOOPBACK_ONLY");
+}
+
+// The sockets of this process: those without close-on-exec (every program
+// started meanwhile would get them) in `open`, all of them in `seen`.
+void sampleSockets(std::set<int> &open, std::set<int> &seen)
+{
+    DIR *fds = opendir("/proc/self/fd");
+    if (!fds)
+        return;
+    while (const dirent *entry = readdir(fds)) {
+        const std::string fd = entry->d_name;
+        char link[64] = {};
+        if (fd[0] == '.' || readlink(("/proc/self/fd/" + fd).c_str(), link, sizeof link - 1) <= 0
+            || std::strncmp(link, "socket:", 7) != 0)
+            continue;
+        std::ifstream info("/proc/self/fdinfo/" + fd);
+        std::string key, flags;
+        while (info >> key >> flags && key != "flags:") {
+        }
+        seen.insert(std::stoi(fd));
+        if (key == "flags:" && !(std::stoul(flags, nullptr, 8) & O_CLOEXEC))
+            open.insert(std::stoi(fd));
+    }
+    closedir(fds);
+}
+
+// The discovery sockets are no program's but this one's: a program started
+// while discovery runs (the dashboard's converter) does not get them.
+TEST(MdnsDiscoveryTest, ItsSocketsAreClosedInProgramsStartedMeanwhile)
+{
+    LoopbackResponder responder(fullMachine("Bench"), 50ms, 6);
+    MdnsClient client;
+    useLoopback(client, responder);
+    client.setQuietPeriod(300ms);
+    std::set<int> open, seen;
+    std::atomic<bool> done {false};
+    std::thread sampler([&] {
+        while (!done) {
+            sampleSockets(open, seen);
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    client.discoverEngravers();
+    done = true;
+    sampler.join();
+    EXPECT_GE(seen.size(), 2u); // the responder's and the client's
+    EXPECT_TRUE(open.empty()) << "descriptor " << *open.begin() << " is handed on";
+    EXPECT_EQ(only(client).name, "Bench");
 }
 
 // A program with more descriptors open than a select() set holds: the

@@ -8,6 +8,14 @@
 #include <future>
 #include <thread>
 
+#include <QDir>
+#include <QFile>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 using talvex::test::FakeController;
 using talvex::test::FakeMachineState;
 using talvex::test::ScriptedAction;
@@ -359,4 +367,44 @@ TEST(MachineRpcClient, LogsTheSocketPathAndDisconnects)
     MachineRpcClient v6("::", 9191, quickLimits(), quickLimits());
     EXPECT_EQ(v6.connect("::1", FakeController::unusedPort(), 500), ConnectionResult::ConnectFailed);
     EXPECT_TRUE(log.contains("TSocketNoLookupIfHostIsIP host is already a valid IP address \"::1\""));
+}
+
+// The descriptors of this process connected to the port, and how many of
+// them are not close-on-exec (every program started meanwhile would hold the
+// machine's connection open).
+std::pair<int, int> connectionsTo(int port)
+{
+    int all = 0, handedOn = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &entry : fds.entryList(QDir::Files | QDir::System)) {
+        const int fd = entry.toInt();
+        sockaddr_storage peer {};
+        socklen_t length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
+            continue;
+        int peerPort = -1;
+        if (peer.ss_family == AF_INET)
+            peerPort = ntohs(reinterpret_cast<sockaddr_in *>(&peer)->sin_port);
+        else if (peer.ss_family == AF_INET6)
+            peerPort = ntohs(reinterpret_cast<sockaddr_in6 *>(&peer)->sin6_port);
+        if (peerPort != port)
+            continue;
+        ++all;
+        handedOn += !(::fcntl(fd, F_GETFD) & FD_CLOEXEC);
+    }
+    return {all, handedOn};
+}
+
+TEST(MachineRpcClient, ItsConnectionsAreClosedInProgramsStartedMeanwhile)
+{
+    FakeController controller;
+    ASSERT_TRUE(controller.start());
+    for (const char *host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host);
+        MachineRpcClient client("::", 9191, quickLimits(), quickLimits());
+        ASSERT_EQ(client.connect(host, controller.port(), 500), 0);
+        const auto [all, handedOn] = connectionsTo(controller.port());
+        EXPECT_GT(all, 0);
+        EXPECT_EQ(handedOn, 0);
+    }
 }

@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -132,6 +133,84 @@ TEST(LocalServer, StaleSocketFileIsReplacedButALiveServerIsNot)
     plain.close();
     EXPECT_FALSE(LocalSocketPath::removeIfStale(other));
     EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+// A listening socket that outlives the program that made it, as one a child
+// took over from a program that was killed: a process listens at the path and
+// ends at once, leaving the socket to a child of its own that holds it, serves
+// nobody and ends when the returned descriptor is closed.
+int leaveListenerWithoutItsMaker(const QString &path)
+{
+    int release[2];
+    if (::pipe2(release, O_CLOEXEC) != 0)
+        return -1;
+    const QByteArray native = QFile::encodeName(path);
+    const pid_t maker = ::fork();
+    if (maker == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        struct sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 50) != 0)
+            ::_exit(1);
+        if (::fork() == 0) {
+            ::close(release[1]);
+            char byte;
+            [[maybe_unused]] const ssize_t n = ::read(release[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::_exit(0);
+    }
+    ::close(release[0]);
+    int status = -1;
+    if (maker < 0 || ::waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ::close(release[1]);
+        return -1;
+    }
+    return release[1];
+}
+
+// A connection to such a socket is accepted into its backlog: it is no server,
+// its file is replaced and the new server serves there. A live server stays
+// one, also while a child of its own holds its socket too.
+TEST(LocalServer, AListeningSocketHeldOnAfterItsProgramEndedIsNoServerAndIsReplaced)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    const int holder = leaveListenerWithoutItsMaker(path);
+    ASSERT_GE(holder, 0);
+    QLocalSocket trap;
+    trap.connectToServer(path);
+    EXPECT_TRUE(trap.waitForConnected(1000)); // what used to pass for a running server
+    trap.abort();
+    EXPECT_FALSE(LocalSocketPath::isServed(path));
+
+    LocalServer server(name);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    EXPECT_TRUE(LocalSocketPath::isServed(path));
+
+    // A child of the server's own program holds its socket as well.
+    int release[2];
+    ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(release[1]);
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(release[0]);
+    EXPECT_TRUE(LocalSocketPath::isServed(path));
+    EXPECT_FALSE(LocalSocketPath::removeIfStale(path));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    ::close(release[1]);
+    ::waitpid(child, nullptr, 0);
+
+    server.stop();
+    ::close(holder);
+    EXPECT_FALSE(LocalSocketPath::isServed(path));
 }
 
 // A server handing its name to a successor (a restarting program): stop()
