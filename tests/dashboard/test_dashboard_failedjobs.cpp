@@ -232,7 +232,13 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
     // yet a job left behind costs more: its job object, its names, its list
     // entries and its messages.
     constexpr qint64 kBytesPerJob = 1024;
+    // The rows of the jobs: a job that failed adds none.
+    const QString rows = QStringLiteral("SELECT (SELECT COUNT(*) FROM JobData) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM NewJobs)");
+    const QString rowsBefore = sql(rows);
     for (Kind kind : {Kind::BadData, Kind::Empty, Kind::CancelledBySender, Kind::Stored}) {
+        if (kind != Kind::Stored)
+            EXPECT_EQ(sql(rows), rowsBefore) << "before the jobs that are " << nameOf(kind);
         ASSERT_NO_FATAL_FAILURE(jobs(kind, 10));
         const Level start = level();
         std::cout << nameOf(kind) << ", after 10: " << start << std::endl;
@@ -273,7 +279,8 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
                       << " bytes of heap per job over the last " << count << std::endl;
         }
     }
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")), QStringLiteral("0"));
+    // The stored jobs went with their rows.
+    EXPECT_EQ(sql(rows), rowsBefore);
 }
 
 int main(int argc, char **argv)
