@@ -5,7 +5,9 @@
 // them as it is made and as it goes). One at a time in a process.
 #include <QObject>
 
+#include <map>
 #include <mutex>
+#include <string>
 #include <unordered_set>
 
 extern Q_CORE_EXPORT quintptr qtHookData[];
@@ -40,6 +42,16 @@ public:
         for (QObject *object : live())
             n += object->metaObject()->inherits(&T::staticMetaObject);
         return n;
+    }
+
+    // How many there are of each class, by class name.
+    std::map<std::string, int> countsByClass() const
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        std::map<std::string, int> counts;
+        for (QObject *object : live())
+            ++counts[object->metaObject()->className()];
+        return counts;
     }
 
 private:

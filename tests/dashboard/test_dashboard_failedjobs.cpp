@@ -1,0 +1,292 @@
+// The dashboard over many jobs that fail: the application object as its
+// main() sets it up, headless, with jobs sent by the suite's CUPS backend as
+// CUPS runs it. Jobs the converter rejects as bad data, jobs refused as
+// empty, jobs CUPS cancels while they are sent, and, beside them, jobs that
+// are stored and then discarded by the operator. After rounds of 20 and of
+// 100 of a kind the dashboard's descriptors, threads, QObjects and files are
+// where they were, and its heap grew by no more than a bound per job that a
+// job left behind would pass.
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/dashboardapptestsupport.h"
+
+#include "common/utilities/common/file_utils.h"
+#include "common/utilities/common/heaprelease.h"
+#include "dashboard/newjobhandler.h"
+#include "dashboard/printerdata.h"
+#include "tests/support/liveqobjects.h"
+#include "tests/support/processreadings.h"
+
+#include <QDirIterator>
+#include <QQmlEngine>
+
+#include <csignal>
+#include <iostream>
+#include <malloc.h>
+
+using namespace DashboardAppTest;
+
+namespace {
+
+// The scene's script engine collects what it no longer holds (the contexts
+// of the bindings a job's states ran through go only then), and the
+// deletions that waits for are carried out.
+void collectGarbage()
+{
+    if (QQmlEngine *engine = root() ? qmlEngine(root()) : nullptr)
+        engine->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The heap in use, freed memory handed back first (all threads allocate in
+// the one pool of this test's process; see main()).
+qint64 heapInUse()
+{
+    collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    HeapRelease::returnFreed();
+    const struct mallinfo2 info = ::mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+struct Level
+{
+    int descriptors = 0;
+    int threads = 0;
+    int objects = 0;
+    int files = 0;
+    qint64 heap = 0;
+    bool shown = false;
+};
+
+std::ostream &operator<<(std::ostream &out, const Level &l)
+{
+    return out << l.descriptors << " descriptors, " << l.threads << " threads, " << l.objects << " QObjects, "
+               << l.files << " files, " << l.heap << " bytes of heap" << (l.shown ? ", window shown" : ", window hidden");
+}
+
+enum class Kind { BadData, Empty, CancelledBySender, Stored };
+
+const char *nameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::BadData:
+        return "bad data";
+    case Kind::Empty:
+        return "empty (refused)";
+    case Kind::CancelledBySender:
+        return "cancelled while sent";
+    case Kind::Stored:
+        return "stored and discarded";
+    }
+    return "";
+}
+
+QByteArray postscript(const QString &title, const QByteArray &body)
+{
+    return "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8() + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\n" + body
+        + "showpage\n%%EOF\n";
+}
+
+bool handlerIdle()
+{
+    NewJobHandler &handler = NewJobHandler::inst();
+    return !handler.hasIncomingJob() && handler.state() == NewJobStates::State::StateNone;
+}
+
+class DashboardFailedJobs : public ::testing::Test
+{
+protected:
+    static QString dataFolder() { return DatabaseNames::appDataDataFolder(); }
+
+    Level level()
+    {
+        Level l;
+        l.descriptors = ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd"));
+        l.threads = ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
+        collectGarbage();
+        l.objects = objects.count<QObject>();
+        l.files = int(filesUnder(dataFolder()).size());
+        l.heap = heapInUse();
+        l.shown = windows().windowIsVisible();
+        return l;
+    }
+
+    // The dashboard has done with every job: nothing queued, no converter,
+    // an empty spool folder, the operator's messages answered.
+    bool settled()
+    {
+        return handlerIdle() && incomingJobs()->count() == 0
+            && filesUnder(FileUtil::appDataDirectory(PrinterData::spoolFolderName()).absolutePath()).isEmpty();
+    }
+
+    // One job of the kind, sent as CUPS sends it, until the dashboard has
+    // done with it.
+    void oneJob(Kind kind, int n)
+    {
+        const QString title = QStringLiteral("%1 %2").arg(QLatin1String(nameOf(kind))).arg(n);
+        switch (kind) {
+        case Kind::BadData: {
+            const BackendRun run = runBackend(backendJobArguments(title),
+                                              postscript(title, "72 72 moveto nosuchoperator 144 144 lineto stroke\n"));
+            ASSERT_EQ(run.code, kBackendOk) << run.err.toStdString();
+            break;
+        }
+        case Kind::Empty: {
+            const BackendRun run = runBackend(backendJobArguments(title), QByteArray(""));
+            ASSERT_NE(run.code, kBackendOk) << run.err.toStdString();
+            break;
+        }
+        case Kind::CancelledBySender: {
+            // CUPS stops the backend with SIGTERM when the job is cancelled;
+            // the half sent is never completed.
+            ChildProcess backend;
+            auto env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+            backend.setProcessEnvironment(env);
+            backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(title));
+            ASSERT_TRUE(backend.waitForStarted(10000));
+            backend.write(postscript(title, QByteArray("72 72 moveto 144 144 lineto stroke\n").repeated(200)).left(3000));
+            ASSERT_EVENTUALLY(NewJobHandler::inst().hasIncomingJob(), 30000);
+            ::kill(pid_t(backend.processId()), SIGTERM);
+            ASSERT_EVENTUALLY(backend.state() == QProcess::NotRunning, 30000);
+            EXPECT_NE(backend.exitCode(), kBackendOk) << backend.readAllStandardError().toStdString();
+            break;
+        }
+        case Kind::Stored: {
+            const BackendRun run =
+                runBackend(backendJobArguments(title), postscript(title, "72 72 moveto 144 144 lineto stroke\n"));
+            ASSERT_EQ(run.code, kBackendOk) << run.err.toStdString();
+            ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && primaryDialog() == DialogTypes::DialogEditNewJob, 120000);
+            ASSERT_EQ(incomingJobs()->currentItem()->get(QStringLiteral("Name")).toString(), title);
+            // Taken out of the new jobs with its rows, as a discard does, and
+            // the list refilled as the scene asks: its dialog closes.
+            sql(QStringLiteral("DELETE FROM JobData WHERE ID IN (SELECT JobDataID FROM NewJobs); "
+                               "DELETE FROM Settings WHERE ID IN (SELECT SettingsID FROM NewJobs); DELETE FROM NewJobs"));
+            QMetaObject::invokeMethod(root(), "requestUpdateJob");
+            ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEmptyJobList, 60000);
+            break;
+        }
+        }
+        ASSERT_EVENTUALLY(settled(), 120000) << nameOf(kind) << " " << n;
+    }
+
+    // `count` jobs of the kind; the lowest heap and QObject count read after
+    // each of the last ten (the scene's caches, the script engine's garbage
+    // and a closed dialog's items come and go above what is kept: a job kept
+    // raises the floor). Each reading waits a little for the scene to come
+    // down to the fewest objects seen with this kind.
+    void jobs(Kind kind, int count, Level *floor = nullptr)
+    {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_NO_FATAL_FAILURE(oneJob(kind, ++sent));
+            if (!floor || i < count - 10)
+                continue;
+            if (int(kind) != lowestKind) {
+                lowestKind = int(kind);
+                lowest = objects.count<QObject>();
+            }
+            (void)QTest::qWaitFor(
+                [&] {
+                    collectGarbage();
+                    return objects.count<QObject>() <= lowest;
+                },
+                3000);
+            const qint64 heap = heapInUse();
+            const int live = objects.count<QObject>();
+            lowest = qMin(lowest, live);
+            floor->heap = i == count - 10 ? heap : qMin(floor->heap, heap);
+            floor->objects = i == count - 10 ? live : qMin(floor->objects, live);
+        }
+    }
+
+    LiveQObjects objects;
+    int sent = 0;
+    int lowestKind = -1; // the kind `lowest` was read with
+    int lowest = 0;
+};
+
+} // namespace
+
+// Per kind: ten jobs first, so that what is made once on first use (the
+// converter's first run, the message service, the scene's dialogs) is in the
+// level; then a round of 20 and one of 100. Descriptors, threads and files
+// are those after the first ten after each round; the lowest QObject count
+// and heap over the last ten jobs of the 100 are those of the 20, the heap
+// within a bound per job.
+TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
+{
+    // Generous (a remembered taken job's key is about 140 bytes, and the
+    // scene's caches move by some ten kilobytes from one reading to the next),
+    // yet a job left behind costs more: its job object, its names, its list
+    // entries and its messages.
+    constexpr qint64 kBytesPerJob = 1024;
+    // The rows of the jobs: a job that failed adds none.
+    const QString rows = QStringLiteral("SELECT (SELECT COUNT(*) FROM JobData) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM NewJobs)");
+    const QString rowsBefore = sql(rows);
+    for (Kind kind : {Kind::BadData, Kind::Empty, Kind::CancelledBySender, Kind::Stored}) {
+        if (kind != Kind::Stored)
+            EXPECT_EQ(sql(rows), rowsBefore) << "before the jobs that are " << nameOf(kind);
+        ASSERT_NO_FATAL_FAILURE(jobs(kind, 10));
+        const Level start = level();
+        std::cout << nameOf(kind) << ", after 10: " << start << std::endl;
+        Level after20;
+        std::map<std::string, int> classesAfter20;
+        for (int count : {20, 100}) {
+            Level floor;
+            ASSERT_NO_FATAL_FAILURE(jobs(kind, count, &floor));
+            Level now;
+            // The converter's thread and process end shortly after the job.
+            ASSERT_EVENTUALLY((now = level()).descriptors <= start.descriptors && now.threads <= start.threads,
+                              30000)
+                << nameOf(kind) << ", after " << count << " more: " << now << " (after the first ten: " << start
+                << ")";
+            EXPECT_LE(now.files, start.files)
+                << nameOf(kind) << ", after " << count << " more:\n" << filesUnder(dataFolder()).join('\n').toStdString();
+            std::cout << nameOf(kind) << ", after " << count << " more: " << now << "; the lowest of the last ten: "
+                      << floor.objects << " QObjects, " << floor.heap << " bytes of heap" << std::endl;
+            now.objects = floor.objects;
+            now.heap = floor.heap;
+            if (count == 20) {
+                after20 = now;
+                classesAfter20 = objects.countsByClass();
+                continue;
+            }
+            std::string more;
+            for (const auto &c : objects.countsByClass()) {
+                if (c.second > classesAfter20[c.first])
+                    more += " " + c.first + " " + std::to_string(classesAfter20[c.first]) + " -> " + std::to_string(c.second);
+            }
+            // The scene's dialogs come and go; a QObject per job kept would be
+            // a hundred more.
+            EXPECT_LE(now.objects, after20.objects + 20) << nameOf(kind) << ", after 100 more:" << more;
+            EXPECT_LE(now.heap - after20.heap, count * kBytesPerJob)
+                << nameOf(kind) << ": the heap grew by " << (now.heap - after20.heap) << " bytes over " << count
+                << " jobs";
+            std::cout << nameOf(kind) << ": " << double(now.heap - after20.heap) / count
+                      << " bytes of heap per job over the last " << count << std::endl;
+        }
+    }
+    // The stored jobs went with their rows.
+    EXPECT_EQ(sql(rows), rowsBefore);
+}
+
+int main(int argc, char **argv)
+{
+    // One pool for every thread, so that the heap's figures are those of
+    // the whole process. Before any thread starts.
+    ::mallopt(M_ARENA_MAX, 1);
+    return DashboardAppTest::run(argc, argv);
+}
