@@ -27,7 +27,7 @@ class PrinterData;
 // Each job gets a key of its own that is never used again while the
 // program runs: a connection's job is found through its connection while
 // that connection lasts, so that a connection that reuses the name of an
-// ended one (the socket descriptor) starts a new job.
+// ended one starts a new job.
 //
 // A sender that names its job first (a "PrintJobId" frame with a token) is
 // answered on the print-data server once the job's data is complete: with
@@ -210,10 +210,10 @@ private:
     QList<QPair<QByteArray, qint64>> m_takenKeys;
     bool m_takenKeysRead = false;
     // The keys of the jobs begun under each connection name whose end was
-    // not heard of yet, oldest first (handler thread only). A name is a
-    // socket descriptor: the next connection may take it up before the end
-    // of the last one reaches this thread, and that end belongs to the
-    // oldest job, never to the new one.
+    // not heard of yet, oldest first (handler thread only). The local server
+    // names each connection apart; should a name come again before the end
+    // of the last one reaches this thread, that end belongs to the oldest
+    // job, never to the new one.
     QHash<QString, QStringList> m_connectionJobs;
     std::unique_ptr<QThread, void (*)(QObject *)> m_gsThread;
     std::unique_ptr<GSManager, void (*)(QObject *)> m_gsManager;

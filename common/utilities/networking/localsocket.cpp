@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <atomic>
+
 LocalSocket::LocalSocket(const QString &serverName, QObject *parent)
     : Socket(parent), m_serverName(serverName)
 {
@@ -58,7 +60,11 @@ bool LocalSocket::openDevice()
     if (m_serverSide) {
         if (!socket->setSocketDescriptor(m_socketDescriptor, QLocalSocket::ConnectedState, QIODevice::ReadWrite))
             return false;
-        m_id = QString::number(m_socketDescriptor);
+        // Named by the descriptor and a number of the connection's own: the
+        // descriptor goes to the next client as soon as this one is closed,
+        // which may be before the end of this one is heard of.
+        static std::atomic<quint64> connections{0};
+        m_id = QStringLiteral("%1.%2").arg(m_socketDescriptor).arg(connections.fetch_add(1) + 1);
         return true;
     }
     socket->setServerName(LocalSocketPath::fullPath(m_serverName));

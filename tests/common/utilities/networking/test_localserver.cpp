@@ -67,6 +67,36 @@ TEST(LocalServer, EleventhClientIsClosedUntilASlotFrees)
     EXPECT_EQ(next.state(), QLocalSocket::ConnectedState);
 }
 
+// A connection's name is its own: the next client, handed the descriptor of
+// one that ended, is not named as that one was (an end heard of late would
+// otherwise be taken for the new connection's).
+TEST(LocalServer, EachConnectionHasANameOfItsOwnThoughItsDescriptorIsUsedAgain)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    QSignalSpy gone(&server, &LocalServer::signal_socketDisconnected);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        QLocalSocket client;
+        client.connectToServer(LocalSocketPath::fullPath(name));
+        ASSERT_TRUE(client.waitForConnected(10000));
+        client.write(Socket::buildFrame("5", QByteArray()));
+        ASSERT_EVENTUALLY_EQ(commands.count(), i + 1, 10000);
+        names.push_back(commands.at(i).at(0).toString().toStdString());
+        client.disconnectFromServer();
+        // The end is heard of, under the connection's name, before the next
+        // client comes (whose descriptor is then the one just freed).
+        ASSERT_EVENTUALLY_EQ(gone.count(), i + 1, 10000);
+        EXPECT_EQ(gone.at(i).at(0).toString().toStdString(), names.back());
+    }
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_NE(names[1], names[2]);
+    EXPECT_NE(names[0], names[2]);
+}
+
 TEST(LocalServer, SocketFileIsInTheRuntimeFolderForItsUserOnly)
 {
     const QString name = uniqueName();
