@@ -14,6 +14,7 @@
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/childprocess.h"
+#include "tests/support/privatecupsd.h"
 #include "tests/support/eventually.h"
 #include "tests/support/processreadings.h"
 
@@ -111,7 +112,8 @@ Level settledLevel()
             last = now;
             return same == 3;
         },
-        120000));
+        120000))
+        << "the level did not hold still for three seconds in two minutes; last: " << last;
     return last;
 }
 
@@ -176,10 +178,16 @@ TEST(ResourcesRoad, AJobPrintedAgainAndAgainLeavesBothProgramsAsTheyWere)
             ASSERT_EVENTUALLY(RoadShared::received().size() >= before + size_t(now)
                                   && RoadShared::dashboardOutput().mid(logged).count(ended) >= now,
                               180000)
-                << RoadShared::received().size() - before << " of " << now << " prints arrived\n"
+                << RoadShared::received().size() - before << " of " << now << " prints arrived, "
+                << RoadShared::dashboardOutput().mid(logged).count(ended) << " ended in the dashboard; queues: "
+                << RoadShared::cupsd().run(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("-o")})
+                       .left(600)
+                       .toStdString()
+                << "\n"
                 << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
-            EXPECT_FALSE(RoadShared::dashboardOutput().mid(logged).contains("Error message recieved"))
-                << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+            const QByteArray output = RoadShared::dashboardOutput().mid(logged);
+            const int message = output.indexOf("Error message recieved");
+            EXPECT_LT(message, 0) << output.mid(message, 600).toStdString() << "\n" << output.right(3000).toStdString();
             done += now;
         }
     };
