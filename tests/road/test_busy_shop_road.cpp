@@ -237,6 +237,7 @@ TEST(BusyShopRoad, JobsArrivingInBurstsWhileTheOperatorEditsSavesAndPrintsAreAll
 
     // The operator's two jobs, and one shop job printed alone: what a job
     // stores when nothing else goes on.
+    const int settleFrom = RoadShared::dashboardOutput().size();
     DrawnJob saved, printedJob;
     int savedId = 0, printedId = 0;
     ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("busy-saved.ps"), QStringLiteral("busy saved"), saved, &savedId));
@@ -393,6 +394,16 @@ TEST(BusyShopRoad, JobsArrivingInBurstsWhileTheOperatorEditsSavesAndPrintsAreAll
     }
     EXPECT_EQ(storedWhole, int(requests.size()));
     EXPECT_GE(requests.size(), size_t(kSenders * kJobsEach));
+
+    // The dashboard shows each job that came in, one after another, behind
+    // the intake: the road's next steps begin once it has shown the last
+    // one (a print on load set by them would print it).
+    const int cameIn = 3 + int(requests.size());
+    if (!QTest::qWaitFor(
+            [&] { return RoadShared::dashboardOutput().mid(settleFrom).count("Loaded svg file for print preview") >= cameIn; },
+            300000))
+        std::printf("busy shop: the dashboard showed %d of the %d jobs that came in\n",
+                    int(RoadShared::dashboardOutput().mid(settleFrom).count("Loaded svg file for print preview")), cameIn);
 
     // The operator's writes: stored, or the operator was told.
     const int told = refusalsTold(log);
