@@ -21,6 +21,7 @@
 #include <vector>
 
 class MainWindowJM;
+class QmlJobModel;
 class QObject;
 class QQuickItem;
 
@@ -97,6 +98,12 @@ QByteArray savedDrawing(int jobId);
 ::testing::AssertionResult selectEverything(JobManagerOperator &op, const OpenedEditor &e);
 ::testing::AssertionResult moveAllAcross(JobManagerOperator &op, const OpenedEditor &e, double centreX, QRectF *before);
 ::testing::AssertionResult clickQuickPrint(JobManagerOperator &op, const OpenedEditor &e);
+// Save clicked in the job edit dialog; true once the dialog has closed.
+::testing::AssertionResult saveAndClose(JobManagerOperator &op);
+// The job list's tab clicked until the list shows its Quick Print.
+::testing::AssertionResult showTheJobList(JobManagerOperator &op);
+// The row of the job in the job manager's job list; -1 when it is not listed.
+int listedRow(QmlJobModel *list, int jobId);
 QRectF shownSelection(const OpenedEditor &e);
 // Where a point of the drawing (inches) is on the window.
 QPointF windowPointOf(const OpenedEditor &e, const QPointF &inches);

@@ -84,19 +84,6 @@ QRectF carried(const QRectF &from, const QRectF &before, const QRectF &after)
                   from.height() * sy);
 }
 
-// Save clicked in the job edit dialog; true once the job is stored and the
-// dialog has closed.
-::testing::AssertionResult saveAndClose(JobManagerOperator &op)
-{
-    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
-    if (!save)
-        return ::testing::AssertionFailure() << "no Save";
-    op.d.click(save);
-    if (!QTest::qWaitFor([&] { return op.d.shownType(false) == DialogTypes::DialogNone; }, 10000))
-        return ::testing::AssertionFailure() << "the dialog did not close on Save";
-    return ::testing::AssertionSuccess();
-}
-
 // The visible field of that object name (a titled text row) in the dialog.
 QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
 {
@@ -165,6 +152,23 @@ bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index)
 }
 
 } // namespace
+
+namespace RoadSteps {
+
+// Save clicked in the job edit dialog; true once the job is stored and the
+// dialog has closed.
+::testing::AssertionResult saveAndClose(JobManagerOperator &op)
+{
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    if (!save)
+        return ::testing::AssertionFailure() << "no Save";
+    op.d.click(save);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(false) == DialogTypes::DialogNone; }, 10000))
+        return ::testing::AssertionFailure() << "the dialog did not close on Save";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace RoadSteps
 
 // A job edited (moved by its X field and given a new width, linked), saved
 // and closed, then opened again: the editor shows it where it was left, and
@@ -997,7 +1001,7 @@ TEST(EditPrintRoad, AnEditAfterAPrintIsInTheNextPrint)
     }
 }
 
-namespace {
+namespace RoadSteps {
 
 // The row of the job in the job list; -1 when it is not listed.
 int listedRow(QmlJobModel *list, int jobId)
@@ -1027,7 +1031,7 @@ int listedRow(QmlJobModel *list, int jobId)
     return ::testing::AssertionFailure() << "the job list does not show; dialogs " << int(op.d.shownType(false)) << " "
                                          << int(op.d.shownType(true));
 }
-} // namespace
+} // namespace RoadSteps
 
 // One job moved and saved, a second one opened, moved and printed from its
 // dialog; then the first chosen in the job list and printed with the list's
