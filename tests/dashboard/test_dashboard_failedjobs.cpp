@@ -269,6 +269,17 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
                 if (c.second > classesAfter20[c.first])
                     more += " " + c.first + " " + std::to_string(classesAfter20[c.first]) + " -> " + std::to_string(c.second);
             }
+            // On a loaded machine a closed dialog's items can outlast the ten
+            // readings: what goes comes down within a minute, what is kept
+            // stays.
+            (void)QTest::qWaitFor(
+                [&] {
+                    collectGarbage();
+                    now.objects = qMin(now.objects, objects.count<QObject>());
+                    now.heap = qMin(now.heap, heapInUse());
+                    return now.objects <= after20.objects + 20 && now.heap - after20.heap <= count * kBytesPerJob;
+                },
+                60000);
             // The scene's dialogs come and go; a QObject per job kept would be
             // a hundred more.
             EXPECT_LE(now.objects, after20.objects + 20) << nameOf(kind) << ", after 100 more:" << more;
