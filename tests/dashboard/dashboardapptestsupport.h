@@ -18,6 +18,7 @@
 #include "dashboard/gsmanager.h"
 #include "dashboard/qmlwindow.h"
 #include "tests/support/eventually.h"
+#include "tests/support/failurerecap.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -187,6 +188,7 @@ inline int run(int argc, char **argv)
         QmlWindowApplication application(argc, argv);
         QGuiApplication::setQuitOnLastWindowClosed(false);
         ::testing::InitGoogleMock(&argc, argv);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new FailureRecap);
         if (setUpFirstInstance())
             result = RUN_ALL_TESTS();
         application.deconstruct();

@@ -7,6 +7,7 @@
 #include "job-manager/jobmanagerapplication.h"
 #include "job-manager/startupregistrations.h"
 
+#include "tests/support/failurerecap.h"
 #include "tests/support/testenvironment.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
         StartupRegistrations::registerIntSetMetaType();
         StartupRegistrations::registerVisionMetaTypes();
         ::testing::InitGoogleMock(&argc, argv);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new FailureRecap);
         result = RUN_ALL_TESTS();
         // The window and its threads end while the application still runs.
         if (app.mainWindow())
