@@ -102,6 +102,10 @@ QByteArray savedDrawing(int jobId);
 ::testing::AssertionResult saveAndClose(JobManagerOperator &op);
 // The job list's tab clicked until the list shows its Quick Print.
 ::testing::AssertionResult showTheJobList(JobManagerOperator &op);
+// The job chosen in the job list, and the list's Quick Print once it can be
+// clicked.
+::testing::AssertionResult listQuickPrintFor(JobManagerOperator &op, QmlJobModel *list, int jobId,
+                                             QQuickItem **quickPrint);
 // The row of the job in the job manager's job list; -1 when it is not listed.
 int listedRow(QmlJobModel *list, int jobId);
 QRectF shownSelection(const OpenedEditor &e);

@@ -331,14 +331,8 @@ TEST(BusyShopRoad, JobsArrivingInBurstsWhileTheOperatorEditsSavesAndPrintsAreAll
     } fromList[] = {{saved, savedId, savedShift}, {printedJob, printedId, printedShift}};
     for (const auto &p : fromList) {
         SCOPED_TRACE(p.job.stored.name.toStdString());
-        ASSERT_EVENTUALLY(listedRow(list, p.id) >= 0, 20000) << "not listed";
-        list->selectItem(listedRow(list, p.id));
-        ASSERT_EVENTUALLY(list->currentItemId() == p.id, 5000);
-        ASSERT_TRUE(showTheJobList(op));
         QQuickItem *quickPrint = nullptr;
-        ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
-                              && quickPrint->isEnabled(),
-                          10000);
+        ASSERT_TRUE(listQuickPrintFor(op, list, p.id, &quickPrint));
         ASSERT_NO_FATAL_FAILURE(expectPrinted(p.job, p.shift, QStringLiteral("busy-from-list-") + p.job.stored.name,
                                               [&] { op.d.click(RoadShared::standingStill(quickPrint)); }));
     }

@@ -1031,6 +1031,30 @@ int listedRow(QmlJobModel *list, int jobId)
     return ::testing::AssertionFailure() << "the job list does not show; dialogs " << int(op.d.shownType(false)) << " "
                                          << int(op.d.shownType(true));
 }
+
+// The job chosen in the job list, and the list's Quick Print once it can be
+// clicked.
+::testing::AssertionResult listQuickPrintFor(JobManagerOperator &op, QmlJobModel *list, int jobId,
+                                             QQuickItem **quickPrint)
+{
+    if (!QTest::qWaitFor([&] { return listedRow(list, jobId) >= 0; }, 20000))
+        return ::testing::AssertionFailure() << "not listed";
+    list->selectItem(listedRow(list, jobId));
+    if (!QTest::qWaitFor([&] { return list->currentItemId() == jobId; }, 5000))
+        return ::testing::AssertionFailure() << "not chosen in the list";
+    const ::testing::AssertionResult shown = showTheJobList(op);
+    if (!shown)
+        return shown;
+    QQuickItem *root = jobManager()->view()->rootObject();
+    if (!QTest::qWaitFor(
+            [&] {
+                return (*quickPrint = findItem(root, QStringLiteral("quickPrint"))) && (*quickPrint)->isVisible()
+                       && (*quickPrint)->isEnabled();
+            },
+            10000))
+        return ::testing::AssertionFailure() << "the list's Quick Print cannot be clicked";
+    return ::testing::AssertionSuccess();
+}
 } // namespace RoadSteps
 
 // One job moved and saved, a second one opened, moved and printed from its
@@ -1057,7 +1081,6 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
     ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, second, secondShift, QStringLiteral("second-from-dialog")));
     op.d.closeAll();
 
-    QQuickItem *root = jobManager()->view()->rootObject();
     ListManager *lists = ListManager::inst();
     QmlJobModel *list = lists->jobsModel();
     const struct {
@@ -1067,14 +1090,8 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
     } prints[] = {{first, firstId, firstShift}, {second, secondId, secondShift}};
     for (const auto &p : prints) {
         SCOPED_TRACE(p.job.stored.name.toStdString());
-        ASSERT_EVENTUALLY(listedRow(list, p.id) >= 0, 20000) << "not listed";
-        list->selectItem(listedRow(list, p.id));
-        ASSERT_EVENTUALLY(list->currentItemId() == p.id, 5000);
-        ASSERT_TRUE(showTheJobList(op));
         QQuickItem *quickPrint = nullptr;
-        ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
-                              && quickPrint->isEnabled(),
-                          10000);
+        ASSERT_TRUE(listQuickPrintFor(op, list, p.id, &quickPrint));
         NextPrint next;
         op.d.click(RoadShared::standingStill(quickPrint));
         const QByteArray file = next.take(p.job.stored.name, QStringLiteral("from-list-") + p.job.stored.name);
@@ -1354,7 +1371,6 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     const QStringList missing = log.lines().filter(QStringLiteral("does not exist"));
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 
-    QQuickItem *root = jobManager()->view()->rootObject();
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
     QmlJobModel *list = lists->jobsModel();
@@ -1365,14 +1381,8 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     } prints[] = {{"copy", copyId, shift}, {"original", jobId, QPointF()}};
     for (const auto &p : prints) {
         SCOPED_TRACE(p.which);
-        ASSERT_EVENTUALLY(listedRow(list, p.id) >= 0, 20000) << "not listed";
-        list->selectItem(listedRow(list, p.id));
-        ASSERT_EVENTUALLY(list->currentItemId() == p.id, 5000);
-        ASSERT_TRUE(showTheJobList(op));
         QQuickItem *quickPrint = nullptr;
-        ASSERT_EVENTUALLY((quickPrint = findItem(root, QStringLiteral("quickPrint"))) && quickPrint->isVisible()
-                              && quickPrint->isEnabled(),
-                          10000);
+        ASSERT_TRUE(listQuickPrintFor(op, list, p.id, &quickPrint));
         NextPrint next;
         op.d.click(RoadShared::standingStill(quickPrint));
         const QByteArray file = next.take(job.stored.name, QStringLiteral("saveas-") + QLatin1String(p.which));
