@@ -56,6 +56,41 @@ bool selectIds(const QString &sql, std::vector<int> &ids)
 }
 const QString kJobHistory = QStringLiteral("JobHistory");
 
+// The settings rows that jobs own: each job's own row and those kept for its
+// history (the row kept when it was first saved, one per print), read on
+// this thread's own connection. `where` selects the jobs of the table.
+bool selectOwnedSettingsIds(const QString &jobTable, const QString &where, QSet<int> &ids)
+{
+    QSqlQuery query(ThreadConnection::forCurrentThread(DBMain::inst().database()));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT SettingsID, SettingsHistory FROM %1 WHERE %2").arg(jobTable, where))) {
+        qWarning() << "Could not read the settings of the jobs:" << query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        bool ok = false;
+        const int own = query.value(0).toString().toInt(&ok);
+        if (ok)
+            ids.insert(own);
+        for (const auto &entry : Table::xmlStringToStringPairList(query.value(1).toString())) {
+            const int kept = entry.second.toInt(&ok);
+            if (ok)
+                ids.insert(kept);
+        }
+    }
+    return query.lastError().type() == QSqlError::NoError;
+}
+
+bool removeSettingsRows(const QSet<int> &ids)
+{
+    const auto settings = DBMain::inst().settingsTable();
+    for (int id : ids) {
+        if (id > 0 && !settings->removeEntry(id))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 DatabaseMaintenance::DatabaseMaintenance(Hooks hooks) : m_hooks(std::move(hooks)) {}
@@ -262,12 +297,19 @@ void DatabaseMaintenance::clearDatabase()
 void DatabaseMaintenance::clearAllJobs()
 {
     clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all jobs in the database?"), [](DBMain &db) {
+        // The settings rows of the jobs go with them. Rows of the folder 0
+        // are the job manager's uncategorized job-settings presets, no
+        // job's: they stay, as do the presets in folders and the materials.
+        QSet<int> settingsIds;
+        if (!selectOwnedSettingsIds(QStringLiteral("Jobs"), QStringLiteral("1"), settingsIds)
+            || !selectOwnedSettingsIds(QStringLiteral("NewJobs"), QStringLiteral("1"), settingsIds))
+            return false;
         // The print histories alone: the rest of the machine rows as stored.
         if (!db.machineTable()->setFieldValuesToValue(kJobHistory, QString()))
             return false;
         return db.jobTable()->clearTable() && db.newJobTable()->clearTable() && db.jobFoldersTable()->clearTable()
                && db.jobSubfoldersTable()->clearTable() && db.jobDataTable()->clearTable()
-               && db.settingsTable()->removeLike(QStringLiteral("FolderID"), 0, WHERE_LIKE);
+               && removeSettingsRows(settingsIds);
     });
 }
 
@@ -296,15 +338,20 @@ bool DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
     QStringList idList;
     for (int id : jobIds)
         idList << QString::number(id);
-    std::vector<int> settingsIds;
-    if (!selectIds(QStringLiteral("SELECT SettingsID FROM %1 WHERE ID IN (%2)").arg(jobTable->name(), idList.join(QLatin1Char(','))),
-                   settingsIds))
+    const QString ids = idList.join(QLatin1Char(','));
+    // The settings rows of the jobs, those kept for their histories too
+    // (left behind, they belonged to nothing); none that a job which stays
+    // refers to.
+    QSet<int> settingsIds, keptIds;
+    if (!selectOwnedSettingsIds(jobTable->name(), QStringLiteral("ID IN (%1)").arg(ids), settingsIds))
         return false;
-    const auto settings = db.settingsTable();
-    for (int id : settingsIds) {
-        if (!settings->removeEntry(id))
+    for (const QString &table : {QStringLiteral("Jobs"), QStringLiteral("NewJobs")}) {
+        const QString staying = table == jobTable->name() ? QStringLiteral("ID NOT IN (%1)").arg(ids) : QStringLiteral("1");
+        if (!selectOwnedSettingsIds(table, staying, keptIds))
             return false;
     }
+    if (!removeSettingsRows(settingsIds.subtract(keptIds)))
+        return false;
     for (int id : jobIds) {
         if (!jobTable->removeEntry(id))
             return false;

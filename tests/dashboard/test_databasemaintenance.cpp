@@ -164,8 +164,9 @@ TEST_F(Maintenance, ClearingAllJobsKeepsMachinesAndOtherSettings)
     EXPECT_EQ(asked.last(), "Delete Confirmation: Are you sure you want to delete all jobs in the database?");
     for (const char *table : {"Jobs", "NewJobs", "JobFolders", "JobData"})
         EXPECT_EQ(count(table), "0") << table;
-    EXPECT_EQ(count("Settings", "FolderID = 0"), "0");
-    EXPECT_EQ(count("Settings"), "5");
+    // The jobs' settings rows went with them; the preset of the folder 0
+    // and that of folder 7 belong to no job.
+    EXPECT_EQ(sqlite(jobFile(), "SELECT group_concat(ID) FROM Settings"), "20,21");
     EXPECT_EQ(count("Machines"), "2");
     EXPECT_EQ(count("Machines", "JobHistory != ''"), "0");
     EXPECT_EQ(count("MaterialFolders"), "1");
