@@ -21,8 +21,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -659,15 +661,28 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     if (!listModel)
         return;
     int reselectId = -1;
+    // The job of an open job edit dialog (its processes are set up while
+    // one is open), with the operator's unsaved values in it. A list read
+    // again under the dialog (at a notice of the other program) must not put
+    // the stored row, or none at all, in its place: the dialog's save would
+    // write the stored values back, or add the job anew without its drawing.
+    std::optional<EntryStructure> held;
     if (isImporting) {
         const int heading = listModel->indexOfSubfolderRow(subfolderId);
         if (heading >= 0)
             listModel->clearItemsFromSubfolder(heading, false, false);
     } else {
         reselectId = listModel->currentItemId();
+        if (reselectId > 0 && listModel->processModel() && qobject_cast<QmlJobModel *>(listModel))
+            held = listModel->currentListItem()->entries();
         listModel->removeAllItems(true);
     }
     listModel->clearCurrentItem();
+    int selection = -1;
+    const auto keepHeld = qScopeGuard([&] {
+        if (held)
+            listModel->keepCurrentItem(*held, selection);
+    });
     if (subfolderId == -1)
         return;
 
@@ -746,7 +761,8 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     }
     if (added > 0)
         listModel->finalizeListAdd(first, added);
-    listModel->setCurrentIndex(isImporting ? -1 : tracker.selection, true, false);
+    selection = isImporting ? -1 : tracker.selection;
+    listModel->setCurrentIndex(selection, true, false);
 }
 
 void ListManager::populateJobList()

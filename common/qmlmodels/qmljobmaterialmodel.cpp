@@ -318,6 +318,15 @@ void QmlJobMaterialModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool
     emit signal_selectItem();
 }
 
+void QmlJobMaterialModel::keepCurrentItem(const EntryStructure &held, int index)
+{
+    m_currentItemIndex = isValidIndex(index) ? index : -1;
+    m_currentItemId = held.get(kId).toInt();
+    m_currentItemName = held.get(m_columns.itemName).toString();
+    m_currentListItem->setEntry(held);
+    emit signal_selectItem();
+}
+
 void QmlJobMaterialModel::clearCurrentItem()
 {
     // previousIndex is the base's; it reads the current item index here.

@@ -139,6 +139,10 @@ public:
     virtual void takeStoredRow(int id) { Q_UNUSED(id) }
 
     Q_INVOKABLE void clearCurrentItem();
+    // After the list was read again: the item that was current (the copy an
+    // open editor changes and saves, unsaved values and all) is current
+    // again, at its new row, or at none when the list no longer shows it.
+    void keepCurrentItem(const EntryStructure &held, int index);
     Q_INVOKABLE void clearCurrentSubfolder();
     Q_INVOKABLE bool isFirstSubfolder(int index, const QString &folderName = QString()) const;
     Q_INVOKABLE bool isLastSubfolder(int index) const;

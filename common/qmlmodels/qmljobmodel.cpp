@@ -160,14 +160,17 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
-    if (!isValidIndex(currentItemIndex())) {
+    // A stored job that the list no longer shows (read again under its open
+    // dialog) is stored by its ID all the same; only a new one is added.
+    const bool listed = isValidIndex(currentItemIndex());
+    if (!listed && currentListItem()->get(kId).toInt() <= 0) {
         m_savingInProgress = false;
         return requestDatabaseAddItem(updateFromColorModel);
     }
     updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
     if (!saveLimited())
         takeStoredPrintRecord(currentListItem());
-    if (!doSaveInList(currentListItem(), currentItemIndex())) {
+    if (listed && !doSaveInList(currentListItem(), currentItemIndex())) {
         m_savingInProgress = false;
         emit signal_jobDataSaveFailed(saveType);
         return false;
