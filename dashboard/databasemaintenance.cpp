@@ -2,6 +2,7 @@
 
 #include "common/database/config.h"
 #include "common/database/database_table.h"
+#include "common/database/databasequery.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
 #include "common/database/jobdatatable.h"
@@ -23,6 +24,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+
+#include <set>
 
 namespace {
 
@@ -81,14 +84,25 @@ bool selectOwnedSettingsIds(const QString &jobTable, const QString &where, QSet<
     return query.lastError().type() == QSqlError::NoError;
 }
 
+// A few hundred rows a statement: a clear of many jobs holds the write lock
+// no longer than it must.
 bool removeSettingsRows(const QSet<int> &ids)
 {
+    constexpr std::size_t kRowsPerStatement = 500;
     const auto settings = DBMain::inst().settingsTable();
-    for (int id : ids) {
-        if (id > 0 && !settings->removeEntry(id))
-            return false;
+    std::set<int> chunk;
+    for (auto it = ids.cbegin();; ++it) {
+        const bool last = it == ids.cend();
+        if (!last && *it > 0)
+            chunk.insert(*it);
+        if ((last || chunk.size() == kRowsPerStatement) && !chunk.empty()) {
+            if (!settings->removeLike(QStringLiteral("ID"), QVariant::fromValue(chunk), WHERE_IN))
+                return false;
+            chunk.clear();
+        }
+        if (last)
+            return true;
     }
-    return true;
 }
 
 } // namespace
