@@ -612,12 +612,14 @@ TEST_F(DashboardIntake, SmallPrintOnMorePagesThanTheJobManagerReadsIsNeverStored
     CupsJobs cups;
     CupsJobs::Job &large = cups.add(QStringLiteral("catalogue"),
                                     writeJob(QStringLiteral("catalogue.ps"), smallPrintJob(QStringLiteral("Catalogue"), kPages)));
-    CupsJobs::Job &behind = cups.add(QStringLiteral("behind"), writeJob(QStringLiteral("behind.ps"), linesJob(QStringLiteral("Behind"), 3)));
+    CupsJobs::Job &behind = cups.add(QStringLiteral("behind"), writeJob(QStringLiteral("behind-catalogue.ps"),
+                                                                        linesJob(QStringLiteral("Behind the catalogue"), 3)));
     ASSERT_TRUE(cups.runAll(false, 120000));
     EXPECT_EQ(large.lastExit(), kBackendOk) << large.err.toStdString();
     EXPECT_EQ(behind.lastExit(), kBackendOk) << behind.err.toStdString();
-    ASSERT_EVENTUALLY(storedCount({QStringLiteral("Behind")}) == 1, 240000) << output().right(4000).toStdString();
-    EXPECT_EQ(storedJobs().value(QStringLiteral("Behind")), 3);
+    ASSERT_EVENTUALLY(storedCount({QStringLiteral("Behind the catalogue")}) == 1, 240000)
+        << output().right(4000).toStdString();
+    EXPECT_EQ(storedJobs().value(QStringLiteral("Behind the catalogue")), 3);
     std::cout << "[figures] dashboard peak resident after " << kPages << " pages of small print: "
               << peakResidentMb(dashboard.processId()) << " MB" << std::endl;
 
