@@ -8,7 +8,10 @@
 // catalogue is stored whole (every page, photo and letter), opened in the
 // job manager's job edit dialog and sent with Quick Print: the machine
 // receives every page, each engraving its photo where the page has it and
-// cutting its frame, decoded from what the road's listener received.
+// cutting its frame, decoded from what the road's listener received. A cut
+// sheet of 50,000 letters is stored and cut whole, and a design program's
+// PostScript of over 100 MB arrives with its photo at full size. The large
+// files are made in the road's folder and removed once printed.
 // These steps run after the busy shop and before the print bursts.
 #include "printfiledecoder.h"
 #include "roadshared.h"
@@ -30,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -372,4 +377,151 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
                 static_cast<long long>(openedAfter), kPages, static_cast<long long>(printBytes),
                 static_cast<long long>(printedAfter), peakResidentMb(RoadShared::dashboard().processId()));
     QFile::remove(pdf);
+}
+
+namespace {
+
+// A cut sheet of small letters for a sign maker: a 24 x 18 inch page of
+// closed letter outlines (an L with a curved top), each one path to cut.
+QByteArray cutSheet(int letters, QRectF *sheet)
+{
+    const double width = 1728, height = 1296;
+    const int columns = int(std::ceil(std::sqrt(letters * width / height)));
+    const int rows = (letters + columns - 1) / columns;
+    const double dx = width / columns, dy = height / rows, size = std::min(dx, dy) * 0.8;
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Cut sheet\n%%BoundingBox: 0 0 1728 1296\n%%EndComments\n"
+                    "<< /PageSize [1728 1296] >> setpagedevice 0.2 setlinewidth\n";
+    const auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
+    for (int i = 0; i < letters; ++i) {
+        const double x = (i % columns) * dx + 1, y = (i / columns) * dy + 1;
+        ps += "newpath " + n(x) + ' ' + n(y) + " moveto " + n(size * 0.3) + " 0 rlineto 0 " + n(size * 0.7)
+              + " rlineto " + n(size * 0.4) + ' ' + n(size * 0.3) + ' ' + n(size * 0.6) + " 0 " + n(size * 0.7) + ' '
+              + n(-size * 0.2) + " rcurveto 0 " + n(size * 0.2) + " rlineto " + n(-size) + " 0 rlineto closepath stroke\n";
+    }
+    *sheet = QRectF(1, height - rows * dy + (dy - size) - 1, (columns - 1) * dx + size, rows * dy);
+    return ps + "showpage\n%%EOF\n";
+}
+
+} // namespace
+
+// A cut sheet of 50,000 small letters printed into the suite is stored with
+// every outline and cut whole: the machine receives a stroke for each
+// letter, within the sheet.
+TEST(BigJobRoad, ACutSheetOfFiftyThousandLettersIsStoredAndCutWhole)
+{
+    constexpr int kLetters = 50000;
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    QRectF sheet;
+    QElapsedTimer intake;
+    intake.start();
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("big-road-cut-sheet.ps"),
+                                                         cutSheet(kLetters, &sheet), QStringLiteral("Cut sheet"));
+    ASSERT_GT(stored.id, 0);
+    const qint64 storedAfter = intake.elapsed();
+    QStringList filled, stroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    ASSERT_EQ(stroked.size(), kLetters) << "outlines stored";
+    const int jobId = addLibraryJob(stored, stored.drawing, {}, stroked);
+    ASSERT_GT(jobId, 0);
+    const size_t before = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    QElapsedTimer printing;
+    printing.start();
+    jobManager()->printJobToDashboard(jobId, machineId, QTransform());
+    const std::vector<QByteArray> files = printOf(stored.name, before, logged);
+    ASSERT_EQ(files.size(), 1u) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files.front());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(decoded.strokes.size(), size_t(kLetters)) << "letters cut";
+    QRectF cut;
+    for (const QPolygonF &stroke : decoded.strokes)
+        cut |= QRectF(stroke.boundingRect().topLeft() * 72.0, stroke.boundingRect().bottomRight() * 72.0);
+    std::printf("big job: cut sheet of %d letters: %lld bytes stored after %lld ms; printed %lld bytes in %lld ms; "
+                "cut (%.1f, %.1f)-(%.1f, %.1f) pt\n",
+                kLetters, static_cast<long long>(stored.drawing.size()), static_cast<long long>(storedAfter),
+                static_cast<long long>(files.front().size()), static_cast<long long>(printing.elapsed()), cut.left(),
+                cut.top(), cut.right(), cut.bottom());
+    EXPECT_LT(cut.width(), 1728.5);
+    EXPECT_GT(cut.width(), 1600);
+}
+
+// A design program's PostScript of over 100 MB (a photo of 5000 x 3500
+// pixels written as hexadecimal image data, and a cut line around it)
+// printed into the suite arrives with the photo at its full size and the
+// cut line.
+TEST(BigJobRoad, AHundredMegabytePostScriptFromADesignProgramArrivesWithItsPhoto)
+{
+    constexpr int kWidth = 5000, kHeight = 3500;
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();
+    const QDir folder(RoadShared::workPath());
+    QFile art(folder.filePath(QStringLiteral("big-road-art.ps")));
+    ASSERT_TRUE(art.open(QIODevice::WriteOnly));
+    art.write("%!PS\n/seed 4711 def\n"
+              "/rnd { /seed seed 1103515245 mul 12345 add 2147483647 and def seed 2147483647 div } def\n"
+              "<< /ShadingType 3 /ColorSpace /DeviceRGB /Coords [200 150 10 250 175 300] /Function << "
+              "/FunctionType 2 /Domain [0 1] /C0 [1 0.8 0.3] /C1 [0.1 0.2 0.5] /N 1 >> /Extend [true true] >> shfill\n"
+              "0 1 1500 { pop rnd 500 mul rnd 350 mul rnd 12 mul 1 add 0 360 arc rnd rnd rnd setrgbcolor fill } for\n"
+              "showpage\n");
+    art.close();
+    const QString pixels = folder.filePath(QStringLiteral("big-road-art.ppm"));
+    QString error;
+    ASSERT_TRUE(run(QStringLiteral("gs"),
+                    {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                     QStringLiteral("-sDEVICE=ppmraw"), QStringLiteral("-g%1x%2").arg(kWidth).arg(kHeight),
+                     QStringLiteral("-r720"), QStringLiteral("-sOutputFile=") + pixels, art.fileName()},
+                    folder.path(), &error))
+        << error.toStdString();
+    art.remove();
+    QFile ppm(pixels);
+    ASSERT_TRUE(ppm.open(QIODevice::ReadOnly));
+    const QByteArray image = ppm.readAll().right(kWidth * kHeight * 3);
+    ppm.remove();
+    ASSERT_EQ(image.size(), kWidth * kHeight * 3);
+
+    QFile design(folder.filePath(QStringLiteral("big-road-design.ps")));
+    ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+    design.write("%!PS-Adobe-3.0\n%%Title: Design export\n%%Creator: a design program\n%%BoundingBox: 0 0 1000 700\n"
+                 "%%Pages: 1\n%%EndComments\n%%Page: 1 1\n<< /PageSize [1000 700] >> setpagedevice\n"
+                 "gsave 50 50 translate 900 600 scale\n/DeviceRGB setcolorspace << /ImageType 1 /Width "
+                 + QByteArray::number(kWidth) + " /Height " + QByteArray::number(kHeight)
+                 + " /BitsPerComponent 8 /Decode [0 1 0 1 0 1] /ImageMatrix [" + QByteArray::number(kWidth) + " 0 0 -"
+                 + QByteArray::number(kHeight) + " 0 " + QByteArray::number(kHeight)
+                 + "] /DataSource currentfile /ASCIIHexDecode filter >> image\n");
+    for (int row = 0; row < kHeight; ++row) {
+        design.write(image.mid(row * kWidth * 3, kWidth * 3).toHex());
+        design.write("\n");
+    }
+    design.write(">\ngrestore\n0.5 setlinewidth 40 40 920 620 rectstroke showpage\n%%EOF\n");
+    design.close();
+    const qint64 bytes = design.size();
+    ASSERT_GT(bytes, 100ll * 1000 * 1000);
+
+    QElapsedTimer intake;
+    intake.start();
+    const QString request = lp(design.fileName(), QStringLiteral("Design export"));
+    ASSERT_FALSE(request.isEmpty()) << RoadShared::cupsd().error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return newestNewJob(QStringLiteral("Design export")) > 0; }, 240000))
+        << RoadShared::dashboardOutput().right(4000).toStdString();
+    const qint64 storedAfter = intake.elapsed();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed(request); }, 60000)) << RoadShared::cupsd().log().right(3000).toStdString();
+    design.remove();
+    const QByteArray drawing = storedDrawing(newestNewJob(QStringLiteral("Design export")));
+    const std::vector<StoredPage> pages = storedPages(drawing);
+    ASSERT_EQ(pages.size(), 1u) << drawing.left(2000).toStdString();
+    ASSERT_EQ(pages[0].images.size(), 1) << "the photo";
+    EXPECT_EQ(pages[0].stroked.size(), 1) << "the cut line";
+    // The stored picture's own pixels.
+    const QString tag = QString::fromLatin1(drawing.mid(drawing.indexOf("<image"), 400));
+    const auto attribute = [&tag](const char *name) {
+        return QRegularExpression(QStringLiteral(" %1=\"(\\d+)\"").arg(QLatin1String(name))).match(tag).captured(1).toInt();
+    };
+    EXPECT_EQ(attribute("width"), kWidth) << "the photo at its full size: " << tag.left(200).toStdString();
+    EXPECT_EQ(attribute("height"), kHeight);
+    std::printf("big job: a design program's PostScript of %lld bytes stored after %lld ms as %lld bytes; dashboard "
+                "peak resident %.0f MB\n",
+                static_cast<long long>(bytes), static_cast<long long>(storedAfter), static_cast<long long>(drawing.size()),
+                peakResidentMb(RoadShared::dashboard().processId()));
 }
