@@ -32,6 +32,23 @@ QByteArray ConvertedPages::document(int page) const
     return out;
 }
 
+qint64 ConvertedPages::elementCount(const QByteArray &svg)
+{
+    // Text and attribute values hold no '<' in well-formed XML; end tags,
+    // declarations, comments and processing instructions are no elements.
+    qint64 elements = 0;
+    for (int at = svg.indexOf('<'); at >= 0 && at + 1 < svg.size(); at = svg.indexOf('<', at + 1)) {
+        const char next = svg[at + 1];
+        elements += next != '/' && next != '?' && next != '!';
+    }
+    return elements;
+}
+
+bool ConvertedPages::readWhole(const QByteArray &svg)
+{
+    return elementCount(svg) <= SvgParser::maxElements;
+}
+
 int ConvertedPages::skipSpace(int at) const
 {
     while (at < m_svg.size() && isSpace(m_svg[at]))
@@ -93,12 +110,8 @@ bool ConvertedPages::split()
     // A drawing of more elements than a reader reads is taken whole, as
     // before: read a page at a time it would be stored whole, and then not
     // be read.
-    int elements = 0;
-    for (int at = m_svg.indexOf('<'); at >= 0 && at + 1 < m_svg.size(); at = m_svg.indexOf('<', at + 1)) {
-        const char next = m_svg[at + 1];
-        if (next != '/' && next != '?' && ++elements > SvgParser::maxElements)
-            return false;
-    }
+    if (!readWhole(m_svg))
+        return false;
     const int root = m_svg.indexOf("<svg");
     if (root < 0 || !startsElement(root, "svg"))
         return false;

@@ -25,6 +25,12 @@ public:
     // Page i as a document of its own.
     QByteArray document(int page) const;
 
+    // The elements of a drawing as a reader counts them (every start tag).
+    static qint64 elementCount(const QByteArray &svg);
+    // Whether a reader reads the whole drawing: it reads no more than
+    // SvgParser::maxElements elements, and stops at that.
+    static bool readWhole(const QByteArray &svg);
+
 private:
     bool split();
     bool onlyDefinitions(int from, int to) const;

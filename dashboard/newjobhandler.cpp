@@ -18,6 +18,7 @@
 #include "common/utilities/networking/socket.h"
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 #include "dashboard/convertedpages.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/printerdata.h"
@@ -760,12 +761,23 @@ void NewJobHandler::addJobDataToDatabase(QString id, QByteArray svgData)
 void NewJobHandler::addJobDataRows(const std::shared_ptr<PrinterData> &job)
 {
     const QString id = job->id();
+    // A drawing of more elements than the job manager reads is not stored:
+    // the job would open with its last pages missing, or not at all. Told
+    // apart before it is read (it would be read only as far as the limit),
+    // and again as it is stored (correcting it adds elements).
+    QByteArray drawing;
+    if (ConvertedPages::readWhole(m_storingSvg))
+        drawing = storedDrawing(m_storingSvg, job);
+    if (drawing.isEmpty() || !ConvertedPages::readWhole(drawing)) {
+        refuseUnreadableDrawing(job);
+        return;
+    }
     const auto table = DBMain::inst().jobDataTable();
     int jobDataId = -1;
     if (table) {
         EntryStructure row = table->unpackStructure();
         row.setAllNull();
-        row.set(QStringLiteral("JobData"), storedDrawing(m_storingSvg, job));
+        row.set(QStringLiteral("JobData"), drawing);
         row.set(QStringLiteral("OriginalJobData"), QByteArray(""));
         // The job's rows are stored together or not at all: a clear of the
         // jobs between its drawing and its row would leave a job without
@@ -782,6 +794,22 @@ void NewJobHandler::addJobDataRows(const std::shared_ptr<PrinterData> &job)
         return;
     }
     addJobToDatabase(id, jobDataId);
+}
+
+void NewJobHandler::refuseUnreadableDrawing(const std::shared_ptr<PrinterData> &job)
+{
+    qCritical() << "The drawing of the print job has more elements than the job manager reads; discarding it:"
+                << job->id() << job->title() << ConvertedPages::elementCount(m_storingSvg) << "elements converted";
+    emit errorSignal(QStringLiteral("Dashboard Error"),
+                     tr("The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.")
+                             .arg(SvgParser::maxElements)
+                         + QLatin1Char('\n') + tr("Discarding the job now."));
+    m_storeAttempts = 0;
+    m_storingId.clear();
+    m_storingSvg.clear();
+    // Refused for good: nothing of it is taken in again at the next start.
+    job->removeSpoolFile();
+    popCurrentJobFromQueue();
 }
 
 QByteArray NewJobHandler::storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job)

@@ -172,6 +172,9 @@ private:
     void addJobDataRows(const std::shared_ptr<PrinterData> &job);
     // The drawing as it is stored: corrected, and placed for the job's table.
     static QByteArray storedDrawing(const QByteArray &svg, const std::shared_ptr<PrinterData> &job);
+    // The current job's drawing has more elements than the job manager
+    // reads: the operator is told and the job is discarded.
+    void refuseUnreadableDrawing(const std::shared_ptr<PrinterData> &job);
     // Keeps the current job first in the queue and stores it again later.
     void keepForRetry(const std::shared_ptr<PrinterData> &job, const QString &table);
     // Whether the job of a spool file left over was stored before the last

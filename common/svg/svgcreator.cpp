@@ -841,6 +841,11 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
         writer.writeAttribute(QStringLiteral("height"), img->getImage().height());
         writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QLatin1String("none"));
         writer.writeAttribute(QStringLiteral("predithered"), img->isPredithered() ? 1 : 0);
+        if (!img->jpegData().isEmpty()) {
+            writer.writeAttribute(QStringLiteral("xlink:href"), QStringLiteral("data:image/jpeg;base64,")
+                                                                    + QString::fromLatin1(img->jpegData().toBase64()));
+            break;
+        }
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);

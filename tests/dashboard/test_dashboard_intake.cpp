@@ -565,3 +565,76 @@ TEST_F(DashboardIntake, AHundredPagesOfPlainTextComeInWithEveryLetter)
         EXPECT_LT(difference, 4.0) << "page " << page;
     }
 }
+
+namespace {
+
+// Pages of small print (a parts catalogue set at 4 points): about 22,000
+// letters a page, each letter a use of its glyph's outline once converted.
+QByteArray smallPrintJob(const QString &title, int pages)
+{
+    static const QByteArray line = "Part 4711-B stainless bracket, 40 x 25 mm, brushed, per 10 pieces; see "
+                                   "page 12 for the matching screws, washers and the mounting plate.";
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8() + "\n%%BoundingBox: 0 0 612 792\n%%Pages: "
+        + QByteArray::number(pages) + "\n%%EndComments\n/Helvetica findfont 4 scalefont setfont\n";
+    for (int page = 1; page <= pages; ++page) {
+        ps += "%%Page: " + QByteArray::number(page) + ' ' + QByteArray::number(page) + '\n';
+        for (int row = 0; row < 152; ++row)
+            ps += "10 " + QByteArray::number(780 - 5 * row) + " moveto (" + line + line.left(12) + ") show\n";
+        ps += "showpage\n";
+    }
+    return ps + "%%EOF\n";
+}
+
+// The pages of a stored drawing as the job manager's reader reads it; -1
+// when the reader does not read it (more elements than it reads).
+int pagesTheReaderReads(const QByteArray &svg)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser reader(doc);
+    reader.parse(svg);
+    return reader.elementLimitExceeded() ? -1 : doc->getPageCount();
+}
+
+} // namespace
+
+// Small print on more pages than the job manager reads in one drawing
+// (26 pages of about 22,000 letters, some 570,000 elements, 34 MB of SVG:
+// under the converter's size limit, over the reader's element limit). The
+// job is not stored in part: either every page is stored and the job
+// manager's reader reads them, or the operator is told that the job was
+// too large, and the job behind it is stored. (It used to be stored cut
+// off after 500,000 elements: the last pages were missing, and nobody was
+// told.)
+TEST_F(DashboardIntake, SmallPrintOnMorePagesThanTheJobManagerReadsIsNeverStoredInPart)
+{
+    constexpr int kPages = 26;
+    startDashboard();
+    CupsJobs cups;
+    CupsJobs::Job &large = cups.add(QStringLiteral("catalogue"),
+                                    writeJob(QStringLiteral("catalogue.ps"), smallPrintJob(QStringLiteral("Catalogue"), kPages)));
+    CupsJobs::Job &behind = cups.add(QStringLiteral("behind"), writeJob(QStringLiteral("behind-catalogue.ps"),
+                                                                        linesJob(QStringLiteral("Behind the catalogue"), 3)));
+    ASSERT_TRUE(cups.runAll(false, 120000));
+    EXPECT_EQ(large.lastExit(), kBackendOk) << large.err.toStdString();
+    EXPECT_EQ(behind.lastExit(), kBackendOk) << behind.err.toStdString();
+    ASSERT_EVENTUALLY(storedCount({QStringLiteral("Behind the catalogue")}) == 1, 240000)
+        << output().right(4000).toStdString();
+    EXPECT_EQ(storedJobs().value(QStringLiteral("Behind the catalogue")), 3);
+    std::cout << "[figures] dashboard peak resident after " << kPages << " pages of small print: "
+              << peakResidentMb(dashboard.processId()) << " MB" << std::endl;
+
+    const QString file = dir.filePath(QStringLiteral("catalogue.svg"));
+    sql(QStringLiteral("SELECT writefile('%1', d.JobData) FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL "
+                       "SELECT Name, JobDataID FROM Jobs) n JOIN JobData d ON d.ID = n.JobDataID WHERE n.Name = "
+                       "'Catalogue'")
+            .arg(file));
+    QFile stored(file);
+    if (stored.open(QIODevice::ReadOnly)) {
+        const QByteArray svg = stored.readAll();
+        std::cout << "[figures] stored drawing: " << svg.size() << " bytes" << std::endl;
+        EXPECT_EQ(pagesTheReaderReads(svg), kPages) << "stored in part, or stored and not read";
+    } else {
+        EXPECT_EQ(storedCount({QStringLiteral("Catalogue")}), 0);
+        EXPECT_TRUE(output().contains("The job is too large")) << output().right(4000).toStdString();
+    }
+}

@@ -47,6 +47,8 @@ ImageNode::ImageNode(const QByteArray &data, bool predithered, const QSizeF &siz
     if (decoded.width() > 0 || decoded.height() > 0)
         transform = QTransform::fromScale(sx, sy);
     image = decoded;
+    if (!decoded.isNull() && data.startsWith("\xFF\xD8\xFF"))
+        jpeg = data;
     contentChanged();
     requestUpdate();
 }
@@ -59,6 +61,7 @@ ImageNode::ImageNode(const QImage &image, bool predithered, SNode *parent)
 SNode *ImageNode::clone(SNode *newParent) const
 {
     auto *copy = new ImageNode(image, predithered, newParent);
+    copy->jpeg = jpeg;
     baseSNodeClone(copy, this);
     copy->position = position;
     return copy;

@@ -26,8 +26,14 @@ public:
     void setImage(const QImage &img)
     {
         image = img;
+        // The picture is no longer the one it was read as.
+        jpeg.clear();
         contentChanged();
     }
+    // The JPEG data the image was read from while it is unchanged (empty
+    // otherwise): written back as it came, a photo keeps its size, not the
+    // several times larger size of its pixels written as PNG.
+    const QByteArray &jpegData() const { return jpeg; }
     const QPointF &getPosition() const { return position; }
     bool isPredithered() const { return predithered; }
 
@@ -40,6 +46,7 @@ public:
 
 private:
     QImage image;
+    QByteArray jpeg;
     QPointF position;
     bool predithered = false;
 };

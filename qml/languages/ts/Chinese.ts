@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>工作已保留，將於下次啟動時重新接收。</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>工作太大：其圖形有超過 %1 個部分，超出 Job Manager 能開啟的範圍。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>De opdracht wordt bewaard en bij de volgende start opnieuw ingelezen.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>De opdracht is te groot: de tekening heeft meer dan %1 delen, meer dan de Job Manager kan openen.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

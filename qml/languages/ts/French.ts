@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Le travail est conservé et sera repris au prochain démarrage.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Le travail est trop volumineux : son dessin compte plus de %1 éléments, plus que le Job Manager ne peut ouvrir.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

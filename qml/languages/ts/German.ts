@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Der Auftrag wird aufbewahrt und beim nächsten Start erneut übernommen.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Der Auftrag ist zu groß: Seine Zeichnung hat mehr als %1 Teile, mehr als der Job Manager öffnen kann.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

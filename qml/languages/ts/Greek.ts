@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Η εργασία διατηρείται και θα παραληφθεί ξανά στην επόμενη εκκίνηση.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Η εργασία είναι πολύ μεγάλη: το σχέδιό της έχει πάνω από %1 μέρη, περισσότερα από όσα μπορεί να ανοίξει το Job Manager.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

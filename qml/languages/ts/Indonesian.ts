@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Pekerjaan disimpan dan akan diambil lagi saat mulai berikutnya.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Pekerjaan terlalu besar: gambarnya memiliki lebih dari %1 bagian, lebih dari yang dapat dibuka Job Manager.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Il lavoro viene conservato e ripreso al prossimo avvio.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Il lavoro è troppo grande: il suo disegno ha più di %1 parti, più di quante il Job Manager possa aprire.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

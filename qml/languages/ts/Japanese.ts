@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>ジョブは保持され、次回の起動時に再度取り込まれます。</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>ジョブが大きすぎます。図形が%1個を超える部分を含み、Job Managerで開ける量を超えています。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>O trabalho é mantido e será recebido novamente no próximo início.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>O trabalho é grande demais: seu desenho tem mais de %1 partes, mais do que o Job Manager consegue abrir.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Задание сохранено и будет принято снова при следующем запуске.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Задание слишком большое: в его рисунке больше %1 частей — больше, чем может открыть Job Manager.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Úloha sa ponechá a prevezme sa znova pri ďalšom spustení.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Úloha je príliš veľká: jej kresba má viac ako %1 častí, viac, než dokáže Job Manager otvoriť.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>El trabajo se conserva y se recibirá de nuevo en el próximo inicio.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>El trabajo es demasiado grande: su dibujo tiene más de %1 partes, más de las que el Job Manager puede abrir.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Jobbet behålls och tas emot igen vid nästa start.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Jobbet är för stort: ritningen har mer än %1 delar, fler än Job Manager kan öppna.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>İş saklanır ve bir sonraki başlatmada yeniden alınır.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>İş çok büyük: çiziminde %1 parçadan fazlası var, Job Manager'ın açabileceğinden fazla.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2591,6 +2591,10 @@
             <source>The job is kept and taken in again at the next start.</source>
             <translation>Công việc được giữ lại và sẽ được nhận lại ở lần khởi động tiếp theo.</translation>
         </message>
+        <message>
+            <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
+            <translation>Công việc quá lớn: bản vẽ có hơn %1 phần, nhiều hơn mức Job Manager có thể mở.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

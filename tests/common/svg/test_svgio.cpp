@@ -603,3 +603,43 @@ TEST(SvgReader, InlineJpegWhoseDataSpellsPng)
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(static_cast<ImageNode *>(images.front())->getImage().size(), QSize(8, 6));
 }
+
+// A photo read as JPEG is written back as the JPEG it came as, byte for
+// byte, read and written again as often as the drawing is; a picture changed
+// since is written as PNG. (It was always written as PNG: a page of photos
+// from a layout program grew six times larger when it was stored.)
+TEST(SvgWriter, AJpegPhotoIsWrittenBackAsItCame)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 255));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPEG", 80));
+    const QByteArray href = "data:image/jpeg;base64," + jpeg.toBase64();
+    auto doc = read(wrap("<image x=\"1\" y=\"2\" width=\"64\" height=\"48\" xlink:href=\"" + href + "\"/>"));
+    QByteArray written = write(doc);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(written.contains(href)) << written.left(400).toStdString();
+        EXPECT_FALSE(written.contains("data:image/png"));
+        doc = read(written);
+        written = write(doc);
+    }
+    const std::vector<SNode *> images = nodesOfType(doc.get(), SNode::TypeImage);
+    ASSERT_EQ(images.size(), 1u);
+    auto *image = static_cast<ImageNode *>(images.front());
+    EXPECT_EQ(image->getImage().size(), QSize(64, 48));
+    // A copy (copy and paste) is the same photo.
+    std::unique_ptr<SNode> copy(image->clone(nullptr));
+    EXPECT_EQ(static_cast<ImageNode *>(copy.get())->jpegData(), jpeg);
+
+    QImage changed = image->getImage();
+    changed.invertPixels();
+    image->setImage(changed);
+    const QByteArray rewritten = write(doc);
+    EXPECT_FALSE(rewritten.contains("data:image/jpeg")) << "the changed picture is not the JPEG it was read as";
+    EXPECT_TRUE(rewritten.contains("data:image/png;base64,"));
+}
