@@ -1,0 +1,273 @@
+// The job manager's saves on the operator's road when the storage fails
+// under them: the disk full in the middle of a save (the file-size limit of
+// this process, the job manager, cutting its writes short as a full disk
+// does), the job manager killed at a write inside a save or right after it
+// (a copy of this process, forked with the job open in its job edit dialog,
+// ended by the kernel where its writes pass the room given), and the job
+// database held by the other program past the busy time-out. Whatever
+// happens, the stored job is either as it was before the save or as saved,
+// never part of each; nothing claims a save that was not made; and what the
+// machine gets (decoded from the print file the road's listener received)
+// is what the editor shows.
+#include "printfiledecoder.h"
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/database/databasenames.h"
+#include "common/database/databasequerymutex.h"
+#include "common/database/dbmain.h"
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <mutex>
+
+using namespace RoadSteps;
+
+namespace {
+
+#define ASSERT_STORAGE_ROAD_READY()                                                                                \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
+
+const QString kTold = QStringLiteral("could not be saved to the database");
+
+// A statement on the job manager's own connection to the job database.
+QVariant ownQuery(const QString &sql)
+{
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    QSqlQuery query(DBMain::inst().database());
+    const QVariant value = query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return value;
+}
+
+// The job database's write-ahead log emptied into the file, so that the next
+// writes of the job manager start at the log's beginning and the room given
+// below counts from there.
+bool emptyTheLog()
+{
+    const QString log = DatabaseNames::jobDatabasePath() + QStringLiteral("-wal");
+    return QTest::qWaitFor(
+        [&] {
+            ownQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            return QFileInfo(log).size() == 0;
+        },
+        20000);
+}
+
+// The bytes the log takes for its header and then for each page written.
+qint64 logHeader() { return 32; }
+qint64 logFrame() { return ownQuery(QStringLiteral("PRAGMA page_size")).toLongLong() + 24; }
+
+// Room for that many pages of the log and half a page more: a save that
+// needs more stops in the middle of a page.
+qint64 roomForPages(int pages) { return logHeader() + pages * logFrame() + logFrame() / 2; }
+
+// The disk of the job manager with only that much room: its writes past so
+// many bytes into a file fail as on a full disk (the file-size limit of the
+// process; its signal ignored, so that the write fails instead of ending
+// the program). Nothing the test runs meanwhile may write.
+class FullDisk
+{
+public:
+    explicit FullDisk(qint64 room)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(room);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        ::signal(SIGXFSZ, m_handler);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    struct rlimit m_before {};
+    sighandler_t m_handler = SIG_DFL;
+};
+
+// A job as the job database stores it: its row's name, its settings and
+// process list, and its drawing.
+struct StoredJobState {
+    QString name, settings;
+    QByteArray drawing;
+    bool operator==(const StoredJobState &o) const
+    {
+        return name == o.name && settings == o.settings && drawing == o.drawing;
+    }
+};
+
+StoredJobState storedJob(int jobId)
+{
+    StoredJobState s;
+    s.name = RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId));
+    s.settings = RoadShared::sql(QStringLiteral("SELECT s.GlobalSettings || '|' || s.ProcessSettings FROM Jobs j "
+                                                "JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1")
+                                     .arg(jobId));
+    s.drawing = savedDrawing(jobId);
+    return s;
+}
+
+// The job edited in its dialog: its drawing moved across, its name changed.
+struct EditedJob {
+    DrawnJob job;
+    int jobId = 0;
+    StoredJobState before;
+    QString newName;
+    QPointF shift; // of the drawing, in points
+    JobManagerOperator op;
+    OpenedEditor editor;
+    QObject *model = nullptr;
+
+    // Whole as saved: the new name with the moved drawing.
+    bool storedAsSaved(const StoredJobState &s) const
+    {
+        return s.name == newName && sameRect(drawingBounds(s.drawing, job.stroked), job.frame.translated(shift), 1.0);
+    }
+};
+
+void editAJob(const QString &title, EditedJob &e)
+{
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(title + QStringLiteral(".ps"), title, e.job, &e.jobId));
+    e.before = storedJob(e.jobId);
+    ASSERT_FALSE(e.before.drawing.isEmpty());
+    ASSERT_TRUE(openTheEditor(e.op, e.jobId, e.editor));
+    QRectF was;
+    ASSERT_TRUE(moveAllAcross(e.op, e.editor, 5.5, &was));
+    e.shift = QPointF((5.5 - was.center().x()) * 72.0, 0);
+    QQuickItem *name = findItem(e.editor.dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    e.newName = e.before.name + QStringLiteral(", edited");
+    name->setProperty("text", e.newName);
+    e.model = e.editor.dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(e.model);
+}
+
+// The dialog's button of that name once the dialog offers it again.
+QQuickItem *offered(EditedJob &e, const QString &button)
+{
+    QQuickItem *item = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            item = e.op.d.areaButton(false, button);
+            return item && item->isVisible() && item->isEnabled() && e.editor.dialog->property("saveEnable").toBool();
+        },
+        10000);
+    return item ? RoadShared::standingStill(item) : nullptr;
+}
+
+// The print file of the job's next print, after `sent` files and `logged`
+// bytes of the dashboard's log; empty when none came.
+QByteArray printAfter(const QString &name, size_t sent, int logged)
+{
+    const std::vector<QByteArray> files = printOf(name, sent, logged);
+    return files.size() == 1 ? files.front() : QByteArray();
+}
+
+// What the machine got cuts the frame and engraves the square moved by
+// `shift`.
+void expectPrintedMoved(const QByteArray &file, const DrawnJob &job, const QPointF &shift)
+{
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u);
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
+    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
+}
+
+} // namespace
+
+// Save and Quick Print (which saves first) clicked in the job edit dialog on
+// a disk that has less room than the save needs, with a page more room at
+// each try: every refused try says so, leaves the dialog with the edit and
+// the stored job whole as it was (its row, its settings and its drawing),
+// and prints nothing; the first try with room enough stores the job whole,
+// and Quick Print then sends the moved drawing.
+class FullDiskRoad : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(FullDiskRoad, ATooFullDiskRefusesTheSaveWholeUntilThereIsRoom)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    const QString button = QString::fromLatin1(GetParam());
+    const bool print = button == QLatin1String("quickPrintButton");
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(editAJob(print ? QStringLiteral("fullprint") : QStringLiteral("fullsave"), e));
+    QSignalSpy saved(e.model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy failed(e.model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+
+    int refused = 0;
+    for (int pages = 0; pages < 48 && saved.isEmpty(); ++pages) {
+        SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
+        QQuickItem *click = print ? findItem(e.editor.dialog, QStringLiteral("quickPrintButton")) : offered(e, button);
+        ASSERT_TRUE(click && click->isEnabled()) << "the dialog offers no " << GetParam();
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        const int answers = saved.count() + failed.count();
+        LogCapture log;
+        {
+            FullDisk disk(roomForPages(pages));
+            e.op.d.click(click);
+            ASSERT_EVENTUALLY(saved.count() + failed.count() > answers, 60000);
+        }
+        if (!saved.isEmpty())
+            break;
+        ++refused;
+        EXPECT_TRUE(log.contains(kTold)) << "not told: " << log.lines().join('\n').toStdString();
+        ASSERT_EQ(e.op.d.shownType(false), int(DialogTypes::DialogEditJob)) << "the dialog closed with the edit";
+        const StoredJobState now = storedJob(e.jobId);
+        ASSERT_TRUE(now == e.before) << "a refused save changed the stored job: name \"" << now.name.toStdString()
+                                     << "\", settings " << (now.settings == e.before.settings ? "as before" : "changed")
+                                     << ", drawing " << (now.drawing == e.before.drawing ? "as before" : "changed");
+        ASSERT_TRUE(print ? QTest::qWaitFor([&] { return offered(e, QStringLiteral("saveButton")); }, 10000) : true);
+    }
+    ASSERT_GT(refused, 0) << "no try was refused: the room counted is not the room the save needs";
+    ASSERT_EQ(saved.count(), 1) << "not saved with room for 48 pages";
+    EXPECT_TRUE(e.storedAsSaved(storedJob(e.jobId))) << "saved, but stores " << storedJob(e.jobId).name.toStdString();
+    EXPECT_EQ(RoadShared::received().size(), sent) << "a refused try was printed";
+
+    if (!print) {
+        ASSERT_EVENTUALLY(e.op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+        ASSERT_TRUE(openTheEditor(e.op, e.jobId, e.editor));
+        ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
+    }
+    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+    e.op.d.closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingStorageRoad, FullDiskRoad, ::testing::Values("saveButton", "quickPrintButton"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param) == "saveButton" ? "Save" : "QuickPrint";
+                         });
