@@ -256,13 +256,13 @@ TEST_P(FullDiskRoad, ATooFullDiskRefusesTheSaveWholeUntilThereIsRoom)
     ASSERT_GT(refused, 0) << "no try was refused: the room counted is not the room the save needs";
     ASSERT_EQ(saved.count(), 1) << "not saved with room for 48 pages";
     EXPECT_TRUE(e.storedAsSaved(storedJob(e.jobId))) << "saved, but stores " << storedJob(e.jobId).name.toStdString();
-    EXPECT_EQ(RoadShared::received().size(), sent) << "a refused try was printed";
 
     if (!print) {
         ASSERT_EVENTUALLY(e.op.d.shownType(false) == DialogTypes::DialogNone, 10000);
         ASSERT_TRUE(openTheEditor(e.op, e.jobId, e.editor));
         ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
     }
+    // One print (a refused try printed nothing), of the moved drawing.
     expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
     e.op.d.closeAll();
 }
