@@ -19,6 +19,7 @@
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "job-manager/mainwindowjm.h"
 
@@ -271,3 +272,67 @@ INSTANTIATE_TEST_SUITE_P(FailingStorageRoad, FullDiskRoad, ::testing::Values("sa
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return std::string(info.param) == "saveButton" ? "Save" : "QuickPrint";
                          });
+
+// Save As of an edited job on a disk with a page more room at each try: a
+// refused try says so and stores nothing (no copy, no rows of one, the
+// original as it was); the first try with room enough stores the copy whole
+// with the moved drawing, which Quick Print from the job list then sends.
+TEST(FailingStorageRoad, SaveAsOntoATooFullDiskStoresTheCopyWholeOrNothing)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(editAJob(QStringLiteral("fullcopy"), e));
+    QSignalSpy saved(e.model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy failed(e.model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    const QString rows = QStringLiteral("SELECT (SELECT MAX(ID) FROM Jobs) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM JobData)");
+    const QString rowsBefore = RoadShared::sql(rows);
+    const int newest = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt();
+
+    int refused = 0;
+    for (int pages = 0; pages < 48 && saved.isEmpty(); ++pages) {
+        SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
+        if (e.op.d.shownType(true) != DialogTypes::DialogJobSaveAs) {
+            QQuickItem *saveAs = offered(e, QStringLiteral("saveAsButton"));
+            ASSERT_TRUE(saveAs) << "the dialog offers no Save As";
+            e.op.d.click(saveAs);
+            ASSERT_EVENTUALLY(e.op.d.shownType(true) == DialogTypes::DialogJobSaveAs, 10000) << "Save As asks nothing";
+        }
+        QQuickItem *saveCopy = nullptr;
+        ASSERT_EVENTUALLY((saveCopy = e.op.d.areaButton(true, QStringLiteral("saveButton"))) && saveCopy->isEnabled(),
+                          10000);
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        const int answers = saved.count() + failed.count();
+        LogCapture log;
+        {
+            FullDisk disk(roomForPages(pages));
+            e.op.d.click(RoadShared::standingStill(saveCopy));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() + failed.count() > answers; }, 30000))
+                << "neither saved nor refused: " << log.lines().join('\n').toStdString();
+        }
+        if (!saved.isEmpty())
+            break;
+        ++refused;
+        EXPECT_TRUE(log.contains(kTold)) << "not told: " << log.lines().join('\n').toStdString();
+        ASSERT_EQ(e.op.d.shownType(false), int(DialogTypes::DialogEditJob)) << "the dialog closed with the edit";
+        ASSERT_EQ(RoadShared::sql(rows), rowsBefore) << "a refused Save As left rows behind";
+        ASSERT_TRUE(storedJob(e.jobId) == e.before) << "a refused Save As changed the original";
+    }
+    ASSERT_GT(refused, 0) << "no try was refused: the room counted is not the room the save needs";
+    ASSERT_EQ(saved.count(), 1) << "not saved with room for 48 pages";
+    const int copyId = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt();
+    ASSERT_GT(copyId, newest) << "Save As stored no job";
+    EXPECT_TRUE(sameRect(drawingBounds(savedDrawing(copyId), e.job.stroked), e.job.frame.translated(e.shift), 1.0))
+        << "the copy stores " << inches(drawingBounds(savedDrawing(copyId), e.job.stroked));
+    EXPECT_TRUE(storedJob(e.jobId) == e.before) << "the original changed";
+    ASSERT_EVENTUALLY(e.op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(e.op, lists->jobsModel(), copyId, &quickPrint));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    e.op.d.click(RoadShared::standingStill(quickPrint));
+    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+}
