@@ -336,3 +336,104 @@ TEST(FailingStorageRoad, SaveAsOntoATooFullDiskStoresTheCopyWholeOrNothing)
     e.op.d.click(RoadShared::standingStill(quickPrint));
     expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
 }
+
+namespace {
+
+// A job manager of its own (another process over the road's job database)
+// that opens the job, nudges its drawing, renames it and clicks Save, and
+// ends at the write that passes `room` bytes, or right after the save
+// reported itself made. True when it ended so; `saved` tells which, `nudged`
+// how far it moved the drawing (inches).
+::testing::AssertionResult savedAndKilled(int jobId, const QString &newName, qint64 room, bool *saved, double *nudged)
+{
+    QProcess child;
+    child.setProgram(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/tests/job-manager/talvex_save_kill_child"));
+    child.setArguments({QString::number(jobId), newName, QStringLiteral("10"), QString::number(room)});
+    child.start();
+    if (!child.waitForStarted(30000))
+        return ::testing::AssertionFailure() << "the job manager did not start";
+    if (!child.waitForFinished(150000)) {
+        child.kill();
+        child.waitForFinished(10000);
+        return ::testing::AssertionFailure() << "the job manager did not end";
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    if (child.exitStatus() != QProcess::CrashExit)
+        return ::testing::AssertionFailure() << "the job manager was not killed: exit code " << child.exitCode() << ", "
+                                             << child.readAllStandardError().right(2000).toStdString();
+    *saved = out.contains("saved\n");
+    const int at = out.indexOf("moved ");
+    *nudged = at < 0 ? 0 : out.mid(at + 6, out.indexOf('\n', at) - at - 6).toDouble();
+    if (at < 0)
+        return ::testing::AssertionFailure() << "killed before the save: " << child.readAllStandardError().right(2000).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// The job manager killed inside a save: another job manager over the road's
+// job database saves an edited job (drawing nudged, name changed) and is
+// ended by the kernel at its first write past the room given, one page more
+// at each try (in the middle of each page of the save's write), and at last
+// right after the save reported itself made. After each end the stored job
+// is whole, as before or as saved, and listed once; this job manager, which
+// opens the job afterwards, shows it as stored and Quick Print sends that.
+TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSaved)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("killed.ps"), QStringLiteral("killed"), job, &jobId));
+    const StoredJobState before = storedJob(jobId);
+    const QString newName = before.name + QStringLiteral(", killed");
+    const QString listed = QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE Name = '%1' OR Name = '%2'")
+                               .arg(before.name, newName);
+    const QString rows = QStringLiteral("SELECT (SELECT MAX(ID) FROM Jobs) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM JobData)");
+    const QString rowsBefore = RoadShared::sql(rows);
+    const int sameName = RoadShared::sql(listed).toInt();
+
+    bool saved = false;
+    double nudged = 0;
+    int killedInside = 0;
+    for (int pages = 0; pages < 24 && !saved; ++pages) {
+        SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        ASSERT_TRUE(savedAndKilled(jobId, newName, roomForPages(pages), &saved, &nudged));
+        const StoredJobState now = storedJob(jobId);
+        const bool asSaved = now.name == newName
+                             && sameRect(drawingBounds(now.drawing, job.stroked),
+                                         job.frame.translated(nudged * 72.0, 0), 0.5);
+        EXPECT_TRUE(now == before || asSaved)
+            << "half stored: name \"" << now.name.toStdString() << "\", settings "
+            << (now.settings == before.settings ? "as before" : "changed") << ", drawing "
+            << (now.drawing == before.drawing ? "as before" : "changed");
+        if (saved) {
+            EXPECT_TRUE(asSaved) << "reported as saved, but stores \"" << now.name.toStdString() << "\"";
+        }
+        EXPECT_EQ(RoadShared::sql(listed).toInt(), sameName) << "the job is listed twice or not at all";
+        EXPECT_EQ(RoadShared::sql(rows), rowsBefore) << "rows of half a save were left";
+        if (!saved)
+            ++killedInside;
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    ASSERT_GT(killedInside, 0) << "never killed inside the save";
+    ASSERT_TRUE(saved) << "not saved with room for 24 pages";
+    ASSERT_GT(nudged, 0.0);
+
+    // Opened again here: shown as stored, and printed as shown.
+    const QPointF shift(nudged * 72.0, 0);
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    QQuickItem *name = findItem(editor.dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), newName);
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    expectPrintedMoved(printAfter(job.stored.name, sent, logged), job, shift);
+    op.d.closeAll();
+}
