@@ -437,3 +437,48 @@ TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSav
     expectPrintedMoved(printAfter(job.stored.name, sent, logged), job, shift);
     op.d.closeAll();
 }
+
+// Quick Print in the job edit dialog while the other program holds the job
+// database for writing past the busy time-out: the save it starts with
+// cannot be made, the operator is told, nothing is printed and the stored
+// job stays as it was; once the database is free, Quick Print saves and
+// sends the moved drawing.
+TEST(FailingStorageRoad, QuickPrintWhileTheDatabaseIsHeldPrintsOnceItIsFree)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(editAJob(QStringLiteral("heldprint"), e));
+    QSignalSpy saved(e.model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy failed(e.model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
+    auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    {
+        LogCapture log;
+        ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 60000);
+        EXPECT_EQ(saved.count(), 0) << "saved while the database was held";
+        EXPECT_TRUE(log.contains(kTold)) << "not told: " << log.lines().join('\n').toStdString();
+        ASSERT_EQ(e.op.d.shownType(false), int(DialogTypes::DialogEditJob)) << "the dialog closed with the edit";
+    }
+    release.dismiss();
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_TRUE(storedJob(e.jobId) == e.before) << "the refused save changed the stored job";
+    EXPECT_EQ(RoadShared::received().size(), sent) << "printed while the save was refused";
+
+    ASSERT_TRUE(offered(e, QStringLiteral("saveButton"))) << "the dialog does not offer the save again";
+    ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
+    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+    EXPECT_TRUE(e.storedAsSaved(storedJob(e.jobId)));
+    e.op.d.closeAll();
+}
