@@ -181,11 +181,11 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     // disk that fills up, a database held by the other program or an end of
     // the program part way through leaves the job stored as it was, never
     // its new settings with its old drawing. An incoming job of the new jobs
-    // is stored again by the intake itself; it goes on without when the
-    // database is held.
+    // is stored again by the intake itself, and its save moves it into the
+    // job list in a transaction of its own: it is written as before.
     const bool newJobs = tableName() == QLatin1String("NewJobs");
     StoreTransaction store(DBMain::inst());
-    if (!store.begin() && !newJobs) {
+    if (!newJobs && !store.begin()) {
         m_savingInProgress = false;
         showSaveRefused();
         emit signal_jobDataSaveFailed(saveType);
@@ -233,7 +233,7 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
-    if (!store.commit()) {
+    if (!newJobs && !store.commit()) {
         // The disk had no room for what the rows became.
         m_savingInProgress = false;
         showSaveRefused();

@@ -214,14 +214,12 @@ void expectPrintedMoved(const QByteArray &file, const DrawnJob &job, const QPoin
 // the stored job whole as it was (its row, its settings and its drawing),
 // and prints nothing; the first try with room enough stores the job whole,
 // and Quick Print then sends the moved drawing.
-class FullDiskRoad : public ::testing::TestWithParam<const char *>
-{
-};
+namespace {
 
-TEST_P(FullDiskRoad, ATooFullDiskRefusesTheSaveWholeUntilThereIsRoom)
+void refusedUntilThereIsRoom(const char *clicked)
 {
     ASSERT_STORAGE_ROAD_READY();
-    const QString button = QString::fromLatin1(GetParam());
+    const QString button = QString::fromLatin1(clicked);
     const bool print = button == QLatin1String("quickPrintButton");
     EditedJob e;
     ASSERT_NO_FATAL_FAILURE(editAJob(print ? QStringLiteral("fullprint") : QStringLiteral("fullsave"), e));
@@ -234,7 +232,7 @@ TEST_P(FullDiskRoad, ATooFullDiskRefusesTheSaveWholeUntilThereIsRoom)
     for (int pages = 0; pages < 48 && saved.isEmpty(); ++pages) {
         SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
         QQuickItem *click = print ? findItem(e.editor.dialog, QStringLiteral("quickPrintButton")) : offered(e, button);
-        ASSERT_TRUE(click && click->isEnabled()) << "the dialog offers no " << GetParam();
+        ASSERT_TRUE(click && click->isEnabled()) << "the dialog offers no " << clicked;
         ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
         const int answers = saved.count() + failed.count();
         LogCapture log;
@@ -268,10 +266,19 @@ TEST_P(FullDiskRoad, ATooFullDiskRefusesTheSaveWholeUntilThereIsRoom)
     e.op.d.closeAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(FailingStorageRoad, FullDiskRoad, ::testing::Values("saveButton", "quickPrintButton"),
-                         [](const ::testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param) == "saveButton" ? "Save" : "QuickPrint";
-                         });
+} // namespace
+
+// (Plain tests, not a parameterised table: they must run in the road's
+// order, before the print bursts end the job manager's link.)
+TEST(FailingStorageRoad, SaveOntoATooFullDiskIsRefusedWholeUntilThereIsRoom)
+{
+    refusedUntilThereIsRoom("saveButton");
+}
+
+TEST(FailingStorageRoad, QuickPrintOntoATooFullDiskIsRefusedWholeUntilThereIsRoom)
+{
+    refusedUntilThereIsRoom("quickPrintButton");
+}
 
 // Save As of an edited job on a disk with a page more room at each try: a
 // refused try says so and stores nothing (no copy, no rows of one, the
