@@ -131,7 +131,7 @@ public slots:
     // False when the drawing could not be stored (its row gone, or the
     // database refused the write).
     bool saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData);
-    void copyJobData(int newJobDataId, QByteArray jobData);
+    bool copyJobData(int newJobDataId, QByteArray jobData);
     void setJobDatabaseInfo();
     void moveJobsFromUncategorized();
 

@@ -136,12 +136,11 @@ bool MainWindowJM::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray job
     return table->save(row);
 }
 
-void MainWindowJM::copyJobData(int newJobDataId, QByteArray jobData)
+bool MainWindowJM::copyJobData(int newJobDataId, QByteArray jobData)
 {
     const std::shared_ptr<JobDataTable> table = DBMain::inst().jobDataTable();
     EntryStructure row;
-    if (jobDataRowWithDrawing(table, newJobDataId, jobData, &row))
-        table->save(row);
+    return jobDataRowWithDrawing(table, newJobDataId, jobData, &row) && table->save(row);
 }
 
 void MainWindowJM::setJobDatabaseInfo()

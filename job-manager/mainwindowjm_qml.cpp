@@ -140,7 +140,14 @@ void MainWindowJM::initializeQmlModels()
                     jobs->noteDrawingStoreFailure();
             },
             Qt::DirectConnection);
-        connect(jobs, &QmlJobModel::signal_dataDatabaseCopy, this, &MainWindowJM::copyJobData);
+        connect(
+            jobs, &QmlJobModel::signal_dataDatabaseCopy, this,
+            [this, jobs](int jobDataId, QByteArray drawing) {
+                // A copy made without a drawing (no job-data row) has none to store.
+                if (jobDataId != -1 && !copyJobData(jobDataId, drawing))
+                    jobs->noteDrawingStoreFailure();
+            },
+            Qt::DirectConnection);
 
         // 5. The template row: the job's columns with its settings' columns.
         DBMain &db = DBMain::inst();

@@ -4,6 +4,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/jobdatatable.h"
 #include "common/database/settingstable.h"
+#include "common/database/storetransaction.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
@@ -179,6 +180,20 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     const EntryStructure job = parts.value(QString());
     const int goneRows = storesOfGoneRows();
     const int failures = storeFailures();
+    // The job's row, its settings row and its drawing are written as one: a
+    // disk that fills up, a database held by the other program or an end of
+    // the program part way through leaves the job stored as it was, never
+    // its new settings with its old drawing. An incoming job of the new jobs
+    // is stored again by the intake itself, and its save moves it into the
+    // job list in a transaction of its own: it is written as before.
+    const bool newJobs = tableName() == QLatin1String("NewJobs");
+    StoreTransaction store(DBMain::inst());
+    if (!newJobs && !store.begin()) {
+        m_savingInProgress = false;
+        showSaveRefused();
+        emit signal_jobDataSaveFailed(saveType);
+        return false;
+    }
     setStoreFailuresShown(false);
     // A save limited to some of the job's own columns (a job filed
     // elsewhere) leaves its settings row as it is stored.
@@ -193,6 +208,7 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         // The job is gone (the other program removed it): nothing reports it
         // as saved (nor prints it), the edit stays in the job editor, and the
         // operator learns why.
+        store.abandon();
         m_savingInProgress = false;
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
@@ -203,23 +219,27 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
-    if (storeFailures() != failures && tableName() != QLatin1String("NewJobs")) {
+    if (storeFailures() != failures && !newJobs) {
         // Not written (the database held by the other program past the busy
-        // time-out): the same, but the job is still there to save again. An
-        // incoming job stays among the new jobs, which the intake stores
-        // again itself.
+        // time-out, the disk full): the same, but the job is still there to
+        // save again.
+        store.abandon();
         m_savingInProgress = false;
-        MessageDialog::inst()->showMessage(
-            QMessageBox::Warning, tr("Warning"),
-            tr("The job could not be saved to the database; the changes are still in the job editor.")
-                + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
-            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        showSaveRefused();
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
     if (updateJobData && !storeDrawing(job.get(QStringLiteral("JobDataID")).toInt(), svgDocIsDirty, jobData,
                                        originalJobData)) {
+        store.abandon();
         m_savingInProgress = false;
+        emit signal_jobDataSaveFailed(saveType);
+        return false;
+    }
+    if (!newJobs && !store.commit()) {
+        // The disk had no room for what the rows became.
+        m_savingInProgress = false;
+        showSaveRefused();
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
@@ -227,6 +247,15 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     m_savingInProgress = false;
     emit signal_jobDataSavedToDatabase(saveType);
     return true;
+}
+
+void QmlJobModel::showSaveRefused()
+{
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Warning, tr("Warning"),
+        tr("The job could not be saved to the database; the changes are still in the job editor.")
+            + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 bool QmlJobModel::storeDrawing(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,
@@ -253,33 +282,29 @@ bool QmlJobModel::requestDatabaseAddItem(bool updateFromColorModel)
                                           QByteArray(), QByteArray());
 }
 
-void QmlJobModel::undoAddedRows(int jobDataId, const QList<int> &settingsIds)
-{
-    const auto settings = DBMain::inst().table(m_settingsTableName.isEmpty() ? QStringLiteral("Settings")
-                                                                             : m_settingsTableName);
-    for (int id : settingsIds) {
-        if (settings && id != -1)
-            settings->remove(id);
-    }
-    const auto data = DBMain::inst().table(m_jobDataTableName.isEmpty() ? QStringLiteral("JobData")
-                                                                        : m_jobDataTableName);
-    if (data && jobDataId != -1)
-        data->remove(jobDataId);
-}
-
 bool QmlJobModel::requestDatabaseAddItemInternal(JobSaveTypes::SaveType saveType, bool, bool updateFromColorModel,
                                                  bool addJobData, bool, QByteArray jobData, QByteArray)
 {
     m_savingInProgress = true;
     updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
     const auto item = currentListItem();
-    const auto parts = splitJobRow(item->entries());
-    const auto fail = [this](int jobDataId, const QList<int> &settingsIds) {
-        // A failed add leaves no rows behind that no job refers to.
-        undoAddedRows(jobDataId, settingsIds);
+    // The row copied from, as it is: the ids and dates of the copy are set
+    // in it on the way, and it stays the row of its own job.
+    const EntryStructure original = item->entries();
+    const auto parts = splitJobRow(original);
+    // The new job's rows and its drawing are stored as one or not at all:
+    // no job without its drawing, and no rows that no job refers to.
+    StoreTransaction store(DBMain::inst());
+    const auto fail = [&]() {
+        store.abandon();
+        item->setEntry(original);
         m_savingInProgress = false;
+        showSaveRefused();
+        emit signal_jobDataSaveFailed(saveType);
         return false;
     };
+    if (!store.begin())
+        return fail();
 
     int jobDataId = -1;
     if (addJobData) {
@@ -289,7 +314,7 @@ bool QmlJobModel::requestDatabaseAddItemInternal(JobSaveTypes::SaveType saveType
         jobDataId = data ? data->add(blank, false) : -1;
         if (jobDataId == -1) {
             qWarning() << "Unable to add job: its drawing could not be stored.";
-            return fail(-1, {});
+            return fail();
         }
     }
     item->set(QStringLiteral("JobDataID"), jobDataId);
@@ -302,7 +327,7 @@ bool QmlJobModel::requestDatabaseAddItemInternal(JobSaveTypes::SaveType saveType
     const int settingsId = settings ? settings->add(settingsRow, false) : -1;
     if (settingsId == -1) {
         qWarning() << "Unable to add job: its settings could not be stored.";
-        return fail(jobDataId, {});
+        return fail();
     }
     item->set(QStringLiteral("SettingsID"), settingsId);
     item->set(QStringLiteral("Settings_ID"), settingsId);
@@ -312,7 +337,7 @@ bool QmlJobModel::requestDatabaseAddItemInternal(JobSaveTypes::SaveType saveType
     const int savedAsNewId = settings->add(settingsRow, false);
     if (savedAsNewId == -1) {
         qWarning() << "Unable to add job: its settings history could not be stored.";
-        return fail(jobDataId, {settingsId});
+        return fail();
     }
     item->set(QStringLiteral("SettingsHistory"),
               Table::stringPairListToXmlString({qMakePair(QStringLiteral("-2"), QString::number(savedAsNewId))}));
@@ -320,11 +345,26 @@ bool QmlJobModel::requestDatabaseAddItemInternal(JobSaveTypes::SaveType saveType
                                   QStringLiteral("Settings_CreationDate"), QStringLiteral("Settings_PrintDate")})
         item->set(column, now);
 
-    if (!doListAdd(item, tableName()))
-        return fail(jobDataId, {settingsId, savedAsNewId});
-
-    emit signal_settingsDatabaseAdd(settingsRow);
+    // The job's row (as the list's add stores it); listed once the whole job
+    // is stored.
+    if (!addToDatabase(item, tableName()))
+        return fail();
+    const int drawingFailures = m_drawingStoreFailures;
     emit signal_dataDatabaseCopy(jobDataId, jobData);
+    if (addJobData && m_drawingStoreFailures != drawingFailures) {
+        qWarning() << "Unable to add job: its drawing could not be stored.";
+        return fail();
+    }
+    if (!store.commit()) {
+        qWarning() << "Unable to add job: the database did not take it.";
+        return fail();
+    }
+    const int row = insertAddedItem(item, -1);
+    if (row != -1) {
+        update(row);
+        resetCount(true);
+    }
+    emit signal_settingsDatabaseAdd(settingsRow);
     emit signal_databaseAdd(item->entries());
     emit currentItemChanged_();
     emit signal_jobDataSavedToDatabase(saveType);

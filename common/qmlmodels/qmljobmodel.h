@@ -116,7 +116,9 @@ private:
     void applyBackgroundSave(quint64 sequence, int jobId, int jobDataId, JobSaveTypes::SaveType saveType,
                              bool bringToTop, bool updateFromColorModel, bool svgDocIsDirty,
                              const QByteArray &jobData, const QByteArray &originalJobData);
-    void undoAddedRows(int jobDataId, const QList<int> &settingsIds);
+    // Tells the operator that the job could not be stored and that the edit
+    // is still in the job editor.
+    void showSaveRefused();
     // Announces the drawing's save (signal_dataDatabaseSave); false, and the
     // operator told, when it could not be stored.
     bool storeDrawing(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,

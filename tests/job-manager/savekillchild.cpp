@@ -1,0 +1,170 @@
+// A job manager that ends inside a save, for the failing-storage road: the
+// job manager's application object and main window over the job database of
+// the road (the application-data folder it inherits), the job opened in the
+// job edit dialog through the dialog frame, its drawing nudged to the right
+// with the arrow key and its name changed, and Save clicked. From the click
+// on, its writes past the given number of bytes into a file end the process
+// at that write (the kernel's file-size signal, no handler, no core), as a
+// kill does; a save that gets through is reported on standard output
+// ("saved") and the process then kills itself at once.
+//
+//   talvex_save_kill_child <job id> <new name> <nudges> <room in bytes>
+//
+// Exit codes when it is not killed: 2 arguments, 3 the job did not open, 4
+// the drawing could not be nudged, 5 the save was refused, 6 no answer.
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/mdns/mdnsclient.h"
+#include "common/messages/messagedialog.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qtalvexapplication.h"
+#include "common/utilities/networking/localserver.h"
+#include "common/zglobal.h"
+#include "job-manager/jobmanagerapplication.h"
+#include "job-manager/mainwindowjm.h"
+#include "job-manager/startupregistrations.h"
+
+#include "tests/support/dialogframedriver.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void endWith(int code, const char *why)
+{
+    std::fprintf(stderr, "save kill child: %s\n", why);
+    std::fflush(stderr);
+    ::_exit(code);
+}
+
+bool selectJob(QmlJobModel *jobs, int jobId)
+{
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), 0, true);
+    auto select = [&] {
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
+                jobs->selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    for (int g = 0; !select() && g < jobs->count(); ++g)
+        if (jobs->isFolderRow(g))
+            jobs->selectItem(g);
+    return jobs->currentItemId() == jobId;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 5)
+        endWith(2, "usage: <job id> <new name> <nudges> <room in bytes>");
+    const int jobId = std::atoi(argv[1]);
+    const QString newName = QString::fromUtf8(argv[2]);
+    const int nudges = std::atoi(argv[3]);
+    const long long room = std::atoll(argv[4]);
+    // The job database is the road's; the program's sockets are its own, with
+    // a dashboard command server of its own, so that the road's dashboard
+    // keeps its one job manager.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR") + "/save-kill-child-" + QByteArray::number(::getpid());
+    QDir().mkpath(QString::fromLocal8Bit(runtime));
+    ::chmod(runtime.constData(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+    ::setenv("TALVEX_MESSAGE_AUTOANSWER", "1", 1);
+
+    JobManagerApplication app(argc, argv);
+    ZGlobal::registerQmlTypes();
+    ZGlobal::registerMetaTypes();
+    ZGlobal::registerQmlVisualTypes();
+    ZGlobal::installLibraryHooks();
+    StartupRegistrations::registerIntSetMetaType();
+    StartupRegistrations::registerVisionMetaTypes();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    LocalServer dashboard(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")));
+    dashboard.startServer();
+    MainWindowJM::setMdnsModelFactory(
+        [] { return std::make_shared<MdnsInfoModel>(std::make_unique<MdnsClient>(), false); });
+    app.startDatabaseThread();
+    app.createMainWindow(false, Version());
+    MainWindowJM *window = app.mainWindow();
+    if (!window)
+        endWith(3, "no main window");
+    window->resize(1200, 820);
+    window->showNormal();
+    (void)QTest::qWaitForWindowExposed(window->view());
+    QQuickItem *root = window->view()->rootObject();
+    DialogFrameDriver d(window->view(), root, root->property("dialogFrame").value<QObject *>());
+
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    if (!jobs || !QTest::qWaitFor([&] { return selectJob(jobs, jobId); }, 20000))
+        endWith(3, "the job is not listed");
+    DialogCase edit;
+    edit.type = DialogTypes::DialogEditJob;
+    edit.name = QStringLiteral("DialogEditJob");
+    QString why;
+    QQuickItem *dialog = d.open(edit, &why);
+    if (!dialog || !QTest::qWaitFor([&] { return dialog->property("svgLoaded").toBool(); }, 30000))
+        endWith(3, "the job edit dialog did not open");
+    QQuickItem *display = findItem(dialog, QStringLiteral("jobDisplay"));
+    QObject *info = display ? display->property("info").value<QObject *>() : nullptr;
+    if (!info)
+        endWith(3, "no display");
+    d.click(display);
+    display->forceActiveFocus();
+    QTest::keyClick(window->view(), Qt::Key_A, Qt::ControlModifier);
+    if (!QTest::qWaitFor([&] { return info->property("hasSelectedItems").toBool(); }, 5000))
+        endWith(4, "Ctrl+A selected nothing");
+    const QRectF before = info->property("selectionRectInInches").toRectF();
+    for (int i = 0; i < nudges; ++i)
+        QTest::keyClick(window->view(), Qt::Key_Right);
+    if (!QTest::qWaitFor([&] { return info->property("selectionRectInInches").toRectF().left() > before.left(); },
+                         5000))
+        endWith(4, "the arrow key did not move the drawing");
+    QQuickItem *name = findItem(dialog, QStringLiteral("nameField"));
+    if (!name)
+        endWith(3, "no name field");
+    name->setProperty("text", newName);
+    std::printf("moved %.6f\n", info->property("selectionRectInInches").toRectF().left() - before.left());
+    std::fflush(stdout);
+
+    auto *model = qobject_cast<QmlJobModel *>(dialog->property("model").value<QObject *>());
+    QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
+    if (!model || !save || !QTest::qWaitFor([&] { return save->isEnabled(); }, 10000))
+        endWith(3, "no Save");
+    QObject::connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, [] {
+        // Right after the save reported itself made.
+        std::printf("saved\n");
+        std::fflush(stdout);
+        ::raise(SIGKILL);
+    });
+    QObject::connect(model, &QmlJobModel::signal_jobDataSaveFailed, [] { endWith(5, "the save was refused"); });
+
+    // From here on the disk has that much room, and a write past it ends the
+    // program.
+    struct rlimit none {0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(room);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    d.click(save);
+    QTimer::singleShot(60000, &app, [] { endWith(6, "no answer to Save"); });
+    app.exec();
+    return 7;
+}

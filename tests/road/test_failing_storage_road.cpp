@@ -1,0 +1,491 @@
+// The job manager's saves on the operator's road when the storage fails
+// under them: the disk full in the middle of a save (the file-size limit of
+// this process, the job manager, cutting its writes short as a full disk
+// does), the job manager killed at a write inside a save or right after it
+// (a copy of this process, forked with the job open in its job edit dialog,
+// ended by the kernel where its writes pass the room given), and the job
+// database held by the other program past the busy time-out. Whatever
+// happens, the stored job is either as it was before the save or as saved,
+// never part of each; nothing claims a save that was not made; and what the
+// machine gets (decoded from the print file the road's listener received)
+// is what the editor shows.
+#include "printfiledecoder.h"
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/database/databasenames.h"
+#include "common/database/databasequerymutex.h"
+#include "common/database/dbmain.h"
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <mutex>
+
+using namespace RoadSteps;
+
+namespace {
+
+#define ASSERT_STORAGE_ROAD_READY()                                                                                \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
+
+const QString kTold = QStringLiteral("could not be saved to the database");
+
+// A statement on the job manager's own connection to the job database.
+QVariant ownQuery(const QString &sql)
+{
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    QSqlQuery query(DBMain::inst().database());
+    const QVariant value = query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return value;
+}
+
+// The job database's write-ahead log emptied into the file, so that the next
+// writes of the job manager start at the log's beginning and the room given
+// below counts from there.
+bool emptyTheLog()
+{
+    const QString log = DatabaseNames::jobDatabasePath() + QStringLiteral("-wal");
+    return QTest::qWaitFor(
+        [&] {
+            ownQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            return QFileInfo(log).size() == 0;
+        },
+        20000);
+}
+
+// The bytes the log takes for its header and then for each page written.
+qint64 logHeader() { return 32; }
+qint64 logFrame() { return ownQuery(QStringLiteral("PRAGMA page_size")).toLongLong() + 24; }
+
+// Room for that many pages of the log and half a page more: a save that
+// needs more stops in the middle of a page.
+qint64 roomForPages(int pages) { return logHeader() + pages * logFrame() + logFrame() / 2; }
+
+// The disk of the job manager with only that much room: its writes past so
+// many bytes into a file fail as on a full disk (the file-size limit of the
+// process; its signal ignored, so that the write fails instead of ending
+// the program). Nothing the test runs meanwhile may write.
+class FullDisk
+{
+public:
+    explicit FullDisk(qint64 room)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(room);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        ::signal(SIGXFSZ, m_handler);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    struct rlimit m_before {};
+    sighandler_t m_handler = SIG_DFL;
+};
+
+// A job as the job database stores it: its row's name, its settings and
+// process list, and its drawing.
+struct StoredJobState {
+    QString name, settings;
+    QByteArray drawing;
+    bool operator==(const StoredJobState &o) const
+    {
+        return name == o.name && settings == o.settings && drawing == o.drawing;
+    }
+};
+
+StoredJobState storedJob(int jobId)
+{
+    StoredJobState s;
+    s.name = RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId));
+    s.settings = RoadShared::sql(QStringLiteral("SELECT s.GlobalSettings || '|' || s.ProcessSettings FROM Jobs j "
+                                                "JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1")
+                                     .arg(jobId));
+    s.drawing = savedDrawing(jobId);
+    return s;
+}
+
+// The job edited in its dialog: its drawing moved across, its name changed.
+struct EditedJob {
+    DrawnJob job;
+    int jobId = 0;
+    StoredJobState before;
+    QString newName;
+    QPointF shift; // of the drawing, in points
+    JobManagerOperator op;
+    OpenedEditor editor;
+    QObject *model = nullptr;
+
+    // Whole as saved: the new name with the moved drawing.
+    bool storedAsSaved(const StoredJobState &s) const
+    {
+        return s.name == newName && sameRect(drawingBounds(s.drawing, job.stroked), job.frame.translated(shift), 1.0);
+    }
+};
+
+void editAJob(const QString &title, EditedJob &e)
+{
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(title + QStringLiteral(".ps"), title, e.job, &e.jobId));
+    e.before = storedJob(e.jobId);
+    ASSERT_FALSE(e.before.drawing.isEmpty());
+    ASSERT_TRUE(openTheEditor(e.op, e.jobId, e.editor));
+    QRectF was;
+    ASSERT_TRUE(moveAllAcross(e.op, e.editor, 5.5, &was));
+    e.shift = QPointF((5.5 - was.center().x()) * 72.0, 0);
+    QQuickItem *name = findItem(e.editor.dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    e.newName = e.before.name + QStringLiteral(", edited");
+    name->setProperty("text", e.newName);
+    e.model = e.editor.dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(e.model);
+}
+
+// The dialog's button of that name once the dialog offers it again.
+QQuickItem *offered(EditedJob &e, const QString &button)
+{
+    QQuickItem *item = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            item = e.op.d.areaButton(false, button);
+            return item && item->isVisible() && item->isEnabled() && e.editor.dialog->property("saveEnable").toBool();
+        },
+        10000);
+    return item ? RoadShared::standingStill(item) : nullptr;
+}
+
+// The print file of the job's next print, after `sent` files and `logged`
+// bytes of the dashboard's log; empty when none came.
+QByteArray printAfter(const QString &name, size_t sent, int logged)
+{
+    const std::vector<QByteArray> files = printOf(name, sent, logged);
+    return files.size() == 1 ? files.front() : QByteArray();
+}
+
+// What the machine got cuts the frame and engraves the square moved by
+// `shift`.
+void expectPrintedMoved(const QByteArray &file, const DrawnJob &job, const QPointF &shift)
+{
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u);
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
+    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
+}
+
+} // namespace
+
+// Save and Quick Print (which saves first) clicked in the job edit dialog on
+// a disk that has less room than the save needs, with a page more room at
+// each try: every refused try says so, leaves the dialog with the edit and
+// the stored job whole as it was (its row, its settings and its drawing),
+// and prints nothing; the first try with room enough stores the job whole,
+// and Quick Print then sends the moved drawing.
+namespace {
+
+void refusedUntilThereIsRoom(const char *clicked)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    const QString button = QString::fromLatin1(clicked);
+    const bool print = button == QLatin1String("quickPrintButton");
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(editAJob(print ? QStringLiteral("fullprint") : QStringLiteral("fullsave"), e));
+    QSignalSpy saved(e.model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy failed(e.model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+
+    int refused = 0;
+    for (int pages = 0; pages < 48 && saved.isEmpty(); ++pages) {
+        SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
+        QQuickItem *click = print ? findItem(e.editor.dialog, QStringLiteral("quickPrintButton")) : offered(e, button);
+        ASSERT_TRUE(click && click->isEnabled()) << "the dialog offers no " << clicked;
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        const int answers = saved.count() + failed.count();
+        LogCapture log;
+        {
+            FullDisk disk(roomForPages(pages));
+            e.op.d.click(click);
+            ASSERT_EVENTUALLY(saved.count() + failed.count() > answers, 60000);
+        }
+        if (!saved.isEmpty())
+            break;
+        ++refused;
+        EXPECT_TRUE(log.contains(kTold)) << "not told: " << log.lines().join('\n').toStdString();
+        ASSERT_EQ(e.op.d.shownType(false), int(DialogTypes::DialogEditJob)) << "the dialog closed with the edit";
+        const StoredJobState now = storedJob(e.jobId);
+        ASSERT_TRUE(now == e.before) << "a refused save changed the stored job: name \"" << now.name.toStdString()
+                                     << "\", settings " << (now.settings == e.before.settings ? "as before" : "changed")
+                                     << ", drawing " << (now.drawing == e.before.drawing ? "as before" : "changed");
+        ASSERT_TRUE(print ? QTest::qWaitFor([&] { return offered(e, QStringLiteral("saveButton")); }, 10000) : true);
+    }
+    ASSERT_GT(refused, 0) << "no try was refused: the room counted is not the room the save needs";
+    ASSERT_EQ(saved.count(), 1) << "not saved with room for 48 pages";
+    EXPECT_TRUE(e.storedAsSaved(storedJob(e.jobId))) << "saved, but stores " << storedJob(e.jobId).name.toStdString();
+
+    if (!print) {
+        ASSERT_EVENTUALLY(e.op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+        ASSERT_TRUE(openTheEditor(e.op, e.jobId, e.editor));
+        ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
+    }
+    // One print (a refused try printed nothing), of the moved drawing.
+    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+    e.op.d.closeAll();
+}
+
+} // namespace
+
+// (Plain tests, not a parameterised table: they must run in the road's
+// order, before the print bursts end the job manager's link.)
+TEST(FailingStorageRoad, SaveOntoATooFullDiskIsRefusedWholeUntilThereIsRoom)
+{
+    refusedUntilThereIsRoom("saveButton");
+}
+
+TEST(FailingStorageRoad, QuickPrintOntoATooFullDiskIsRefusedWholeUntilThereIsRoom)
+{
+    refusedUntilThereIsRoom("quickPrintButton");
+}
+
+// Save As of an edited job on a disk with a page more room at each try: a
+// refused try says so and stores nothing (no copy, no rows of one, the
+// original as it was); the first try with room enough stores the copy whole
+// with the moved drawing, which Quick Print from the job list then sends.
+TEST(FailingStorageRoad, SaveAsOntoATooFullDiskStoresTheCopyWholeOrNothing)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(editAJob(QStringLiteral("fullcopy"), e));
+    QSignalSpy saved(e.model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy failed(e.model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    const QString rows = QStringLiteral("SELECT (SELECT MAX(ID) FROM Jobs) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM JobData)");
+    const QString rowsBefore = RoadShared::sql(rows);
+    const int newest = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt();
+
+    int refused = 0;
+    for (int pages = 0; pages < 48 && saved.isEmpty(); ++pages) {
+        SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
+        if (e.op.d.shownType(true) != DialogTypes::DialogJobSaveAs) {
+            QQuickItem *saveAs = offered(e, QStringLiteral("saveAsButton"));
+            ASSERT_TRUE(saveAs) << "the dialog offers no Save As";
+            e.op.d.click(saveAs);
+            ASSERT_EVENTUALLY(e.op.d.shownType(true) == DialogTypes::DialogJobSaveAs, 10000) << "Save As asks nothing";
+        }
+        QQuickItem *saveCopy = nullptr;
+        ASSERT_EVENTUALLY((saveCopy = e.op.d.areaButton(true, QStringLiteral("saveButton"))) && saveCopy->isEnabled(),
+                          10000);
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        const int answers = saved.count() + failed.count();
+        LogCapture log;
+        {
+            FullDisk disk(roomForPages(pages));
+            e.op.d.click(RoadShared::standingStill(saveCopy));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() + failed.count() > answers; }, 30000))
+                << "neither saved nor refused: " << log.lines().join('\n').toStdString();
+        }
+        if (!saved.isEmpty())
+            break;
+        ++refused;
+        EXPECT_TRUE(log.contains(kTold)) << "not told: " << log.lines().join('\n').toStdString();
+        ASSERT_EQ(e.op.d.shownType(false), int(DialogTypes::DialogEditJob)) << "the dialog closed with the edit";
+        ASSERT_EQ(RoadShared::sql(rows), rowsBefore) << "a refused Save As left rows behind";
+        ASSERT_TRUE(storedJob(e.jobId) == e.before) << "a refused Save As changed the original";
+    }
+    ASSERT_GT(refused, 0) << "no try was refused: the room counted is not the room the save needs";
+    ASSERT_EQ(saved.count(), 1) << "not saved with room for 48 pages";
+    const int copyId = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt();
+    ASSERT_GT(copyId, newest) << "Save As stored no job";
+    EXPECT_TRUE(sameRect(drawingBounds(savedDrawing(copyId), e.job.stroked), e.job.frame.translated(e.shift), 1.0))
+        << "the copy stores " << inches(drawingBounds(savedDrawing(copyId), e.job.stroked));
+    EXPECT_TRUE(storedJob(e.jobId) == e.before) << "the original changed";
+    ASSERT_EVENTUALLY(e.op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(e.op, lists->jobsModel(), copyId, &quickPrint));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    e.op.d.click(RoadShared::standingStill(quickPrint));
+    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+}
+
+namespace {
+
+// A job manager of its own (another process over the road's job database)
+// that opens the job, nudges its drawing, renames it and clicks Save, and
+// ends at the write that passes `room` bytes, or right after the save
+// reported itself made. True when it ended so; `saved` tells which, `nudged`
+// how far it moved the drawing (inches).
+::testing::AssertionResult savedAndKilled(int jobId, const QString &newName, qint64 room, bool *saved, double *nudged)
+{
+    QProcess child;
+    child.setProgram(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/tests/job-manager/talvex_save_kill_child"));
+    child.setArguments({QString::number(jobId), newName, QStringLiteral("10"), QString::number(room)});
+    child.start();
+    if (!child.waitForStarted(30000))
+        return ::testing::AssertionFailure() << "the job manager did not start";
+    if (!child.waitForFinished(150000)) {
+        child.kill();
+        child.waitForFinished(10000);
+        return ::testing::AssertionFailure() << "the job manager did not end";
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    if (child.exitStatus() != QProcess::CrashExit)
+        return ::testing::AssertionFailure() << "the job manager was not killed: exit code " << child.exitCode() << ", "
+                                             << child.readAllStandardError().right(2000).toStdString();
+    *saved = out.contains("saved\n");
+    const int at = out.indexOf("moved ");
+    *nudged = at < 0 ? 0 : out.mid(at + 6, out.indexOf('\n', at) - at - 6).toDouble();
+    if (at < 0)
+        return ::testing::AssertionFailure() << "killed before the save: " << child.readAllStandardError().right(2000).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// The job manager killed inside a save: another job manager over the road's
+// job database saves an edited job (drawing nudged, name changed) and is
+// ended by the kernel at its first write past the room given, one page more
+// at each try (in the middle of each page of the save's write), and at last
+// right after the save reported itself made. After each end the stored job
+// is whole, as before or as saved, and listed once; this job manager, which
+// opens the job afterwards, shows it as stored and Quick Print sends that.
+TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSaved)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("killed.ps"), QStringLiteral("killed"), job, &jobId));
+    const StoredJobState before = storedJob(jobId);
+    const QString newName = before.name + QStringLiteral(", killed");
+    const QString listed = QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE Name = '%1' OR Name = '%2'")
+                               .arg(before.name, newName);
+    const QString rows = QStringLiteral("SELECT (SELECT MAX(ID) FROM Jobs) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM JobData)");
+    const QString rowsBefore = RoadShared::sql(rows);
+    const int sameName = RoadShared::sql(listed).toInt();
+
+    bool saved = false;
+    double nudged = 0;
+    int killedInside = 0;
+    for (int pages = 0; pages < 24 && !saved; ++pages) {
+        SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        ASSERT_TRUE(savedAndKilled(jobId, newName, roomForPages(pages), &saved, &nudged));
+        const StoredJobState now = storedJob(jobId);
+        const bool asSaved = now.name == newName
+                             && sameRect(drawingBounds(now.drawing, job.stroked),
+                                         job.frame.translated(nudged * 72.0, 0), 0.5);
+        EXPECT_TRUE(now == before || asSaved)
+            << "half stored: name \"" << now.name.toStdString() << "\", settings "
+            << (now.settings == before.settings ? "as before" : "changed") << ", drawing "
+            << (now.drawing == before.drawing ? "as before" : "changed");
+        if (saved) {
+            EXPECT_TRUE(asSaved) << "reported as saved, but stores \"" << now.name.toStdString() << "\"";
+        }
+        EXPECT_EQ(RoadShared::sql(listed).toInt(), sameName) << "the job is listed twice or not at all";
+        EXPECT_EQ(RoadShared::sql(rows), rowsBefore) << "rows of half a save were left";
+        if (!saved)
+            ++killedInside;
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    ASSERT_GT(killedInside, 0) << "never killed inside the save";
+    ASSERT_TRUE(saved) << "not saved with room for 24 pages";
+    ASSERT_GT(nudged, 0.0);
+
+    // Opened again here: shown as stored, and printed as shown.
+    const QPointF shift(nudged * 72.0, 0);
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    QQuickItem *name = findItem(editor.dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), newName);
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    expectPrintedMoved(printAfter(job.stored.name, sent, logged), job, shift);
+    op.d.closeAll();
+}
+
+// Quick Print in the job edit dialog while the other program holds the job
+// database for writing past the busy time-out: the save it starts with
+// cannot be made, the operator is told, nothing is printed and the stored
+// job stays as it was; once the database is free, Quick Print saves and
+// sends the moved drawing.
+TEST(FailingStorageRoad, QuickPrintWhileTheDatabaseIsHeldPrintsOnceItIsFree)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(editAJob(QStringLiteral("heldprint"), e));
+    QSignalSpy saved(e.model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy failed(e.model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
+    auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    {
+        LogCapture log;
+        ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 60000);
+        EXPECT_EQ(saved.count(), 0) << "saved while the database was held";
+        EXPECT_TRUE(log.contains(kTold)) << "not told: " << log.lines().join('\n').toStdString();
+        ASSERT_EQ(e.op.d.shownType(false), int(DialogTypes::DialogEditJob)) << "the dialog closed with the edit";
+    }
+    release.dismiss();
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_TRUE(storedJob(e.jobId) == e.before) << "the refused save changed the stored job";
+    EXPECT_EQ(RoadShared::received().size(), sent) << "printed while the save was refused";
+
+    ASSERT_TRUE(offered(e, QStringLiteral("saveButton"))) << "the dialog does not offer the save again";
+    ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
+    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+    EXPECT_TRUE(e.storedAsSaved(storedJob(e.jobId)));
+    e.op.d.closeAll();
+}
