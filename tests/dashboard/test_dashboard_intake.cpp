@@ -14,6 +14,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 
+#include "tests/support/peakmemory.h"
 #include "tests/support/prosetext.h"
 
 #include <QDir>
@@ -492,17 +493,6 @@ double meanDifference(const QImage &a, const QImage &b)
     return sum / (double(a.width()) * a.height());
 }
 
-// The peak resident size of a process in MB.
-double peakResidentMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 double inkShare(const QImage &image)
 {

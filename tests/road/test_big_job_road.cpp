@@ -20,6 +20,7 @@
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/childprocess.h"
+#include "tests/support/peakmemory.h"
 #include "tests/support/privatecupsd.h"
 
 #include <QDir>
@@ -230,17 +231,6 @@ QString processesOf(const std::vector<StoredPage> &pages)
         .arg(engraved, cut);
 }
 
-// The peak resident size of a process in MB (0 when it cannot be read).
-double peakResidentMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 } // namespace
 

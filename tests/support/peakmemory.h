@@ -1,18 +1,34 @@
 #pragma once
 
 // The peak resident memory of the test's own process, for tests that a
-// peer's few bytes do not make it allocate much.
+// peer's few bytes do not make it allocate much, and of a program the test
+// started.
 #include <fstream>
 #include <string>
 
-// The highest resident memory of this process since resetPeakMemory, in KiB.
-inline long peakMemoryKb()
+// The highest resident memory of the process whose status file this is, in
+// KiB (-1 when it cannot be read).
+inline long peakMemoryKbIn(const std::string &statusPath)
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(statusPath);
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::stol(line.substr(6));
     return -1;
+}
+
+// The highest resident memory of this process since resetPeakMemory, in KiB.
+inline long peakMemoryKb()
+{
+    return peakMemoryKbIn("/proc/self/status");
+}
+
+// The highest resident memory of another process of the test, in MB (0 when
+// it cannot be read).
+inline double peakResidentMb(long long pid)
+{
+    const long kb = peakMemoryKbIn("/proc/" + std::to_string(pid) + "/status");
+    return kb < 0 ? 0 : kb / 1024.0;
 }
 
 inline bool resetPeakMemory()
