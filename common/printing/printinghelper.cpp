@@ -99,6 +99,10 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
     const auto refused = [&](const char *what) {
         store.abandon();
         qCritical() << "The print of job" << jobId << "could not be recorded:" << what;
+        // The current rows show the job as it is stored again, not the ids
+        // of rows that were rolled back.
+        if (jobTable->selectFirst("ID", jobId, WHERE_EQUAL))
+            settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL);
         return false;
     };
     if (!jobTable || !settings || !jobTable->selectFirst("ID", jobId, WHERE_EQUAL)) {

@@ -268,6 +268,8 @@ TEST(PrintingHelper, ARecordTheDiskRefusesLeavesTheJobAsItWas)
         const RecordState now = recordState(job.jobId, job.machineId);
         if (!recorded) {
             EXPECT_EQ(now, before) << when << ": a refused record wrote part of itself";
+            EXPECT_EQ(jobs->get("SettingsID").toString(), before.settingsId) << when;
+            EXPECT_EQ(DBMain::inst().settingsTable()->get("ID").toString(), before.settingsId) << when;
             continue;
         }
         // Reported as made: all of it is there.
