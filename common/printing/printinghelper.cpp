@@ -6,6 +6,7 @@
 #include "common/database/machinetable.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/database/settingstable.h"
+#include "common/database/storetransaction.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/messages/messagedialog.h"
@@ -85,6 +86,25 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
 {
     DBMain &db = DBMain::inst();
     auto settings = db.settingsTable();
+    // The record's rows (the printed settings, their copy the job goes on
+    // with, the job's row, the machine's history) are written as one or not
+    // at all: a full disk or a database held by the other program leaves
+    // the job as it was, never pointing at settings that were not written.
+    StoreTransaction store(db);
+    if (!store.begin()) {
+        qCritical() << "The print of job" << jobId
+                    << "could not be recorded: the database is held by another program or not open";
+        return false;
+    }
+    const auto refused = [&](const char *what) {
+        store.abandon();
+        qCritical() << "The print of job" << jobId << "could not be recorded:" << what;
+        // The current rows show the job as it is stored again, not the ids
+        // of rows that were rolled back.
+        if (jobTable->selectFirst("ID", jobId, WHERE_EQUAL))
+            settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL);
+        return false;
+    };
     if (!jobTable || !settings || !jobTable->selectFirst("ID", jobId, WHERE_EQUAL)) {
         qCritical() << "Could not record the print, job no longer exists:" << jobId
                     << (jobTable ? jobTable->name() : QString());
@@ -108,29 +128,41 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
     }
     // Each row gets only what the print records: the rest stays as stored,
     // whatever the other program wrote since it was read here.
-    settings->save(settings->structure().idAnd(recorded));
+    if (!settings->save(settings->structure().idAnd(recorded)))
+        return refused("the printed settings were not written");
     jobTable->set("Printed", now);
     auto history = Table::xmlStringToStringPairList(jobTable->get("SettingsHistory").toString());
     history.append({QString::number(machineId), settings->get("ID").toString()});
     jobTable->set("SettingsHistory", Table::stringPairListToXmlString(history));
     const int printedSettingsId = settings->get("ID").toInt();
     const int newId = settings->addEntry();
+    if (newId <= 0)
+        return refused("the job's new settings were not written");
     jobTable->set("SettingsID", QString::number(newId));
     settings->set("ID", newId);
     settings->set("SortID", newId);
-    jobTable->save(jobTable->structure().idAnd({"Printed", "SettingsHistory", "SettingsID"}));
-    if (auto machines = db.machineTable(); machines && machineId >= 0 &&
-                                           machines->selectFirst("ID", machineId, WHERE_EQUAL)) {
-        const EntryStructure before = machines->structure();
+    if (!jobTable->save(jobTable->structure().idAnd({"Printed", "SettingsHistory", "SettingsID"})))
+        return refused("the job's row was not written");
+    std::shared_ptr<MachineTable> machines = db.machineTable();
+    EntryStructure machineBefore;
+    if (machines && machineId >= 0 && machines->selectFirst("ID", machineId, WHERE_EQUAL)) {
+        machineBefore = machines->structure();
         auto jobs = MachineTable::jobHistory(machines->get("JobHistory").toString());
         jobs.append({QString::number(jobId), QString::number(printedSettingsId), jobName});
         machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
-        machines->save(machines->structure().idAnd({"JobHistory"}));
-        // The machine list's item of the printing machine shows its new history.
+        if (!machines->save(machines->structure().idAnd({"JobHistory"})))
+            return refused("the machine's print history was not written");
+    } else {
+        machines.reset();
+    }
+    if (!store.commit())
+        return refused("the database did not take it");
+    // The machine list's item of the printing machine shows its new history.
+    if (machines) {
         const auto all = Machines::inst().allMachines();
         for (int i = 0; i < all.size(); ++i)
             if (all[i] && all[i]->databaseId() == machineId)
-                Machines::inst().refreshItem(i, before, machines->structure());
+                Machines::inst().refreshItem(i, machineBefore, machines->structure());
     }
     emit requestUpdateMachineHistory();
     emit requestUpdateJobListIfPrintDateSort();

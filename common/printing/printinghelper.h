@@ -58,8 +58,10 @@ public slots:
                                   double resolutionY, double registrationMarkRadius);
     void updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> jobTable, bool requestPrint);
     // Records a print that reached the machine: the print date, the job's
-    // settings snapshot and history, the machine's job history. False when
-    // the job is gone.
+    // settings snapshot and history, the machine's job history, all written
+    // as one. False, with nothing of it stored, when the job is gone or the
+    // database did not take the record (a full disk, held by the other
+    // program).
     bool recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId);
     void jobDataRetreivedForHunting(int jobId, int jobDataId, EntryStructure jobDataEntry, int selectedPage);
     void finishJobDataRetreivedForHunting(int jobId, std::shared_ptr<SvgDoc> doc, int selectedPage);

@@ -2,15 +2,25 @@
 
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/databasequerymutex.h"
 #include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
 
 #include "tests/support/logcapture.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTransform>
+#include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 TEST(PrintingHelper, MachinesThatCanHunt)
 {
@@ -108,4 +118,195 @@ TEST(PrintingHelper, APrintIsRecordedOnlyWhenSentAndTheJobGoesOnWithACopy)
         EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(log.contains("could not be printed"), requestPrint) << log.lines().join('\n').toStdString();
     }
+}
+
+namespace {
+
+QVariant ownQuery(const QString &sql)
+{
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    QSqlQuery query(DBMain::inst().database());
+    const QVariant value = query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return value;
+}
+
+// What a print record touches of one job, as stored.
+struct RecordState {
+    QString settingsId, history, printed, machineHistory;
+    int settingsRows = 0;
+    bool operator==(const RecordState &o) const
+    {
+        return settingsId == o.settingsId && history == o.history && printed == o.printed &&
+               machineHistory == o.machineHistory && settingsRows == o.settingsRows;
+    }
+};
+
+RecordState recordState(int jobId, int machineId)
+{
+    RecordState s;
+    s.settingsId = ownQuery(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toString();
+    s.history = ownQuery(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(jobId)).toString();
+    s.printed = ownQuery(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(jobId)).toString();
+    s.machineHistory =
+        ownQuery(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machineId)).toString();
+    s.settingsRows = ownQuery(QStringLiteral("SELECT COUNT(*) FROM Settings")).toInt();
+    return s;
+}
+
+// The job opens whole: its settings row is there with what was stored, and
+// every settings row its history and the machine's history name is there.
+void expectJobWhole(int jobId, int machineId, const QString &processes, const std::string &when)
+{
+    const auto exists = [](const QString &id) {
+        return ownQuery(QStringLiteral("SELECT COUNT(*) FROM Settings WHERE ID = %1").arg(id.toInt())).toInt() == 1;
+    };
+    const QString current = ownQuery(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toString();
+    ASSERT_TRUE(exists(current)) << when << ": the job's settings row " << current.toStdString() << " is missing";
+    EXPECT_EQ(ownQuery(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(current.toInt()))
+                  .toString(),
+              processes)
+        << when;
+    const auto global = Table::xmlStringToStringMap(
+        ownQuery(QStringLiteral("SELECT GlobalSettings FROM Settings WHERE ID = %1").arg(current.toInt())).toString());
+    EXPECT_EQ(global.value("copies"), "2") << when;
+    const RecordState s = recordState(jobId, machineId);
+    for (const auto &pair : Table::xmlStringToStringPairList(s.history))
+        EXPECT_TRUE(exists(pair.second)) << when << ": history names a missing settings row";
+    for (const auto &triple : MachineTable::jobHistory(s.machineHistory))
+        EXPECT_TRUE(exists(std::get<1>(triple))) << when << ": the machine's history names a missing settings row";
+}
+
+// The disk with only that much room for this process's writes into files:
+// a write past it fails as on a full disk.
+class FullDisk
+{
+public:
+    explicit FullDisk(qint64 room)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = m_before;
+        limit.rlim_cur = rlim_t(room);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        ::signal(SIGXFSZ, m_handler);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    struct rlimit m_before {};
+    sighandler_t m_handler = SIG_DFL;
+};
+
+struct PrintedJob {
+    int jobId = -1, machineId = -1;
+    QString processes;
+};
+
+PrintedJob addJobAndMachine()
+{
+    DBMain &db = DBMain::inst();
+    const auto jobs = db.jobTable();
+    const auto settings = db.settingsTable();
+    const auto machines = db.machineTable();
+    PrintedJob p;
+    if (!jobs || !settings || !machines)
+        return p;
+    EntryStructure settingsRow = SettingsTable::dropWorkingColumns(settings->unpackStructure());
+    settingsRow.setAllNull();
+    QTransform placed;
+    placed.translate(2, 3);
+    settingsRow.set("GlobalSettings", Table::stringMapToXmlString({{"copies", "2"},
+                                                                    {"transform", Table::transformToXmlString(placed)}}));
+    // Large enough to take pages of its own, as a job's process list does.
+    p.processes = QStringLiteral("<processes>%1</processes>").arg(QString(6000, QLatin1Char('p')));
+    settingsRow.set("ProcessSettings", p.processes);
+    const int settingsId = settings->add(settingsRow, false);
+    EntryStructure jobRow = jobs->unpackStructure();
+    jobRow.setAllNull();
+    jobRow.set("Name", "Coasters");
+    jobRow.set("SettingsID", QString::number(settingsId));
+    p.jobId = jobs->add(jobRow, false);
+    EntryStructure machineRow = machines->unpackStructure();
+    machineRow.setAllNull();
+    machineRow.set("Name", "Bench");
+    p.machineId = machines->add(machineRow, false);
+    return p;
+}
+
+} // namespace
+
+// A record of a print the disk has no room for is not written at all: the
+// job opens with its settings as before, no history names a row that was
+// never written, and the caller learns that nothing was recorded. Each try
+// gives one more page of room, until the record fits and is written whole.
+TEST(PrintingHelper, ARecordTheDiskRefusesLeavesTheJobAsItWas)
+{
+    const PrintedJob job = addJobAndMachine();
+    ASSERT_GT(job.jobId, 0);
+    ASSERT_GT(job.machineId, 0);
+    const auto jobs = DBMain::inst().jobTable();
+    const QString log = DBMain::inst().path() + QStringLiteral("-wal");
+    const qint64 frame = ownQuery(QStringLiteral("PRAGMA page_size")).toLongLong() + 24;
+    const RecordState before = recordState(job.jobId, job.machineId);
+    bool recorded = false;
+    int pages = 0;
+    for (; pages < 64 && !recorded; ++pages) {
+        ownQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        ASSERT_EQ(QFileInfo(log).size(), 0);
+        {
+            FullDisk disk(32 + pages * frame + frame / 2);
+            recorded = PrintingHelper::inst()->recordPrint(job.jobId, jobs, job.machineId);
+        }
+        const std::string when = "room for " + std::to_string(pages) + " pages";
+        expectJobWhole(job.jobId, job.machineId, job.processes, when);
+        const RecordState now = recordState(job.jobId, job.machineId);
+        if (!recorded) {
+            EXPECT_EQ(now, before) << when << ": a refused record wrote part of itself";
+            EXPECT_EQ(jobs->get("SettingsID").toString(), before.settingsId) << when;
+            EXPECT_EQ(DBMain::inst().settingsTable()->get("ID").toString(), before.settingsId) << when;
+            continue;
+        }
+        // Reported as made: all of it is there.
+        EXPECT_EQ(Table::xmlStringToStringPairList(now.history).size(), 1) << when;
+        EXPECT_EQ(MachineTable::jobHistory(now.machineHistory).size(), 1) << when;
+        EXPECT_EQ(now.settingsRows, before.settingsRows + 1) << when;
+        EXPECT_NE(now.settingsId, before.settingsId) << when;
+        EXPECT_NE(now.printed, before.printed) << when;
+    }
+    EXPECT_TRUE(recorded) << "the record never fitted";
+    EXPECT_GT(pages, 1) << "a disk without room took the record";
+}
+
+// The other program holding the job database past the busy time-out: the
+// record is refused whole, and nothing claims it was made.
+TEST(PrintingHelper, ARecordWhileTheDatabaseIsHeldIsRefusedWhole)
+{
+    const PrintedJob job = addJobAndMachine();
+    ASSERT_GT(job.jobId, 0);
+    const RecordState before = recordState(job.jobId, job.machineId);
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(DBMain::inst().path());
+        ASSERT_TRUE(other.open());
+        QSqlQuery hold(other);
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        LogCapture captured;
+        EXPECT_FALSE(PrintingHelper::inst()->recordPrint(job.jobId, DBMain::inst().jobTable(), job.machineId));
+        EXPECT_TRUE(captured.contains("could not be recorded")) << captured.lines().join('\n').toStdString();
+        hold.exec(QStringLiteral("ROLLBACK"));
+        hold.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(recordState(job.jobId, job.machineId), before);
+    expectJobWhole(job.jobId, job.machineId, job.processes, "held");
+    EXPECT_TRUE(PrintingHelper::inst()->recordPrint(job.jobId, DBMain::inst().jobTable(), job.machineId));
+    EXPECT_EQ(Table::xmlStringToStringPairList(recordState(job.jobId, job.machineId).history).size(), 1);
 }
