@@ -625,6 +625,8 @@ TEST_F(DashboardIntake, SmallPrintOnMorePagesThanTheJobManagerReadsIsNeverStored
         EXPECT_EQ(pagesTheReaderReads(svg), kPages) << "stored in part, or stored and not read";
     } else {
         EXPECT_EQ(storedCount({QStringLiteral("Catalogue")}), 0);
-        EXPECT_TRUE(output().contains("The job is too large")) << output().right(4000).toStdString();
+        // The operator's message comes after the job is dropped, and may
+        // come after the job behind it is stored.
+        ASSERT_EVENTUALLY(output().contains("The job is too large"), 120000) << output().right(4000).toStdString();
     }
 }
