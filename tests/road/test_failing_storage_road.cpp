@@ -25,6 +25,7 @@
 
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/logcapture.h"
 
 #include <QFileInfo>
@@ -86,34 +87,6 @@ qint64 logFrame() { return ownQuery(QStringLiteral("PRAGMA page_size")).toLongLo
 // Room for that many pages of the log and half a page more: a save that
 // needs more stops in the middle of a page.
 qint64 roomForPages(int pages) { return logHeader() + pages * logFrame() + logFrame() / 2; }
-
-// The disk of the job manager with only that much room: its writes past so
-// many bytes into a file fail as on a full disk (the file-size limit of the
-// process; its signal ignored, so that the write fails instead of ending
-// the program). Nothing the test runs meanwhile may write.
-class FullDisk
-{
-public:
-    explicit FullDisk(qint64 room)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_before;
-        limit.rlim_cur = rlim_t(room);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        ::signal(SIGXFSZ, m_handler);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    struct rlimit m_before {};
-    sighandler_t m_handler = SIG_DFL;
-};
 
 // A job as the job database stores it: its row's name, its settings and
 // process list, and its drawing.

@@ -7,6 +7,7 @@
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
 
+#include "tests/support/fulldisk.h"
 #include "tests/support/logcapture.h"
 
 #include <QFileInfo>
@@ -176,32 +177,6 @@ void expectJobWhole(int jobId, int machineId, const QString &processes, const st
     for (const auto &triple : MachineTable::jobHistory(s.machineHistory))
         EXPECT_TRUE(exists(std::get<1>(triple))) << when << ": the machine's history names a missing settings row";
 }
-
-// The disk with only that much room for this process's writes into files:
-// a write past it fails as on a full disk.
-class FullDisk
-{
-public:
-    explicit FullDisk(qint64 room)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_before;
-        limit.rlim_cur = rlim_t(room);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        ::signal(SIGXFSZ, m_handler);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    struct rlimit m_before {};
-    sighandler_t m_handler = SIG_DFL;
-};
 
 struct PrintedJob {
     int jobId = -1, machineId = -1;
