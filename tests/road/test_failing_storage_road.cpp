@@ -27,6 +27,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/ownquery.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -55,16 +56,6 @@ namespace {
         << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
 
 const QString kTold = QStringLiteral("could not be saved to the database");
-
-// A statement on the job manager's own connection to the job database.
-QVariant ownQuery(const QString &sql)
-{
-    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
-    QSqlQuery query(DBMain::inst().database());
-    const QVariant value = query.exec(sql) && query.next() ? query.value(0) : QVariant();
-    query.finish();
-    return value;
-}
 
 // The job database's write-ahead log emptied into the file, so that the next
 // writes of the job manager start at the log's beginning and the room given

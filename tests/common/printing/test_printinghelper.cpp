@@ -9,6 +9,7 @@
 
 #include "tests/support/fulldisk.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/ownquery.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -122,15 +123,6 @@ TEST(PrintingHelper, APrintIsRecordedOnlyWhenSentAndTheJobGoesOnWithACopy)
 }
 
 namespace {
-
-QVariant ownQuery(const QString &sql)
-{
-    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
-    QSqlQuery query(DBMain::inst().database());
-    const QVariant value = query.exec(sql) && query.next() ? query.value(0) : QVariant();
-    query.finish();
-    return value;
-}
 
 // What a print record touches of one job, as stored.
 struct RecordState {
