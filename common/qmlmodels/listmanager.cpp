@@ -21,7 +21,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <optional>
@@ -643,6 +642,29 @@ std::vector<ListRow> readJoinedRows(const std::shared_ptr<Table> &items, const s
     return rows;
 }
 
+// The item of an open editor (a job, preset or material edit dialog) with
+// the operator's unsaved values in it, kept current while its list is read
+// again under the dialog (at a notice of the other program). Otherwise the
+// stored row, or none at all, would take its place: the dialog's save would
+// write the stored values back, or add the item anew (a job without its
+// drawing, a preset or material twice, or one the other program removed).
+class OpenEditorHold
+{
+public:
+    explicit OpenEditorHold(QmlJobMaterialModel *model) : m_model(model), m_held(model->itemOfOpenEditor()) {}
+    ~OpenEditorHold()
+    {
+        if (m_held)
+            m_model->keepCurrentItem(*m_held, m_model->indexOfRow(m_held->get(kId).toInt(), false));
+    }
+    OpenEditorHold(const OpenEditorHold &) = delete;
+    OpenEditorHold &operator=(const OpenEditorHold &) = delete;
+
+private:
+    QmlJobMaterialModel *m_model;
+    std::optional<EntryStructure> m_held;
+};
+
 } // namespace
 
 // ---- item lists ------------------------------------------------------------------------------
@@ -661,28 +683,17 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     if (!listModel)
         return;
     int reselectId = -1;
-    // The job of an open job edit dialog (its processes are set up while
-    // one is open), with the operator's unsaved values in it. A list read
-    // again under the dialog (at a notice of the other program) must not put
-    // the stored row, or none at all, in its place: the dialog's save would
-    // write the stored values back, or add the job anew without its drawing.
-    std::optional<EntryStructure> held;
+    std::optional<OpenEditorHold> hold;
     if (isImporting) {
         const int heading = listModel->indexOfSubfolderRow(subfolderId);
         if (heading >= 0)
             listModel->clearItemsFromSubfolder(heading, false, false);
     } else {
         reselectId = listModel->currentItemId();
-        if (reselectId > 0 && listModel->processModel() && qobject_cast<QmlJobModel *>(listModel))
-            held = listModel->currentListItem()->entries();
+        hold.emplace(listModel);
         listModel->removeAllItems(true);
     }
     listModel->clearCurrentItem();
-    int selection = -1;
-    const auto keepHeld = qScopeGuard([&] {
-        if (held)
-            listModel->keepCurrentItem(*held, selection);
-    });
     if (subfolderId == -1)
         return;
 
@@ -761,8 +772,7 @@ void ListManager::populateGeneralJobList(QmlJobMaterialModel *listModel, int fol
     }
     if (added > 0)
         listModel->finalizeListAdd(first, added);
-    selection = isImporting ? -1 : tracker.selection;
-    listModel->setCurrentIndex(selection, true, false);
+    listModel->setCurrentIndex(isImporting ? -1 : tracker.selection, true, false);
 }
 
 void ListManager::populateJobList()
@@ -832,6 +842,9 @@ void ListManager::populateSettingsList(QmlMaterialModel *listModel, bool forJobS
     QList<int> groups;
     if (forJobSettings && sortType == SortTypes::Sort_Types::SortDefault)
         groups << 0;
+    std::optional<OpenEditorHold> hold;
+    if (!isImporting)
+        hold.emplace(listModel);
     listModel->clear(false);
     listModel->clearCurrentSubfolder();
     listModel->setCurrentIndex(-1, true, false);

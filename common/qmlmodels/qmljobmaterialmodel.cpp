@@ -318,6 +318,18 @@ void QmlJobMaterialModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool
     emit signal_selectItem();
 }
 
+std::optional<EntryStructure> QmlJobMaterialModel::itemOfOpenEditor() const
+{
+    if (!m_processModel || m_currentItemId <= 0)
+        return std::nullopt;
+    return m_currentListItem->entries();
+}
+
+bool QmlJobMaterialModel::currentItemIsNew() const
+{
+    return !isValidIndex(m_currentItemIndex) && m_currentListItem->get(kId).toInt() <= 0;
+}
+
 void QmlJobMaterialModel::keepCurrentItem(const EntryStructure &held, int index)
 {
     m_currentItemIndex = isValidIndex(index) ? index : -1;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 class QmlProcessModel;
@@ -139,10 +140,19 @@ public:
     virtual void takeStoredRow(int id) { Q_UNUSED(id) }
 
     Q_INVOKABLE void clearCurrentItem();
+    // The current item as an open editor holds it, unsaved values and all
+    // (an editor sets up the item's processes while it is open); none while
+    // no editor is open or the item is not stored yet. A list read again
+    // under the editor keeps it current (keepCurrentItem).
+    std::optional<EntryStructure> itemOfOpenEditor() const;
     // After the list was read again: the item that was current (the copy an
     // open editor changes and saves, unsaved values and all) is current
     // again, at its new row, or at none when the list no longer shows it.
     void keepCurrentItem(const EntryStructure &held, int index);
+    // The current item is not stored yet (not listed, and without an "ID"):
+    // its save adds it. A stored item is saved by its ID, listed or not (a
+    // list read again under its editor may no longer show it).
+    bool currentItemIsNew() const;
     Q_INVOKABLE void clearCurrentSubfolder();
     Q_INVOKABLE bool isFirstSubfolder(int index, const QString &folderName = QString()) const;
     Q_INVOKABLE bool isLastSubfolder(int index) const;

@@ -163,15 +163,16 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     }
     // A stored job that the list no longer shows (read again under its open
     // dialog) is stored by its ID all the same; only a new one is added.
-    const bool listed = isValidIndex(currentItemIndex());
-    if (!listed && currentListItem()->get(kId).toInt() <= 0) {
+    if (currentItemIsNew()) {
         m_savingInProgress = false;
         return requestDatabaseAddItem(updateFromColorModel);
     }
+    const int index = currentItemIndex();
+    const bool listed = isValidIndex(index);
     updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
     if (!saveLimited())
         takeStoredPrintRecord(currentListItem());
-    if (listed && !doSaveInList(currentListItem(), currentItemIndex())) {
+    if (listed && !doSaveInList(currentListItem(), index)) {
         m_savingInProgress = false;
         emit signal_jobDataSaveFailed(saveType);
         return false;

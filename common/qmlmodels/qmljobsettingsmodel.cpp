@@ -30,24 +30,30 @@ bool QmlJobSettingsModel::saveLibraryItem(QmlJobMaterialModel *model, bool bring
         model->setSavingInProgress(false);
         return false;
     }
-    if (!model->isValidIndex(model->currentItemIndex())) {
+    if (model->currentItemIsNew()) {
         model->setSavingInProgress(false);
         return model->requestDatabaseAddItem(updateFromColorModel);
     }
     model->updateProcessAndGlobalSettings(false, updateFromColorModel);
+    // A stored item that the list no longer shows (read again under its open
+    // dialog) is saved by its ID all the same, whole.
+    const int index = model->currentItemIndex();
+    const bool listed = model->isValidIndex(index);
+    const EntryStructure shown = listed ? model->at(index)->entries() : EntryStructure();
     // Only what the edit changed is written: the rest of the list's copy
     // (its place, its folder, what the other program wrote since the list
     // was read) may be older than the stored row by now.
-    const QStringList edited =
-        changedColumns(model->entryForDatabase(model->at(model->currentItemIndex())->entries()),
-                       model->entryForDatabase(model->currentListItem()->entries()));
-    if (!model->doSaveInList(model->currentListItem(), model->currentItemIndex())) {
+    const QStringList edited = listed ? changedColumns(model->entryForDatabase(shown),
+                                                       model->entryForDatabase(model->currentListItem()->entries()))
+                                      : QStringList();
+    if (listed && !model->doSaveInList(model->currentListItem(), index)) {
         model->setSavingInProgress(false);
         return false;
     }
     const EntryStructure stored = model->entryForDatabase(model->currentListItem()->entries());
     const int failures = model->storeFailures();
-    model->limitNextSave(edited);
+    if (listed)
+        model->limitNextSave(edited);
     if (bringToTop)
         emit model->signal_databaseSaveAndBringToTop(stored);
     else

@@ -28,6 +28,8 @@
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qtalvexapplication.h"
 #include "common/svgservicehooks.h"
@@ -1766,3 +1768,300 @@ TEST_F(Scene, MovingAJobWhileTheDatabaseIsHeldSaysSoOnce)
     ASSERT_TRUE(holder.waitForFinished(10000));
     EXPECT_EQ(sqliteText(sortIds), before);
 }
+
+// ---- presets and materials read again under their open dialogs -------------------------
+
+namespace {
+
+// A statement of the other program (the dashboard) on a connection of its
+// own; its output.
+QString asTheOtherProgram(const QString &sql)
+{
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                                            DBMain::inst().database().databaseName(), sql});
+    EXPECT_TRUE(other.waitForFinished(10000));
+    EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+    return QString::fromUtf8(other.readAllStandardOutput()).trimmed();
+}
+
+// A preset (job-settings set) added by the other program into the group
+// of that folder and subfolder; its id.
+int presetAddedByTheOtherProgram(const QString &name, int folderId, int subfolderId)
+{
+    return asTheOtherProgram(QStringLiteral("INSERT INTO Settings (Name, FolderID, SubFolderID, GlobalSettings, "
+                                            "ProcessSettings) VALUES ('%1', %2, %3, '', '<list/>'); "
+                                            "UPDATE Settings SET SortID = ID WHERE ID = last_insert_rowid(); "
+                                            "SELECT last_insert_rowid();")
+                                 .arg(name)
+                                 .arg(folderId)
+                                 .arg(subfolderId))
+        .toInt();
+}
+
+QmlJobSettingsModel *presets()
+{
+    return ListManager::inst()->jobSettingsModel();
+}
+
+// A job-settings folder with one subfolder; their ids.
+std::pair<int, int> presetFolder(const QString &name)
+{
+    DBMain &db = DBMain::inst();
+    const int subfolder = addRow(db.table(QStringLiteral("MaterialSubfolders")), {{"Name", name + " offcuts"}});
+    const int folder = addRow(db.table(QStringLiteral("MaterialFolders")),
+                              {{"Name", name},
+                               {"ForJobSettings", 1},
+                               {"Subfolders", Table::intListToXmlString({subfolder})}});
+    return {folder, subfolder};
+}
+
+// The job settings tab on the preset's folder, the preset's group open and
+// the preset selected, and its edit dialog opened the way its row opens it.
+QQuickItem *openPresetDialog(int folderId, int subfolderId, int presetId)
+{
+    QObject *tabs = tabView();
+    if (!tabs)
+        return nullptr;
+    tabs->setProperty("currentTab", 3);
+    presets()->setSearchText(QString());
+    presets()->setSortTypeInt(0);
+    ListManager::inst()->populateJobSettingsFolderList(ListManager::inst()->jobSettingsFolderModel(), folderId);
+    if (subfolderId > 0) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return presets()->indexOfSubfolderRow(subfolderId) >= 0; }, 5000));
+        presets()->selectItem(presets()->indexOfSubfolderRow(subfolderId));
+    }
+    int row = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            row = presets()->indexOfRow(presetId, false);
+            return row >= 0;
+        },
+        5000));
+    if (row < 0)
+        return nullptr;
+    presets()->selectItem(row);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJobSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() != nullptr; }, 5000));
+    QPointer<QQuickItem> dialog = primaryDialog();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !dialog || dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+    return dialog;
+}
+
+// The operator's unsaved edit of the open preset: a new name and notes.
+void editPreset(QQuickItem *dialog, const QString &name, const QString &notes)
+{
+    QQuickItem *field = named("nameField", dialog);
+    ASSERT_TRUE(field);
+    field->setProperty("text", name);
+    QQuickItem *notesEdit = named("notesEdit", dialog);
+    ASSERT_TRUE(notesEdit);
+    notesEdit->setProperty("editableText", notes);
+}
+
+struct RelistedPreset
+{
+    const char *name;
+    bool inSubfolder; // the list read again shows the folder's own group
+};
+
+class PresetsReadAgain : public Scene, public ::testing::WithParamInterface<RelistedPreset>
+{
+};
+
+} // namespace
+
+// A preset open in its edit dialog with an unsaved edit; the dashboard adds
+// a preset and tells the job manager (command 3), which reads the preset
+// list again under the dialog. The operator's Save then stores the edit in
+// the dialog's own preset; no preset is added or lost.
+TEST_P(PresetsReadAgain, AnEditSavedAfterwardsIsStoredInItsOwnPreset)
+{
+    const RelistedPreset c = GetParam();
+    const QString tag = QString::fromLatin1(c.name);
+    const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Presets ") + tag);
+    const int shelf = c.inSubfolder ? subfolderId : 0;
+    const int presetId = addRow(DBMain::inst().settingsTable(), {{"Name", "Oak " + tag},
+                                                                 {"FolderID", folderId},
+                                                                 {"SubFolderID", shelf},
+                                                                 {"GlobalSettings", QString()},
+                                                                 {"ProcessSettings", "<list/>"}});
+    QPointer<QQuickItem> dialog = openPresetDialog(folderId, shelf, presetId);
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(editPreset(dialog, "Oiled oak " + tag, "two coats"));
+    QSignalSpy saved(presets(), &QmlJobSettingsModel::signal_jobSettingsSavedToDatabase);
+    const QString all = QStringLiteral("SELECT count(*) FROM Settings");
+    const QString before = sqliteText(all);
+
+    QSignalSpy readAgain(presets(), &QAbstractItemModel::modelReset);
+    const int added = presetAddedByTheOtherProgram("Walnut " + tag, folderId, 0);
+    ASSERT_GT(added, 0);
+    program().dashboard->write(QStringLiteral("3"), QVariantList{added});
+    ASSERT_EVENTUALLY(readAgain.count() > 0 && presets()->indexOfRow(added, false) >= 0, 10000)
+        << "the preset list was not read again";
+    ASSERT_TRUE(dialog) << "the dialog closed when the list was read again";
+
+    click(textButton(root(), QStringLiteral("Save")));
+    ASSERT_EVENTUALLY(saved.count() > 0, 10000);
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name || '|' || Notes || '|' || FolderID || '|' || SubFolderID "
+                                        "FROM Settings WHERE ID = %1")
+                             .arg(presetId)),
+              QStringLiteral("Oiled oak %1|two coats|%2|%3").arg(tag).arg(folderId).arg(shelf));
+    EXPECT_EQ(sqliteText(all).toInt(), before.toInt() + 1) << "a preset was added besides the dashboard's";
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name FROM Settings WHERE ID = %1").arg(added)), "Walnut " + tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, PresetsReadAgain,
+                         ::testing::Values(RelistedPreset{"InTheFolder", false},
+                                           RelistedPreset{"InASubfolder", true}),
+                         [](const ::testing::TestParamInfo<RelistedPreset> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The dashboard removes the preset open in its edit dialog (and the list is
+// read again at its notice): Save tells the operator, keeps the dialog with
+// the edit, and does not add the preset back.
+TEST_F(Scene, SavingAPresetRemovedMeanwhileSaysSoAndDoesNotAddItBack)
+{
+    const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Presets removed"));
+    Q_UNUSED(subfolderId)
+    const int presetId = addRow(DBMain::inst().settingsTable(), {{"Name", "Doomed preset"},
+                                                                 {"FolderID", folderId},
+                                                                 {"SubFolderID", 0},
+                                                                 {"GlobalSettings", QString()},
+                                                                 {"ProcessSettings", "<list/>"}});
+    QPointer<QQuickItem> dialog = openPresetDialog(folderId, 0, presetId);
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(editPreset(dialog, "Doomed preset, edited", "noted"));
+    QSignalSpy saved(presets(), &QmlJobSettingsModel::signal_jobSettingsSavedToDatabase);
+    const QString all = QStringLiteral("SELECT count(*) FROM Settings");
+
+    QSignalSpy readAgain(presets(), &QAbstractItemModel::modelReset);
+    asTheOtherProgram(QStringLiteral("DELETE FROM Settings WHERE ID = %1;").arg(presetId));
+    const QString before = sqliteText(all);
+    program().dashboard->write(QStringLiteral("3"), QVariantList{presetId});
+    ASSERT_EVENTUALLY(readAgain.count() > 0, 10000) << "the preset list was not read again";
+
+    LogCapture log;
+    click(textButton(root(), QStringLiteral("Save")));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 10000)
+        << log.lines().join('\n').toStdString();
+    QTest::qWait(200);
+    EXPECT_EQ(saved.count(), 0);
+    ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+    EXPECT_EQ(primaryDialog(), dialog.data());
+    EXPECT_EQ(sqliteText(all), before) << "the removed preset was added back";
+    EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM Settings WHERE Name LIKE 'Doomed preset%'")), "0");
+}
+
+namespace {
+
+// A material folder of the scene's machine with one engrave material in it;
+// the material's id.
+std::pair<int, int> materialOfTheMachine(const QString &folderName, const QString &name)
+{
+    DBMain &db = DBMain::inst();
+    const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
+    const int folderId = addRow(db.table(QStringLiteral("MaterialFolders")),
+                                {{"Name", folderName}, {"MachineID", machineId}, {"ForJobSettings", 0}});
+    const int materialId = addRow(db.settingsTable(), {{"Name", name},
+                                                       {"FolderID", folderId},
+                                                       {"MachineID", machineId},
+                                                       {"ProcessSettings", "<list><process processType=\"1\"/></list>"}});
+    return {folderId, materialId};
+}
+
+// The material tab's engrave list with the material selected, and its edit
+// dialog opened the way its row opens it.
+QQuickItem *openMaterialDialog(int materialId)
+{
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    int row = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            row = materials->indexOfRow(materialId, false);
+            return row >= 0;
+        },
+        5000));
+    if (row < 0)
+        return nullptr;
+    materials->selectItem(row);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog",
+                              Q_ARG(QVariant, int(DialogTypes::DialogEditMaterialEngrave)), Q_ARG(QVariant, QVariant()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() != nullptr; }, 5000));
+    QPointer<QQuickItem> dialog = primaryDialog();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !dialog || dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+    EXPECT_TRUE(!dialog || dialog->property("materialId").toInt() == materialId);
+    return dialog;
+}
+
+} // namespace
+
+// A material open in its edit dialog with an unsaved new name; the
+// dashboard adds a material and tells the job manager (command 21), which
+// reads the material list again under the dialog. Save stores the name in
+// the dialog's own material and adds none; had the other program removed
+// the material meanwhile, Save says so and does not add it back.
+TEST_F(Scene, AMaterialSavedAfterTheListWasReadAgainIsStoredInItsOwnMaterial)
+{
+    const bool closing = Config::inst().autoCloseAfterSaveJM();
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    const auto restore = qScopeGuard([closing] { Config::inst().setAutoCloseAfterSaveJM(closing); });
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    const QString all = QStringLiteral("SELECT count(*) FROM Settings");
+    const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed meanwhile" : "kept");
+        const QString tag = removed ? QStringLiteral("gone") : QStringLiteral("kept");
+        const auto [folderId, materialId] = materialOfTheMachine("Acrylics " + tag, "Cast acrylic " + tag);
+        QPointer<QQuickItem> dialog = openMaterialDialog(materialId);
+        ASSERT_TRUE(dialog);
+        QQuickItem *nameRow = named("nameRow", dialog);
+        ASSERT_TRUE(nameRow);
+        nameRow->setProperty("text", "Clear acrylic " + tag);
+
+        QSignalSpy readAgain(materials, &QAbstractItemModel::modelReset);
+        if (removed)
+            asTheOtherProgram(QStringLiteral("DELETE FROM Settings WHERE ID = %1;").arg(materialId));
+        const int added = asTheOtherProgram(
+                              QStringLiteral("INSERT INTO Settings (Name, FolderID, MachineID, ProcessSettings) "
+                                             "VALUES ('Smoked acrylic %1', %2, %3, '<list><process processType=\"1\"/></list>'); "
+                                             "UPDATE Settings SET SortID = ID WHERE ID = last_insert_rowid(); "
+                                             "SELECT last_insert_rowid();")
+                                  .arg(tag)
+                                  .arg(folderId)
+                                  .arg(machineId))
+                              .toInt();
+        ASSERT_GT(added, 0);
+        const QString before = sqliteText(all);
+        program().dashboard->write(QStringLiteral("21"), QVariantList{added});
+        ASSERT_EVENTUALLY(readAgain.count() > 0 && materials->indexOfRow(added, false) >= 0, 10000)
+            << "the material list was not read again";
+        ASSERT_TRUE(dialog) << "the dialog closed when the list was read again";
+
+        LogCapture log;
+        click(textButton(root(), QStringLiteral("Save")));
+        QTest::qWait(200);
+        EXPECT_EQ(sqliteText(all), before) << "a material was added";
+        if (removed) {
+            EXPECT_TRUE(log.contains(QStringLiteral("could not be saved to the database")))
+                << log.lines().join('\n').toStdString();
+            EXPECT_EQ(sqliteText(QStringLiteral("SELECT count(*) FROM Settings WHERE Name LIKE '%acrylic gone' "
+                                                "AND ID <> %1")
+                                     .arg(added)),
+                      "0")
+                << "the removed material was added back";
+            ASSERT_TRUE(dialog) << "the dialog closed with the edit in it";
+        } else {
+            EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name FROM Settings WHERE ID = %1").arg(materialId)),
+                      "Clear acrylic " + tag);
+        }
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    }
+}
+
