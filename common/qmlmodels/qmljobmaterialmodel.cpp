@@ -330,6 +330,16 @@ bool QmlJobMaterialModel::currentItemIsNew() const
     return !isValidIndex(m_currentItemIndex) && m_currentListItem->get(kId).toInt() <= 0;
 }
 
+void QmlJobMaterialModel::restoreListedRow(int index, const EntryStructure &shown)
+{
+    if (!isValidIndex(index) || shown.isEmpty())
+        return;
+    at(index)->setEntry(shown);
+    if (currentIndex() == index)
+        currentItem()->setEntry(shown);
+    update(index);
+}
+
 void QmlJobMaterialModel::keepCurrentItem(const EntryStructure &held, int index)
 {
     m_currentItemIndex = isValidIndex(index) ? index : -1;

@@ -153,6 +153,10 @@ public:
     // its save adds it. A stored item is saved by its ID, listed or not (a
     // list read again under its editor may no longer show it).
     bool currentItemIsNew() const;
+    // Puts the listed row back as it was before a save that was refused, so
+    // that the list shows what is stored; the current item (the editor's
+    // copy, with the operator's edit to try again) stays as it is.
+    void restoreListedRow(int index, const EntryStructure &shown);
     Q_INVOKABLE void clearCurrentSubfolder();
     Q_INVOKABLE bool isFirstSubfolder(int index, const QString &folderName = QString()) const;
     Q_INVOKABLE bool isLastSubfolder(int index) const;

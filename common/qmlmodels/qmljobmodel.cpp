@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QScopeGuard>
 
 namespace {
 
@@ -172,11 +173,15 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
     updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
     if (!saveLimited())
         takeStoredPrintRecord(currentListItem());
+    // The row as the list showed it: a save that is refused puts it back, so
+    // that the list shows what is stored while the dialog keeps the edit.
+    const EntryStructure shown = listed ? at(index)->entries() : EntryStructure();
     if (listed && !doSaveInList(currentListItem(), index)) {
         m_savingInProgress = false;
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
+    auto refused = qScopeGuard([&] { restoreListedRow(index, shown); });
     const auto parts = splitJobRow(currentListItem()->entries());
     const EntryStructure job = parts.value(QString());
     const int goneRows = storesOfGoneRows();
@@ -244,6 +249,7 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
+    refused.dismiss();
     emit currentItemChanged_();
     m_savingInProgress = false;
     emit signal_jobDataSavedToDatabase(saveType);

@@ -60,7 +60,9 @@ bool QmlJobSettingsModel::saveLibraryItem(QmlJobMaterialModel *model, bool bring
         emit model->signal_databaseSave(stored);
     model->endSaveLimit();
     if (model->storeFailures() != failures) {
-        // The operator has been told; the item is not reported as saved.
+        // The operator has been told; the item is not reported as saved, and
+        // the list shows it as stored (the dialog keeps the edit).
+        model->restoreListedRow(index, shown);
         model->setSavingInProgress(false);
         return false;
     }

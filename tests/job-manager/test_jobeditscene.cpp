@@ -42,7 +42,10 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
+#include "tests/support/fulldisk.h"
+#include "tests/support/ownquery.h"
 
+#include <QFileInfo>
 #include <QJSValue>
 #include <QPalette>
 #include <QPointer>
@@ -2065,3 +2068,103 @@ TEST_F(Scene, AMaterialSavedAfterTheListWasReadAgainIsStoredInItsOwnMaterial)
     }
 }
 
+namespace {
+
+// The job database's write-ahead log emptied into the file, so that a full
+// disk of no room refuses the next write to it.
+bool emptyTheLog()
+{
+    const QString log = DatabaseNames::jobDatabasePath() + QStringLiteral("-wal");
+    return QTest::qWaitFor(
+        [&] {
+            ownQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            return QFileInfo(log).size() == 0;
+        },
+        20000);
+}
+
+// An item of a library list open in its edit dialog with a new name typed.
+struct RefusedEdit
+{
+    QmlJobMaterialModel *model;
+    int id;
+    QPointer<QQuickItem> dialog;
+    QString nameField; // the dialog's name field and the property it types into
+    QString nameProperty;
+};
+
+} // namespace
+
+// Save clicked in the job, preset and material edit dialogs on a full disk:
+// nothing is stored, and the list behind the dialog shows what is stored
+// (it showed the refused name until it was read again), while the dialog
+// keeps the edit. Save with room again stores the edit, and the list shows
+// it.
+TEST_F(Scene, ASaveRefusedOnAFullDiskLeavesTheListShowingWhatIsStored)
+{
+    const bool closing = Config::inst().autoCloseAfterSaveJM();
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    const auto restore = qScopeGuard([closing] { Config::inst().setAutoCloseAfterSaveJM(closing); });
+    for (const char *what : {"job", "preset", "material"}) {
+        SCOPED_TRACE(what);
+        const QString kind = QString::fromLatin1(what);
+        const QString stored = "Refused " + kind;
+        RefusedEdit e{nullptr, 0, nullptr, QStringLiteral("nameField"), QStringLiteral("text")};
+        if (kind == "job") {
+            e.id = std::get<0>(addJobOfTheDrawing(stored));
+            e.dialog = openJobDialog(stored);
+            e.model = jobs();
+        } else if (kind == "preset") {
+            const int folderId = presetFolder(QStringLiteral("Presets refused")).first;
+            e.id = addRow(DBMain::inst().settingsTable(), {{"Name", stored},
+                                                           {"FolderID", folderId},
+                                                           {"SubFolderID", 0},
+                                                           {"GlobalSettings", QString()},
+                                                           {"ProcessSettings", "<list/>"}});
+            e.dialog = openPresetDialog(folderId, 0, e.id);
+            e.model = presets();
+        } else {
+            e.id = materialOfTheMachine(QStringLiteral("Felts refused"), stored).second;
+            e.dialog = openMaterialDialog(e.id);
+            e.model = ListManager::inst()->materialsModel();
+            e.nameField = QStringLiteral("nameRow");
+        }
+        ASSERT_TRUE(e.dialog);
+        QQuickItem *field = named(e.nameField.toLatin1().constData(), e.dialog);
+        ASSERT_TRUE(field);
+        const QString edited = stored + ", edited";
+        field->setProperty(e.nameProperty.toLatin1().constData(), edited);
+        const QString storedName = QStringLiteral("SELECT Name FROM %1 WHERE ID = %2")
+                                       .arg(kind == "job" ? "Jobs" : "Settings")
+                                       .arg(e.id);
+        const auto listed = [&] {
+            return e.model->dataAtIndex(e.model->indexOfRow(e.id, false), QStringLiteral("Name")).toString();
+        };
+        ASSERT_EQ(listed(), stored);
+        // (Job and preset saves report a refusal; a material's only tells the operator.)
+        std::unique_ptr<QSignalSpy> failed;
+        if (kind != "material")
+            failed = std::make_unique<QSignalSpy>(e.model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+
+        ASSERT_TRUE(emptyTheLog());
+        {
+            LogCapture log;
+            FullDisk disk(0);
+            click(textButton(root(), QStringLiteral("Save")));
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 20000);
+            if (failed)
+                ASSERT_EVENTUALLY(failed->count() > 0, 20000);
+        }
+        EXPECT_EQ(sqliteText(storedName), stored);
+        EXPECT_EQ(listed(), stored) << "the list shows the refused edit";
+        ASSERT_TRUE(e.dialog) << "the dialog closed with the edit in it";
+        EXPECT_EQ(field->property(e.nameProperty.toLatin1().constData()).toString(), edited);
+
+        ASSERT_EVENTUALLY(e.dialog->property("saveEnable").toBool(), 5000);
+        click(textButton(root(), QStringLiteral("Save")));
+        ASSERT_EVENTUALLY(sqliteText(storedName) == edited, 20000);
+        EXPECT_EQ(listed(), edited);
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    }
+}
