@@ -428,6 +428,12 @@ bool Table::save(const EntryStructure &entry)
     return rowWasThere(e, id);
 }
 
+bool Table::lastStatementFoundDatabaseHeld() const
+{
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    return executer().lastRunFoundDatabaseHeld();
+}
+
 // An update that matched no row stored nothing: the row was removed (the
 // other program removes rows too) after it was read. IDs are never given
 // again, so a missing row is never a different row of the same ID.

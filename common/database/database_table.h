@@ -218,6 +218,9 @@ public slots:
     int addInvert(const EntryStructure &entry) { return add(entry, true); }
     bool remove(int id) { return removeEntry(id); }
     bool save(const EntryStructure &entry);
+    // The statement this thread ran last on the table failed because the
+    // database was held by another connection past the busy time-out.
+    bool lastStatementFoundDatabaseHeld() const;
     int getID(const QString &query);
     int getID(const DatabaseQuery &query);
     bool prepare(const QString &query);

@@ -164,7 +164,11 @@ bool QueryExecuter::exec(const QString &sql)
             qWarning() << "Handle Error: statement was not prepared -" << sql;
             return false;
         }
+        m_foundDatabaseHeld = false;
         if (!q.exec()) {
+            // SQLite's primary result codes SQLITE_BUSY (5) and SQLITE_LOCKED (6).
+            const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+            m_foundDatabaseHeld = code == 5 || code == 6;
             setRecord(QSqlRecord());
             handleError();
             q.finish();

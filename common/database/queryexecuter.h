@@ -72,6 +72,10 @@ public:
     bool abandoned() const;
     void handleError();
     QString lastErrorText() const { return m_lastError; }
+    // The statement run last failed because another connection (the other
+    // program) held the database past the busy time-out, rather than for
+    // another reason (a full disk, a damaged file).
+    bool lastRunFoundDatabaseHeld() const { return m_foundDatabaseHeld; }
     QString lastQueryText() const;
 
     static QString typeText(int metaType);
@@ -114,6 +118,7 @@ private:
     QStringList m_mappedNames;
     int m_mappedFields = -1;
     QString m_lastError;
+    bool m_foundDatabaseHeld = false;
     bool m_prepared = false;
     int m_lastInsertId = -1;
 };

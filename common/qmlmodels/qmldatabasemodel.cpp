@@ -48,21 +48,29 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
 void QmlDatabaseModel::noteStoreFailure(Table &table, int id)
 {
     ++m_storeFailures;
+    // (Asked before the count below, which is a statement of its own.)
+    m_lastStoreFoundHeld = table.lastStatementFoundDatabaseHeld();
     const bool gone = table.countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) == 0;
     if (gone)
         ++m_storesOfGoneRows;
     if (m_storeFailuresShown)
-        showStoreFailure(gone);
+        showStoreFailure(gone, m_lastStoreFoundHeld);
 }
 
-void QmlDatabaseModel::showStoreFailure(bool gone)
+void QmlDatabaseModel::showStoreFailure(bool gone, bool held)
 {
-    // The row is there but the write was refused (the database held by the
-    // other program past the busy time-out): the edit was not stored either.
-    const QString what = gone ? tr("The changes could not be saved to the database. Another program may have "
-                                   "removed the item meanwhile.")
-                              : tr("The changes could not be saved to the database. Another program may be using "
-                                   "it; please try again.");
+    // The row is there but the write was refused: the database held by the
+    // other program past the busy time-out, or the disk full. The edit was
+    // not stored either.
+    QString what;
+    if (gone)
+        what = tr("The changes could not be saved to the database. Another program may have removed the item "
+                  "meanwhile.");
+    else if (held)
+        what = tr("The changes could not be saved to the database. Another program may be using it; please try "
+                  "again.");
+    else
+        what = tr("The changes could not be saved to the database; please try again.");
     MessageDialog::inst()->showMessage(
         QMessageBox::Warning, tr("Warning"),
         what + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),

@@ -37,6 +37,8 @@ public:
     int storeFailures() const { return m_storeFailures; }
     // How many of those found their row gone.
     int storesOfGoneRows() const { return m_storesOfGoneRows; }
+    // The last of those found the database held by the other program.
+    bool lastStoreFoundDatabaseHeld() const { return m_lastStoreFoundHeld; }
 
 signals:
     void indexChanged_();
@@ -49,13 +51,16 @@ protected:
     // operator itself.
     void noteStoreFailure(Table &table, int id);
     void setStoreFailuresShown(bool shown) { m_storeFailuresShown = shown; }
-    // The operator's message of a failed write; gone: the row was removed.
-    static void showStoreFailure(bool gone);
+    // The operator's message of a failed write; gone: the row was removed;
+    // held: the database was held by the other program; neither: the write
+    // failed for another reason (a full disk), which is not guessed at.
+    static void showStoreFailure(bool gone, bool held);
 
 private:
     QString m_tableName;
     QString m_nameColumn;
     int m_storeFailures = 0;
     int m_storesOfGoneRows = 0;
+    bool m_lastStoreFoundHeld = false;
     bool m_storeFailuresShown = true;
 };

@@ -408,7 +408,7 @@ void QmlJobModel::saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &
     }
     setStoreFailuresShown(true);
     if (storeFailures() != failures)
-        showStoreFailure(storesOfGoneRows() != goneRows);
+        showStoreFailure(storesOfGoneRows() != goneRows, lastStoreFoundDatabaseHeld());
 }
 
 void QmlJobModel::takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &item)

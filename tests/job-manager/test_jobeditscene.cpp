@@ -2098,8 +2098,9 @@ struct RefusedEdit
 // Save clicked in the job, preset and material edit dialogs on a full disk:
 // nothing is stored, and the list behind the dialog shows what is stored
 // (it showed the refused name until it was read again), while the dialog
-// keeps the edit. Save with room again stores the edit, and the list shows
-// it.
+// keeps the edit; the material's message names no other program (the disk
+// is full, not the database held). Save with room again stores the edit,
+// and the list shows it.
 TEST_F(Scene, ASaveRefusedOnAFullDiskLeavesTheListShowingWhatIsStored)
 {
     const bool closing = Config::inst().autoCloseAfterSaveJM();
@@ -2154,6 +2155,8 @@ TEST_F(Scene, ASaveRefusedOnAFullDiskLeavesTheListShowingWhatIsStored)
             ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 20000);
             if (failed)
                 ASSERT_EVENTUALLY(failed->count() > 0, 20000);
+            else
+                EXPECT_FALSE(log.contains(QStringLiteral("Another program"))) << log.lines().join('\n').toStdString();
         }
         EXPECT_EQ(sqliteText(storedName), stored);
         EXPECT_EQ(listed(), stored) << "the list shows the refused edit";

@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>无法将更改保存到数据库。可能有其他程序正在使用数据库，请重试。</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>无法将更改保存到数据库，请重试。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

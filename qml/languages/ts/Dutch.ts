@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>De wijzigingen konden niet in de database worden opgeslagen. Mogelijk gebruikt een ander programma de database; probeer het opnieuw.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>De wijzigingen konden niet in de database worden opgeslagen; probeer het opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

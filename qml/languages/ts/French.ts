@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Les modifications n'ont pas pu être enregistrées dans la base de données. Un autre programme l'utilise peut-être ; veuillez réessayer.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Les modifications n'ont pas pu être enregistrées dans la base de données ; veuillez réessayer.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Die Änderungen konnten nicht in der Datenbank gespeichert werden. Möglicherweise verwendet ein anderes Programm sie; bitte versuchen Sie es erneut.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Die Änderungen konnten nicht in der Datenbank gespeichert werden; bitte versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

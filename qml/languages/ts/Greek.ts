@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών στη βάση δεδομένων. Ίσως τη χρησιμοποιεί άλλο πρόγραμμα· δοκιμάστε ξανά.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών στη βάση δεδομένων· δοκιμάστε ξανά.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

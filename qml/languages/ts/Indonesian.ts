@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Perubahan tidak dapat disimpan ke basis data. Program lain mungkin sedang menggunakannya; silakan coba lagi.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Perubahan tidak dapat disimpan ke basis data; silakan coba lagi.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

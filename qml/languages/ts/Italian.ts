@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Non è stato possibile salvare le modifiche nel database. Un altro programma potrebbe utilizzarlo; riprovare.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Non è stato possibile salvare le modifiche nel database; riprovare.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

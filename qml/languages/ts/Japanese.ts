@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>変更をデータベースに保存できませんでした。別のプログラムがデータベースを使用している可能性があります。もう一度お試しください。</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>変更をデータベースに保存できませんでした。もう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>변경 내용을 데이터베이스에 저장할 수 없습니다. 다른 프로그램이 데이터베이스를 사용 중일 수 있습니다. 다시 시도하십시오.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>변경 내용을 데이터베이스에 저장할 수 없습니다. 다시 시도하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Não foi possível salvar as alterações no banco de dados. Outro programa pode estar usando-o; tente novamente.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Não foi possível salvar as alterações no banco de dados; tente novamente.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

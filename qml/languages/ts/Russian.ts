@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Не удалось сохранить изменения в базе данных. Возможно, её использует другая программа; повторите попытку.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Не удалось сохранить изменения в базе данных; повторите попытку.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Zmeny sa nepodarilo uložiť do databázy. Možno ju používa iný program; skúste to znova.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Zmeny sa nepodarilo uložiť do databázy; skúste to znova.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

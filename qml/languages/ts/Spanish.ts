@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>No se pudieron guardar los cambios en la base de datos. Es posible que otro programa la esté usando; inténtelo de nuevo.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>No se pudieron guardar los cambios en la base de datos; inténtelo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Ändringarna kunde inte sparas i databasen. Ett annat program kanske använder den; försök igen.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Ändringarna kunde inte sparas i databasen; försök igen.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

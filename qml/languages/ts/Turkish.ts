@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Değişiklikler veritabanına kaydedilemedi. Başka bir program veritabanını kullanıyor olabilir; lütfen tekrar deneyin.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Değişiklikler veritabanına kaydedilemedi; lütfen tekrar deneyin.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>Không thể lưu các thay đổi vào cơ sở dữ liệu. Có thể một chương trình khác đang sử dụng nó; vui lòng thử lại.</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>Không thể lưu các thay đổi vào cơ sở dữ liệu; vui lòng thử lại.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>

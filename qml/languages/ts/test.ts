@@ -3709,6 +3709,10 @@
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
             <translation>»The changes could not be saved to the database. Another program may be using it; please try again.«</translation>
         </message>
+        <message>
+            <source>The changes could not be saved to the database; please try again.</source>
+            <translation>»The changes could not be saved to the database; please try again.«</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobMaterialFolderModel</name>
