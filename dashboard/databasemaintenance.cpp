@@ -144,10 +144,26 @@ QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
     return QString();
 }
 
+bool DatabaseMaintenance::closeJobManager()
+{
+    return !m_hooks.closeJobManager || m_hooks.closeJobManager();
+}
+
+QString DatabaseMaintenance::jobManagerStaysText()
+{
+    return QCoreApplication::translate("QmlWindowApplication", "The Job Manager did not close.");
+}
+
 QString DatabaseMaintenance::backupDatabase(bool showError, bool allowRestart)
 {
-    if (m_hooks.closeJobManager)
-        m_hooks.closeJobManager();
+    if (!closeJobManager()) {
+        const QString error = jobManagerStaysText();
+        if (showError)
+            showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Backup Error"),
+                        QCoreApplication::translate("QmlWindowApplication", "The database could not be backed up.")
+                            + MessageDialog::htmlUnorderedList({error}));
+        return error;
+    }
     const QString folder = getBackupPath();
     const QString file =
         m_hooks.saveFile ? m_hooks.saveFile(QCoreApplication::translate("QmlWindowApplication", "Save Database"),
@@ -182,8 +198,12 @@ bool DatabaseMaintenance::compressDatabase()
                     QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
         != QDialogButtonBox::Yes)
         return false;
-    if (m_hooks.closeJobManager)
-        m_hooks.closeJobManager();
+    if (!closeJobManager()) {
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Compression"),
+                    QCoreApplication::translate("QmlWindowApplication", "Database compression failed.")
+                        + MessageDialog::htmlUnorderedList({jobManagerStaysText()}));
+        return false;
+    }
     std::function<void()> closeNotice = m_hooks.showCompressing ? m_hooks.showCompressing() : nullptr;
     QCoreApplication::processEvents();
     const bool ok = db.vacuum();
@@ -227,6 +247,15 @@ QString DatabaseMaintenance::restoreDatabase()
         showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"), QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.")
                                                      + MessageDialog::htmlUnorderedList({QCoreApplication::translate("QmlWindowApplication", "No file selected")})
                                                      + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
+        return QString();
+    }
+    // The file is replaced once this program has ended; the job manager
+    // must not write into the old one meanwhile, nor lose an edit.
+    if (!closeJobManager()) {
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),
+                    QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.")
+                        + MessageDialog::htmlUnorderedList({jobManagerStaysText()})
+                        + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
         return QString();
     }
     if (m_hooks.restartProgram)

@@ -80,7 +80,10 @@ protected:
             return chosenFile;
         };
         hooks.openFile = [this](const QString &, const QString &, const QString &) { return chosenFile; };
-        hooks.closeJobManager = [this] { ++jobManagerClosed; };
+        hooks.closeJobManager = [this] {
+            ++jobManagerClosed;
+            return jobManagerCloses;
+        };
         hooks.restartProgram = [this] { ++restarts; };
     }
 
@@ -95,6 +98,7 @@ protected:
     QString chosenFile;
     QString offeredPath;
     int jobManagerClosed = 0;
+    bool jobManagerCloses = true; // false: it stays running
     int restarts = 0;
 };
 

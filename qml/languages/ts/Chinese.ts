@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>无法清除数据库。</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager 未關閉。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>De database kon niet worden gewist.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>De Job Manager is niet gesloten.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

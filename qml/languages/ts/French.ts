@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>La base de données n'a pas pu être vidée.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Le Job Manager ne s'est pas fermé.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

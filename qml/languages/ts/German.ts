@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>Die Datenbank konnte nicht geleert werden.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Der Job Manager wurde nicht geschlossen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

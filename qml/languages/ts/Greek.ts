@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>Δεν ήταν δυνατή η εκκαθάριση της βάσης δεδομένων.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Το Job Manager δεν έκλεισε.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>Basis data tidak dapat dikosongkan.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager tidak tertutup.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

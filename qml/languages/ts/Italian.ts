@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>Non è stato possibile svuotare il database.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Il Job Manager non si è chiuso.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

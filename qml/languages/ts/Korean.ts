@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>데이터베이스를 지울 수 없습니다.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager가 닫히지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

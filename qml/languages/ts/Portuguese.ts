@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>Não foi possível limpar o banco de dados.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>O Job Manager não foi fechado.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

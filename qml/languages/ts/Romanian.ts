@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

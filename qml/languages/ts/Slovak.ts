@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>Databázu sa nepodarilo vyčistiť.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager sa nezatvoril.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>No se pudo vaciar la base de datos.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>El Job Manager no se cerró.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>Databasen kunde inte rensas.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager stängdes inte.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>Không thể xóa dữ liệu trong cơ sở dữ liệu.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager không đóng.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

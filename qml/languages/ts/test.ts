@@ -4034,6 +4034,10 @@
             <source>The database could not be cleared.</source>
             <translation>»The database could not be cleared.«</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>»The Job Manager did not close.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
