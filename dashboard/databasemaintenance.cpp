@@ -105,6 +105,28 @@ bool removeSettingsRows(const QSet<int> &ids)
     }
 }
 
+// The jobs printed into the suite that wait in the job database at path (its
+// new jobs), each by name and arrival; read through a connection of its own.
+QList<QPair<QString, QString>> queuedJobs(const QString &path)
+{
+    QList<QPair<QString, QString>> jobs;
+    const QString name = QStringLiteral("restore-queued-") + QString::number(quintptr(&jobs));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT Name, CreationDate FROM NewJobs ORDER BY ID")))
+                while (query.next())
+                    jobs.append({query.value(0).toString(), query.value(1).toString()});
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return jobs;
+}
+
 } // namespace
 
 DatabaseMaintenance::DatabaseMaintenance(Hooks hooks) : m_hooks(std::move(hooks)) {}
@@ -270,8 +292,29 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
         error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(location);
     else if (!QFileInfo::exists(target))
         error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(target);
-    else
+    // Jobs printed into the suite that wait in the database being replaced
+    // and that the backup does not hold are gone with it: the operator is
+    // told which.
+    const auto waiting = error.isEmpty() ? queuedJobs(target) : QList<QPair<QString, QString>>();
+    if (error.isEmpty())
         error = DatabaseBackup::restoreDatabaseFile(location, target);
+    if (error.isEmpty() && !waiting.isEmpty()) {
+        const auto restored = queuedJobs(target);
+        QStringList gone;
+        for (const auto &job : waiting)
+            if (!restored.contains(job))
+                gone << (job.first.isEmpty() ? QStringLiteral("-") : job.first);
+        if (!gone.isEmpty()) {
+            qWarning() << "Jobs printed into the suite that the restored database does not hold:" << gone;
+            if (m_hooks.ask)
+                m_hooks.ask(QMessageBox::Warning, QCoreApplication::translate("QmlWindowApplication", "Database Restore"),
+                            QCoreApplication::translate("QmlWindowApplication",
+                                                        "These jobs printed into the suite are not in the restored "
+                                                        "database; print them again:")
+                                + MessageDialog::htmlUnorderedList(gone),
+                            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        }
+    }
     if (!error.isEmpty()) {
         qWarning() << "Could not restore the database from" << location << ":" << error;
         showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),

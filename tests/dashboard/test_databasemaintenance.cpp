@@ -536,3 +536,34 @@ TEST_F(Maintenance, ARefusedRestoreLeavesTheDatabaseAsItWasAndIsTold)
         EXPECT_EQ(QDir(folder).entryList({"inuse.db3.part-*"}, QDir::Files), QStringList());
     }
 }
+
+// Jobs printed into the suite while the restore was under way wait in the
+// database being replaced: those the backup does not hold are gone with it,
+// and the operator is told which. (They were dropped without a word.)
+TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
+{
+    DatabaseMaintenance m(hooks);
+    const QString folder = QFileInfo(jobFile()).absolutePath();
+    const QString backup = folder + "/before.taldb";
+    ASSERT_EQ(m.backupDatabaseToFile(backup), QString()); // holds the queued job "q"
+    const QString target = folder + "/restored.db3";
+    for (const QString &suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(target + suffix);
+    sqlite(jobFile(), ".backup '" + target + "'");
+    sqlite(target, "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SortID, CreationDate) VALUES "
+                   "(2, 'Coaster arrived meanwhile', -1, -1, 2, 1700000000);");
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM NewJobs"), "q");
+    ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
+    EXPECT_TRUE(asked[0].startsWith("Database Restore: These jobs printed into the suite are not in the restored "
+                                    "database; print them again:"))
+        << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains("Coaster arrived meanwhile"));
+    EXPECT_FALSE(asked[0].contains("<li>q</li>")) << asked[0].toStdString();
+
+    // Nothing to tell when the backup holds every waiting job.
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+}

@@ -4038,6 +4038,14 @@
             <source>The Job Manager did not close.</source>
             <translation>Job Manager 未關閉。</translation>
         </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>資料庫還原</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>以下列印到套件中的工作不在還原的資料庫中；請重新列印：</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
