@@ -47,6 +47,7 @@
 #include <QDataStream>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -475,6 +476,14 @@ void QmlWindowApplication::dashboardBringToFront()
 
 bool QmlWindowApplication::closeJobManager()
 {
+    if (m_closingJobManager) {
+        // Asked again from an event handled while waiting: the first call
+        // still waits for it and decides.
+        qWarning() << "Closing Job Manager: it is being closed already";
+        return false;
+    }
+    m_closingJobManager = true;
+    const auto closed = qScopeGuard([this] { m_closingJobManager = false; });
     m_jobManagerOpened = false;
     m_jobManagerPending = false;
     if (!m_jobManager || m_jobManager->state() == QProcess::NotRunning) {

@@ -219,6 +219,7 @@ private:
     // The job manager's last answer to an end request (JobManagerEnd), -1
     // for none.
     int m_jobManagerEndAnswer = -1;
+    bool m_closingJobManager = false;
     std::shared_ptr<QThreadPool> m_printingPool;
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;

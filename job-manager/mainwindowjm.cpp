@@ -239,8 +239,11 @@ void MainWindowJM::closeEvent(QCloseEvent *event)
 
 bool MainWindowJM::answerEndRequest()
 {
-    if (lettingEditorsGo) // asked again while the operator is being asked
+    if (lettingEditorsGo) {
+        // Asked again while the operator is being asked: still asking.
+        writeToDashboard(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::AskingTheOperator)});
         return false;
+    }
     qDebug() << "End of the program requested";
     if (!letEditorsGo(true)) {
         qDebug() << "The job manager keeps running: an editor stays open";

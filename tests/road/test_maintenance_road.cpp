@@ -122,3 +122,34 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"Discarded", true, QDialogButtonBox::Discard, true, false},
                       EndCase{"Saved", true, QDialogButtonBox::Save, true, true}),
     [](const ::testing::TestParamInfo<EndCase> &info) { return std::string(info.param.name); });
+
+// The window's own close asks the same question: Cancel keeps the window
+// open with the edit. (The close was taken at once and the edit dropped.)
+TEST(MaintenanceRoad, ClosingTheWindowWithAnUnsavedEditAsksAndCancelKeepsItOpen)
+{
+    ASSERT_MAINTENANCE_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        libraryJobOfTheDrawing(QStringLiteral("windowclose.ps"), QStringLiteral("windowclose"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Cancel);
+    const bool closed = op.window->close();
+    MessageDialog::setAutoAnswer(true);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(op.window->isVisible());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Message answered automatically:")).filter(QStringLiteral("not been saved")).size(),
+              1);
+    QVariant unsaved;
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)));
+    EXPECT_TRUE(unsaved.toBool());
+    EXPECT_TRUE(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), job.frame, 1.0));
+    editor.dialog->setProperty("closingDecided", true);
+    op.d.closeAll();
+}
