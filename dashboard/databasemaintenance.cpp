@@ -105,6 +105,28 @@ bool removeSettingsRows(const QSet<int> &ids)
     }
 }
 
+// The jobs printed into the suite that wait in the job database at path (its
+// new jobs), each by name and arrival; read through a connection of its own.
+QList<QPair<QString, QString>> queuedJobs(const QString &path)
+{
+    QList<QPair<QString, QString>> jobs;
+    const QString name = QStringLiteral("restore-queued-") + QString::number(quintptr(&jobs));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT Name, CreationDate FROM NewJobs ORDER BY ID")))
+                while (query.next())
+                    jobs.append({query.value(0).toString(), query.value(1).toString()});
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return jobs;
+}
+
 } // namespace
 
 DatabaseMaintenance::DatabaseMaintenance(Hooks hooks) : m_hooks(std::move(hooks)) {}
@@ -144,10 +166,26 @@ QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
     return QString();
 }
 
+bool DatabaseMaintenance::closeJobManager()
+{
+    return !m_hooks.closeJobManager || m_hooks.closeJobManager();
+}
+
+QString DatabaseMaintenance::jobManagerStaysText()
+{
+    return QCoreApplication::translate("QmlWindowApplication", "The Job Manager did not close.");
+}
+
 QString DatabaseMaintenance::backupDatabase(bool showError, bool allowRestart)
 {
-    if (m_hooks.closeJobManager)
-        m_hooks.closeJobManager();
+    if (!closeJobManager()) {
+        const QString error = jobManagerStaysText();
+        if (showError)
+            showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Backup Error"),
+                        QCoreApplication::translate("QmlWindowApplication", "The database could not be backed up.")
+                            + MessageDialog::htmlUnorderedList({error}));
+        return error;
+    }
     const QString folder = getBackupPath();
     const QString file =
         m_hooks.saveFile ? m_hooks.saveFile(QCoreApplication::translate("QmlWindowApplication", "Save Database"),
@@ -182,8 +220,12 @@ bool DatabaseMaintenance::compressDatabase()
                     QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes)
         != QDialogButtonBox::Yes)
         return false;
-    if (m_hooks.closeJobManager)
-        m_hooks.closeJobManager();
+    if (!closeJobManager()) {
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Compression"),
+                    QCoreApplication::translate("QmlWindowApplication", "Database compression failed.")
+                        + MessageDialog::htmlUnorderedList({jobManagerStaysText()}));
+        return false;
+    }
     std::function<void()> closeNotice = m_hooks.showCompressing ? m_hooks.showCompressing() : nullptr;
     QCoreApplication::processEvents();
     const bool ok = db.vacuum();
@@ -229,6 +271,15 @@ QString DatabaseMaintenance::restoreDatabase()
                                                      + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
         return QString();
     }
+    // The file is replaced once this program has ended; the job manager
+    // must not write into the old one meanwhile, nor lose an edit.
+    if (!closeJobManager()) {
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),
+                    QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.")
+                        + MessageDialog::htmlUnorderedList({jobManagerStaysText()})
+                        + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
+        return QString();
+    }
     if (m_hooks.restartProgram)
         m_hooks.restartProgram();
     return location;
@@ -241,8 +292,29 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
         error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(location);
     else if (!QFileInfo::exists(target))
         error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(target);
-    else
+    // Jobs printed into the suite that wait in the database being replaced
+    // and that the backup does not hold are gone with it: the operator is
+    // told which.
+    const auto waiting = error.isEmpty() ? queuedJobs(target) : QList<QPair<QString, QString>>();
+    if (error.isEmpty())
         error = DatabaseBackup::restoreDatabaseFile(location, target);
+    if (error.isEmpty() && !waiting.isEmpty()) {
+        const auto restored = queuedJobs(target);
+        QStringList gone;
+        for (const auto &job : waiting)
+            if (!restored.contains(job))
+                gone << (job.first.isEmpty() ? QStringLiteral("-") : job.first);
+        if (!gone.isEmpty()) {
+            qWarning() << "Jobs printed into the suite that the restored database does not hold:" << gone;
+            if (m_hooks.ask)
+                m_hooks.ask(QMessageBox::Warning, QCoreApplication::translate("QmlWindowApplication", "Database Restore"),
+                            QCoreApplication::translate("QmlWindowApplication",
+                                                        "These jobs printed into the suite are not in the restored "
+                                                        "database; print them again:")
+                                + MessageDialog::htmlUnorderedList(gone),
+                            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        }
+    }
     if (!error.isEmpty()) {
         qWarning() << "Could not restore the database from" << location << ":" << error;
         showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),

@@ -28,7 +28,9 @@ public:
         // Standard file dialogs; empty when cancelled.
         std::function<QString(const QString &caption, const QString &initialPath, const QString &filter)> saveFile;
         std::function<QString(const QString &caption, const QString &folder, const QString &filter)> openFile;
-        std::function<void()> closeJobManager;
+        // False when the job manager stays running (its operator keeps an
+        // unsaved edit open there): the database is then left alone.
+        std::function<bool()> closeJobManager;
         std::function<void()> restartProgram;
         // The non-blocking "Compressing..." notice; the returned function closes it.
         std::function<std::function<void()>()> showCompressing;
@@ -74,6 +76,8 @@ private:
     bool clearConfirmed(const QString &question, const std::function<bool(DBMain &)> &work,
                         const std::function<void()> &afterCommit = nullptr);
     void showFailure(const QString &title, const QString &text);
+    bool closeJobManager();
+    static QString jobManagerStaysText();
 
     Hooks m_hooks;
 };

@@ -168,10 +168,10 @@ int main(int argc, char *argv[])
             // The job manager is ended while the servers still take its links:
             // one it is still making (it may have just started) would otherwise
             // be cut, and it would tell the operator that the dashboard is gone.
-            app->closeJobManager();
+            const bool jobManagerClosed = app->closeJobManager();
             app->deconstruct();
             if (!app->restoreLocation().isEmpty())
-                app->restoreDatabaseFromLocation(app->restoreLocation());
+                app->restoreDatabaseFromLocation(app->restoreLocation(), jobManagerClosed);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
+#include "common/jobmanagerendtypes.h"
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
@@ -46,6 +47,7 @@
 #include <QDataStream>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -148,8 +150,23 @@ QStringList QmlWindowApplication::jobManagerCommandLine(const QStringList &reque
     return known;
 }
 
+namespace {
+QString &jobManagerProgramOverride()
+{
+    static QString program;
+    return program;
+}
+} // namespace
+
+void QmlWindowApplication::setJobManagerProgram(const QString &program)
+{
+    jobManagerProgramOverride() = program;
+}
+
 QString QmlWindowApplication::jobManagerProgram()
 {
+    if (!jobManagerProgramOverride().isEmpty())
+        return jobManagerProgramOverride();
     const QDir own(QCoreApplication::applicationDirPath());
     const QString beside = own.filePath(QStringLiteral("TalvexJobManager"));
     if (QFileInfo::exists(beside))
@@ -316,6 +333,13 @@ void QmlWindowApplication::setupLocalServer()
             &QmlWindowApplication::updateVisionForcedDisconnectFromJM);
     connect(h, &SocketCommandHandler::signal_syncVisionTryConnectingToDashboard, this,
             &QmlWindowApplication::updateVisionTryConnectingFromJM);
+    // The job manager's answer to an end request: a code the command
+    // handler does not take.
+    connect(m_jobManagerServer.get(), &LocalServer::signal_commandReady, this,
+            [this](QString, QString command, QVariantList data) {
+                if (command == QString::number(JobManagerEnd::kAnswerCode) && !data.isEmpty())
+                    m_jobManagerEndAnswer = data.first().toInt();
+            });
     connect(m_jobManagerServer.get(), &LocalServer::signal_listening, this, [this] {
         if (!m_jobManagerPending)
             return;
@@ -450,28 +474,59 @@ void QmlWindowApplication::dashboardBringToFront()
         m_loopbackServer->write(QStringLiteral("28"));
 }
 
-void QmlWindowApplication::closeJobManager()
+bool QmlWindowApplication::closeJobManager()
 {
+    if (m_closingJobManager) {
+        // Asked again from an event handled while waiting: the first call
+        // still waits for it and decides.
+        qWarning() << "Closing Job Manager: it is being closed already";
+        return false;
+    }
+    m_closingJobManager = true;
+    const auto closed = qScopeGuard([this] { m_closingJobManager = false; });
     m_jobManagerOpened = false;
     m_jobManagerPending = false;
     if (!m_jobManager || m_jobManager->state() == QProcess::NotRunning) {
         qDebug() << "Closing Job Manager: Job Manager not running";
-        return;
+        return true;
     }
     // Ask it to close, keep the event loop turning while it does, and end it
-    // when it has not stopped in time.
+    // when it has not stopped in time. One that asks its operator about
+    // unsaved changes says so and is waited for; one whose operator keeps
+    // editing says so too and stays.
+    m_jobManagerEndAnswer = -1;
     m_jobManager->terminate();
     QElapsedTimer waited;
     waited.start();
-    while (m_jobManager->state() != QProcess::NotRunning && waited.elapsed() < kJobManagerCloseTimeoutMs) {
+    bool asking = false;
+    while (m_jobManager->state() != QProcess::NotRunning) {
+        if (m_jobManagerEndAnswer == JobManagerEnd::KeepsRunning) {
+            qWarning() << "Closing Job Manager: it stays open, an edit there is kept open";
+            m_jobManagerOpened = true;
+            return false;
+        }
+        if (m_jobManagerEndAnswer == JobManagerEnd::AskingTheOperator && !asking) {
+            qDebug() << "Closing Job Manager: it asks its operator about unsaved changes";
+            asking = true;
+            waited.restart();
+        }
+        if (waited.elapsed() >= (asking ? kJobManagerAnswerTimeoutMs : kJobManagerCloseTimeoutMs))
+            break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         m_jobManager->waitForFinished(50);
     }
-    if (m_jobManager->state() != QProcess::NotRunning) {
-        qWarning() << "The job manager did not close in time; ending it";
-        m_jobManager->kill();
-        m_jobManager->waitForFinished(5000);
+    if (m_jobManager->state() == QProcess::NotRunning)
+        return true;
+    if (asking) {
+        // Its question is still open: ended now, the edit would be lost.
+        qWarning() << "Closing Job Manager: its operator has not answered; it stays open";
+        m_jobManagerOpened = true;
+        return false;
     }
+    qWarning() << "The job manager did not close in time; ending it";
+    m_jobManager->kill();
+    m_jobManager->waitForFinished(5000);
+    return true;
 }
 
 // ---- windows, QML scene and tray menu ------------------------------------
@@ -808,7 +863,7 @@ DatabaseMaintenance &QmlWindowApplication::maintenance()
         hooks.openFile = [](const QString &caption, const QString &path, const QString &filter) {
             return chooseFile(false, caption, path, filter);
         };
-        hooks.closeJobManager = [this] { closeJobManager(); };
+        hooks.closeJobManager = [this] { return closeJobManager(); };
         hooks.restartProgram = [this] { restartProgram(); };
         hooks.showCompressing = [] {
             MessageDialogResultPtr notice = MessageDialog::inst()->showMessage(
@@ -834,8 +889,17 @@ QString QmlWindowApplication::backupDatabaseDefault() { return backupDatabase(tr
 bool QmlWindowApplication::compressDatabase() { return maintenance().compressDatabase(); }
 bool QmlWindowApplication::compressDatabaseAndRestart() { return maintenance().compressDatabaseAndRestart(); }
 void QmlWindowApplication::restoreDatabase() { m_restoreLocation = maintenance().restoreDatabase(); }
-void QmlWindowApplication::restoreDatabaseFromLocation(QString location)
+void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jobManagerClosed)
 {
+    // The job manager still running has the old file open and may write it.
+    if (!jobManagerClosed) {
+        qCritical() << "The database is not restored from" << location << ": the job manager still runs";
+        askSynchronously(QMessageBox::Critical, tr("Database Restore Error"),
+                         tr("The database could not be restored.")
+                             + MessageDialog::htmlUnorderedList({tr("The Job Manager did not close.")}),
+                         QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return;
+    }
     // A thread that did not end may still write the database.
     if (!m_workersEnded) {
         qCritical() << "The database is not restored from" << location << ": a worker thread still uses it";

@@ -78,6 +78,13 @@ public:
 
     // How long closing the job manager waits before it ends the process.
     static constexpr int kJobManagerCloseTimeoutMs = 10000;
+    // How long it waits while the job manager asks its operator about
+    // unsaved changes; past it the job manager is left running and the
+    // closing fails.
+    static constexpr int kJobManagerAnswerTimeoutMs = 600000;
+    // The program started as the job manager; empty: the one beside this
+    // program. Tests put a stand-in there.
+    static void setJobManagerProgram(const QString &program);
 
 public slots:
     void setupProcesses();
@@ -116,7 +123,9 @@ public slots:
     bool compressDatabase();
     bool compressDatabaseAndRestart();
     void restoreDatabase();
-    void restoreDatabaseFromLocation(QString location);
+    // Replaces the job database by the chosen backup once the run has ended;
+    // refused (and told) while the job manager still runs.
+    void restoreDatabaseFromLocation(QString location, bool jobManagerClosed = true);
     void clearDatabase();
     void clearAllJobs();
     void clearQueuedJobs();
@@ -151,7 +160,10 @@ public slots:
 
     void openJobManager(QStringList arguments);
     void openDashboard();
-    void closeJobManager();
+    // Ends the job manager and waits until it has stopped; false when it
+    // stays running (the operator keeps an edit open there, or has not
+    // answered its question in time).
+    bool closeJobManager();
     void jobManagerBringToFront();
     void dashboardBringToFront();
     void allowSetJMForegroundPID(uint processId);
@@ -204,6 +216,10 @@ private:
     std::unique_ptr<LocalSocketWorker, DeleteLater> m_loopbackSocket;
     std::unique_ptr<SocketCommandHandler, DeleteLater> m_loopbackHandler;
     QProcess *m_jobManager = nullptr;
+    // The job manager's last answer to an end request (JobManagerEnd), -1
+    // for none.
+    int m_jobManagerEndAnswer = -1;
+    bool m_closingJobManager = false;
     std::shared_ptr<QThreadPool> m_printingPool;
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;

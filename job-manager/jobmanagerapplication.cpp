@@ -4,6 +4,7 @@
 #include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
+#include "common/utilities/common/terminationsignals.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/printing/pipelinehooks.h"
 #include "common/printing/printinghelper.h"
@@ -222,6 +223,21 @@ void JobManagerApplication::shutdown()
     } else {
         emit finished();
     }
+}
+
+void JobManagerApplication::watchEndRequests(TerminationSignals &termination)
+{
+    termination.setEndsEventLoop(false);
+    TerminationSignals *source = &termination;
+    connect(source, &TerminationSignals::signal_received, this, [this, source] {
+        if (m_mainWindow && !m_mainWindow->answerEndRequest()) {
+            // Declined: a later restart of the program is not taken for an end.
+            source->clearRequest();
+            return;
+        }
+        if (!m_mainWindow)
+            QCoreApplication::quit();
+    });
 }
 
 void JobManagerApplication::closeDatabases()

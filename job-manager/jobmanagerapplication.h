@@ -15,6 +15,7 @@ class MainWindowJM;
 class QThread;
 class Sorvek;
 class SorvekVision;
+class TerminationSignals;
 
 // The job manager's application object. For every pass of the run loop main
 // calls startDatabaseThread, createMainWindow, createSorvekVision and
@@ -34,6 +35,10 @@ public:
     void createSorvekVision(bool advanced);
     void connectMachineSignals();
     void shutdown();
+    // SIGTERM and SIGINT (the dashboard ending the program, a logout) are
+    // answered as the window's close: the program ends unless an open
+    // editor keeps it (the operator keeps editing).
+    void watchEndRequests(TerminationSignals &termination);
     // The job, material and configuration databases, closed once the
     // program ends for good (a restart keeps using them).
     static void closeDatabases();

@@ -109,8 +109,10 @@ int main(int argc, char *argv[])
 
     // 10.
     auto app = std::make_unique<JobManagerApplication>(argc, argv);
-    // SIGTERM and SIGINT leave the event loop like the program's own quit.
+    // SIGTERM and SIGINT end the program like the window's close: an open
+    // editor with unsaved changes asks first.
     auto terminationSignals = std::make_unique<TerminationSignals>();
+    app->watchEndRequests(*terminationSignals);
     ApplicationLog::programLog().setCrashHandlingEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_NativeWindows);
 

@@ -3,6 +3,8 @@
 #include "job-manager/mainwindowjm.h"
 
 #include "common/database/config.h"
+#include "common/gui/qml-resources/qmlinteractions/jobeditactions.h"
+#include "common/jobmanagerendtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
@@ -13,13 +15,16 @@
 #include "common/machine-control/serial/serialcommmanager.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/printdevicemanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/networking/localsocketworker.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGridLayout>
+#include <QQuickItem>
 #include <QScreen>
 #include <QThread>
 #include <QThreadPool>
@@ -32,6 +37,9 @@ const int kRestartCode = -123456789;
 // Threads are asked to quit before this; a thread that does not end in time
 // is logged and left to the process end rather than blocking it.
 const unsigned long kThreadStopTimeoutMs = 30000;
+// A save chosen before the program ends writes its drawing in the
+// background; the end waits this long for it.
+const int kSaveBeforeEndTimeoutMs = 60000;
 
 void stopThread(QThread *thread, const char *name)
 {
@@ -47,6 +55,19 @@ MainWindowJM::MdnsModelFactory &mdnsModelFactory()
     return factory;
 }
 
+}
+
+// The first item below `from` with that object name.
+static QQuickItem *itemNamed(QQuickItem *from, const QString &objectName)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == objectName)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *hit = itemNamed(child, objectName))
+            return hit;
+    return nullptr;
 }
 
 void MainWindowJM::setMdnsModelFactory(MdnsModelFactory factory)
@@ -207,8 +228,86 @@ void MainWindowJM::changeEvent(QEvent *event)
 
 void MainWindowJM::closeEvent(QCloseEvent *event)
 {
+    // Unsaved changes of an open editor are not dropped without a word.
+    if (!closing && !letEditorsGo(false)) {
+        event->ignore();
+        return;
+    }
     closing.exchange(true);
     QWidget::closeEvent(event);
+}
+
+bool MainWindowJM::answerEndRequest()
+{
+    if (lettingEditorsGo) {
+        // Asked again while the operator is being asked: still asking.
+        writeToDashboard(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::AskingTheOperator)});
+        return false;
+    }
+    qDebug() << "End of the program requested";
+    if (!letEditorsGo(true)) {
+        qDebug() << "The job manager keeps running: an editor stays open";
+        writeToDashboard(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::KeepsRunning)});
+        return false;
+    }
+    quitApplication(0);
+    return true;
+}
+
+bool MainWindowJM::letEditorsGo(bool forEndRequest)
+{
+    QQuickItem *root = quickView ? quickView->rootObject() : nullptr;
+    QObject *frame = root ? root->property("dialogFrame").value<QObject *>() : nullptr;
+    if (!frame)
+        return true;
+    lettingEditorsGo = true;
+    bool mayGo = true;
+    // The second area's dialog is the one in front.
+    for (const char *area : {"secondaryItem", "primaryItem"}) {
+        QObject *dialog = frame->property(area).value<QObject *>();
+        if (!dialog || !dialog->property("askBeforeDroppingChanges").toBool()
+            || dialog->property("closingDecided").toBool())
+            continue;
+        QVariant unsaved;
+        if (!QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved))
+            || !unsaved.toBool())
+            continue;
+        if (forEndRequest)
+            writeToDashboard(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::AskingTheOperator)});
+        QQuickItem *nameRow = itemNamed(qobject_cast<QQuickItem *>(dialog), QStringLiteral("nameField"));
+        const QString name = nameRow ? nameRow->property("text").toString() : QString();
+        bringToFront();
+        JobEditActions actions;
+        const int answer = actions.askAboutUnsavedChanges(name, true);
+        if (answer == 2) {
+            mayGo = false;
+            break;
+        }
+        dialog->setProperty("closingDecided", true);
+        if (answer != 0)
+            continue;
+        auto *jobs = qobject_cast<QmlJobModel *>(dialog->property("model").value<QObject *>());
+        bool failed = false;
+        QMetaObject::Connection watch;
+        if (jobs)
+            watch = connect(jobs, &QmlJobModel::signal_jobDataSaveFailed, this, [&failed] { failed = true; });
+        QMetaObject::invokeMethod(dialog, "saveBeforeClosing");
+        QElapsedTimer waited;
+        waited.start();
+        while (jobs && !failed && jobs->backgroundSaveRunning() && waited.elapsed() < kSaveBeforeEndTimeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        disconnect(watch);
+        if (failed || (jobs && jobs->backgroundSaveRunning())) {
+            // The dialog told the operator; the changes are still in it.
+            qWarning() << "The changes of" << name << "were not saved; the editor stays open";
+            dialog->setProperty("closingDecided", false);
+            mayGo = false;
+            break;
+        }
+    }
+    lettingEditorsGo = false;
+    return mayGo;
 }
 
 // Messages ------------------------------------------------------------------

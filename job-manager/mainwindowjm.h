@@ -62,6 +62,18 @@ public:
     }
     bool isPrintPreviewPending() const { return printPreviewPending; }
 
+    // The end of the program asked from outside (the dashboard before it
+    // backs up, compresses or restores the job database; a logout): open
+    // editors are let go as by the window's close, then the event loop ends
+    // with 0. When the operator keeps editing the program goes on and the
+    // dashboard is told; false then.
+    bool answerEndRequest();
+    // Each open job or job-settings editor with unsaved changes asks the
+    // operator what becomes of them (Save, Discard, Cancel); a save is
+    // stored before this returns. False when the operator keeps editing or
+    // the save failed: nothing may close then.
+    bool letEditorsGo(bool forEndRequest);
+
     // Where the window gets its list of machines found by mDNS; the default
     // makes a model that discovers on the network (an empty function
     // restores it).
@@ -221,4 +233,5 @@ private:
     bool initializing = true;
     int pendingExitCode = 0;
     bool exitPending = false;
+    bool lettingEditorsGo = false;
 };

@@ -10,6 +10,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 
 namespace {
@@ -46,6 +48,42 @@ QString replaceFile(const QString &from, const QString &to)
         QFile::remove(from);
         return QStringLiteral("Could not replace %1").arg(to);
     }
+    return QString();
+}
+
+// Takes the database at path for this connection alone: its write-ahead log
+// folded into the file and an exclusive lock held until the connection is
+// closed. Fails (the connection closed) while another program has it open in
+// WAL mode or is in a transaction on it: the file is in use and must not be
+// replaced under it.
+QString claimAlone(const QString &path, sqlite3 **claim)
+{
+    *claim = nullptr;
+    sqlite3 *db = nullptr;
+    QString error;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+    } else {
+        // A writer holds it only for its commit.
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt *statement = nullptr;
+        QString mode;
+        int result = sqlite3_prepare_v2(db, "PRAGMA journal_mode=DELETE", -1, &statement, nullptr);
+        if (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW)
+            mode = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        if (result == SQLITE_ROW && mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0)
+            result = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (result == SQLITE_BUSY || (result == SQLITE_ROW && mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0))
+            error = QStringLiteral("The database %1 is in use by another program").arg(path);
+        else if (result != SQLITE_OK)
+            error = QStringLiteral("%1 cannot be taken: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    if (!error.isEmpty()) {
+        sqlite3_close(db);
+        return error;
+    }
+    *claim = db;
     return QString();
 }
 
@@ -103,17 +141,25 @@ QString restoreDatabaseFile(const QString &backup, const QString &target)
     const QString part = partName(target);
     // Through SQLite: a backup in its write-ahead log has pages beside it.
     if (const QString copyError = DatabaseSnapshot::copy(backup, part); !copyError.isEmpty())
-        return QStringLiteral("Could not copy %1: %2").arg(backup, copyError);
-    error = checkDatabaseFile(part);
-    if (!error.isEmpty()) {
+        error = QStringLiteral("Could not copy %1: %2").arg(backup, copyError);
+    else
+        error = checkDatabaseFile(part);
+    // Nobody else may have the database open while it is replaced: what
+    // another program writes to it would go to the old file and be lost.
+    sqlite3 *claim = nullptr;
+    if (error.isEmpty() && QFileInfo::exists(target))
+        error = claimAlone(target, &claim);
+    if (error.isEmpty()) {
+        // The old database's journal files must not be applied to the new one.
+        QFile::remove(target + QStringLiteral("-wal"));
+        QFile::remove(target + QStringLiteral("-shm"));
+        QFile::remove(target + QStringLiteral("-journal"));
+        error = replaceFile(part, target);
+    } else {
         QFile::remove(part);
-        return error;
     }
-    // The old database's journal files must not be applied to the new one.
-    QFile::remove(target + QStringLiteral("-wal"));
-    QFile::remove(target + QStringLiteral("-shm"));
-    QFile::remove(target + QStringLiteral("-journal"));
-    return replaceFile(part, target);
+    sqlite3_close(claim);
+    return error;
 }
 
 }

@@ -12,6 +12,7 @@
 #include "common/database/settingstable.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
+#include "tests/support/fulldisk.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 using DbTest::sqlite;
@@ -80,7 +82,10 @@ protected:
             return chosenFile;
         };
         hooks.openFile = [this](const QString &, const QString &, const QString &) { return chosenFile; };
-        hooks.closeJobManager = [this] { ++jobManagerClosed; };
+        hooks.closeJobManager = [this] {
+            ++jobManagerClosed;
+            return jobManagerCloses;
+        };
         hooks.restartProgram = [this] { ++restarts; };
     }
 
@@ -95,6 +100,7 @@ protected:
     QString chosenFile;
     QString offeredPath;
     int jobManagerClosed = 0;
+    bool jobManagerCloses = true; // false: it stays running
     int restarts = 0;
 };
 
@@ -436,4 +442,128 @@ TEST_F(Maintenance, AClearTheDatabaseRefusesIsToldAndNothingIsRestarted)
     EXPECT_EQ(count("Settings"), "6");
     EXPECT_EQ(count("Machines", "JobHistory != ''"), "2");
     EXPECT_TRUE(Config::inst().isValid());
+}
+
+// A restore refused at the end of the run: the backup cut short or empty,
+// the disk full while the copy is written, the database held by another
+// program that is writing to it. The database stays as it was (and what the
+// holder commits afterwards is in it), and the operator is told.
+TEST_F(Maintenance, ARefusedRestoreLeavesTheDatabaseAsItWasAndIsTold)
+{
+    DatabaseMaintenance m(hooks);
+    const QString folder = QFileInfo(jobFile()).absolutePath();
+    const QString backup = folder + "/good.taldb";
+    ASSERT_EQ(m.backupDatabaseToFile(backup), QString());
+    const QByteArray whole = [&] {
+        QFile f(backup);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_GT(whole.size(), 8192);
+    const auto writeFile = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder + "/" + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString truncated = writeFile("truncated.taldb", whole.left(whole.size() / 2));
+    const QString empty = writeFile("empty.taldb", QByteArray());
+
+    enum class Busy { None, FullDisk, Open, Held };
+    struct Case {
+        const char *what;
+        QString from;
+        Busy busy;
+    };
+    const Case cases[] = {
+        {"backup cut short", truncated, Busy::None},
+        {"backup empty", empty, Busy::None},
+        {"disk full", backup, Busy::FullDisk},
+        {"database open in another program", backup, Busy::Open},
+        {"database held by a writer", backup, Busy::Held},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The database in use: a file of its own in the job database's
+        // journal mode, with a job the backup does not have.
+        const QString target = folder + "/inuse.db3";
+        for (const QString &suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(target + suffix);
+        sqlite(jobFile(), ".backup '" + target + "'");
+        sqlite(target, "PRAGMA journal_mode=WAL; INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SortID) "
+                       "VALUES (40, 'in use', 0, 0, 40);");
+        const QString before = sqlite(target, ".dump");
+        ASSERT_TRUE(before.contains("in use"));
+
+        QProcess holder;
+        if (c.busy == Busy::Open) {
+            holder.start("sqlite3", {target});
+            ASSERT_TRUE(holder.waitForStarted(10000));
+            holder.write("SELECT 'open' FROM Jobs WHERE ID = 40;\n");
+            ASSERT_TRUE(holder.waitForReadyRead(10000));
+            ASSERT_TRUE(holder.readAllStandardOutput().contains("open"));
+        } else if (c.busy == Busy::Held) {
+            holder.start("sqlite3", {target});
+            ASSERT_TRUE(holder.waitForStarted(10000));
+            holder.write("BEGIN IMMEDIATE;\nINSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SortID) "
+                         "VALUES (41, 'held', 0, 0, 41);\nSELECT 'held';\n");
+            ASSERT_TRUE(holder.waitForReadyRead(10000));
+            ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+        }
+        asked.clear();
+        QString error;
+        {
+            std::optional<FullDisk> full;
+            if (c.busy == Busy::FullDisk)
+                full.emplace(4096);
+            error = m.restoreDatabaseFromLocation(c.from, target);
+        }
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(asked.value(0).startsWith("Database Restore Error: The database could not be restored."))
+            << asked.join(" | ").toStdString();
+        if (c.busy == Busy::Held) {
+            holder.write("COMMIT;\n.quit\n");
+            ASSERT_TRUE(holder.waitForFinished(10000));
+            EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM Jobs WHERE ID >= 40"), "in use,held");
+        } else {
+            if (c.busy == Busy::Open) {
+                holder.write(".quit\n");
+                ASSERT_TRUE(holder.waitForFinished(10000));
+            }
+            EXPECT_EQ(sqlite(target, ".dump"), before);
+        }
+        EXPECT_EQ(sqlite(target, "PRAGMA integrity_check"), "ok");
+        // No part copy is left beside it.
+        EXPECT_EQ(QDir(folder).entryList({"inuse.db3.part-*"}, QDir::Files), QStringList());
+    }
+}
+
+// Jobs printed into the suite while the restore was under way wait in the
+// database being replaced: those the backup does not hold are gone with it,
+// and the operator is told which. (They were dropped without a word.)
+TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
+{
+    DatabaseMaintenance m(hooks);
+    const QString folder = QFileInfo(jobFile()).absolutePath();
+    const QString backup = folder + "/before.taldb";
+    ASSERT_EQ(m.backupDatabaseToFile(backup), QString()); // holds the queued job "q"
+    const QString target = folder + "/restored.db3";
+    for (const QString &suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(target + suffix);
+    sqlite(jobFile(), ".backup '" + target + "'");
+    sqlite(target, "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SortID, CreationDate) VALUES "
+                   "(2, 'Coaster arrived meanwhile', -1, -1, 2, 1700000000);");
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM NewJobs"), "q");
+    ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
+    EXPECT_TRUE(asked[0].startsWith("Database Restore: These jobs printed into the suite are not in the restored "
+                                    "database; print them again:"))
+        << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains("Coaster arrived meanwhile"));
+    EXPECT_FALSE(asked[0].contains("<li>q</li>")) << asked[0].toStdString();
+
+    // Nothing to tell when the backup holds every waiting job.
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
 }

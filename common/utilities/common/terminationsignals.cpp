@@ -80,9 +80,12 @@ void TerminationSignals::readSignal()
         m_signal = byte;
     if (m_signal == 0)
         return;
-    qDebug().noquote() << QStringLiteral("Received signal %1 (%2), leaving the event loop")
+    qDebug().noquote() << QString::fromLatin1(m_endsEventLoop ? "Received signal %1 (%2), leaving the event loop"
+                                                              : "Received signal %1 (%2)")
                               .arg(m_signal)
                               .arg(QString::fromLocal8Bit(::strsignal(m_signal)));
-    emit signal_received(m_signal);
-    QCoreApplication::quit();
+    const int received = m_signal;
+    emit signal_received(received);
+    if (m_endsEventLoop)
+        QCoreApplication::quit();
 }

@@ -25,6 +25,11 @@ public:
     bool requested() const { return m_signal != 0; }
     // The last signal received, 0 for none.
     int receivedSignal() const { return m_signal; }
+    // Off: a signal is only reported (signal_received); the receiver decides
+    // whether the program ends. On by default.
+    void setEndsEventLoop(bool ends) { m_endsEventLoop = ends; }
+    // A request the receiver declined is forgotten.
+    void clearRequest() { m_signal = 0; }
 
 signals:
     void signal_received(int signalNumber);
@@ -34,4 +39,5 @@ private:
 
     QSocketNotifier *m_notifier = nullptr;
     int m_signal = 0;
+    bool m_endsEventLoop = true;
 };

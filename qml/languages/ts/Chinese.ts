@@ -3711,7 +3711,7 @@
         </message>
         <message>
             <source>The changes could not be saved to the database; please try again.</source>
-            <translation>无法将更改保存到数据库，请重试。</translation>
+            <translation>無法將變更儲存到資料庫，請重試。</translation>
         </message>
     </context>
     <context>
@@ -4037,6 +4037,18 @@
         <message>
             <source>The database could not be cleared.</source>
             <translation>无法清除数据库。</translation>
+        </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager 未關閉。</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>資料庫還原</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>以下列印到套件中的工作不在還原的資料庫中；請重新列印：</translation>
         </message>
     </context>
     <context>

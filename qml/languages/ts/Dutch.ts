@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>De database kon niet worden gewist.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>De Job Manager is niet gesloten.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Database herstellen</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Deze naar de suite afgedrukte taken staan niet in de herstelde database; druk ze opnieuw af:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

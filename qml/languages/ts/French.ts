@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>La base de données n'a pas pu être vidée.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Le Job Manager ne s'est pas fermé.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Restauration de la base de données</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Ces travaux imprimés dans la suite ne figurent pas dans la base de données restaurée ; imprimez-les à nouveau :</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

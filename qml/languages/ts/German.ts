@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Die Datenbank konnte nicht geleert werden.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Der Job Manager wurde nicht geschlossen.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Datenbank wiederherstellen</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Diese in die Suite gedruckten Aufträge sind nicht in der wiederhergestellten Datenbank; drucken Sie sie erneut:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

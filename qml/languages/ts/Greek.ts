@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Δεν ήταν δυνατή η εκκαθάριση της βάσης δεδομένων.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Το Job Manager δεν έκλεισε.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Επαναφορά βάσης δεδομένων</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Αυτές οι εργασίες που εκτυπώθηκαν στη σουίτα δεν υπάρχουν στη βάση δεδομένων που επαναφέρθηκε· εκτυπώστε τις ξανά:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

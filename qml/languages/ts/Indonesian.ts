@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Basis data tidak dapat dikosongkan.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager tidak tertutup.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Pemulihan Basis Data</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Pekerjaan yang dicetak ke suite ini tidak ada di basis data yang dipulihkan; cetak ulang:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Non è stato possibile svuotare il database.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Il Job Manager non si è chiuso.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Ripristino del database</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Questi lavori stampati nella suite non sono nel database ripristinato; stampali di nuovo:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>データベースを消去できませんでした。</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager が閉じませんでした。</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>データベースの復元</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>スイートに印刷された次のジョブは復元したデータベースにありません。もう一度印刷してください:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>데이터베이스를 지울 수 없습니다.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager가 닫히지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>데이터베이스 복원</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>제품군으로 인쇄된 다음 작업은 복원된 데이터베이스에 없습니다. 다시 인쇄하십시오:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Não foi possível limpar o banco de dados.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>O Job Manager não foi fechado.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Restauração da base de dados</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Estes trabalhos impressos na suite não estão na base de dados restaurada; imprima-os novamente:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Не удалось очистить базу данных.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager не закрылся.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Восстановление базы данных</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Этих заданий, напечатанных в пакет, нет в восстановленной базе данных; напечатайте их снова:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Databázu sa nepodarilo vyčistiť.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager sa nezatvoril.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Obnovenie databázy</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Tieto úlohy vytlačené do balíka nie sú v obnovenej databáze; vytlačte ich znova:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

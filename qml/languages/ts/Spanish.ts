@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>No se pudo vaciar la base de datos.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>El Job Manager no se cerró.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Restauración de la base de datos</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Estos trabajos impresos en la suite no están en la base de datos restaurada; vuelva a imprimirlos:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

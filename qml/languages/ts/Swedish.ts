@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Databasen kunde inte rensas.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager stängdes inte.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Återställning av databas</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Dessa jobb som skrevs ut till sviten finns inte i den återställda databasen; skriv ut dem igen:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Veritabanı temizlenemedi.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager kapanmadı.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Veritabanı Geri Yükleme</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Pakete yazdırılan bu işler geri yüklenen veritabanında yok; yeniden yazdırın:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

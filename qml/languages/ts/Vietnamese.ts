@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>Không thể xóa dữ liệu trong cơ sở dữ liệu.</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>Job Manager không đóng.</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>Khôi phục cơ sở dữ liệu</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>Các lệnh in vào bộ phần mềm này không có trong cơ sở dữ liệu đã khôi phục; hãy in lại:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4038,6 +4038,18 @@
             <source>The database could not be cleared.</source>
             <translation>»The database could not be cleared.«</translation>
         </message>
+        <message>
+            <source>The Job Manager did not close.</source>
+            <translation>»The Job Manager did not close.«</translation>
+        </message>
+        <message>
+            <source>Database Restore</source>
+            <translation>»Database Restore«</translation>
+        </message>
+        <message>
+            <source>These jobs printed into the suite are not in the restored database; print them again:</source>
+            <translation>»These jobs printed into the suite are not in the restored database; print them again:«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -1,0 +1,187 @@
+// The dashboard's maintenance of the job database clicked on the Database
+// page of its program-settings window, in the application object with its
+// scene, while the job manager it started is open: the maintenance first
+// ends the job manager. A job manager whose operator is asked about unsaved
+// changes says so on "TalvexDriver" and is waited for past the time-out for a
+// job manager that hangs; one whose operator keeps editing says so, stays
+// running, and the database is left as it was and the operator told. A job
+// manager that hangs is ended after the time-out, as before.
+//
+// The job manager here is a stand-in program that notes the end request
+// (SIGTERM) and ends when the test tells it; the test speaks for it on its
+// command link as the job manager's window does.
+#include "tests/dashboard/dashboardapptestsupport.h"
+
+#include "common/jobmanagerendtypes.h"
+
+#include "tests/support/logcapture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace DashboardAppTest;
+
+namespace {
+
+QObject *databaseButton(const char *name)
+{
+    QObject *page = windows().programSettingsObject();
+    QObject *dialog = page ? page->findChild<QObject *>(QStringLiteral("programSettingsDialog")) : nullptr;
+    return dialog ? dialog->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// A program in the job manager's place: notes each SIGTERM in the file
+// "termed" beside it and ends once the file "quit" appears there.
+class StandIn
+{
+public:
+    StandIn()
+    {
+        m_script = m_dir.filePath(QStringLiteral("jobmanager.sh"));
+        QFile file(m_script);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("#!/bin/sh\n"
+                       "dir=$(dirname \"$0\")\n"
+                       "trap 'echo >> \"$dir/termed\"' TERM\n"
+                       "while [ ! -e \"$dir/quit\" ]; do sleep 0.05; done\n");
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QmlWindowApplication::setJobManagerProgram(m_script);
+    }
+    ~StandIn()
+    {
+        quit();
+        QmlWindowApplication::setJobManagerProgram(QString());
+        app().closeJobManager();
+    }
+    bool termed() const { return QFileInfo::exists(m_dir.filePath(QStringLiteral("termed"))); }
+    void quit()
+    {
+        QFile file(m_dir.filePath(QStringLiteral("quit")));
+        file.open(QIODevice::WriteOnly);
+    }
+    // Running programs of this script (its process is the shell).
+    bool running() const
+    {
+        QProcess pgrep;
+        pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-f"), m_script});
+        pgrep.waitForFinished(10000);
+        return !pgrep.readAllStandardOutput().trimmed().isEmpty();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_script;
+};
+
+enum class Operator { KeepsEditing, Saves, NotAsked };
+
+struct EndCase {
+    const char *name;
+    Operator op;
+    bool compressed;       // the database was compressed and the program restarts
+    bool standInRunsAfter; // the job manager was left running
+};
+
+class MaintenanceWhileTheJobManagerIsOpen : public ::testing::TestWithParam<EndCase>
+{
+};
+
+} // namespace
+
+TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatabaseWhenItStays)
+{
+    const EndCase &c = GetParam();
+    // Free pages to compress.
+    sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                       "WHERE i < 2000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;"));
+    ASSERT_GT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
+
+    StandIn standIn;
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    app().openJobManager({});
+    ASSERT_TRUE(app().jobManagerOpened());
+    ASSERT_EVENTUALLY(standIn.running(), 10000);
+
+    // The job manager's side while the dashboard waits for it to end.
+    QElapsedTimer sinceTerm;
+    bool answered = false;
+    QTimer jobManagerSide;
+    jobManagerSide.setInterval(20);
+    QObject::connect(&jobManagerSide, &QTimer::timeout, [&] {
+        if (!standIn.termed())
+            return;
+        if (!sinceTerm.isValid()) {
+            sinceTerm.start();
+            if (c.op != Operator::NotAsked)
+                jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::AskingTheOperator)});
+            return;
+        }
+        // The operator answers after the time-out for a job manager that
+        // hangs has passed.
+        if (c.op == Operator::NotAsked || answered
+            || sinceTerm.elapsed() < QmlWindowApplication::kJobManagerCloseTimeoutMs + 1000)
+            return;
+        answered = true;
+        if (c.op == Operator::KeepsEditing)
+            jobManager.send(JobManagerEnd::kAnswerCode, {int(JobManagerEnd::KeepsRunning)});
+        else
+            standIn.quit();
+    });
+    jobManagerSide.start();
+
+    windows().showProgramSettingsWindow();
+    QObject *button = databaseButton("compressDatabaseButton");
+    ASSERT_TRUE(button);
+    LogCapture log;
+    const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
+    // Clicked in the event loop, which the restart ends; otherwise it is left
+    // once the click has been handled.
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    QTimer::singleShot(0, button, [&] {
+        QMetaObject::invokeMethod(button, "clicked");
+        if (messages().filter(QStringLiteral("Reboot Notification")).isEmpty())
+            QCoreApplication::exit(1);
+    });
+    const int code = app().exec();
+    MessageDialog::setAutoAnswer(true);
+    jobManagerSide.stop();
+
+    EXPECT_EQ(sql(QStringLiteral("PRAGMA freelist_count")) == QLatin1String("0"), c.compressed)
+        << messages().join('\n').toStdString();
+    EXPECT_EQ(code, c.compressed ? -123456789 : 1) << messages().join('\n').toStdString();
+    EXPECT_EQ(standIn.running(), c.standInRunsAfter);
+    EXPECT_EQ(app().jobManagerOpened(), c.standInRunsAfter);
+    if (!c.compressed) {
+        EXPECT_FALSE(messages()
+                         .filter(QStringLiteral("Database compression failed."))
+                         .filter(QStringLiteral("The Job Manager did not close."))
+                         .isEmpty())
+            << messages().join('\n').toStdString();
+    }
+    // Only the job manager that hangs is ended by force; one that asks is
+    // waited for.
+    EXPECT_EQ(log.contains(QStringLiteral("The job manager did not close in time; ending it")),
+              c.op == Operator::NotAsked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MaintenanceWhileTheJobManagerIsOpen,
+    ::testing::Values(EndCase{"OperatorKeepsEditing", Operator::KeepsEditing, false, true},
+                      EndCase{"OperatorSavesAfterTheHangTimeOut", Operator::Saves, true, false},
+                      EndCase{"HangingJobManagerIsEnded", Operator::NotAsked, true, false}),
+    [](const ::testing::TestParamInfo<EndCase> &info) { return std::string(info.param.name); });
+
+int main(int argc, char **argv)
+{
+    return DashboardAppTest::run(argc, argv);
+}
