@@ -2070,19 +2070,6 @@ TEST_F(Scene, AMaterialSavedAfterTheListWasReadAgainIsStoredInItsOwnMaterial)
 
 namespace {
 
-// The job database's write-ahead log emptied into the file, so that a full
-// disk of no room refuses the next write to it.
-bool emptyTheLog()
-{
-    const QString log = DatabaseNames::jobDatabasePath() + QStringLiteral("-wal");
-    return QTest::qWaitFor(
-        [&] {
-            ownQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            return QFileInfo(log).size() == 0;
-        },
-        20000);
-}
-
 // An item of a library list open in its edit dialog with a new name typed.
 struct RefusedEdit
 {

@@ -57,20 +57,7 @@ namespace {
 
 const QString kTold = QStringLiteral("could not be saved to the database");
 
-// The job database's write-ahead log emptied into the file, so that the next
-// writes of the job manager start at the log's beginning and the room given
-// below counts from there.
-bool emptyTheLog()
-{
-    const QString log = DatabaseNames::jobDatabasePath() + QStringLiteral("-wal");
-    return QTest::qWaitFor(
-        [&] {
-            ownQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            return QFileInfo(log).size() == 0;
-        },
-        20000);
-}
-
+// The room given below counts from the log emptied (emptyTheLog).
 // The bytes the log takes for its header and then for each page written.
 qint64 logHeader() { return 32; }
 qint64 logFrame() { return ownQuery(QStringLiteral("PRAGMA page_size")).toLongLong() + 24; }
