@@ -9,8 +9,9 @@
 // Reported: the peak resident memory of each run above the resident memory
 // before it ("peak_MB", the drawing's text already in memory), the resident
 // memory before it ("base_MB"), the print file's bytes, wall and CPU time.
-// The print file's SHA-256 of each run is written to standard output, so that
-// two builds can be compared for byte-identical output.
+// The print file's SHA-256 of each run (its job UUID written as zeros) is
+// written to standard output, so that two builds can be compared for
+// byte-identical output.
 //
 // TALVEX_BENCH_DRAWINGS may name SVG drawings (separated by ':'): each is
 // printed the same way (every page engraved whole) and its print file's
@@ -29,6 +30,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -140,6 +142,20 @@ QString processesOf(const std::shared_ptr<SvgDoc> &doc)
         .arg(engraved, cut);
 }
 
+// Each print file has a new job UUID: it is written as zeros, so that the
+// files of two runs compare byte for byte.
+void zeroUuid(std::vector<QByteArray> &pages)
+{
+    static const QByteArray key = "@PJL UUID=";
+    for (QByteArray &page : pages)
+        for (int at = page.indexOf(key); at >= 0; at = page.indexOf(key, at + 1)) {
+            const int from = at + key.size(), to = page.indexOf('\r', from);
+            for (int i = from; i < to; ++i)
+                if (page[i] != '-')
+                    page[i] = '0';
+        }
+}
+
 // The print queue's work on one stored drawing: its pages' print file.
 std::vector<QByteArray> print(const QByteArray &svg)
 {
@@ -151,7 +167,22 @@ std::vector<QByteArray> print(const QByteArray &svg)
                    false, true, QString(), QStringLiteral("3.0.0.0"), pool);
     job.setShowMessages(false);
     job.processToEnd();
-    return job.data();
+    std::vector<QByteArray> pages = job.data();
+    zeroUuid(pages);
+    return pages;
+}
+
+// The print file also written to TALVEX_BENCH_PRINT_FILES/<name>.prn when
+// that folder is given (to compare two builds' files byte by byte).
+void keepPrintFile(const QString &name, const std::vector<QByteArray> &pages)
+{
+    const QString folder = qEnvironmentVariable("TALVEX_BENCH_PRINT_FILES");
+    if (folder.isEmpty())
+        return;
+    QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".prn"));
+    if (file.open(QIODevice::WriteOnly))
+        for (const QByteArray &page : pages)
+            file.write(page);
 }
 
 QByteArray digest(const std::vector<QByteArray> &pages)
@@ -195,6 +226,7 @@ void BM_PrintPathPeak(benchmark::State &state)
     state.counters["base_MB"] = base;
     state.counters["peak_MB"] = peak - base;
     state.counters["print_file_bytes"] = double(bytes);
+    keepPrintFile(QStringLiteral("catalogue-%1").arg(pages), file);
     std::printf("print file of %d pages: %lld bytes, SHA-256 %s\n", pages, static_cast<long long>(bytes),
                 digest(file).constData());
 }
@@ -233,6 +265,7 @@ void digestsOfDrawings()
             continue;
         }
         const std::vector<QByteArray> pages = print(file.readAll());
+        keepPrintFile(QFileInfo(path).completeBaseName(), pages);
         qint64 bytes = 0;
         for (const QByteArray &page : pages)
             bytes += page.size();
