@@ -1,11 +1,12 @@
 // The dashboard's peak memory for a catalogue of photos: a drawing of 10, 20
-// and 40 pages (each page a 2400 x 1800 JPEG photo, a column of text and a
-// cut frame), as the dashboard handles it.
+// and 40 pages (each page a 2400 x 1800 JPEG photo, a column of small print
+// of 2925 letters and a cut frame), as the dashboard handles it.
 //  - Print: the drawing read as the print queue reads a stored job, then the
 //    print job of the queue (an engrave process of every page's photo and a
 //    vector process of its frame) run to its print file.
 //  - Preview: the drawing read as the new-job preview reads it, then its
-//    first page drawn at the size of a dialog's preview.
+//    first page drawn at the size of a dialog's preview through the
+//    preview's renderer.
 // Reported: the peak resident memory of each run above the resident memory
 // before it ("peak_MB", the drawing's text already in memory), the resident
 // memory before it ("base_MB"), the print file's bytes, wall and CPU time.
@@ -16,6 +17,7 @@
 // TALVEX_BENCH_DRAWINGS may name SVG drawings (separated by ':'): each is
 // printed the same way (every page engraved whole) and its print file's
 // SHA-256 written, without a timing.
+#include "common/gui/ui_overrides/graphicsrendererinfopreview.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/svgdoc.h"
@@ -72,22 +74,31 @@ QByteArray photoJpeg(int page)
     return jpeg;
 }
 
-// The catalogue as the dashboard stores it: one page a photo, 45 lines of
-// text and a frame, in the pages of a page set.
+// The catalogue as the dashboard stores it from the converter: one page a
+// photo, 45 lines of small print as uses of glyph outlines (65 letters a
+// line) and a frame, in the pages of a page set.
 QByteArray catalogue(int pages)
 {
+    constexpr int glyphs = 40;
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                     "width=\"8.5in\" height=\"11in\" viewBox=\"0 0 612 792\"><pageSet>";
+                     "width=\"8.5in\" height=\"11in\" viewBox=\"0 0 612 792\"><defs><g>";
+    for (int g = 0; g < glyphs; ++g) {
+        const QByteArray w = QByteArray::number(2 + g % 3), h = QByteArray::number(-3 - g % 4);
+        svg += "<symbol overflow=\"visible\" id=\"glyph0-" + QByteArray::number(g) + "\"><path d=\"M 0 0 L " + w
+               + " 0 L " + w + " " + h + " L 1 " + h + " Q 0 -1 0 0 Z M 0.5 -1 L 1 -1 L 1 -2 Z\"/></symbol>";
+    }
+    svg += "</g></defs><pageSet>";
     for (int page = 1; page <= pages; ++page) {
         const QByteArray n = QByteArray::number(page);
         svg += "<page><image id=\"photo" + n
                + "\" x=\"56\" y=\"72\" width=\"500\" height=\"375\" xlink:href=\"data:image/jpeg;base64,"
-               + photoJpeg(page).toBase64() + "\"/>";
+               + photoJpeg(page).toBase64() + "\"/><g fill=\"#000000\">";
         for (int row = 0; row < 45; ++row)
-            svg += "<text x=\"56\" y=\"" + QByteArray::number(470 + 6 * row)
-                   + "\" font-family=\"DejaVu Sans\" font-size=\"5\" fill=\"#000000\">Part 4711-B stainless "
-                     "bracket, 40 x 25 mm, brushed, per 10 pieces.</text>";
-        svg += "<rect id=\"frame" + n
+            for (int letter = 0; letter < 65; ++letter)
+                svg += "<use xlink:href=\"#glyph0-" + QByteArray::number((row * 7 + letter * 3) % glyphs) + "\" x=\""
+                       + QByteArray::number(56 + letter * 3.6, 'f', 1) + "\" y=\"" + QByteArray::number(470 + 6 * row)
+                       + "\"/>";
+        svg += "</g><rect id=\"frame" + n
                + "\" x=\"50\" y=\"22\" width=\"512\" height=\"740\" fill=\"none\" stroke=\"#ff0000\" "
                  "stroke-width=\"0.5\"/></page>";
     }
@@ -111,35 +122,37 @@ std::shared_ptr<SvgDoc> read(const QByteArray &svg)
     return doc;
 }
 
-// Every page: an engrave process of its pictures and drawn shapes, a vector
-// process of its stroked rectangles (the catalogue's frames).
-QString processesOf(const std::shared_ptr<SvgDoc> &doc)
+// Every page: an engrave process of its pictures (and of its other drawn
+// shapes unless only pictures are engraved, as the road engraves the
+// catalogue), a vector process of its stroked rectangles (its frames).
+QString processesOf(const std::shared_ptr<SvgDoc> &doc, bool picturesOnly)
 {
-    QString engraved, cut;
+    QString engraved, cutting;
     for (int i = 0; i < doc->getPageCount(); ++i) {
         engraved += QStringLiteral("<processPage page=\"%1\">").arg(i);
-        cut += QStringLiteral("<processPage page=\"%1\">").arg(i);
+        cutting += QStringLiteral("<processPage page=\"%1\">").arg(i);
         std::vector<SNode *> stack{doc->page(i)};
         while (!stack.empty()) {
             SNode *node = stack.back();
             stack.pop_back();
             for (SNode *child : node->getChildren())
                 stack.push_back(child);
-            if (!(Nodes::isImage(node) || Nodes::isGraphicsNode(node)))
+            const bool cut = node->getType() == SNode::TypeRect;
+            if (!(Nodes::isImage(node) || cut || (Nodes::isGraphicsNode(node) && !picturesOnly)))
                 continue;
             if (node->getId().isEmpty())
                 doc->registerNewObjectId(node);
             const QString object = QStringLiteral("<object id=\"%1\"/>").arg(node->getId());
-            (node->getType() == SNode::TypeRect ? cut : engraved) += object;
+            (cut ? cutting : engraved) += object;
         }
         engraved += QStringLiteral("</processPage>");
-        cut += QStringLiteral("</processPage>");
+        cutting += QStringLiteral("</processPage>");
     }
-    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"100\" "
-                          "rasterResolution=\"500\"><objects>%1</objects></process>"
+    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"100\">"
+                          "<objects>%1</objects></process>"
                           "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
                           "<objects>%2</objects></process></list>")
-        .arg(engraved, cut);
+        .arg(engraved, cutting);
 }
 
 // Each print file has a new job UUID: it is written as zeros, so that the
@@ -157,12 +170,12 @@ void zeroUuid(std::vector<QByteArray> &pages)
 }
 
 // The print queue's work on one stored drawing: its pages' print file.
-std::vector<QByteArray> print(const QByteArray &svg)
+std::vector<QByteArray> print(const QByteArray &svg, bool picturesOnly)
 {
     const auto doc = read(svg);
     const auto pool = std::make_shared<QThreadPool>();
     pool->setMaxThreadCount(4);
-    PendingJob job(QStringLiteral("bench"), QStringLiteral("Catalogue"), doc, {}, QString(), processesOf(doc), 1,
+    PendingJob job(QStringLiteral("bench"), QStringLiteral("Catalogue"), doc, {}, QString(), processesOf(doc, picturesOnly), 1,
                    Machine::SORVEK_VANTA_48, QSizeF(48, 36), MachineRpcCapabilities(), {}, QString(), QTransform(),
                    false, true, QString(), QStringLiteral("3.0.0.0"), pool);
     job.setShowMessages(false);
@@ -215,7 +228,7 @@ void BM_PrintPathPeak(benchmark::State &state)
     std::vector<QByteArray> file;
     for (auto _ : state) {
         base = startPeak();
-        file = print(svg);
+        file = print(svg, true);
         peak = processStatusMb(QStringLiteral("self"), "VmHWM:");
     }
     qint64 bytes = 0;
@@ -244,9 +257,12 @@ void BM_PreviewPeak(benchmark::State &state)
         QImage shown(800, 1035, QImage::Format_ARGB32_Premultiplied);
         shown.fill(Qt::white);
         QPainter p(&shown);
-        p.scale(shown.width() / 612.0, shown.height() / 792.0);
-        doc->page(0)->render(&p, 0, QTransform());
+        std::unique_ptr<GraphicsRendererInfo> info = std::make_unique<GraphicsRendererInfoPreview>(
+            &p, doc, QTransform::fromScale(shown.width() / 612.0, shown.height() / 792.0), false);
+        GraphicsRendererInfo::renderTree(doc.get(), info);
         p.end();
+        if (shown.pixelColor(shown.width() / 4, shown.height() / 4) == QColor(Qt::white))
+            state.SkipWithError("the first page's photo was not drawn");
         benchmark::DoNotOptimize(shown.constBits());
         peak = processStatusMb(QStringLiteral("self"), "VmHWM:");
     }
@@ -264,7 +280,7 @@ void digestsOfDrawings()
             std::printf("%s: cannot be read\n", qPrintable(path));
             continue;
         }
-        const std::vector<QByteArray> pages = print(file.readAll());
+        const std::vector<QByteArray> pages = print(file.readAll(), false);
         keepPrintFile(QFileInfo(path).completeBaseName(), pages);
         qint64 bytes = 0;
         for (const QByteArray &page : pages)
