@@ -22,6 +22,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/peakmemory.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/processlistxml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -227,11 +228,7 @@ QString processesOf(const std::vector<StoredPage> &pages)
         engraved += QStringLiteral("</processPage>");
         cut += QStringLiteral("</processPage>");
     }
-    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"100\">"
-                          "<objects>%1</objects></process>"
-                          "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
-                          "<objects>%2</objects></process></list>")
-        .arg(engraved, cut);
+    return engraveAndCutProcesses(engraved, cut);
 }
 
 

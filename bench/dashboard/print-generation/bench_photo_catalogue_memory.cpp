@@ -27,6 +27,7 @@
 #include "bench/support/benchmarkmain.h"
 #include "bench/support/processmemory.h"
 #include "tests/support/peakmemory.h"
+#include "tests/support/processlistxml.h"
 #include "tests/support/testenvironment.h"
 
 #include <QBuffer>
@@ -148,11 +149,7 @@ QString processesOf(const std::shared_ptr<SvgDoc> &doc, bool picturesOnly)
         engraved += QStringLiteral("</processPage>");
         cutting += QStringLiteral("</processPage>");
     }
-    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"100\">"
-                          "<objects>%1</objects></process>"
-                          "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
-                          "<objects>%2</objects></process></list>")
-        .arg(engraved, cutting);
+    return engraveAndCutProcesses(engraved, cutting);
 }
 
 // Each print file has a new job UUID: it is written as zeros, so that the
