@@ -2,6 +2,8 @@
 
 #include "common/printing/dithering/cvfilter.h"
 #include "common/printing/imageprocessor.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/nodes/nodebasics.h"
 
 #include <QThreadPool>
 
@@ -48,6 +50,11 @@ void RasterRenderer::paintBand(int band)
 {
     m_bandHeld = band;
     ++m_bandsPainted;
+    if (m_bandsPainted == 1)
+        for (SNode *node : m_nodes)
+            if (const ImageNode *image = Nodes::asImageNode(node))
+                if (auto pixels = image->keepDecoded())
+                    m_pictures.push_back(std::move(pixels));
     m_band = cv::Mat::zeros(BandHeight + 3, m_tilesAcross * TileWidth, CV_8U);
     QThreadPool pool;
     for (int i = 0; i < m_tilesAcross; ++i) {
@@ -61,4 +68,9 @@ void RasterRenderer::paintBand(int band)
         pool.start(task, 0);
     }
     pool.waitForDone();
+    // Once every band is painted the pictures are let go; a band painted
+    // again decodes them again.
+    const int bands = (m_pixelRect.height() + BandHeight - 1) / BandHeight;
+    if (m_bandsPainted >= bands)
+        m_pictures.clear();
 }

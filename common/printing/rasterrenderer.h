@@ -10,6 +10,7 @@
 #include <vector>
 
 class CvFilter;
+class QImage;
 class SNode;
 class SvgDoc;
 
@@ -46,4 +47,7 @@ private:
     int m_bandHeld = -1;
     int m_bandsPainted = 0;
     std::shared_ptr<CvFilter> m_filter;
+    // The decoded pictures among the nodes, held from the first band painted
+    // to the last one: each band draws them again.
+    std::vector<std::shared_ptr<const QImage>> m_pictures;
 };

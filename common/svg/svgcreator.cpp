@@ -837,13 +837,13 @@ void SvgCreator::processNode(SNode *node, SvgWriter &writer)
         auto *img = static_cast<ImageNode *>(node);
         writer.writeAttribute(QStringLiteral("x"), offset.x());
         writer.writeAttribute(QStringLiteral("y"), offset.y());
-        writer.writeAttribute(QStringLiteral("width"), img->getImage().width());
-        writer.writeAttribute(QStringLiteral("height"), img->getImage().height());
+        writer.writeAttribute(QStringLiteral("width"), img->pixelSize().width());
+        writer.writeAttribute(QStringLiteral("height"), img->pixelSize().height());
         writer.writeAttribute(QStringLiteral("preserveAspectRatio"), QLatin1String("none"));
         writer.writeAttribute(QStringLiteral("predithered"), img->isPredithered() ? 1 : 0);
-        if (!img->jpegData().isEmpty()) {
+        if (const QByteArray jpeg = img->jpegData(); !jpeg.isEmpty()) {
             writer.writeAttribute(QStringLiteral("xlink:href"), QStringLiteral("data:image/jpeg;base64,")
-                                                                    + QString::fromLatin1(img->jpegData().toBase64()));
+                                                                    + QString::fromLatin1(jpeg.toBase64()));
             break;
         }
         QByteArray png;

@@ -22,6 +22,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/peakmemory.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/processlistxml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +51,11 @@ constexpr int kPages = 40;
 constexpr int kPhotoWidth = 2400, kPhotoHeight = 1800;
 const QRectF kPhotoBox(56, 72, 500, 375);
 const QRectF kFrameBox(50, 22, 512, 740);
+// The dashboard's highest resident memory while it takes in and prints the
+// catalogue, in MB: forty photos decoded at once are over 690 MB of pixels.
+// Printing peaks near 570 MB, most of it the drawing's text (the glyph uses
+// of two parsed copies and the estimate's copy of the document).
+constexpr double kDashboardPeakMb = 650;
 
 // Runs a Debian tool in the folder; false (with its error) when it failed.
 bool run(const QString &program, const QStringList &args, const QString &folder, QString *error)
@@ -224,11 +230,7 @@ QString processesOf(const std::vector<StoredPage> &pages)
         engraved += QStringLiteral("</processPage>");
         cut += QStringLiteral("</processPage>");
     }
-    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"100\">"
-                          "<objects>%1</objects></process>"
-                          "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
-                          "<objects>%2</objects></process></list>")
-        .arg(engraved, cut);
+    return engraveAndCutProcesses(engraved, cut);
 }
 
 
@@ -265,7 +267,10 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
     std::printf("big job: the catalogue, %d pages, %lld bytes of PDF, made in %lld ms\n", kPages,
                 static_cast<long long>(pdfBytes), static_cast<long long>(made.elapsed()));
 
-    // The catalogue, and once its data is in, a small job and a print.
+    // The catalogue, and once its data is in, a small job and a print. The
+    // dashboard's peak is read from here on: what it holds for the catalogue.
+    const long long dashboardPid = RoadShared::dashboard().processId();
+    ASSERT_TRUE(resetPeakResident(dashboardPid));
     const int logged = RoadShared::dashboardOutput().size();
     const size_t sent = RoadShared::received().size();
     QElapsedTimer intake;
@@ -304,6 +309,10 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
                               sql(QStringLiteral("SELECT TableSizeAtLastSave FROM NewJobs WHERE ID = %1")
                                       .arg(newestNewJob(QStringLiteral("Catalogue")))),
                               storedDrawing(newestNewJob(QStringLiteral("Catalogue")))};
+    // Its pictures are held as they came while it is taken in, and decoded
+    // when drawn: the dashboard's memory is that of a page, not of forty.
+    const double intakePeak = peakResidentMb(dashboardPid);
+    EXPECT_LT(intakePeak, kDashboardPeakMb) << "the dashboard's peak while taking in the catalogue";
     const std::vector<StoredPage> pages = storedPages(catalogue.drawing);
     ASSERT_EQ(pages.size(), size_t(kPages)) << catalogue.drawing.left(2000).toStdString();
     int letters = 0;
@@ -321,7 +330,7 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
                 "beside it %s before the catalogue was stored; dashboard peak resident %.0f MB\n",
                 static_cast<long long>(catalogue.drawing.size()), letters, static_cast<long long>(spooledAfter),
                 static_cast<long long>(storedAfter), printedMeanwhile && !catalogueStoredBefore ? "arrived" : "did not arrive",
-                peakResidentMb(RoadShared::dashboard().processId()));
+                intakePeak);
 
     // Opened in the job edit dialog and sent whole with Quick Print.
     const int jobId = addLibraryJob(catalogue, catalogue.drawing, processesOf(pages));
@@ -335,11 +344,15 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
     op.shot(QStringLiteral("big-catalogue"));
     const size_t before = RoadShared::received().size();
     const int printLogged = RoadShared::dashboardOutput().size();
+    ASSERT_TRUE(resetPeakResident(dashboardPid));
     QElapsedTimer printing;
     printing.start();
     ASSERT_TRUE(clickQuickPrint(op, editor));
     const std::vector<QByteArray> files = printOf(catalogue.name, before, printLogged, kPages);
     const qint64 printedAfter = printing.elapsed();
+    // Printed a page at a time, each page's photo decoded for its page.
+    const double printPeak = peakResidentMb(dashboardPid);
+    EXPECT_LT(printPeak, kDashboardPeakMb) << "the dashboard's peak while printing the catalogue";
     op.d.closeAll();
     ASSERT_EQ(files.size(), size_t(kPages)) << RoadShared::dashboardOutput().mid(printLogged).right(3000).toStdString();
     qint64 printBytes = 0;
@@ -365,7 +378,7 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
     }
     std::printf("big job: opened in %lld ms; %d pages printed, %lld bytes, in %lld ms; dashboard peak resident %.0f MB\n",
                 static_cast<long long>(openedAfter), kPages, static_cast<long long>(printBytes),
-                static_cast<long long>(printedAfter), peakResidentMb(RoadShared::dashboard().processId()));
+                static_cast<long long>(printedAfter), printPeak);
     QFile::remove(pdf);
 }
 

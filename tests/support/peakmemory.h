@@ -31,9 +31,21 @@ inline double peakResidentMb(long long pid)
     return kb < 0 ? 0 : kb / 1024.0;
 }
 
-inline bool resetPeakMemory()
+inline bool resetPeakMemoryIn(const std::string &clearRefsPath)
 {
-    std::ofstream refs("/proc/self/clear_refs");
+    std::ofstream refs(clearRefsPath);
     refs << "5";
     return bool(refs.flush());
+}
+
+inline bool resetPeakMemory()
+{
+    return resetPeakMemoryIn("/proc/self/clear_refs");
+}
+
+// Starts the peak of another process of the test (one of this user) anew:
+// what peakResidentMb reads after it is the peak of what came since.
+inline bool resetPeakResident(long long pid)
+{
+    return resetPeakMemoryIn("/proc/" + std::to_string(pid) + "/clear_refs");
 }

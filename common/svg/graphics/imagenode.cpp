@@ -16,26 +16,22 @@
 ImageNode::ImageNode(const QByteArray &data, bool predithered, const QSizeF &size, SNode *parent)
     : SNode(TypeImage, parent, true), predithered(predithered)
 {
-    // The pixel count is checked before decoding: a small file can claim a
-    // huge image.
-    QBuffer source;
-    source.setData(data);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source);
-    const QSize claimed = reader.size();
-    QImage decoded;
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > maxPixels)
-        qWarning() << "Image too large:" << claimed;
-    else
-        decoded = reader.read();
+    // Decoded once here, to know that it is a picture and its size; its
+    // pixels are let go and decoded again when it is drawn.
+    bool tooLarge = false;
+    const QImage decoded = EncodedImage::decode(data, &tooLarge);
+    if (tooLarge) {
+        QBuffer source;
+        source.setData(data);
+        source.open(QIODevice::ReadOnly);
+        qWarning() << "Image too large:" << QImageReader(&source).size();
+    }
     if (decoded.isNull()) {
         qWarning() << "Could not create image from data:" << data;
         AppDataFile log(QStringLiteral("failedImage.log"), QString());
         if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
             log.write(data);
     }
-    if (decoded.format() == QImage::Format_ARGB32)
-        decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     double targetWidth = size.width();
     double targetHeight = size.height();
     if (!(targetWidth > 0))
@@ -46,9 +42,8 @@ ImageNode::ImageNode(const QByteArray &data, bool predithered, const QSizeF &siz
     const double sy = decoded.height() > 0 ? targetHeight / decoded.height() : 1.0;
     if (decoded.width() > 0 || decoded.height() > 0)
         transform = QTransform::fromScale(sx, sy);
-    image = decoded;
-    if (!decoded.isNull() && data.startsWith("\xFF\xD8\xFF"))
-        jpeg = data;
+    if (!decoded.isNull())
+        encoded = std::make_shared<const EncodedImage>(data, decoded.size());
     contentChanged();
     requestUpdate();
 }
@@ -61,7 +56,7 @@ ImageNode::ImageNode(const QImage &image, bool predithered, SNode *parent)
 SNode *ImageNode::clone(SNode *newParent) const
 {
     auto *copy = new ImageNode(image, predithered, newParent);
-    copy->jpeg = jpeg;
+    copy->encoded = encoded;
     baseSNodeClone(copy, this);
     copy->position = position;
     return copy;
@@ -69,21 +64,24 @@ SNode *ImageNode::clone(SNode *newParent) const
 
 QRectF ImageNode::boundingRect(bool, const QTransform &t) const
 {
-    const double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-    const QSizeF size(std::round(image.width() / ratio), std::round(image.height() / ratio));
+    // A decoded picture has a device-pixel ratio of 1.
+    const double ratio = !encoded && image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+    const QSize pixels = pixelSize();
+    const QSizeF size(std::round(pixels.width() / ratio), std::round(pixels.height() / ratio));
     return t.mapRect(QRectF(position, size));
 }
 
 bool ImageNode::isEmpty() const
 {
-    return image.isNull();
+    return !encoded && image.isNull();
 }
 
 void ImageNode::paint(QPainter *p, int flags, const QTransform &t)
 {
-    p->drawImage(position, image);
+    const QImage shown = getImage();
+    p->drawImage(position, shown);
     if (flags & Highlight) {
-        const QRectF rect(position, QSizeF(image.size()));
+        const QRectF rect(position, QSizeF(shown.size()));
         const QTransform r = Nodes::sceneTransform(this);
         p->setCompositionMode(QPainter::CompositionMode_Difference);
         p->fillRect(rect, Nodes::highlightBrush(QBrush(Qt::black, Qt::SolidPattern), r, t));
@@ -121,9 +119,10 @@ void ImageNode::showVectorOnly()
 QPainterPath ImageNode::outlinePath() const
 {
     QPainterPath result;
-    if (image.isNull())
+    const QImage picture = getImage();
+    if (picture.isNull())
         return result;
-    QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     rgb.invertPixels();
     const cv::Mat wrapped(rgb.height(), rgb.width(), CV_8UC3, rgb.bits(), size_t(rgb.bytesPerLine()));
     cv::Mat grey;

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "common/svg/graphics/encodedimage.h"
 #include "common/svg/nodes/snode.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QSizeF>
 
-// An embedded raster image. The decoded image is held as a QImage so that
-// documents can be read on one thread and painted on others.
+#include <memory>
+
+// An embedded raster image. A picture read from data keeps that data and is
+// decoded when it is drawn (EncodedImage), so that a drawing of many photos
+// does not hold the pixels of all of them; a picture given as pixels (an
+// edit, a split) holds them. Decoded images are QImages so that documents
+// can be read on one thread and painted on others.
 class ImageNode : public SNode {
 public:
     // Largest decoded image, in pixels (1 GiB as 32-bit pixels).
-    static constexpr qint64 maxPixels = qint64(1) << 28;
+    static constexpr qint64 maxPixels = EncodedImage::maxPixels;
 
     ImageNode(const QByteArray &data, bool predithered, const QSizeF &size, SNode *parent = nullptr);
     ImageNode(const QImage &image, bool predithered, SNode *parent = nullptr);
@@ -22,18 +28,25 @@ public:
     void paint(QPainter *p, int flags, const QTransform &t) override;
     QPainterPath shape() const override;
 
-    const QImage &getImage() const { return image; }
+    // The decoded picture (decoded now when it is not in the cache).
+    QImage getImage() const { return encoded ? encoded->image() : image; }
+    // The decoded picture kept decoded while the pointer is held (one who
+    // draws it again and again, band by band); null for a picture given as
+    // pixels, which holds them anyway.
+    std::shared_ptr<const QImage> keepDecoded() const { return encoded ? encoded->pixels() : nullptr; }
+    // Its size in pixels, without decoding it.
+    QSize pixelSize() const { return encoded ? encoded->size() : image.size(); }
     void setImage(const QImage &img)
     {
         image = img;
         // The picture is no longer the one it was read as.
-        jpeg.clear();
+        encoded.reset();
         contentChanged();
     }
     // The JPEG data the image was read from while it is unchanged (empty
     // otherwise): written back as it came, a photo keeps its size, not the
     // several times larger size of its pixels written as PNG.
-    const QByteArray &jpegData() const { return jpeg; }
+    QByteArray jpegData() const { return encoded && encoded->isJpeg() ? encoded->data() : QByteArray(); }
     const QPointF &getPosition() const { return position; }
     bool isPredithered() const { return predithered; }
 
@@ -45,8 +58,9 @@ public:
     QPainterPath outlinePath() const;
 
 private:
+    // The picture as read, shared with clones; null for one given as pixels.
+    std::shared_ptr<const EncodedImage> encoded;
     QImage image;
-    QByteArray jpeg;
     QPointF position;
     bool predithered = false;
 };

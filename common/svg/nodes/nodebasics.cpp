@@ -204,7 +204,7 @@ bool graphicsNodeIsEmpty(const SNode *node)
     case SNode::TypePath:
         return rectEmpty(static_cast<const PathNode *>(node)->getPath().controlPointRect());
     case SNode::TypeImage:
-        return static_cast<const ImageNode *>(node)->getImage().size().isEmpty();
+        return static_cast<const ImageNode *>(node)->pixelSize().isEmpty();
     default:
         qCritical() << "Invalid node type. Cannot determine if empty.";
         return true;
@@ -362,8 +362,8 @@ QPainterPath pathForGraphicsNode(const SNode *node, bool includeImages, bool rec
     }
     case SNode::TypeImage:
         if (includeImages) {
-            const QImage &img = static_cast<const ImageNode *>(node)->getImage();
-            outline.addRect(QRectF(0, 0, img.width(), img.height()));
+            const QSize pixels = static_cast<const ImageNode *>(node)->pixelSize();
+            outline.addRect(QRectF(0, 0, pixels.width(), pixels.height()));
         }
         break;
     default:

@@ -13,6 +13,8 @@
 #include "common/printing/workers/pageloopworker.h"
 #include "common/printing/workers/pageworker.h"
 #include "common/printing/workers/smartworker.h"
+#include "common/svg/graphics/encodedimage.h"
+#include "common/svg/graphics/imagenode.h"
 #include "common/svg/graphics/pathnode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/pagenode.h"
@@ -22,8 +24,12 @@
 #include "printingtestutil.h"
 #include "recordingsink.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -343,6 +349,47 @@ TEST(Workers, TilesJoinWithoutSeams)
     EXPECT_GT(inked, 1000);
     EXPECT_EQ(tiled.bandsPainted(), 1);
     EXPECT_TRUE(tiled.line(pixels.top() - 1).empty());
+}
+
+// A page of five photos, more decoded pixels than the process's cache of
+// decoded pictures holds, is rasterised in six bands: each photo is decoded
+// once for the page, not once a band (drawn in turn, each photo pushed the
+// one needed next out of the cache).
+TEST(Workers, ThePhotosOfAPageAreDecodedOnceForAllItsBands)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    doc->setSize(QSizeF(816, 1056));
+    doc->setViewBox(0, 0, 816, 1056);
+    auto *set = new PageSetNode(doc.get());
+    auto *page = new PageNode(false, set);
+    doc->setPageCount(1);
+    std::set<SNode *> nodes;
+    for (int i = 0; i < 5; ++i) {
+        QImage photo(2400, 1800, QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv(i * 60, 200, 120));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(photo.save(&buffer, "JPEG", 85));
+        auto *image = new ImageNode(jpeg, false, QSizeF(400, 200), page);
+        image->setOffset(QPointF(200, 10 + i * 205));
+        nodes.insert(image);
+    }
+    ASSERT_GT(5 * 2400 * 1800 * 4, EncodedImage::cacheBytes);
+    const QPointF scale(500 / 96.0, 500 / 96.0);
+    RasterRenderer renderer(doc, 0, scale, QRectF(0, 0, 816, 1056), nodes, nullptr);
+    const quint64 before = EncodedImage::decodeCount();
+    std::vector<int> inkedPerBand;
+    for (int row = renderer.rect().top(); row <= renderer.rect().bottom(); ++row) {
+        const std::vector<unsigned char> line = renderer.line(row);
+        if (renderer.isBandStart(row) || inkedPerBand.empty())
+            inkedPerBand.push_back(0);
+        inkedPerBand.back() += int(std::count_if(line.begin(), line.end(), [](unsigned char v) { return v != 0; }));
+    }
+    EXPECT_EQ(renderer.bandsPainted(), 6);
+    EXPECT_EQ(EncodedImage::decodeCount() - before, 5u);
+    for (size_t band = 0; band < inkedPerBand.size(); ++band)
+        EXPECT_GT(inkedPerBand[band], 100000) << "band " << band << " has no photo drawn";
 }
 
 TEST(Workers, VectorExtractionCutsAwayWhite)

@@ -17,6 +17,7 @@
 #include "common/svg/svgparserthread.h"
 #include "common/svg/svgservices.h"
 #include "tests/common/svg/svgtestsupport.h"
+#include "tests/support/peakmemory.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,7 +34,9 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -642,4 +645,138 @@ TEST(SvgWriter, AJpegPhotoIsWrittenBackAsItCame)
     const QByteArray rewritten = write(doc);
     EXPECT_FALSE(rewritten.contains("data:image/jpeg")) << "the changed picture is not the JPEG it was read as";
     EXPECT_TRUE(rewritten.contains("data:image/png;base64,"));
+}
+
+namespace {
+
+// A photo of the size a layout program places on a page, different on every
+// page (decoded: 2400 x 1800 x 4 bytes, 17 MB).
+QImage photo(int page)
+{
+    QImage picture(2400, 1800, QImage::Format_RGB32);
+    QPainter p(&picture);
+    QLinearGradient sky(0, 0, picture.width(), picture.height());
+    sky.setColorAt(0, QColor::fromHsv((page * 37) % 360, 200, 250));
+    sky.setColorAt(1, QColor::fromHsv((page * 37 + 180) % 360, 255, 90));
+    p.fillRect(picture.rect(), sky);
+    p.fillRect(QRect(100 + page * 40, 300, 500, 400), Qt::white);
+    p.end();
+    return picture;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 85);
+    return data;
+}
+
+// What the data decodes to outside the drawing model.
+QImage decodedAlone(const QByteArray &data)
+{
+    QImage image = QImage::fromData(data);
+    return image.format() == QImage::Format_ARGB32 ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                                   : image;
+}
+
+} // namespace
+
+// A catalogue of photos, one a page, is read and drawn a page at a time
+// without holding the pixels of every photo: read, it holds their data;
+// drawn, the pixels of the pages drawn last. Every user of a picture still
+// gets the pixels its data decodes to: drawing, tracing, copies, the
+// writer. (Every photo was decoded as it was read and kept decoded: the
+// dashboard's memory grew by 17 MB a page while it showed or printed one.)
+TEST(SvgImages, APhotoCatalogueIsDecodedAPageAtATime)
+{
+    constexpr int pages = 24;
+    const double pixelsMb = pages * 2400.0 * 1800 * 4 / (1 << 20);
+    std::vector<QByteArray> jpegs;
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"8.5in\" height=\"11in\" viewBox=\"0 0 612 792\"><pageSet>";
+    for (int page = 0; page < pages; ++page) {
+        jpegs.push_back(encoded(photo(page), "JPEG"));
+        svg += "<page><image id=\"p" + QByteArray::number(page)
+               + "\" x=\"56\" y=\"72\" width=\"500\" height=\"375\" xlink:href=\"data:image/jpeg;base64,"
+               + jpegs.back().toBase64() + "\"/></page>";
+    }
+    svg += "</pageSet></svg>";
+
+    ASSERT_TRUE(resetPeakMemory());
+    const double before = peakMemoryKb() / 1024.0;
+    auto doc = read(svg);
+    const double readPeak = peakMemoryKb() / 1024.0 - before;
+    EXPECT_LT(readPeak, pixelsMb / 4) << "reading held the pixels of " << readPeak / 16.5 << " photos";
+
+    std::vector<ImageNode *> images;
+    for (SNode *node : nodesOfType(doc.get(), SNode::TypeImage))
+        images.push_back(static_cast<ImageNode *>(node));
+    ASSERT_EQ(images.size(), size_t(pages));
+    // Each drawn as a preview draws it, beside the same data decoded and
+    // drawn by Qt alone.
+    const auto drawn = [](const std::function<void(QPainter &)> &draw) {
+        QImage shown(600, 450, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        QPainter p(&shown);
+        p.scale(0.25, 0.25);
+        draw(p);
+        return shown;
+    };
+    for (int i = 0; i < pages; ++i) {
+        SCOPED_TRACE(i);
+        ImageNode *image = images[size_t(i)];
+        EXPECT_FALSE(image->isEmpty());
+        EXPECT_EQ(image->boundingRect(false, QTransform()), QRectF(0, 0, 2400, 1800));
+        EXPECT_EQ(image->jpegData(), jpegs[size_t(i)]);
+        const QImage shown = drawn([&](QPainter &p) { image->render(&p, 0, QTransform()); });
+        EXPECT_EQ(shown, drawn([&](QPainter &p) { p.drawImage(0, 0, decodedAlone(jpegs[size_t(i)])); }));
+        EXPECT_NE(shown.pixelColor(20, 20), QColor(Qt::white)) << "the photo is not drawn";
+        EXPECT_EQ(image->getImage(), decodedAlone(jpegs[size_t(i)]));
+    }
+    const double drawnPeak = peakMemoryKb() / 1024.0 - before;
+    EXPECT_LT(drawnPeak, pixelsMb / 2) << "drawing the pages held the pixels of " << drawnPeak / 16.5 << " photos";
+    std::printf("a catalogue of %d photos (%.0f MB of pixels): %.0f MB more while read, %.0f MB while drawn\n", pages,
+                pixelsMb, readPeak, drawnPeak);
+
+    // Several threads drawing one picture (bands of a page) get the same
+    // pixels; a copy is the same photo, and stays so when the original is
+    // changed; a trace is that of the decoded pixels.
+    ImageNode *first = images.front();
+    std::vector<QImage> seen(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&, t] { seen[t] = images.back()->getImage(); });
+    for (std::thread &t : threads)
+        t.join();
+    for (const QImage &image : seen)
+        EXPECT_EQ(image, decodedAlone(jpegs.back()));
+    std::unique_ptr<SNode> copy(first->clone(nullptr));
+    auto *copied = static_cast<ImageNode *>(copy.get());
+    QImage changed = first->getImage();
+    changed.invertPixels();
+    first->setImage(changed);
+    EXPECT_EQ(copied->getImage(), decodedAlone(jpegs.front()));
+    EXPECT_EQ(copied->jpegData(), jpegs.front());
+    EXPECT_TRUE(first->jpegData().isEmpty());
+    EXPECT_EQ(first->getImage(), changed);
+    const ImageNode held(decodedAlone(jpegs.front()), false);
+    EXPECT_EQ(copied->outlinePath(), held.outlinePath());
+}
+
+// A PNG picture is written back as its decoded pixels written as PNG, with
+// the picture's pixel size, as it was before the picture was kept encoded.
+TEST(SvgImages, APngPictureIsWrittenAsItsDecodedPixels)
+{
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 6, y * 8, 90, 64 + x * 4));
+    const QByteArray png = encoded(picture, "PNG");
+    auto doc = read(wrap("<image x=\"3\" y=\"4\" width=\"80\" height=\"60\" xlink:href=\"data:image/png;base64,"
+                         + png.toBase64() + "\"/>"));
+    const QByteArray written = write(doc);
+    EXPECT_TRUE(written.contains("height=\"30\"") && written.contains("width=\"40\"")) << written.left(600).toStdString();
+    EXPECT_TRUE(written.contains("data:image/png;base64," + SvgTestSupport::pngBytes(decodedAlone(png)).toBase64()));
 }

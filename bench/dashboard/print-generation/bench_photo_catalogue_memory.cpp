@@ -1,0 +1,299 @@
+// The dashboard's peak memory for a catalogue of photos: a drawing of 10, 20
+// and 40 pages (each page a 2400 x 1800 JPEG photo, a column of small print
+// of 2925 letters and a cut frame), as the dashboard handles it.
+//  - Print: the drawing read as the print queue reads a stored job, then the
+//    print job of the queue (an engrave process of every page's photo and a
+//    vector process of its frame) run to its print file.
+//  - Preview: the drawing read as the new-job preview reads it, then its
+//    first page drawn at the size of a dialog's preview through the
+//    preview's renderer.
+// Reported: the peak resident memory of each run above the resident memory
+// before it ("peak_MB", the drawing's text already in memory), the resident
+// memory before it ("base_MB"), the print file's bytes, wall and CPU time.
+// The print file's SHA-256 of each run (its job UUID written as zeros) is
+// written to standard output, so that two builds can be compared for
+// byte-identical output.
+//
+// TALVEX_BENCH_DRAWINGS may name SVG drawings (separated by ':'): each is
+// printed the same way (every page engraved whole) and its print file's
+// SHA-256 written, without a timing.
+#include "common/gui/ui_overrides/graphicsrendererinfopreview.h"
+#include "common/svg/nodes/nodebasics.h"
+#include "common/svg/nodes/pagenode.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
+#include "dashboard/print-generation/pendingjob.h"
+
+#include "bench/support/benchmarkmain.h"
+#include "bench/support/processmemory.h"
+#include "tests/support/peakmemory.h"
+#include "tests/support/processlistxml.h"
+#include "tests/support/testenvironment.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QThreadPool>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <malloc.h>
+#include <map>
+
+namespace {
+
+constexpr int kPhotoWidth = 2400, kPhotoHeight = 1800;
+
+// A photo-like picture: a shaded sky and a few thousand coloured discs.
+QByteArray photoJpeg(int page)
+{
+    QImage photo(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
+    QPainter p(&photo);
+    QLinearGradient sky(0, 0, kPhotoWidth, kPhotoHeight);
+    sky.setColorAt(0, QColor(255, 204, 77));
+    sky.setColorAt(1, QColor(26, 51, 128));
+    p.fillRect(photo.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QRandomGenerator random(quint32(page * 7919));
+    for (int i = 0; i < 2000; ++i) {
+        p.setBrush(QColor(int(random.bounded(256)), int(random.bounded(256)), int(random.bounded(256))));
+        const double r = 5 + random.bounded(60.0);
+        p.drawEllipse(QPointF(random.bounded(double(kPhotoWidth)), random.bounded(double(kPhotoHeight))), r, r);
+    }
+    p.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG", 85);
+    return jpeg;
+}
+
+// The catalogue as the dashboard stores it from the converter: one page a
+// photo, 45 lines of small print as uses of glyph outlines (65 letters a
+// line) and a frame, in the pages of a page set.
+QByteArray catalogue(int pages)
+{
+    constexpr int glyphs = 40;
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"8.5in\" height=\"11in\" viewBox=\"0 0 612 792\"><defs><g>";
+    for (int g = 0; g < glyphs; ++g) {
+        const QByteArray w = QByteArray::number(2 + g % 3), h = QByteArray::number(-3 - g % 4);
+        svg += "<symbol overflow=\"visible\" id=\"glyph0-" + QByteArray::number(g) + "\"><path d=\"M 0 0 L " + w
+               + " 0 L " + w + " " + h + " L 1 " + h + " Q 0 -1 0 0 Z M 0.5 -1 L 1 -1 L 1 -2 Z\"/></symbol>";
+    }
+    svg += "</g></defs><pageSet>";
+    for (int page = 1; page <= pages; ++page) {
+        const QByteArray n = QByteArray::number(page);
+        svg += "<page><image id=\"photo" + n
+               + "\" x=\"56\" y=\"72\" width=\"500\" height=\"375\" xlink:href=\"data:image/jpeg;base64,"
+               + photoJpeg(page).toBase64() + "\"/><g fill=\"#000000\">";
+        for (int row = 0; row < 45; ++row)
+            for (int letter = 0; letter < 65; ++letter)
+                svg += "<use xlink:href=\"#glyph0-" + QByteArray::number((row * 7 + letter * 3) % glyphs) + "\" x=\""
+                       + QByteArray::number(56 + letter * 3.6, 'f', 1) + "\" y=\"" + QByteArray::number(470 + 6 * row)
+                       + "\"/>";
+        svg += "</g><rect id=\"frame" + n
+               + "\" x=\"50\" y=\"22\" width=\"512\" height=\"740\" fill=\"none\" stroke=\"#ff0000\" "
+                 "stroke-width=\"0.5\"/></page>";
+    }
+    return svg + "</pageSet></svg>";
+}
+
+const QByteArray &catalogueOf(int pages)
+{
+    static std::map<int, QByteArray> made;
+    auto it = made.find(pages);
+    if (it == made.end())
+        it = made.emplace(pages, catalogue(pages)).first;
+    return it->second;
+}
+
+std::shared_ptr<SvgDoc> read(const QByteArray &svg)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser parser(doc);
+    parser.parse(svg);
+    return doc;
+}
+
+// Every page: an engrave process of its pictures (and of its other drawn
+// shapes unless only pictures are engraved, as the road engraves the
+// catalogue), a vector process of its stroked rectangles (its frames).
+QString processesOf(const std::shared_ptr<SvgDoc> &doc, bool picturesOnly)
+{
+    QString engraved, cutting;
+    for (int i = 0; i < doc->getPageCount(); ++i) {
+        engraved += QStringLiteral("<processPage page=\"%1\">").arg(i);
+        cutting += QStringLiteral("<processPage page=\"%1\">").arg(i);
+        std::vector<SNode *> stack{doc->page(i)};
+        while (!stack.empty()) {
+            SNode *node = stack.back();
+            stack.pop_back();
+            for (SNode *child : node->getChildren())
+                stack.push_back(child);
+            const bool cut = node->getType() == SNode::TypeRect;
+            if (!(Nodes::isImage(node) || cut || (Nodes::isGraphicsNode(node) && !picturesOnly)))
+                continue;
+            if (node->getId().isEmpty())
+                doc->registerNewObjectId(node);
+            const QString object = QStringLiteral("<object id=\"%1\"/>").arg(node->getId());
+            (cut ? cutting : engraved) += object;
+        }
+        engraved += QStringLiteral("</processPage>");
+        cutting += QStringLiteral("</processPage>");
+    }
+    return engraveAndCutProcesses(engraved, cutting);
+}
+
+// Each print file has a new job UUID: it is written as zeros, so that the
+// files of two runs compare byte for byte.
+void zeroUuid(std::vector<QByteArray> &pages)
+{
+    static const QByteArray key = "@PJL UUID=";
+    for (QByteArray &page : pages)
+        for (int at = page.indexOf(key); at >= 0; at = page.indexOf(key, at + 1)) {
+            const int from = at + key.size(), to = page.indexOf('\r', from);
+            for (int i = from; i < to; ++i)
+                if (page[i] != '-')
+                    page[i] = '0';
+        }
+}
+
+// The print queue's work on one stored drawing: its pages' print file.
+std::vector<QByteArray> print(const QByteArray &svg, bool picturesOnly)
+{
+    const auto doc = read(svg);
+    const auto pool = std::make_shared<QThreadPool>();
+    pool->setMaxThreadCount(4);
+    PendingJob job(QStringLiteral("bench"), QStringLiteral("Catalogue"), doc, {}, QString(), processesOf(doc, picturesOnly), 1,
+                   Machine::SORVEK_VANTA_48, QSizeF(48, 36), MachineRpcCapabilities(), {}, QString(), QTransform(),
+                   false, true, QString(), QStringLiteral("3.0.0.0"), pool);
+    job.setShowMessages(false);
+    job.processToEnd();
+    std::vector<QByteArray> pages = job.data();
+    zeroUuid(pages);
+    return pages;
+}
+
+// The print file also written to TALVEX_BENCH_PRINT_FILES/<name>.prn when
+// that folder is given (to compare two builds' files byte by byte).
+void keepPrintFile(const QString &name, const std::vector<QByteArray> &pages)
+{
+    const QString folder = qEnvironmentVariable("TALVEX_BENCH_PRINT_FILES");
+    if (folder.isEmpty())
+        return;
+    QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".prn"));
+    if (file.open(QIODevice::WriteOnly))
+        for (const QByteArray &page : pages)
+            file.write(page);
+}
+
+QByteArray digest(const std::vector<QByteArray> &pages)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QByteArray &page : pages)
+        hash.addData(page);
+    return hash.result().toHex();
+}
+
+void fair(benchmark::internal::Benchmark *b)
+{
+    b->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
+}
+
+// Starts the peak anew; the resident memory now, in MB. What the runs before
+// freed is handed back first, so that each run starts from the same ground.
+double startPeak()
+{
+    ::malloc_trim(0);
+    resetPeakMemory();
+    return processStatusMb(QStringLiteral("self"), "VmRSS:");
+}
+
+void BM_PrintPathPeak(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    const QByteArray &svg = catalogueOf(pages);
+    double base = 0, peak = 0;
+    std::vector<QByteArray> file;
+    for (auto _ : state) {
+        base = startPeak();
+        file = print(svg, true);
+        peak = processStatusMb(QStringLiteral("self"), "VmHWM:");
+    }
+    qint64 bytes = 0;
+    for (const QByteArray &page : file)
+        bytes += page.size();
+    if (int(file.size()) != pages)
+        state.SkipWithError("not every page printed");
+    state.counters["base_MB"] = base;
+    state.counters["peak_MB"] = peak - base;
+    state.counters["print_file_bytes"] = double(bytes);
+    keepPrintFile(QStringLiteral("catalogue-%1").arg(pages), file);
+    std::printf("print file of %d pages: %lld bytes, SHA-256 %s\n", pages, static_cast<long long>(bytes),
+                digest(file).constData());
+}
+BENCHMARK(BM_PrintPathPeak)->Apply(fair);
+
+void BM_PreviewPeak(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    const QByteArray &svg = catalogueOf(pages);
+    double base = 0, peak = 0;
+    for (auto _ : state) {
+        base = startPeak();
+        const auto doc = read(svg);
+        doc->showPage(0);
+        QImage shown(800, 1035, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::white);
+        QPainter p(&shown);
+        std::unique_ptr<GraphicsRendererInfo> info = std::make_unique<GraphicsRendererInfoPreview>(
+            &p, doc, QTransform::fromScale(shown.width() / 612.0, shown.height() / 792.0), false);
+        GraphicsRendererInfo::renderTree(doc.get(), info);
+        p.end();
+        if (shown.pixelColor(shown.width() / 4, shown.height() / 4) == QColor(Qt::white))
+            state.SkipWithError("the first page's photo was not drawn");
+        benchmark::DoNotOptimize(shown.constBits());
+        peak = processStatusMb(QStringLiteral("self"), "VmHWM:");
+    }
+    state.counters["base_MB"] = base;
+    state.counters["peak_MB"] = peak - base;
+}
+BENCHMARK(BM_PreviewPeak)->Apply(fair);
+
+// The print file's digest of each drawing named in TALVEX_BENCH_DRAWINGS.
+void digestsOfDrawings()
+{
+    for (const QString &path : qEnvironmentVariable("TALVEX_BENCH_DRAWINGS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::printf("%s: cannot be read\n", qPrintable(path));
+            continue;
+        }
+        const std::vector<QByteArray> pages = print(file.readAll(), false);
+        keepPrintFile(QFileInfo(path).completeBaseName(), pages);
+        qint64 bytes = 0;
+        for (const QByteArray &page : pages)
+            bytes += page.size();
+        std::printf("print file of %s: %zu pages, %lld bytes, SHA-256 %s\n", qPrintable(path), pages.size(),
+                    static_cast<long long>(bytes), digest(pages).constData());
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TestEnvironment::isolate();
+    QGuiApplication app(argc, argv);
+    digestsOfDrawings();
+    runBenchmarks(argc, argv);
+    return 0;
+}

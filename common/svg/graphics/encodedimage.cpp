@@ -1,0 +1,132 @@
+#include "common/svg/graphics/encodedimage.h"
+
+#include <QBuffer>
+#include <QCache>
+#include <QDebug>
+#include <QImageReader>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+namespace {
+
+using Pixels = std::shared_ptr<const QImage>;
+
+// The decoded pixels of the pictures drawn last, by picture; the cost of an
+// entry is its size in KiB. A picture larger than the whole cache is kept on
+// its own, the last such one only: it is drawn again and again while shown,
+// and decoding it at each drawing would be slow.
+struct DecodedCache
+{
+    std::mutex lock;
+    QCache<quint64, Pixels> images{int(EncodedImage::cacheBytes >> 10)};
+    quint64 largeKey = 0;
+    Pixels large;
+};
+
+DecodedCache &cache()
+{
+    // Never destroyed: pictures of documents destroyed at exit, after the
+    // function's statics, still take themselves out of it.
+    static auto *decoded = new DecodedCache;
+    return *decoded;
+}
+
+std::atomic<quint64> decodes{0};
+
+int costOf(const QImage &image)
+{
+    return int(std::min<qint64>(image.sizeInBytes() >> 10, std::numeric_limits<int>::max()));
+}
+
+// With c.lock held.
+void keep(DecodedCache &c, quint64 key, const Pixels &pixels)
+{
+    if (costOf(*pixels) > c.images.maxCost()) {
+        c.largeKey = key;
+        c.large = pixels;
+        return;
+    }
+    c.images.insert(key, new Pixels(pixels), costOf(*pixels));
+}
+
+quint64 newKey()
+{
+    static std::atomic<quint64> next{1};
+    return next++;
+}
+
+} // namespace
+
+EncodedImage::EncodedImage(const QByteArray &data, const QSize &size)
+    : m_data(data), m_size(size), m_jpeg(data.startsWith("\xFF\xD8\xFF")), m_key(newKey())
+{
+}
+
+EncodedImage::~EncodedImage()
+{
+    DecodedCache &c = cache();
+    std::lock_guard<std::mutex> lock(c.lock);
+    c.images.remove(m_key);
+    if (c.largeKey == m_key) {
+        c.largeKey = 0;
+        c.large.reset();
+    }
+}
+
+QImage EncodedImage::decode(const QByteArray &data, bool *tooLarge)
+{
+    ++decodes;
+    // The pixel count is checked before decoding: a small file can claim a
+    // huge image.
+    QBuffer source;
+    source.setData(data);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
+    const QSize claimed = reader.size();
+    const bool large = claimed.isValid() && qint64(claimed.width()) * claimed.height() > maxPixels;
+    if (tooLarge)
+        *tooLarge = large;
+    if (large)
+        return QImage();
+    QImage decoded = reader.read();
+    if (decoded.format() == QImage::Format_ARGB32)
+        decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return decoded;
+}
+
+quint64 EncodedImage::decodeCount()
+{
+    return decodes;
+}
+
+QImage EncodedImage::image() const
+{
+    const Pixels held = pixels();
+    return held ? *held : QImage();
+}
+
+std::shared_ptr<const QImage> EncodedImage::pixels() const
+{
+    std::lock_guard<std::mutex> decoding(m_decoding);
+    if (Pixels live = m_live.lock()) {
+        // Drawn again: the last to leave the cache.
+        DecodedCache &c = cache();
+        std::lock_guard<std::mutex> lock(c.lock);
+        if (!c.images.object(m_key) && c.largeKey != m_key)
+            keep(c, m_key, live);
+        return live;
+    }
+    const QImage decoded = decode(m_data);
+    if (decoded.size() != m_size)
+        qWarning() << "EncodedImage: the picture decoded as" << decoded.size() << "instead of" << m_size;
+    if (decoded.isNull())
+        return nullptr;
+    auto live = std::make_shared<const QImage>(decoded);
+    m_live = live;
+    DecodedCache &c = cache();
+    std::lock_guard<std::mutex> lock(c.lock);
+    keep(c, m_key, live);
+    return live;
+}

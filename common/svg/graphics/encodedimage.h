@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+#include <mutex>
+
+// A picture kept as the data it was read from (a JPEG or PNG file's bytes)
+// and decoded when it is drawn. The decoded pixels go into a cache that all
+// pictures of the process share, bounded in bytes (and the one picture drawn
+// last that is larger than the whole cache): a drawing of many photos holds
+// the pixels of the pictures drawn last, not those of every page. Pixels
+// still held by someone (pixels(): a page being rasterised band by band)
+// are handed out again without decoding, whether or not the cache still
+// has them. A node and its clones share one EncodedImage.
+class EncodedImage
+{
+public:
+    // Largest decoded image, in pixels (1 GiB as 32-bit pixels).
+    static constexpr qint64 maxPixels = qint64(1) << 28;
+    // Bytes of decoded pixels the cache keeps: the photos of a page or two
+    // (a 2400 x 1800 photo is 17 MB).
+    static constexpr qint64 cacheBytes = qint64(64) << 20;
+
+    // Data known to decode to a picture of this size.
+    EncodedImage(const QByteArray &data, const QSize &size);
+    ~EncodedImage();
+    EncodedImage(const EncodedImage &) = delete;
+    EncodedImage &operator=(const EncodedImage &) = delete;
+
+    // Decodes data as the reader does: the format detected from the data,
+    // the pixel count checked before decoding, 32-bit ARGB made
+    // premultiplied. A null image when it cannot be decoded; *tooLarge is set
+    // when the data claims more than maxPixels.
+    static QImage decode(const QByteArray &data, bool *tooLarge = nullptr);
+
+    const QByteArray &data() const { return m_data; }
+    QSize size() const { return m_size; }
+    bool isJpeg() const { return m_jpeg; }
+    // The decoded pixels: from the cache or a holder of them, or decoded anew.
+    QImage image() const;
+    // The same, kept decoded for as long as the pointer is held.
+    std::shared_ptr<const QImage> pixels() const;
+
+    // Decodes done so far by the whole process (for tests and benchmarks).
+    static quint64 decodeCount();
+
+private:
+    const QByteArray m_data;
+    const QSize m_size;
+    const bool m_jpeg;
+    const quint64 m_key;
+    // One decode at a time of this picture (bands of a page drawn on several
+    // threads wait for it rather than decode it again); guards m_live.
+    mutable std::mutex m_decoding;
+    // The pixels decoded last, while the cache or anyone else holds them.
+    mutable std::weak_ptr<const QImage> m_live;
+};
