@@ -53,9 +53,7 @@ void MainWindowJM::initializeDashboardLink()
     connect(handler, &SocketCommandHandler::signal_newJobAdded, this, &MainWindowJM::newJobReady);
     connect(handler, &SocketCommandHandler::signal_materialSettingsChangedinDashboard, lists,
             &ListManager::refreshMaterials);
-    connect(handler, &SocketCommandHandler::signal_newJobSettingsAdded, lists, &ListManager::refreshJobSettings);
-    connect(handler, &SocketCommandHandler::signal_newJobSettingsAdded, lists,
-            &ListManager::refreshJobSettingsLibrary);
+    connect(handler, &SocketCommandHandler::signal_newJobSettingsAdded, lists, &ListManager::readJobSettingsAgain);
     connect(handler, &SocketCommandHandler::signal_restartRequested, this, &MainWindowJM::rebootApplication);
     connect(handler, &SocketCommandHandler::signal_jobManagerBringToFront, this, &MainWindowJM::bringToFront);
     connect(handler, &SocketCommandHandler::signal_printQueueUpdate, qmlManager.get(),

@@ -997,6 +997,34 @@ void ListManager::refreshJobSettingsLibraryCount()
     countJobSettingsSubFolderList(m_jobSettingsLibraryFolders.get(), m_jobSettingsLibrary.get(), true);
 }
 
+void ListManager::readJobSettingsAgain()
+{
+    // The preset current before, selected again where it is listed (one
+    // kept current for an open editor is left as it is, with its edit).
+    const auto reselect = [](QmlJobMaterialModel *list, int chosen) {
+        const int row = chosen > 0 ? list->indexOfRow(chosen, false) : -1;
+        if (row >= 0 && list->currentItemId() != chosen)
+            list->selectItem(row);
+    };
+    // The tab's list: its open group stays open (the folder's own group
+    // when that one is gone).
+    if (m_jobSettings && m_jobSettingsFolders) {
+        const int group = m_jobSettings->currentSubfolderId();
+        const int chosen = m_jobSettings->currentItemId();
+        populateJobSettingsSubFolderList(m_jobSettings.get(), m_jobSettingsFolders.get(), false, group);
+        if (group != -1 && m_jobSettings->currentSubfolderId() == -1)
+            populateJobSettingsSubFolderList(m_jobSettings.get(), m_jobSettingsFolders.get(), false, -1);
+        reselect(m_jobSettings.get(), chosen);
+    }
+    // The import dialog's list: its folder stays chosen.
+    if (m_jobSettingsLibrary && m_jobSettingsLibraryFolders) {
+        const auto folder = m_jobSettingsLibraryFolders->at(m_jobSettingsLibraryFolders->currentIndex());
+        const int chosen = m_jobSettingsLibrary->currentItemId();
+        populateJobSettingsFolderList(m_jobSettingsLibraryFolders.get(), folder ? folder->get(kId).toInt() : -1);
+        reselect(m_jobSettingsLibrary.get(), chosen);
+    }
+}
+
 // ---- machines, print history, default settings ----------------------------------------------------
 
 void ListManager::populateMachineList()

@@ -105,6 +105,9 @@ public slots:
     void refreshJobSettingsCount();
     void refreshJobSettingsLibrary();
     void refreshJobSettingsLibraryCount();
+    // At the dashboard's notice of an added preset: both preset lists read
+    // again on the operator's folder, group and preset.
+    void readJobSettingsAgain();
 
     // Machines, print history and default settings.
     void populateMachineList();

@@ -1820,12 +1820,12 @@ std::pair<int, int> presetFolder(const QString &name)
 }
 
 // The job settings tab on the preset's folder, the preset's group open and
-// the preset selected, and its edit dialog opened the way its row opens it.
-QQuickItem *openPresetDialog(int folderId, int subfolderId, int presetId)
+// the preset selected; false when the preset is not listed.
+bool openPresetList(int folderId, int subfolderId, int presetId)
 {
     QObject *tabs = tabView();
     if (!tabs)
-        return nullptr;
+        return false;
     tabs->setProperty("currentTab", 3);
     presets()->setSearchText(QString());
     presets()->setSortTypeInt(0);
@@ -1842,8 +1842,17 @@ QQuickItem *openPresetDialog(int folderId, int subfolderId, int presetId)
         },
         5000));
     if (row < 0)
-        return nullptr;
+        return false;
     presets()->selectItem(row);
+    return true;
+}
+
+// The preset's list opened (openPresetList) and its edit dialog opened the
+// way its row opens it.
+QQuickItem *openPresetDialog(int folderId, int subfolderId, int presetId)
+{
+    if (!openPresetList(folderId, subfolderId, presetId))
+        return nullptr;
     QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJobSettings)),
                               Q_ARG(QVariant, QVariant()));
     EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() != nullptr; }, 5000));
@@ -1867,7 +1876,7 @@ void editPreset(QQuickItem *dialog, const QString &name, const QString &notes)
 struct RelistedPreset
 {
     const char *name;
-    bool inSubfolder; // the list read again shows the folder's own group
+    bool inSubfolder; // the preset is in the folder's subfolder, not in the folder's own group
 };
 
 class PresetsReadAgain : public Scene, public ::testing::WithParamInterface<RelistedPreset>
@@ -1899,7 +1908,7 @@ TEST_P(PresetsReadAgain, AnEditSavedAfterwardsIsStoredInItsOwnPreset)
     const QString before = sqliteText(all);
 
     QSignalSpy readAgain(presets(), &QAbstractItemModel::modelReset);
-    const int added = presetAddedByTheOtherProgram("Walnut " + tag, folderId, 0);
+    const int added = presetAddedByTheOtherProgram("Walnut " + tag, folderId, shelf);
     ASSERT_GT(added, 0);
     program().dashboard->write(QStringLiteral("3"), QVariantList{added});
     ASSERT_EVENTUALLY(readAgain.count() > 0 && presets()->indexOfRow(added, false) >= 0, 10000)
@@ -1916,12 +1925,131 @@ TEST_P(PresetsReadAgain, AnEditSavedAfterwardsIsStoredInItsOwnPreset)
     EXPECT_EQ(sqliteText(QStringLiteral("SELECT Name FROM Settings WHERE ID = %1").arg(added)), "Walnut " + tag);
 }
 
+// The job settings tab open on a folder's group (its own or a subfolder)
+// with a preset selected; the dashboard adds a preset to that group and
+// tells the job manager. The list read again stays on the operator's
+// folder, group and preset, and lists the added preset in that group.
+TEST_P(PresetsReadAgain, TheListStaysOnTheOperatorsGroupAndPreset)
+{
+    const RelistedPreset c = GetParam();
+    const QString tag = QString::fromLatin1(c.name);
+    const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Shelves ") + tag);
+    const int shelf = c.inSubfolder ? subfolderId : 0;
+    const int presetId = addRow(DBMain::inst().settingsTable(), {{"Name", "Ash " + tag},
+                                                                 {"FolderID", folderId},
+                                                                 {"SubFolderID", shelf},
+                                                                 {"GlobalSettings", QString()},
+                                                                 {"ProcessSettings", "<list/>"}});
+    ASSERT_TRUE(openPresetList(folderId, shelf, presetId));
+    ASSERT_EQ(presets()->currentSubfolderId(), shelf);
+    ASSERT_EQ(presets()->currentItemId(), presetId);
+
+    QSignalSpy readAgain(presets(), &QAbstractItemModel::modelReset);
+    const int added = presetAddedByTheOtherProgram("Elm " + tag, folderId, shelf);
+    ASSERT_GT(added, 0);
+    program().dashboard->write(QStringLiteral("3"), QVariantList{added});
+    ASSERT_EVENTUALLY(readAgain.count() > 0 && presets()->indexOfRow(added, false) >= 0, 10000)
+        << "the added preset is not listed in the operator's group";
+
+    QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsFolderModel();
+    EXPECT_EQ(folders->dataAtIndex(folders->currentIndex(), "ID").toInt(), folderId);
+    EXPECT_EQ(presets()->currentSubfolderId(), shelf);
+    EXPECT_EQ(presets()->currentItemId(), presetId);
+    EXPECT_EQ(presets()->dataAtIndex(presets()->currentIndex(), "ID").toInt(), presetId);
+    EXPECT_FALSE(presets()->isFolderRow(presets()->currentIndex())) << "a group heading is current";
+    const QPair<int, int> range = presets()->subfolderItemRange(shelf);
+    const int addedRow = presets()->indexOfRow(added, false);
+    EXPECT_TRUE(addedRow >= range.first && addedRow < range.second)
+        << "row " << addedRow << " outside " << range.first << ".." << range.second;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scene, PresetsReadAgain,
                          ::testing::Values(RelistedPreset{"InTheFolder", false},
                                            RelistedPreset{"InASubfolder", true}),
                          [](const ::testing::TestParamInfo<RelistedPreset> &info) {
                              return std::string(info.param.name);
                          });
+
+// The visible row of the list (by its objectName) that shows this text.
+QQuickItem *rowWithText(QQuickItem *list, const char *rowName, const QString &text)
+{
+    if (!list || !list->isVisible())
+        return nullptr;
+    std::function<bool(QQuickItem *)> showsText = [&](QQuickItem *i) {
+        if (i->inherits("QQuickText") && i->property("text").toString() == text)
+            return true;
+        for (QQuickItem *c : i->childItems())
+            if (showsText(c))
+                return true;
+        return false;
+    };
+    std::function<QQuickItem *(QQuickItem *)> visit = [&](QQuickItem *i) -> QQuickItem * {
+        if (!i->isVisible())
+            return nullptr;
+        if ((!rowName || i->objectName() == QLatin1String(rowName)) && i != list && i->parentItem() &&
+            i->parentItem()->parentItem() == list && showsText(i))
+            return i;
+        for (QQuickItem *c : i->childItems())
+            if (QQuickItem *hit = visit(c))
+                return hit;
+        return nullptr;
+    };
+    return visit(list);
+}
+
+// The import dialog of a job's edit dialog open on a job-settings folder
+// the operator clicked, with a preset of it chosen; the dashboard adds a
+// preset to that folder and tells the job manager. The dialog stays on the
+// operator's folder and preset and lists the added one.
+TEST_F(Scene, TheImportDialogStaysOnTheChosenFolderWhenThePresetsAreReadAgain)
+{
+    const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Import shelf"));
+    const int presetId = addRow(DBMain::inst().settingsTable(), {{"Name", "Beech import"},
+                                                                 {"FolderID", folderId},
+                                                                 {"SubFolderID", subfolderId},
+                                                                 {"GlobalSettings", QString()},
+                                                                 {"ProcessSettings", "<list/>"}});
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    click(named("importSettingsButton", dialog));
+    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == int(DialogTypes::DialogImportJobSettings),
+                      5000);
+    QQuickItem *importer = nullptr;
+    const auto closeImporter = qScopeGuard([] {
+        QMetaObject::invokeMethod(frame(), "closeSecondaryDialog");
+        EXPECT_TRUE(QTest::qWaitFor([] { return frame()->property("secondaryDialog").toInt() == 0; }, 5000));
+    });
+    ASSERT_EVENTUALLY((importer = qobject_cast<QQuickItem *>(frame()->property("secondaryItem").value<QObject *>())),
+                      5000);
+    QQuickItem *folderList = named("importFolders", importer);
+    QQuickItem *itemList = named("importList", importer);
+    ASSERT_TRUE(folderList && itemList);
+    QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsLibraryFolderModel();
+    QmlJobSettingsModel *library = ListManager::inst()->jobSettingsLibraryModel();
+    int folderIndex = -1;
+    ASSERT_EVENTUALLY((folderIndex = folders->indexOfItemWithId(folderId)) >= 0, 5000);
+    // (The folders of the other tests may fill the list: it is scrolled to the row.)
+    QMetaObject::invokeMethod(folderList, "positionViewAtIndex", Q_ARG(int, folderIndex), Q_ARG(int, 4));
+    QQuickItem *folderRow = nullptr;
+    ASSERT_EVENTUALLY((folderRow = rowWithText(folderList, nullptr, QStringLiteral("Import shelf"))), 5000);
+    click(folderRow);
+    ASSERT_EVENTUALLY_EQ(folders->dataAtIndex(folders->currentIndex(), "ID").toInt(), folderId, 5000);
+    QQuickItem *presetRow = nullptr;
+    ASSERT_EVENTUALLY((presetRow = rowWithText(itemList, "importRow", QStringLiteral("Beech import"))), 5000);
+    click(presetRow);
+    ASSERT_EVENTUALLY_EQ(library->currentItemId(), presetId, 5000);
+
+    const int added = presetAddedByTheOtherProgram(QStringLiteral("Maple import"), folderId, 0);
+    ASSERT_GT(added, 0);
+    program().dashboard->write(QStringLiteral("3"), QVariantList{added});
+    ASSERT_EVENTUALLY(rowWithText(itemList, "importRow", QStringLiteral("Maple import")) != nullptr, 10000)
+        << "the added preset is not listed in the chosen folder";
+    EXPECT_EQ(folders->dataAtIndex(folders->currentIndex(), "ID").toInt(), folderId);
+    EXPECT_EQ(folderList->property("currentIndex").toInt(), folders->currentIndex());
+    EXPECT_TRUE(rowWithText(itemList, "importRow", QStringLiteral("Beech import")));
+    EXPECT_EQ(library->currentItemId(), presetId);
+    EXPECT_EQ(library->dataAtIndex(library->currentIndex(), "ID").toInt(), presetId);
+}
 
 // The dashboard removes the preset open in its edit dialog (and the list is
 // read again at its notice): Save tells the operator, keeps the dialog with
