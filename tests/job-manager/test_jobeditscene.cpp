@@ -1819,6 +1819,16 @@ std::pair<int, int> presetFolder(const QString &name)
     return {folder, subfolder};
 }
 
+// A preset stored in the folder's group (0: the folder's own); its id.
+int storedPreset(const QString &name, int folderId, int subfolderId)
+{
+    return addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                   {"FolderID", folderId},
+                                                   {"SubFolderID", subfolderId},
+                                                   {"GlobalSettings", QString()},
+                                                   {"ProcessSettings", "<list/>"}});
+}
+
 // The job settings tab on the preset's folder, the preset's group open and
 // the preset selected; false when the preset is not listed.
 bool openPresetList(int folderId, int subfolderId, int presetId)
@@ -1881,6 +1891,35 @@ struct RelistedPreset
 
 class PresetsReadAgain : public Scene, public ::testing::WithParamInterface<RelistedPreset>
 {
+protected:
+    // The case's preset, stored in a folder of its own: in the folder's
+    // subfolder or in the folder's own group (its shelf).
+    struct Shelved
+    {
+        QString tag;
+        int folderId, shelf, presetId;
+    };
+    static Shelved shelvedPreset(const QString &folderName, const QString &presetName)
+    {
+        const RelistedPreset c = GetParam();
+        const QString tag = QString::fromLatin1(c.name);
+        const auto [folderId, subfolderId] = presetFolder(folderName + tag);
+        const int shelf = c.inSubfolder ? subfolderId : 0;
+        return {tag, folderId, shelf, storedPreset(presetName + tag, folderId, shelf)};
+    }
+    // A preset the dashboard adds to the group and tells the job manager
+    // of; its id once the preset list is read again and lists it, else 0.
+    static int presetAddedWithNotice(const QString &name, int folderId, int shelf)
+    {
+        QSignalSpy readAgain(presets(), &QAbstractItemModel::modelReset);
+        const int added = presetAddedByTheOtherProgram(name, folderId, shelf);
+        if (added <= 0)
+            return 0;
+        program().dashboard->write(QStringLiteral("3"), QVariantList{added});
+        const bool listed = QTest::qWaitFor(
+            [&] { return readAgain.count() > 0 && presets()->indexOfRow(added, false) >= 0; }, 10000);
+        return listed ? added : 0;
+    }
 };
 
 } // namespace
@@ -1891,15 +1930,7 @@ class PresetsReadAgain : public Scene, public ::testing::WithParamInterface<Reli
 // the dialog's own preset; no preset is added or lost.
 TEST_P(PresetsReadAgain, AnEditSavedAfterwardsIsStoredInItsOwnPreset)
 {
-    const RelistedPreset c = GetParam();
-    const QString tag = QString::fromLatin1(c.name);
-    const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Presets ") + tag);
-    const int shelf = c.inSubfolder ? subfolderId : 0;
-    const int presetId = addRow(DBMain::inst().settingsTable(), {{"Name", "Oak " + tag},
-                                                                 {"FolderID", folderId},
-                                                                 {"SubFolderID", shelf},
-                                                                 {"GlobalSettings", QString()},
-                                                                 {"ProcessSettings", "<list/>"}});
+    const auto [tag, folderId, shelf, presetId] = shelvedPreset(QStringLiteral("Presets "), QStringLiteral("Oak "));
     QPointer<QQuickItem> dialog = openPresetDialog(folderId, shelf, presetId);
     ASSERT_TRUE(dialog);
     ASSERT_NO_FATAL_FAILURE(editPreset(dialog, "Oiled oak " + tag, "two coats"));
@@ -1907,12 +1938,8 @@ TEST_P(PresetsReadAgain, AnEditSavedAfterwardsIsStoredInItsOwnPreset)
     const QString all = QStringLiteral("SELECT count(*) FROM Settings");
     const QString before = sqliteText(all);
 
-    QSignalSpy readAgain(presets(), &QAbstractItemModel::modelReset);
-    const int added = presetAddedByTheOtherProgram("Walnut " + tag, folderId, shelf);
-    ASSERT_GT(added, 0);
-    program().dashboard->write(QStringLiteral("3"), QVariantList{added});
-    ASSERT_EVENTUALLY(readAgain.count() > 0 && presets()->indexOfRow(added, false) >= 0, 10000)
-        << "the preset list was not read again";
+    const int added = presetAddedWithNotice("Walnut " + tag, folderId, shelf);
+    ASSERT_GT(added, 0) << "the preset list was not read again";
     ASSERT_TRUE(dialog) << "the dialog closed when the list was read again";
 
     click(textButton(root(), QStringLiteral("Save")));
@@ -1931,25 +1958,13 @@ TEST_P(PresetsReadAgain, AnEditSavedAfterwardsIsStoredInItsOwnPreset)
 // folder, group and preset, and lists the added preset in that group.
 TEST_P(PresetsReadAgain, TheListStaysOnTheOperatorsGroupAndPreset)
 {
-    const RelistedPreset c = GetParam();
-    const QString tag = QString::fromLatin1(c.name);
-    const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Shelves ") + tag);
-    const int shelf = c.inSubfolder ? subfolderId : 0;
-    const int presetId = addRow(DBMain::inst().settingsTable(), {{"Name", "Ash " + tag},
-                                                                 {"FolderID", folderId},
-                                                                 {"SubFolderID", shelf},
-                                                                 {"GlobalSettings", QString()},
-                                                                 {"ProcessSettings", "<list/>"}});
+    const auto [tag, folderId, shelf, presetId] = shelvedPreset(QStringLiteral("Shelves "), QStringLiteral("Ash "));
     ASSERT_TRUE(openPresetList(folderId, shelf, presetId));
     ASSERT_EQ(presets()->currentSubfolderId(), shelf);
     ASSERT_EQ(presets()->currentItemId(), presetId);
 
-    QSignalSpy readAgain(presets(), &QAbstractItemModel::modelReset);
-    const int added = presetAddedByTheOtherProgram("Elm " + tag, folderId, shelf);
-    ASSERT_GT(added, 0);
-    program().dashboard->write(QStringLiteral("3"), QVariantList{added});
-    ASSERT_EVENTUALLY(readAgain.count() > 0 && presets()->indexOfRow(added, false) >= 0, 10000)
-        << "the added preset is not listed in the operator's group";
+    const int added = presetAddedWithNotice("Elm " + tag, folderId, shelf);
+    ASSERT_GT(added, 0) << "the added preset is not listed in the operator's group";
 
     QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsFolderModel();
     EXPECT_EQ(folders->dataAtIndex(folders->currentIndex(), "ID").toInt(), folderId);
@@ -2004,11 +2019,7 @@ QQuickItem *rowWithText(QQuickItem *list, const char *rowName, const QString &te
 TEST_F(Scene, TheImportDialogStaysOnTheChosenFolderWhenThePresetsAreReadAgain)
 {
     const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Import shelf"));
-    const int presetId = addRow(DBMain::inst().settingsTable(), {{"Name", "Beech import"},
-                                                                 {"FolderID", folderId},
-                                                                 {"SubFolderID", subfolderId},
-                                                                 {"GlobalSettings", QString()},
-                                                                 {"ProcessSettings", "<list/>"}});
+    const int presetId = storedPreset("Beech import", folderId, subfolderId);
     QQuickItem *dialog = openJobDialog();
     ASSERT_TRUE(dialog);
     click(named("importSettingsButton", dialog));
@@ -2058,11 +2069,7 @@ TEST_F(Scene, SavingAPresetRemovedMeanwhileSaysSoAndDoesNotAddItBack)
 {
     const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Presets removed"));
     Q_UNUSED(subfolderId)
-    const int presetId = addRow(DBMain::inst().settingsTable(), {{"Name", "Doomed preset"},
-                                                                 {"FolderID", folderId},
-                                                                 {"SubFolderID", 0},
-                                                                 {"GlobalSettings", QString()},
-                                                                 {"ProcessSettings", "<list/>"}});
+    const int presetId = storedPreset("Doomed preset", folderId, 0);
     QPointer<QQuickItem> dialog = openPresetDialog(folderId, 0, presetId);
     ASSERT_TRUE(dialog);
     ASSERT_NO_FATAL_FAILURE(editPreset(dialog, "Doomed preset, edited", "noted"));
@@ -2232,11 +2239,7 @@ TEST_F(Scene, ASaveRefusedOnAFullDiskLeavesTheListShowingWhatIsStored)
             e.model = jobs();
         } else if (kind == "preset") {
             const int folderId = presetFolder(QStringLiteral("Presets refused")).first;
-            e.id = addRow(DBMain::inst().settingsTable(), {{"Name", stored},
-                                                           {"FolderID", folderId},
-                                                           {"SubFolderID", 0},
-                                                           {"GlobalSettings", QString()},
-                                                           {"ProcessSettings", "<list/>"}});
+            e.id = storedPreset(stored, folderId, 0);
             e.dialog = openPresetDialog(folderId, 0, e.id);
             e.model = presets();
         } else {
