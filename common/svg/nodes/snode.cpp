@@ -252,7 +252,7 @@ void SNode::assignId(const QString &id)
 {
     if (id == getId())
         return;
-    style.fields[Style::Id] = id;
+    style[Style::Id] = id;
     contentChanged();
     if (SvgDoc *doc = document())
         doc->registerId(id, this);

@@ -92,7 +92,7 @@ public:
     SvgDoc *document() const;
 
     // Identifiers and style
-    const QString &getId() const { return style.fields[Style::Id]; }
+    const QString &getId() const { return style.id(); }
     void setId(const QString &id);
     void assignId(const QString &id);
     const Style &getStyle() const { return style; }
