@@ -7,7 +7,10 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QThread>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <exception>
@@ -175,6 +178,8 @@ bool QueryExecuter::exec(const QString &sql)
             return false;
         }
         setRecord(q.record());
+        if (!q.isSelect())
+            releaseBoundValues(q);
     } catch (const std::exception &e) {
         qCritical() << "Standard exception while executing a database query:" << e.what();
         setRecord(QSqlRecord());
@@ -185,6 +190,23 @@ bool QueryExecuter::exec(const QString &sql)
         return false;
     }
     return true;
+}
+
+// A statement that wrote a row keeps what it was given (a job's drawing, tens
+// of MB, and SQLite's own UTF-8 copy of a text) while it waits in the cache
+// for its next use, which binds its values anew: both are let go once it ran.
+void QueryExecuter::releaseBoundValues(QSqlQuery &q)
+{
+    const int given = q.boundValues().size();
+    if (given == 0)
+        return;
+    const QSqlResult *result = q.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
+        if (sqlite3_stmt *statement = *static_cast<sqlite3_stmt *const *>(handle.constData()))
+            sqlite3_clear_bindings(statement);
+    for (int i = 0; i < given; ++i)
+        q.bindValue(i, QVariant());
 }
 
 bool QueryExecuter::isActive()

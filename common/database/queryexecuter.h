@@ -112,6 +112,7 @@ private:
     QSqlQuery *m_query = nullptr;              // the current statement, one of m_statements
     // The fields of the current result, and the values of its current row.
     void setRecord(const QSqlRecord &record);
+    static void releaseBoundValues(QSqlQuery &q);
     QSqlRecord m_record;
     QVector<QVariant> m_values;
     QVector<int> m_columnPositions; // of the columns last filled by next()

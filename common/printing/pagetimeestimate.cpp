@@ -35,8 +35,9 @@ std::set<SNode *> mapped(const std::set<SNode *> &nodes, const std::map<SNode *,
 
 PageTimeEstimate::PageTimeEstimate(const Request &request)
 {
+    // The estimate works on its page alone: the copy holds no other page's content.
     if (request.document)
-        m_document = request.document->clone();
+        m_document = request.document->cloneWithOnlyPage(request.pageNumber);
     std::map<SNode *, SNode *> nodeMap;
     mapNodes(request.document.get(), m_document.get(), nodeMap);
     std::vector<std::shared_ptr<QmlStructureProcess>> processes;

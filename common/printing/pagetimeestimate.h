@@ -9,8 +9,9 @@ class SvgDoc;
 class TimeEstimator;
 
 // A time estimate of one process on one page: a page worker over a copy of
-// the drawing (taken on the requesting thread, so the editor may go on
-// changing the original) into one time estimator.
+// the drawing with that page's content alone (taken on the requesting
+// thread, so the editor may go on changing the original) into one time
+// estimator.
 class PageTimeEstimate : public ProcessTimeEstimate
 {
 public:

@@ -38,11 +38,28 @@ SvgDoc::~SvgDoc()
     styleSheet.clear();
 }
 
-void SvgDoc::cloneInto(SvgDoc *copy) const
+void SvgDoc::cloneInto(SvgDoc *copy, int onlyPage) const
 {
     baseSNodeClone(copy, this);
-    for (const SNode *child : SNode::children)
-        child->clone(copy);
+    for (const SNode *child : SNode::children) {
+        if (onlyPage < 0 || child->getType() != TypePageSet) {
+            child->clone(copy);
+            continue;
+        }
+        const auto *set = static_cast<const PageSetNode *>(child);
+        auto *setCopy = new PageSetNode(copy);
+        baseSNodeClone(setCopy, set);
+        int page = 0;
+        for (const SNode *item : set->childList()) {
+            if (item->getType() != TypePage)
+                item->clone(setCopy);
+            else if (page++ == onlyPage)
+                item->clone(setCopy);
+            else
+                static_cast<const PageNode *>(item)->cloneWithoutContent(setCopy);
+        }
+        setCopy->sortChildren();
+    }
     if (constructionGroupNode)
         copy->constructionGroupNode.reset(static_cast<GroupNode *>(constructionGroupNode->clone(nullptr)));
     else // most documents have none
@@ -62,6 +79,13 @@ std::shared_ptr<SvgDoc> SvgDoc::clone() const
 {
     auto copy = std::make_shared<SvgDoc>(clipEnabled);
     cloneInto(copy.get());
+    return copy;
+}
+
+std::shared_ptr<SvgDoc> SvgDoc::cloneWithOnlyPage(int index) const
+{
+    auto copy = std::make_shared<SvgDoc>(clipEnabled);
+    cloneInto(copy.get(), index < 0 ? currentPage : index);
     return copy;
 }
 

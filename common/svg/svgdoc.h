@@ -27,6 +27,10 @@ public:
     ~SvgDoc() override;
 
     std::shared_ptr<SvgDoc> clone() const;
+    // A copy with the content of one page only: the other pages are there,
+    // empty, so that the page keeps its number (the work on one page needs
+    // no copy of the others).
+    std::shared_ptr<SvgDoc> cloneWithOnlyPage(int index) const;
     SNode *clone(SNode *parent) const override;
     void requestUpdate() override;
 
@@ -115,7 +119,9 @@ signals:
     void requestUpateSignal(QRectF area);
 
 private:
-    void cloneInto(SvgDoc *copy) const;
+    // Copies the tree and the document's state; with a page index, only
+    // that page of the page set keeps its content.
+    void cloneInto(SvgDoc *copy, int onlyPage = -1) const;
     // The page, or null after logging that no page is selected.
     SNode *selectedPage(int index) const;
     QRectF walkContent(const SNode *node, QTransform accumulated, bool includeHidden, bool clipToRect,

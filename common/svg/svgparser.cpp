@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -749,11 +750,13 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
         return nullptr;
     Outline &outline = found.value();
     Style effective(attributes);
+    const Style &own = outline.own;
     for (int f = 0; f < Style::FieldCount; ++f) {
+        const auto field = Style::Field(f);
         if (f == Style::Id || f == Style::Transform || f == Style::Rotation || f == Style::ClipPath
-            || f == Style::IsVector || outline.own.fields[f].isEmpty())
+            || f == Style::IsVector || own[field].isEmpty())
             continue;
-        effective.fields[f] = outline.own.fields[f];
+        effective[field] = own[field];
     }
     const QString ownTransform = effective[Style::Transform];
     const QString ownRotation = effective[Style::Rotation];
@@ -761,12 +764,17 @@ SNode *SvgParser::createUse(SNode *parent, const QXmlStreamAttributes &attribute
         effective.fillFrom(from->getStyle());
     effective[Style::Transform] = ownTransform;
     effective[Style::Rotation] = ownRotation;
+    // The uses of a glyph in a run of text come out alike but for their ids.
+    if (effective.sameFieldsAs(outline.lastUse))
+        effective.shareFieldsOf(outline.lastUse);
+    else
+        outline.lastUse = effective;
 
     auto *node = new PathNode(intAttribute(attributes, "isVector") != 0, parent);
     finishShape(node, this);
     // The outline with the fill rule the node is drawn with, made once.
     std::shared_ptr<const QPainterPath> shared = outline.winding;
-    if (effective[Style::FillRule] == QLatin1String("evenodd")) {
+    if (std::as_const(effective)[Style::FillRule] == QLatin1String("evenodd")) {
         if (!outline.oddEven) {
             QPainterPath oddEven = *outline.winding;
             oddEven.setFillRule(Qt::OddEvenFill);

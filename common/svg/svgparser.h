@@ -137,6 +137,9 @@ private:
         std::shared_ptr<const QPainterPath> winding;
         std::shared_ptr<const QPainterPath> oddEven;
         Style own; // the path's own properties
+        // The style of the last use read: the next use of the same style
+        // shares its fields.
+        Style lastUse;
     };
     QHash<QString, Outline> outlines;
     // The symbol being read: its open elements (0 outside one), its id, its path.

@@ -158,6 +158,9 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     connect(
         parser, &SvgParserThread::parsingFinished, this,
         [=, this, direct = direct, location = location](std::shared_ptr<SvgDoc> parsed, QByteArray) {
+            // The print reads the tree alone: the text it was read from (as
+            // large as the stored drawing) is not kept with it.
+            parsed->sourceData = QByteArray();
             PrintGeneration::recenterPagesForTableChange(parsed, typeAtLastSave, int(machineType), tableAtLastSave,
                                                          tableSize);
             if (DebugSettings().disablePageClip())

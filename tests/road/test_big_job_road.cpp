@@ -53,9 +53,10 @@ const QRectF kPhotoBox(56, 72, 500, 375);
 const QRectF kFrameBox(50, 22, 512, 740);
 // The dashboard's highest resident memory while it takes in and prints the
 // catalogue, in MB: forty photos decoded at once are over 690 MB of pixels.
-// Printing peaks near 570 MB, most of it the drawing's text (the glyph uses
-// of two parsed copies and the estimate's copy of the document).
-constexpr double kDashboardPeakMb = 650;
+// Printing peaks near 550 MB: the editor's and the print's trees of the
+// drawing's glyph uses, the drawing's text as saved and read back, and a
+// page's photo decoded.
+constexpr double kDashboardPeakMb = 620;
 
 // Runs a Debian tool in the folder; false (with its error) when it failed.
 bool run(const QString &program, const QStringList &args, const QString &folder, QString *error)

@@ -16,6 +16,14 @@ SNode *PageNode::clone(SNode *newParent) const
     return copy;
 }
 
+SNode *PageNode::cloneWithoutContent(SNode *newParent) const
+{
+    auto *copy = new PageNode(ignore, newParent);
+    baseSNodeClone(copy, this);
+    copy->ignore = ignore;
+    return copy;
+}
+
 void PageNode::updateClipState()
 {
     const QRectF r = effectiveClipPath(false).controlPointRect();

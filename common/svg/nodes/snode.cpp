@@ -54,7 +54,7 @@ QRectF SNode::visibleBoundingRect() const
 
 QRectF SNode::cachedVisibleBoundingRect() const
 {
-    std::lock_guard<std::mutex> lock(cacheMutex);
+    std::lock_guard<QBasicMutex> lock(cacheMutex);
     if (visibleRectStamp != ownStamp) {
         visibleRect = visibleBoundingRect();
         visibleRectStamp = ownStamp;
@@ -252,7 +252,7 @@ void SNode::assignId(const QString &id)
 {
     if (id == getId())
         return;
-    style.fields[Style::Id] = id;
+    style[Style::Id] = id;
     contentChanged();
     if (SvgDoc *doc = document())
         doc->registerId(id, this);
@@ -431,7 +431,7 @@ void SNode::removeEmptyChildren()
 
 void SNode::render(QPainter *p, int flags, const QTransform &t)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<QBasicMutex> lock(mutex);
     if (hidden && !(flags & ShowHidden))
         p->setOpacity(0.0);
     else if (selected && (flags & DimSelected))

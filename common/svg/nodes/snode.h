@@ -2,6 +2,7 @@
 
 #include "common/svg/nodes/style.h"
 
+#include <QMutex>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
@@ -92,7 +93,7 @@ public:
     SvgDoc *document() const;
 
     // Identifiers and style
-    const QString &getId() const { return style.fields[Style::Id]; }
+    const QString &getId() const { return style.id(); }
     void setId(const QString &id);
     void assignId(const QString &id);
     const Style &getStyle() const { return style; }
@@ -202,14 +203,16 @@ protected:
     bool visible = true;
     bool hidden = false;
     double opacity = 1.0;
-    std::mutex mutex;
+    // Locks of their own for each of a hundred thousand nodes: Qt's mutex
+    // takes a pointer's room, a standard one five times as much.
+    QBasicMutex mutex;
     // How many child lists hold this node, and the one that does when the
     // count is 1 and known: lets addChild skip scanning long child lists.
     int listCount = 0;
     SNode *listedIn = nullptr;
     quint64 ownStamp = nextStamp();
     quint64 subtreeStamp = ownStamp;
-    mutable std::mutex cacheMutex;
+    mutable QBasicMutex cacheMutex;
     mutable quint64 visibleRectStamp = 0;
     mutable QRectF visibleRect;
 

@@ -226,14 +226,14 @@ void Style::applyProperty(QStringView name, QStringView value, QString &styleTex
         styleText = value.toString();
         return;
     case XmlIdName:
-        if (fields[Id].isEmpty())
-            fields[Id] = value.trimmed().toString();
+        if (idText.isEmpty())
+            idText = value.trimmed().toString();
         return;
     case Id:
-        fields[Id] = value.trimmed().toString();
+        idText = value.trimmed().toString();
         return;
     default:
-        fields[field] = sharedValue(field, value);
+        own()[field] = sharedValue(field, value);
         return;
     }
 }
@@ -248,19 +248,52 @@ void Style::applyProperties(const PropertyPairs &pairs)
         fillFrom(Style(styleText));
 }
 
+QString *Style::own()
+{
+    if (!shared)
+        shared = new Fields;
+    return shared->fields;
+}
+
+const QString &Style::nullText()
+{
+    static const QString none;
+    return none;
+}
+
 void Style::fillFrom(const Style &other)
 {
+    const Style &self = *this;
     for (int i = 0; i < FieldCount; ++i) {
         // Most fields are unset on both sides: nothing to copy then.
-        if (isInherited(i) && fields[i].isEmpty() && !(fields[i].isNull() && other.fields[i].isNull()))
-            fields[i] = other.fields[i];
+        const QString &mine = self[Field(i)];
+        const QString &theirs = other[Field(i)];
+        if (isInherited(i) && mine.isEmpty() && !(mine.isNull() && theirs.isNull()))
+            own()[i] = theirs;
     }
+}
+
+bool Style::sameFieldsAs(const Style &o) const
+{
+    if (shared == o.shared)
+        return true;
+    // An empty text and no text differ: fillFrom takes over the one, not the other.
+    for (int i = 0; i < FieldCount; ++i) {
+        const QString &a = (*this)[Field(i)], &b = o[Field(i)];
+        if (i != Id && (a != b || a.isNull() != b.isNull()))
+            return false;
+    }
+    return true;
 }
 
 bool Style::operator==(const Style &o) const
 {
+    if (idText != o.idText)
+        return false;
+    if (shared == o.shared)
+        return true;
     for (int i = 0; i < FieldCount; ++i)
-        if (fields[i] != o.fields[i])
+        if ((*this)[Field(i)] != o[Field(i)])
             return false;
     return true;
 }

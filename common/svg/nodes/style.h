@@ -3,11 +3,17 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSharedData>
 #include <QString>
 #include <QXmlStreamAttributes>
 
 // The presentation properties of one element as text, one string per
 // property; an empty string means the property was not given.
+//
+// Copies share the properties other than the id until one of them changes
+// one (a drawing of text has a hundred thousand glyph nodes whose styles
+// differ only in their ids): reading a field through a non-const record
+// makes the record's own copy first.
 struct Style {
     enum Field {
         Id, Color, ColorOpacity, CompOp, ClipPath, Display, Fill, FillRule, FillOpacity,
@@ -24,9 +30,9 @@ struct Style {
     explicit Style(const QString &styleText);
     explicit Style(const QXmlStreamAttributes &attributes);
 
-    QString &operator[](Field f) { return fields[f]; }
-    const QString &operator[](Field f) const { return fields[f]; }
-    const QString &id() const { return fields[Id]; }
+    QString &operator[](Field f) { return f == Id ? idText : own()[f]; }
+    const QString &operator[](Field f) const { return f == Id ? idText : shared ? shared->fields[f] : nullText(); }
+    const QString &id() const { return idText; }
 
     void applyProperties(const PropertyPairs &pairs);
     // One property; a "style" text is only remembered, for the caller to apply last.
@@ -34,8 +40,24 @@ struct Style {
     // Every empty field that is inherited takes the other record's value.
     void fillFrom(const Style &other);
     bool operator==(const Style &o) const;
+    // The fields other than the id hold the same texts.
+    bool sameFieldsAs(const Style &o) const;
+    // Takes the other record's fields but the id, shared with it.
+    void shareFieldsOf(const Style &o) { shared = o.shared; }
+    // True when both records share their fields other than the id.
+    bool sharesFieldsWith(const Style &o) const { return shared == o.shared; }
 
-    QString fields[FieldCount];
+private:
+    struct Fields : QSharedData {
+        QString fields[FieldCount];
+    };
+    // The fields of this record alone, made or copied when shared.
+    QString *own();
+    static const QString &nullText();
+
+    QString idText;
+    // Null while no field but the id was set.
+    QSharedDataPointer<Fields> shared;
 };
 
 using StyleSheet = QHash<QString, Style>;

@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -254,6 +255,30 @@ TEST(Table, AddSaveAndSelectOnRealFile)
     EXPECT_EQ(f.table->getSelectionIds(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(f.table->removeEntry(99));
     EXPECT_EQ(f.table->countEntries(), 2);
+}
+
+// A statement that stored a large value (a job's drawing) waits in the cache
+// for its next use without it: neither SQLite's copy of the text nor the
+// value bound to it stays with the statement. The next save of the row,
+// through the same statement, stores its own values.
+TEST(Table, AStatementThatStoredARowKeepsNoCopyOfItsValues)
+{
+    Fixture f;
+    ASSERT_EQ(f.addRow("drawing"), 1);
+    ASSERT_TRUE(f.table->selectFirst("ID", 1, WHERE_EQUAL));
+    const qint64 before = sqlite3_memory_used();
+    {
+        EntryStructure edited = f.table->structure();
+        edited.set("Data", QString(8 << 20, QLatin1Char('x')));
+        ASSERT_TRUE(f.table->save(edited));
+    }
+    EXPECT_LT(sqlite3_memory_used() - before, qint64(4 << 20)) << "SQLite still holds the stored text";
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT length(Data) FROM Items WHERE ID=1;"), QString::number(8 << 20));
+    EntryStructure again = f.table->structure();
+    again.set("Data", QStringLiteral("small"));
+    again.set("Name", QStringLiteral("renamed"));
+    ASSERT_TRUE(f.table->save(again));
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Name, Data FROM Items WHERE ID=1;"), "renamed|small");
 }
 
 // Another program (the sqlite3 tool here, with a connection of its own)

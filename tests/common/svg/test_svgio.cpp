@@ -558,9 +558,27 @@ TEST(SvgReader, UsesOfGlyphOutlinesShareOneOutline)
         EXPECT_EQ(paths[2]->getBrush().color(), QColor(Qt::red)) << what;
         EXPECT_EQ(paths[2]->getPath().fillRule(), Qt::OddEvenFill) << what;
         EXPECT_EQ(paths[0]->getPath().fillRule(), Qt::WindingFill) << what;
+        // The two uses alike but for their ids share one record of their
+        // style; the red one has its own.
+        EXPECT_TRUE(paths[0]->getStyle().sharesFieldsWith(paths[1]->getStyle())) << what;
+        EXPECT_FALSE(paths[0]->getStyle().sharesFieldsWith(paths[2]->getStyle())) << what;
+        EXPECT_NE(paths[0]->getId(), paths[1]->getId()) << what;
+        EXPECT_FALSE(paths[0]->getId().isEmpty()) << what;
     };
     auto doc = read(svg);
     check(doc.get(), "as read");
+    {
+        // A style changed on one use of a shared record leaves the other as it was.
+        const std::vector<PathNode *> paths = pathsOnPages(doc.get());
+        auto copy = doc->clone();
+        Style changed = paths[0]->getStyle();
+        changed[Style::Fill] = QStringLiteral("#00ff00");
+        paths[0]->setStyle(changed);
+        EXPECT_EQ(paths[0]->getStyle()[Style::Fill], QStringLiteral("#00ff00"));
+        EXPECT_EQ(paths[1]->getStyle()[Style::Fill], QStringLiteral("rgb(0%,0%,100%)"));
+        EXPECT_EQ(pathsOnPages(copy.get())[0]->getStyle()[Style::Fill], QStringLiteral("rgb(0%,0%,100%)"));
+        doc = read(svg);
+    }
     const QByteArray stored = write(doc);
     // One definition for each fill rule the outline is drawn with.
     EXPECT_EQ(stored.count("<symbol"), 2) << stored.toStdString();

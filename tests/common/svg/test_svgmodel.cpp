@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -228,6 +229,39 @@ TEST(SvgDocument, ContentRectAndCloneKeepPagesAndConstructionLines)
     EXPECT_DOUBLE_EQ(copy->scaleX(), 100.0);
 }
 
+// A copy with one page's content keeps every page, with its clip, and the
+// document's definitions; the other pages are empty.
+TEST(SvgDocument, CloneWithOnlyPageKeepsPageNumbersAndClips)
+{
+    auto doc = makeDoc(3);
+    doc->setViewBox(0, 0, 100, 100);
+    doc->setSize(QSizeF(96, 96));
+    for (int i = 0; i < 3; ++i) {
+        filledRect(doc->page(i), QRectF(10 * i, 5, 4, 4), Qt::blue)->assignId(QStringLiteral("r%1").arg(i));
+        doc->setPageClip(i, QRectF(0, 0, 50 + i, 60));
+    }
+    auto *defs = new DefsNode(doc.get());
+    ASSERT_EQ(doc->defsNode(), defs);
+    filledRect(defs, QRectF(0, 0, 1, 1), Qt::red);
+
+    for (int only : {0, 1, 2}) {
+        SCOPED_TRACE(only);
+        const auto copy = doc->cloneWithOnlyPage(only);
+        ASSERT_EQ(copy->getPageCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(copy->page(i));
+            EXPECT_EQ(copy->getPageClip(i), doc->getPageClip(i)) << "page " << i;
+            EXPECT_EQ(copy->page(i)->childList().size(), i == only ? 1u : 0u) << "page " << i;
+        }
+        EXPECT_EQ(copy->getContentRect(only, false, false, false), doc->getContentRect(only, false, false, false));
+        EXPECT_TRUE(copy->nodeForId(QStringLiteral("r%1").arg(only)));
+        EXPECT_FALSE(copy->nodeForId(QStringLiteral("r%1").arg((only + 1) % 3)));
+        ASSERT_TRUE(copy->defsNode());
+        EXPECT_EQ(copy->defsNode()->childList().size(), 1u);
+    }
+    EXPECT_EQ(doc->page(1)->childList().size(), 1u) << "the original keeps its pages";
+}
+
 TEST(SvgNodeHelpers, VisibilityWhiteAndBounds)
 {
     EXPECT_TRUE(Nodes::isWhiteColor(QColor(250, 250, 250, 1)));
@@ -411,6 +445,37 @@ TEST(SvgStyle, AttributesStyleTextAndClassRules)
     EXPECT_EQ(red[Style::Fill], QStringLiteral("#00FF00"));
     parseStyleSheet(sheet, QStringLiteral(".st0{stroke:#000000;}"));
     EXPECT_TRUE(sheet.value(QStringLiteral(".st0"))[Style::Fill].isEmpty());
+}
+
+// Copies of a style share its fields but the id until one of them changes a
+// field; a field given empty and one not given stay apart.
+TEST(SvgStyle, CopiesShareFieldsUntilOneChanges)
+{
+    Style a(QStringLiteral("fill:red;stroke:none"));
+    a[Style::Id] = QStringLiteral("a");
+    Style b = a;
+    b[Style::Id] = QStringLiteral("b");
+    EXPECT_TRUE(b.sharesFieldsWith(a));
+    EXPECT_EQ(a.id(), QStringLiteral("a"));
+    EXPECT_FALSE(a == b);
+    EXPECT_TRUE(a.sameFieldsAs(b));
+
+    b[Style::Fill] = QStringLiteral("blue");
+    EXPECT_FALSE(b.sharesFieldsWith(a));
+    EXPECT_EQ(std::as_const(a)[Style::Fill], QStringLiteral("red"));
+    EXPECT_EQ(std::as_const(b)[Style::Stroke], QStringLiteral("none"));
+
+    Style inherits;
+    inherits.fillFrom(a);
+    EXPECT_TRUE(inherits.id().isEmpty()) << "the id is not inherited";
+    EXPECT_EQ(std::as_const(inherits)[Style::Fill], QStringLiteral("red"));
+    EXPECT_TRUE(std::as_const(inherits)[Style::ClipPath].isNull());
+
+    Style givenEmpty, notGiven;
+    givenEmpty[Style::Fill] = QLatin1String("");
+    EXPECT_TRUE(givenEmpty == notGiven);
+    EXPECT_FALSE(givenEmpty.sameFieldsAs(notGiven));
+    EXPECT_TRUE(std::as_const(notGiven)[Style::Fill].isNull());
 }
 
 TEST(SvgColorUtil, NamesHexAndBlending)
