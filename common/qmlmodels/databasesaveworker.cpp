@@ -12,9 +12,6 @@ DatabaseSaveWorker::DatabaseSaveWorker(JobSaveTypes::SaveType saveType, bool bri
       m_svgDocIsDirty(doc && (doc->drawingModified || doc->hasOriginalJobData)), m_document(doc ? doc->clone() : nullptr),
       m_originalJobData(originalJobData), m_sequence(sequence), m_jobId(jobId)
 {
-    // The copy is let go on the worker's thread as soon as it is written.
-    if (m_document)
-        m_document->moveToThread(this);
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
@@ -35,10 +32,6 @@ void DatabaseSaveWorker::writeAndReport()
         SvgCreator creator(m_document);
         text = creator.createSvg(QString());
     }
-    // Written: the copy of the drawing (as large as the drawing's tree) is
-    // not held while the text is stored, nor while what follows the save
-    // (a print of the stored job) reads the drawing again.
-    m_document.reset();
     emit ready(m_saveType, m_bringToTop, m_updateFromColorModel, true, m_svgDocIsDirty, text, m_originalJobData);
     emit readyInSequence(m_sequence, m_jobId, m_saveType, m_bringToTop, m_updateFromColorModel, true,
                          m_svgDocIsDirty, text, m_originalJobData);

@@ -10,8 +10,7 @@
 class SvgDoc;
 
 // Writes a clone of a job's drawing as SVG text on its own thread and hands
-// the text back by signal; the save itself then runs on the GUI thread. The
-// clone is released once written.
+// the text back by signal; the save itself then runs on the GUI thread.
 // Each worker carries the sequence number of its request, so that a save
 // that finishes after a newer one of the same job can be dropped.
 class DatabaseSaveWorker : public QThread

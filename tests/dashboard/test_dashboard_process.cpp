@@ -390,7 +390,8 @@ TEST(DashboardProcess, ListeningSocketsHeldOnAfterAKillDoNotKeepTheNextDashboard
         return ::getsockopt(int(probe.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
                && credentials.pid == next.processId();
     };
-    ASSERT_EVENTUALLY(servedByNext() || next.state() == QProcess::NotRunning, 60000);
+    ASSERT_EVENTUALLY(servedByNext() || next.state() == QProcess::NotRunning, 60000)
+        << (output + next.readAll()).right(4000).toStdString();
     output += next.readAll();
     ASSERT_EQ(next.state(), QProcess::Running) << output.right(4000).toStdString();
     EXPECT_FALSE(output.contains("The Dashboard is already running"));

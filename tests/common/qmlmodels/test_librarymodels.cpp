@@ -8,8 +8,6 @@
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
-#include "common/svg/graphics/pathnode.h"
-#include "common/svg/nodes/pagenode.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "common/database/processes/qmlprocessmodel.h"
@@ -549,36 +547,6 @@ TEST_F(Library, AnOlderBackgroundSaveNeverOverwritesANewerOne)
     EXPECT_TRUE(data[0][1].toBool()); // the newer drawing's state
     EXPECT_FALSE(data[0][2].toByteArray().isEmpty());
     EXPECT_EQ(rows.count(), 1);
-}
-
-// A background save writes a copy of the drawing, and lets go of the copy as
-// soon as it is written (a print of the saved job follows at once and reads
-// the drawing anew): the copy's glyph shares the outline with the drawing.
-TEST_F(Library, ABackgroundSaveLetsGoOfItsCopyOnceWritten)
-{
-    const int folder = addFolder(unique("Copy"));
-    addJob("glyphs", folder, 0);
-    openFolder(folder);
-    jobs()->selectItem(itemIndex("glyphs"));
-    auto doc = std::make_shared<SvgDoc>();
-    SvgParser(doc).parse("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                         "viewBox=\"0 0 100 100\" width=\"100\" height=\"100\"><defs><symbol id=\"g\">"
-                         "<path d=\"M 0 0 L 5 0 L 5 -5 Z\"/></symbol></defs><pageSet><page>"
-                         "<use xlink:href=\"#g\" x=\"10\" y=\"20\"/></page></pageSet></svg>");
-    doc->drawingModified = true;
-    ASSERT_EQ(doc->page(0)->childList().size(), 1u);
-    const auto *glyph = dynamic_cast<const PathNode *>(doc->page(0)->childList().front());
-    ASSERT_TRUE(glyph && glyph->sharedOutline());
-    const std::shared_ptr<const QPainterPath> outline = glyph->sharedOutline();
-    const long held = outline.use_count();
-    QSignalSpy data(jobs(), &QmlJobModel::signal_dataDatabaseSave);
-    std::unique_ptr<DatabaseSaveWorker> worker(
-        jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false, doc, QByteArray()));
-    EXPECT_EQ(outline.use_count(), held + 1) << "the save writes a copy of the drawing";
-    worker->writeAndReport();
-    EXPECT_EQ(outline.use_count(), held) << "the copy is still held after it was written";
-    ASSERT_EQ(data.count(), 1);
-    EXPECT_TRUE(data[0][2].toByteArray().contains("<use")) << data[0][2].toByteArray().toStdString();
 }
 
 // "Send to JM" clicked before the job's processes are set up: the save from
