@@ -9,9 +9,17 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <linux/unix_diag.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -93,6 +101,135 @@ Owner listenerOwner(int descriptor)
     return alive && !isZombie(credentials.pid) ? Owner::Runs : Owner::Gone;
 }
 
+// The kernel's inode number of the listening socket bound to the socket file
+// (device, inode), asked of the socket diagnostics; 0 when none is found.
+unsigned listeningSocketInode(dev_t device, ino_t inode)
+{
+    const int diag = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (diag < 0)
+        return 0;
+    const struct timeval limit {1, 0};
+    ::setsockopt(diag, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    struct {
+        struct nlmsghdr header;
+        struct unix_diag_req request;
+    } message {};
+    message.header.nlmsg_len = sizeof(message);
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    message.request.sdiag_family = AF_UNIX;
+    message.request.udiag_states = 1u << 10; // listening
+    message.request.udiag_show = UDIAG_SHOW_VFS;
+    struct sockaddr_nl kernel {};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(diag, &message, sizeof(message), 0, reinterpret_cast<struct sockaddr *>(&kernel), sizeof(kernel))
+        != ssize_t(sizeof(message))) {
+        ::close(diag);
+        return 0;
+    }
+    // The diagnostics give the file's device as the kernel numbers it, which
+    // differs from what stat gives for large minor numbers.
+    const unsigned kernelDevice = (major(device) << 20) | minor(device);
+    unsigned found = 0;
+    alignas(struct nlmsghdr) char buffer[32768];
+    for (bool done = false; !done;) {
+        int length = int(::recv(diag, buffer, sizeof(buffer), 0));
+        if (length <= 0)
+            break;
+        for (auto *header = reinterpret_cast<struct nlmsghdr *>(buffer); NLMSG_OK(header, length);
+             header = NLMSG_NEXT(header, length)) {
+            if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) {
+                done = true;
+                break;
+            }
+            if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY
+                || header->nlmsg_len < NLMSG_LENGTH(sizeof(struct unix_diag_msg)))
+                continue;
+            const auto *socketInfo = static_cast<const struct unix_diag_msg *>(NLMSG_DATA(header));
+            int rest = int(header->nlmsg_len - NLMSG_LENGTH(sizeof(struct unix_diag_msg)));
+            const char *attribute = reinterpret_cast<const char *>(socketInfo + 1);
+            while (rest >= int(NLA_HDRLEN)) {
+                struct nlattr head;
+                std::memcpy(&head, attribute, sizeof(head));
+                if (head.nla_len < NLA_HDRLEN || int(head.nla_len) > rest)
+                    break;
+                if ((head.nla_type & NLA_TYPE_MASK) == UNIX_DIAG_VFS
+                    && head.nla_len >= NLA_HDRLEN + sizeof(struct unix_diag_vfs)) {
+                    struct unix_diag_vfs file;
+                    std::memcpy(&file, attribute + NLA_HDRLEN, sizeof(file));
+                    if (file.udiag_vfs_ino == inode
+                        && (file.udiag_vfs_dev == kernelDevice || file.udiag_vfs_dev == unsigned(device)))
+                        found = socketInfo->udiag_ino;
+                }
+                rest -= int(NLA_ALIGN(head.nla_len));
+                attribute += NLA_ALIGN(head.nla_len);
+            }
+        }
+    }
+    ::close(diag);
+    return found;
+}
+
+std::string linkTarget(const std::string &link)
+{
+    char target[4096];
+    const ssize_t length = ::readlink(link.c_str(), target, sizeof(target) - 1);
+    if (length <= 0)
+        return {};
+    std::string text(target, size_t(length));
+    // A program file replaced while it runs (an update) is still that program.
+    const std::string replaced = " (deleted)";
+    if (text.size() > replaced.size() && text.compare(text.size() - replaced.size(), replaced.size(), replaced) == 0)
+        text.resize(text.size() - replaced.size());
+    return text;
+}
+
+// Who holds a listening socket whose backlog is full, so that no connection
+// tells its maker: served when a running process of this very program holds
+// it (a busy server: only this program serves its names), abandoned when only
+// other programs do (what a killed program's children hold on), unknown when
+// no holder can be seen.
+Owner backlogHolder(unsigned socketInode)
+{
+    const std::string socketLink = "socket:[" + std::to_string(socketInode) + "]";
+    const std::string ownProgram = linkTarget("/proc/self/exe");
+    DIR *processes = ::opendir("/proc");
+    if (!processes || ownProgram.empty()) {
+        if (processes)
+            ::closedir(processes);
+        return Owner::Unknown;
+    }
+    bool seen = false, ours = false;
+    while (const struct dirent *process = ::readdir(processes)) {
+        const char *name = process->d_name;
+        if (*name < '1' || *name > '9')
+            continue;
+        const std::string folder = std::string("/proc/") + name;
+        DIR *descriptors = ::opendir((folder + "/fd").c_str());
+        if (!descriptors)
+            continue;
+        bool holds = false;
+        while (const struct dirent *descriptor = ::readdir(descriptors)) {
+            if (descriptor->d_name[0] == '.')
+                continue;
+            if (linkTarget(folder + "/fd/" + descriptor->d_name) == socketLink) {
+                holds = true;
+                break;
+            }
+        }
+        ::closedir(descriptors);
+        if (!holds)
+            continue;
+        seen = true;
+        if (linkTarget(folder + "/exe") == ownProgram && !isZombie(pid_t(std::atoi(name)))) {
+            ours = true;
+            break;
+        }
+    }
+    ::closedir(processes);
+    return ours ? Owner::Runs : seen ? Owner::Gone : Owner::Unknown;
+}
+
 Probe probe(const QByteArray &native)
 {
     struct stat info {};
@@ -109,17 +246,25 @@ Probe probe(const QByteArray &native)
         return Probe::Unknown;
     Probe result = Probe::Unknown;
     // A full backlog is given a second to make room.
-    int rc = -1;
+    int rc = -1, error = 0;
     for (int attempt = 0; attempt < 20; ++attempt) {
         rc = ::connect(socket, reinterpret_cast<struct sockaddr *>(&address), sizeof(address));
-        if (rc == 0 || errno != EAGAIN)
+        error = rc == 0 ? 0 : errno;
+        if (error != EAGAIN)
             break;
         ::usleep(50 * 1000);
     }
     if (rc == 0)
         result = listenerOwner(socket) == Owner::Gone ? Probe::Abandoned : Probe::Served;
-    else if (errno == ECONNREFUSED)
+    else if (error == ECONNREFUSED)
         result = Probe::Refused;
+    else if (error == EAGAIN) {
+        // Still full: connections queue there that nobody takes (a killed
+        // program's socket held on while clients keep trying), or a busy
+        // server. Its holders tell which.
+        const Owner holder = backlogHolder(listeningSocketInode(info.st_dev, info.st_ino));
+        result = holder == Owner::Gone ? Probe::Abandoned : holder == Owner::Runs ? Probe::Served : Probe::Unknown;
+    }
     ::close(socket);
     return result;
 }

@@ -23,7 +23,10 @@ bool exists(const QString &path);
 // (within a second), and the process that began to listen there still runs.
 // A connection is also accepted (into the socket's backlog, answered by
 // nobody) while any other process holds the listening socket: a child that
-// took it over from a program that was killed, say.
+// took it over from a program that was killed, say. While the socket's
+// backlog stays full no connection gets through: then it is served when a
+// running process of this program holds the socket, and not when only other
+// programs do.
 bool isServed(const QString &path);
 
 // A socket file left behind by a server that is gone: something at the

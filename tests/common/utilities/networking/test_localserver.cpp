@@ -243,6 +243,106 @@ TEST(LocalServer, AListeningSocketHeldOnAfterItsProgramEndedIsNoServerAndIsRepla
     EXPECT_FALSE(LocalSocketPath::isServed(path));
 }
 
+// A listening socket that another program holds on after its maker ended (a
+// child started by a killed server), its backlog filled by clients that
+// nobody answers. The maker cannot be asked through a connection then.
+struct FullListener {
+    int release = -1;           // closing it ends the holder
+    std::vector<int> clients;   // the connections queued in the backlog
+    ~FullListener()
+    {
+        for (int fd : clients)
+            ::close(fd);
+        if (release >= 0)
+            ::close(release);
+    }
+};
+
+// Connects to the path until its backlog is full; false when it never fills.
+bool fillBacklog(const QString &path, std::vector<int> &clients)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    for (int i = 0; i < 500; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+            const bool full = errno == EAGAIN;
+            ::close(fd);
+            return full;
+        }
+        clients.push_back(fd);
+    }
+    return false;
+}
+
+bool leaveFullListenerHeldByAnotherProgram(const QString &path, FullListener &held)
+{
+    int release[2], started[2];
+    if (::pipe2(release, O_CLOEXEC) != 0)
+        return false;
+    if (::pipe2(started, O_CLOEXEC) != 0) {
+        ::close(release[0]);
+        ::close(release[1]);
+        return false;
+    }
+    held.release = release[1];
+    const QByteArray native = QFile::encodeName(path);
+    const pid_t maker = ::fork();
+    if (maker == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0); // inherited across exec
+        struct sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0)
+            ::_exit(1);
+        if (::fork() == 0) {
+            // `cat` waits for the end of the release pipe on its input.
+            ::dup2(release[0], 0);
+            ::execl("/bin/cat", "cat", static_cast<char *>(nullptr));
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ::close(release[0]);
+    ::close(started[1]);
+    // The pipe's end comes when the maker has ended and its child runs `cat`.
+    char byte;
+    while (::read(started[0], &byte, 1) > 0) {
+    }
+    ::close(started[0]);
+    int status = -1;
+    if (maker < 0 || ::waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    return fillBacklog(path, held.clients);
+}
+
+// Such a socket is replaced: only this program's processes serve its names,
+// and none holds it. A server of this program that takes no connection for a
+// while (its backlog full too) stays the server of its name.
+TEST(LocalServer, AFullBacklogHeldOnByAnotherProgramIsReplacedButABusyServerIsNot)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    FullListener held;
+    ASSERT_TRUE(leaveFullListenerHeldByAnotherProgram(path, held));
+    EXPECT_FALSE(LocalSocketPath::isServed(path));
+    LocalServer server(name);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+
+    // No event is handled here: the server takes none of these.
+    FullListener waiting;
+    ASSERT_TRUE(fillBacklog(path, waiting.clients));
+    EXPECT_TRUE(LocalSocketPath::isServed(path));
+    EXPECT_FALSE(LocalSocketPath::removeIfStale(path));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    server.stop();
+}
+
 // A server handing its name to a successor (a restarting program): stop()
 // frees the name at once and for good, while its connected clients stay
 // linked; the successor that was retrying tells when it listens.

@@ -98,16 +98,17 @@ void KerfOffset(benchmark::State& st) {
     st.counters["points_out"] = double(points);
 }
 
-void ClipperKerfOffset(benchmark::State& st) {
+// Clipper's offset of the glyphs flattened at `tol`, its arcs drawn to `tol`.
+void clipper_kerf_offset(benchmark::State& st, double tol) {
     const auto& in = glyphs(int(st.range(0)));
     std::size_t points_in = 0, points = 0;
     for (auto _ : st) {
         std::vector<ClipperLib::Paths> out;
         points_in = points = 0;
         for (const BezierPath& g : in) {
-            const ClipperLib::Paths p = pt::to_polygons(g, kFlatten);
+            const ClipperLib::Paths p = pt::to_polygons(g, tol);
             points_in += point_count(p);
-            ClipperLib::ClipperOffset co(2.0, kFlatten * pt::kClipperScale);
+            ClipperLib::ClipperOffset co(2.0, tol * pt::kClipperScale);
             co.AddPaths(p, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
             ClipperLib::Paths sol;
             co.Execute(sol, kKerf * pt::kClipperScale);
@@ -119,6 +120,13 @@ void ClipperKerfOffset(benchmark::State& st) {
     st.counters["points_in"] = double(points_in);
     st.counters["points_out"] = double(points);
 }
+
+void ClipperKerfOffset(benchmark::State& st) { clipper_kerf_offset(st, kFlatten); }
+
+// Clipper held to the accuracy that our offset keeps before its result is
+// flattened (the print generator's offset tolerance): the same outlines
+// flattened at it, the arcs drawn to it.
+void ClipperKerfOffsetAtOffsetAccuracy(benchmark::State& st) { clipper_kerf_offset(st, kTol); }
 
 // One closed contour of `n` lines, quads and cubics around a circle whose
 // size grows with n, so that the segments keep their size.
@@ -287,6 +295,7 @@ void fair(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(KerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Apply(fair);
 BENCHMARK(ClipperKerfOffset)->Arg(94)->Arg(375)->Arg(1500)->Apply(fair);
+BENCHMARK(ClipperKerfOffsetAtOffsetAccuracy)->Arg(94)->Arg(375)->Arg(1500)->Apply(fair);
 BENCHMARK(KerfOffsetLongContour)->Arg(100)->Arg(400)->Arg(1600)->Apply(fair);
 BENCHMARK(ClipperKerfOffsetLongContour)->Arg(100)->Arg(400)->Arg(1600)->Apply(fair);
 BENCHMARK(CurveIntersection)->Arg(1000000)->Apply(fair);
@@ -298,6 +307,8 @@ BENCHMARK(ClipperEraseByWhiteFills)->Apply(fair);
 
 int main(int argc, char** argv) {
     RatioReporter reporter({{"kerf offset (arg: glyphs)", "KerfOffset", "ClipperKerfOffset"},
+                            {"kerf offset, Clipper at the offset's accuracy (arg: glyphs)", "KerfOffset",
+                             "ClipperKerfOffsetAtOffsetAccuracy"},
                             {"kerf offset of one contour (arg: segments)", "KerfOffsetLongContour",
                              "ClipperKerfOffsetLongContour"},
                             {"curve intersection", "CurveIntersection", "Lib2geomIntersection"},
