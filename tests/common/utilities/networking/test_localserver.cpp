@@ -122,15 +122,21 @@ TEST(LocalServer, PeerCredentialsOfTheSameUserAreAccepted)
     EXPECT_FALSE(LocalSocketPath::peerIsSameUser(-1));
 }
 
-// A socket file whose server is gone: bound, then closed without unlinking.
-void leaveStaleSocket(const QString &path)
+struct sockaddr_un addressOf(const QString &path)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     struct sockaddr_un address {};
     address.sun_family = AF_UNIX;
     const QByteArray native = QFile::encodeName(path);
     memcpy(address.sun_path, native.constData(), size_t(native.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    return address;
+}
+
+// A socket file whose server is gone: bound, then closed without unlinking.
+void leaveStaleSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const struct sockaddr_un address = addressOf(path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
     ::close(fd);
 }
 
@@ -174,14 +180,12 @@ int leaveListenerWithoutItsMaker(const QString &path)
     int release[2];
     if (::pipe2(release, O_CLOEXEC) != 0)
         return -1;
-    const QByteArray native = QFile::encodeName(path);
+    // Made before the fork: the child only makes calls that are safe there.
+    const struct sockaddr_un address = addressOf(path);
     const pid_t maker = ::fork();
     if (maker == 0) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        struct sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        memcpy(address.sun_path, native.constData(), size_t(native.size()));
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 50) != 0)
+        if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 50) != 0)
             ::_exit(1);
         if (::fork() == 0) {
             ::close(release[1]);
@@ -261,15 +265,12 @@ struct FullListener {
 // Connects to the path until its backlog is full; false when it never fills.
 bool fillBacklog(const QString &path, std::vector<int> &clients)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const struct sockaddr_un address = addressOf(path);
     for (int i = 0; i < 500; ++i) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0)
             return false;
-        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
             const bool full = errno == EAGAIN;
             ::close(fd);
             return full;
@@ -290,14 +291,12 @@ bool leaveFullListenerHeldByAnotherProgram(const QString &path, FullListener &he
         return false;
     }
     held.release = release[1];
-    const QByteArray native = QFile::encodeName(path);
+    // Made before the fork: the child only makes calls that are safe there.
+    const struct sockaddr_un address = addressOf(path);
     const pid_t maker = ::fork();
     if (maker == 0) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0); // inherited across exec
-        struct sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        memcpy(address.sun_path, native.constData(), size_t(native.size()));
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0)
+        if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0)
             ::_exit(1);
         if (::fork() == 0) {
             // `cat` waits for the end of the release pipe on its input.
@@ -418,7 +417,7 @@ TEST(LocalServer, ListensAgainAfterAClientCouldNotBeAccepted)
     address.sun_family = AF_UNIX;
     const QByteArray encoded = path.toLocal8Bit();
     std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
-    const bool connected = ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    const bool connected = ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     // The server meets the client with no descriptor to take it with.
     QTest::qWait(300);
     for (int fd : taken)
@@ -495,7 +494,7 @@ int serveAfterAClientTookTheLastDescriptor()
     std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
     {
         DescriptorsTaken taken(1);
-        if (::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        if (::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
             return 3;
         QTest::qWait(500);
     }
