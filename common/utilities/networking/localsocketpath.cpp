@@ -82,25 +82,6 @@ bool isZombie(pid_t pid)
 
 enum class Owner { Runs, Gone, Unknown };
 
-// Whether the process that made the listening socket at the other end of the
-// connected descriptor still runs. The kernel gives a client the credentials
-// of the listening socket's maker as they were when it began to listen; a
-// child that inherited the socket from a program that ended holds it on in
-// its place without serving it.
-Owner listenerOwner(int descriptor)
-{
-    struct ucred credentials {};
-    socklen_t length = sizeof(credentials);
-    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return Owner::Unknown;
-    if (credentials.uid != ::geteuid())
-        return Owner::Unknown; // not this user's: left alone
-    if (credentials.pid <= 0)
-        return Owner::Gone;
-    const bool alive = ::kill(credentials.pid, 0) == 0 || errno == EPERM;
-    return alive && !isZombie(credentials.pid) ? Owner::Runs : Owner::Gone;
-}
-
 // The kernel's inode number of the listening socket bound to the socket file
 // (device, inode), asked of the socket diagnostics; 0 when none is found.
 unsigned listeningSocketInode(dev_t device, ino_t inode)
@@ -184,6 +165,33 @@ std::string linkTarget(const std::string &link)
     return text;
 }
 
+std::string socketLinkOf(unsigned socketInode)
+{
+    return "socket:[" + std::to_string(socketInode) + "]";
+}
+
+enum class Holds { Yes, No, Unknown };
+
+// Whether the process of the /proc folder has the socket among its
+// descriptors (its descriptors' links name the socket's inode).
+Holds holdsSocket(const std::string &folder, const std::string &socketLink)
+{
+    DIR *descriptors = ::opendir((folder + "/fd").c_str());
+    if (!descriptors)
+        return Holds::Unknown;
+    Holds holds = Holds::No;
+    while (const struct dirent *descriptor = ::readdir(descriptors)) {
+        if (descriptor->d_name[0] == '.')
+            continue;
+        if (linkTarget(folder + "/fd/" + descriptor->d_name) == socketLink) {
+            holds = Holds::Yes;
+            break;
+        }
+    }
+    ::closedir(descriptors);
+    return holds;
+}
+
 // Who holds a listening socket whose backlog is full, so that no connection
 // tells its maker: served when a running process of this very program holds
 // it (a busy server: only this program serves its names), abandoned when only
@@ -191,7 +199,7 @@ std::string linkTarget(const std::string &link)
 // no holder can be seen.
 Owner backlogHolder(unsigned socketInode)
 {
-    const std::string socketLink = "socket:[" + std::to_string(socketInode) + "]";
+    const std::string socketLink = socketLinkOf(socketInode);
     const std::string ownProgram = linkTarget("/proc/self/exe");
     DIR *processes = ::opendir("/proc");
     if (!processes || ownProgram.empty()) {
@@ -205,20 +213,7 @@ Owner backlogHolder(unsigned socketInode)
         if (*name < '1' || *name > '9')
             continue;
         const std::string folder = std::string("/proc/") + name;
-        DIR *descriptors = ::opendir((folder + "/fd").c_str());
-        if (!descriptors)
-            continue;
-        bool holds = false;
-        while (const struct dirent *descriptor = ::readdir(descriptors)) {
-            if (descriptor->d_name[0] == '.')
-                continue;
-            if (linkTarget(folder + "/fd/" + descriptor->d_name) == socketLink) {
-                holds = true;
-                break;
-            }
-        }
-        ::closedir(descriptors);
-        if (!holds)
+        if (holdsSocket(folder, socketLink) != Holds::Yes)
             continue;
         seen = true;
         if (linkTarget(folder + "/exe") == ownProgram && !isZombie(pid_t(std::atoi(name)))) {
@@ -228,6 +223,33 @@ Owner backlogHolder(unsigned socketInode)
     }
     ::closedir(processes);
     return ours ? Owner::Runs : seen ? Owner::Gone : Owner::Unknown;
+}
+
+// Whether the process that made the listening socket at the other end of the
+// connected descriptor still runs and holds it. The kernel gives a client the
+// credentials of the listening socket's maker as they were when it began to
+// listen; a child that inherited the socket from a program that ended holds
+// it on in its place without serving it, and the maker's process number may
+// by now be another process's.
+Owner listenerOwner(int descriptor, const struct stat &file)
+{
+    struct ucred credentials {};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return Owner::Unknown;
+    if (credentials.uid != ::geteuid())
+        return Owner::Unknown; // not this user's: left alone
+    if (credentials.pid <= 0)
+        return Owner::Gone;
+    const bool alive = ::kill(credentials.pid, 0) == 0 || errno == EPERM;
+    if (!alive || isZombie(credentials.pid))
+        return Owner::Gone;
+    // A running process that does not hold the socket is not its server.
+    const unsigned socketInode = listeningSocketInode(file.st_dev, file.st_ino);
+    if (socketInode != 0
+        && holdsSocket("/proc/" + std::to_string(credentials.pid), socketLinkOf(socketInode)) == Holds::No)
+        return Owner::Gone;
+    return Owner::Runs;
 }
 
 Probe probe(const QByteArray &native)
@@ -255,7 +277,7 @@ Probe probe(const QByteArray &native)
         ::usleep(50 * 1000);
     }
     if (rc == 0)
-        result = listenerOwner(socket) == Owner::Gone ? Probe::Abandoned : Probe::Served;
+        result = listenerOwner(socket, info) == Owner::Gone ? Probe::Abandoned : Probe::Served;
     else if (error == ECONNREFUSED)
         result = Probe::Refused;
     else if (error == EAGAIN) {

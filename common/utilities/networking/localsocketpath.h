@@ -20,7 +20,8 @@ bool peerIsSameUser(qintptr descriptor);
 bool exists(const QString &path);
 
 // A server of this user runs at the path: a connection to it is accepted
-// (within a second), and the process that began to listen there still runs.
+// (within a second), and the process that began to listen there still runs
+// and holds the socket.
 // A connection is also accepted (into the socket's backlog, answered by
 // nobody) while any other process holds the listening socket: a child that
 // took it over from a program that was killed, say. While the socket's

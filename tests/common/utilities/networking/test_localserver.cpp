@@ -247,6 +247,40 @@ TEST(LocalServer, AListeningSocketHeldOnAfterItsProgramEndedIsNoServerAndIsRepla
     EXPECT_FALSE(LocalSocketPath::isServed(path));
 }
 
+// The process that made a listening socket runs but no longer holds it (it
+// closed it after a child took it along, or its process number is by now
+// another process's): the socket serves nobody and is replaced.
+TEST(LocalServer, AListeningSocketItsRunningMakerNoLongerHoldsIsNoServer)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    const struct sockaddr_un address = addressOf(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(fd, 50), 0);
+    int release[2];
+    ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(release[1]);
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(release[0]);
+    ::close(fd);
+    EXPECT_FALSE(LocalSocketPath::isServed(path));
+    LocalServer server(name);
+    server.startServer();
+    EXPECT_TRUE(server.isListening());
+    EXPECT_TRUE(LocalSocketPath::isServed(path));
+    server.stop();
+    ::close(release[1]);
+    ::waitpid(child, nullptr, 0);
+}
+
 // A listening socket that another program holds on after its maker ended (a
 // child started by a killed server), its backlog filled by clients that
 // nobody answers. The maker cannot be asked through a connection then.
