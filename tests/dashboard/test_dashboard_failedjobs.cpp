@@ -75,6 +75,19 @@ QStringList filesUnder(const QString &folder)
     return files;
 }
 
+// What the process's descriptors are open on.
+QStringList openDescriptors()
+{
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        open << fd + QStringLiteral(" ") + (length < 0 ? QStringLiteral("?") : QString::fromLocal8Bit(target, int(length)));
+    }
+    return open;
+}
+
 struct Level
 {
     int descriptors = 0;
@@ -302,7 +315,7 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
             ASSERT_EVENTUALLY((now = level()).descriptors <= start.descriptors && now.threads <= start.threads,
                               30000)
                 << nameOf(kind) << ", after " << count << " more: " << now << " (after the first ten: " << start
-                << ")";
+                << "); open:\n" << openDescriptors().join('\n').toStdString();
             EXPECT_LE(now.files, start.files)
                 << nameOf(kind) << ", after " << count << " more:\n" << filesUnder(dataFolder()).join('\n').toStdString();
             std::cout << nameOf(kind) << ", after " << count << " more: " << now << "; the lowest of the last ten: "
