@@ -46,9 +46,8 @@ std::atomic<quint64> connectionJobCounter{0};
 
 // The longest token a sender may name its job by.
 constexpr int kMaximumTokenBytes = 256;
-// How long and how many taken jobs are remembered, and where.
+// How long taken jobs are remembered, and where.
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
-constexpr int kRememberedTakenJobs = 1000;
 const char kTakenJobsFile[] = "intake-taken-jobs";
 
 // Beside a spool file while its job's rows are committed: which rows they
@@ -322,6 +321,11 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         emit jobTaken(job->senderToken());
     startGhostscript(job->id());
     return true;
+}
+
+QString NewJobHandler::takenJobsRecord()
+{
+    return AppDataFile(QString::fromLatin1(kTakenJobsFile), QString()).fileName();
 }
 
 QByteArray NewJobHandler::takenKey(const PrinterData &job)

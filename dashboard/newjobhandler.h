@@ -57,6 +57,11 @@ public:
     static QString jobRefusedCommand() { return QStringLiteral("PrintJobRefused"); }
     static QString jobNotTakenCommand() { return QStringLiteral("PrintJobNotTaken"); }
 
+    // At most so many taken jobs are remembered (for a week; some 150
+    // bytes each), in the file named here.
+    static constexpr int kRememberedTakenJobs = 1000;
+    static QString takenJobsRecord();
+
     NewJobHandler();
     ~NewJobHandler() override;
     static NewJobHandler &inst();

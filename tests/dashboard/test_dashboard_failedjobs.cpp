@@ -16,12 +16,22 @@
 #include "tests/support/liveqobjects.h"
 #include "tests/support/processreadings.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
+#include <map>
 #include <malloc.h>
+#include <unistd.h>
 
 using namespace DashboardAppTest;
 
@@ -39,9 +49,14 @@ void collectGarbage()
 }
 
 // The heap in use, freed memory handed back first (all threads allocate in
-// the one pool of this test's process; see main()).
+// the one pool of this test's process; see main()). The pictures the scene
+// no longer shows are let go first: its picture cache keeps them up to a
+// bound and sheds a quarter of them every half minute, so that what it holds
+// at a reading depends on how long the jobs before it took.
 qint64 heapInUse()
 {
+    if (QQuickWindow *window = root() ? root()->window() : nullptr)
+        window->releaseResources();
     collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -60,6 +75,19 @@ QStringList filesUnder(const QString &folder)
     return files;
 }
 
+// What the process's descriptors are open on.
+QStringList openDescriptors()
+{
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        open << fd + QStringLiteral(" ") + (length < 0 ? QStringLiteral("?") : QString::fromLocal8Bit(target, int(length)));
+    }
+    return open;
+}
+
 struct Level
 {
     int descriptors = 0;
@@ -74,6 +102,25 @@ std::ostream &operator<<(std::ostream &out, const Level &l)
 {
     return out << l.descriptors << " descriptors, " << l.threads << " threads, " << l.objects << " QObjects, "
                << l.files << " files, " << l.heap << " bytes of heap" << (l.shown ? ", window shown" : ", window hidden");
+}
+
+// The taken jobs the dashboard remembers, as many as it keeps, taken just
+// now by another sender.
+bool fillTakenJobsRecord()
+{
+    QByteArray text;
+    const QByteArray now = QByteArray::number(QDateTime::currentSecsSinceEpoch());
+    for (int i = 0; i < NewJobHandler::kRememberedTakenJobs; ++i)
+        text += QCryptographicHash::hash("earlier " + QByteArray::number(i), QCryptographicHash::Sha256).toHex() + ' '
+            + now + '\n';
+    QSaveFile file(NewJobHandler::takenJobsRecord());
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
+
+int takenJobsRemembered()
+{
+    QFile file(NewJobHandler::takenJobsRecord());
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : -1;
 }
 
 enum class Kind { BadData, Empty, CancelledBySender, Stored };
@@ -182,39 +229,50 @@ protected:
         ASSERT_EVENTUALLY(settled(), 120000) << nameOf(kind) << " " << n;
     }
 
-    // `count` jobs of the kind; the lowest heap and QObject count read after
-    // each of the last ten (the scene's caches, the script engine's garbage
-    // and a closed dialog's items come and go above what is kept: a job kept
-    // raises the floor). Each reading waits a little for the scene to come
-    // down to the fewest objects seen with this kind.
+    // `count` jobs of the kind, read after each of the last ten once the
+    // scene holds still. The scene at rest after a job is the QObject count
+    // read most often; the heap is the lowest read at it. A scene caught
+    // between two dialogs (a closed dialog's items not yet gone, or the next
+    // one's not yet made) counts other objects and is left out, so that a
+    // reading made too soon on a loaded machine moves neither figure, while
+    // a job kept raises both rests.
     void jobs(Kind kind, int count, Level *floor = nullptr)
     {
+        std::map<int, std::pair<int, qint64>> atCount; // QObjects -> readings, lowest heap
         for (int i = 0; i < count; ++i) {
             ASSERT_NO_FATAL_FAILURE(oneJob(kind, ++sent));
             if (!floor || i < count - 10)
                 continue;
-            if (int(kind) != lowestKind) {
-                lowestKind = int(kind);
-                lowest = objects.count<QObject>();
-            }
+            // Still: the same count for a fifth of a second.
+            int before = -1;
+            QElapsedTimer since;
             (void)QTest::qWaitFor(
                 [&] {
                     collectGarbage();
-                    return objects.count<QObject>() <= lowest;
+                    const int live = objects.count<QObject>();
+                    if (live != before) {
+                        before = live;
+                        since.start();
+                    }
+                    return since.elapsed() >= 200;
                 },
-                3000);
+                5000);
             const qint64 heap = heapInUse();
             const int live = objects.count<QObject>();
-            lowest = qMin(lowest, live);
-            floor->heap = i == count - 10 ? heap : qMin(floor->heap, heap);
-            floor->objects = i == count - 10 ? live : qMin(floor->objects, live);
+            auto &at = atCount[live];
+            at.second = at.first++ == 0 ? heap : qMin(at.second, heap);
+        }
+        if (floor) {
+            const auto rest = std::max_element(atCount.cbegin(), atCount.cend(), [](const auto &a, const auto &b) {
+                return a.second.first < b.second.first;
+            });
+            floor->objects = rest->first;
+            floor->heap = rest->second.second;
         }
     }
 
     LiveQObjects objects;
     int sent = 0;
-    int lowestKind = -1; // the kind `lowest` was read with
-    int lowest = 0;
 };
 
 } // namespace
@@ -222,24 +280,29 @@ protected:
 // Per kind: ten jobs first, so that what is made once on first use (the
 // converter's first run, the message service, the scene's dialogs) is in the
 // level; then a round of 20 and one of 100. Descriptors, threads and files
-// are those after the first ten after each round; the lowest QObject count
-// and heap over the last ten jobs of the 100 are those of the 20, the heap
-// within a bound per job.
+// are those after the first ten after each round; the scene's rest over the
+// last ten jobs of the 100 is that of the 20, the heap within a bound per
+// job.
 TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
 {
-    // Generous (a remembered taken job's key is about 140 bytes, and the
-    // scene's caches move by some ten kilobytes from one reading to the next),
-    // yet a job left behind costs more: its job object, its names, its list
-    // entries and its messages.
+    // Generous (the scene at rest moves by a few kilobytes from one reading
+    // to the next), yet a job left behind costs more: its job object, its
+    // names, its list entries and its messages.
     constexpr qint64 kBytesPerJob = 1024;
     // The rows of the jobs: a job that failed adds none.
     const QString rows = QStringLiteral("SELECT (SELECT COUNT(*) FROM JobData) || ' ' || (SELECT COUNT(*) FROM Settings) "
                                         "|| ' ' || (SELECT COUNT(*) FROM NewJobs)");
     const QString rowsBefore = sql(rows);
+    // The taken jobs are remembered up to a count (the bad data and stored
+    // ones are taken): with the count reached before the first job, each
+    // job's key takes the place of the oldest, and what a job keeps besides
+    // shows in the heap.
+    ASSERT_TRUE(fillTakenJobsRecord()) << NewJobHandler::takenJobsRecord().toStdString();
     for (Kind kind : {Kind::BadData, Kind::Empty, Kind::CancelledBySender, Kind::Stored}) {
         if (kind != Kind::Stored)
             EXPECT_EQ(sql(rows), rowsBefore) << "before the jobs that are " << nameOf(kind);
         ASSERT_NO_FATAL_FAILURE(jobs(kind, 10));
+        EXPECT_EQ(takenJobsRemembered(), NewJobHandler::kRememberedTakenJobs) << nameOf(kind);
         const Level start = level();
         std::cout << nameOf(kind) << ", after 10: " << start << std::endl;
         Level after20;
@@ -252,7 +315,7 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
             ASSERT_EVENTUALLY((now = level()).descriptors <= start.descriptors && now.threads <= start.threads,
                               30000)
                 << nameOf(kind) << ", after " << count << " more: " << now << " (after the first ten: " << start
-                << ")";
+                << "); open:\n" << openDescriptors().join('\n').toStdString();
             EXPECT_LE(now.files, start.files)
                 << nameOf(kind) << ", after " << count << " more:\n" << filesUnder(dataFolder()).join('\n').toStdString();
             std::cout << nameOf(kind) << ", after " << count << " more: " << now << "; the lowest of the last ten: "
@@ -296,6 +359,22 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
 
 int main(int argc, char **argv)
 {
+    // The blocks a thread freed and keeps at hand for its next allocations
+    // count as in use, and those caches of the few long-lived threads fill
+    // over hundreds of jobs (up to seven blocks of each small size a
+    // thread): without them the heap's figure is what the program holds.
+    // The C library reads that setting only as a process starts, so the
+    // test starts itself again with it.
+    constexpr char kNoThreadCaches[] = "glibc.malloc.tcache_count=0";
+    const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+    if (!tunables.contains(kNoThreadCaches)) {
+        ::setenv("GLIBC_TUNABLES",
+                 (tunables.isEmpty() ? QByteArray(kNoThreadCaches) : tunables + ':' + kNoThreadCaches).constData(), 1);
+        ::execv("/proc/self/exe", argv);
+        std::cerr << "Could not start this test again without the C library's thread caches: "
+                  << std::strerror(errno) << std::endl;
+        return 1;
+    }
     // One pool for every thread, so that the heap's figures are those of
     // the whole process. Before any thread starts.
     ::mallopt(M_ARENA_MAX, 1);

@@ -427,7 +427,7 @@ TEST_F(NewJobHandlerTest, AJobTakenJustBeforeAKillIsStoredOnceAfterTheStart)
     };
     QTemporaryDir left;
     {
-        const QString record = AppDataFile(QStringLiteral("intake-taken-jobs"), QString()).fileName();
+        const QString record = NewJobHandler::takenJobsRecord();
         QFile::remove(record + QStringLiteral(".saved"));
         QFile::rename(record, record + QStringLiteral(".saved"));
         ASSERT_TRUE(QDir().mkpath(record)); // no file can be written in its place
