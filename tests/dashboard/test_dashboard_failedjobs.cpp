@@ -88,9 +88,24 @@ QStringList openDescriptors()
     return open;
 }
 
+// Descriptors open on a database file itself (not its log or shared
+// memory). A thread that reads a job's data opens a connection of its own
+// and closes it as it ends; SQLite keeps the database file's descriptor of a
+// connection closed while other connections of the process hold locks on
+// the file (closing it would drop their locks) and gives it to the next
+// connection it opens. So one such descriptor may come and go.
+int databaseDescriptors()
+{
+    int count = 0;
+    for (const QString &open : openDescriptors())
+        count += open.endsWith(QLatin1String(".db3"));
+    return count;
+}
+
 struct Level
 {
-    int descriptors = 0;
+    int descriptors = 0; // besides those on database files
+    int databases = 0;   // on database files
     int threads = 0;
     int objects = 0;
     int files = 0;
@@ -100,7 +115,7 @@ struct Level
 
 std::ostream &operator<<(std::ostream &out, const Level &l)
 {
-    return out << l.descriptors << " descriptors, " << l.threads << " threads, " << l.objects << " QObjects, "
+    return out << l.descriptors << " descriptors and " << l.databases << " on database files, " << l.threads << " threads, " << l.objects << " QObjects, "
                << l.files << " files, " << l.heap << " bytes of heap" << (l.shown ? ", window shown" : ", window hidden");
 }
 
@@ -160,7 +175,8 @@ protected:
     Level level()
     {
         Level l;
-        l.descriptors = ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd"));
+        l.databases = databaseDescriptors();
+        l.descriptors = ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) - l.databases;
         l.threads = ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
         collectGarbage();
         l.objects = objects.count<QObject>();
@@ -299,8 +315,9 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
     // shows in the heap.
     ASSERT_TRUE(fillTakenJobsRecord()) << NewJobHandler::takenJobsRecord().toStdString();
     for (Kind kind : {Kind::BadData, Kind::Empty, Kind::CancelledBySender, Kind::Stored}) {
-        if (kind != Kind::Stored)
+        if (kind != Kind::Stored) {
             EXPECT_EQ(sql(rows), rowsBefore) << "before the jobs that are " << nameOf(kind);
+        }
         ASSERT_NO_FATAL_FAILURE(jobs(kind, 10));
         EXPECT_EQ(takenJobsRemembered(), NewJobHandler::kRememberedTakenJobs) << nameOf(kind);
         const Level start = level();
@@ -312,7 +329,8 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
             ASSERT_NO_FATAL_FAILURE(jobs(kind, count, &floor));
             Level now;
             // The converter's thread and process end shortly after the job.
-            ASSERT_EVENTUALLY((now = level()).descriptors <= start.descriptors && now.threads <= start.threads,
+            ASSERT_EVENTUALLY((now = level()).descriptors <= start.descriptors
+                                  && now.databases <= start.databases + 1 && now.threads <= start.threads,
                               30000)
                 << nameOf(kind) << ", after " << count << " more: " << now << " (after the first ten: " << start
                 << "); open:\n" << openDescriptors().join('\n').toStdString();
