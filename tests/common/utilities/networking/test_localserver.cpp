@@ -204,6 +204,29 @@ int leaveListenerWithoutItsMaker(const QString &path)
     return release[1];
 }
 
+// A child of this process that holds every descriptor it inherits until
+// `release` (set to the write end of a pipe) is closed; -1 when none runs.
+pid_t forkHolder(int &release)
+{
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[1]);
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(pipe[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(pipe[0]);
+    if (child < 0) {
+        ::close(pipe[1]);
+        return -1;
+    }
+    release = pipe[1];
+    return child;
+}
+
 // A connection to such a socket is accepted into its backlog: it is no server,
 // its file is replaced and the new server serves there. A live server stays
 // one, also while a child of its own holds its socket too.
@@ -225,21 +248,13 @@ TEST(LocalServer, AListeningSocketHeldOnAfterItsProgramEndedIsNoServerAndIsRepla
     EXPECT_TRUE(LocalSocketPath::isServed(path));
 
     // A child of the server's own program holds its socket as well.
-    int release[2];
-    ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(release[1]);
-        char byte;
-        [[maybe_unused]] const ssize_t n = ::read(release[0], &byte, 1);
-        ::_exit(0);
-    }
-    ::close(release[0]);
+    int release = -1;
+    const pid_t child = forkHolder(release);
+    ASSERT_GT(child, 0);
     EXPECT_TRUE(LocalSocketPath::isServed(path));
     EXPECT_FALSE(LocalSocketPath::removeIfStale(path));
     EXPECT_TRUE(QFileInfo::exists(path));
-    ::close(release[1]);
+    ::close(release);
     ::waitpid(child, nullptr, 0);
 
     server.stop();
@@ -259,17 +274,9 @@ TEST(LocalServer, AListeningSocketItsRunningMakerNoLongerHoldsIsNoServer)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
     ASSERT_EQ(::listen(fd, 50), 0);
-    int release[2];
-    ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(release[1]);
-        char byte;
-        [[maybe_unused]] const ssize_t n = ::read(release[0], &byte, 1);
-        ::_exit(0);
-    }
-    ::close(release[0]);
+    int release = -1;
+    const pid_t child = forkHolder(release);
+    ASSERT_GT(child, 0);
     ::close(fd);
     EXPECT_FALSE(LocalSocketPath::isServed(path));
     LocalServer server(name);
@@ -277,7 +284,7 @@ TEST(LocalServer, AListeningSocketItsRunningMakerNoLongerHoldsIsNoServer)
     EXPECT_TRUE(server.isListening());
     EXPECT_TRUE(LocalSocketPath::isServed(path));
     server.stop();
-    ::close(release[1]);
+    ::close(release);
     ::waitpid(child, nullptr, 0);
 }
 
