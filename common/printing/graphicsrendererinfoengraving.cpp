@@ -1,5 +1,6 @@
 #include "common/printing/graphicsrendererinfoengraving.h"
 
+#include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/snode.h"
 
 #include <QPainter>
@@ -48,7 +49,8 @@ void GraphicsRendererInfoEngraving::clipToNode(SNode *node)
     m_painter->save();
     if (!node->hasClipPath())
         return;
-    m_painter->setClipPath(node->isClipActive() ? node->effectiveClipPath(false) : QPainterPath(), Qt::IntersectClip);
+    m_painter->setClipPath(node->isClipActive() ? Nodes::forPainter(node->effectiveClipPath(false)) : QPainterPath(),
+                           Qt::IntersectClip);
 }
 
 void GraphicsRendererInfoEngraving::applyTransform(bool combine)

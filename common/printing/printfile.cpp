@@ -810,23 +810,31 @@ void PrintFile::addVectorSegments(const PrintMachineInfo &machine, const BezierT
     if (bounds.width() == 0 && bounds.height() == 0)
         return;
     m_marksAnything = true;
-    const auto sections = path.allSections();
-    for (const auto &section : sections)
-        if (!section.segments.empty()) {
-            writePlungerPosition(machine.machineType, section.start().x(), section.start().y());
-            break;
-        }
+    // Read where they are (closed sections first, as the path lists them):
+    // a copy of the sections copies every segment.
+    const std::vector<BezierTools::PathSection> *parts[] = {&path.closedSections, &path.openSections};
+    const auto firstDrawn = [&parts]() -> const BezierTools::PathSection * {
+        for (const auto *sections : parts)
+            for (const auto &section : *sections)
+                if (!section.segments.empty())
+                    return &section;
+        return nullptr;
+    };
+    if (const BezierTools::PathSection *first = firstDrawn())
+        writePlungerPosition(machine.machineType, first->start().x(), first->start().y());
     PathWriter writer(*this, m_originDots, Machine::typeAcceptsDecimalVectorPoints(mt(machine.machineType)));
-    for (const auto &section : sections) {
-        bool first = true;
-        for (const BezierTools::PathSegment *segment : section.segments) {
-            if (first || segment->startsSubpath)
-                writer.moveTo(segment->start());
-            first = false;
-            if (const auto *bezier = dynamic_cast<const BezierTools::Bezier *>(segment))
-                writer.curveTo(bezier->control1(), bezier->control2(), bezier->end());
-            else
-                writer.lineTo(segment->end());
+    for (const auto *sections : parts) {
+        for (const auto &section : *sections) {
+            bool first = true;
+            for (const BezierTools::PathSegment *segment : section.segments) {
+                if (first || segment->startsSubpath)
+                    writer.moveTo(segment->start());
+                first = false;
+                if (const auto *bezier = dynamic_cast<const BezierTools::Bezier *>(segment))
+                    writer.curveTo(bezier->control1(), bezier->control2(), bezier->end());
+                else
+                    writer.lineTo(segment->end());
+            }
         }
     }
 }

@@ -136,7 +136,9 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     const auto [direct, location] = destinationOf(*machine);
 
     const QString jobName = jobs->get(QStringLiteral("Name")).toString();
-    const QByteArray svg = haveData ? jobData->get(QStringLiteral("JobData")).toByteArray() : QByteArray();
+    // The row is taken out of the table: the table is shared and lives on, and
+    // it would hold the whole drawing until its next selection.
+    const QByteArray svg = haveData ? jobData->takeRow().get(QStringLiteral("JobData")).toByteArray() : QByteArray();
     const QMap<QString, QString> thumbnails =
         Table::xmlStringToStringMap(jobs->get(QStringLiteral("DefaultThumbnail")).toString(), QString());
     const bool stitchLines = !Config::inst().lineStitchDisabled();

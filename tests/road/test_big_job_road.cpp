@@ -414,6 +414,10 @@ QByteArray cutSheet(int letters, QRectF *sheet)
 TEST(BigJobRoad, ACutSheetOfFiftyThousandLettersIsStoredAndCutWhole)
 {
     constexpr int kLetters = 50000;
+    // The print of the 50,000 paths grew the dashboard by about 500 MB when
+    // every path drawn in its preview kept the painter's form of it and the
+    // cutting kept two more copies of every path.
+    constexpr double kCutSheetPrintMb = 330;
     ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();
     const int machineId = shopLaserId();
     ASSERT_GT(machineId, 0);
@@ -432,11 +436,19 @@ TEST(BigJobRoad, ACutSheetOfFiftyThousandLettersIsStoredAndCutWhole)
     ASSERT_GT(jobId, 0);
     const size_t before = RoadShared::received().size();
     const int logged = RoadShared::dashboardOutput().size();
+    // What the print costs the dashboard on top of what it holds (the job's
+    // preview among it): the peak is started anew at its present size.
+    const qint64 dashboardPid = RoadShared::dashboard().processId();
+    ASSERT_TRUE(resetPeakResident(dashboardPid));
+    const double residentBefore = peakResidentMb(dashboardPid);
     QElapsedTimer printing;
     printing.start();
     jobManager()->printJobToDashboard(jobId, machineId, QTransform());
     const std::vector<QByteArray> files = printOf(stored.name, before, logged);
+    const double printGrowth = peakResidentMb(dashboardPid) - residentBefore;
     ASSERT_EQ(files.size(), 1u) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    EXPECT_LT(printGrowth, kCutSheetPrintMb) << "the dashboard's peak while printing the cut sheet, above "
+                                             << residentBefore << " MB before it";
     const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files.front());
     EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(decoded.strokes.size(), size_t(kLetters)) << "letters cut";
@@ -444,10 +456,10 @@ TEST(BigJobRoad, ACutSheetOfFiftyThousandLettersIsStoredAndCutWhole)
     for (const QPolygonF &stroke : decoded.strokes)
         cut |= QRectF(stroke.boundingRect().topLeft() * 72.0, stroke.boundingRect().bottomRight() * 72.0);
     std::printf("big job: cut sheet of %d letters: %lld bytes stored after %lld ms; printed %lld bytes in %lld ms; "
-                "cut (%.1f, %.1f)-(%.1f, %.1f) pt\n",
+                "cut (%.1f, %.1f)-(%.1f, %.1f) pt; dashboard resident %.0f MB before the print, peak %.0f MB more\n",
                 kLetters, static_cast<long long>(stored.drawing.size()), static_cast<long long>(storedAfter),
                 static_cast<long long>(files.front().size()), static_cast<long long>(printing.elapsed()), cut.left(),
-                cut.top(), cut.right(), cut.bottom());
+                cut.top(), cut.right(), cut.bottom(), residentBefore, printGrowth);
     EXPECT_LT(cut.width(), 1728.5);
     EXPECT_GT(cut.width(), 1600);
 }

@@ -14,6 +14,11 @@
 // written to standard output, so that two builds can be compared for
 // byte-identical output.
 //
+// The same for a sign maker's cut sheet of 12,500, 25,000 and 50,000 small
+// letters on a 24 x 18 inch page (each an outline of lines and a curve, cut
+// by one vector process): its print, and its preview drawn and drawn again
+// after a zoom, as the dashboard's job preview shows it.
+//
 // TALVEX_BENCH_DRAWINGS may name SVG drawings (separated by ':'): each is
 // printed the same way (every page engraved whole) and its print file's
 // SHA-256 written, without a timing.
@@ -42,8 +47,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <malloc.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -106,13 +114,46 @@ QByteArray catalogue(int pages)
     return svg + "</pageSet></svg>";
 }
 
-const QByteArray &catalogueOf(int pages)
+// A cut sheet as the converter stores one: a letter outline (an L with a
+// curved top) for each letter, in rows over the sheet.
+QByteArray cutSheet(int letters)
+{
+    const double width = 1728, height = 1296;
+    const int columns = int(std::ceil(std::sqrt(letters * width / height)));
+    const int rows = (letters + columns - 1) / columns;
+    const double dx = width / columns, dy = height / rows, size = std::min(dx, dy) * 0.8;
+    const auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24in\" height=\"18in\" "
+                     "viewBox=\"0 0 1728 1296\"><pageSet><page><g fill=\"none\" stroke=\"#000000\" "
+                     "stroke-width=\"0.2\">";
+    for (int i = 0; i < letters; ++i) {
+        const double x = (i % columns) * dx + 1, y = (i / columns) * dy + 1;
+        svg += "<path id=\"l" + QByteArray::number(i) + "\" d=\"M " + n(x) + " " + n(y + size) + " l " + n(size * 0.3)
+               + " 0 0 " + n(-size * 0.7) + " c " + n(size * 0.4) + " " + n(-size * 0.3) + " " + n(size * 0.6) + " 0 "
+               + n(size * 0.7) + " " + n(size * 0.2) + " l 0 " + n(-size * 0.2) + " " + n(-size) + " 0 z\"/>";
+    }
+    return svg + "</g></page></pageSet></svg>";
+}
+
+// A drawing made once for each size and kept for the runs after.
+template <QByteArray (*make)(int)>
+const QByteArray &madeOnce(int size)
 {
     static std::map<int, QByteArray> made;
-    auto it = made.find(pages);
+    auto it = made.find(size);
     if (it == made.end())
-        it = made.emplace(pages, catalogue(pages)).first;
+        it = made.emplace(size, make(size)).first;
     return it->second;
+}
+
+const QByteArray &cutSheetOf(int letters)
+{
+    return madeOnce<cutSheet>(letters);
+}
+
+const QByteArray &catalogueOf(int pages)
+{
+    return madeOnce<catalogue>(pages);
 }
 
 std::shared_ptr<SvgDoc> read(const QByteArray &svg)
@@ -121,6 +162,22 @@ std::shared_ptr<SvgDoc> read(const QByteArray &svg)
     SvgParser parser(doc);
     parser.parse(svg);
     return doc;
+}
+
+// Every node under root, root first (the last child's tree before the
+// others', as the process lists were made).
+void forEachNode(SNode *root, const std::function<void(SNode *)> &visit)
+{
+    std::vector<SNode *> stack{root};
+    while (!stack.empty()) {
+        SNode *node = stack.back();
+        stack.pop_back();
+        if (!node)
+            continue; // a page the drawing names but does not hold
+        for (SNode *child : node->getChildren())
+            stack.push_back(child);
+        visit(node);
+    }
 }
 
 // Every page: an engrave process of its pictures (and of its other drawn
@@ -132,20 +189,15 @@ QString processesOf(const std::shared_ptr<SvgDoc> &doc, bool picturesOnly)
     for (int i = 0; i < doc->getPageCount(); ++i) {
         engraved += QStringLiteral("<processPage page=\"%1\">").arg(i);
         cutting += QStringLiteral("<processPage page=\"%1\">").arg(i);
-        std::vector<SNode *> stack{doc->page(i)};
-        while (!stack.empty()) {
-            SNode *node = stack.back();
-            stack.pop_back();
-            for (SNode *child : node->getChildren())
-                stack.push_back(child);
+        forEachNode(doc->page(i), [&](SNode *node) {
             const bool cut = node->getType() == SNode::TypeRect;
             if (!(Nodes::isImage(node) || cut || (Nodes::isGraphicsNode(node) && !picturesOnly)))
-                continue;
+                return;
             if (node->getId().isEmpty())
                 doc->registerNewObjectId(node);
             const QString object = QStringLiteral("<object id=\"%1\"/>").arg(node->getId());
             (cut ? cutting : engraved) += object;
-        }
+        });
         engraved += QStringLiteral("</processPage>");
         cutting += QStringLiteral("</processPage>");
     }
@@ -166,13 +218,25 @@ void zeroUuid(std::vector<QByteArray> &pages)
         }
 }
 
+// A vector process of every path of the first page.
+QString cutEverythingProcesses(const std::shared_ptr<SvgDoc> &doc)
+{
+    QString cutting = QStringLiteral("<processPage page=\"0\">");
+    forEachNode(doc->page(0), [&](SNode *node) {
+        if (Nodes::isGraphicsNode(node) && !node->getId().isEmpty())
+            cutting += QStringLiteral("<object id=\"%1\"/>").arg(node->getId());
+    });
+    return engraveAndCutProcesses(QString(), cutting + QStringLiteral("</processPage>"));
+}
+
 // The print queue's work on one stored drawing: its pages' print file.
-std::vector<QByteArray> print(const QByteArray &svg, bool picturesOnly)
+std::vector<QByteArray> print(const QByteArray &svg, bool picturesOnly, bool cutEverything = false)
 {
     const auto doc = read(svg);
     const auto pool = std::make_shared<QThreadPool>();
     pool->setMaxThreadCount(4);
-    PendingJob job(QStringLiteral("bench"), QStringLiteral("Catalogue"), doc, {}, QString(), processesOf(doc, picturesOnly), 1,
+    PendingJob job(QStringLiteral("bench"), QStringLiteral("Catalogue"), doc, {}, QString(),
+                   cutEverything ? cutEverythingProcesses(doc) : processesOf(doc, picturesOnly), 1,
                    Machine::SORVEK_VANTA_48, QSizeF(48, 36), MachineRpcCapabilities(), {}, QString(), QTransform(),
                    false, true, QString(), QStringLiteral("3.0.0.0"), pool);
     job.setShowMessages(false);
@@ -217,25 +281,34 @@ double startPeak()
     return processStatusMb(QStringLiteral("self"), "VmRSS:");
 }
 
-void BM_PrintPathPeak(benchmark::State &state)
+// One print of the drawing in the timed loop, its peak and print file
+// reported; the print file, its bytes counted.
+std::vector<QByteArray> measuredPrint(benchmark::State &state, const QByteArray &svg, bool picturesOnly,
+                                      bool cutEverything, qint64 *bytes)
 {
-    const int pages = int(state.range(0));
-    const QByteArray &svg = catalogueOf(pages);
     double base = 0, peak = 0;
     std::vector<QByteArray> file;
     for (auto _ : state) {
         base = startPeak();
-        file = print(svg, true);
+        file = print(svg, picturesOnly, cutEverything);
         peak = processStatusMb(QStringLiteral("self"), "VmHWM:");
     }
-    qint64 bytes = 0;
+    *bytes = 0;
     for (const QByteArray &page : file)
-        bytes += page.size();
-    if (int(file.size()) != pages)
-        state.SkipWithError("not every page printed");
+        *bytes += page.size();
     state.counters["base_MB"] = base;
     state.counters["peak_MB"] = peak - base;
-    state.counters["print_file_bytes"] = double(bytes);
+    state.counters["print_file_bytes"] = double(*bytes);
+    return file;
+}
+
+void BM_PrintPathPeak(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    qint64 bytes = 0;
+    const std::vector<QByteArray> file = measuredPrint(state, catalogueOf(pages), true, false, &bytes);
+    if (int(file.size()) != pages)
+        state.SkipWithError("not every page printed");
     keepPrintFile(QStringLiteral("catalogue-%1").arg(pages), file);
     std::printf("print file of %d pages: %lld bytes, SHA-256 %s\n", pages, static_cast<long long>(bytes),
                 digest(file).constData());
@@ -267,6 +340,67 @@ void BM_PreviewPeak(benchmark::State &state)
     state.counters["peak_MB"] = peak - base;
 }
 BENCHMARK(BM_PreviewPeak)->Apply(fair);
+
+void cutSheetSizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
+}
+
+void BM_CutSheetPrintPeak(benchmark::State &state)
+{
+    const int letters = int(state.range(0));
+    qint64 bytes = 0;
+    const std::vector<QByteArray> file = measuredPrint(state, cutSheetOf(letters), false, true, &bytes);
+    if (file.size() != 1 || bytes < letters * 20)
+        state.SkipWithError("the sheet was not cut");
+    keepPrintFile(QStringLiteral("cut-sheet-%1").arg(letters), file);
+    std::printf("print file of a cut sheet of %d letters: %lld bytes, SHA-256 %s\n", letters,
+                static_cast<long long>(bytes), digest(file).constData());
+}
+BENCHMARK(BM_CutSheetPrintPeak)->Apply(cutSheetSizes);
+
+// Also reported: the heap still in use once both are drawn ("kept_MB"), what
+// the drawing holds after it was shown.
+void BM_CutSheetPreviewPeak(benchmark::State &state)
+{
+    const int letters = int(state.range(0));
+    const QByteArray &svg = cutSheetOf(letters);
+    double base = 0, peak = 0, kept = 0;
+    const auto heapMb = [] {
+        ::malloc_trim(0);
+        const struct mallinfo2 info = ::mallinfo2();
+        return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+    };
+    for (auto _ : state) {
+        base = startPeak();
+        const auto doc = read(svg);
+        doc->showPage(0);
+        const double read = heapMb();
+        for (const double zoom : {1.0, 1.37}) {
+            QImage shown(900, 675, QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::white);
+            QPainter p(&shown);
+            p.setRenderHint(QPainter::Antialiasing);
+            std::unique_ptr<GraphicsRendererInfo> info = std::make_unique<GraphicsRendererInfoPreview>(
+                &p, doc, QTransform::fromScale(zoom * shown.width() / 1728.0, zoom * shown.height() / 1296.0), false);
+            GraphicsRendererInfo::renderTree(doc.get(), info);
+            p.end();
+            int ink = 0;
+            for (int y = 0; y < shown.height(); y += 3)
+                for (int x = 0; x < shown.width(); x += 3)
+                    ink += shown.pixel(x, y) != qRgb(255, 255, 255);
+            if (ink < 1000)
+                state.SkipWithError("the sheet was not drawn");
+            benchmark::DoNotOptimize(shown.constBits());
+        }
+        kept = heapMb() - read;
+        peak = processStatusMb(QStringLiteral("self"), "VmHWM:");
+    }
+    state.counters["base_MB"] = base;
+    state.counters["peak_MB"] = peak - base;
+    state.counters["kept_MB"] = kept;
+}
+BENCHMARK(BM_CutSheetPreviewPeak)->Apply(cutSheetSizes);
 
 // The print file's digest of each drawing named in TALVEX_BENCH_DRAWINGS.
 void digestsOfDrawings()

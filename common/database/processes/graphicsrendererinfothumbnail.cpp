@@ -89,7 +89,7 @@ void GraphicsRendererInfoThumbnail::restore()
 
 void GraphicsRendererInfoThumbnail::clipToNode(SNode *node)
 {
-    const QPainterPath path = node->effectiveClipPath(false);
+    const QPainterPath path = Nodes::forPainter(node->effectiveClipPath(false));
     save();
     if (!node->hasClipPath())
         return;

@@ -59,7 +59,7 @@ void GraphicsRendererInfoPreview::clipToNode(SNode *node)
 {
     painter->save();
     if (node && node->hasClipPath())
-        painter->setClipPath(node->effectiveClipPath(false), Qt::IntersectClip);
+        painter->setClipPath(Nodes::forPainter(node->effectiveClipPath(false)), Qt::IntersectClip);
 }
 
 void GraphicsRendererInfoPreview::applyTransform(bool combine)

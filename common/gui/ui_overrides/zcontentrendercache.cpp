@@ -57,16 +57,6 @@ bool hasDocument(const ZContentRenderCache::Scene &scene)
     return scene.doc && scene.doc->scaleX() > 0 && scene.doc->scaleY() > 0;
 }
 
-// A copy of a path that shares no data with it, so that threads painting
-// with their own copies never touch the same path data.
-QPainterPath ownCopy(const QPainterPath &path)
-{
-    QPainterPath copy;
-    copy.setFillRule(path.fillRule());
-    copy.addPath(path);
-    return copy;
-}
-
 // Runs work(0) .. work(count - 1) on the calling thread and on whatever pool
 // threads are free now. The caller never waits for a task that has not
 // started; tasks that start after all work is taken return at once.
@@ -455,7 +445,7 @@ void ZContentRenderCache::renderPiece(QImage &target, const QPoint &origin, cons
                 for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
                     QPainterPath &path = paths[size_t(*c)];
                     if (path.isEmpty())
-                        path = ownCopy(list.clips[size_t(*c)].path);
+                        path = Nodes::forPainter(list.clips[size_t(*c)].path); // one per thread
                     p.setWorldTransform(list.clips[size_t(*c)].world * shift);
                     p.setClipPath(path, Qt::IntersectClip);
                 }

@@ -276,10 +276,17 @@ std::vector<MotionSegment> MorivRpcEstimator::motionSegmentsFor(const BezierTool
     const double aT = acceleration(type, rotary);
     const double vT = maximumSpeed(type, rotary, laser);
     const double vMin = curveSpeedFloor(type, rotary);
+    // The sections are read where they are (closed ones first, as the path
+    // lists them), into room taken once: a cut sheet has hundreds of
+    // thousands of moves.
+    const std::vector<BezierTools::PathSection> *parts[] = {&path.closedSections, &path.openSections};
+    size_t count = 0;
+    for (const auto *sections : parts)
+        for (const BezierTools::PathSection &section : *sections)
+            count += section.segments.empty() ? 0 : 1 + section.segments.size();
     std::vector<MotionSegment> segments;
-    for (const BezierTools::PathSection &section : path.allSections()) {
-        if (section.segments.empty())
-            continue;
+    segments.reserve(count);
+    const auto addSection = [&](const BezierTools::PathSection &section) {
         MotionSegment move;
         move.start = position;
         move.end = section.start();
@@ -305,7 +312,11 @@ std::vector<MotionSegment> MorivRpcEstimator::motionSegmentsFor(const BezierTool
             segments.push_back(s);
         }
         position = section.end();
-    }
+    };
+    for (const auto *sections : parts)
+        for (const BezierTools::PathSection &section : *sections)
+            if (!section.segments.empty())
+                addSection(section);
     return segments;
 }
 

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <set>
+#include <utility>
 #include <vector>
 
 class SNode;
@@ -37,6 +38,8 @@ public:
                                              const std::set<SNode *> &nodes);
 
     const std::vector<BezierTools::PathGroup> &results() const { return m_results; }
+    // The results moved out; the worker keeps none.
+    std::vector<BezierTools::PathGroup> takeResults() { return std::exchange(m_results, {}); }
 
     // Curve subdivision by speed level for the machines that plan their own
     // motion: Bézier segments are cut where the speed their curvature allows

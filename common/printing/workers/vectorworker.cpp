@@ -53,7 +53,9 @@ bool VectorWorker::doWork()
     case 1:
         if (!m_pathWorker->process())
             return false;
-        m_groups = m_pathWorker->results();
+        // The paths go to this worker; the path worker and what it still holds go.
+        m_groups = m_pathWorker->takeResults();
+        m_pathWorker.reset();
         if (m_debugger) {
             m_debugger->beginVectorTemplate();
             for (const auto &g : m_groups)
@@ -82,9 +84,10 @@ void VectorWorker::orderAndEmit()
     const SettingsMap &jobMap = m_jobSettings.settings;
     const int type = m_machineInfo.machineType;
     const QPointF resolution = PG::resolution(jobMap, processMap, type);
-    std::vector<QPainterPath> paths =
-        BezierTools::PathGroup::collectSectionPaths(QList<BezierTools::PathGroup>(m_groups.begin(), m_groups.end()),
-                                                    !m_allowBezier);
+    std::vector<QPainterPath> paths = BezierTools::PathGroup::collectSectionPaths(m_groups, !m_allowBezier);
+    // Each step below makes the whole drawing anew: what the next step does
+    // not read goes at once.
+    m_groups = {};
     if (PG::usesStampFence(jobMap, type, m_jobSettings.oldFirmware) &&
         PG::settingValue(jobMap, "stampFence", "0").toDouble() == 0 && m_fence && m_document) {
         const QPainterPath fence = QTransform::fromScale(resolution.x() / m_document->scaleX(),
@@ -111,7 +114,9 @@ void VectorWorker::orderAndEmit()
     QPainterPath joined;
     for (const QPainterPath &p : paths)
         joined.addPath(p);
+    paths = {};
     m_outputPath = QPainterPathTools::removeDuplicatePoints(joined);
+    joined = QPainterPath();
     if (m_allowBezier && m_jobSettings.extraJobFlag)
         m_outputPath = QPainterPathTools::fitCurvesToPath(m_outputPath, resolution, 1.0);
     if (m_debugger)

@@ -128,7 +128,12 @@ void GraphicsNode::drawStyled(QPainter *p, const QPen &pen, const QBrush &brush,
         return;
     }
     setupPainter(p, pen, brush, minimumWidth);
-    p->drawPath(dashedPath);
+    drawKeptPath(p, dashedPath);
+}
+
+void GraphicsNode::drawKeptPath(QPainter *p, const QPainterPath &path)
+{
+    p->drawPath(Nodes::forPainter(path));
 }
 
 void GraphicsNode::setupPainter(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth)

@@ -35,6 +35,9 @@ protected:
     void updateDisplayBrush();
     void drawStyled(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth);
     void setupPainter(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth);
+    // Draws a path the node keeps without leaving the painter's form of it
+    // behind in the path (see Nodes::forPainter).
+    static void drawKeptPath(QPainter *p, const QPainterPath &path);
     // Copies the style fields of a graphics node after the base clone.
     void copyGraphicsState(const GraphicsNode *source);
     QRectF styledRect(const QRectF &r, bool asRead, const QTransform &t, bool exact,

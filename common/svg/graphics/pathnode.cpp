@@ -45,7 +45,7 @@ QPainterPath PathNode::shape() const
 void PathNode::drawShape(QPainter *p, const QPen &pen, const QBrush &brush, bool minimumWidth)
 {
     setupPainter(p, pen, brush, minimumWidth);
-    p->drawPath(path);
+    drawKeptPath(p, path);
 }
 
 void PathNode::setPath(const QPainterPath &p)

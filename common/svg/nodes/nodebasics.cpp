@@ -618,6 +618,16 @@ QPainterPath clipPaths(const QPainterPath &a, const QPainterPath &b)
     return BezierTools::clipPainterPath(a, b, &intersection);
 }
 
+QPainterPath forPainter(const QPainterPath &path)
+{
+    if (path.isEmpty())
+        return path;
+    QPainterPath own;
+    own.setFillRule(path.fillRule());
+    own.addPath(path);
+    return own;
+}
+
 QPainterPath withoutTrailingMoves(const QPainterPath &path)
 {
     int end = path.elementCount();

@@ -91,5 +91,12 @@ QRectF strokedBoundingRect(const QRectF &rect, const QTransform &t, const QPen &
 QPainterPath clipPaths(const QPainterPath &a, const QPainterPath &b);
 // The path without the move-to elements at its end.
 QPainterPath withoutTrailingMoves(const QPainterPath &path);
+// A path of its own with the same elements (shared, not copied), to hand to
+// a painter in place of a path that is kept: QPainter leaves its form of a
+// path it draws or clips by (about 3 KB, however short the path) in the
+// path's data for as long as the path lives, so a drawing of many paths shown
+// once would keep one for each of them. Painters on several threads that
+// each use their own such path never write to the same path data.
+QPainterPath forPainter(const QPainterPath &path);
 
 } // namespace Nodes

@@ -112,23 +112,30 @@ Path PathGroup::strokedPath(const QPen &pen) const
     return fromPainterPath(outline);
 }
 
-std::vector<QPainterPath> PathGroup::collectSectionPaths(const QList<PathGroup> &groups, bool asPolygons)
+std::vector<QPainterPath> PathGroup::collectSectionPaths(const std::vector<PathGroup> &groups, bool asPolygons)
 {
+    // The groups' paths are read where they are (a copy of a path copies
+    // every segment); only a shared alternate path is made, one group at a
+    // time.
+    const auto sectionCount = [](const Path &p) { return p.closedSections.size() + p.openSections.size(); };
+    const auto append = [asPolygons](std::vector<QPainterPath> &out, const Path &p) {
+        for (const PathSection &s : p.closedSections)
+            out.push_back(sectionToPainterPath(s, asPolygons, p.windingFill));
+        for (const PathSection &s : p.openSections)
+            out.push_back(sectionToPainterPath(s, asPolygons, p.windingFill));
+    };
     std::vector<QPainterPath> out;
     size_t total = 0;
-    for (const PathGroup &g : groups) {
-        const Path a = g.alternatePath();
-        total += a.closedSections.size() + a.openSections.size() + g.secondary.closedSections.size()
-            + g.secondary.openSections.size();
-    }
+    for (const PathGroup &g : groups)
+        total += (g.alternateShared ? sectionCount(openedPath(g.mainPath)) : sectionCount(g.alternate))
+            + sectionCount(g.secondary);
     out.reserve(total);
     for (const PathGroup &g : groups) {
-        const Path a = g.alternatePath();
-        for (const PathSection &s : a.allSections())
-            out.push_back(sectionToPainterPath(s, asPolygons, a.windingFill));
-        const Path sec = g.secondaryPath();
-        for (const PathSection &s : sec.allSections())
-            out.push_back(sectionToPainterPath(s, asPolygons, sec.windingFill));
+        if (g.alternateShared)
+            append(out, openedPath(g.mainPath));
+        else
+            append(out, g.alternate);
+        append(out, g.secondary);
     }
     return out;
 }

@@ -39,7 +39,7 @@ public:
     Path combinedPath() const;
     Path strokedPath(const QPen &pen) const;
 
-    static std::vector<QPainterPath> collectSectionPaths(const QList<PathGroup> &groups, bool asPolygons);
+    static std::vector<QPainterPath> collectSectionPaths(const std::vector<PathGroup> &groups, bool asPolygons);
     static std::vector<QPointF> sectionCenters(const QList<PathGroup> &groups);
 
     Path mainPath;

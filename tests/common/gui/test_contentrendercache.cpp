@@ -8,6 +8,7 @@
 #include "common/svg/graphics/pathnode.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
+#include "common/utilities/common/heaprelease.h"
 
 #include "tests/common/gui/guitestsupport.h"
 
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <random>
 
 namespace {
@@ -79,9 +81,9 @@ struct Layer {
     std::shared_ptr<SvgDoc> doc = std::make_shared<SvgDoc>();
     std::unique_ptr<ZGraphicsView> view;
 
-    Layer()
+    explicit Layer(const QByteArray &svg = fixture())
     {
-        SvgParser(doc).parse(fixture());
+        SvgParser(doc).parse(svg);
         doc->showPage(0);
         info->setSvgDoc(doc);
         info->setMachineTableRect(QRectF(0, 0, 576, 432));
@@ -230,4 +232,42 @@ TEST(ContentRenderCache, HighContrastAndPagesAreRedrawnAndOtherDevicesArePainted
     QPainter painter(&mono);
     cache.paint(&painter, scene);
     EXPECT_EQ(cache.last(), Last::Direct);
+}
+
+// A cut sheet of many small letters painted straight through, as the job
+// preview of the dashboard paints it (its painter is not one that the kept
+// picture serves), once and again after a zoom: the drawing keeps no
+// painter's form of its paths (Qt keeps one of about 3 KB in a path it draws,
+// for as long as the path lives; 20,000 letters held 64 MB more).
+TEST(ContentRenderCache, AManyPathDrawingPaintedKeepsNoPaintersFormOfItsPaths)
+{
+    constexpr int kLetters = 20000;
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8in\" height=\"6in\" viewBox=\"0 0 576 432\">"
+                     "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    for (int i = 0; i < kLetters; ++i) {
+        const double x = (i % 200) * 2.88, y = (i / 200) * 4.32;
+        svg += QString("<path d=\"M %1 %2 l 0.7 0 0 1.6 c 0.9 0.7 1.4 0 1.6 -0.5 l 0 0.5 -2.3 0 z\" fill=\"%3\" "
+                       "stroke=\"#000000\" stroke-width=\"0.2\"/>")
+                   .arg(x)
+                   .arg(y)
+                   .arg(i % 2 ? "none" : "#c0a020")
+                   .toUtf8();
+    }
+    svg += "</page></pageSet></svg>";
+    Layer layer(svg);
+    const auto heapInUse = [] {
+        HeapRelease::returnFreed();
+        const struct mallinfo2 info = ::mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    Layer().direct(); // the painter's own first blocks, on another drawing
+    const qint64 before = heapInUse();
+    const QImage first = layer.direct();
+    layer.info->setSceneScale(layer.info->sceneScale() * 1.37);
+    const QImage zoomed = layer.direct();
+    const qint64 kept = heapInUse() - before - first.sizeInBytes() - zoomed.sizeInBytes();
+    EXPECT_LT(kept / kLetters, 100) << kept << " bytes kept for " << kLetters << " paths painted";
+    // Painted as the kept picture shows it.
+    EXPECT_LE(largestDifference(layer.shown(), zoomed), antialiasingTolerance);
+    EXPECT_GT(largestDifference(zoomed, Layer::blank()), 100) << "nothing painted";
 }
