@@ -20,8 +20,8 @@
 // after a zoom, as the dashboard's job preview shows it.
 //
 // TALVEX_BENCH_DRAWINGS may name SVG drawings (separated by ':'): each is
-// printed the same way (every page engraved whole) and its print file's
-// SHA-256 written, without a timing.
+// printed the same way (every page engraved whole), and once more with every
+// shape cut, and each print file's SHA-256 written, without a timing.
 #include "common/gui/ui_overrides/graphicsrendererinfopreview.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/pagenode.h"
@@ -411,13 +411,17 @@ void digestsOfDrawings()
             std::printf("%s: cannot be read\n", qPrintable(path));
             continue;
         }
-        const std::vector<QByteArray> pages = print(file.readAll(), false);
-        keepPrintFile(QFileInfo(path).completeBaseName(), pages);
-        qint64 bytes = 0;
-        for (const QByteArray &page : pages)
-            bytes += page.size();
-        std::printf("print file of %s: %zu pages, %lld bytes, SHA-256 %s\n", qPrintable(path), pages.size(),
-                    static_cast<long long>(bytes), digest(pages).constData());
+        const QByteArray svg = file.readAll();
+        for (const bool cut : {false, true}) {
+            const std::vector<QByteArray> pages = print(svg, false, cut);
+            const QString name = QFileInfo(path).completeBaseName() + (cut ? QStringLiteral("-cut") : QString());
+            keepPrintFile(name, pages);
+            qint64 bytes = 0;
+            for (const QByteArray &page : pages)
+                bytes += page.size();
+            std::printf("print file of %s%s: %zu pages, %lld bytes, SHA-256 %s\n", qPrintable(path),
+                        cut ? " cut" : "", pages.size(), static_cast<long long>(bytes), digest(pages).constData());
+        }
     }
 }
 

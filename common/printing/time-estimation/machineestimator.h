@@ -2,6 +2,7 @@
 
 #include "common/utilities/vector/path.h"
 
+#include <QPainterPath>
 #include <QPointF>
 
 #include <vector>
@@ -21,6 +22,8 @@ public:
     virtual void finishRaster(int machineType, bool grey, int rotary, int laser) = 0;
     // Seconds for a path in vector units; leaves the head and totalTime alone.
     virtual double vectorPathTime(const BezierTools::Path &path, int machineType, int rotary, int laser) = 0;
+    // The same for a painter path, as the path would be converted.
+    virtual double vectorPathTime(const QPainterPath &path, int machineType, int rotary, int laser) = 0;
     virtual void updateEffectiveVectorSpeed() { m_effectiveVectorSpeed = 1.0; }
     virtual void addTime(double seconds)
     {

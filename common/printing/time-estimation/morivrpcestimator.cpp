@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 constexpr double kShortestPhase = 0.00125;
@@ -269,37 +270,37 @@ void MorivRpcEstimator::finishRaster(int type, bool grey, int rotary, int laser)
 
 // ---- vectors -----------------------------------------------------------------------
 
-std::vector<MotionSegment> MorivRpcEstimator::motionSegmentsFor(const BezierTools::Path &path, QPointF position,
-                                                                double vV, double aV, int type, int rotary,
-                                                                int laser) const
+std::vector<MotionSegment> MorivRpcEstimator::motionSegmentsFor(const SectionFeed &feed, size_t moveCount,
+                                                                double scale, QPointF position, double vV, double aV,
+                                                                int type, int rotary, int laser) const
 {
     const double aT = acceleration(type, rotary);
     const double vT = maximumSpeed(type, rotary, laser);
     const double vMin = curveSpeedFloor(type, rotary);
-    // The sections are read where they are (closed ones first, as the path
-    // lists them), into room taken once: a cut sheet has hundreds of
-    // thousands of moves.
-    const std::vector<BezierTools::PathSection> *parts[] = {&path.closedSections, &path.openSections};
-    size_t count = 0;
-    for (const auto *sections : parts)
-        for (const BezierTools::PathSection &section : *sections)
-            count += section.segments.empty() ? 0 : 1 + section.segments.size();
+    const QTransform toMachine = QTransform::fromScale(scale, scale);
+    // Room is taken once (a cut sheet has hundreds of thousands of moves),
+    // and each segment is brought to the machine's units on its own, so the
+    // path is never held a second time at the other scale.
     std::vector<MotionSegment> segments;
-    segments.reserve(count);
-    const auto addSection = [&](const BezierTools::PathSection &section) {
-        MotionSegment move;
-        move.start = position;
-        move.end = section.start();
-        move.startDirection = move.endDirection = move.end - move.start;
-        move.travel = true;
-        move.length = PointComparison::distance(move.start, move.end);
-        move.maxSpeed = vT;
-        move.acceleration = aT;
-        segments.push_back(move);
-        for (BezierTools::PathSegment *segment : section.segments) {
+    segments.reserve(moveCount);
+    feed([&](const BezierTools::PathSection &section) {
+        if (section.segments.empty())
+            return;
+        const size_t travelIndex = segments.size();
+        segments.emplace_back();
+        for (const BezierTools::PathSegment *source : section.segments) {
+            const std::unique_ptr<BezierTools::PathSegment> segment(source->clone());
+            segment->transform(toMachine);
+            if (segments.size() == travelIndex + 1) {
+                MotionSegment &move = segments[travelIndex];
+                const QPointF start = segment->start();
+                move.startDirection = move.endDirection = start - position;
+                move.travel = true;
+                move.length = PointComparison::distance(position, start);
+                move.maxSpeed = vT;
+                move.acceleration = aT;
+            }
             MotionSegment s;
-            s.start = segment->start();
-            s.end = segment->end();
             s.startDirection = segment->startTangent();
             s.endDirection = segment->endTangent();
             const QVector<QPointF> points = segment->flattenedPoints(0.5, true, 10);
@@ -310,13 +311,9 @@ std::vector<MotionSegment> MorivRpcEstimator::motionSegmentsFor(const BezierTool
                                    vV});
             s.acceleration = aV;
             segments.push_back(s);
+            position = segment->end();
         }
-        position = section.end();
-    };
-    for (const auto *sections : parts)
-        for (const BezierTools::PathSection &section : *sections)
-            if (!section.segments.empty())
-                addSection(section);
+    });
     return segments;
 }
 
@@ -368,13 +365,55 @@ void MorivRpcEstimator::limitJunctionSpeeds(std::vector<MotionSegment> &segments
 
 double MorivRpcEstimator::vectorPathTime(const BezierTools::Path &path, int type, int rotary, int laser)
 {
+    size_t moves = 0;
+    for (const auto *sections : {&path.closedSections, &path.openSections})
+        for (const BezierTools::PathSection &section : *sections)
+            moves += section.segments.empty() ? 0 : 1 + section.segments.size();
+    return timeOfSections(
+        [&path](const auto &read) {
+            for (const auto *sections : {&path.closedSections, &path.openSections})
+                for (const BezierTools::PathSection &section : *sections)
+                    read(section);
+        },
+        moves, type, rotary, laser);
+}
+
+double MorivRpcEstimator::vectorPathTime(const QPainterPath &path, int type, int rotary, int laser)
+{
+    // At most one move for each element that starts a subpath or a segment.
+    size_t moves = 0;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::ElementType kind = path.elementAt(i).type;
+        if (kind != QPainterPath::CurveToDataElement && (kind != QPainterPath::CurveToElement || i + 2 < count))
+            ++moves;
+    }
+    return timeOfSections(
+        [&path](const auto &read) {
+            // Open sections come after the closed ones; a cut path has few.
+            std::vector<BezierTools::PathSection> open;
+            BezierTools::forEachSection(path, [&](BezierTools::PathSection &&section, bool closed) {
+                if (closed)
+                    read(section);
+                else
+                    open.push_back(std::move(section));
+            });
+            for (const BezierTools::PathSection &section : open)
+                read(section);
+        },
+        moves, type, rotary, laser);
+}
+
+double MorivRpcEstimator::timeOfSections(const SectionFeed &feed, size_t moveCount, int type, int rotary,
+                                         int laser) const
+{
     if (!(m_vectorUnitsPerInch > 0))
         return 0;
     const double aV = acceleration(type, rotary) * m_effectiveVectorSpeed;
     const double vV = maximumSpeed(type, rotary, laser) * m_vectorSpeed;
     const double scale = 25.4 / m_vectorUnitsPerInch;
-    const BezierTools::Path scaled = BezierTools::transformedPath(path, QTransform::fromScale(scale, scale));
-    std::vector<MotionSegment> segments = motionSegmentsFor(scaled, m_headPosition, vV, aV, type, rotary, laser);
+    std::vector<MotionSegment> segments =
+        motionSegmentsFor(feed, moveCount, scale, m_headPosition, vV, aV, type, rotary, laser);
     for (size_t i = 2; i < segments.size(); ++i)
         limitJunctionSpeeds(segments, 0, i);
     double time = 0;

@@ -3,6 +3,8 @@
 #include "common/printing/time-estimation/machineestimator.h"
 #include "common/printing/time-estimation/motionsegment.h"
 
+#include <functional>
+
 // The motion model of the newer controller machines: raster sweeps with
 // overscan, line-to-line steps, and vector moves with acceleration-limited
 // speed profiles, curvature limits and junction speeds.
@@ -27,6 +29,9 @@ public:
                        bool grey, int rotary, int laser) override;
     void finishRaster(int machineType, bool grey, int rotary, int laser) override;
     double vectorPathTime(const BezierTools::Path &path, int machineType, int rotary, int laser) override;
+    // Reads the path's sections one at a time, as they are converted, so a
+    // cut path is never held whole in the converted form.
+    double vectorPathTime(const QPainterPath &path, int machineType, int rotary, int laser) override;
     void updateEffectiveVectorSpeed() override;
     void addTime(double seconds) override;
 
@@ -47,6 +52,11 @@ protected:
 
 private:
     double timeFromPreviousLine(const QPointF &start, int type, bool grey, int rotary, int laser) const;
-    std::vector<MotionSegment> motionSegmentsFor(const BezierTools::Path &path, QPointF position, double vV,
-                                                 double aV, int type, int rotary, int laser) const;
+    // Hands each section to the given reader, closed sections first, each in
+    // the order the path lists them.
+    using SectionFeed = std::function<void(const std::function<void(const BezierTools::PathSection &)> &)>;
+    double timeOfSections(const SectionFeed &feed, size_t moveCount, int type, int rotary, int laser) const;
+    std::vector<MotionSegment> motionSegmentsFor(const SectionFeed &feed, size_t moveCount, double scale,
+                                                 QPointF position, double vV, double aV, int type, int rotary,
+                                                 int laser) const;
 };

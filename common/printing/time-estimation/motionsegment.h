@@ -2,11 +2,11 @@
 
 #include <QPointF>
 
-// One straight travel move or one path segment of a vector path, in mm.
+// One straight travel move or one path segment of a vector path, in mm. Only
+// what the speed planning reads is kept: a cut sheet has hundreds of
+// thousands of these at once.
 struct MotionSegment
 {
-    QPointF start;
-    QPointF end;
     QPointF startDirection;
     QPointF endDirection;
     bool travel = false;

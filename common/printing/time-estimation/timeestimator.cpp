@@ -181,7 +181,7 @@ void TimeEstimator::addVectorPath(const PrintMachineInfo &machine, const QPainte
 {
     if (!estimateTime(process))
         return;
-    addVectorSegments(machine, BezierTools::fromPainterPath(path), process, rotaryType, laserType);
+    m_currentTime += m_machineEstimator->vectorPathTime(path, machine.machineType, rotaryType, laserType);
 }
 
 void TimeEstimator::endVectorProcess(const ProcessPtr &process, int pageIndex, int machineId)

@@ -156,12 +156,21 @@ bool anySectionStartInside(const Path &a, const Path &b, bool includeOpen)
     return false;
 }
 
-Path fromPainterPath(const QPainterPath &path)
+void forEachSection(const QPainterPath &path, const std::function<void(PathSection &&section, bool closed)> &take)
 {
     const QRectF cr = path.controlPointRect();
     if (MathUtil::isFuzzyZero(cr.width()) && MathUtil::isFuzzyZero(cr.height()))
-        return Path();
-    std::vector<std::vector<PathSegment *>> working;
+        return;
+    std::vector<PathSegment *> segments;
+    bool open = false; // a subpath has been started and not yet handed over
+    const auto handOver = [&] {
+        PathSection section(std::move(segments));
+        segments = {};
+        if (section.isPoint())
+            return;
+        const bool closed = section.segments.front()->start() == section.segments.back()->end();
+        take(std::move(section), closed);
+    };
     QPointF current(0, 0);
     bool pending = false;
     const int count = path.elementCount();
@@ -170,25 +179,24 @@ Path fromPainterPath(const QPainterPath &path)
         const QPointF p(e.x, e.y);
         switch (e.type) {
         case QPainterPath::MoveToElement:
-            working.emplace_back();
+            if (open)
+                handOver();
+            open = true;
             pending = true;
             current = p;
             break;
         case QPainterPath::LineToElement:
-            if (working.empty())
-                working.emplace_back();
-            working.back().push_back(new Line(current, p, pending));
+            open = true;
+            segments.push_back(new Line(current, p, pending));
             pending = false;
             current = p;
             break;
         case QPainterPath::CurveToElement:
             if (i + 2 < count) {
-                if (working.empty())
-                    working.emplace_back();
+                open = true;
                 const QPainterPath::Element c2 = path.elementAt(i + 1);
                 const QPainterPath::Element end = path.elementAt(i + 2);
-                working.back().push_back(
-                    new Bezier(current, p, QPointF(c2.x, c2.y), QPointF(end.x, end.y), pending));
+                segments.push_back(new Bezier(current, p, QPointF(c2.x, c2.y), QPointF(end.x, end.y), pending));
                 pending = false;
                 current = QPointF(end.x, end.y);
                 i += 2;
@@ -201,17 +209,20 @@ Path fromPainterPath(const QPainterPath &path)
             break;
         }
     }
+    if (open)
+        handOver();
+}
+
+Path fromPainterPath(const QPainterPath &path)
+{
     Path out;
+    const QRectF cr = path.controlPointRect();
+    if (MathUtil::isFuzzyZero(cr.width()) && MathUtil::isFuzzyZero(cr.height()))
+        return out;
     out.windingFill = path.fillRule() == Qt::WindingFill;
-    for (std::vector<PathSegment *> &segs : working) {
-        PathSection section(std::move(segs));
-        if (section.isPoint())
-            continue;
-        if (section.segments.front()->start() == section.segments.back()->end())
-            out.closedSections.push_back(section);
-        else
-            out.openSections.push_back(section);
-    }
+    forEachSection(path, [&out](PathSection &&section, bool closed) {
+        (closed ? out.closedSections : out.openSections).push_back(std::move(section));
+    });
     return out;
 }
 

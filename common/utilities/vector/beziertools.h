@@ -13,6 +13,7 @@
 #include <QPolygonF>
 #include <QVector>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@ bool anySectionStartInside(const Path &a, const Path &b, bool includeOpen);
 
 // Conversion and transforms.
 Path fromPainterPath(const QPainterPath &path);
+// The sections fromPainterPath makes of a path, handed over one at a time in
+// the path's order with whether each is closed: a reader that needs each
+// section once holds one at a time instead of the whole converted path.
+void forEachSection(const QPainterPath &path, const std::function<void(PathSection &&section, bool closed)> &take);
 QPainterPath toPainterPath(const Path &path);
 QList<Path> fromPainterPaths(const QList<QPainterPath> &paths);
 QList<QPainterPath> toPainterPaths(const QList<Path> &paths);

@@ -4,6 +4,7 @@
 #include "common/utilities/vector/beziertools.h"
 
 #include <QPainterPath>
+#include <QTransform>
 
 #include <cmath>
 
@@ -142,6 +143,39 @@ TEST(TimeEstimator, VectorPaths)
     slow.setVectorParameters(0.1, 25.4);
     EXPECT_NEAR(slow.vectorPathTime(BezierTools::fromPainterPath(line), 14, -1, 0),
                 MorivRpcEstimator::timeForMove(250, 10, 0, 0, 100) + 0.002, 1e-9);
+}
+
+// A cut path as the vector stage hands it over: open and closed subpaths
+// mixed, curves, a stray move and a lone point, in machine units of 1000 per
+// inch. The painter path is read a section at a time; it must cost what its
+// converted form costs, and the same as the path drawn in millimetres.
+TEST(TimeEstimator, PainterPathsCostWhatTheirConvertedFormCosts)
+{
+    QPainterPath units;
+    units.moveTo(0, 0);
+    units.lineTo(4000, 0); // open
+    units.moveTo(5000, 5000);
+    units.cubicTo(7000, 4000, 8000, 7000, 6000, 9000);
+    units.lineTo(5000, 5000); // closed, with a curve
+    units.moveTo(100, 100);   // a move that starts nothing
+    units.moveTo(9000, 200);
+    units.lineTo(9000, 200); // a point, dropped
+    units.addEllipse(QRectF(1000, 6000, 2500, 1500));
+    units.moveTo(2000, 2000);
+    units.cubicTo(2500, 3000, 3500, 1000, 4000, 2000); // open curve
+    units.addRect(QRectF(6000, 500, 800, 800));
+
+    FixedEstimator estimator;
+    estimator.setVectorParameters(0.6, 1000);
+    const double fromPainter = estimator.vectorPathTime(units, 14, -1, 0);
+    EXPECT_EQ(fromPainter, estimator.vectorPathTime(BezierTools::fromPainterPath(units), 14, -1, 0));
+
+    FixedEstimator inMillimetres;
+    inMillimetres.setVectorParameters(0.6, 25.4);
+    const QPainterPath mm = QTransform::fromScale(25.4 / 1000, 25.4 / 1000).map(units);
+    EXPECT_NEAR(fromPainter, inMillimetres.vectorPathTime(mm, 14, -1, 0), 1e-9 * fromPainter);
+    EXPECT_GT(fromPainter, 0);
+
 }
 
 TEST(TimeEstimator, ModelsOnlyForTheNewerControllers)
