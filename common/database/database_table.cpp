@@ -92,6 +92,8 @@ EntryStructure Table::takeRow(int spareColumns)
         c.valueSet = from.valueSet;
         row.append(std::move(c));
     }
+    if (own)
+        executer().releaseFinishedRow();
     return row;
 }
 

@@ -219,6 +219,36 @@ void QueryExecuter::finish()
     query().finish();
 }
 
+// A finished result still shares its row's values: the executer's copy of
+// the current row, and the SQLite driver's, which keeps the first row it
+// fetched (and its cache the current one) until the statement runs again.
+// A table that took a job's drawing out of its row so kept the drawing alive
+// in its cached statement until that statement's next use. The executer's
+// copy is dropped; a statement whose row was large is dropped with its result
+// and prepared again when next used.
+void QueryExecuter::releaseFinishedRow()
+{
+    if (!m_query || m_query->isActive())
+        return;
+    constexpr qint64 kLargeRow = 256 * 1024;
+    qint64 held = 0;
+    for (QVariant &value : m_values) {
+        if (value.userType() == QMetaType::QByteArray)
+            held += value.toByteArray().size();
+        else if (value.userType() == QMetaType::QString)
+            held += qint64(value.toString().size()) * 2;
+        value = QVariant();
+    }
+    if (held < kLargeRow)
+        return;
+    const auto current = std::find_if(m_statements.begin(), m_statements.end(),
+                                      [this](const CachedStatement &s) { return s.query.get() == m_query; });
+    if (current != m_statements.end())
+        m_statements.erase(current);
+    m_query = nullptr;
+    m_prepared = false;
+}
+
 bool QueryExecuter::next(EntryStructure *entry, bool finish)
 {
     // Stepping a result on the thread whose connection runs it needs no new

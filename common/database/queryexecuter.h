@@ -64,6 +64,9 @@ public:
     int rowsAffected();
     bool isActive();
     void finish();
+    // Once a selection has ended, lets go of what its result still holds of
+    // the row, for a caller that took the row's values out.
+    void releaseFinishedRow();
     // Lets go of every statement and of the connection, so that the connection
     // can be closed and unregistered; later statements fail.
     void release();

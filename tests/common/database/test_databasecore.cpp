@@ -281,6 +281,30 @@ TEST(Table, AStatementThatStoredARowKeepsNoCopyOfItsValues)
     EXPECT_EQ(DbTest::sqlite(f.path, "SELECT Name, Data FROM Items WHERE ID=1;"), "renamed|small");
 }
 
+// A row taken out of the table after its selection ended (the print takes a
+// job's drawing so) is held by no one else: neither the table nor its
+// statement, which waits in the cache, keeps a share of it. The same
+// selection runs again afterwards, and a selection of many small rows still
+// steps through them all.
+TEST(Table, ARowTakenAfterItsSelectionIsHeldByNoOneElse)
+{
+    Fixture f;
+    ASSERT_EQ(f.addRow("drawing", 0, QString(4 << 20, QLatin1Char('d'))), 1);
+    ASSERT_EQ(f.addRow("small", 0, QStringLiteral("s")), 2);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(f.table->selectFirst("ID", 1, WHERE_EQUAL));
+        EntryStructure row = f.table->takeRow();
+        const QString data = row.get("Data").toString();
+        row = EntryStructure();
+        EXPECT_EQ(data.size(), 4 << 20);
+        EXPECT_TRUE(data.isDetached()) << "round " << round << ": a copy of the taken drawing is still held";
+    }
+    ASSERT_TRUE(f.table->selectFirst("ID", 2, WHERE_EQUAL));
+    EXPECT_EQ(f.table->takeRow().get("Data").toString(), QStringLiteral("s"));
+    ASSERT_TRUE(f.table->selectOrderedEntries("ID", QString(), WHERE_CONTAINS, "ID", true));
+    EXPECT_EQ(f.table->getSelectionIds(), (std::vector<int>{1, 2}));
+}
+
 // Another program (the sqlite3 tool here, with a connection of its own)
 // removes a row this table still holds: writing the row back fails rather
 // than reporting a save that stored nothing, and the row is not given to a
