@@ -15,6 +15,7 @@
 #include "dashboard/printerdata.h"
 #include "tests/support/liveqobjects.h"
 #include "tests/support/processreadings.h"
+#include "tests/support/withoutthreadcaches.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -25,9 +26,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <iostream>
 #include <map>
 #include <malloc.h>
@@ -377,22 +376,10 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
 
 int main(int argc, char **argv)
 {
-    // The blocks a thread freed and keeps at hand for its next allocations
-    // count as in use, and those caches of the few long-lived threads fill
-    // over hundreds of jobs (up to seven blocks of each small size a
-    // thread): without them the heap's figure is what the program holds.
-    // The C library reads that setting only as a process starts, so the
-    // test starts itself again with it.
-    constexpr char kNoThreadCaches[] = "glibc.malloc.tcache_count=0";
-    const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
-    if (!tunables.contains(kNoThreadCaches)) {
-        ::setenv("GLIBC_TUNABLES",
-                 (tunables.isEmpty() ? QByteArray(kNoThreadCaches) : tunables + ':' + kNoThreadCaches).constData(), 1);
-        ::execv("/proc/self/exe", argv);
-        std::cerr << "Could not start this test again without the C library's thread caches: "
-                  << std::strerror(errno) << std::endl;
+    // The caches of freed blocks of the few long-lived threads fill over
+    // hundreds of jobs (up to seven blocks of each small size a thread).
+    if (!WithoutThreadCaches::restart(argv, false))
         return 1;
-    }
     // One pool for every thread, so that the heap's figures are those of
     // the whole process. Before any thread starts.
     ::mallopt(M_ARENA_MAX, 1);

@@ -9,42 +9,19 @@
 
 #include "tests/support/failurerecap.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/withoutthreadcaches.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
-#include <string>
 
 int main(int argc, char **argv)
 {
     // The road reads this process's heap (the job manager's) to see that
-    // rounds of work leave nothing behind; the C library's per-thread caches
-    // of freed blocks count as in use there and swing the reading by a
-    // megabyte or more from one reading to the next. It reads that setting
-    // only as a process starts, so the road starts itself again without
-    // them; the programs it starts get the environment as it was.
-    constexpr char kNoThreadCaches[] = "glibc.malloc.tcache_count=0";
-    constexpr char kTunablesBefore[] = "TALVEX_ROAD_TUNABLES_BEFORE";
-    const char *tunables = std::getenv("GLIBC_TUNABLES");
-    if (!std::getenv(kTunablesBefore)) {
-        const std::string before = tunables ? tunables : "";
-        ::setenv(kTunablesBefore, tunables ? ("=" + before).c_str() : "-", 1);
-        ::setenv("GLIBC_TUNABLES", (before.empty() ? std::string(kNoThreadCaches) : before + ':' + kNoThreadCaches).c_str(),
-                 1);
-        ::execv("/proc/self/exe", argv);
-        std::cerr << "Could not start the road again without the C library's thread caches: " << std::strerror(errno)
-                  << std::endl;
+    // rounds of work leave nothing behind.
+    if (!WithoutThreadCaches::restart(argv, true))
         return 1;
-    }
-    if (const std::string before = std::getenv(kTunablesBefore); before.rfind('=', 0) == 0)
-        ::setenv("GLIBC_TUNABLES", before.c_str() + 1, 1);
-    else
-        ::unsetenv("GLIBC_TUNABLES");
-    ::unsetenv(kTunablesBefore);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("QT_QUICK_BACKEND", "software", 0);
     // Messages of the job manager answer themselves.

@@ -127,8 +127,8 @@ std::vector<QPainterPath> PathGroup::collectSectionPaths(const std::vector<PathG
     std::vector<QPainterPath> out;
     size_t total = 0;
     for (const PathGroup &g : groups)
-        total += (g.alternateShared ? sectionCount(openedPath(g.mainPath)) : sectionCount(g.alternate))
-            + sectionCount(g.secondary);
+        // A shared alternate is the main path with every section open.
+        total += sectionCount(g.alternateShared ? g.mainPath : g.alternate) + sectionCount(g.secondary);
     out.reserve(total);
     for (const PathGroup &g : groups) {
         if (g.alternateShared)
