@@ -215,12 +215,25 @@ bool diskFull(const QString &folder)
         && quint64(disk.f_bavail) * quint64(disk.f_frsize) < kFullDiskBytes;
 }
 
-// Whether a step found no room for its files.
+// Whether a step found no room for its files. pdftocairo ends with success
+// when its writes fail on a full disk (it only says so on its error output,
+// and leaves the SVG cut short), so a full disk counts whatever the step
+// reported.
 bool outOfRoom(Step step, const QString &folder)
 {
     if (stopRequested || step == Step::TimedOut || step == Step::TooLarge)
         return false;
-    return fileAtSizeLimit(folder) || (step != Step::Done && diskFull(folder));
+    return fileAtSizeLimit(folder) || diskFull(folder);
+}
+
+// Whether an SVG file ends as a whole one does: its root element closed,
+// white space after it at most.
+bool endsWhole(const QByteArray &svg)
+{
+    int end = svg.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(svg.at(end - 1))))
+        --end;
+    return QByteArray::fromRawData(svg.constData(), end).endsWith("</svg>");
 }
 
 int failForWantOfRoom(const QString &error)
@@ -351,6 +364,10 @@ int main(int argc, char *argv[])
     QByteArray bytes = out.readAll();
     if (bytes.isEmpty())
         return fail(QStringLiteral("empty SVG produced"));
+    // A write that failed without a word leaves the drawing cut short: that
+    // is not the job, whatever the step said.
+    if (!endsWhole(bytes))
+        return fail(QStringLiteral("the SVG was cut short (%1 bytes)").arg(bytes.size()));
     QByteArray resolved;
     switch (SvgUseResolver::resolve(bytes, ConverterLimits::outputLimitBytes(), resolved, error)) {
     case SvgUseResolver::Result::Resolved:

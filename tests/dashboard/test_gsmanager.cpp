@@ -695,6 +695,82 @@ INSTANTIATE_TEST_SUITE_P(
                                  ConverterLimits::kNotPostScriptExitCode}),
     [](const ::testing::TestParamInfo<NoRoomCase> &info) { return std::string(info.param.name); });
 
+struct FullDiskCase {
+    const char *name;
+    const char *room; // the size of the disk the converter works on
+    int exitCode;
+};
+
+class ConverterOnASmallDisk : public ::testing::TestWithParam<FullDiskCase> {};
+
+// The converter's work folder on a disk of its own with only so much room (a
+// memory disk mounted in a private namespace): a job whose PDF or whose SVG
+// does not fit is told apart by its status and gives no drawing (pdftocairo
+// ends with success when its writes fail, and left the SVG cut short); a
+// job that fits is converted whole.
+TEST_P(ConverterOnASmallDisk, TellsWhenTheJobDidNotFit)
+{
+    QTemporaryDir dir, disk;
+    const QString file = writeFile(QDir(dir.path()), QStringLiteral("job.ps"), kManyLines);
+    const QString inNamespace = QStringLiteral("mount -t tmpfs -o size=\"$1\" tmpfs \"$2\" || exit 97; "
+                                               "[ \"$3\" = probe ] && exit 0; "
+                                               "TMPDIR=\"$2\" exec \"$3\" -q -dQUIET -dNOPAUSE -dBATCH -dNOCACHE "
+                                               "-dSAFER -r1200 -sDEVICE=svg -sOutputFile=- -sstdout=nul -f \"$4\"");
+    const auto run = [&](const QString &room, const QString &program) {
+        QProcess p;
+        p.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                            QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                            inNamespace, QStringLiteral("sh"), room, disk.path(), program, file});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return ConverterRun{p.readAllStandardOutput(), p.readAllStandardError(),
+                            p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1};
+    };
+    const ConverterRun probe = run(QStringLiteral("64k"), QStringLiteral("probe"));
+    if (probe.code != 0)
+        GTEST_SKIP() << "no private mount namespace here: " << probe.err.toStdString();
+
+    const ConverterRun r = run(QString::fromLatin1(GetParam().room), converterFolder() + QStringLiteral("gswin64c"));
+    EXPECT_EQ(r.code, GetParam().exitCode) << r.err.toStdString();
+    if (GetParam().exitCode != 0) {
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.size();
+    } else {
+        EXPECT_TRUE(r.out.trimmed().endsWith("</svg>"));
+        EXPECT_EQ(r.out.count("<path"), 10000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterOnASmallDisk,
+    // The PDF of the job takes about 84 kB, its SVG about 2.1 MB.
+    ::testing::Values(FullDiskCase{"PdfDoesNotFit", "40k", ConverterLimits::kNoRoomExitCode},
+                      FullDiskCase{"SvgDoesNotFit", "1200k", ConverterLimits::kNoRoomExitCode},
+                      FullDiskCase{"BothFit", "8m", 0}),
+    [](const ::testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
+
+// A drawing step that ends with success but leaves its SVG cut short (as
+// pdftocairo does when a write fails) gives a failure, not half a drawing.
+TEST(ConverterDrawingStep, AnSvgCutShortIsNotTheJob)
+{
+    QTemporaryDir dir, tools;
+    const QString file = writeFile(QDir(dir.path()), QStringLiteral("job.ps"), kManyLines);
+    const QString fake = writeFile(QDir(tools.path()), QStringLiteral("pdftocairo"),
+                                   "#!/bin/sh\nprintf '<svg width=\"1\" height=\"1\"><path d=\"M 0 0 L 1 1\"/><pa' > \"$3\"\n");
+    ASSERT_TRUE(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), tools.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    p.setProcessEnvironment(env);
+    p.start(converterFolder() + QStringLiteral("gswin64c"),
+            {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+             QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"), QStringLiteral("-r1200"),
+             QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"), QStringLiteral("-sstdout=nul"),
+             QStringLiteral("-f"), file});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(p.readAllStandardError().contains("the SVG was cut short"));
+}
+
 struct PageCase {
     const char *name;
     QByteArray header;
