@@ -364,10 +364,11 @@ int main(int argc, char *argv[])
     QByteArray bytes = out.readAll();
     if (bytes.isEmpty())
         return fail(QStringLiteral("empty SVG produced"));
-    // A write that failed without a word leaves the drawing cut short: that
-    // is not the job, whatever the step said.
+    // A write that failed without a word (a disk quota, where the disk is
+    // not full) leaves the drawing cut short: that is not the job, whatever
+    // the step said, and the job is kept as when the disk is full.
     if (!endsWhole(bytes))
-        return fail(QStringLiteral("the SVG was cut short (%1 bytes)").arg(bytes.size()));
+        return failForWantOfRoom(QStringLiteral("the SVG was cut short at %1 bytes").arg(bytes.size()));
     QByteArray resolved;
     switch (SvgUseResolver::resolve(bytes, ConverterLimits::outputLimitBytes(), resolved, error)) {
     case SvgUseResolver::Result::Resolved:

@@ -748,7 +748,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FullDiskCase> &info) { return std::string(info.param.name); });
 
 // A drawing step that ends with success but leaves its SVG cut short (as
-// pdftocairo does when a write fails) gives a failure, not half a drawing.
+// pdftocairo does when a write fails) gives no drawing, and the job is kept
+// as for a full disk.
 TEST(ConverterDrawingStep, AnSvgCutShortIsNotTheJob)
 {
     QTemporaryDir dir, tools;
@@ -766,7 +767,7 @@ TEST(ConverterDrawingStep, AnSvgCutShortIsNotTheJob)
              QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"), QStringLiteral("-sstdout=nul"),
              QStringLiteral("-f"), file});
     ASSERT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(p.exitCode(), ConverterLimits::kNoRoomExitCode);
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(p.readAllStandardError().contains("the SVG was cut short"));
 }
