@@ -89,9 +89,27 @@ protected:
         }
     }
 
+    static constexpr const char *kOnASmallDisk = "mkdir -p \"$2\" && mount -t tmpfs -o size=\"$1\" tmpfs \"$2\" "
+                                                 "|| exit 97; [ \"$3\" = probe ] && exit 0; exec \"$3\" --ignore-opengl";
+
+    static QString spoolFolder() { return DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"); }
+
+    // Whether a memory disk can be mounted in a private namespace here.
+    static bool smallDisksCanBeMade()
+    {
+        QProcess p;
+        p.start(QStringLiteral("unshare"),
+                {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                 QStringLiteral("sh"), QStringLiteral("-c"), QLatin1String(kOnASmallDisk), QStringLiteral("sh"),
+                 QStringLiteral("64k"), spoolFolder(), QStringLiteral("probe")});
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
     // Starts the dashboard (converter time limit in seconds when given; each
-    // variable set to 1, or "NAME=value") and waits for its print-data server.
-    void startDashboard(int converterSeconds = 0, const QStringList &setVariables = {})
+    // variable set, "NAME" to 1 or "NAME=value"; with its spool folder on a
+    // memory disk of that size when one is given) and waits for its
+    // print-data server.
+    void startDashboard(int converterSeconds = 0, const QStringList &setVariables = {}, const QString &spoolRoom = {})
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
@@ -103,7 +121,17 @@ protected:
         dashboard.setProcessEnvironment(env);
         dashboard.setProcessChannelMode(QProcess::MergedChannels);
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        if (spoolRoom.isEmpty()) {
+            dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        } else {
+            // The spool folder, where the converter works too, on a memory
+            // disk of its own in a mount namespace that only the dashboard
+            // and its children see.
+            dashboard.start(QStringLiteral("unshare"),
+                            {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                             QStringLiteral("sh"), QStringLiteral("-c"), QLatin1String(kOnASmallDisk), QStringLiteral("sh"), spoolRoom,
+                             spoolFolder(), binary(QStringLiteral("dashboard/TalvexDashboard"))});
+        }
         ASSERT_TRUE(dashboard.waitForStarted(30000));
         const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName());
         ASSERT_EVENTUALLY(QFileInfo::exists(laser), 60000);
@@ -364,6 +392,35 @@ TEST_F(DashboardIntake, AJobTheDiskHasNoRoomToConvertIsKeptAndStoredAtTheNextSta
     startDashboard();
     ASSERT_EVENTUALLY(storedCount({title}) == 1, 180000) << output().right(3000).toStdString();
     EXPECT_EQ(storedJobs().value(title), 20000);
+}
+
+// The same on a disk that is really full: the spool folder, where the
+// converter works, on a memory disk of 1.2 MB of its own. The job's PDF fits,
+// its drawing of 20,000 lines does not (the converter's drawing step ends
+// with success all the same): the operator hears that the job is kept, and
+// no part of it is stored.
+TEST_F(DashboardIntake, AJobWhoseDrawingFindsTheDiskFullIsKeptAndNoPartOfItStored)
+{
+    if (!smallDisksCanBeMade())
+        GTEST_SKIP() << "no private mount namespace here";
+    startDashboard(0, {}, QStringLiteral("1200k"));
+    const QString title = QStringLiteral("Drawn onto a full disk");
+    const QString file = writeJob(QStringLiteral("fulldisk.ps"),
+                                  "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8()
+                                      + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\n"
+                                        "2 setlinewidth 0 1 19999 { pop rand 595 mod rand 842 mod moveto "
+                                        "rand 595 mod rand 842 mod lineto stroke } for\nshowpage\n%%EOF\n");
+    CupsJobs once;
+    CupsJobs::Job &job = once.add(title, file);
+    ASSERT_TRUE(once.runAll(true, 60000));
+    EXPECT_EQ(job.lastExit(), kBackendOk) << job.err.toStdString();
+    ASSERT_EVENTUALLY(output().contains("The job could not be converted") || storedCount({title}) > 0, 120000)
+        << output().right(3000).toStdString();
+    EXPECT_EQ(storedCount({title}), 0) << "stored with " << storedJobs().value(title) << " of its 20000 lines";
+    EXPECT_TRUE(output().contains("no room to write the converted job")) << output().right(3000).toStdString();
+    EXPECT_TRUE(output().contains("The job is kept and taken in again at the next start."))
+        << output().right(3000).toStdString();
+    EXPECT_FALSE(output().contains("Discarding the job now.")) << output().right(3000).toStdString();
 }
 
 // The end comes while a conversion is busy for longer than the end waits for
