@@ -90,11 +90,13 @@ protected:
     }
 
     static constexpr const char *kOnASmallDisk = "mkdir -p \"$2\" && mount -t tmpfs -o size=\"$1\" tmpfs \"$2\" "
-                                                 "|| exit 97; [ \"$3\" = probe ] && exit 0; exec \"$3\" --ignore-opengl";
+                                                 "|| exit 97; [ \"$3\" = probe ] && exec id -un; exec \"$3\" --ignore-opengl";
 
     static QString spoolFolder() { return DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"); }
 
-    // Whether a memory disk can be mounted in a private namespace here.
+    // Whether a memory disk can be mounted in a private namespace here, in
+    // which the dashboard is the same user as outside (its servers are
+    // named by the user: so only where the tests run as root).
     static bool smallDisksCanBeMade()
     {
         QProcess p;
@@ -102,7 +104,8 @@ protected:
                 {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
                  QStringLiteral("sh"), QStringLiteral("-c"), QLatin1String(kOnASmallDisk), QStringLiteral("sh"),
                  QStringLiteral("64k"), spoolFolder(), QStringLiteral("probe")});
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+            && QString::fromLocal8Bit(p.readAllStandardOutput().trimmed()) == backendUserName();
     }
 
     // Starts the dashboard (converter time limit in seconds when given; each
@@ -402,7 +405,7 @@ TEST_F(DashboardIntake, AJobTheDiskHasNoRoomToConvertIsKeptAndStoredAtTheNextSta
 TEST_F(DashboardIntake, AJobWhoseDrawingFindsTheDiskFullIsKeptAndNoPartOfItStored)
 {
     if (!smallDisksCanBeMade())
-        GTEST_SKIP() << "no private mount namespace here";
+        GTEST_SKIP() << "no private mount namespace with the same user here";
     startDashboard(0, {}, QStringLiteral("1200k"));
     const QString title = QStringLiteral("Drawn onto a full disk");
     const QString file = writeJob(QStringLiteral("fulldisk.ps"),
