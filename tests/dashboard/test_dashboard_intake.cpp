@@ -132,8 +132,9 @@ protected:
             // and its children see.
             dashboard.start(QStringLiteral("unshare"),
                             {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
-                             QStringLiteral("sh"), QStringLiteral("-c"), QLatin1String(kOnASmallDisk), QStringLiteral("sh"), spoolRoom,
-                             spoolFolder(), binary(QStringLiteral("dashboard/TalvexDashboard"))});
+                             QStringLiteral("sh"), QStringLiteral("-c"), QLatin1String(kOnASmallDisk),
+                             QStringLiteral("sh"), spoolRoom, spoolFolder(),
+                             binary(QStringLiteral("dashboard/TalvexDashboard"))});
         }
         ASSERT_TRUE(dashboard.waitForStarted(30000));
         const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName());

@@ -112,6 +112,16 @@ struct ChildFileLimit {
     bool ignoreSignal = false;
 };
 
+// The command line the dashboard starts the converter with.
+QStringList converterArguments(const QString &file, const QStringList &extra = {})
+{
+    QStringList args{QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
+                     QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
+                     QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),
+                     QStringLiteral("-sstdout=nul")};
+    return args << extra << QStringLiteral("-f") << file;
+}
+
 ConverterRun convert(const QString &file, const QStringList &extra = {}, int limitSeconds = 0,
                      ChildFileLimit fileLimit = {})
 {
@@ -121,11 +131,7 @@ ConverterRun convert(const QString &file, const QStringList &extra = {}, int lim
         env.insert(QStringLiteral("TALVEX_CONVERTER_TIME_LIMIT"), QString::number(limitSeconds));
         p.setProcessEnvironment(env);
     }
-    QStringList args{QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"),
-                     QStringLiteral("-dBATCH"), QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"),
-                     QStringLiteral("-r1200"), QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"),
-                     QStringLiteral("-sstdout=nul")};
-    args << extra << QStringLiteral("-f") << file;
+    const QStringList args = converterArguments(file, extra);
     // Only the child started now inherits the limit.
     rlimit saved {};
     void (*previous)(int) = nullptr;
@@ -712,24 +718,26 @@ TEST_P(ConverterOnASmallDisk, TellsWhenTheJobDidNotFit)
 {
     QTemporaryDir dir, disk;
     const QString file = writeFile(QDir(dir.path()), QStringLiteral("job.ps"), kManyLines);
-    const QString inNamespace = QStringLiteral("mount -t tmpfs -o size=\"$1\" tmpfs \"$2\" || exit 97; "
-                                               "[ \"$3\" = probe ] && exit 0; "
-                                               "TMPDIR=\"$2\" exec \"$3\" -q -dQUIET -dNOPAUSE -dBATCH -dNOCACHE "
-                                               "-dSAFER -r1200 -sDEVICE=svg -sOutputFile=- -sstdout=nul -f \"$4\"");
-    const auto run = [&](const QString &room, const QString &program) {
+    const auto run = [&](const QString &room, const QStringList &command) {
         QProcess p;
-        p.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-                                            QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                            inNamespace, QStringLiteral("sh"), room, disk.path(), program, file});
+        p.start(QStringLiteral("unshare"),
+                QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                            QStringLiteral("sh"), QStringLiteral("-c"),
+                            QStringLiteral("room=$1 disk=$2; shift 2; mount -t tmpfs -o size=\"$room\" tmpfs "
+                                           "\"$disk\" || exit 97; [ \"$1\" = probe ] && exit 0; "
+                                           "TMPDIR=\"$disk\" exec \"$@\""),
+                            QStringLiteral("sh"), room, disk.path()}
+                    + command);
         EXPECT_TRUE(p.waitForFinished(120000));
         return ConverterRun{p.readAllStandardOutput(), p.readAllStandardError(),
                             p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1};
     };
-    const ConverterRun probe = run(QStringLiteral("64k"), QStringLiteral("probe"));
+    const ConverterRun probe = run(QStringLiteral("64k"), {QStringLiteral("probe")});
     if (probe.code != 0)
         GTEST_SKIP() << "no private mount namespace here: " << probe.err.toStdString();
 
-    const ConverterRun r = run(QString::fromLatin1(GetParam().room), converterFolder() + QStringLiteral("gswin64c"));
+    const ConverterRun r = run(QString::fromLatin1(GetParam().room),
+                               QStringList{converterFolder() + QStringLiteral("gswin64c")} + converterArguments(file));
     EXPECT_EQ(r.code, GetParam().exitCode) << r.err.toStdString();
     if (GetParam().exitCode != 0) {
         EXPECT_TRUE(r.out.isEmpty()) << r.out.size();
@@ -761,11 +769,7 @@ TEST(ConverterDrawingStep, AnSvgCutShortIsNotTheJob)
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PATH"), tools.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     p.setProcessEnvironment(env);
-    p.start(converterFolder() + QStringLiteral("gswin64c"),
-            {QStringLiteral("-q"), QStringLiteral("-dQUIET"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
-             QStringLiteral("-dNOCACHE"), QStringLiteral("-dSAFER"), QStringLiteral("-r1200"),
-             QStringLiteral("-sDEVICE=svg"), QStringLiteral("-sOutputFile=-"), QStringLiteral("-sstdout=nul"),
-             QStringLiteral("-f"), file});
+    p.start(converterFolder() + QStringLiteral("gswin64c"), converterArguments(file));
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), ConverterLimits::kNoRoomExitCode);
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
