@@ -304,6 +304,12 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
     // to the next), yet a job left behind costs more: its job object, its
     // names, its list entries and its messages.
     constexpr qint64 kBytesPerJob = 1024;
+    // The connection of a job-reading thread that SQLite keeps (the one more
+    // descriptor on the database file allowed below) holds its schema and
+    // page cache, about 100 kB made once: where it came up after the round
+    // of 20, the round of 100 ends on the same heap as where it was there
+    // before, 100 kB above a round of 20 without it.
+    constexpr qint64 kKeptConnectionBytes = 256 * 1024;
     // The rows of the jobs: a job that failed adds none.
     const QString rows = QStringLiteral("SELECT (SELECT COUNT(*) FROM JobData) || ' ' || (SELECT COUNT(*) FROM Settings) "
                                         "|| ' ' || (SELECT COUNT(*) FROM NewJobs)");
@@ -349,6 +355,8 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
                 if (c.second > classesAfter20[c.first])
                     more += " " + c.first + " " + std::to_string(classesAfter20[c.first]) + " -> " + std::to_string(c.second);
             }
+            const qint64 heapBound =
+                count * kBytesPerJob + (now.databases > after20.databases ? kKeptConnectionBytes : 0);
             // On a loaded machine a closed dialog's items can outlast the ten
             // readings: what goes comes down within a minute, what is kept
             // stays.
@@ -357,15 +365,15 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
                     collectGarbage();
                     now.objects = qMin(now.objects, objects.count<QObject>());
                     now.heap = qMin(now.heap, heapInUse());
-                    return now.objects <= after20.objects + 20 && now.heap - after20.heap <= count * kBytesPerJob;
+                    return now.objects <= after20.objects + 20 && now.heap - after20.heap <= heapBound;
                 },
                 60000);
             // The scene's dialogs come and go; a QObject per job kept would be
             // a hundred more.
             EXPECT_LE(now.objects, after20.objects + 20) << nameOf(kind) << ", after 100 more:" << more;
-            EXPECT_LE(now.heap - after20.heap, count * kBytesPerJob)
+            EXPECT_LE(now.heap - after20.heap, heapBound)
                 << nameOf(kind) << ": the heap grew by " << (now.heap - after20.heap) << " bytes over " << count
-                << " jobs";
+                << " jobs (database descriptors " << after20.databases << " -> " << now.databases << ")";
             std::cout << nameOf(kind) << ": " << double(now.heap - after20.heap) / count
                       << " bytes of heap per job over the last " << count << std::endl;
         }
