@@ -312,8 +312,13 @@ void MainWindowJM::updateFolderedList(bool forJobs, const EntryStructure &entry,
     if (sort == int(SortTypes::Sort_Types::SortAlphabetical)) {
         const QString name = entry.get(QStringLiteral("Name")).toString();
         refreshList(name.isEmpty() ? 0 : int(name.at(0).toUpper().toLatin1()) & 0xff);
-    } else if ((sort == int(SortTypes::Sort_Types::SortCreation) && wasAdded) || force) {
+    } else if (sort == int(SortTypes::Sort_Types::SortCreation) && wasAdded) {
         refreshList(0);
+    } else if (force) {
+        // Grouped by folder, the group to open is the entry's own: the
+        // folder's first group (0) would close the subfolder the entry was
+        // just added to and hide it.
+        refreshList(sort == int(SortTypes::Sort_Types::SortDefault) ? subfolderId : 0);
     }
 }
 

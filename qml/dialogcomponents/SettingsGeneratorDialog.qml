@@ -308,6 +308,13 @@ DialogTemplate {
                 subfolderModel.setPurposeInt(0)
             folderModel.requestRefresh()
             folderBox.currentIndex = folderModel.currentIndex
+            // The subfolders of that folder, with the list's open group
+            // chosen: left as another dialog had them (or empty), the job
+            // went to a subfolder of some other folder, or to none.
+            if (subfolderModel) {
+                subfolderModel.requestRefresh()
+                subfolderBox.currentIndex = subfolderModel.currentIndex
+            }
         }
     }
 

@@ -57,6 +57,7 @@ struct Plotter {
     // The older machines' files set no scaling: their HP-GL counts in the
     // PCL unit of measure ("&u#D") of the file.
     double unitsPerInch = kPlotterUnitsPerInch;
+    Pen laser; // the machine's pen settings: not HP-GL state, IN keeps them
     QPointF inches(const QPointF &user) const
     {
         if (scale.isNull())
@@ -76,8 +77,10 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
     QPolygonF stroke;
     bool down = false;
     auto flush = [&] {
-        if (stroke.size() > 1)
+        if (stroke.size() > 1) {
             out.strokes.push_back(stroke);
+            out.pens.push_back(plotter.laser);
+        }
         stroke.clear();
     };
     while (!r.atEnd() && r.peek() != '\033') {
@@ -137,10 +140,18 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
             down = false;
             // IN resets the plotter, not the PCL unit of measure.
             const double units = plotter.unitsPerInch;
+            const Pen laser = plotter.laser;
             plotter = Plotter();
             plotter.unitsPerInch = units;
+            plotter.laser = laser;
         } else if (mnemonic == "IP" && numbers.size() >= 4) {
             plotter.p1p2 = QRectF(QPointF(numbers[0], numbers[1]), QPointF(numbers[2], numbers[3]));
+        } else if ((mnemonic == "YP" || mnemonic == "ZS") && !numbers.empty()) {
+            // A change under a lowered pen starts a stroke of its own there.
+            flush();
+            if (down)
+                stroke << plotter.inches(pen);
+            (mnemonic == "YP" ? plotter.laser.power : plotter.laser.speed) = numbers[0];
         } else if (mnemonic == "SC") {
             // SC xmin,xmax,ymin,ymax
             plotter.scale = numbers.size() >= 4 ? QRectF(QPointF(numbers[0], numbers[2]), QPointF(numbers[1], numbers[3]))

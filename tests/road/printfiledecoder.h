@@ -22,11 +22,19 @@ struct RasterRow {
     QByteArray bits; // unpacked, left to right, one bit per dot, most significant bit first
 };
 
+// The laser values in force for a stroke: HP-GL "YP#" (power) and "ZS#"
+// (speed) as last set before it; -1 where none was set.
+struct Pen {
+    double power = -1;
+    double speed = -1;
+};
+
 struct Decoded {
     QStringList pjl; // "@PJL ..." lines without the line end
     std::vector<RasterRow> rows;
     int resolution = 0; // raster dots per inch ("*t#R")
     std::vector<QPolygonF> strokes; // pen-down paths, in inches
+    std::vector<Pen> pens; // beside each stroke, its laser values
     QStringList problems; // what could not be decoded
 };
 

@@ -1,0 +1,416 @@
+// A material test grid made the way the operator makes one, on the road's
+// running programs: the job list's group opened, its "Generate" clicked, the
+// grid designed in the test-grid dialog of the dialog frame and saved, the
+// new job printed with the list's Quick Print to the road's machine. What
+// the machine gets, decoded from the print file, is every cell of the
+// grid's drawing cut once, where the drawing has it, with the speed and the
+// power of its own column and row.
+#include "printfiledecoder.h"
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/dialogtypes.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <QWheelEvent>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace RoadSteps;
+
+namespace {
+
+// The visible item of that name below `from`, once it stands still.
+QQuickItem *shownBelow(QQuickItem *from, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (found)
+                return;
+            if (child->objectName() == name && child->isVisible() && child->isEnabled() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            if (from)
+                search(from);
+            return found != nullptr;
+        },
+        10000);
+    return found ? RoadShared::standingStill(found) : nullptr;
+}
+
+// The item brought into its scroll area's view by the wheel over the area,
+// as the operator scrolls to a row below the dialog's fold.
+bool scrolledTo(JobManagerOperator &op, QQuickItem *item)
+{
+    QQuickItem *area = item->parentItem();
+    while (area && !area->inherits("QQuickFlickable"))
+        area = area->parentItem();
+    if (!area)
+        return true;
+    for (int i = 0; i < 40; ++i) {
+        // A wheel turn moves the area on for a while: it is judged, and the
+        // item clicked, once the area has come to rest.
+        if (!QTest::qWaitFor([&] { return !area->property("moving").toBool(); }, 5000))
+            return false;
+        const QRectF shown = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (shown.contains(at))
+            return RoadShared::standingStill(item) != nullptr;
+        // Over the area's left edge, where its rows' titles stand: a wheel
+        // over a slider moves the slider, not the area.
+        const QPointF over(shown.left() + 4, shown.center().y());
+        QWheelEvent event(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0),
+                          QPoint(0, at.top() > shown.top() ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        static ulong stamp = 500000;
+        stamp += 200;
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(op.window->view(), &event);
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+// A number typed into a field of the dialog as the operator types it: a
+// click in it, everything there selected and replaced, Tab to leave it.
+::testing::AssertionResult typeInto(JobManagerOperator &op, QQuickItem *dialog, const QString &name, const QString &text)
+{
+    QQuickItem *row = shownBelow(dialog, name);
+    if (!row)
+        return ::testing::AssertionFailure() << "no " << name.toStdString();
+    QQuickItem *input = row->inherits("QQuickTextInput") ? row : nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!input && child->inherits("QQuickTextInput") && child->isVisible())
+                input = child;
+            search(child);
+        }
+    };
+    search(row);
+    if (!input)
+        return ::testing::AssertionFailure() << name.toStdString() << " has no field";
+    if (!scrolledTo(op, input))
+        return ::testing::AssertionFailure() << name.toStdString() << " cannot be scrolled to";
+    op.d.click(RoadShared::standingStill(input));
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000)) {
+        op.shot(QStringLiteral("test-grid-no-focus-") + name);
+        return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
+    }
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    QTest::keyClick(op.window->view(), Qt::Key_Tab);
+    if (!QTest::qWaitFor([&] { return row->property("text").toString() == text; }, 5000))
+        return ::testing::AssertionFailure() << name.toStdString() << " shows \"" << row->property("text").toString().toStdString()
+                                             << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// An entry of a drop-down of the dialog chosen as the operator chooses it:
+// the box clicked, then the entry of that text in its list.
+::testing::AssertionResult choose(JobManagerOperator &op, QQuickItem *dialog, const QString &name, const QString &text)
+{
+    QQuickItem *box = shownBelow(dialog, name);
+    if (!box)
+        return ::testing::AssertionFailure() << "no " << name.toStdString();
+    if (!scrolledTo(op, box))
+        return ::testing::AssertionFailure() << name.toStdString() << " cannot be scrolled to";
+    if (box->property("currentText").toString() == text)
+        return ::testing::AssertionSuccess();
+    op.d.click(box);
+    QObject *popup = box->property("popup").value<QObject *>();
+    QQuickItem *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
+    QQuickItem *entry = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!entry && child->inherits("QQuickAbstractButton") && child->property("text").toString() == text
+                && child->isVisible() && child->width() > 0)
+                entry = child;
+            search(child);
+        }
+    };
+    if (!list || !QTest::qWaitFor(
+                     [&] {
+                         search(list);
+                         return entry && popup->property("opened").toBool();
+                     },
+                     10000))
+        return ::testing::AssertionFailure() << name.toStdString() << " offers no \"" << text.toStdString() << "\"";
+    op.d.click(RoadShared::standingStill(entry));
+    if (!QTest::qWaitFor([&] { return box->property("currentText").toString() == text; }, 5000))
+        return ::testing::AssertionFailure() << name.toStdString() << " shows \""
+                                             << box->property("currentText").toString().toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// The drawing's user units per inch: its view box over its width in inches
+// (a job's drawing is as wide as the machine's table).
+double unitsPerInch(const QByteArray &svg)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            const QString width = xml.attributes().value(QLatin1String("width")).toString();
+            const QStringList box = xml.attributes().value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+            if (!width.endsWith(QLatin1String("in")) || box.size() != 4)
+                return 0;
+            return box[2].toDouble() / width.chopped(2).toDouble();
+        }
+    return 0;
+}
+
+// The visible item of that name below `from` whose "text" (or, for a group
+// row, "name") is `text`, once it stands still.
+QQuickItem *shownWithText(QQuickItem *from, const QString &name, const QString &text)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (found)
+                return;
+            const QVariant shown = child->property("text").isValid() ? child->property("text") : child->property("name");
+            if (child->objectName() == name && shown.toString() == text && child->isVisible() && child->width() > 0)
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            search(from);
+            return found != nullptr;
+        },
+        10000);
+    return found ? RoadShared::standingStill(found) : nullptr;
+}
+
+// The group row (as `findGroup` finds it) opened by a click on its bar, its
+// "Generate" clicked, and the test-grid dialog shown in the dialog frame;
+// the dialog's area. A list read again meanwhile replaces its rows: the
+// group is then found again.
+::testing::AssertionResult openTheGenerator(JobManagerOperator &op, const std::function<QQuickItem *()> &findGroup,
+                                            QQuickItem **dialog)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPointer<QQuickItem> group(findGroup());
+        if (!group)
+            return ::testing::AssertionFailure() << "the job list shows no such group";
+        if (!group->property("isSelected").toBool())
+            op.d.click(group);
+        if (!QTest::qWaitFor([&] { return !group || group->property("isSelected").toBool(); }, 5000))
+            return ::testing::AssertionFailure() << "the group does not open";
+        QQuickItem *generate = group ? shownBelow(group, QStringLiteral("generateSettings")) : nullptr;
+        if (!group)
+            continue;
+        if (!generate || !QTest::qWaitFor([&] { return generate->property("opacity").toDouble() == 1.0; }, 5000))
+            return ::testing::AssertionFailure() << "the group offers no Generate";
+        op.d.click(generate);
+        if (!QTest::qWaitFor(
+                [&] { return op.d.shownType(false) == DialogTypes::DialogGenerateSettings && op.d.area(false)->isVisible(); },
+                10000))
+            return ::testing::AssertionFailure() << "Generate shows no test-grid dialog";
+        *dialog = op.d.area(false);
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the group is replaced again and again";
+}
+
+// A vector grid of three speeds (10 to 90) across and two powers (20 to 60)
+// down designed in the dialog under that name and saved; the new job's id
+// once it is stored.
+::testing::AssertionResult designAndSave(JobManagerOperator &op, QQuickItem *dialog, const QString &name, int *jobId)
+{
+    const struct {
+        const char *field, *text;
+        bool typed;
+    } steps[] = {{"nameField", nullptr, true},     {"processBox", "Vector", false}, {"xBox", "Speed", false},
+                 {"yBox", "Power", false},         {"columnsField", "3", true},     {"rowsField", "2", true},
+                 {"xMin", "10", true},             {"xMax", "90", true},            {"yMin", "20", true},
+                 {"yMax", "60", true}};
+    for (const auto &step : steps) {
+        const QString text = step.text ? QString::fromLatin1(step.text) : name;
+        const ::testing::AssertionResult done = step.typed ? typeInto(op, dialog, QLatin1String(step.field), text)
+                                                           : choose(op, dialog, QLatin1String(step.field), text);
+        if (!done)
+            return done;
+    }
+    op.shot(QStringLiteral("test-grid-designed"));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    if (!save || !QTest::qWaitFor([&] { return save->isEnabled(); }, 5000))
+        return ::testing::AssertionFailure() << "Save cannot be clicked";
+    op.d.click(save);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(false) == DialogTypes::DialogNone; }, 10000))
+        return ::testing::AssertionFailure() << "the dialog stays after Save";
+    const QString query = QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name);
+    if (!QTest::qWaitFor([&] { return (*jobId = RoadShared::sql(query).toInt()) > 0; }, 30000))
+        return ::testing::AssertionFailure() << "no job \"" << name.toStdString() << "\" was stored";
+    return ::testing::AssertionSuccess();
+}
+
+// The job's folder and group as stored.
+std::string storedPlace(int jobId)
+{
+    return RoadShared::sql(QStringLiteral("SELECT FolderID || ',' || SubFolderID FROM Jobs WHERE ID = %1").arg(jobId)).toStdString();
+}
+
+#define ASSERT_GRID_ROAD_READY()                                                                                   \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString();                     \
+    ASSERT_GT(shopLaserId(), 0) << "no machine printing through the raw queue was added";                         \
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()))
+
+} // namespace
+
+// A vector grid of three speeds across and two powers down, made in the
+// test-grid dialog from the group of the job list's folder: the job it
+// makes is listed there, and its Quick Print cuts each of the six cells
+// once, where the job's drawing has it, with its column's speed and its
+// row's power.
+TEST(MaterialGridRoad, AGridMadeInTheTestGridDialogIsCutCellByCellWithEachCellsSettings)
+{
+    ASSERT_GRID_ROAD_READY();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    ASSERT_TRUE(jobs);
+    QQuickItem *root = jobManager()->view()->rootObject();
+    QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1"));
+    ASSERT_TRUE(tab) << "no job list tab";
+    op.d.click(RoadShared::standingStill(tab));
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(op, [&] { return shownBelow(root, QStringLiteral("groupRow")); }, &dialog));
+    const QString name = QStringLiteral("Birch test grid");
+    int jobId = 0;
+    ASSERT_TRUE(designAndSave(op, dialog, name, &jobId));
+    const QList<double> speeds{10, 50, 90}, powers{20, 60};
+
+    const QByteArray drawing = savedDrawing(jobId);
+    ASSERT_FALSE(drawing.isEmpty());
+    const double perInch = unitsPerInch(drawing);
+    ASSERT_GT(perInch, 0) << drawing.left(300).toStdString();
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, jobs, jobId, &quickPrint)) << "stored in folder and group " << storedPlace(jobId);
+    op.shot(QStringLiteral("test-grid-listed"));
+
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    op.d.click(RoadShared::standingStill(quickPrint));
+    const std::vector<QByteArray> files = printOf(name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "the machine got no print of the grid";
+    for (const auto &[suffix, data] : {std::pair{"prn", files.front()}, std::pair{"svg", drawing}}) {
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/test-grid.") + QLatin1String(suffix));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(data);
+    }
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files.front());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+
+    // Each cell of the drawing: the strokes that cut its outline, and the
+    // laser values they were cut with.
+    std::vector<bool> used(decoded.strokes.size(), false);
+    for (int column = 0; column < speeds.size(); ++column) {
+        for (int row = 0; row < powers.size(); ++row) {
+            const QString id = QStringLiteral("%1-%2").arg(column).arg(row);
+            SCOPED_TRACE("cell " + id.toStdString());
+            const QRectF inUnits = drawingBounds(drawing, {id});
+            ASSERT_FALSE(inUnits.isEmpty()) << "the drawing has no cell " << id.toStdString();
+            const double k = 72.0 / perInch;
+            const QRectF cell(inUnits.topLeft() * k, inUnits.bottomRight() * k);
+            QRectF cut;
+            int strokes = 0;
+            for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+                const QRectF box(decoded.strokes[i].boundingRect().topLeft() * 72.0,
+                                 decoded.strokes[i].boundingRect().bottomRight() * 72.0);
+                if (!cell.adjusted(-1, -1, 1, 1).contains(box))
+                    continue;
+                EXPECT_FALSE(used[i]) << "a stroke cuts two cells";
+                used[i] = true;
+                ++strokes;
+                cut = cut.isNull() ? box : cut.united(box);
+                EXPECT_EQ(decoded.pens[i].speed, speeds[column]) << "speed";
+                EXPECT_EQ(decoded.pens[i].power, powers[row]) << "power";
+            }
+            ASSERT_GT(strokes, 0) << "the cell is not cut; the drawing has it at " << inches(cell);
+            expectSameBox("cell", cut, cell, 0.5);
+        }
+    }
+    for (size_t i = 0; i < used.size(); ++i)
+        EXPECT_TRUE(used[i]) << "a stroke outside every cell at "
+                             << inches(QRectF(decoded.strokes[i].boundingRect().topLeft() * 72.0,
+                                              decoded.strokes[i].boundingRect().bottomRight() * 72.0));
+    op.d.closeAll();
+}
+
+// "Generate" of a subfolder of a folder of the shop's own: the dialog offers
+// that folder and subfolder, and the job lands there, listed in that group.
+TEST(MaterialGridRoad, AGridGeneratedFromASubfolderIsStoredAndListedInIt)
+{
+    ASSERT_GRID_ROAD_READY();
+    // The folder and its subfolder, as the folder column and the group's
+    // "Add" store them.
+    const auto folders = DBMain::inst().table(QStringLiteral("JobFolders"));
+    const auto subfolders = DBMain::inst().table(QStringLiteral("JobSubfolders"));
+    EntryStructure row = subfolders->unpackStructure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), QStringLiteral("Birch"));
+    ASSERT_GT(subfolders->add(row, false), 0);
+    const int subfolder = subfolders->getInsertID();
+    row = folders->unpackStructure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), QStringLiteral("Wood"));
+    row.set(QStringLiteral("Subfolders"), Table::intListToXmlString({subfolder}));
+    ASSERT_GT(folders->add(row, false), 0);
+    const int folder = folders->getInsertID();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *root = jobManager()->view()->rootObject();
+    QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1"));
+    ASSERT_TRUE(tab) << "no job list tab";
+    op.d.click(RoadShared::standingStill(tab));
+    QQuickItem *wood = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Wood"));
+    ASSERT_TRUE(wood) << "the folder list shows no Wood";
+    op.d.click(wood);
+    ASSERT_EVENTUALLY(lists->jobFolderModel()->currentId() == folder, 5000);
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(
+        op, [&] { return shownWithText(root, QStringLiteral("groupRow"), QStringLiteral("Birch")); }, &dialog));
+    EXPECT_EQ(shownBelow(dialog, QStringLiteral("folderBox"))->property("currentText").toString().toStdString(), "Wood");
+    EXPECT_EQ(shownBelow(dialog, QStringLiteral("subfolderBox"))->property("currentText").toString().toStdString(), "Birch");
+    int jobId = 0;
+    ASSERT_TRUE(designAndSave(op, dialog, QStringLiteral("Birch grid in Wood"), &jobId));
+    EXPECT_EQ(storedPlace(jobId), QStringLiteral("%1,%2").arg(folder).arg(subfolder).toStdString());
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedRow(jobs, jobId) >= 0; }, 20000))
+        << "not listed; stored in folder and group " << storedPlace(jobId) << ", the list shows folder "
+        << lists->jobFolderModel()->currentId();
+    EXPECT_EQ(jobs->dataAtIndex(listedRow(jobs, jobId), "SubFolderID").toInt(), subfolder);
+    op.shot(QStringLiteral("test-grid-in-subfolder"));
+}
