@@ -171,6 +171,7 @@ Decoded decode(const QByteArray &file)
     int direction = 1;
     int x = 0, y = 0;
     Plotter plotter;
+    Pen raster;
     bool hpgl = false;
     while (!r.atEnd()) {
         if (hpgl) {
@@ -244,6 +245,7 @@ Decoded decode(const QByteArray &file)
                     RasterRow row;
                     row.x = x;
                     row.y = y;
+                    row.pen = raster;
                     bool ok = true;
                     if (compression == 2)
                         ok = unpackBits(block, &row.bits);
@@ -264,6 +266,10 @@ Decoded decode(const QByteArray &file)
                 direction = value < 0 ? -1 : 1;
             } else if (c1 == '*' && group == 't' && key == 'R') {
                 out.resolution = int(value);
+            } else if (c1 == '&' && group == 'y' && key == 'P') {
+                raster.power = value;
+            } else if (c1 == '&' && group == 'z' && key == 'S') {
+                raster.speed = value;
             } else if (c1 == '&' && group == 'u' && key == 'D' && value > 0) {
                 plotter.unitsPerInch = value;
             } else if (c1 == '*' && group == 'b' && key == 'Y') {

@@ -16,17 +16,19 @@
 
 namespace PrintFileDecoder {
 
+// The laser values in force for a raster row (PCL "&y#P" power and "&z#S"
+// speed, as an engrave pass's header sets them) or for a stroke (HP-GL
+// "YP#" and "ZS#"), as last set before it; -1 where none was set.
+struct Pen {
+    double power = -1;
+    double speed = -1;
+};
+
 struct RasterRow {
     int x = 0; // PCL cursor at the row, in dots
     int y = 0;
     QByteArray bits; // unpacked, left to right, one bit per dot, most significant bit first
-};
-
-// The laser values in force for a stroke: HP-GL "YP#" (power) and "ZS#"
-// (speed) as last set before it; -1 where none was set.
-struct Pen {
-    double power = -1;
-    double speed = -1;
+    Pen pen;
 };
 
 struct Decoded {

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <QWheelEvent>
@@ -34,6 +35,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace RoadSteps;
 
@@ -238,15 +240,16 @@ QQuickItem *shownWithText(QQuickItem *from, const QString &name, const QString &
     return ::testing::AssertionFailure() << "the group is replaced again and again";
 }
 
-// A vector grid of three speeds (10 to 90) across and two powers (20 to 60)
-// down designed in the dialog under that name and saved; the new job's id
-// once it is stored.
-::testing::AssertionResult designAndSave(JobManagerOperator &op, QQuickItem *dialog, const QString &name, int *jobId)
+// A grid of three speeds (10 to 90) across and two powers (20 to 60) down,
+// of that process type, designed in the dialog under that name and saved;
+// the new job's id once it is stored.
+::testing::AssertionResult designAndSave(JobManagerOperator &op, QQuickItem *dialog, const QString &name, int *jobId,
+                                         const char *process = "Vector")
 {
     const struct {
         const char *field, *text;
         bool typed;
-    } steps[] = {{"nameField", nullptr, true},     {"processBox", "Vector", false}, {"xBox", "Speed", false},
+    } steps[] = {{"nameField", nullptr, true},     {"processBox", process, false}, {"xBox", "Speed", false},
                  {"yBox", "Power", false},         {"columnsField", "3", true},     {"rowsField", "2", true},
                  {"xMin", "10", true},             {"xMax", "90", true},            {"yMin", "20", true},
                  {"yMax", "60", true}};
@@ -274,6 +277,43 @@ QQuickItem *shownWithText(QQuickItem *from, const QString &name, const QString &
 std::string storedPlace(int jobId)
 {
     return RoadShared::sql(QStringLiteral("SELECT FolderID || ',' || SubFolderID FROM Jobs WHERE ID = %1").arg(jobId)).toStdString();
+}
+
+// The job chosen in the job list and printed with the list's Quick Print:
+// the print file the machine got and the job's drawing (its cells in
+// points), both kept as test artefacts under that name.
+::testing::AssertionResult printedFromTheList(JobManagerOperator &op, int jobId, const QString &name, const QString &keepAs,
+                                              QByteArray *file, std::map<QString, QRectF> *cells)
+{
+    const QByteArray drawing = savedDrawing(jobId);
+    const double perInch = unitsPerInch(drawing);
+    if (perInch <= 0)
+        return ::testing::AssertionFailure() << "a drawing of no size: " << drawing.left(300).toStdString();
+    static const QRegularExpression cellId(QStringLiteral("\\bid=\"([0-9]+-[0-9]+)\""));
+    for (auto it = cellId.globalMatch(QString::fromUtf8(drawing)); it.hasNext();) {
+        const QString id = it.next().captured(1);
+        const QRectF inUnits = drawingBounds(drawing, {id});
+        const double k = 72.0 / perInch;
+        (*cells)[id] = QRectF(inUnits.topLeft() * k, inUnits.bottomRight() * k);
+    }
+    QQuickItem *quickPrint = nullptr;
+    ::testing::AssertionResult chosen = listQuickPrintFor(op, ListManager::inst()->jobsModel(), jobId, &quickPrint);
+    if (!chosen)
+        return chosen << "; stored in folder and group " << storedPlace(jobId);
+    op.shot(keepAs + QStringLiteral("-listed"));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    op.d.click(RoadShared::standingStill(quickPrint));
+    const std::vector<QByteArray> files = printOf(name, sent, logged);
+    if (files.size() != 1)
+        return ::testing::AssertionFailure() << "the machine got " << files.size() << " prints of the grid";
+    *file = files.front();
+    for (const auto &[suffix, data] : {std::pair{"prn", *file}, std::pair{"svg", drawing}}) {
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QLatin1Char('/') + keepAs + QLatin1Char('.') + QLatin1String(suffix));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(data);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 #define ASSERT_GRID_ROAD_READY()                                                                                   \
@@ -308,25 +348,11 @@ TEST(MaterialGridRoad, AGridMadeInTheTestGridDialogIsCutCellByCellWithEachCellsS
     ASSERT_TRUE(designAndSave(op, dialog, name, &jobId));
     const QList<double> speeds{10, 50, 90}, powers{20, 60};
 
-    const QByteArray drawing = savedDrawing(jobId);
-    ASSERT_FALSE(drawing.isEmpty());
-    const double perInch = unitsPerInch(drawing);
-    ASSERT_GT(perInch, 0) << drawing.left(300).toStdString();
-    QQuickItem *quickPrint = nullptr;
-    ASSERT_TRUE(listQuickPrintFor(op, jobs, jobId, &quickPrint)) << "stored in folder and group " << storedPlace(jobId);
-    op.shot(QStringLiteral("test-grid-listed"));
-
-    const size_t sent = RoadShared::received().size();
-    const int logged = RoadShared::dashboardOutput().size();
-    op.d.click(RoadShared::standingStill(quickPrint));
-    const std::vector<QByteArray> files = printOf(name, sent, logged);
-    ASSERT_EQ(files.size(), 1u) << "the machine got no print of the grid";
-    for (const auto &[suffix, data] : {std::pair{"prn", files.front()}, std::pair{"svg", drawing}}) {
-        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/test-grid.") + QLatin1String(suffix));
-        if (keep.open(QIODevice::WriteOnly))
-            keep.write(data);
-    }
-    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files.front());
+    QByteArray file;
+    std::map<QString, QRectF> cells;
+    ASSERT_TRUE(printedFromTheList(op, jobId, name, QStringLiteral("test-grid"), &file, &cells));
+    EXPECT_EQ(cells.size(), size_t(speeds.size() * powers.size()));
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
     EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
 
@@ -337,10 +363,8 @@ TEST(MaterialGridRoad, AGridMadeInTheTestGridDialogIsCutCellByCellWithEachCellsS
         for (int row = 0; row < powers.size(); ++row) {
             const QString id = QStringLiteral("%1-%2").arg(column).arg(row);
             SCOPED_TRACE("cell " + id.toStdString());
-            const QRectF inUnits = drawingBounds(drawing, {id});
-            ASSERT_FALSE(inUnits.isEmpty()) << "the drawing has no cell " << id.toStdString();
-            const double k = 72.0 / perInch;
-            const QRectF cell(inUnits.topLeft() * k, inUnits.bottomRight() * k);
+            ASSERT_TRUE(cells.count(id)) << "the drawing has no cell " << id.toStdString();
+            const QRectF cell = cells[id];
             QRectF cut;
             int strokes = 0;
             for (size_t i = 0; i < decoded.strokes.size(); ++i) {
@@ -413,4 +437,74 @@ TEST(MaterialGridRoad, AGridGeneratedFromASubfolderIsStoredAndListedInIt)
         << lists->jobFolderModel()->currentId();
     EXPECT_EQ(jobs->dataAtIndex(listedRow(jobs, jobId), "SubFolderID").toInt(), subfolder);
     op.shot(QStringLiteral("test-grid-in-subfolder"));
+}
+
+// An engraved grid of the same speeds and powers: each cell's rows engraved
+// once, where the drawing has the cell, in a pass with its column's speed and
+// its row's power.
+TEST(MaterialGridRoad, AnEngravedGridEngravesEachCellWithItsOwnSettings)
+{
+    ASSERT_GRID_ROAD_READY();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *root = jobManager()->view()->rootObject();
+    QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1"));
+    ASSERT_TRUE(tab) << "no job list tab";
+    op.d.click(RoadShared::standingStill(tab));
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(op, [&] { return shownBelow(root, QStringLiteral("groupRow")); }, &dialog));
+    const QString name = QStringLiteral("Engraved test grid");
+    int jobId = 0;
+    ASSERT_TRUE(designAndSave(op, dialog, name, &jobId, "Engrave"));
+    QByteArray file;
+    std::map<QString, QRectF> cells;
+    ASSERT_TRUE(printedFromTheList(op, jobId, name, QStringLiteral("test-grid-engraved"), &file, &cells));
+    ASSERT_EQ(cells.size(), 6u);
+    const QList<double> speeds{10, 50, 90}, powers{20, 60};
+
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(decoded.resolution, 0);
+    const double dot = 72.0 / decoded.resolution;
+    // Each row with ink: the span of its set dots, in points, given to the
+    // cell it lies in.
+    struct Engraved {
+        QRectF box;
+        std::map<int, int> timesAt; // row (dots) -> times engraved
+    };
+    std::map<QString, Engraved> engraved;
+    int outside = 0;
+    for (const PrintFileDecoder::RasterRow &row : decoded.rows) {
+        int first = -1, last = -1;
+        for (int i = 0; i < row.bits.size() * 8; ++i)
+            if (uchar(row.bits[i / 8]) & (0x80 >> (i % 8))) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        if (first < 0)
+            continue;
+        const QRectF span((row.x + first) * dot, row.y * dot, (last - first + 1) * dot, dot);
+        QString in;
+        for (const auto &[id, cell] : cells)
+            if (cell.adjusted(-1.5, -1.5, 1.5, 1.5).contains(span))
+                in = id;
+        if (in.isEmpty()) {
+            ++outside;
+            continue;
+        }
+        const int column = in.section(QLatin1Char('-'), 0, 0).toInt(), gridRow = in.section(QLatin1Char('-'), 1).toInt();
+        EXPECT_EQ(row.pen.speed, speeds.value(column)) << "speed of the row at " << row.y << " in cell " << in.toStdString();
+        EXPECT_EQ(row.pen.power, powers.value(gridRow)) << "power of the row at " << row.y << " in cell " << in.toStdString();
+        Engraved &e = engraved[in];
+        e.box = e.box.isNull() ? span : e.box.united(span);
+        ++e.timesAt[row.y];
+    }
+    EXPECT_EQ(outside, 0) << "rows with ink outside every cell";
+    for (const auto &[id, cell] : cells) {
+        SCOPED_TRACE("cell " + id.toStdString());
+        ASSERT_TRUE(engraved.count(id)) << "the cell is not engraved; the drawing has it at " << inches(cell);
+        expectSameBox("engraved", engraved[id].box, cell, 1.5);
+        for (const auto &[y, times] : engraved[id].timesAt)
+            ASSERT_EQ(times, 1) << "the row at " << y << " is engraved " << times << " times";
+    }
 }
