@@ -120,6 +120,9 @@ bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, d
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The slider of the process value of that title on the Processes tab.
+QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title);
+
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1);
 Printed printed(const QByteArray &file);
 QList<double> valuesIn(const QByteArray &file, const QString &pattern);

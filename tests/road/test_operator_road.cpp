@@ -4263,5 +4263,6 @@ void expectSameBox(const char *what, const QRectF &got, const QRectF &expected, 
 }
 bool sameRect(const QRectF &a, const QRectF &b, double tolerance) { return ::sameRect(a, b, tolerance); }
 std::string inches(const QRectF &r) { return ::inches(r); }
+QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title) { return ::processValueSlider(e, title); }
 
 } // namespace RoadSteps
