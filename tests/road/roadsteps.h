@@ -82,6 +82,12 @@ bool makeCurrentMachine(int machineId);
 
 StoredJob printPostScriptIntoTheSuite(const QString &fileName, const QByteArray &postScript, const QString &title);
 
+// The Letter page of a filled square and its stroked frame that the road's
+// edits print.
+QByteArray drawingOnLetter();
+// That PostScript printed into the suite, its paths found.
+void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, DrawnJob &job, const QByteArray &postScript);
+
 // That drawing printed in and made a job of the library with an engrave
 // process for its filled and a vector process for its stroked paths.
 void libraryJobOfTheDrawing(const QString &fileName, const QString &title, DrawnJob &job, int *jobId);

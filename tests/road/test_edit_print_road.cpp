@@ -647,6 +647,160 @@ TEST(EditPrintRoad, AProcessExportedToTheLibraryEngravesAnotherJobWithItsValues)
 
 namespace {
 
+// The name typed into the name row of the secondary dialog shown (a save-as
+// or an export), as the operator types it.
+::testing::AssertionResult typeSecondaryName(JobManagerOperator &op, const QString &name)
+{
+    QQuickItem *nameRow = shownItem(op, QStringLiteral("nameRow"));
+    if (!nameRow)
+        return ::testing::AssertionFailure() << "no name row";
+    QQuickItem *input = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!input && child->inherits("QQuickTextInput") && child->isVisible())
+                input = child;
+            search(child);
+        }
+    };
+    search(nameRow);
+    if (!input)
+        return ::testing::AssertionFailure() << "the name row has no field";
+    op.d.click(RoadShared::standingStill(input));
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        return ::testing::AssertionFailure() << "the name takes no focus";
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : name)
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    if (!QTest::qWaitFor([&] { return input->property("text").toString() == name; }, 5000))
+        return ::testing::AssertionFailure() << "the name shows \"" << input->property("text").toString().toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// The secondary dialog's Save clicked; true once it has closed and gone.
+::testing::AssertionResult saveSecondary(JobManagerOperator &op)
+{
+    QQuickItem *save = op.d.areaButton(true, QStringLiteral("saveButton"));
+    if (!save || !QTest::qWaitFor([&] { return save->isEnabled(); }, 5000)) {
+        op.shot(QStringLiteral("secondary-save-disabled"));
+        return ::testing::AssertionFailure() << "the dialog's Save cannot be clicked";
+    }
+    op.d.click(save);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(true) == DialogTypes::DialogNone && !op.d.area(true)->isVisible(); },
+                         10000))
+        return ::testing::AssertionFailure() << "the dialog stays after Save";
+    return ::testing::AssertionSuccess();
+}
+
+// The visible row of that object name in the secondary area whose "name"
+// is `name`, once it stands still.
+QQuickItem *namedRow(JobManagerOperator &op, const QString &objectName, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!found && child->objectName() == objectName && child->property("name").toString() == name && child->isVisible())
+                found = child;
+            search(child);
+        }
+    };
+    (void)QTest::qWaitFor(
+        [&] {
+            search(op.d.area(true));
+            return found != nullptr;
+        },
+        10000);
+    return found ? RoadShared::standingStill(found) : nullptr;
+}
+
+} // namespace
+
+// Job settings made in one job and exported with "Export Job Settings": its
+// one process split by "Hairlines" (an engrave process for the square, a cut
+// for the hairline frame), the engrave power and the cut's speed set by their
+// sliders. Imported with "Import Job Settings" into another job of such a
+// drawing, as it came in with one process for everything: the machine
+// engraves that job's square with the first job's power and cuts its frame
+// at the first job's speed.
+TEST(EditPrintRoad, JobSettingsExportedFromOneJobPrintAnotherWithTheirValues)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob tuned, other;
+    int tunedId = 0, otherId = 0;
+    // The frame drawn with a hairline, a tenth of a point wide.
+    QByteArray hairline = drawingOnLetter();
+    hairline.replace("0.5 setlinewidth", "0.1 setlinewidth");
+    for (DrawnJob *job : {&tuned, &other}) {
+        const QString name = job == &tuned ? QStringLiteral("preset") : QStringLiteral("preset-user");
+        ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(name + QStringLiteral(".ps"), name, *job, hairline));
+        (job == &tuned ? tunedId : otherId) = addLibraryJob(job->stored, job->stored.drawing, job->filled + job->stroked, {});
+        ASSERT_GT(job == &tuned ? tunedId : otherId, 0);
+    }
+    ASSERT_TRUE(makeCurrentMachine(tuned.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, tunedId, editor));
+    QQuickItem *first = nullptr;
+    ASSERT_EVENTUALLY((first = findItem(editor.dialog, QStringLiteral("processItem"))) && first->isVisible(), 10000);
+    op.d.click(first);
+    QQuickItem *split = nullptr;
+    ASSERT_EVENTUALLY((split = findItem(first, QStringLiteral("splitHairlinesButton"))) && split->isVisible() && split->isEnabled(),
+                      5000);
+    op.d.click(split);
+    ASSERT_EVENTUALLY(processValue(editor, 1, QStringLiteral("processType")).toInt() == 2, 5000)
+        << "the split made no cut; the second process is of type " << processValue(editor, 1, QStringLiteral("processType")).toStdString();
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    const double power = setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.45);
+    ASSERT_GT(power, 0) << "the engrave power did not change";
+    const double cutSpeed = setProcessValueByClick(op, editor, 1, QStringLiteral("Speed"), QStringLiteral("vectorSpeed"), 0.25);
+    ASSERT_GT(cutSpeed, 0) << "the cut's speed did not change";
+    // On the drawing's tab, whose bar has the export.
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    QQuickItem *exportIt = shownItem(op, QStringLiteral("exportSettingsButton"));
+    ASSERT_TRUE(exportIt);
+    op.d.click(exportIt);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogExportJobSettings && op.d.area(true)->isVisible(), 10000);
+    ASSERT_TRUE(typeSecondaryName(op, QStringLiteral("Plywood preset")));
+    op.shot(QStringLiteral("job-settings-export-named"));
+    ASSERT_TRUE(saveSecondary(op));
+    QString exported;
+    ASSERT_EVENTUALLY(!(exported = RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = 'Plywood preset'")))
+                           .isEmpty(),
+                      10000);
+    ASSERT_TRUE(saveAndClose(op));
+
+    ASSERT_TRUE(openTheEditor(op, otherId, editor));
+    QQuickItem *importIt = shownItem(op, QStringLiteral("importSettingsButton"));
+    ASSERT_TRUE(importIt);
+    op.d.click(importIt);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogImportJobSettings && op.d.area(true)->isVisible(), 10000);
+    QQuickItem *preset = namedRow(op, QStringLiteral("importRow"), QStringLiteral("Plywood preset"));
+    ASSERT_TRUE(preset) << "the import does not offer the exported settings; stored: " << exported.toStdString();
+    op.d.click(preset);
+    op.shot(QStringLiteral("job-settings-import-chosen"));
+    ASSERT_TRUE(saveSecondary(op));
+    ASSERT_EVENTUALLY(processValue(editor, 0, QStringLiteral("rasterPower")).toDouble() == power, 5000)
+        << "the engrave process holds power " << processValue(editor, 0, QStringLiteral("rasterPower")).toStdString();
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(other.stored.name, QStringLiteral("job-settings-imported"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "nothing engraved";
+    expectSameBox("engraved", p.engraved, other.square, 1.5);
+    expectSameBox("cut", p.cut, other.frame, 0.5);
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
+    const QList<double> speeds = valuesIn(file, QStringLiteral("ZS([0-9.]+);"));
+    ASSERT_FALSE(speeds.isEmpty()) << "no pen speed";
+    for (double v : speeds)
+        EXPECT_EQ(v, cutSpeed);
+    op.d.closeAll();
+}
+
+namespace {
+
 // A Letter page with an 8 x 8 picture, two inches wide, an inch and a half
 // from the page's top left corner: black in its two left columns, its two
 // bottom rows and a block of two in the middle of its top two rows, white

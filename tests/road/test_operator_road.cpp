@@ -4206,6 +4206,11 @@ void libraryJobOfTheDrawing(const QString &fileName, const QString &title, Drawn
 {
     ::libraryJobOfTheDrawing(fileName, title, job, jobId);
 }
+QByteArray drawingOnLetter() { return kDrawingOnLetter; }
+void printTheDrawingIntoTheSuite(const QString &fileName, const QString &title, DrawnJob &job, const QByteArray &postScript)
+{
+    ::printTheDrawingIntoTheSuite(fileName, title, job, postScript);
+}
 int addLibraryJob(const StoredJob &stored, const QByteArray &drawing, const QStringList &filled,
                   const QStringList &stroked)
 {
