@@ -128,6 +128,14 @@ void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
 
 // The slider of the process value of that title on the Processes tab.
 QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title);
+// The value of the process in that row of the Processes tab set as the
+// operator sets it: the row clicked, then the slider of that title at that
+// fraction of its track; the value the process then holds (its `column`),
+// -1 when none.
+double setProcessValueByClick(JobManagerOperator &op, const OpenedEditor &e, int row, const QString &title,
+                              const QString &column, double fraction);
+// The first visible text field below the item (a titled row's field).
+QQuickItem *textInputIn(QQuickItem *row);
 
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1);
 Printed printed(const QByteArray &file);

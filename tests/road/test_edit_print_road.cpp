@@ -112,15 +112,7 @@ QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
     QQuickItem *row = visibleRow(e, name);
     if (!row)
         return ::testing::AssertionFailure() << "no " << name.toStdString();
-    QQuickItem *input = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!input && child->inherits("QQuickTextInput") && child->isVisible())
-                input = child;
-            search(child);
-        }
-    };
-    search(row);
+    QQuickItem *input = textInputIn(row);
     if (!input)
         return ::testing::AssertionFailure() << name.toStdString() << " has no field";
     // The tab's rows are laid out as it comes up: clicked once, where it
@@ -168,6 +160,22 @@ namespace RoadSteps {
         return ::testing::AssertionFailure() << "the dialog did not close on Save";
     }
     return ::testing::AssertionSuccess();
+}
+
+// The first visible text field below the item (a titled row's field).
+QQuickItem *textInputIn(QQuickItem *row)
+{
+    QQuickItem *input = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!input && child->inherits("QQuickTextInput") && child->isVisible())
+                input = child;
+            search(child);
+        }
+    };
+    if (row)
+        search(row);
+    return input;
 }
 
 } // namespace RoadSteps
@@ -505,148 +513,6 @@ TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
 
 namespace {
 
-// The value of the process in that row of the Processes tab set as the
-// operator sets it: the row clicked, then the slider of that title at that
-// fraction of its track; the value the process then holds, -1 when none.
-double setProcessValueByClick(JobManagerOperator &op, const OpenedEditor &e, int row, const QString &title,
-                              const QString &column, double fraction)
-{
-    QQuickItem *list = shownItem(op, QStringLiteral("processList"));
-    QQuickItem *rowItem = nullptr;
-    if (!list || !QTest::qWaitFor([&] {
-            return (rowItem = findItem(list, QStringLiteral("processListRow%1").arg(row))) && rowItem->isVisible();
-        }, 5000))
-        return -1;
-    op.d.click(rowItem);
-    QQuickItem *slider = nullptr;
-    if (!QTest::qWaitFor([&] {
-            return list->property("currentIndex").toInt() == row && (slider = processValueSlider(e, title))
-                   && slider->isVisible() && slider->width() > 20;
-        }, 5000))
-        return -1;
-    const QString before = processValue(e, row, column);
-    const QPointF at = RoadShared::standingStill(slider)->mapToScene(QPointF(slider->width() * fraction, slider->height() / 2));
-    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    if (!QTest::qWaitFor([&] { return processValue(e, row, column) != before && !processValue(e, row, column).isEmpty(); }, 5000))
-        return -1;
-    return processValue(e, row, column).toDouble();
-}
-
-} // namespace
-
-// The engrave process of one job tuned on the Processes tab and exported to
-// the machine's material library ("Export to Material", a name, Save): the
-// library holds a material of the machine with the process's speed and
-// power, and loaded into another job's engrave process, the machine engraves
-// that job with them.
-TEST(EditPrintRoad, AProcessExportedToTheLibraryEngravesAnotherJobWithItsValues)
-{
-    ASSERT_EDIT_ROAD_READY();
-    DrawnJob tuned, other;
-    int tunedId = 0, otherId = 0;
-    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("tuned.ps"), QStringLiteral("tuned"), tuned, &tunedId));
-    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("other.ps"), QStringLiteral("other"), other, &otherId));
-    // A material folder of the machine to export into (the export offers
-    // none without one).
-    ASSERT_GT(addRow(QStringLiteral("MaterialFolders"), {{QStringLiteral("Name"), QStringLiteral("Hardwoods")},
-                                                        {QStringLiteral("MachineID"), tuned.machineId},
-                                                        {QStringLiteral("ForJobSettings"), 0}}),
-              0);
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, tunedId, editor));
-    ASSERT_TRUE(showEditTab(op, editor, 1));
-    const double power = setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.35);
-    ASSERT_GT(power, 0) << "the engrave power did not change";
-    const double speed = setProcessValueByClick(op, editor, 0, QStringLiteral("Speed"), QStringLiteral("rasterSpeed"), 0.7);
-    ASSERT_GT(speed, 0) << "the engrave speed did not change";
-    QQuickItem *exportIt = shownItem(op, QStringLiteral("exportButton"));
-    ASSERT_TRUE(exportIt) << "no export on the engrave process";
-    op.d.click(exportIt);
-    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogExportMaterialFromProcess && op.d.area(true)->isVisible(),
-                      10000);
-    QQuickItem *nameRow = shownItem(op, QStringLiteral("nameRow"));
-    ASSERT_TRUE(nameRow);
-    QQuickItem *nameInput = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!nameInput && child->inherits("QQuickTextInput") && child->isVisible())
-                nameInput = child;
-            search(child);
-        }
-    };
-    search(nameRow);
-    ASSERT_TRUE(nameInput);
-    op.d.click(RoadShared::standingStill(nameInput));
-    ASSERT_EVENTUALLY(nameInput->hasActiveFocus(), 5000);
-    for (const QChar c : QStringLiteral("Oak 6 mm"))
-        QTest::keyClick(op.window->view(), c.toLatin1());
-    ASSERT_EVENTUALLY(nameInput->property("text").toString() == QLatin1String("Oak 6 mm"), 5000);
-    op.shot(QStringLiteral("material-export-named"));
-    QQuickItem *save = op.d.areaButton(true, QStringLiteral("saveButton"));
-    ASSERT_TRUE(save);
-    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked: no material folder is offered";
-    op.d.click(save);
-    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNone && !op.d.area(true)->isVisible(), 10000);
-    // In the library, the machine's.
-    QString exported;
-    ASSERT_EVENTUALLY(!(exported = RoadShared::sql(QStringLiteral("SELECT MachineID || '|' || ProcessSettings FROM Settings "
-                                                                  "WHERE Name = 'Oak 6 mm'"))).isEmpty(),
-                      10000);
-    EXPECT_EQ(exported.section(QLatin1Char('|'), 0, 0).toInt(), tuned.machineId) << exported.toStdString();
-    const QString processes = exported.section(QLatin1Char('|'), 1);
-    EXPECT_EQ(firstProcessValue(processes, QStringLiteral("rasterPower")).toDouble(), power) << processes.toStdString();
-    EXPECT_EQ(firstProcessValue(processes, QStringLiteral("rasterSpeed")).toDouble(), speed) << processes.toStdString();
-    ASSERT_TRUE(saveAndClose(op));
-
-    // The other job takes it.
-    ASSERT_TRUE(openTheEditor(op, otherId, editor));
-    ASSERT_TRUE(showEditTab(op, editor, 1));
-    QQuickItem *list = shownItem(op, QStringLiteral("processList"));
-    ASSERT_TRUE(list);
-    QQuickItem *row = nullptr;
-    ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(), 5000);
-    op.d.click(row);
-    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000);
-    QQuickItem *import = shownItem(op, QStringLiteral("importButton"));
-    ASSERT_TRUE(import);
-    op.d.click(import);
-    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogImportMaterialEngrave, 10000);
-    QQuickItem *oak = nullptr;
-    std::function<void(QQuickItem *)> findOak = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!oak && child->objectName() == QLatin1String("importRow") && child->property("name").toString() == QLatin1String("Oak 6 mm")
-                && child->isVisible())
-                oak = child;
-            findOak(child);
-        }
-    };
-    ASSERT_EVENTUALLY((findOak(op.d.area(true)), oak != nullptr), 10000) << "the library does not offer the exported material";
-    op.d.click(RoadShared::standingStill(oak));
-    op.shot(QStringLiteral("material-exported-chosen"));
-    QQuickItem *importIt = op.d.areaButton(true, QStringLiteral("saveButton"));
-    ASSERT_TRUE(importIt);
-    op.d.click(importIt);
-    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNone, 10000);
-    ASSERT_EVENTUALLY(processValue(editor, 0, QStringLiteral("rasterPower")).toDouble() == power, 5000)
-        << "the process holds power " << processValue(editor, 0, QStringLiteral("rasterPower")).toStdString();
-    ASSERT_TRUE(showEditTab(op, editor, 0));
-    NextPrint next;
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    const QByteArray file = next.take(other.stored.name, QStringLiteral("material-exported"));
-    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
-    const Printed p = printed(file);
-    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_GT(p.dots, 0);
-    expectSameBox("engraved", p.engraved, other.square, 1.5);
-    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
-    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S")), QList<double>{speed});
-    op.d.closeAll();
-}
-
-namespace {
-
 // The name typed into the name row of the secondary dialog shown (a save-as
 // or an export), as the operator types it.
 ::testing::AssertionResult typeSecondaryName(JobManagerOperator &op, const QString &name)
@@ -654,15 +520,7 @@ namespace {
     QQuickItem *nameRow = shownItem(op, QStringLiteral("nameRow"));
     if (!nameRow)
         return ::testing::AssertionFailure() << "no name row";
-    QQuickItem *input = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!input && child->inherits("QQuickTextInput") && child->isVisible())
-                input = child;
-            search(child);
-        }
-    };
-    search(nameRow);
+    QQuickItem *input = textInputIn(nameRow);
     if (!input)
         return ::testing::AssertionFailure() << "the name row has no field";
     op.d.click(RoadShared::standingStill(input));
@@ -713,6 +571,89 @@ QQuickItem *namedRow(JobManagerOperator &op, const QString &objectName, const QS
 }
 
 } // namespace
+
+// The engrave process of one job tuned on the Processes tab and exported to
+// the machine's material library ("Export to Material", a name, Save): the
+// library holds a material of the machine with the process's speed and
+// power, and loaded into another job's engrave process, the machine engraves
+// that job with them.
+TEST(EditPrintRoad, AProcessExportedToTheLibraryEngravesAnotherJobWithItsValues)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob tuned, other;
+    int tunedId = 0, otherId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("tuned.ps"), QStringLiteral("tuned"), tuned, &tunedId));
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("other.ps"), QStringLiteral("other"), other, &otherId));
+    // A material folder of the machine to export into (the export offers
+    // none without one).
+    ASSERT_GT(addRow(QStringLiteral("MaterialFolders"), {{QStringLiteral("Name"), QStringLiteral("Hardwoods")},
+                                                        {QStringLiteral("MachineID"), tuned.machineId},
+                                                        {QStringLiteral("ForJobSettings"), 0}}),
+              0);
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, tunedId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    const double power = setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.35);
+    ASSERT_GT(power, 0) << "the engrave power did not change";
+    const double speed = setProcessValueByClick(op, editor, 0, QStringLiteral("Speed"), QStringLiteral("rasterSpeed"), 0.7);
+    ASSERT_GT(speed, 0) << "the engrave speed did not change";
+    QQuickItem *exportIt = shownItem(op, QStringLiteral("exportButton"));
+    ASSERT_TRUE(exportIt) << "no export on the engrave process";
+    op.d.click(exportIt);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogExportMaterialFromProcess && op.d.area(true)->isVisible(),
+                      10000);
+    ASSERT_TRUE(typeSecondaryName(op, QStringLiteral("Oak 6 mm")));
+    op.shot(QStringLiteral("material-export-named"));
+    ASSERT_TRUE(saveSecondary(op)) << "no material folder is offered";
+    // In the library, the machine's.
+    QString exported;
+    ASSERT_EVENTUALLY(!(exported = RoadShared::sql(QStringLiteral("SELECT MachineID || '|' || ProcessSettings FROM Settings "
+                                                                  "WHERE Name = 'Oak 6 mm'"))).isEmpty(),
+                      10000);
+    EXPECT_EQ(exported.section(QLatin1Char('|'), 0, 0).toInt(), tuned.machineId) << exported.toStdString();
+    const QString processes = exported.section(QLatin1Char('|'), 1);
+    EXPECT_EQ(firstProcessValue(processes, QStringLiteral("rasterPower")).toDouble(), power) << processes.toStdString();
+    EXPECT_EQ(firstProcessValue(processes, QStringLiteral("rasterSpeed")).toDouble(), speed) << processes.toStdString();
+    ASSERT_TRUE(saveAndClose(op));
+
+    // The other job takes it.
+    ASSERT_TRUE(openTheEditor(op, otherId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    QQuickItem *list = shownItem(op, QStringLiteral("processList"));
+    ASSERT_TRUE(list);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(), 5000);
+    op.d.click(row);
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000);
+    QQuickItem *import = shownItem(op, QStringLiteral("importButton"));
+    ASSERT_TRUE(import);
+    op.d.click(import);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogImportMaterialEngrave, 10000);
+    QQuickItem *oak = namedRow(op, QStringLiteral("importRow"), QStringLiteral("Oak 6 mm"));
+    ASSERT_TRUE(oak) << "the library does not offer the exported material";
+    op.d.click(oak);
+    op.shot(QStringLiteral("material-exported-chosen"));
+    QQuickItem *importIt = op.d.areaButton(true, QStringLiteral("saveButton"));
+    ASSERT_TRUE(importIt);
+    op.d.click(importIt);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNone, 10000);
+    ASSERT_EVENTUALLY(processValue(editor, 0, QStringLiteral("rasterPower")).toDouble() == power, 5000)
+        << "the process holds power " << processValue(editor, 0, QStringLiteral("rasterPower")).toStdString();
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(other.stored.name, QStringLiteral("material-exported"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("engraved", p.engraved, other.square, 1.5);
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S")), QList<double>{speed});
+    op.d.closeAll();
+}
 
 // Job settings made in one job and exported with "Export Job Settings": its
 // one process split by "Hairlines" (an engrave process for the square, a cut

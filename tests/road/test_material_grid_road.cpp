@@ -104,15 +104,7 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item)
     QQuickItem *row = shownBelow(dialog, name);
     if (!row)
         return ::testing::AssertionFailure() << "no " << name.toStdString();
-    QQuickItem *input = row->inherits("QQuickTextInput") ? row : nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!input && child->inherits("QQuickTextInput") && child->isVisible())
-                input = child;
-            search(child);
-        }
-    };
-    search(row);
+    QQuickItem *input = row->inherits("QQuickTextInput") ? row : textInputIn(row);
     if (!input)
         return ::testing::AssertionFailure() << name.toStdString() << " has no field";
     if (!scrolledTo(op, input))
@@ -207,6 +199,15 @@ QQuickItem *shownWithText(QQuickItem *from, const QString &name, const QString &
         },
         10000);
     return found ? RoadShared::standingStill(found) : nullptr;
+}
+
+// The job list's tab clicked; the scene's root.
+QQuickItem *jobListShown(JobManagerOperator &op)
+{
+    QQuickItem *root = jobManager()->view()->rootObject();
+    if (QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1")))
+        op.d.click(RoadShared::standingStill(tab));
+    return root;
 }
 
 // The group row (as `findGroup` finds it) opened by a click on its bar, its
@@ -337,12 +338,8 @@ TEST(MaterialGridRoad, AGridMadeInTheTestGridDialogIsCutCellByCellWithEachCellsS
     op.d.closeAll();
     QmlJobModel *jobs = ListManager::inst()->jobsModel();
     ASSERT_TRUE(jobs);
-    QQuickItem *root = jobManager()->view()->rootObject();
-    QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1"));
-    ASSERT_TRUE(tab) << "no job list tab";
-    op.d.click(RoadShared::standingStill(tab));
     QQuickItem *dialog = nullptr;
-    ASSERT_TRUE(openTheGenerator(op, [&] { return shownBelow(root, QStringLiteral("groupRow")); }, &dialog));
+    ASSERT_TRUE(openTheGenerator(op, [&] { return shownBelow(jobListShown(op), QStringLiteral("groupRow")); }, &dialog));
     const QString name = QStringLiteral("Birch test grid");
     int jobId = 0;
     ASSERT_TRUE(designAndSave(op, dialog, name, &jobId));
@@ -415,10 +412,7 @@ TEST(MaterialGridRoad, AGridGeneratedFromASubfolderIsStoredAndListedInIt)
 
     JobManagerOperator op;
     op.d.closeAll();
-    QQuickItem *root = jobManager()->view()->rootObject();
-    QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1"));
-    ASSERT_TRUE(tab) << "no job list tab";
-    op.d.click(RoadShared::standingStill(tab));
+    QQuickItem *root = jobListShown(op);
     QQuickItem *wood = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Wood"));
     ASSERT_TRUE(wood) << "the folder list shows no Wood";
     op.d.click(wood);
@@ -447,12 +441,8 @@ TEST(MaterialGridRoad, AnEngravedGridEngravesEachCellWithItsOwnSettings)
     ASSERT_GRID_ROAD_READY();
     JobManagerOperator op;
     op.d.closeAll();
-    QQuickItem *root = jobManager()->view()->rootObject();
-    QQuickItem *tab = findItem(root, QStringLiteral("tabArea_1"));
-    ASSERT_TRUE(tab) << "no job list tab";
-    op.d.click(RoadShared::standingStill(tab));
     QQuickItem *dialog = nullptr;
-    ASSERT_TRUE(openTheGenerator(op, [&] { return shownBelow(root, QStringLiteral("groupRow")); }, &dialog));
+    ASSERT_TRUE(openTheGenerator(op, [&] { return shownBelow(jobListShown(op), QStringLiteral("groupRow")); }, &dialog));
     const QString name = QStringLiteral("Engraved test grid");
     int jobId = 0;
     ASSERT_TRUE(designAndSave(op, dialog, name, &jobId, "Engrave"));

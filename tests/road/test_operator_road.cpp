@@ -2787,6 +2787,43 @@ QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title)
     return nullptr;
 }
 
+// A value of the process in that row of the job edit dialog's process model.
+QString processValueOf(const OpenedEditor &e, int row, const QString &column)
+{
+    QObject *processes = e.dialog->property("processModel").value<QObject *>();
+    QVariant v;
+    if (processes)
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
+                                  Q_ARG(QString, column));
+    return v.toString();
+}
+
+double setProcessValueByClick(JobManagerOperator &op, const OpenedEditor &e, int row, const QString &title,
+                              const QString &column, double fraction)
+{
+    QQuickItem *page = findItem(e.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
+    QQuickItem *rowItem = nullptr;
+    if (!list || !QTest::qWaitFor([&] {
+            return (rowItem = findItem(list, QStringLiteral("processListRow%1").arg(row))) && rowItem->isVisible();
+        }, 5000))
+        return -1;
+    op.d.click(RoadShared::standingStill(rowItem));
+    QQuickItem *slider = nullptr;
+    if (!QTest::qWaitFor([&] {
+            return list->property("currentIndex").toInt() == row && (slider = processValueSlider(e, title))
+                   && slider->isVisible() && slider->width() > 20;
+        }, 5000))
+        return -1;
+    const QString before = processValueOf(e, row, column);
+    const QPointF at = RoadShared::standingStill(slider)->mapToScene(QPointF(slider->width() * fraction, slider->height() / 2));
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    if (!QTest::qWaitFor([&] { return processValueOf(e, row, column) != before && !processValueOf(e, row, column).isEmpty(); },
+                         5000))
+        return -1;
+    return processValueOf(e, row, column).toDouble();
+}
+
 // The numbers that follow `pattern`'s one capture in a print file.
 QList<double> valuesIn(const QByteArray &file, const QString &pattern)
 {
@@ -2829,30 +2866,8 @@ TEST(OperatorRoad, LaserValuesSetOnTheProcessesTabAreTheMachinesValues)
                                   Q_ARG(QString, column));
         return v.toString();
     };
-    // A click on the process's row, then on the slider at that fraction of
-    // its track; the value the process then holds.
-    QQuickItem *page = findItem(editor.dialog, QStringLiteral("processesPage"));
-    ASSERT_TRUE(page);
-    auto setByClick = [&](int row, const QString &title, const QString &column, double fraction) -> double {
-        QQuickItem *rowItem = nullptr;
-        QQuickItem *list = findItem(page, QStringLiteral("processList"));
-        if (!list || !QTest::qWaitFor([&] {
-                return (rowItem = findItem(list, QStringLiteral("processListRow%1").arg(row))) && rowItem->isVisible();
-            }, 5000))
-            return -1;
-        op.d.click(rowItem);
-        QQuickItem *slider = nullptr;
-        if (!QTest::qWaitFor([&] {
-                return list->property("currentIndex").toInt() == row && (slider = processValueSlider(editor, title))
-                       && slider->isVisible() && slider->width() > 20;
-            }, 5000))
-            return -1;
-        const QString before = stored(row, column);
-        const QPointF at = slider->mapToScene(QPointF(slider->width() * fraction, slider->height() / 2));
-        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-        if (!QTest::qWaitFor([&] { return stored(row, column) != before && !stored(row, column).isEmpty(); }, 5000))
-            return -1;
-        return stored(row, column).toDouble();
+    auto setByClick = [&](int row, const QString &title, const QString &column, double fraction) {
+        return setProcessValueByClick(op, editor, row, title, column, fraction);
     };
     const double cutPower = setByClick(1, QStringLiteral("Power"), QStringLiteral("vectorPower"), 0.6);
     ASSERT_GT(cutPower, 0) << "the vector process's power did not change; it holds " << stored(1, "vectorPower").toStdString();
@@ -4269,5 +4284,10 @@ void expectSameBox(const char *what, const QRectF &got, const QRectF &expected, 
 bool sameRect(const QRectF &a, const QRectF &b, double tolerance) { return ::sameRect(a, b, tolerance); }
 std::string inches(const QRectF &r) { return ::inches(r); }
 QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title) { return ::processValueSlider(e, title); }
+double setProcessValueByClick(JobManagerOperator &op, const OpenedEditor &e, int row, const QString &title,
+                              const QString &column, double fraction)
+{
+    return ::setProcessValueByClick(op, e, row, title, column, fraction);
+}
 
 } // namespace RoadSteps
