@@ -136,6 +136,14 @@ double setProcessValueByClick(JobManagerOperator &op, const OpenedEditor &e, int
                               const QString &column, double fraction);
 // The first visible text field below the item (a titled row's field).
 QQuickItem *textInputIn(QQuickItem *row);
+// Text typed into that field of `row` as the operator types it: a click in
+// it, everything there selected and replaced, and Tab to leave it; then
+// `row` shows the text. The field is clicked once, where it stands on
+// screen: a click that missed may have opened a drop-down under it, and
+// another would choose in that.
+::testing::AssertionResult typeIntoField(JobManagerOperator &op, QQuickItem *row, QQuickItem *input, const QString &text);
+// A value of the process in that row of the job edit dialog's process model.
+QString processValue(const OpenedEditor &e, int row, const QString &column);
 
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1);
 Printed printed(const QByteArray &file);

@@ -115,22 +115,8 @@ QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
     QQuickItem *input = textInputIn(row);
     if (!input)
         return ::testing::AssertionFailure() << name.toStdString() << " has no field";
-    // The tab's rows are laid out as it comes up: clicked once, where it
-    // stands on screen. A click that missed is not made good by another: the
-    // one that missed may have opened a drop-down under it, and the next
-    // would choose in that.
-    RoadShared::standingStill(input);
-    op.d.click(input);
-    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
-        return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text)
-        QTest::keyClick(op.window->view(), c.toLatin1());
-    QTest::keyClick(op.window->view(), Qt::Key_Tab);
-    if (!QTest::qWaitFor([&] { return row->property("text").toString() == text; }, 5000))
-        return ::testing::AssertionFailure() << name.toStdString() << " shows \"" << row->property("text").toString().toStdString()
-                                             << "\"";
-    return ::testing::AssertionSuccess();
+    const ::testing::AssertionResult typed = typeIntoField(op, row, input, text);
+    return typed ? typed : ::testing::AssertionFailure() << name.toStdString() << ": " << typed.message();
 }
 
 // A tab of the job edit dialog clicked; true once it shows.
@@ -176,6 +162,20 @@ QQuickItem *textInputIn(QQuickItem *row)
     if (row)
         search(row);
     return input;
+}
+
+::testing::AssertionResult typeIntoField(JobManagerOperator &op, QQuickItem *row, QQuickItem *input, const QString &text)
+{
+    op.d.click(RoadShared::standingStill(input));
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        return ::testing::AssertionFailure() << "takes no focus";
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    QTest::keyClick(op.window->view(), Qt::Key_Tab);
+    if (!QTest::qWaitFor([&] { return row->property("text").toString() == text; }, 5000))
+        return ::testing::AssertionFailure() << "shows \"" << row->property("text").toString().toStdString() << "\"";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace RoadSteps
@@ -360,16 +360,6 @@ TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
 
 namespace {
 
-// A value of a row of the dialog's process model.
-QString processValue(const OpenedEditor &e, int row, const QString &column)
-{
-    QObject *processes = e.dialog->property("processModel").value<QObject *>();
-    QVariant v;
-    if (processes)
-        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
-                                  Q_ARG(QString, column));
-    return v.toString();
-}
 
 // The first visible item of that object name in the window's dialog areas.
 QQuickItem *shownItem(JobManagerOperator &op, const QString &name)
@@ -389,6 +379,28 @@ QQuickItem *shownItem(JobManagerOperator &op, const QString &name)
         },
         10000);
     return found ? RoadShared::standingStill(found) : nullptr;
+}
+
+// The engrave process (the first row) chosen on the Processes tab and its
+// "Import Material Settings" clicked: the material import shown.
+::testing::AssertionResult openTheEngraveMaterialImport(JobManagerOperator &op, const OpenedEditor &e)
+{
+    if (!showEditTab(op, e, 1))
+        return ::testing::AssertionFailure() << "the Processes tab does not show";
+    QQuickItem *list = shownItem(op, QStringLiteral("processList"));
+    QQuickItem *row = nullptr;
+    if (!list || !QTest::qWaitFor([&] { return (row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(); }, 5000))
+        return ::testing::AssertionFailure() << "no process list";
+    op.d.click(row);
+    if (!QTest::qWaitFor([&] { return list->property("currentIndex").toInt() == 0; }, 5000))
+        return ::testing::AssertionFailure() << "the engrave process is not chosen";
+    QQuickItem *import = shownItem(op, QStringLiteral("importButton"));
+    if (!import)
+        return ::testing::AssertionFailure() << "no material import on the engrave process";
+    op.d.click(import);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(true) == DialogTypes::DialogImportMaterialEngrave; }, 10000))
+        return ::testing::AssertionFailure() << "the material import does not show";
+    return ::testing::AssertionSuccess();
 }
 
 // A number of a process of a stored process list ("<process ...
@@ -448,17 +460,7 @@ TEST(EditPrintRoad, AMaterialLoadedIntoAProcessIsWhatTheMachineEngravesWith)
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    ASSERT_TRUE(showEditTab(op, editor, 1));
-    QQuickItem *list = shownItem(op, QStringLiteral("processList"));
-    ASSERT_TRUE(list);
-    QQuickItem *row = nullptr;
-    ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(), 5000);
-    op.d.click(row);
-    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000);
-    QQuickItem *import = shownItem(op, QStringLiteral("importButton"));
-    ASSERT_TRUE(import) << "no material import on the engrave process";
-    op.d.click(import);
-    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogImportMaterialEngrave, 10000);
+    ASSERT_TRUE(openTheEngraveMaterialImport(op, editor));
     QQuickItem *material = shownItem(op, QStringLiteral("importRow"));
     ASSERT_TRUE(material) << "the library lists no engrave material for the machine";
     op.d.click(material);
@@ -620,17 +622,7 @@ TEST(EditPrintRoad, AProcessExportedToTheLibraryEngravesAnotherJobWithItsValues)
 
     // The other job takes it.
     ASSERT_TRUE(openTheEditor(op, otherId, editor));
-    ASSERT_TRUE(showEditTab(op, editor, 1));
-    QQuickItem *list = shownItem(op, QStringLiteral("processList"));
-    ASSERT_TRUE(list);
-    QQuickItem *row = nullptr;
-    ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(), 5000);
-    op.d.click(row);
-    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000);
-    QQuickItem *import = shownItem(op, QStringLiteral("importButton"));
-    ASSERT_TRUE(import);
-    op.d.click(import);
-    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogImportMaterialEngrave, 10000);
+    ASSERT_TRUE(openTheEngraveMaterialImport(op, editor));
     QQuickItem *oak = namedRow(op, QStringLiteral("importRow"), QStringLiteral("Oak 6 mm"));
     ASSERT_TRUE(oak) << "the library does not offer the exported material";
     op.d.click(oak);

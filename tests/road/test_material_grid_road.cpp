@@ -109,19 +109,10 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item)
         return ::testing::AssertionFailure() << name.toStdString() << " has no field";
     if (!scrolledTo(op, input))
         return ::testing::AssertionFailure() << name.toStdString() << " cannot be scrolled to";
-    op.d.click(RoadShared::standingStill(input));
-    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000)) {
-        op.shot(QStringLiteral("test-grid-no-focus-") + name);
-        return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
-    }
-    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text)
-        QTest::keyClick(op.window->view(), c.toLatin1());
-    QTest::keyClick(op.window->view(), Qt::Key_Tab);
-    if (!QTest::qWaitFor([&] { return row->property("text").toString() == text; }, 5000))
-        return ::testing::AssertionFailure() << name.toStdString() << " shows \"" << row->property("text").toString().toStdString()
-                                             << "\"";
-    return ::testing::AssertionSuccess();
+    const ::testing::AssertionResult typed = typeIntoField(op, row, input, text);
+    if (!typed)
+        op.shot(QStringLiteral("test-grid-not-typed-") + name);
+    return typed ? typed : ::testing::AssertionFailure() << name.toStdString() << ": " << typed.message();
 }
 
 // An entry of a drop-down of the dialog chosen as the operator chooses it:

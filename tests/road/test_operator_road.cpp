@@ -2787,7 +2787,6 @@ QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title)
     return nullptr;
 }
 
-// A value of the process in that row of the job edit dialog's process model.
 QString processValueOf(const OpenedEditor &e, int row, const QString &column)
 {
     QObject *processes = e.dialog->property("processModel").value<QObject *>();
@@ -2860,12 +2859,7 @@ TEST(OperatorRoad, LaserValuesSetOnTheProcessesTabAreTheMachinesValues)
     ASSERT_TRUE(tab);
     op.d.click(tab);
     ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
-    auto stored = [&](int row, const QString &column) {
-        QVariant v;
-        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
-                                  Q_ARG(QString, column));
-        return v.toString();
-    };
+    auto stored = [&](int row, const QString &column) { return processValueOf(editor, row, column); };
     auto setByClick = [&](int row, const QString &title, const QString &column, double fraction) {
         return setProcessValueByClick(op, editor, row, title, column, fraction);
     };
@@ -4289,5 +4283,6 @@ double setProcessValueByClick(JobManagerOperator &op, const OpenedEditor &e, int
 {
     return ::setProcessValueByClick(op, e, row, title, column, fraction);
 }
+QString processValue(const OpenedEditor &e, int row, const QString &column) { return ::processValueOf(e, row, column); }
 
 } // namespace RoadSteps
