@@ -201,6 +201,19 @@ QQuickItem *jobListShown(JobManagerOperator &op)
     return root;
 }
 
+// The job list shown with the "Uncategorized Jobs" folder clicked in the
+// folder column (where the jobs printed into the suite arrive); the group of
+// its own jobs, or null.
+QQuickItem *uncategorizedGroup(JobManagerOperator &op)
+{
+    QQuickItem *root = jobListShown(op);
+    if (QQuickItem *folder = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Uncategorized Jobs")))
+        op.d.click(folder);
+    if (!QTest::qWaitFor([] { return ListManager::inst()->jobFolderModel()->currentId() == 0; }, 5000))
+        return nullptr;
+    return shownWithText(root, QStringLiteral("groupRow"), QStringLiteral("Uncategorized Jobs"));
+}
+
 // The group row (as `findGroup` finds it) opened by a click on its bar, its
 // "Generate" clicked, and the test-grid dialog shown in the dialog frame;
 // the dialog's area. A list read again meanwhile replaces its rows: the
@@ -308,38 +321,16 @@ std::string storedPlace(int jobId)
     return ::testing::AssertionSuccess();
 }
 
-#define ASSERT_GRID_ROAD_READY()                                                                                   \
-    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
-    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
-        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString();                     \
-    ASSERT_GT(shopLaserId(), 0) << "no machine printing through the raw queue was added";                         \
-    ASSERT_TRUE(makeCurrentMachine(shopLaserId()))
-
-} // namespace
-
-// A vector grid of three speeds across and two powers down, made in the
-// test-grid dialog from the group of the job list's folder: the job it
-// makes is listed there, and its Quick Print cuts each of the six cells
-// once, where the job's drawing has it, with its column's speed and its
-// row's power.
-TEST(MaterialGridRoad, AGridMadeInTheTestGridDialogIsCutCellByCellWithEachCellsSettings)
+// Every cell of a vector grid of three speeds (10 to 90) across and two
+// powers (20 to 60) down cut once by the print file, where the drawing has
+// it (`cells`, points) moved by `shift` (points), with its column's speed and
+// its row's power, and nothing else cut.
+void expectEveryCellCut(const QByteArray &file, std::map<QString, QRectF> cells, const QPointF &shift)
 {
-    ASSERT_GRID_ROAD_READY();
-    JobManagerOperator op;
-    op.d.closeAll();
-    QmlJobModel *jobs = ListManager::inst()->jobsModel();
-    ASSERT_TRUE(jobs);
-    QQuickItem *dialog = nullptr;
-    ASSERT_TRUE(openTheGenerator(op, [&] { return shownBelow(jobListShown(op), QStringLiteral("groupRow")); }, &dialog));
-    const QString name = QStringLiteral("Birch test grid");
-    int jobId = 0;
-    ASSERT_TRUE(designAndSave(op, dialog, name, &jobId));
     const QList<double> speeds{10, 50, 90}, powers{20, 60};
-
-    QByteArray file;
-    std::map<QString, QRectF> cells;
-    ASSERT_TRUE(printedFromTheList(op, jobId, name, QStringLiteral("test-grid"), &file, &cells));
-    EXPECT_EQ(cells.size(), size_t(speeds.size() * powers.size()));
+    ASSERT_EQ(cells.size(), size_t(speeds.size() * powers.size()));
+    for (auto &entry : cells)
+        entry.second.translate(shift);
     const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
     EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
@@ -375,6 +366,39 @@ TEST(MaterialGridRoad, AGridMadeInTheTestGridDialogIsCutCellByCellWithEachCellsS
         EXPECT_TRUE(used[i]) << "a stroke outside every cell at "
                              << inches(QRectF(decoded.strokes[i].boundingRect().topLeft() * 72.0,
                                               decoded.strokes[i].boundingRect().bottomRight() * 72.0));
+}
+
+#define ASSERT_GRID_ROAD_READY()                                                                                   \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString();                     \
+    ASSERT_GT(shopLaserId(), 0) << "no machine printing through the raw queue was added";                         \
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()))
+
+} // namespace
+
+// A vector grid of three speeds across and two powers down, made in the
+// test-grid dialog from the group of the job list's folder: the job it
+// makes is listed there, and its Quick Print cuts each of the six cells
+// once, where the job's drawing has it, with its column's speed and its
+// row's power.
+TEST(MaterialGridRoad, AGridMadeInTheTestGridDialogIsCutCellByCellWithEachCellsSettings)
+{
+    ASSERT_GRID_ROAD_READY();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    ASSERT_TRUE(jobs);
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    const QString name = QStringLiteral("Birch test grid");
+    int jobId = 0;
+    ASSERT_TRUE(designAndSave(op, dialog, name, &jobId));
+
+    QByteArray file;
+    std::map<QString, QRectF> cells;
+    ASSERT_TRUE(printedFromTheList(op, jobId, name, QStringLiteral("test-grid"), &file, &cells));
+    ASSERT_NO_FATAL_FAILURE(expectEveryCellCut(file, cells, QPointF()));
     op.d.closeAll();
 }
 
@@ -433,7 +457,7 @@ TEST(MaterialGridRoad, AnEngravedGridEngravesEachCellWithItsOwnSettings)
     JobManagerOperator op;
     op.d.closeAll();
     QQuickItem *dialog = nullptr;
-    ASSERT_TRUE(openTheGenerator(op, [&] { return shownBelow(jobListShown(op), QStringLiteral("groupRow")); }, &dialog));
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
     const QString name = QStringLiteral("Engraved test grid");
     int jobId = 0;
     ASSERT_TRUE(designAndSave(op, dialog, name, &jobId, "Engrave"));
@@ -488,4 +512,41 @@ TEST(MaterialGridRoad, AnEngravedGridEngravesEachCellWithItsOwnSettings)
         for (const auto &[y, times] : engraved[id].timesAt)
             ASSERT_EQ(times, 1) << "the row at " << y << " is engraved " << times << " times";
     }
+}
+
+// The grid's job opened in the job edit dialog, everything moved across the
+// table and Quick Print clicked there: the machine cuts each cell where the
+// editor moved it, still with its own column's speed and row's power.
+TEST(MaterialGridRoad, AGridMovedInTheEditorIsCutWhereItWasMovedWithEachCellsSettings)
+{
+    ASSERT_GRID_ROAD_READY();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    const QString name = QStringLiteral("Moved test grid");
+    int jobId = 0;
+    ASSERT_TRUE(designAndSave(op, dialog, name, &jobId));
+    QByteArray stored;
+    std::map<QString, QRectF> cells;
+    // The cells as generated (the print from the list also checks them).
+    ASSERT_TRUE(printedFromTheList(op, jobId, name, QStringLiteral("test-grid-before-move"), &stored, &cells));
+
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 6.0, &before));
+    const QPointF shift((6.0 - before.center().x()) * 72.0, 0);
+    ASSERT_GT(std::abs(shift.x()), 72.0) << "the grid hardly moved";
+    op.shot(QStringLiteral("test-grid-moved"));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "the machine got no print of the moved grid";
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/test-grid-moved.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(files.front());
+    ASSERT_NO_FATAL_FAILURE(expectEveryCellCut(files.front(), cells, shift));
+    op.d.closeAll();
 }
