@@ -140,6 +140,7 @@ public slots:
     void updateMaterialListSaveAndBringToTop(EntryStructure entry);
     void updateMaterialListAdd(EntryStructure entry);
     void newJobReady(int jobId);
+    void newJobNotStored();
     // False when the drawing could not be stored (its row gone, or the
     // database refused the write).
     bool saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData);

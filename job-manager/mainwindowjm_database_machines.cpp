@@ -6,6 +6,7 @@
 #include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
 #include "common/database/settingstable.h"
+#include "common/messages/messagedialog.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -119,6 +120,16 @@ void MainWindowJM::newJobReady(int jobId)
         return;
     }
     updateJobListCheck(jobs->structure());
+}
+
+void MainWindowJM::newJobNotStored()
+{
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Warning, tr("Warning"),
+        tr("The test grid could not be saved to the database as a job. Another program may be using the database, "
+           "or the disk may be full.")
+            + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 bool MainWindowJM::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData)

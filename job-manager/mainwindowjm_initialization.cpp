@@ -88,6 +88,8 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     connect(manager, &QmlManager::signal_printFirmwareFile, this, &MainWindowJM::printFirmwareFileToMachine);
     connect(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded, this,
             &MainWindowJM::newJobReady);
+    connect(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationNotStored, this,
+            &MainWindowJM::newJobNotStored);
     qRegisterMetaType<MdnsInfoModel *>("MdnsInfoModel");
     mdnsInfoModel = makeMdnsModel();
     context->setContextProperty(QStringLiteral("mdnsModel"), mdnsInfoModel.get());

@@ -61,6 +61,7 @@ public:
 
 signals:
     void settingsGenerationSucceeded(int jobId);
+    void settingsGenerationNotStored();
 
 public slots:
     static double defaultValueForVaryType(SettingsGenerator::VaryType vary, Machine::MachineType machineType,

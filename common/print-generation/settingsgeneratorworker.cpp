@@ -44,6 +44,8 @@ void SettingsGeneratorWorker::installAsStarter()
                                                    elementSizeX, elementSizeY, gridSpacingX, gridSpacingY, gridCountX, gridCountY);
         QObject::connect(worker, &SettingsGeneratorWorker::settingsGenerationSucceeded, generator,
                          &SettingsGenerator::settingsGenerationSucceeded);
+        QObject::connect(worker, &SettingsGeneratorWorker::settingsGenerationNotStored, generator,
+                         &SettingsGenerator::settingsGenerationNotStored);
         worker->start();
     });
 }
@@ -66,8 +68,12 @@ void SettingsGeneratorWorker::run()
     if (!generated.success)
         return;
     const int jobId = saveDatabaseEntries(generated);
-    if (jobId == -1)
+    if (jobId == -1) {
+        // The dialog is closed and no job comes: the operator is told, or the
+        // grid would be gone without a word.
+        emit settingsGenerationNotStored();
         return;
+    }
     emit settingsGenerationSucceeded(jobId);
 }
 

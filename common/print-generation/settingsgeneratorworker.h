@@ -47,6 +47,9 @@ public:
 
 signals:
     void settingsGenerationSucceeded(int jobId);
+    // The grid was generated but its job could not be stored (the database
+    // held by the other program, the disk full).
+    void settingsGenerationNotStored();
 
 protected:
     void run() override;

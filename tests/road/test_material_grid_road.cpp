@@ -21,11 +21,15 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+#include "common/database/databasenames.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QQuickItem>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <QWheelEvent>
@@ -548,5 +552,38 @@ TEST(MaterialGridRoad, AGridMovedInTheEditorIsCutWhereItWasMovedWithEachCellsSet
     if (keep.open(QIODevice::WriteOnly))
         keep.write(files.front());
     ASSERT_NO_FATAL_FAILURE(expectEveryCellCut(files.front(), cells, shift));
+    op.d.closeAll();
+}
+
+// A grid saved while the other program holds the job database for writing
+// past the busy time-out: the dialog has closed and no job can come, so the
+// operator is told the grid was not saved, and no job of it is stored.
+TEST(MaterialGridRoad, AGridTheHeldDatabaseCannotTakeIsReportedAndNotStored)
+{
+    ASSERT_GRID_ROAD_READY();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
+    auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    LogCapture log;
+    int jobId = 0;
+    const ::testing::AssertionResult saved = designAndSave(op, dialog, QStringLiteral("Held test grid"), &jobId);
+    EXPECT_FALSE(saved) << "stored as job " << jobId << " while the database was held";
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("The test grid could not be saved to the database as a job.")), 60000)
+        << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+    op.shot(QStringLiteral("test-grid-not-stored"));
+    release.dismiss();
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = 'Held test grid'")), QStringLiteral("0"));
     op.d.closeAll();
 }

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>程式將自動重新開啟。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>无法将测试网格作为作业保存到数据库。可能有其他程序正在使用数据库，或磁盘已满。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Het programma wordt automatisch opnieuw geopend.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Het testraster kon niet als opdracht in de database worden opgeslagen. Mogelijk gebruikt een ander programma de database, of de schijf is vol.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

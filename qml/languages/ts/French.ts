@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Le programme se rouvrira automatiquement.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>La grille de test n'a pas pu être enregistrée comme travail dans la base de données. Un autre programme utilise peut-être la base de données, ou le disque est peut-être plein.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

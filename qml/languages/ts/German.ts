@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Das Programm wird automatisch wieder geöffnet.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Das Testraster konnte nicht als Auftrag in der Datenbank gespeichert werden. Möglicherweise verwendet ein anderes Programm die Datenbank, oder der Datenträger ist voll.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Το πρόγραμμα θα ανοίξει ξανά αυτόματα.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Το πλέγμα δοκιμής δεν ήταν δυνατό να αποθηκευτεί στη βάση δεδομένων ως εργασία. Ίσως άλλο πρόγραμμα χρησιμοποιεί τη βάση δεδομένων ή ο δίσκος είναι γεμάτος.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Program akan dibuka kembali secara otomatis.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Kisi uji tidak dapat disimpan ke basis data sebagai pekerjaan. Mungkin program lain sedang menggunakan basis data, atau disk penuh.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Il programma si riaprirà automaticamente.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Non è stato possibile salvare la griglia di prova come lavoro nel database. Forse un altro programma sta usando il database, oppure il disco è pieno.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

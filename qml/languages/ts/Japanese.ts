@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>プログラムは自動的に再起動します。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>テストグリッドをジョブとしてデータベースに保存できませんでした。別のプログラムがデータベースを使用しているか、ディスクがいっぱいの可能性があります。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>프로그램이 자동으로 다시 열립니다.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>테스트 그리드를 작업으로 데이터베이스에 저장할 수 없습니다. 다른 프로그램이 데이터베이스를 사용 중이거나 디스크가 가득 찼을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>O programa será reaberto automaticamente.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Não foi possível guardar a grelha de teste como trabalho na base de dados. Outro programa pode estar a usar a base de dados, ou o disco pode estar cheio.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se o erro persistir, entre em contato com o suporte Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

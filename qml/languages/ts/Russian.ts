@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Программа откроется снова автоматически.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Не удалось сохранить тестовую сетку в базе данных как задание. Возможно, базу данных использует другая программа или диск заполнен.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

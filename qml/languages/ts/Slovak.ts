@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Program sa automaticky znova otvorí.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Testovaciu mriežku sa nepodarilo uložiť do databázy ako úlohu. Databázu možno používa iný program alebo je disk plný.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>El programa se volverá a abrir automáticamente.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>No se pudo guardar la cuadrícula de prueba como trabajo en la base de datos. Puede que otro programa esté usando la base de datos o que el disco esté lleno.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

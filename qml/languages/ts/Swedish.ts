@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Programmet öppnas igen automatiskt.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Testrutnätet kunde inte sparas i databasen som ett jobb. Ett annat program kanske använder databasen, eller så är disken full.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Kontakta Talvex support om felet kvarstår.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

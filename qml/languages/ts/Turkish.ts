@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Program otomatik olarak yeniden açılacak.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Test ızgarası veritabanına iş olarak kaydedilemedi. Veritabanını başka bir program kullanıyor olabilir veya disk dolu olabilir.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Hata sürerse Talvex Destek ile iletişime geçin.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

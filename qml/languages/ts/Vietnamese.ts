@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>Chương trình sẽ tự động mở lại.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>Không thể lưu lưới thử nghiệm vào cơ sở dữ liệu dưới dạng công việc. Có thể một chương trình khác đang sử dụng cơ sở dữ liệu hoặc ổ đĩa đã đầy.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Nếu lỗi vẫn tiếp diễn, hãy liên hệ Hỗ trợ Talvex.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

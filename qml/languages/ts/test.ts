@@ -2406,6 +2406,18 @@
             <source>The program will automatically reopen.</source>
             <translation>»The program will automatically reopen.«</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>»Warning«</translation>
+        </message>
+        <message>
+            <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
+            <translation>»The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.«</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>»If this error persists, contact Talvex Support.«</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

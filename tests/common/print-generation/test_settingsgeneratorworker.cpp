@@ -5,7 +5,10 @@
 #include "common/print-generation/settingsgeneratorworker.h"
 #include "tests/common/database/databasetestutil.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 
 using VT = SettingsGenerator::VaryType;
 using PT = ProcessTypes::Type;
@@ -65,4 +68,30 @@ TEST(SettingsGeneratorWorker, EngineRefusalStoresNothing)
     EXPECT_TRUE(generated.svgData.isEmpty());
     EXPECT_TRUE(generated.jobEntry.isEmpty());
     EXPECT_TRUE(log.contains("Unable to generate settings:"));
+}
+
+// A grid whose job the database does not take (another program holds it
+// for writing past the busy time-out) is reported, not left to silence.
+TEST(SettingsGeneratorWorker, AJobTheDatabaseDoesNotTakeIsReported)
+{
+    SettingsGeneratorWorker::installAsStarter();
+    SettingsGenerator g;
+    QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy notStored(&g, &SettingsGenerator::settingsGenerationNotStored);
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holder.readAllStandardOutput().contains("held"); }, 10000));
+    auto release = qScopeGuard([&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    generate(g, "Held grid", PT::ProcessVector, 0);
+    ASSERT_TRUE(notStored.wait(60000)) << "no word of the grid that was not stored";
+    EXPECT_EQ(succeeded.size(), 0);
+    release.dismiss();
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(DbTest::sqlite(DBMain::inst().path(), "SELECT count(*) FROM Jobs WHERE Name='Held grid'"), "0");
 }
