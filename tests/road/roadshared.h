@@ -12,6 +12,7 @@
 
 class ChildProcess;
 class PrivateCupsd;
+class QProcess;
 class QQuickItem;
 
 namespace RoadShared {
@@ -28,6 +29,11 @@ QString workPath();
 std::vector<std::string> received();
 // A query on the job database with Debian's sqlite3 (first column per line).
 QString sql(const QString &query);
+// The job database held for writing by another program: Debian's sqlite3
+// in the given process, inside BEGIN EXCLUSIVE. True once it holds it.
+bool holdTheJobDatabase(QProcess &holder);
+// Ends that program's hold; true once it has ended.
+bool releaseTheJobDatabase(QProcess &holder);
 // The item once it stands still (pages and tabs slide in).
 QQuickItem *standingStill(QQuickItem *item);
 

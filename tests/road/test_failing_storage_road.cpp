@@ -13,7 +13,6 @@
 #include "roadshared.h"
 #include "roadsteps.h"
 
-#include "common/database/databasenames.h"
 #include "common/database/databasequerymutex.h"
 #include "common/database/dbmain.h"
 #include "common/dialogtypes.h"
@@ -412,14 +411,8 @@ TEST(FailingStorageRoad, QuickPrintWhileTheDatabaseIsHeldPrintsOnceItIsFree)
     const int logged = RoadShared::dashboardOutput().size();
 
     QProcess holder;
-    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
-    auto release = qScopeGuard([&] {
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    });
+    ASSERT_TRUE(RoadShared::holdTheJobDatabase(holder));
+    auto release = qScopeGuard([&] { RoadShared::releaseTheJobDatabase(holder); });
     {
         LogCapture log;
         ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
@@ -429,8 +422,7 @@ TEST(FailingStorageRoad, QuickPrintWhileTheDatabaseIsHeldPrintsOnceItIsFree)
         ASSERT_EQ(e.op.d.shownType(false), int(DialogTypes::DialogEditJob)) << "the dialog closed with the edit";
     }
     release.dismiss();
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(RoadShared::releaseTheJobDatabase(holder));
     EXPECT_TRUE(storedJob(e.jobId) == e.before) << "the refused save changed the stored job";
     EXPECT_EQ(RoadShared::received().size(), sent) << "printed while the save was refused";
 

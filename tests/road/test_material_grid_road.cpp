@@ -22,7 +22,6 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
-#include "common/database/databasenames.h"
 
 #include <QFile>
 #include <QPointer>
@@ -566,14 +565,8 @@ TEST(MaterialGridRoad, AGridTheHeldDatabaseCannotTakeIsReportedAndNotStored)
     QQuickItem *dialog = nullptr;
     ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
     QProcess holder;
-    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
-    auto release = qScopeGuard([&] {
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    });
+    ASSERT_TRUE(RoadShared::holdTheJobDatabase(holder));
+    auto release = qScopeGuard([&] { RoadShared::releaseTheJobDatabase(holder); });
     LogCapture log;
     int jobId = 0;
     const ::testing::AssertionResult saved = designAndSave(op, dialog, QStringLiteral("Held test grid"), &jobId);
@@ -582,8 +575,7 @@ TEST(MaterialGridRoad, AGridTheHeldDatabaseCannotTakeIsReportedAndNotStored)
         << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
     op.shot(QStringLiteral("test-grid-not-stored"));
     release.dismiss();
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(RoadShared::releaseTheJobDatabase(holder));
     EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = 'Held test grid'")), QStringLiteral("0"));
     op.d.closeAll();
 }

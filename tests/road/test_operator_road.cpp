@@ -4195,6 +4195,19 @@ QByteArray dashboardOutput() { return road().dashboardOutput(); }
 QString workPath() { return road().work.path(); }
 std::vector<std::string> received() { return road().listener.received(); }
 QString sql(const QString &query) { return ::sql(query); }
+bool holdTheJobDatabase(QProcess &holder)
+{
+    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    if (!holder.waitForStarted(10000))
+        return false;
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    return QTest::qWaitFor([&] { return holder.readAllStandardOutput().contains("held"); }, 10000);
+}
+bool releaseTheJobDatabase(QProcess &holder)
+{
+    holder.closeWriteChannel();
+    return holder.waitForFinished(10000);
+}
 QQuickItem *standingStill(QQuickItem *item)
 {
     return settledOnScreen(item);
