@@ -145,6 +145,27 @@ QQuickItem *textInputIn(QQuickItem *row);
 // A value of the process in that row of the job edit dialog's process model.
 QString processValue(const OpenedEditor &e, int row, const QString &column);
 
+// The visible item of that name below `from`, once it stands still; null
+// when none shows within ten seconds.
+QQuickItem *shownBelow(QQuickItem *from, const QString &name);
+// The visible item of that name below `from` whose "text" (or, for a group
+// row, "name") is `text`, once it stands still.
+QQuickItem *shownWithText(QQuickItem *from, const QString &name, const QString &text);
+// The item brought into its scroll area's view by the wheel over the area.
+bool scrolledTo(JobManagerOperator &op, QQuickItem *item);
+// A number or text typed into that field of a dialog as the operator types it.
+::testing::AssertionResult typeInto(JobManagerOperator &op, QQuickItem *dialog, const QString &name, const QString &text);
+// An entry of a drop-down of a dialog chosen as the operator chooses it:
+// the box clicked, then the entry of that text in its list.
+::testing::AssertionResult choose(JobManagerOperator &op, QQuickItem *dialog, const QString &name, const QString &text);
+// A drawing's user units per inch.
+double unitsPerInch(const QByteArray &svg);
+// The job list's tab clicked; the scene's root.
+QQuickItem *jobListShown(JobManagerOperator &op);
+// A folder of the job list with one subfolder, stored as the folder column
+// stores them; false when either is not stored.
+bool addJobFolder(const QString &name, const QString &subfolderName, int *folderId, int *subfolderId);
+
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1);
 Printed printed(const QByteArray &file);
 QList<double> valuesIn(const QByteArray &file, const QString &pattern);

@@ -15,10 +15,12 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/dialogtypes.h"
+#include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/gui/ui_overrides/zquickview.h"
@@ -647,30 +649,29 @@ TEST(EditPrintRoad, AProcessExportedToTheLibraryEngravesAnotherJobWithItsValues)
     op.d.closeAll();
 }
 
-// Job settings made in one job and exported with "Export Job Settings": its
-// one process split by "Hairlines" (an engrave process for the square, a cut
-// for the hairline frame), the engrave power and the cut's speed set by their
-// sliders. Imported with "Import Job Settings" into another job of such a
-// drawing, as it came in with one process for everything: the machine
-// engraves that job's square with the first job's power and cuts its frame
-// at the first job's speed.
-TEST(EditPrintRoad, JobSettingsExportedFromOneJobPrintAnotherWithTheirValues)
+namespace {
+
+// The frame of the road's drawing drawn with a hairline, a tenth of a point
+// wide.
+QByteArray hairlineDrawing()
 {
-    ASSERT_EDIT_ROAD_READY();
-    DrawnJob tuned, other;
-    int tunedId = 0, otherId = 0;
-    // The frame drawn with a hairline, a tenth of a point wide.
     QByteArray hairline = drawingOnLetter();
     hairline.replace("0.5 setlinewidth", "0.1 setlinewidth");
-    for (DrawnJob *job : {&tuned, &other}) {
-        const QString name = job == &tuned ? QStringLiteral("preset") : QStringLiteral("preset-user");
-        ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(name + QStringLiteral(".ps"), name, *job, hairline));
-        (job == &tuned ? tunedId : otherId) = addLibraryJob(job->stored, job->stored.drawing, job->filled + job->stroked, {});
-        ASSERT_GT(job == &tuned ? tunedId : otherId, 0);
-    }
-    ASSERT_TRUE(makeCurrentMachine(tuned.machineId));
+    return hairline;
+}
 
-    JobManagerOperator op;
+// Job settings made in a job of the hairline drawing and exported with
+// "Export Job Settings" under that name: its one process split by
+// "Hairlines" (an engrave process for the square, a cut for the hairline
+// frame), the engrave power and the cut's speed set by their sliders.
+// `power` and `cutSpeed` are the values set.
+void exportTunedJobSettings(JobManagerOperator &op, const QString &name, double *power, double *cutSpeed)
+{
+    DrawnJob tuned;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("tuned.ps"), QStringLiteral("tuned"), tuned, hairlineDrawing()));
+    const int tunedId = addLibraryJob(tuned.stored, tuned.stored.drawing, tuned.filled + tuned.stroked, {});
+    ASSERT_GT(tunedId, 0);
+    ASSERT_TRUE(makeCurrentMachine(tuned.machineId));
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, tunedId, editor));
     QQuickItem *first = nullptr;
@@ -683,25 +684,61 @@ TEST(EditPrintRoad, JobSettingsExportedFromOneJobPrintAnotherWithTheirValues)
     ASSERT_EVENTUALLY(processValue(editor, 1, QStringLiteral("processType")).toInt() == 2, 5000)
         << "the split made no cut; the second process is of type " << processValue(editor, 1, QStringLiteral("processType")).toStdString();
     ASSERT_TRUE(showEditTab(op, editor, 1));
-    const double power = setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.45);
-    ASSERT_GT(power, 0) << "the engrave power did not change";
-    const double cutSpeed = setProcessValueByClick(op, editor, 1, QStringLiteral("Speed"), QStringLiteral("vectorSpeed"), 0.25);
-    ASSERT_GT(cutSpeed, 0) << "the cut's speed did not change";
+    *power = setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.45);
+    ASSERT_GT(*power, 0) << "the engrave power did not change";
+    *cutSpeed = setProcessValueByClick(op, editor, 1, QStringLiteral("Speed"), QStringLiteral("vectorSpeed"), 0.25);
+    ASSERT_GT(*cutSpeed, 0) << "the cut's speed did not change";
     // On the drawing's tab, whose bar has the export.
     ASSERT_TRUE(showEditTab(op, editor, 0));
     QQuickItem *exportIt = shownItem(op, QStringLiteral("exportSettingsButton"));
     ASSERT_TRUE(exportIt);
     op.d.click(exportIt);
     ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogExportJobSettings && op.d.area(true)->isVisible(), 10000);
-    ASSERT_TRUE(typeSecondaryName(op, QStringLiteral("Plywood preset")));
+    ASSERT_TRUE(typeSecondaryName(op, name));
     op.shot(QStringLiteral("job-settings-export-named"));
     ASSERT_TRUE(saveSecondary(op));
-    QString exported;
-    ASSERT_EVENTUALLY(!(exported = RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = 'Plywood preset'")))
-                           .isEmpty(),
+    ASSERT_EVENTUALLY(!RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = '%1'").arg(name)).isEmpty(),
                       10000);
     ASSERT_TRUE(saveAndClose(op));
+}
 
+// What the machine got for a job of the hairline drawing printed with the
+// tuned job settings: its square engraved with that power, its frame cut at
+// that speed.
+void expectPrintedWithTheTunedSettings(const QByteArray &file, const DrawnJob &job, double power, double cutSpeed)
+{
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(p.dots, 0) << "nothing engraved";
+    expectSameBox("engraved", p.engraved, job.square, 1.5);
+    expectSameBox("cut", p.cut, job.frame, 0.5);
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
+    const QList<double> speeds = valuesIn(file, QStringLiteral("ZS([0-9.]+);"));
+    ASSERT_FALSE(speeds.isEmpty()) << "no pen speed";
+    for (double v : speeds)
+        EXPECT_EQ(v, cutSpeed);
+}
+
+} // namespace
+
+// Job settings made in one job and exported with "Export Job Settings", then
+// imported with "Import Job Settings" into another job of such a drawing, as
+// it came in with one process for everything: the machine engraves that
+// job's square with the first job's power and cuts its frame at the first
+// job's speed.
+TEST(EditPrintRoad, JobSettingsExportedFromOneJobPrintAnotherWithTheirValues)
+{
+    ASSERT_EDIT_ROAD_READY();
+    JobManagerOperator op;
+    double power = 0, cutSpeed = 0;
+    ASSERT_NO_FATAL_FAILURE(exportTunedJobSettings(op, QStringLiteral("Plywood preset"), &power, &cutSpeed));
+    const QString exported = RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = 'Plywood preset'"));
+    DrawnJob other;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("preset-user.ps"), QStringLiteral("preset-user"), other, hairlineDrawing()));
+    const int otherId = addLibraryJob(other.stored, other.stored.drawing, other.filled + other.stroked, {});
+    ASSERT_GT(otherId, 0);
+    OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, otherId, editor));
     QQuickItem *importIt = shownItem(op, QStringLiteral("importSettingsButton"));
     ASSERT_TRUE(importIt);
@@ -717,18 +754,8 @@ TEST(EditPrintRoad, JobSettingsExportedFromOneJobPrintAnotherWithTheirValues)
 
     NextPrint next;
     ASSERT_TRUE(clickQuickPrint(op, editor));
-    const QByteArray file = next.take(other.stored.name, QStringLiteral("job-settings-imported"));
-    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
-    const Printed p = printed(file);
-    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_GT(p.dots, 0) << "nothing engraved";
-    expectSameBox("engraved", p.engraved, other.square, 1.5);
-    expectSameBox("cut", p.cut, other.frame, 0.5);
-    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
-    const QList<double> speeds = valuesIn(file, QStringLiteral("ZS([0-9.]+);"));
-    ASSERT_FALSE(speeds.isEmpty()) << "no pen speed";
-    for (double v : speeds)
-        EXPECT_EQ(v, cutSpeed);
+    ASSERT_NO_FATAL_FAILURE(
+        expectPrintedWithTheTunedSettings(next.take(other.stored.name, QStringLiteral("job-settings-imported")), other, power, cutSpeed));
     op.d.closeAll();
 }
 
@@ -1702,5 +1729,181 @@ TEST(EditPrintRoad, QuickPrintClickedWhileASaveRunsIsPrinted)
     ASSERT_EQ(p.strokes, 1u);
     expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
     expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
+    op.d.closeAll();
+}
+
+// The job given another folder and subfolder in its dialog and moved, then
+// saved or printed with the dialog's Quick Print: the job is stored in the
+// chosen group with the move (a print takes the moved drawing), and the
+// operator finds it there: the folder and group clicked in the job list
+// show it, and the list's Quick Print sends it moved. The job beside it in
+// its first group stays there as it was.
+TEST(EditPrintRoad, AJobGivenAnotherFolderInTheDialogIsStoredListedAndPrintedThere)
+{
+    ASSERT_EDIT_ROAD_READY();
+    int folder = 0, subfolder = 0;
+    ASSERT_TRUE(addJobFolder(QStringLiteral("Signs"), QStringLiteral("Doors"), &folder, &subfolder));
+    const std::string place = QStringLiteral("%1,%2").arg(folder).arg(subfolder).toStdString();
+    const auto storedPlace = [](int id) {
+        return RoadShared::sql(QStringLiteral("SELECT FolderID || ',' || SubFolderID FROM Jobs WHERE ID = %1").arg(id))
+            .toStdString();
+    };
+    DrawnJob drawn;
+    int drawnId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("refiled.ps"), QStringLiteral("refiled"), drawn, &drawnId));
+    const struct {
+        const char *way;
+        bool printed;
+    } ways[] = {{"saved", false}, {"printed", true}};
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.way);
+        DrawnJob job = drawn, beside = drawn;
+        job.stored.name = QStringLiteral("Refiled and %1").arg(QLatin1String(w.way));
+        beside.stored.name = QStringLiteral("Beside the one %1").arg(QLatin1String(w.way));
+        const int jobId = addLibraryJob(job.stored, drawn.stored.drawing, drawn.filled, drawn.stroked);
+        const int besideId = addLibraryJob(beside.stored, drawn.stored.drawing, drawn.filled, drawn.stroked);
+        ASSERT_GT(jobId, 0);
+        ASSERT_GT(besideId, 0);
+
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+        const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+        ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("folderCombo"), QStringLiteral("Signs")));
+        ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("subfolderCombo"), QStringLiteral("Doors")));
+        op.shot(QStringLiteral("refiled-%1-in-dialog").arg(QLatin1String(w.way)));
+        if (w.printed)
+            ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, shift, QStringLiteral("refiled-from-dialog")));
+        else
+            ASSERT_TRUE(saveAndClose(op));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return storedPlace(jobId) == place; }, 10000))
+            << "stored in folder and group " << storedPlace(jobId) << ", not " << place;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return op.d.shownType(false) == DialogTypes::DialogNone; }, 10000));
+        expectSameBox("saved frame", drawingBounds(savedDrawing(jobId), drawn.stroked), drawn.frame.translated(shift), 1.0);
+        EXPECT_EQ(storedPlace(besideId), "0,0");
+        expectSameBox("frame beside", drawingBounds(savedDrawing(besideId), drawn.stroked), drawn.frame, 1.0);
+
+        // Where the operator looks for it.
+        ASSERT_TRUE(showTheJobList(op));
+        QQuickItem *root = jobManager()->view()->rootObject();
+        QQuickItem *signs = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Signs"));
+        if (!signs)
+            op.shot(QStringLiteral("refiled-%1-no-folder").arg(QLatin1String(w.way)));
+        ASSERT_TRUE(signs) << "the folder column shows no Signs";
+        op.d.click(signs);
+        ListManager *lists = ListManager::inst();
+        ASSERT_EVENTUALLY(lists->jobFolderModel()->currentId() == folder, 5000);
+        QQuickItem *doors = shownWithText(root, QStringLiteral("groupRow"), QStringLiteral("Doors"));
+        ASSERT_TRUE(doors) << "the folder shows no group Doors";
+        if (!doors->property("isSelected").toBool())
+            op.d.click(doors);
+        QmlJobModel *list = lists->jobsModel();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listedRow(list, jobId) >= 0; }, 10000))
+            << "not listed in Signs / Doors; stored in " << storedPlace(jobId);
+        EXPECT_LT(listedRow(list, besideId), 0) << "the job beside it is listed in Signs / Doors";
+        op.shot(QStringLiteral("refiled-%1-listed").arg(QLatin1String(w.way)));
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, list, jobId, &quickPrint));
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("refiled-%1-from-list").arg(QLatin1String(w.way)));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed from the list";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, drawn.frame.translated(shift), 0.5);
+        expectSameBox("engraved", p.engraved, drawn.square.translated(shift), 1.5);
+        op.d.closeAll();
+    }
+}
+
+// Job settings made as above and set as the shop laser's default with "Set
+// as Default" in the Job Settings tab; then a job printed into the suite
+// from a design program, filed by the dashboard into the temporary jobs
+// when the next one comes in, and printed from there with the list's Quick
+// Print without being opened: it has the default's processes, and the
+// machine engraves its square with the default's power and cuts its frame
+// at its speed.
+TEST(EditPrintRoad, AJobPrintedIntoTheSuiteTakesTheMachinesDefaultJobSettings)
+{
+    ASSERT_EDIT_ROAD_READY();
+    JobManagerOperator op;
+    double power = 0, cutSpeed = 0;
+    ASSERT_NO_FATAL_FAILURE(exportTunedJobSettings(op, QStringLiteral("Shop default"), &power, &cutSpeed));
+    const int settingsId = RoadShared::sql(QStringLiteral("SELECT ID FROM Settings WHERE Name = 'Shop default'")).toInt();
+    ASSERT_GT(settingsId, 0);
+    const int machineId = shopLaserId();
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    auto noDefault = qScopeGuard([] { Machines::inst().updateDefaultJobSettingsIdForCurrentMachine(-1); });
+
+    // The set chosen in the Job Settings tab and made the default by a click.
+    op.d.closeAll();
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_3")));
+    ListManager *lists = ListManager::inst();
+    QmlJobSettingsModel *sets = lists->jobSettingsModel();
+    ASSERT_TRUE(sets);
+    lists->refreshJobSettings();
+    const auto rowOf = [&] {
+        for (int i = 0; i < sets->count(); ++i)
+            if (!sets->isFolderRow(i) && sets->dataAtIndex(i, "ID").toInt() == settingsId)
+                return i;
+        return -1;
+    };
+    for (int g = 0; rowOf() < 0 && g < sets->count(); ++g)
+        if (sets->isFolderRow(g))
+            sets->selectItem(g);
+    ASSERT_GE(rowOf(), 0) << "the Job Settings tab does not list the exported set";
+    sets->selectItem(rowOf());
+    ASSERT_EVENTUALLY(sets->currentItemId() == settingsId, 5000);
+    QQuickItem *root = jobManager()->view()->rootObject();
+    QQuickItem *setDefault = shownBelow(root, QStringLiteral("setAsDefault"));
+    ASSERT_TRUE(setDefault) << "the Job Settings tab offers no Set as Default";
+    op.d.click(setDefault);
+    ASSERT_EVENTUALLY(RoadShared::sql(QStringLiteral("SELECT DefaultPrintSettings_JobSettingsId FROM Machines WHERE ID = %1")
+                                          .arg(machineId))
+                              .toInt()
+                          == settingsId,
+                      10000);
+    op.shot(QStringLiteral("job-settings-default-set"));
+
+    // The new job, and one after it that files it into the temporary jobs.
+    DrawnJob job, next;
+    QByteArray drawing = hairlineDrawing();
+    drawing.replace("%%Title: ", "%%Title: Defaulted ");
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("defaulted.ps"), QStringLiteral("defaulted"), job, drawing));
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("after-defaulted.ps"), QStringLiteral("after"), next, drawingOnLetter()));
+    int jobId = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            jobId = RoadShared::sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1' AND FolderID = -2").arg(job.stored.name))
+                        .toInt();
+            return jobId > 0;
+        },
+        60000))
+        << "\"" << job.stored.name.toStdString() << "\" was not filed into the temporary jobs";
+    const QString processes = RoadShared::sql(
+        QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(jobId));
+    EXPECT_EQ(processes.count(QStringLiteral("<process ")), 2) << processes.toStdString();
+
+    // Where the operator finds it: the temporary jobs clicked in the folder
+    // column, and their group opened.
+    root = jobListShown(op);
+    QQuickItem *temporary = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Temporary Jobs"));
+    ASSERT_TRUE(temporary) << "the folder column shows no Temporary Jobs";
+    op.d.click(temporary);
+    ASSERT_EVENTUALLY(lists->jobFolderModel()->currentId() == -2, 5000);
+    if (listedRow(lists->jobsModel(), jobId) < 0) {
+        if (QQuickItem *group = shownWithText(root, QStringLiteral("groupRow"), QStringLiteral("Temporary Jobs")))
+            op.d.click(group);
+    }
+    op.shot(QStringLiteral("job-settings-default-temporary"));
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, lists->jobsModel(), jobId, &quickPrint));
+    NextPrint print;
+    op.d.click(RoadShared::standingStill(quickPrint));
+    ASSERT_NO_FATAL_FAILURE(
+        expectPrintedWithTheTunedSettings(print.take(job.stored.name, QStringLiteral("job-settings-default")), job, power, cutSpeed));
     op.d.closeAll();
 }

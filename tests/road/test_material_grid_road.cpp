@@ -42,7 +42,7 @@
 
 using namespace RoadSteps;
 
-namespace {
+namespace RoadSteps {
 
 // The visible item of that name below `from`, once it stands still.
 QQuickItem *shownBelow(QQuickItem *from, const QString &name)
@@ -130,14 +130,21 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item)
     if (box->property("currentText").toString() == text)
         return ::testing::AssertionSuccess();
     op.d.click(box);
-    QObject *popup = box->property("popup").value<QObject *>();
+    // A framed selector holds its drop-down in its "combo".
+    QQuickItem *combo = box->property("combo").value<QQuickItem *>();
+    QObject *popup = (combo ? combo : box)->property("popup").value<QObject *>();
     QQuickItem *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
     QQuickItem *entry = nullptr;
     std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
         for (QQuickItem *child : item->childItems()) {
-            if (!entry && child->inherits("QQuickAbstractButton") && child->property("text").toString() == text
-                && child->isVisible() && child->width() > 0)
-                entry = child;
+            if (!entry && child->inherits("QQuickAbstractButton") && child->isVisible() && child->width() > 0) {
+                // An entry shows its "text", or a text item of its own.
+                QString shown = child->property("text").toString();
+                if (QQuickItem *content = shown.isEmpty() ? child->property("contentItem").value<QQuickItem *>() : nullptr)
+                    shown = content->property("text").toString();
+                if (shown == text)
+                    entry = child;
+            }
             search(child);
         }
     };
@@ -203,6 +210,36 @@ QQuickItem *jobListShown(JobManagerOperator &op)
         op.d.click(RoadShared::standingStill(tab));
     return root;
 }
+
+// A folder of the job list with one subfolder, as the folder column and the
+// group's "Add" store them; false when either is not stored.
+bool addJobFolder(const QString &name, const QString &subfolderName, int *folderId, int *subfolderId)
+{
+    const auto folders = DBMain::inst().table(QStringLiteral("JobFolders"));
+    const auto subfolders = DBMain::inst().table(QStringLiteral("JobSubfolders"));
+    if (!folders || !subfolders)
+        return false;
+    EntryStructure row = subfolders->unpackStructure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), subfolderName);
+    if (subfolders->add(row, false) <= 0)
+        return false;
+    *subfolderId = subfolders->getInsertID();
+    row = folders->unpackStructure();
+    row.setAllNull();
+    row.set(QStringLiteral("Name"), name);
+    row.set(QStringLiteral("Subfolders"), Table::intListToXmlString({*subfolderId}));
+    if (folders->add(row, false) <= 0)
+        return false;
+    *folderId = folders->getInsertID();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    return true;
+}
+
+} // namespace RoadSteps
+
+namespace {
 
 // The job list shown with the "Uncategorized Jobs" folder clicked in the
 // folder column (where the jobs printed into the suite arrive); the group of
@@ -412,21 +449,9 @@ TEST(MaterialGridRoad, AGridGeneratedFromASubfolderIsStoredAndListedInIt)
     ASSERT_GRID_ROAD_READY();
     // The folder and its subfolder, as the folder column and the group's
     // "Add" store them.
-    const auto folders = DBMain::inst().table(QStringLiteral("JobFolders"));
-    const auto subfolders = DBMain::inst().table(QStringLiteral("JobSubfolders"));
-    EntryStructure row = subfolders->unpackStructure();
-    row.setAllNull();
-    row.set(QStringLiteral("Name"), QStringLiteral("Birch"));
-    ASSERT_GT(subfolders->add(row, false), 0);
-    const int subfolder = subfolders->getInsertID();
-    row = folders->unpackStructure();
-    row.setAllNull();
-    row.set(QStringLiteral("Name"), QStringLiteral("Wood"));
-    row.set(QStringLiteral("Subfolders"), Table::intListToXmlString({subfolder}));
-    ASSERT_GT(folders->add(row, false), 0);
-    const int folder = folders->getInsertID();
+    int folder = 0, subfolder = 0;
+    ASSERT_TRUE(addJobFolder(QStringLiteral("Wood"), QStringLiteral("Birch"), &folder, &subfolder));
     ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
 
     JobManagerOperator op;
     op.d.closeAll();

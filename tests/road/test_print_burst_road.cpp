@@ -548,9 +548,10 @@ TEST(PrintBurstRoad, PrintsAMachineFailsAreReportedFailedAndTheOthersArrive)
     for (size_t i = 0; i < prints.size(); ++i) {
         EXPECT_EQ(history().count(prints[i].name), prints[i].arrives ? 1 : 0)
             << prints[i].name.toStdString() << " in the machines' job history: " << history().join(", ").toStdString();
-        if (!prints[i].arrives)
+        if (!prints[i].arrives) {
             EXPECT_EQ(jobRecord(jobIds[i]).toStdString(), recordBefore[i].toStdString())
                 << prints[i].name.toStdString() << " was recorded as printed";
+        }
     }
     // Each failure is told; the refused machine by its address.
     EXPECT_GE(log.count("Error message recieved: Print Error"), failures) << log.right(4000).toStdString();

@@ -74,6 +74,30 @@ std::vector<Shape> fixture_polygons() {
         EXPECT_GE(pts.size(), 3u) << f;
         if (pts.size() >= 3) out.push_back({f, polygon(pts)});
     }
+    // The pictures of the faults: the filled polygon of each ("M x y L x y
+    // ... Z"; the blue outline beside it is the wrong offset).
+    for (const char* f : {"offset_inside.svg", "offset_outside.svg", "tri_outside.svg"}) {
+        std::ifstream in(fixture(f));
+        std::stringstream all;
+        all << in.rdbuf();
+        const std::string svg = all.str();
+        const auto fill = svg.find("fill='#ddd'");
+        const auto d = fill == std::string::npos ? fill : svg.find("d='", fill);
+        const auto end = d == std::string::npos ? d : svg.find('\'', d + 3);
+        EXPECT_NE(end, std::string::npos) << f << " has no filled polygon";
+        if (end == std::string::npos) continue;
+        std::string points;
+        std::istringstream words(svg.substr(d + 3, end - d - 3));
+        std::string x, y;
+        while (words >> x && x != "Z") {
+            if (x[0] == 'M' || x[0] == 'L') x.erase(0, 1);
+            if (!(words >> y)) break;
+            points += x + "," + y + " ";
+        }
+        auto pts = parse_points(points);
+        EXPECT_GE(pts.size(), 3u) << f;
+        if (pts.size() >= 3) out.push_back({f, polygon(pts)});
+    }
     return out;
 }
 
