@@ -1907,3 +1907,68 @@ TEST(EditPrintRoad, AJobPrintedIntoTheSuiteTakesTheMachinesDefaultJobSettings)
         expectPrintedWithTheTunedSettings(print.take(job.stored.name, QStringLiteral("job-settings-default")), job, power, cutSpeed));
     op.d.closeAll();
 }
+
+// A construction line drawn across the table with the editor's "Construction
+// Line" tool, as a guide for placing the work: it is kept with the job
+// (stored with its drawing and there again when the job is opened again),
+// and it is never cut or engraved: the machine gets the job's frame and
+// square only, before and after the job is opened again.
+TEST(EditPrintRoad, AConstructionLineIsKeptWithTheJobAndNeverPrinted)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("guide.ps"), QStringLiteral("guide"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *tool = findItem(editor.tools, QStringLiteral("constructionToolButton"));
+    ASSERT_TRUE(tool && tool->isVisible()) << "the editor offers no construction line tool";
+    op.d.click(RoadShared::standingStill(tool));
+    ASSERT_EVENTUALLY(editor.info->property("tool").toInt() == 1, 5000) << "the construction line tool is not chosen";
+    // Across the table, six inches down, well below the drawing.
+    const QPoint from = windowPointOf(editor, QPointF(0.5, 6.0)).toPoint();
+    const QPoint to = windowPointOf(editor, QPointF(7.5, 6.0)).toPoint();
+    QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(op.window->view(), from + (to - from) * step / 10, 10);
+    QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier, to, 10);
+    op.shot(QStringLiteral("construction-line-drawn"));
+    QQuickItem *selection = findItem(editor.tools, QStringLiteral("selectionToolButton"));
+    ASSERT_TRUE(selection);
+    op.d.click(RoadShared::standingStill(selection));
+
+    const auto expectFrameAndSquareOnly = [&](const QString &keepAs) {
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, keepAs);
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(p.strokes, 1u) << "more is cut than the frame";
+        expectSameBox("cut", p.cut, job.frame, 0.5);
+        expectSameBox("engraved", p.engraved, job.square, 1.5);
+    };
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareOnly(QStringLiteral("construction-line-printed")));
+    // Kept with the job: stored with its drawing, across the table where it
+    // was drawn.
+    const QByteArray saved = savedDrawing(jobId);
+    static const QRegularExpression line(QStringLiteral("<constructionLine[^>]*>"));
+    const QString element = line.match(QString::fromUtf8(saved)).captured(0);
+    ASSERT_FALSE(element.isEmpty()) << "no construction line is stored with the job:\n" << saved.left(1500).toStdString();
+    const auto end = [&](const char *name) {
+        return QRegularExpression(QStringLiteral("\\b%1=\"([-0-9.e]+)\"").arg(QLatin1String(name))).match(element).captured(1).toDouble();
+    };
+    const double perInch = unitsPerInch(saved);
+    ASSERT_GT(perInch, 0);
+    EXPECT_NEAR(end("x1") / perInch, 0.5, 0.1) << element.toStdString();
+    EXPECT_NEAR(end("y1") / perInch, 6.0, 0.1) << element.toStdString();
+    EXPECT_NEAR(end("x2") / perInch, 7.5, 0.1) << element.toStdString();
+    EXPECT_NEAR(end("y2") / perInch, 6.0, 0.1) << element.toStdString();
+
+    op.d.closeAll();
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareOnly(QStringLiteral("construction-line-reopened")));
+    EXPECT_TRUE(savedDrawing(jobId).contains("<constructionLine")) << "the guide was lost when the job was opened again";
+    op.d.closeAll();
+}
