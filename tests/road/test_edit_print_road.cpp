@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -1970,5 +1971,112 @@ TEST(EditPrintRoad, AConstructionLineIsKeptWithTheJobAndNeverPrinted)
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareOnly(QStringLiteral("construction-line-reopened")));
     EXPECT_TRUE(savedDrawing(jobId).contains("<constructionLine")) << "the guide was lost when the job was opened again";
+    op.d.closeAll();
+}
+
+// A material of the machine's library changed in the Material Settings tab
+// (chosen there, "Edit Material", its power set by the slider, saved), then
+// loaded into a job's engrave process: the process takes the changed power,
+// and the machine engraves with it.
+TEST(EditPrintRoad, AMaterialChangedInTheMaterialTabIsWhatALoadEngravesWith)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("changed-material.ps"), QStringLiteral("changed-material"), job, &jobId));
+    const int materialId = addEngraveMaterial(job.machineId, QStringLiteral("Maple 6 mm"), QStringLiteral("37"), QStringLiteral("61"));
+    ASSERT_GT(materialId, 0);
+
+    // Chosen in the Material Settings tab (its folder a group there) and
+    // opened with its Edit.
+    JobManagerOperator op;
+    op.d.closeAll();
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_2")));
+    ListManager *lists = ListManager::inst();
+    QmlMaterialModel *materials = lists->materialsModel();
+    ASSERT_TRUE(materials);
+    lists->refreshMaterials();
+    QQuickItem *root = jobManager()->view()->rootObject();
+    const auto rowOf = [&] {
+        for (int i = 0; i < materials->count(); ++i)
+            if (!materials->isFolderRow(i) && materials->dataAtIndex(i, "ID").toInt() == materialId)
+                return i;
+        return -1;
+    };
+    for (int g = 0; rowOf() < 0 && g < materials->count(); ++g)
+        if (materials->isFolderRow(g))
+            materials->selectItem(g);
+    ASSERT_EVENTUALLY(rowOf() >= 0, 10000) << "the material is not listed";
+    materials->selectItem(rowOf());
+    ASSERT_EVENTUALLY(materials->currentItemId() == materialId, 5000);
+    QQuickItem *edit = shownBelow(root, QStringLiteral("editItem"));
+    ASSERT_TRUE(edit) << "the Material Settings tab offers no Edit";
+    op.d.click(edit);
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogEditMaterialEngrave && op.d.area(false)->isVisible(), 10000)
+        << "Edit shows dialog " << int(op.d.shownType(false));
+    QQuickItem *dialog = op.d.area(false);
+    QObject *processes = jobManager()->view()->rootContext()->contextProperty(QStringLiteral("materials_processes")).value<QObject *>();
+    ASSERT_TRUE(processes) << "the material has no process model";
+    const auto materialPower = [&] {
+        QVariant v;
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, 0),
+                                  Q_ARG(QString, QStringLiteral("rasterPower")));
+        return v.toString();
+    };
+    ASSERT_EVENTUALLY(materialPower() == QStringLiteral("61"), 5000) << "the dialog holds power " << materialPower().toStdString();
+    // The power slider clicked at four fifths of its track.
+    QQuickItem *slider = nullptr;
+    ASSERT_EVENTUALLY(
+        [&] {
+            std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+                for (QQuickItem *child : item->childItems()) {
+                    if (!slider && child->property("title").toString() == QLatin1String("Power") && child->property("control").isValid())
+                        if (QQuickItem *control = child->property("control").value<QQuickItem *>())
+                            for (QQuickItem *c : control->childItems())
+                                if (c->property("acceptableValueArray").isValid() && c->isVisible() && c->width() > 20)
+                                    slider = c;
+                    search(child);
+                }
+            };
+            search(dialog);
+            return slider != nullptr;
+        }(),
+        5000)
+        << "the material dialog has no Power slider";
+    const QPointF at = RoadShared::standingStill(slider)->mapToScene(QPointF(slider->width() * 0.8, slider->height() / 2));
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    ASSERT_EVENTUALLY(materialPower() != QStringLiteral("61") && !materialPower().isEmpty(), 5000) << "the power did not change";
+    const QString power = materialPower();
+    op.shot(QStringLiteral("material-changed"));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(firstProcessValue(RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(materialId)),
+                                        QStringLiteral("rasterPower"))
+                          == power,
+                      10000)
+        << "the changed power is not stored";
+    op.d.closeAll();
+
+    // Loaded into the job's engrave process and printed.
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(openTheEngraveMaterialImport(op, editor));
+    QQuickItem *row = namedRow(op, QStringLiteral("importRow"), QStringLiteral("Maple 6 mm"));
+    ASSERT_TRUE(row) << "the library does not offer the material";
+    op.d.click(row);
+    QQuickItem *importIt = op.d.areaButton(true, QStringLiteral("saveButton"));
+    ASSERT_TRUE(importIt);
+    op.d.click(importIt);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNone, 10000);
+    ASSERT_EVENTUALLY(processValue(editor, 0, QStringLiteral("rasterPower")) == power, 5000)
+        << "the process took power " << processValue(editor, 0, QStringLiteral("rasterPower")).toStdString() << ", not the changed "
+        << power.toStdString();
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("material-changed"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power.toDouble()});
     op.d.closeAll();
 }
