@@ -54,6 +54,7 @@
 #include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/rawlistener.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,55 +125,6 @@ int newestId(const QString &table)
 {
     return sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM %1").arg(table)).toInt();
 }
-
-// Takes connections on 127.0.0.1 (a port the system chooses) and keeps what
-// each one delivered.
-class RawListener
-{
-public:
-    // On 127.0.0.1 at a port the system chooses, or on a loopback address
-    // and port of the test's choosing.
-    explicit RawListener(const char *address = "127.0.0.1", std::uint16_t atPort = 0)
-    {
-        port = atPort;
-        m_fd = listenOnLoopbackAddress(address, &port, 4);
-        if (m_fd < 0) {
-            port = 0;
-            return;
-        }
-        m_thread = std::thread([this] {
-            for (;;) {
-                const int c = acceptConnection(m_fd);
-                if (c < 0)
-                    return;
-                const std::string got = readUntilClosed(c);
-                std::lock_guard<std::mutex> lock(m_lock);
-                m_received.push_back(got);
-            }
-        });
-    }
-    ~RawListener()
-    {
-        if (m_fd >= 0)
-            ::shutdown(m_fd, SHUT_RDWR);
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    std::vector<std::string> received()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_received;
-    }
-    std::uint16_t port = 0;
-
-private:
-    int m_fd = -1;
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::vector<std::string> m_received;
-};
 
 // Everything the steps share: the scheduler, the dashboard, the listener.
 struct Road {

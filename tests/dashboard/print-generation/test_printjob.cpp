@@ -20,6 +20,7 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/loopbacklistener.h"
+#include "tests/support/rawlistener.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -43,45 +44,6 @@ namespace {
 
 constexpr Machine::MachineType kRawMachine = Machine::SORVEK_VANTA_32;
 int kMachineId = -1; // the test machine's row id, set on first use
-
-// Takes connections on 127.0.0.1 and keeps what each one delivered.
-class RawListener
-{
-public:
-    RawListener()
-    {
-        m_fd = listenOnLoopback(&port, 8);
-        m_thread = std::thread([this] {
-            for (;;) {
-                const int c = ::accept(m_fd, nullptr, nullptr);
-                if (c < 0)
-                    return;
-                const std::string got = readUntilClosed(c);
-                std::lock_guard<std::mutex> lock(m_lock);
-                m_received.push_back(got);
-            }
-        });
-    }
-    ~RawListener()
-    {
-        ::shutdown(m_fd, SHUT_RDWR);
-        ::close(m_fd);
-        m_thread.join();
-    }
-    std::vector<std::string> received()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_received;
-    }
-
-    quint16 port = 0;
-
-private:
-    int m_fd = -1;
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::vector<std::string> m_received;
-};
 
 // One 2 x 1 inch page with a rectangle that the one vector process cuts.
 const QByteArray kJobSvg =
@@ -340,8 +302,9 @@ TEST_F(PrintJobTest, APrintIsRecordedOnlyOnceTheMachineHasItWhole)
         ASSERT_EVENTUALLY(errors.count() > errorsBefore, 60000);
         ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
         QCoreApplication::processEvents();
-        if (machine)
+        if (machine) {
             EXPECT_GE(machine->connections.load(), 1);
+        }
         EXPECT_EQ(printRecord(job.jobId).toStdString(), before.toStdString()) << "recorded as printed";
     }
 
@@ -583,7 +546,7 @@ TEST_F(PrintJobTest, BackToBackPrintsArriveOnceInOrderEachWithItsOwnDrawing)
 TEST(PrintFileDecoderCheck, TheAlignmentBeforeTheCutsIsReadAsValues)
 {
     const QByteArray file("\x1b&y1Z\x1b&l0U\x1b&l0Z\x1b&u600D\x1b&l3604U\x1b&l4804Z\x1b&l1196W\x1b&l1196V"
-                          "\x1b%1BIN;PU600,600;PD1200,600,1200,1200;PU;\x1b%0B\x1b%1BPU\x1bE");
+                          "\x1b%1BIN;PU600,600;PD1200,600,1200,1200;PU;\x1b%0B\x1b%1BPU\x1b" "E");
     const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
     EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
     ASSERT_EQ(d.strokes.size(), 1u);
