@@ -1,8 +1,8 @@
 // The dashboard's own print of a job printed into the suite, the way the
 // operator makes it in the new-job dialog of the dashboard's main window: the
 // application object as its main() sets it up, the job sent by the suite's
-// CUPS backend as CUPS runs it, the drawing moved in the dialog's editor by
-// its X field, and the dialog's Print clicked. The machine is a raw TCP
+// CUPS backend as CUPS runs it, the drawing dragged in the dialog's editor,
+// and the dialog's Print clicked. The machine is a raw TCP
 // listener of the test on 127.0.0.1; the print file it gets is decoded.
 #include "tests/dashboard/dashboardapptestsupport.h"
 
@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTransform>
 #include <QTest>
 
 #include <functional>
@@ -106,37 +107,14 @@ Printed printed(const std::string &file)
                                          << ") - (" << expected.right() << ", " << expected.bottom() << ")";
 }
 
-// Text typed into a number field of the editor's tools as the operator types
-// it: a click in it, everything selected and replaced, Enter.
-void typeIntoField(QQuickWindow *window, QQuickItem *field, const QString &text)
-{
-    QQuickItem *input = field;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (child->inherits("QQuickTextInput") && child->isVisible())
-                input = child;
-            else
-                search(child);
-        }
-    };
-    if (!field->inherits("QQuickTextInput"))
-        search(field);
-    const QPointF at = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-    QTest::keyClick(window, Qt::Key_Return);
-}
-
 } // namespace
 
 // The shop's new jobs split by hairlines (the program setting for new jobs'
 // settings): a job comes in with its square to engrave and its hairline
-// frame to cut. Its drawing selected with Ctrl+A in the dialog's editor and
-// moved by its X field two inches to the right; Print clicked in the dialog.
-// The machine gets the frame cut and the square engraved two inches to the
-// right of where they came in, once.
+// frame to cut. Its drawing selected with a band in the dialog's editor and
+// dragged by its square two inches to the right; Print clicked in the
+// dialog. The machine gets the frame cut and the square engraved where they
+// were dragged to, once.
 TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMoved)
 {
     RawListener machine;
@@ -181,25 +159,44 @@ TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMove
     ASSERT_TRUE(editor);
     ASSERT_EVENTUALLY(editor->property("svgDocLoaded").toBool(), 20000) << "the drawing does not load";
     QTest::qWait(1000);
-    ASSERT_EVENTUALLY(
-        [&] {
-            d.click(display);
-            display->forceActiveFocus();
-            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-            return QTest::qWaitFor([&] { return (xField = shown(dialog, QStringLiteral("xField"))) != nullptr; }, 1000);
-        }(),
-        10000)
-        << "Ctrl+A selects nothing";
-    QQuickItem *xInput = xField;
+    // Everything selected with a band dragged around the drawing, from half
+    // an inch above and left of it to half an inch below and right.
+    QObject *info = display->property("info").value<QObject *>();
+    QQuickItem *canvas = nullptr; // the layer the drawing is painted on
+    for (QQuickItem *child : display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            canvas = child;
+    ASSERT_TRUE(info && canvas);
+    const double perInch = info->property("resolution").toDouble();
+    ASSERT_GT(perInch, 0);
+    const auto onWindow = [&](const QPointF &inches) {
+        return canvas->mapToScene(info->property("transform").value<QTransform>().map(inches * perInch)).toPoint();
+    };
+    const QPoint from = onWindow(QPointF(0.5, 0.5)), to = onWindow(QPointF(3.5, 4.5));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, from + (to - from) * step / 10, 10);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to, 10);
+    ASSERT_EVENTUALLY((xField = shown(dialog, QStringLiteral("xField"))) != nullptr, 5000) << "the band selected nothing";
+    const auto xNow = [&] { return shown(dialog, QStringLiteral("xField")); };
     const auto fieldValue = [&] {
-        QVariant text = xInput->property("text");
-        if (!text.isValid() || text.toString().isEmpty())
-            text = xField->property("value");
-        return text.toString().toDouble();
+        QQuickItem *f = xNow();
+        QQuickItem *input = f ? f->property("input").value<QQuickItem *>() : nullptr;
+        return input ? input->property("text").toString().toDouble() : -1000.0;
     };
     const double before = fieldValue();
-    typeIntoField(window, xField, QString::number(before + 2.0));
-    ASSERT_EVENTUALLY(std::abs(fieldValue() - (before + 2.0)) < 0.01, 5000) << "X stays " << fieldValue();
+    ASSERT_GT(before, -1000.0) << "the X field shows no number";
+    // Dragged by its square two inches to the right; the X field tells how
+    // far it went (to the pixel).
+    const QPoint grab = onWindow(QPointF(1.75, 1.75)), drop = onWindow(QPointF(3.75, 1.75));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grab);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, grab + (drop - grab) * step / 10, 10);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, drop, 10);
+    ASSERT_EVENTUALLY(fieldValue() > before + 1.5, 5000) << "X stays " << fieldValue();
+    QTest::qWait(300);
+    const double shift = fieldValue() - before;
+    EXPECT_NEAR(shift, 2.0, 0.1);
     const QImage moved = window->grabWindow();
     moved.save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/direct-print-moved.png"));
 
@@ -220,7 +217,7 @@ TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMove
     // As it came in: the frame an inch from the page's left and top, 2 x 3
     // inches; the square an inch wide, a quarter inch inside it. The
     // machine's origin is the table's top left corner, where the page lies.
-    const QRectF frame(1.0 + 2.0, 1.0, 2.0, 3.0), square(1.25 + 2.0, 1.25, 1.0, 1.0);
+    const QRectF frame(1.0 + shift, 1.0, 2.0, 3.0), square(1.25 + shift, 1.25, 1.0, 1.0);
     EXPECT_TRUE(near(p.cut, frame, 0.02)) << "cut";
     EXPECT_TRUE(near(p.engraved, square, 0.03)) << "engraved";
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());

@@ -167,6 +167,9 @@ QQuickItem *jobListShown(JobManagerOperator &op);
 bool addJobFolder(const QString &name, const QString &subfolderName, int *folderId, int *subfolderId);
 
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages = 1);
+// What the machine got (a print file of the road's drawing) cuts the frame
+// once and engraves the square, both moved by `shift` (points).
+void expectFrameAndSquareMoved(const QByteArray &file, const DrawnJob &job, const QPointF &shift);
 Printed printed(const QByteArray &file);
 QList<double> valuesIn(const QByteArray &file, const QString &pattern);
 void expectSameBox(const char *what, const QRectF &got, const QRectF &expected, double tolerance);

@@ -151,6 +151,17 @@ namespace RoadSteps {
     return ::testing::AssertionSuccess();
 }
 
+void expectFrameAndSquareMoved(const QByteArray &file, const DrawnJob &job, const QPointF &shift)
+{
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u) << "more or less is cut than the frame";
+    ASSERT_GT(p.dots, 0);
+    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
+    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
+}
+
 // The first visible text field below the item (a titled row's field).
 QQuickItem *textInputIn(QQuickItem *row)
 {
@@ -1090,13 +1101,7 @@ void expectPrintedMoved(JobManagerOperator &op, const OpenedEditor &editor, cons
         ASSERT_TRUE(clickQuickPrint(op, editor));
     }
     const QByteArray got = next.take(job.stored.name, keepAs);
-    ASSERT_FALSE(got.isEmpty()) << "nothing was printed";
-    const Printed p = printed(got);
-    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(p.strokes, 1u);
-    ASSERT_GT(p.dots, 0);
-    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
-    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(got, job, shift));
     if (file)
         *file = got;
 }
@@ -1353,13 +1358,8 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
         ASSERT_TRUE(listQuickPrintFor(op, list, p.id, &quickPrint));
         NextPrint next;
         op.d.click(RoadShared::standingStill(quickPrint));
-        const QByteArray file = next.take(p.job.stored.name, QStringLiteral("from-list-") + p.job.stored.name);
-        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
-        const Printed got = printed(file);
-        EXPECT_TRUE(got.problems.isEmpty()) << got.problems.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(got.strokes, 1u);
-        expectSameBox("cut", got.cut, p.job.frame.translated(p.shift), 0.5);
-        expectSameBox("engraved", got.engraved, p.job.square.translated(p.shift), 1.5);
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(
+            next.take(p.job.stored.name, QStringLiteral("from-list-") + p.job.stored.name), p.job, p.shift));
     }
 }
 
@@ -1724,12 +1724,7 @@ TEST(EditPrintRoad, QuickPrintClickedWhileASaveRunsIsPrinted)
                       save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
     QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
                       quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
-    const QByteArray file = next.take(job.stored.name, QStringLiteral("save-then-print"));
-    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
-    const Printed p = printed(file);
-    ASSERT_EQ(p.strokes, 1u);
-    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
-    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(next.take(job.stored.name, QStringLiteral("save-then-print")), job, shift));
     op.d.closeAll();
 }
 
@@ -1809,13 +1804,8 @@ TEST(EditPrintRoad, AJobGivenAnotherFolderInTheDialogIsStoredListedAndPrintedThe
         ASSERT_TRUE(listQuickPrintFor(op, list, jobId, &quickPrint));
         NextPrint next;
         op.d.click(RoadShared::standingStill(quickPrint));
-        const QByteArray file = next.take(job.stored.name, QStringLiteral("refiled-%1-from-list").arg(QLatin1String(w.way)));
-        ASSERT_FALSE(file.isEmpty()) << "nothing was printed from the list";
-        const Printed p = printed(file);
-        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(p.strokes, 1u);
-        expectSameBox("cut", p.cut, drawn.frame.translated(shift), 0.5);
-        expectSameBox("engraved", p.engraved, drawn.square.translated(shift), 1.5);
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(
+            next.take(job.stored.name, QStringLiteral("refiled-%1-from-list").arg(QLatin1String(w.way))), drawn, shift));
         op.d.closeAll();
     }
 }
@@ -1942,13 +1932,7 @@ TEST(EditPrintRoad, AConstructionLineIsKeptWithTheJobAndNeverPrinted)
     const auto expectFrameAndSquareOnly = [&](const QString &keepAs) {
         NextPrint next;
         ASSERT_TRUE(clickQuickPrint(op, editor));
-        const QByteArray file = next.take(job.stored.name, keepAs);
-        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
-        const Printed p = printed(file);
-        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(p.strokes, 1u) << "more is cut than the frame";
-        expectSameBox("cut", p.cut, job.frame, 0.5);
-        expectSameBox("engraved", p.engraved, job.square, 1.5);
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(next.take(job.stored.name, keepAs), job, QPointF()));
     };
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareOnly(QStringLiteral("construction-line-printed")));
     // Kept with the job: stored with its drawing, across the table where it

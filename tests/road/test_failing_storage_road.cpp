@@ -143,19 +143,6 @@ QByteArray printAfter(const QString &name, size_t sent, int logged)
     return files.size() == 1 ? files.front() : QByteArray();
 }
 
-// What the machine got cuts the frame and engraves the square moved by
-// `shift`.
-void expectPrintedMoved(const QByteArray &file, const DrawnJob &job, const QPointF &shift)
-{
-    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
-    const Printed p = printed(file);
-    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(p.strokes, 1u);
-    ASSERT_GT(p.dots, 0);
-    expectSameBox("cut", p.cut, job.frame.translated(shift), 0.5);
-    expectSameBox("engraved", p.engraved, job.square.translated(shift), 1.5);
-}
-
 } // namespace
 
 // Save and Quick Print (which saves first) clicked in the job edit dialog on
@@ -212,7 +199,7 @@ void refusedUntilThereIsRoom(const char *clicked)
         ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
     }
     // One print (a refused try printed nothing), of the moved drawing.
-    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+    expectFrameAndSquareMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
     e.op.d.closeAll();
 }
 
@@ -291,7 +278,7 @@ TEST(FailingStorageRoad, SaveAsOntoATooFullDiskStoresTheCopyWholeOrNothing)
     const size_t sent = RoadShared::received().size();
     const int logged = RoadShared::dashboardOutput().size();
     e.op.d.click(RoadShared::standingStill(quickPrint));
-    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+    expectFrameAndSquareMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
 }
 
 namespace {
@@ -391,7 +378,7 @@ TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSav
     const size_t sent = RoadShared::received().size();
     const int logged = RoadShared::dashboardOutput().size();
     ASSERT_TRUE(clickQuickPrint(op, editor));
-    expectPrintedMoved(printAfter(job.stored.name, sent, logged), job, shift);
+    expectFrameAndSquareMoved(printAfter(job.stored.name, sent, logged), job, shift);
     op.d.closeAll();
 }
 
@@ -428,7 +415,7 @@ TEST(FailingStorageRoad, QuickPrintWhileTheDatabaseIsHeldPrintsOnceItIsFree)
 
     ASSERT_TRUE(offered(e, QStringLiteral("saveButton"))) << "the dialog does not offer the save again";
     ASSERT_TRUE(clickQuickPrint(e.op, e.editor));
-    expectPrintedMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
+    expectFrameAndSquareMoved(printAfter(e.job.stored.name, sent, logged), e.job, e.shift);
     EXPECT_TRUE(e.storedAsSaved(storedJob(e.jobId)));
     e.op.d.closeAll();
 }

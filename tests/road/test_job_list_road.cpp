@@ -193,12 +193,7 @@ TEST(JobListRoad, TheJobChosenAfterMovesAndADeleteIsTheOneQuickPrintSends)
         QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/job-list-%1.prn").arg(step));
         if (keep.open(QIODevice::WriteOnly))
             keep.write(files.front());
-        const Printed p = printed(files.front());
-        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(p.strokes, 1u);
-        const QPointF shift(shiftOf[chosen], 0);
-        expectSameBox("cut", p.cut, drawn.frame.translated(shift), 0.5);
-        expectSameBox("engraved", p.engraved, drawn.square.translated(shift), 1.5);
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(files.front(), drawn, QPointF(shiftOf[chosen], 0)));
         ++prints;
     };
 
