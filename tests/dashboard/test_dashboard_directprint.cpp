@@ -12,6 +12,7 @@
 #include "common/settingssources.h"
 #include "dashboard/mainwindowdashboard.h"
 #include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/dialogframedriver.h"
@@ -114,7 +115,9 @@ Printed printed(const std::string &file)
 // frame to cut. Its drawing selected with a band in the dialog's editor and
 // dragged by its square two inches to the right; Print clicked in the
 // dialog. The machine gets the frame cut and the square engraved where they
-// were dragged to, once.
+// were dragged to, once. The dialog stays with the printed job (the shop
+// keeps printed jobs); "Send to JM" files it among the jobs once, and
+// printed from there it is again where it was dragged.
 TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMoved)
 {
     RawListener machine;
@@ -137,6 +140,7 @@ TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMove
     ASSERT_TRUE(machines.activeMachine());
     ASSERT_EQ(machines.activeMachine()->name().toStdString(), "Bench laser");
     ASSERT_TRUE(Config::inst().setDefaultSettingsType(int(SettingsSources::Settings_Sources::SourceSplitByHairlines)));
+    ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(false));
 
     printIntoTheDashboard(kSquareInFrame, QStringLiteral("Moved in the dashboard"));
     ASSERT_EVENTUALLY(incomingJobs()->count() == 1, 180000);
@@ -220,6 +224,37 @@ TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMove
     const QRectF frame(1.0 + shift, 1.0, 2.0, 3.0), square(1.25 + shift, 1.25, 1.0, 1.0);
     EXPECT_TRUE(near(p.cut, frame, 0.02)) << "cut";
     EXPECT_TRUE(near(p.engraved, square, 0.03)) << "engraved";
+
+    // The dialog stays with the job when the shop keeps printed jobs; "Send
+    // to JM" then files it for the job manager once, with the drawing as
+    // it was dragged, and nothing more is printed.
+    {
+        ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "the dialog closed with the print";
+        ASSERT_EQ(incomingJobs()->count(), 1);
+        QQuickItem *send = nullptr;
+        ASSERT_EVENTUALLY((send = d.areaButton(false, QStringLiteral("saveButton"))) != nullptr, 20000)
+            << "Send to JM cannot be clicked after the print";
+        d.click(send);
+        const QString name = QStringLiteral("Moved in the dashboard");
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1'").arg(name)) == QStringLiteral("1"), 20000)
+            << sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1'").arg(name)).toStdString() << " jobs of that name";
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM NewJobs WHERE Name = '%1'").arg(name)) == QStringLiteral("0"), 20000)
+            << "still among the new jobs";
+        QTest::qWait(1000);
+        EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1'").arg(name)), QStringLiteral("1")) << "filed twice";
+        EXPECT_EQ(machine.received().size(), sent + 1) << "Send to JM printed the job again";
+        // Printed again from the jobs (as the job manager's Quick Print has
+        // it printed): the machine gets it where it was dragged.
+        const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        ASSERT_GT(jobId, 0);
+        PrintingManager::inst().printJob(jobId, machines.activeMachine()->databaseId(), QTransform(), QStringLiteral("Jobs"));
+        ASSERT_EVENTUALLY(machine.received().size() == sent + 2, 120000) << "the filed job does not print";
+        const Printed again = printed(machine.received().back());
+        EXPECT_TRUE(again.problems.isEmpty()) << again.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(again.strokes, 1u) << "the filed job's frame is not cut once";
+        EXPECT_TRUE(near(again.cut, frame, 0.02)) << "cut from the filed job";
+        EXPECT_TRUE(near(again.engraved, square, 0.03)) << "engraved from the filed job";
+    }
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
