@@ -242,3 +242,101 @@ TEST(JobListRoad, TheJobChosenAfterMovesAndADeleteIsTheOneQuickPrintSends)
     EXPECT_EQ(prints, 3);
     op.d.closeAll();
 }
+
+// Three jobs of a group, each with its drawing in its own place. One found
+// by a name typed into the list's search field (Enter), chosen by a click
+// and printed; the search cancelled and the list sorted by name (grouped by
+// the names' first letters), the job shown first chosen and printed. Each time the machine gets the job the
+// list shows chosen, with its own drawing.
+TEST(JobListRoad, AJobFoundBySearchOrSortAndChosenIsTheOneQuickPrintSends)
+{
+    ASSERT_LIST_ROAD_READY();
+    int folder = 0, subfolder = 0;
+    ASSERT_TRUE(addJobFolder(QStringLiteral("Signs for sale"), QStringLiteral("Shelf"), &folder, &subfolder));
+    DrawnJob drawn;
+    int drawnId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("shelf.ps"), QStringLiteral("shelf"), drawn, &drawnId));
+    // Stored in this order, so that the list's own order is not the names'.
+    const std::vector<std::pair<QString, double>> made{
+        {QStringLiteral("Shelf sign Gamma"), 0}, {QStringLiteral("Shelf sign Alpha"), 144}, {QStringLiteral("Shelf sign Beta"), 288}};
+    std::map<QString, double> shiftOf;
+    std::map<QString, int> idOf;
+    for (const auto &[name, shift] : made) {
+        StoredJob stored = drawn.stored;
+        stored.name = name;
+        QByteArray drawing = drawn.stored.drawing;
+        const int open = drawing.indexOf("<g");
+        const int close = drawing.lastIndexOf("</svg>");
+        ASSERT_TRUE(open > 0 && close > open) << "a drawing without a group";
+        drawing.insert(close, "</g>");
+        drawing.insert(open, QStringLiteral("<g transform=\"translate(%1 0)\">").arg(shift * unitsPerInch(drawing) / 72.0).toUtf8());
+        const int id = addLibraryJob(stored, drawing, drawn.filled, drawn.stroked);
+        ASSERT_GT(id, 0);
+        RoadShared::sql(QStringLiteral("UPDATE Jobs SET FolderID = %1, SubFolderID = %2 WHERE ID = %3").arg(folder).arg(subfolder).arg(id));
+        shiftOf[name] = shift;
+        idOf[name] = id;
+    }
+
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *root = jobListShown(op);
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *signs = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Signs for sale"));
+    ASSERT_TRUE(signs) << "the folder column shows no Signs for sale";
+    op.d.click(signs);
+    ASSERT_EVENTUALLY(lists->jobFolderModel()->currentId() == folder, 5000);
+    ASSERT_TRUE(openTheGroup(op, root, QStringLiteral("Shelf")));
+    QmlJobModel *list = lists->jobsModel();
+    for (const auto &[name, id] : idOf)
+        ASSERT_EVENTUALLY(listedRow(list, id) >= 0, 10000) << name.toStdString() << " is not listed";
+
+    const auto printTheChosen = [&](const QString &step) {
+        QQuickItem *itemText = findItem(root, QStringLiteral("itemText"));
+        ASSERT_TRUE(itemText);
+        const QString chosen = itemText->property("text").toString();
+        ASSERT_TRUE(shiftOf.count(chosen)) << "the list shows chosen: \"" << chosen.toStdString() << "\"";
+        op.shot(QStringLiteral("job-list-") + step);
+        const size_t sent = RoadShared::received().size();
+        const int logged = RoadShared::dashboardOutput().size();
+        ASSERT_TRUE(clickListButton(op, "quickPrint"));
+        const std::vector<QByteArray> files = printOf(chosen, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "prints of " << chosen.toStdString() << " after " << step.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(files.front(), drawn, QPointF(shiftOf[chosen], 0)));
+    };
+
+    // Found by the search.
+    QQuickItem *search = shownBelow(root, QStringLiteral("searchField"));
+    ASSERT_TRUE(search) << "the job list has no search field";
+    op.d.click(search);
+    ASSERT_EVENTUALLY(search->hasActiveFocus(), 5000) << "the search field takes no focus";
+    for (const QChar c : QStringLiteral("Beta"))
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    QTest::keyClick(op.window->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedNames(list) == QStringList{QStringLiteral("Shelf sign Beta")}; }, 10000))
+        << "the search lists " << listedNames(list).join(", ").toStdString();
+    ASSERT_TRUE(clickTheRowOf(op, list, idOf[QStringLiteral("Shelf sign Beta")]));
+    ASSERT_NO_FATAL_FAILURE(printTheChosen(QStringLiteral("found")));
+
+    // The search cancelled, the list sorted by name: the first one chosen.
+    QQuickItem *cancel = shownBelow(root, QStringLiteral("cancelSearch"));
+    ASSERT_TRUE(cancel);
+    op.d.click(cancel);
+    ASSERT_TRUE(choose(op, root, QStringLiteral("sortSelector"), QStringLiteral("Alphabetical")));
+    // Sorted by name the folder's jobs are grouped by their first letter:
+    // the one group ("S") opened.
+    QQuickItem *letter = shownBelow(root, QStringLiteral("groupRow"));
+    ASSERT_TRUE(letter) << "the sorted list shows no group";
+    if (!letter->property("isSelected").toBool())
+        op.d.click(letter);
+    const auto shelfSigns = [&] { return listedNames(list).filter(QStringLiteral("Shelf sign")); };
+    const bool listed = QTest::qWaitFor([&] { return shelfSigns().size() == 3; }, 10000);
+    op.shot(QStringLiteral("job-list-sorted"));
+    ASSERT_TRUE(listed) << "sorted, the list shows " << listedNames(list).join(", ").toStdString();
+    const QStringList sorted = shelfSigns();
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral("Shelf sign Alpha"), QStringLiteral("Shelf sign Beta"), QStringLiteral("Shelf sign Gamma")}));
+    ASSERT_TRUE(clickTheRowOf(op, list, idOf[sorted.front()]));
+    ASSERT_NO_FATAL_FAILURE(printTheChosen(QStringLiteral("sorted")));
+    ASSERT_TRUE(choose(op, root, QStringLiteral("sortSelector"), QStringLiteral("Standard")));
+    op.d.closeAll();
+}
