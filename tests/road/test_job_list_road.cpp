@@ -108,6 +108,91 @@ QStringList listedNames(QmlJobModel *list)
     return ::testing::AssertionSuccess();
 }
 
+// Jobs of one group of a folder of their own, each with the road's drawing
+// shifted to the right by its own amount (points), so that a print of one
+// cannot pass for another's.
+struct ShelvedJobs {
+    DrawnJob drawn;
+    int folder = 0;
+    std::map<QString, double> shiftOf;
+    std::map<QString, int> idOf;
+};
+
+void shelveJobs(const QString &folderName, const QString &groupName, const std::vector<std::pair<QString, double>> &jobs,
+                ShelvedJobs *out)
+{
+    int subfolder = 0;
+    ASSERT_TRUE(addJobFolder(folderName, groupName, &out->folder, &subfolder));
+    int drawnId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(groupName + QStringLiteral(".ps"), groupName, out->drawn, &drawnId));
+    for (const auto &[name, shift] : jobs) {
+        StoredJob stored = out->drawn.stored;
+        stored.name = name;
+        QByteArray drawing = out->drawn.stored.drawing;
+        // The whole drawing moved in one group of the page.
+        const int open = drawing.indexOf("<g");
+        const int close = drawing.lastIndexOf("</svg>");
+        ASSERT_TRUE(open > 0 && close > open) << "a drawing without a group";
+        drawing.insert(close, "</g>");
+        drawing.insert(open, QStringLiteral("<g transform=\"translate(%1 0)\">").arg(shift * unitsPerInch(drawing) / 72.0).toUtf8());
+        const int id = addLibraryJob(stored, drawing, out->drawn.filled, out->drawn.stroked);
+        ASSERT_GT(id, 0);
+        RoadShared::sql(QStringLiteral("UPDATE Jobs SET FolderID = %1, SubFolderID = %2 WHERE ID = %3")
+                            .arg(out->folder)
+                            .arg(subfolder)
+                            .arg(id));
+        out->shiftOf[name] = shift;
+        out->idOf[name] = id;
+    }
+}
+
+// The job list shown with the jobs' folder clicked in the folder column and
+// their group opened, every job listed; the scene's root.
+QQuickItem *showTheShelf(JobManagerOperator &op, const QString &folderName, const QString &groupName, const ShelvedJobs &jobs)
+{
+    QQuickItem *root = jobListShown(op);
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *folder = shownWithText(root, QStringLiteral("folderName"), folderName);
+    EXPECT_TRUE(folder) << "the folder column shows no " << folderName.toStdString();
+    if (!folder)
+        return nullptr;
+    op.d.click(folder);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == jobs.folder; }, 5000));
+    const ::testing::AssertionResult opened = openTheGroup(op, root, groupName);
+    EXPECT_TRUE(opened);
+    for (const auto &[name, id] : jobs.idOf)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedRow(lists->jobsModel(), id) >= 0; }, 10000))
+            << name.toStdString() << " is not listed";
+    return opened ? root : nullptr;
+}
+
+// The job the list's header shows chosen printed with the list's Quick
+// Print: the machine gets that job once, with its own drawing. The print
+// file is kept as a test artefact under the step's name.
+void expectPrintOfTheChosen(JobManagerOperator &op, const ShelvedJobs &jobs, const QString &step)
+{
+    QQuickItem *root = jobManager()->view()->rootObject();
+    QQuickItem *itemText = findItem(root, QStringLiteral("itemText"));
+    ASSERT_TRUE(itemText);
+    const QString chosen = itemText->property("text").toString();
+    ASSERT_TRUE(jobs.shiftOf.count(chosen)) << "the list shows chosen: \"" << chosen.toStdString() << "\"";
+    ASSERT_EQ(ListManager::inst()->jobsModel()->currentItemName(), chosen);
+    op.shot(QStringLiteral("job-list-") + step);
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    ASSERT_TRUE(clickListButton(op, "quickPrint"));
+    const std::vector<QByteArray> files = printOf(chosen, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "prints of " << chosen.toStdString() << " after " << step.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RoadShared::received().size() == sent + 1; }, 3000)
+                || RoadShared::received().size() == sent + 1)
+        << RoadShared::received().size() - sent << " prints arrived";
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/job-list-%1.prn").arg(step));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(files.front());
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(files.front(), jobs.drawn, QPointF(jobs.shiftOf.at(chosen), 0)));
+}
+
 } // namespace
 
 // Three jobs in a group, each with the drawing moved to its own place. The
@@ -119,81 +204,26 @@ QStringList listedNames(QmlJobModel *list)
 TEST(JobListRoad, TheJobChosenAfterMovesAndADeleteIsTheOneQuickPrintSends)
 {
     ASSERT_LIST_ROAD_READY();
-    int folder = 0, subfolder = 0;
-    ASSERT_TRUE(addJobFolder(QStringLiteral("Orders"), QStringLiteral("Today"), &folder, &subfolder));
-    DrawnJob drawn;
-    int drawnId = 0;
-    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("orders.ps"), QStringLiteral("orders"), drawn, &drawnId));
-
-    // Each job's drawing shifted to the right by its own amount (points), so
-    // that a print of one cannot pass for another's.
-    struct Job {
-        QString name;
-        double shift;
-        int id = 0;
-    };
-    std::vector<Job> jobs{{QStringLiteral("Order North"), 0}, {QStringLiteral("Order Middle"), 144}, {QStringLiteral("Order South"), 288}};
-    std::map<QString, double> shiftOf;
-    for (Job &j : jobs) {
-        StoredJob stored = drawn.stored;
-        stored.name = j.name;
-        QByteArray drawing = drawn.stored.drawing;
-        // The whole drawing moved in one group of the page.
-        const int open = drawing.indexOf("<g");
-        const int close = drawing.lastIndexOf("</svg>");
-        ASSERT_TRUE(open > 0 && close > open) << "a drawing without a group";
-        drawing.insert(close, "</g>");
-        const double units = unitsPerInch(drawing) / 72.0;
-        drawing.insert(open, QStringLiteral("<g transform=\"translate(%1 0)\">").arg(j.shift * units).toUtf8());
-        j.id = addLibraryJob(stored, drawing, drawn.filled, drawn.stroked);
-        ASSERT_GT(j.id, 0);
-        RoadShared::sql(QStringLiteral("UPDATE Jobs SET FolderID = %1, SubFolderID = %2 WHERE ID = %3")
-                            .arg(folder)
-                            .arg(subfolder)
-                            .arg(j.id));
-        shiftOf[j.name] = j.shift;
-    }
-
+    ShelvedJobs jobs;
+    ASSERT_NO_FATAL_FAILURE(shelveJobs(QStringLiteral("Orders"), QStringLiteral("Today"),
+                                       {{QStringLiteral("Order North"), 0},
+                                        {QStringLiteral("Order Middle"), 144},
+                                        {QStringLiteral("Order South"), 288}},
+                                       &jobs));
     JobManagerOperator op;
     op.d.closeAll();
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
     auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
-    QQuickItem *root = jobListShown(op);
+    ASSERT_TRUE(showTheShelf(op, QStringLiteral("Orders"), QStringLiteral("Today"), jobs));
+    QQuickItem *root = jobManager()->view()->rootObject();
     ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QQuickItem *orders = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Orders"));
-    ASSERT_TRUE(orders) << "the folder column shows no Orders";
-    op.d.click(orders);
-    ASSERT_EVENTUALLY(lists->jobFolderModel()->currentId() == folder, 5000);
-    ASSERT_TRUE(openTheGroup(op, root, QStringLiteral("Today")));
     QmlJobModel *list = lists->jobsModel();
-    for (const Job &j : jobs)
-        ASSERT_EVENTUALLY(listedRow(list, j.id) >= 0, 10000) << j.name.toStdString() << " is not listed";
-    const int middle = jobs[1].id;
+    const int folder = jobs.folder;
+    const int middle = jobs.idOf.at(QStringLiteral("Order Middle"));
     ASSERT_TRUE(clickTheRowOf(op, list, middle));
-
-    // The chosen job printed with the list's Quick Print: the machine gets
-    // the job the header shows chosen, with its drawing.
     int prints = 0;
     const auto expectPrintOfTheChosen = [&](const QString &step) {
-        QQuickItem *itemText = findItem(root, QStringLiteral("itemText"));
-        ASSERT_TRUE(itemText);
-        const QString chosen = itemText->property("text").toString();
-        ASSERT_TRUE(shiftOf.count(chosen)) << "the list shows chosen: \"" << chosen.toStdString() << "\"";
-        ASSERT_EQ(list->currentItemName(), chosen);
-        op.shot(QStringLiteral("job-list-") + step);
-        const size_t sent = RoadShared::received().size();
-        const int logged = RoadShared::dashboardOutput().size();
-        ASSERT_TRUE(clickListButton(op, "quickPrint"));
-        const std::vector<QByteArray> files = printOf(chosen, sent, logged);
-        ASSERT_EQ(files.size(), 1u) << "prints of " << chosen.toStdString() << " after " << step.toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return RoadShared::received().size() == sent + 1; }, 3000)
-                    || RoadShared::received().size() == sent + 1)
-            << RoadShared::received().size() - sent << " prints arrived";
-        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/job-list-%1.prn").arg(step));
-        if (keep.open(QIODevice::WriteOnly))
-            keep.write(files.front());
-        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(files.front(), drawn, QPointF(shiftOf[chosen], 0)));
+        ::expectPrintOfTheChosen(op, jobs, step);
         ++prints;
     };
 
@@ -231,11 +261,11 @@ TEST(JobListRoad, TheJobChosenAfterMovesAndADeleteIsTheOneQuickPrintSends)
     EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(middle)), QStringLiteral("0"))
         << "the deleted job is still stored";
     EXPECT_EQ(listedNames(list), (QStringList{first[0], first[2]}));
-    for (const Job &j : jobs) {
-        if (j.id == middle)
+    for (const auto &[name, id] : jobs.idOf) {
+        if (id == middle)
             continue;
-        EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(j.id)), QStringLiteral("1"))
-                << j.name.toStdString() << " went with the deleted job";
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(id)), QStringLiteral("1"))
+            << name.toStdString() << " went with the deleted job";
     }
     // What the list shows chosen now is what Quick Print sends.
     ASSERT_NO_FATAL_FAILURE(expectPrintOfTheChosen(QStringLiteral("after-delete")));
@@ -251,59 +281,20 @@ TEST(JobListRoad, TheJobChosenAfterMovesAndADeleteIsTheOneQuickPrintSends)
 TEST(JobListRoad, AJobFoundBySearchOrSortAndChosenIsTheOneQuickPrintSends)
 {
     ASSERT_LIST_ROAD_READY();
-    int folder = 0, subfolder = 0;
-    ASSERT_TRUE(addJobFolder(QStringLiteral("Signs for sale"), QStringLiteral("Shelf"), &folder, &subfolder));
-    DrawnJob drawn;
-    int drawnId = 0;
-    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("shelf.ps"), QStringLiteral("shelf"), drawn, &drawnId));
     // Stored in this order, so that the list's own order is not the names'.
-    const std::vector<std::pair<QString, double>> made{
-        {QStringLiteral("Shelf sign Gamma"), 0}, {QStringLiteral("Shelf sign Alpha"), 144}, {QStringLiteral("Shelf sign Beta"), 288}};
-    std::map<QString, double> shiftOf;
-    std::map<QString, int> idOf;
-    for (const auto &[name, shift] : made) {
-        StoredJob stored = drawn.stored;
-        stored.name = name;
-        QByteArray drawing = drawn.stored.drawing;
-        const int open = drawing.indexOf("<g");
-        const int close = drawing.lastIndexOf("</svg>");
-        ASSERT_TRUE(open > 0 && close > open) << "a drawing without a group";
-        drawing.insert(close, "</g>");
-        drawing.insert(open, QStringLiteral("<g transform=\"translate(%1 0)\">").arg(shift * unitsPerInch(drawing) / 72.0).toUtf8());
-        const int id = addLibraryJob(stored, drawing, drawn.filled, drawn.stroked);
-        ASSERT_GT(id, 0);
-        RoadShared::sql(QStringLiteral("UPDATE Jobs SET FolderID = %1, SubFolderID = %2 WHERE ID = %3").arg(folder).arg(subfolder).arg(id));
-        shiftOf[name] = shift;
-        idOf[name] = id;
-    }
-
+    ShelvedJobs jobs;
+    ASSERT_NO_FATAL_FAILURE(shelveJobs(QStringLiteral("Signs for sale"), QStringLiteral("Shelf"),
+                                       {{QStringLiteral("Shelf sign Gamma"), 0},
+                                        {QStringLiteral("Shelf sign Alpha"), 144},
+                                        {QStringLiteral("Shelf sign Beta"), 288}},
+                                       &jobs));
     JobManagerOperator op;
     op.d.closeAll();
-    QQuickItem *root = jobListShown(op);
-    ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QQuickItem *signs = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Signs for sale"));
-    ASSERT_TRUE(signs) << "the folder column shows no Signs for sale";
-    op.d.click(signs);
-    ASSERT_EVENTUALLY(lists->jobFolderModel()->currentId() == folder, 5000);
-    ASSERT_TRUE(openTheGroup(op, root, QStringLiteral("Shelf")));
-    QmlJobModel *list = lists->jobsModel();
-    for (const auto &[name, id] : idOf)
-        ASSERT_EVENTUALLY(listedRow(list, id) >= 0, 10000) << name.toStdString() << " is not listed";
-
-    const auto printTheChosen = [&](const QString &step) {
-        QQuickItem *itemText = findItem(root, QStringLiteral("itemText"));
-        ASSERT_TRUE(itemText);
-        const QString chosen = itemText->property("text").toString();
-        ASSERT_TRUE(shiftOf.count(chosen)) << "the list shows chosen: \"" << chosen.toStdString() << "\"";
-        op.shot(QStringLiteral("job-list-") + step);
-        const size_t sent = RoadShared::received().size();
-        const int logged = RoadShared::dashboardOutput().size();
-        ASSERT_TRUE(clickListButton(op, "quickPrint"));
-        const std::vector<QByteArray> files = printOf(chosen, sent, logged);
-        ASSERT_EQ(files.size(), 1u) << "prints of " << chosen.toStdString() << " after " << step.toStdString();
-        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(files.front(), drawn, QPointF(shiftOf[chosen], 0)));
-    };
+    QQuickItem *root = showTheShelf(op, QStringLiteral("Signs for sale"), QStringLiteral("Shelf"), jobs);
+    ASSERT_TRUE(root);
+    QmlJobModel *list = ListManager::inst()->jobsModel();
+    const auto printTheChosen = [&](const QString &step) { expectPrintOfTheChosen(op, jobs, step); };
+    const std::map<QString, int> &idOf = jobs.idOf;
 
     // Found by the search.
     QQuickItem *search = shownBelow(root, QStringLiteral("searchField"));
@@ -315,7 +306,7 @@ TEST(JobListRoad, AJobFoundBySearchOrSortAndChosenIsTheOneQuickPrintSends)
     QTest::keyClick(op.window->view(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return listedNames(list) == QStringList{QStringLiteral("Shelf sign Beta")}; }, 10000))
         << "the search lists " << listedNames(list).join(", ").toStdString();
-    ASSERT_TRUE(clickTheRowOf(op, list, idOf[QStringLiteral("Shelf sign Beta")]));
+    ASSERT_TRUE(clickTheRowOf(op, list, idOf.at(QStringLiteral("Shelf sign Beta"))));
     ASSERT_NO_FATAL_FAILURE(printTheChosen(QStringLiteral("found")));
 
     // The search cancelled, the list sorted by name: the first one chosen.
@@ -335,7 +326,7 @@ TEST(JobListRoad, AJobFoundBySearchOrSortAndChosenIsTheOneQuickPrintSends)
     ASSERT_TRUE(listed) << "sorted, the list shows " << listedNames(list).join(", ").toStdString();
     const QStringList sorted = shelfSigns();
     EXPECT_EQ(sorted, (QStringList{QStringLiteral("Shelf sign Alpha"), QStringLiteral("Shelf sign Beta"), QStringLiteral("Shelf sign Gamma")}));
-    ASSERT_TRUE(clickTheRowOf(op, list, idOf[sorted.front()]));
+    ASSERT_TRUE(clickTheRowOf(op, list, idOf.at(sorted.front())));
     ASSERT_NO_FATAL_FAILURE(printTheChosen(QStringLiteral("sorted")));
     ASSERT_TRUE(choose(op, root, QStringLiteral("sortSelector"), QStringLiteral("Standard")));
     op.d.closeAll();
