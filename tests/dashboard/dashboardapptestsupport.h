@@ -76,6 +76,27 @@ inline QmlJobModel *incomingJobs()
     return ListManager::inst()->jobsModel();
 }
 
+// Hands PostScript titled `title` to the suite's CUPS backend, run as CUPS
+// runs it, for this user's dashboard.
+inline void printPostScriptThroughCups(const QByteArray &postScript, const QString &title)
+{
+    // Every print is a job of its own for the scheduler.
+    static int nextJob = 12;
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    backend.setProcessEnvironment(env);
+    backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                  {QString::number(nextJob++), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title,
+                   QStringLiteral("1"), QString()});
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    backend.write(postScript);
+    backend.closeWriteChannel();
+    // The backend is a child process: keep the dashboard's event loop turning.
+    ASSERT_EVENTUALLY(backend.state() == QProcess::NotRunning, 60000);
+    ASSERT_EQ(backend.exitCode(), 0) << backend.readAllStandardError().toStdString();
+}
+
 // Prints PostScript made by groff (a manual page, titled `title`) through
 // the suite's CUPS backend, run as CUPS runs it, to this user's dashboard.
 inline void printThroughCups(const QString &title)
@@ -87,22 +108,7 @@ inline void printThroughCups(const QString &title)
     ASSERT_TRUE(groff.waitForFinished(60000));
     QByteArray ps = groff.readAllStandardOutput();
     ps.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
-
-    // Every print is a job of its own for the scheduler.
-    static int nextJob = 12;
-    QProcess backend;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-    backend.setProcessEnvironment(env);
-    backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
-                  {QString::number(nextJob++), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title,
-                   QStringLiteral("1"), QString()});
-    ASSERT_TRUE(backend.waitForStarted(10000));
-    backend.write(ps);
-    backend.closeWriteChannel();
-    // The backend is a child process: keep the dashboard's event loop turning.
-    ASSERT_EVENTUALLY(backend.state() == QProcess::NotRunning, 60000);
-    ASSERT_EQ(backend.exitCode(), 0) << backend.readAllStandardError().toStdString();
+    printPostScriptThroughCups(ps, title);
 }
 
 // A client of one of the dashboard's per-user servers (the job manager on

@@ -25,8 +25,6 @@
 #include <QTest>
 
 #include <functional>
-#include <pwd.h>
-#include <unistd.h>
 
 using namespace DashboardAppTest;
 
@@ -41,23 +39,6 @@ const QByteArray kSquareInFrame = "%!PS-Adobe-3.0\n%%Title: Moved in the dashboa
                                   "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
                                   "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
                                   "rlineto closepath stroke\nshowpage\n%%EOF\n";
-
-// The PostScript handed to the suite's CUPS backend as CUPS hands it over.
-void printIntoTheDashboard(const QByteArray &postScript, const QString &title)
-{
-    QProcess backend;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-    backend.setProcessEnvironment(env);
-    backend.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
-                  {QStringLiteral("41"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title,
-                   QStringLiteral("1"), QString()});
-    ASSERT_TRUE(backend.waitForStarted(10000));
-    backend.write(postScript);
-    backend.closeWriteChannel();
-    ASSERT_EVENTUALLY(backend.state() == QProcess::NotRunning, 60000);
-    ASSERT_EQ(backend.exitCode(), 0) << backend.readAllStandardError().toStdString();
-}
 
 // The visible item of that object name below `from`.
 QQuickItem *shown(QQuickItem *from, const QString &name)
@@ -142,7 +123,7 @@ TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMove
     ASSERT_TRUE(Config::inst().setDefaultSettingsType(int(SettingsSources::Settings_Sources::SourceSplitByHairlines)));
     ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(false));
 
-    printIntoTheDashboard(kSquareInFrame, QStringLiteral("Moved in the dashboard"));
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(kSquareInFrame, QStringLiteral("Moved in the dashboard")));
     ASSERT_EVENTUALLY(incomingJobs()->count() == 1, 180000);
     ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEditNewJob, 10000);
     QQuickWindow *window = windows().mainWindow()->view();
