@@ -128,6 +128,9 @@ void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
 
 // The slider of the process value of that title on the Processes tab.
 QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title);
+// The slider of the value row of that title below `from` (a process's
+// values in any dialog), or null.
+QQuickItem *valueSliderIn(QQuickItem *from, const QString &title);
 // The value of the process in that row of the Processes tab set as the
 // operator sets it: the row clicked, then the slider of that title at that
 // fraction of its track; the value the process then holds (its `column`),
@@ -162,6 +165,8 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item);
 double unitsPerInch(const QByteArray &svg);
 // The job list's tab clicked; the scene's root.
 QQuickItem *jobListShown(JobManagerOperator &op);
+// The job's folder and group as stored ("folder,group").
+std::string storedPlace(int jobId);
 // A folder of the job list with one subfolder, stored as the folder column
 // stores them; false when either is not stored.
 bool addJobFolder(const QString &name, const QString &subfolderName, int *folderId, int *subfolderId);

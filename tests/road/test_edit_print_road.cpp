@@ -1740,10 +1740,6 @@ TEST(EditPrintRoad, AJobGivenAnotherFolderInTheDialogIsStoredListedAndPrintedThe
     int folder = 0, subfolder = 0;
     ASSERT_TRUE(addJobFolder(QStringLiteral("Signs"), QStringLiteral("Doors"), &folder, &subfolder));
     const std::string place = QStringLiteral("%1,%2").arg(folder).arg(subfolder).toStdString();
-    const auto storedPlace = [](int id) {
-        return RoadShared::sql(QStringLiteral("SELECT FolderID || ',' || SubFolderID FROM Jobs WHERE ID = %1").arg(id))
-            .toStdString();
-    };
     DrawnJob drawn;
     int drawnId = 0;
     ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("refiled.ps"), QStringLiteral("refiled"), drawn, &drawnId));
@@ -2010,22 +2006,8 @@ TEST(EditPrintRoad, AMaterialChangedInTheMaterialTabIsWhatALoadEngravesWith)
     ASSERT_EVENTUALLY(materialPower() == QStringLiteral("61"), 5000) << "the dialog holds power " << materialPower().toStdString();
     // The power slider clicked at four fifths of its track.
     QQuickItem *slider = nullptr;
-    ASSERT_EVENTUALLY(
-        [&] {
-            std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-                for (QQuickItem *child : item->childItems()) {
-                    if (!slider && child->property("title").toString() == QLatin1String("Power") && child->property("control").isValid())
-                        if (QQuickItem *control = child->property("control").value<QQuickItem *>())
-                            for (QQuickItem *c : control->childItems())
-                                if (c->property("acceptableValueArray").isValid() && c->isVisible() && c->width() > 20)
-                                    slider = c;
-                    search(child);
-                }
-            };
-            search(dialog);
-            return slider != nullptr;
-        }(),
-        5000)
+    ASSERT_EVENTUALLY((slider = valueSliderIn(dialog, QStringLiteral("Power"))) && slider->isVisible() && slider->width() > 20,
+                      5000)
         << "the material dialog has no Power slider";
     const QPointF at = RoadShared::standingStill(slider)->mapToScene(QPointF(slider->width() * 0.8, slider->height() / 2));
     QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());

@@ -211,6 +211,11 @@ QQuickItem *jobListShown(JobManagerOperator &op)
     return root;
 }
 
+std::string storedPlace(int jobId)
+{
+    return RoadShared::sql(QStringLiteral("SELECT FolderID || ',' || SubFolderID FROM Jobs WHERE ID = %1").arg(jobId)).toStdString();
+}
+
 // A folder of the job list with one subfolder, as the folder column and the
 // group's "Add" store them; false when either is not stored.
 bool addJobFolder(const QString &name, const QString &subfolderName, int *folderId, int *subfolderId)
@@ -318,11 +323,6 @@ QQuickItem *uncategorizedGroup(JobManagerOperator &op)
     return ::testing::AssertionSuccess();
 }
 
-// The job's folder and group as stored.
-std::string storedPlace(int jobId)
-{
-    return RoadShared::sql(QStringLiteral("SELECT FolderID || ',' || SubFolderID FROM Jobs WHERE ID = %1").arg(jobId)).toStdString();
-}
 
 // The job chosen in the job list and printed with the list's Quick Print:
 // the print file the machine got and the job's drawing (its cells in

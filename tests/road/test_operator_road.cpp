@@ -2717,9 +2717,8 @@ namespace {
 
 // The slider of the laser value `title` ("Speed", "Power") of the process
 // shown on the Processes tab.
-QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title)
+QQuickItem *valueSliderIn(QQuickItem *from, const QString &title)
 {
-    QQuickItem *values = findItem(e.dialog, QStringLiteral("currentProcessValues"));
     QQuickItem *row = nullptr;
     std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
         for (QQuickItem *child : item->childItems()) {
@@ -2728,8 +2727,8 @@ QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title)
             search(child);
         }
     };
-    if (values)
-        search(values);
+    if (from)
+        search(from);
     QQuickItem *control = row ? row->property("control").value<QQuickItem *>() : nullptr;
     if (!control)
         return nullptr;
@@ -2737,6 +2736,11 @@ QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title)
         if (child->property("acceptableValueArray").isValid())
             return child;
     return nullptr;
+}
+
+QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title)
+{
+    return valueSliderIn(findItem(e.dialog, QStringLiteral("currentProcessValues")), title);
 }
 
 QString processValueOf(const OpenedEditor &e, int row, const QString &column)
@@ -4243,6 +4247,7 @@ void expectSameBox(const char *what, const QRectF &got, const QRectF &expected, 
 bool sameRect(const QRectF &a, const QRectF &b, double tolerance) { return ::sameRect(a, b, tolerance); }
 std::string inches(const QRectF &r) { return ::inches(r); }
 QQuickItem *processValueSlider(const OpenedEditor &e, const QString &title) { return ::processValueSlider(e, title); }
+QQuickItem *valueSliderIn(QQuickItem *from, const QString &title) { return ::valueSliderIn(from, title); }
 double setProcessValueByClick(JobManagerOperator &op, const OpenedEditor &e, int row, const QString &title,
                               const QString &column, double fraction)
 {
