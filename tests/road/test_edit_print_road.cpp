@@ -1954,6 +1954,103 @@ TEST(EditPrintRoad, AConstructionLineIsKeptWithTheJobAndNeverPrinted)
     op.d.closeAll();
 }
 
+// The drawing dragged up to a construction line drawn as a guide: its edge
+// snaps onto the guide as the editor shows it, and the machine cuts the
+// frame's edge on the guide. Opened again and dragged on past the guide,
+// the drawing leaves it and follows the pointer again, and the machine gets
+// it where the pointer left it, the snap taken back.
+TEST(EditPrintRoad, ADrawingDraggedOntoAGuideIsPrintedOnItAndDraggedOnFollowsThePointer)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("snap.ps"), QStringLiteral("snap"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    // A guide down the table, four inches across: an inch right of the
+    // frame's right edge.
+    QQuickItem *tool = findItem(editor.tools, QStringLiteral("constructionToolButton"));
+    ASSERT_TRUE(tool && tool->isVisible()) << "the editor offers no construction line tool";
+    op.d.click(RoadShared::standingStill(tool));
+    ASSERT_EVENTUALLY(editor.info->property("tool").toInt() == 1, 5000) << "the construction line tool is not chosen";
+    {
+        const QPoint from = windowPointOf(editor, QPointF(4.0, 0.5)).toPoint();
+        const QPoint to = windowPointOf(editor, QPointF(4.0, 10.5)).toPoint();
+        QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(op.window->view(), from + (to - from) * step / 10, 10);
+        QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier, to, 10);
+    }
+    QQuickItem *selectionTool = findItem(editor.tools, QStringLiteral("selectionToolButton"));
+    ASSERT_TRUE(selectionTool);
+    op.d.click(RoadShared::standingStill(selectionTool));
+    ASSERT_EVENTUALLY(editor.info->property("tool").toInt() == 0, 5000);
+
+    const double pixelsPerInch = windowPointOf(editor, QPointF(1, 0)).x() - windowPointOf(editor, QPointF(0, 0)).x();
+    ASSERT_GT(pixelsPerInch, 20) << "the page is shown too small to drag on";
+    // The whole drawing selected and dragged by its square, `pixels` to the
+    // right in steps of five pixels; where the selection then stands.
+    const auto dragAcross = [&](const QPointF &grabAt, int pixels) {
+        EXPECT_TRUE(selectEverything(op, editor));
+        const QPoint from = windowPointOf(editor, grabAt).toPoint();
+        QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int moved = 5; moved < pixels; moved += 5)
+            QTest::mouseMove(op.window->view(), from + QPoint(moved, 0), 10);
+        QTest::mouseMove(op.window->view(), from + QPoint(pixels, 0), 10);
+        QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier, from + QPoint(pixels, 0), 10);
+        QTest::qWait(200);
+        return shownSelection(editor);
+    };
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF start = shownSelection(editor);
+    ASSERT_NEAR(start.right(), 3.0, 0.01) << inches(start);
+    // The frame's right edge three pixels short of the guide: it snaps on.
+    const int toGuide = int(std::lround(1.0 * pixelsPerInch)) - 3;
+    const QRectF onGuide = dragAcross(QPointF(1.75, 1.75), toGuide);
+    op.shot(QStringLiteral("dragged-onto-guide"));
+    NextPrint snapped;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray snappedFile = snapped.take(job.stored.name, QStringLiteral("dragged-onto-guide"));
+
+    // Where the guide is, as stored with the job (Quick Print saved it).
+    const QByteArray saved = savedDrawing(jobId);
+    static const QRegularExpression line(QStringLiteral("<constructionLine[^>]*>"));
+    const QString element = line.match(QString::fromUtf8(saved)).captured(0);
+    ASSERT_FALSE(element.isEmpty()) << "no guide is stored with the job";
+    const auto end = [&](const char *name) {
+        return QRegularExpression(QStringLiteral("\\b%1=\"([-0-9.e]+)\"").arg(QLatin1String(name))).match(element).captured(1).toDouble();
+    };
+    const double perInch = unitsPerInch(saved);
+    ASSERT_GT(perInch, 0);
+    const double guide = end("x1") / perInch;
+    ASSERT_NEAR(end("x2") / perInch, guide, 1e-6) << "the guide is not upright: " << element.toStdString();
+    ASSERT_NEAR(guide, 4.0, 0.05);
+    EXPECT_NEAR(onGuide.right(), guide, 0.002) << "the drawing did not snap onto the guide: " << inches(onGuide)
+                                               << " from " << inches(start);
+    EXPECT_NEAR(onGuide.top(), start.top(), 0.002);
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(snappedFile, job, QPointF((onGuide.left() - start.left()) * 72.0, 0)));
+    EXPECT_NEAR(printed(snappedFile).cut.right(), guide * 72.0, 0.5) << "the frame is not cut on the guide";
+
+    // Opened again, dragged on from the guide by sixty pixels: the first
+    // steps keep it on the guide, then it follows the pointer.
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF reopened = shownSelection(editor);
+    EXPECT_NEAR(reopened.right(), guide, 0.002) << "opened again at " << inches(reopened);
+    const QRectF past = dragAcross(QPointF(1.75 + (onGuide.left() - start.left()), 1.75), 60);
+    op.shot(QStringLiteral("dragged-past-guide"));
+    const double pointerMoved = 60.0 / pixelsPerInch;
+    EXPECT_NEAR(past.left() - onGuide.left(), pointerMoved, 0.002)
+        << "dragged on from " << inches(onGuide) << " to " << inches(past) << " (" << inches(reopened) << " when opened)";
+    NextPrint followed;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(followed.take(job.stored.name, QStringLiteral("dragged-past-guide")), job,
+                                                      QPointF((past.left() - start.left()) * 72.0, 0)));
+    op.d.closeAll();
+}
+
 // A material of the machine's library changed in the Material Settings tab
 // (chosen there, "Edit Material", its power set by the slider, saved), then
 // loaded into a job's engrave process: the process takes the changed power,

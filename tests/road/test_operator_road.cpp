@@ -56,6 +56,7 @@
 #include "tests/support/privatecupsd.h"
 #include "tests/support/rawlistener.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -2858,6 +2859,143 @@ TEST(OperatorRoad, LaserValuesSetOnTheProcessesTabAreTheMachinesValues)
                                              "WHERE j.ID = %1").arg(jobId));
     EXPECT_TRUE(saved.contains(QStringLiteral("rasterPower=\"%1\"").arg(enginePower))) << saved.toStdString();
     EXPECT_TRUE(saved.contains(QStringLiteral("vectorPower=\"%1\"").arg(cutPower))) << saved.toStdString();
+    op.d.closeAll();
+}
+
+namespace {
+
+// The engraving of a print file by the power it was engraved with: the box
+// (points) of the dots engraved at each power.
+std::map<double, QRectF> engravedByPower(const QByteArray &file, QStringList *problems)
+{
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    *problems << decoded.problems;
+    std::map<double, std::vector<PrintFileDecoder::RasterRow>> rows;
+    for (const PrintFileDecoder::RasterRow &row : decoded.rows)
+        rows[row.pen.power].push_back(row);
+    std::map<double, QRectF> boxes;
+    const double dot = decoded.resolution > 0 ? 72.0 / decoded.resolution : 0;
+    for (const auto &[power, these] : rows) {
+        const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(these);
+        if (ink.dots > 0 && dot > 0)
+            boxes[power] = QRectF(ink.box.left() * dot, ink.box.top() * dot, ink.box.width() * dot, ink.box.height() * dot);
+    }
+    return boxes;
+}
+
+} // namespace
+
+// A job whose engrave process takes a red and a blue square, split by
+// "Color" on the Processes tab of the job edit dialog into a process for
+// each colour, each given its own power there by its slider: Quick Print
+// engraves the red square with the red process's power and the blue one
+// with the blue's, and cuts the frame as before. Saved by that print, the
+// job prints so from the database too.
+TEST(OperatorRoad, AProcessSplitByColorEngravesEachColourWithItsOwnPower)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    // The square filled red, a blue one beside the frame, the frame black.
+    QByteArray twoColours = kDrawingOnLetter;
+    twoColours.replace("newpath 90 630 moveto", "1 0 0 setrgbcolor newpath 90 630 moveto");
+    twoColours.replace("0.5 setlinewidth", "0 0 1 setrgbcolor newpath 252 630 moveto 72 0 rlineto 0 72 rlineto -72 0 "
+                                           "rlineto closepath fill\n0 0 0 setrgbcolor 0.5 setlinewidth");
+    ASSERT_NO_FATAL_FAILURE(
+        printTheDrawingIntoTheSuite(QStringLiteral("colours.ps"), QStringLiteral("colours"), job, twoColours));
+    ASSERT_EQ(job.filled.size(), 2) << job.stored.drawing.toStdString();
+    QRectF red = drawingBounds(job.stored.drawing, {job.filled[0]});
+    QRectF blue = drawingBounds(job.stored.drawing, {job.filled[1]});
+    if (red.left() > blue.left())
+        std::swap(red, blue);
+    ASSERT_NEAR(blue.left() - red.left(), 162.0, 1.0) << inches(red) << " " << inches(blue);
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->rowCount(), 2);
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *page = findItem(editor.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
+    ASSERT_TRUE(list);
+    // The engrave process chosen, then "Color".
+    int engraveRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (processValueOf(editor, row, QStringLiteral("processType")) == QLatin1String("1"))
+            engraveRow = row;
+    ASSERT_GE(engraveRow, 0) << "no engrave process";
+    QQuickItem *rowItem = nullptr;
+    ASSERT_EVENTUALLY((rowItem = findItem(list, QStringLiteral("processListRow%1").arg(engraveRow))) && rowItem->isVisible(),
+                      5000);
+    op.d.click(RoadShared::standingStill(rowItem));
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == engraveRow, 5000);
+    QQuickItem *split = RoadSteps::shownBelow(page, QStringLiteral("splitColorButton"));
+    ASSERT_TRUE(split && split->isEnabled()) << "no Color button to click";
+    op.d.click(split);
+    ASSERT_EVENTUALLY(model->rowCount() == 3, 5000) << "the process was not split: " << processesShown(editor).toStdString();
+    int redRow = -1, blueRow = -1;
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString name = processValueOf(editor, row, QStringLiteral("processName"));
+        names << name + QLatin1Char(':') + processValueOf(editor, row, QStringLiteral("processType"));
+        if (name.contains(QLatin1String("red"), Qt::CaseInsensitive))
+            redRow = row;
+        else if (name.contains(QLatin1String("blue"), Qt::CaseInsensitive))
+            blueRow = row;
+    }
+    ASSERT_TRUE(redRow >= 0 && blueRow >= 0) << names.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(processValueOf(editor, redRow, QStringLiteral("processType")), QStringLiteral("1"));
+    EXPECT_EQ(processValueOf(editor, blueRow, QStringLiteral("processType")), QStringLiteral("1"));
+    const double redPower = setProcessValueByClick(op, editor, redRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.2);
+    const double bluePower =
+        setProcessValueByClick(op, editor, blueRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.8);
+    ASSERT_GT(redPower, 0) << "the red process's power did not change";
+    ASSERT_GT(bluePower, 0) << "the blue process's power did not change";
+    ASSERT_NE(redPower, bluePower);
+    op.shot(QStringLiteral("split-by-colour"));
+
+    auto expectEachColourAtItsPower = [&](const QByteArray &file) {
+        QStringList problems;
+        const std::map<double, QRectF> byPower = engravedByPower(file, &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(byPower.size(), 2u) << "engraved at " << byPower.size() << " powers";
+        ASSERT_TRUE(byPower.count(redPower) && byPower.count(bluePower))
+            << "engraved at " << byPower.begin()->first << " and " << byPower.rbegin()->first << ", set " << redPower
+            << " and " << bluePower;
+        expectSameBox("engraved at the red process's power", byPower.at(redPower), red, 1.5);
+        expectSameBox("engraved at the blue process's power", byPower.at(bluePower), blue, 1.5);
+        const Printed p = printed(file);
+        ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
+        expectSameBox("cut", p.cut, job.frame, 0.5);
+    };
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    {
+        SCOPED_TRACE("Quick Print in the editor");
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        expectEachColourAtItsPower(files.front());
+    }
+    // Quick Print saved the job and closed the dialog.
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    {
+        SCOPED_TRACE("printed from the database");
+        const size_t sent = r.listener.received().size();
+        const int logged = r.dashboardOutput().size();
+        jobManager()->printJobToDashboard(jobId, job.machineId, QTransform());
+        const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+        ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+        expectEachColourAtItsPower(files.front());
+    }
     op.d.closeAll();
 }
 
