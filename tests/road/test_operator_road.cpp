@@ -2315,6 +2315,86 @@ TEST(OperatorRoad, TurnedArtworkIsPrintedAsShown)
     op.d.closeAll();
 }
 
+// The turning point of the selection (its pivot) dragged onto the frame's
+// lower left corner, where it snaps, and the drawing turned by its rotation
+// band with Ctrl held by a quarter turn about it: the machine cuts the
+// frame and engraves the square turned about that corner, where the editor
+// shows them, and the job stores them there.
+TEST(OperatorRoad, ArtworkTurnedAboutAPivotMovedToItsCornerIsPrintedAsShown)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("pivot.ps"), QStringLiteral("pivot"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF box = shownSelection(editor);
+    ASSERT_NEAR(box.width(), 2.0, 0.01) << inches(box);
+    const auto pivot = [&] { return editor.info->property("selectionCenter").toPointF() / editor.perInch; };
+    ASSERT_LT(QLineF(pivot(), box.center()).length(), 0.01) << "the pivot is not at the selection's centre";
+
+    // The pivot carried to three pixels beside the lower left corner.
+    const QPoint from = windowPointOf(editor, pivot()).toPoint();
+    const QPoint to = windowPointOf(editor, box.bottomLeft()).toPoint() + QPoint(3, -2);
+    QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(op.window->view(), from + (to - from) * step / 10, 10);
+    QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier, to, 10);
+    ASSERT_EVENTUALLY(QLineF(pivot(), box.bottomLeft()).length() < 1e-6, 5000)
+        << "the pivot is at " << pivot().x() << ", " << pivot().y() << ", the corner at " << box.left() << ", "
+        << box.bottom();
+    ASSERT_LT(QLineF(shownSelection(editor).center(), box.center()).length(), 1e-6) << "the drawing moved with the pivot";
+
+    // Turned about it by the band: pressed beside the right edge, a quarter
+    // down, and carried a quarter turn about the pivot with Ctrl held.
+    const QPointF centre = windowPointOf(editor, pivot());
+    const QPointF press = windowPointOf(editor, QPointF(box.right(), box.top() + box.height() / 4)) + QPointF(18, 0);
+    const auto turned = [&](double degrees) {
+        return (QTransform::fromTranslate(-centre.x(), -centre.y()).map(press) * QTransform().rotate(degrees) + centre)
+            .toPoint();
+    };
+    QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::ControlModifier, press.toPoint());
+    for (int step = 1; step <= 12; ++step)
+        QTest::mouseEvent(QTest::MouseMove, op.window->view(), Qt::NoButton, Qt::ControlModifier, turned(90.0 * step / 12),
+                          10);
+    QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::ControlModifier, turned(90.0), 10);
+    ASSERT_EVENTUALLY(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI) - M_PI / 2) < 1e-6,
+                      5000)
+        << "turned by " << editor.info->property("selectionAngle").toDouble() * 180 / M_PI << " degrees";
+    op.shot(QStringLiteral("turned-about-corner"));
+
+    // The drawing's frame and square turned a quarter about the corner
+    // (points, y down the page).
+    const QPointF corner = box.bottomLeft() * 72.0;
+    const QTransform quarter = QTransform::fromTranslate(-corner.x(), -corner.y()) * QTransform().rotate(90)
+                               * QTransform::fromTranslate(corner.x(), corner.y());
+    const QPolygonF frame = quarter.map(QPolygonF(job.frame));
+    const QRectF square = quarter.mapRect(job.square);
+    EXPECT_LT(farthestFrom(shownOutline(editor), frame), 1.0) << "the editor does not show the frame turned about its corner";
+    EXPECT_LT(farthestFrom(frame, shownOutline(editor)), 1.0) << "the editor does not show the frame turned about its corner";
+
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    EXPECT_LT(farthestFrom(frame, strokes.front()), 0.5) << "a corner of the turned frame is not cut";
+    EXPECT_LT(farthestFrom(strokes.front(), frame), 0.5) << "the cut leaves the turned frame";
+    const Printed p = printed(files.front());
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(p.dots, p.boxDots) << "more than the square is engraved";
+    expectSameBox("engraved", p.engraved, square, 1.5);
+    const QByteArray saved = savedDrawing(jobId);
+    EXPECT_LT(farthestFrom(drawingPoints(saved, job.stroked), frame), 0.5) << "the job stores the frame elsewhere";
+    op.d.closeAll();
+}
+
 namespace {
 
 // The rows of the editor's process list, top to bottom.
