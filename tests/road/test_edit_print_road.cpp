@@ -2051,6 +2051,76 @@ TEST(EditPrintRoad, ADrawingDraggedOntoAGuideIsPrintedOnItAndDraggedOnFollowsThe
     op.d.closeAll();
 }
 
+// The view panned in the editor's Pan mode, zoomed in by the wheel and
+// panned again with Space held, then, back in Edit, the drawing dragged by
+// its square: it goes as far as the pointer went at the zoom shown then, and
+// the machine gets it there.
+TEST(EditPrintRoad, ADrawingDraggedAfterTheViewWasPannedAndZoomedIsPrintedWhereItWasDropped)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("panned.ps"), QStringLiteral("panned"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickWindow *view = op.window->view();
+    const auto visible = [&] { return editor.display->property("visibleAreaInInches").toRectF(); };
+    const auto dragOnView = [&](const QPoint &from, const QPoint &by, Qt::KeyboardModifiers modifiers) {
+        QTest::mousePress(view, Qt::LeftButton, modifiers, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view, from + by * step / 10, 10);
+        QTest::mouseRelease(view, Qt::LeftButton, modifiers, from + by, 10);
+    };
+    // Panned in Pan mode by a drag across the drawing itself.
+    QQuickItem *pan = findItem(editor.tools, QStringLiteral("panButton"));
+    QQuickItem *edit = findItem(editor.tools, QStringLiteral("editButton"));
+    ASSERT_TRUE(pan && edit) << "the editor offers no Pan and Edit";
+    op.d.click(RoadShared::standingStill(pan));
+    ASSERT_EVENTUALLY(editor.info->property("userMode").toInt() == 1, 5000) << "Pan is not chosen";
+    const QRectF opened = visible();
+    const QPoint onSquare = windowPointOf(editor, QPointF(1.75, 1.75)).toPoint();
+    dragOnView(onSquare, QPoint(120, 80), Qt::NoModifier);
+    ASSERT_EVENTUALLY(visible() != opened, 5000) << "the view did not pan";
+    EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "a drag in Pan mode selected";
+    op.d.click(RoadShared::standingStill(edit));
+    ASSERT_EVENTUALLY(editor.info->property("userMode").toInt() == 2, 5000) << "Edit is not chosen";
+    // Zoomed in by two notches of the wheel, then, with Space held, panned
+    // by a drag from the middle of the view that brings the square there.
+    const QRectF panned = visible();
+    wheel(op, editor.display, 2);
+    ASSERT_EVENTUALLY(visible().width() < panned.width() * 0.8, 5000) << "the wheel did not zoom in";
+    const QRectF zoomed = visible();
+    editor.display->forceActiveFocus();
+    QTest::keyPress(view, Qt::Key_Space);
+    const QPoint middle = windowPointOf(editor, zoomed.center()).toPoint();
+    dragOnView(middle, middle - windowPointOf(editor, QPointF(1.75, 1.75)).toPoint(), Qt::NoModifier);
+    QTest::keyRelease(view, Qt::Key_Space);
+    ASSERT_EVENTUALLY(visible() != zoomed, 5000) << "Space and a drag did not pan";
+    EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "a drag with Space held selected";
+    op.shot(QStringLiteral("panned-and-zoomed"));
+
+    // Everything selected and dragged by the square 90 pixels right and 45
+    // down, at the zoom now shown.
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF before = shownSelection(editor);
+    const double pixelsPerInch = windowPointOf(editor, QPointF(1, 0)).x() - windowPointOf(editor, QPointF(0, 0)).x();
+    ASSERT_GT(pixelsPerInch, 20);
+    const QPoint grab = windowPointOf(editor, QPointF(1.75, 1.75)).toPoint();
+    ASSERT_TRUE(editor.display->contains(editor.display->mapFromScene(grab))) << "the square is out of the view";
+    dragOnView(grab, QPoint(90, 45), Qt::NoModifier);
+    const QPointF moved(90.0 / pixelsPerInch, 45.0 / pixelsPerInch);
+    ASSERT_EVENTUALLY(QLineF(shownSelection(editor).topLeft(), before.topLeft() + moved).length() < 0.002, 5000)
+        << "dragged from " << inches(before) << " to " << inches(shownSelection(editor)) << ", the pointer went "
+        << moved.x() << ", " << moved.y() << " in";
+    op.shot(QStringLiteral("panned-and-zoomed-dragged"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_NO_FATAL_FAILURE(
+        expectFrameAndSquareMoved(next.take(job.stored.name, QStringLiteral("panned-and-zoomed")), job, moved * 72.0));
+    op.d.closeAll();
+}
+
 // A material of the machine's library changed in the Material Settings tab
 // (chosen there, "Edit Material", its power set by the slider, saved), then
 // loaded into a job's engrave process: the process takes the changed power,
