@@ -3231,6 +3231,130 @@ TEST(OperatorRoad, ANetworkedMachineGetsTheJobThumbnail)
     EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL JOB NAME=Square and frame")));
 }
 
+// A galvo machine added through "Add Laser System" (its controller and its
+// print port on a loopback address of the test's own): a job whose filled
+// square is given to a hatching process with lines a hundredth of an inch
+// apart, and whose frame is cut. The machine gets the frame cut once and
+// the square filled with level lines that stay inside it, reach across it
+// and lie that far apart.
+TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame)
+{
+    ASSERT_ROAD_READY();
+    const char *address = "127.0.0.85"; // this test's own
+    talvex::test::FakeController controller;
+    RawListener printPort(address, 515);
+    if (printPort.port == 0 || !controller.start(address, 9191))
+        GTEST_SKIP() << "cannot listen on " << address << " at the machine's ports 515 and 9191";
+
+    JobManagerOperator op;
+    op.d.closeAll();
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_0")));
+    ASSERT_TRUE(op.click(QStringLiteral("addButton")));
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogAddNewLaserSystem, 10000);
+    ASSERT_TRUE(op.click(QStringLiteral("addManuallyButton")));
+    ASSERT_TRUE(op.click(QStringLiteral("seriesChoice_%1").arg(int(Machine::SORVEK_GALVO))));
+    ASSERT_TRUE(op.click(QStringLiteral("modelChoice_%1").arg(int(Machine::SORVEK_GALVO_K700))));
+    ASSERT_TRUE(op.pageShown("laserPage"));
+    {
+        QQuickItem *laser = nullptr;
+        std::function<void(QQuickItem *)> first = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                const QString name = child->objectName();
+                if (!laser && name.startsWith(QLatin1String("fiberChoice_")) && name != QLatin1String("fiberChoice_other")
+                    && name != QLatin1String("fiberChoice_0") && child->isVisible())
+                    laser = child;
+                first(child);
+            }
+        };
+        if (QQuickItem *page = settledItem(QStringLiteral("laserPage")))
+            first(page);
+        ASSERT_TRUE(laser) << "the galvo offers no fiber laser";
+        op.shot(QStringLiteral("add-galvo-lasers"));
+        op.d.click(RoadShared::standingStill(laser));
+    }
+    ASSERT_TRUE(op.pageShown("connectionPage"));
+    ASSERT_TRUE(op.typeInto(QStringLiteral("ipAddressField"), QString::fromLatin1(address)));
+    ASSERT_TRUE(op.click(QStringLiteral("nextButton")));
+    ASSERT_TRUE(op.finishWithName(QStringLiteral("Galvo laser")));
+    int machineId = 0;
+    ASSERT_EVENTUALLY((machineId = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Galvo laser'")).toInt()) > 0,
+                      30000);
+
+    // A half-inch square inside an inch frame in the middle of the page:
+    // the galvo takes the page centred on its four-inch field.
+    const QByteArray drawing = "%!PS-Adobe-3.0\n%%Title: Hatched square\n%%BoundingBox: 0 0 612 792\n"
+                               "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n"
+                               "newpath 288 378 moveto 36 0 rlineto 0 36 rlineto -36 0 rlineto closepath fill\n"
+                               "0.5 setlinewidth newpath 270 360 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto "
+                               "closepath stroke\nshowpage\n%%EOF\n";
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("hatched.ps"), drawing, QStringLiteral("hatched"));
+    ASSERT_GT(stored.id, 0);
+    QStringList filled, stroked;
+    pathIds(stored.drawing, &filled, &stroked);
+    ASSERT_FALSE(filled.isEmpty() || stroked.isEmpty()) << stored.drawing.toStdString();
+    // Where the machine takes them: its coordinates start in the middle of
+    // its field, where the Letter page's centre goes (points).
+    const QPointF centred(-306, -396);
+    const QRectF square = drawingBounds(stored.drawing, filled).translated(centred),
+                 frame = drawingBounds(stored.drawing, stroked).translated(centred);
+    ASSERT_NEAR(square.width(), 36.0, 0.5);
+    const QString processes =
+        QStringLiteral("<list><process processName=\"Fill\" processType=\"4\" passes=\"1\" hatches=\"&lt;list&gt;"
+                       "&lt;hatch name=&quot;Level&quot; hatchEnabled=&quot;1&quot; style=&quot;2&quot; "
+                       "spacing=&quot;0.01&quot; angle=&quot;0&quot; passes=&quot;1&quot;/&gt;&lt;/list&gt;\"><objects><processPage page=\"0\">%1"
+                       "</processPage></objects></process><process processName=\"Cut\" processType=\"2\" passes=\"1\">"
+                       "<objects><processPage page=\"0\">%2</processPage></objects></process></list>")
+            .arg(objectList(filled), objectList(stroked));
+    const int jobId = addLibraryJob(stored, stored.drawing, processes);
+    ASSERT_GT(jobId, 0);
+
+    jobManager()->printJobToDashboard(jobId, machineId, QTransform());
+    ASSERT_EVENTUALLY(!printPort.received().empty(), 120000) << road().dashboardOutput().right(3000).toStdString();
+    const QByteArray printFile = QByteArray::fromStdString(printPort.received().front());
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/hatched-galvo.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(printFile);
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(printFile);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(decoded.rows.empty()) << "the galvo got raster rows";
+    // The pattern as the machine is told it: the first, a sweep, its spacing
+    // and angle.
+    EXPECT_EQ(valuesIn(printFile, QStringLiteral("HI([0-9.]+);")), QList<double>{0});
+    EXPECT_EQ(valuesIn(printFile, QStringLiteral("HT([0-9.]+);")), QList<double>{2});
+    EXPECT_EQ(valuesIn(printFile, QStringLiteral("HS([0-9.]+);")), QList<double>{0.01});
+    EXPECT_EQ(valuesIn(printFile, QStringLiteral("HA([0-9.]+);")), QList<double>{0});
+    // The frame: one stroke round it; everything else lies in the square.
+    const std::vector<QPolygonF> strokes = strokesInPoints(printFile);
+    size_t frames = 0;
+    QRectF hatched;
+    std::vector<double> levels;
+    for (const QPolygonF &stroke : strokes) {
+        const QRectF box = stroke.boundingRect();
+        if (sameRect(box, frame, 0.5)) {
+            ++frames;
+            continue;
+        }
+        const QRectF inside = square.adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(std::all_of(stroke.begin(), stroke.end(), [&](const QPointF &p) { return inside.contains(p); }))
+            << "a stroke leaves the square: " << inches(box);
+        hatched = hatched.isNull() ? box : hatched.united(box);
+        for (int i = 1; i < stroke.size(); ++i)
+            if (std::fabs(stroke[i].y() - stroke[i - 1].y()) < 1e-6 && std::fabs(stroke[i].x() - stroke[i - 1].x()) > 1.0)
+                levels.push_back(stroke[i].y());
+    }
+    EXPECT_EQ(frames, 1u) << strokes.size() << " strokes";
+    ASSERT_FALSE(levels.empty()) << "no level hatch line";
+    expectSameBox("hatched", hatched, square, 0.75);
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end(), [](double a, double b) { return std::fabs(a - b) < 0.05; }),
+                 levels.end());
+    // A line every hundredth of an inch (0.72 points) down the square.
+    EXPECT_NEAR(double(levels.size()), square.height() / 0.72, 2.0) << levels.size() << " levels";
+    for (size_t i = 1; i < levels.size(); ++i)
+        EXPECT_NEAR(levels[i] - levels[i - 1], 0.72, 0.05) << "between lines " << i - 1 << " and " << i;
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+}
+
 // ---- Intake of what other programs print ------------------------------------------
 
 TEST(OperatorRoad, TextFromEnscriptArrivesAsAStoredJob)
