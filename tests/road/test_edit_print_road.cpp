@@ -975,6 +975,31 @@ QByteArray tenSquares()
     return ps + "showpage\n%%EOF\n";
 }
 
+// A construction line drawn with the editor's "Construction Line" tool by a
+// drag from `from` to `to` (inches), and the selection tool chosen again.
+::testing::AssertionResult drawGuide(JobManagerOperator &op, const OpenedEditor &editor, const QPointF &from,
+                                     const QPointF &to)
+{
+    QQuickItem *tool = findItem(editor.tools, QStringLiteral("constructionToolButton"));
+    if (!tool || !tool->isVisible())
+        return ::testing::AssertionFailure() << "the editor offers no construction line tool";
+    op.d.click(RoadShared::standingStill(tool));
+    if (!QTest::qWaitFor([&] { return editor.info->property("tool").toInt() == 1; }, 5000))
+        return ::testing::AssertionFailure() << "the construction line tool is not chosen";
+    const QPoint start = windowPointOf(editor, from).toPoint(), end = windowPointOf(editor, to).toPoint();
+    QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(op.window->view(), start + (end - start) * step / 10, 10);
+    QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier, end, 10);
+    QQuickItem *selection = findItem(editor.tools, QStringLiteral("selectionToolButton"));
+    if (!selection)
+        return ::testing::AssertionFailure() << "the editor offers no selection tool";
+    op.d.click(RoadShared::standingStill(selection));
+    if (!QTest::qWaitFor([&] { return editor.info->property("tool").toInt() == 0; }, 5000))
+        return ::testing::AssertionFailure() << "the selection tool is not chosen";
+    return ::testing::AssertionSuccess();
+}
+
 // A wheel turn over the item, `clicks` notches (positive: up), each turn
 // later than the one before as the window system stamps them.
 void wheel(JobManagerOperator &op, QQuickItem *over, int clicks)
@@ -1909,21 +1934,9 @@ TEST(EditPrintRoad, AConstructionLineIsKeptWithTheJobAndNeverPrinted)
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    QQuickItem *tool = findItem(editor.tools, QStringLiteral("constructionToolButton"));
-    ASSERT_TRUE(tool && tool->isVisible()) << "the editor offers no construction line tool";
-    op.d.click(RoadShared::standingStill(tool));
-    ASSERT_EVENTUALLY(editor.info->property("tool").toInt() == 1, 5000) << "the construction line tool is not chosen";
     // Across the table, six inches down, well below the drawing.
-    const QPoint from = windowPointOf(editor, QPointF(0.5, 6.0)).toPoint();
-    const QPoint to = windowPointOf(editor, QPointF(7.5, 6.0)).toPoint();
-    QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(op.window->view(), from + (to - from) * step / 10, 10);
-    QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier, to, 10);
+    ASSERT_TRUE(drawGuide(op, editor, QPointF(0.5, 6.0), QPointF(7.5, 6.0)));
     op.shot(QStringLiteral("construction-line-drawn"));
-    QQuickItem *selection = findItem(editor.tools, QStringLiteral("selectionToolButton"));
-    ASSERT_TRUE(selection);
-    op.d.click(RoadShared::standingStill(selection));
 
     const auto expectFrameAndSquareOnly = [&](const QString &keepAs) {
         NextPrint next;
@@ -1970,22 +1983,7 @@ TEST(EditPrintRoad, ADrawingDraggedOntoAGuideIsPrintedOnItAndDraggedOnFollowsThe
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     // A guide down the table, four inches across: an inch right of the
     // frame's right edge.
-    QQuickItem *tool = findItem(editor.tools, QStringLiteral("constructionToolButton"));
-    ASSERT_TRUE(tool && tool->isVisible()) << "the editor offers no construction line tool";
-    op.d.click(RoadShared::standingStill(tool));
-    ASSERT_EVENTUALLY(editor.info->property("tool").toInt() == 1, 5000) << "the construction line tool is not chosen";
-    {
-        const QPoint from = windowPointOf(editor, QPointF(4.0, 0.5)).toPoint();
-        const QPoint to = windowPointOf(editor, QPointF(4.0, 10.5)).toPoint();
-        QTest::mousePress(op.window->view(), Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(op.window->view(), from + (to - from) * step / 10, 10);
-        QTest::mouseRelease(op.window->view(), Qt::LeftButton, Qt::NoModifier, to, 10);
-    }
-    QQuickItem *selectionTool = findItem(editor.tools, QStringLiteral("selectionToolButton"));
-    ASSERT_TRUE(selectionTool);
-    op.d.click(RoadShared::standingStill(selectionTool));
-    ASSERT_EVENTUALLY(editor.info->property("tool").toInt() == 0, 5000);
+    ASSERT_TRUE(drawGuide(op, editor, QPointF(4.0, 0.5), QPointF(4.0, 10.5)));
 
     const double pixelsPerInch = windowPointOf(editor, QPointF(1, 0)).x() - windowPointOf(editor, QPointF(0, 0)).x();
     ASSERT_GT(pixelsPerInch, 20) << "the page is shown too small to drag on";
