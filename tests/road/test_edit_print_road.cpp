@@ -2064,11 +2064,11 @@ TEST(EditPrintRoad, ADrawingDraggedAfterTheViewWasPannedAndZoomedIsPrintedWhereI
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     QQuickWindow *view = op.window->view();
     const auto visible = [&] { return editor.display->property("visibleAreaInInches").toRectF(); };
-    const auto dragOnView = [&](const QPoint &from, const QPoint &by, Qt::KeyboardModifiers modifiers) {
-        QTest::mousePress(view, Qt::LeftButton, modifiers, from);
+    const auto dragOnView = [&](const QPoint &from, const QPoint &by) {
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
         for (int step = 1; step <= 10; ++step)
             QTest::mouseMove(view, from + by * step / 10, 10);
-        QTest::mouseRelease(view, Qt::LeftButton, modifiers, from + by, 10);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, from + by, 10);
     };
     // Panned in Pan mode by a drag across the drawing itself.
     QQuickItem *pan = findItem(editor.tools, QStringLiteral("panButton"));
@@ -2078,7 +2078,7 @@ TEST(EditPrintRoad, ADrawingDraggedAfterTheViewWasPannedAndZoomedIsPrintedWhereI
     ASSERT_EVENTUALLY(editor.info->property("userMode").toInt() == 1, 5000) << "Pan is not chosen";
     const QRectF opened = visible();
     const QPoint onSquare = windowPointOf(editor, QPointF(1.75, 1.75)).toPoint();
-    dragOnView(onSquare, QPoint(120, 80), Qt::NoModifier);
+    dragOnView(onSquare, QPoint(120, 80));
     ASSERT_EVENTUALLY(visible() != opened, 5000) << "the view did not pan";
     EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "a drag in Pan mode selected";
     op.d.click(RoadShared::standingStill(edit));
@@ -2092,7 +2092,7 @@ TEST(EditPrintRoad, ADrawingDraggedAfterTheViewWasPannedAndZoomedIsPrintedWhereI
     editor.display->forceActiveFocus();
     QTest::keyPress(view, Qt::Key_Space);
     const QPoint middle = windowPointOf(editor, zoomed.center()).toPoint();
-    dragOnView(middle, middle - windowPointOf(editor, QPointF(1.75, 1.75)).toPoint(), Qt::NoModifier);
+    dragOnView(middle, middle - windowPointOf(editor, QPointF(1.75, 1.75)).toPoint());
     QTest::keyRelease(view, Qt::Key_Space);
     ASSERT_EVENTUALLY(visible() != zoomed, 5000) << "Space and a drag did not pan";
     EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "a drag with Space held selected";
@@ -2106,7 +2106,7 @@ TEST(EditPrintRoad, ADrawingDraggedAfterTheViewWasPannedAndZoomedIsPrintedWhereI
     ASSERT_GT(pixelsPerInch, 20);
     const QPoint grab = windowPointOf(editor, QPointF(1.75, 1.75)).toPoint();
     ASSERT_TRUE(editor.display->contains(editor.display->mapFromScene(grab))) << "the square is out of the view";
-    dragOnView(grab, QPoint(90, 45), Qt::NoModifier);
+    dragOnView(grab, QPoint(90, 45));
     const QPointF moved(90.0 / pixelsPerInch, 45.0 / pixelsPerInch);
     ASSERT_EVENTUALLY(QLineF(shownSelection(editor).topLeft(), before.topLeft() + moved).length() < 0.002, 5000)
         << "dragged from " << inches(before) << " to " << inches(shownSelection(editor)) << ", the pointer went "

@@ -371,7 +371,7 @@ public:
     // `used`: the device pixels of the surface whose values are used; what
     // cannot reach them need not be drawn.
     Renderer(cairo_t* cr, ImageCache* cache, bool masks_only, const ChildBounds::Area& used, PictureDetail detail)
-        : cr_(cr), cache_(cache), masks_only_(masks_only), used_(used), detail_(detail)
+        : cr_(cr), cache_(cache), detail_(detail), masks_only_(masks_only), used_(used)
     {
     }
 
