@@ -1000,6 +1000,22 @@ QByteArray tenSquares()
     return ::testing::AssertionSuccess();
 }
 
+// Where the upright guide of the job lies across the table (inches), as the
+// job stores it; NaN when it stores none or a guide that is not upright.
+double storedGuideX(int jobId)
+{
+    const QByteArray saved = savedDrawing(jobId);
+    static const QRegularExpression line(QStringLiteral("<constructionLine[^>]*>"));
+    const QString element = line.match(QString::fromUtf8(saved)).captured(0);
+    const auto end = [&](const char *name) {
+        return QRegularExpression(QStringLiteral("\\b%1=\"([-0-9.e]+)\"").arg(QLatin1String(name))).match(element).captured(1).toDouble();
+    };
+    const double perInch = unitsPerInch(saved);
+    if (element.isEmpty() || perInch <= 0 || std::fabs(end("x1") - end("x2")) > 1e-6 * perInch)
+        return std::nan("");
+    return end("x1") / perInch;
+}
+
 // A wheel turn over the item, `clicks` notches (positive: up), each turn
 // later than the one before as the window system stamps them.
 void wheel(JobManagerOperator &op, QQuickItem *over, int clicks)
@@ -2012,18 +2028,8 @@ TEST(EditPrintRoad, ADrawingDraggedOntoAGuideIsPrintedOnItAndDraggedOnFollowsThe
     const QByteArray snappedFile = snapped.take(job.stored.name, QStringLiteral("dragged-onto-guide"));
 
     // Where the guide is, as stored with the job (Quick Print saved it).
-    const QByteArray saved = savedDrawing(jobId);
-    static const QRegularExpression line(QStringLiteral("<constructionLine[^>]*>"));
-    const QString element = line.match(QString::fromUtf8(saved)).captured(0);
-    ASSERT_FALSE(element.isEmpty()) << "no guide is stored with the job";
-    const auto end = [&](const char *name) {
-        return QRegularExpression(QStringLiteral("\\b%1=\"([-0-9.e]+)\"").arg(QLatin1String(name))).match(element).captured(1).toDouble();
-    };
-    const double perInch = unitsPerInch(saved);
-    ASSERT_GT(perInch, 0);
-    const double guide = end("x1") / perInch;
-    ASSERT_NEAR(end("x2") / perInch, guide, 1e-6) << "the guide is not upright: " << element.toStdString();
-    ASSERT_NEAR(guide, 4.0, 0.05);
+    const double guide = storedGuideX(jobId);
+    ASSERT_NEAR(guide, 4.0, 0.05) << "no upright guide is stored with the job: " << savedDrawing(jobId).toStdString();
     EXPECT_NEAR(onGuide.right(), guide, 0.002) << "the drawing did not snap onto the guide: " << inches(onGuide)
                                                << " from " << inches(start);
     EXPECT_NEAR(onGuide.top(), start.top(), 0.002);
@@ -2047,6 +2053,114 @@ TEST(EditPrintRoad, ADrawingDraggedOntoAGuideIsPrintedOnItAndDraggedOnFollowsThe
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(followed.take(job.stored.name, QStringLiteral("dragged-past-guide")), job,
                                                       QPointF((past.left() - start.left()) * 72.0, 0)));
     op.d.closeAll();
+}
+
+// The drawing resized by a handle of its selection, dragged with the mouse:
+// the right-hand handle carried three pixels short of a guide snaps the
+// right edge onto it and scales the drawing evenly about its left edge; a
+// corner handle carried with Shift held scales width and height apart about
+// the opposite corner; the left-hand handle carried past the right edge
+// mirrors the drawing there. The editor shows what the drag made, the
+// machine cuts and engraves that, and the job stores it.
+TEST(EditPrintRoad, ADrawingResizedByItsHandlesIsPrintedAsShown)
+{
+    ASSERT_EDIT_ROAD_READY();
+    enum Handle { Right, Left, BottomRight };
+    struct Case {
+        const char *name;
+        Handle handle;
+        Qt::KeyboardModifiers modifiers;
+        double guide;        // inches across the table; 0 for none
+        QPointF pointerMove; // inches; the guide's case reaches to three pixels short of it
+    };
+    for (const Case &c : {Case{"right-handle-onto-guide", Right, Qt::NoModifier, 4.0, {}},
+                          Case{"corner-with-shift", BottomRight, Qt::ShiftModifier, 0, {0.5, 0.3}},
+                          Case{"left-handle-past-right-edge", Left, Qt::NoModifier, 0, {3.0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("%1.ps").arg(QLatin1String(c.name)),
+                                                       QLatin1String(c.name), job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        if (c.guide > 0)
+            ASSERT_TRUE(drawGuide(op, editor, QPointF(c.guide, 0.5), QPointF(c.guide, 10.5)));
+        ASSERT_TRUE(selectEverything(op, editor));
+        const QRectF start = shownSelection(editor);
+        ASSERT_NEAR(start.width(), 2.0, 0.01) << inches(start);
+        ASSERT_NEAR(start.height(), 3.0, 0.01) << inches(start);
+        const double pixelsPerInch = windowPointOf(editor, QPointF(1, 0)).x() - windowPointOf(editor, QPointF(0, 0)).x();
+        ASSERT_GT(pixelsPerInch, 15) << "the page is shown too small to drag on";
+
+        // The handle's square stands ten pixels out from the selection's
+        // edge, beside the point of the edge it moves.
+        const QPointF edgePoint = c.handle == Right  ? QPointF(start.right(), start.center().y())
+                                  : c.handle == Left ? QPointF(start.left(), start.center().y())
+                                                     : start.bottomRight();
+        const QPointF out = c.handle == Right ? QPointF(10, 0) : c.handle == Left ? QPointF(-10, 0) : QPointF(10, 10);
+        const QPoint press = (windowPointOf(editor, edgePoint) + out).toPoint();
+        const QPoint move = c.guide > 0 ? QPoint(int(std::lround((c.guide - start.right()) * pixelsPerInch)) - 3, 0)
+                                        : (c.pointerMove * pixelsPerInch).toPoint();
+        QTest::mousePress(op.window->view(), Qt::LeftButton, c.modifiers, press);
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseEvent(QTest::MouseMove, op.window->view(), Qt::NoButton, c.modifiers, press + move * step / 12, 10);
+        QTest::mouseRelease(op.window->view(), Qt::LeftButton, c.modifiers, press + move, 10);
+        QTest::qWait(200);
+        op.shot(QStringLiteral("resized-%1").arg(QLatin1String(c.name)));
+        const QRectF shown = shownSelection(editor);
+
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("resized-%1").arg(QLatin1String(c.name)));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        // Quick Print saved the job, its guide with it.
+        const double guide = c.guide > 0 ? storedGuideX(jobId) : 0;
+        if (c.guide > 0)
+            ASSERT_NEAR(guide, c.guide, 0.1) << "no upright guide is stored with the job";
+
+        // What the drag makes of the drawing, in points: the factors of the
+        // pointer's way (the guide's, where it snaps) about the anchor.
+        const QPointF moved = QPointF(move) / pixelsPerInch;
+        QPointF anchor;
+        double sx = 1, sy = 1;
+        if (c.handle == Right) {
+            anchor = QPointF(start.left(), start.center().y());
+            const double right = c.guide > 0 ? guide : start.right() + moved.x();
+            sx = (right - start.left()) / start.width();
+            sy = std::fabs(sx);
+        } else if (c.handle == Left) {
+            anchor = QPointF(start.right(), start.center().y());
+            sx = (start.right() - (start.left() + moved.x())) / start.width();
+            sy = std::fabs(sx);
+        } else {
+            anchor = start.topLeft();
+            sx = (start.width() + moved.x()) / start.width();
+            sy = (start.height() + moved.y()) / start.height();
+        }
+        const QTransform scaling = QTransform::fromTranslate(-anchor.x() * 72, -anchor.y() * 72)
+                                   * QTransform::fromScale(sx, sy)
+                                   * QTransform::fromTranslate(anchor.x() * 72, anchor.y() * 72);
+        const QRectF frame = scaling.mapRect(job.frame), square = scaling.mapRect(job.square);
+        EXPECT_TRUE(sameRect(shown, QRectF(frame.topLeft() / 72, frame.bottomRight() / 72), 0.01))
+            << "the editor shows " << inches(shown) << " from " << inches(start) << ", scaled by " << sx << " x " << sy;
+        if (c.guide > 0)
+            EXPECT_NEAR(shown.right(), guide, 0.002) << "the right edge did not snap onto the guide: " << inches(shown);
+
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(p.strokes, 1u) << "the frame is not cut once";
+        expectSameBox("cut", p.cut, frame, 0.5);
+        EXPECT_EQ(p.dots, p.boxDots) << "more than the square is engraved";
+        expectSameBox("engraved", p.engraved, square, 1.5);
+        if (c.guide > 0)
+            EXPECT_NEAR(p.cut.right(), guide * 72.0, 0.5) << "the frame is not cut on the guide";
+        // Quick Print saved the job: it stores the drawing as printed.
+        expectSameBox("stored frame", drawingBounds(savedDrawing(jobId), job.stroked), frame, 0.5);
+        expectSameBox("stored square", drawingBounds(savedDrawing(jobId), job.filled), square, 0.5);
+        op.d.closeAll();
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    }
 }
 
 // The view panned in the editor's Pan mode, zoomed in by the wheel and
