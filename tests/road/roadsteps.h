@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,9 @@ bool showPageByItsTab(JobManagerOperator &op, const OpenedEditor &e, int index);
 // The boxes (points) of the pen strokes of the print files, left to right.
 std::vector<QRectF> cutBoxes(const std::vector<QByteArray> &files, QStringList *problems);
 bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value);
+// The selection turned by typing the angle into the tools panel, once the
+// editor holds it so.
+::testing::AssertionResult turnByTheAngleField(JobManagerOperator &op, const OpenedEditor &e, double degrees);
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
@@ -147,6 +151,12 @@ QQuickItem *textInputIn(QQuickItem *row);
 ::testing::AssertionResult typeIntoField(JobManagerOperator &op, QQuickItem *row, QQuickItem *input, const QString &text);
 // A value of the process in that row of the job edit dialog's process model.
 QString processValue(const OpenedEditor &e, int row, const QString &column);
+// The engrave process split by "Color" on the Processes tab as the operator
+// splits it; the rows of the engrave processes for red and for blue.
+::testing::AssertionResult splitTheEngraveProcessByColour(JobManagerOperator &op, const OpenedEditor &e, int *redRow,
+                                                          int *blueRow);
+// The box (points) of the dots a print file engraves at each power.
+std::map<double, QRectF> engravedByPower(const QByteArray &file, QStringList *problems);
 
 // The visible item of that name below `from`, once it stands still; null
 // when none shows within ten seconds.

@@ -17,6 +17,7 @@
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
+#include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -732,6 +733,26 @@ void expectPrintedWithTheTunedSettings(const QByteArray &file, const DrawnJob &j
         EXPECT_EQ(v, cutSpeed);
 }
 
+// The job settings of that name loaded into the job open in the editor
+// with "Import Job Settings": the button clicked, the set chosen in the
+// dialog and Import clicked.
+::testing::AssertionResult importJobSettings(JobManagerOperator &op, const QString &name)
+{
+    QQuickItem *importIt = shownItem(op, QStringLiteral("importSettingsButton"));
+    if (!importIt)
+        return ::testing::AssertionFailure() << "the editor offers no Import Job Settings";
+    op.d.click(importIt);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(true) == DialogTypes::DialogImportJobSettings && op.d.area(true)->isVisible(); },
+                         10000))
+        return ::testing::AssertionFailure() << "Import Job Settings shows dialog " << int(op.d.shownType(true));
+    QQuickItem *entry = namedRow(op, QStringLiteral("importRow"), name);
+    if (!entry)
+        return ::testing::AssertionFailure() << "the import does not offer \"" << name.toStdString() << "\"";
+    op.d.click(entry);
+    op.shot(QStringLiteral("job-settings-import-chosen"));
+    return saveSecondary(op);
+}
+
 } // namespace
 
 // Job settings made in one job and exported with "Export Job Settings", then
@@ -752,15 +773,7 @@ TEST(EditPrintRoad, JobSettingsExportedFromOneJobPrintAnotherWithTheirValues)
     ASSERT_GT(otherId, 0);
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, otherId, editor));
-    QQuickItem *importIt = shownItem(op, QStringLiteral("importSettingsButton"));
-    ASSERT_TRUE(importIt);
-    op.d.click(importIt);
-    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogImportJobSettings && op.d.area(true)->isVisible(), 10000);
-    QQuickItem *preset = namedRow(op, QStringLiteral("importRow"), QStringLiteral("Plywood preset"));
-    ASSERT_TRUE(preset) << "the import does not offer the exported settings; stored: " << exported.toStdString();
-    op.d.click(preset);
-    op.shot(QStringLiteral("job-settings-import-chosen"));
-    ASSERT_TRUE(saveSecondary(op));
+    ASSERT_TRUE(importJobSettings(op, QStringLiteral("Plywood preset"))) << "stored: " << exported.toStdString();
     ASSERT_EVENTUALLY(processValue(editor, 0, QStringLiteral("rasterPower")).toDouble() == power, 5000)
         << "the engrave process holds power " << processValue(editor, 0, QStringLiteral("rasterPower")).toStdString();
 
@@ -768,6 +781,242 @@ TEST(EditPrintRoad, JobSettingsExportedFromOneJobPrintAnotherWithTheirValues)
     ASSERT_TRUE(clickQuickPrint(op, editor));
     ASSERT_NO_FATAL_FAILURE(
         expectPrintedWithTheTunedSettings(next.take(other.stored.name, QStringLiteral("job-settings-imported")), other, power, cutSpeed));
+    op.d.closeAll();
+}
+
+namespace {
+
+// The item of that ID chosen in a tab of the library (its tab clicked by
+// `tabName`, its list read again, its group opened and its row chosen).
+template <typename Model>
+::testing::AssertionResult chooseInTheTab(JobManagerOperator &op, const char *tabName, Model *model,
+                                          const std::function<void()> &readAgain, int id)
+{
+    op.d.closeAll();
+    if (!op.click(QLatin1String(tabName)))
+        return ::testing::AssertionFailure() << "the tab cannot be clicked";
+    if (!model)
+        return ::testing::AssertionFailure() << "the tab has no list";
+    readAgain();
+    const auto rowOf = [&] {
+        for (int i = 0; i < model->count(); ++i)
+            if (!model->isFolderRow(i) && model->dataAtIndex(i, "ID").toInt() == id)
+                return i;
+        return -1;
+    };
+    for (int g = 0; rowOf() < 0 && g < model->count(); ++g)
+        if (model->isFolderRow(g))
+            model->selectItem(g);
+    if (!QTest::qWaitFor([&] { return rowOf() >= 0; }, 10000))
+        return ::testing::AssertionFailure() << "the tab does not list item " << id;
+    model->selectItem(rowOf());
+    if (!QTest::qWaitFor([&] { return model->currentItemId() == id; }, 5000))
+        return ::testing::AssertionFailure() << "the item's row is not chosen";
+    return ::testing::AssertionSuccess();
+}
+
+// The job-settings set of that ID chosen in the Job Settings tab.
+::testing::AssertionResult chooseInTheJobSettingsTab(JobManagerOperator &op, int setId)
+{
+    ListManager *lists = ListManager::inst();
+    return chooseInTheTab(op, "tabArea_3", lists->jobSettingsModel(), [lists] { lists->refreshJobSettings(); }, setId);
+}
+
+// The chosen item's Edit clicked in its tab; true once the dialog of that
+// type shows.
+::testing::AssertionResult editTheChosen(JobManagerOperator &op, DialogTypes::Dialog_Types type)
+{
+    QQuickItem *edit = shownBelow(jobManager()->view()->rootObject(), QStringLiteral("editItem"));
+    if (!edit)
+        return ::testing::AssertionFailure() << "the tab offers no Edit";
+    op.d.click(edit);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(false) == type && op.d.area(false)->isVisible(); }, 10000))
+        return ::testing::AssertionFailure() << "Edit shows dialog " << int(op.d.shownType(false));
+    return ::testing::AssertionSuccess();
+}
+
+// A value of a row of the list model of that scene context name.
+QString contextListValue(const char *modelName, int row, const QString &column)
+{
+    QObject *model = jobManager()->view()->rootContext()->contextProperty(QLatin1String(modelName)).value<QObject *>();
+    QVariant v;
+    if (model)
+        QMetaObject::invokeMethod(model, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row), Q_ARG(QString, column));
+    return v.toString();
+}
+
+// The road's drawing with its square filled in `colour` (PostScript's RGB
+// triple) and a blue square beside the frame.
+QByteArray twoColouredSquares(const QByteArray &colour)
+{
+    QByteArray ps = drawingOnLetter();
+    ps.replace("newpath 90 630 moveto", colour + " setrgbcolor newpath 90 630 moveto");
+    ps.replace("0.5 setlinewidth", "0 0 1 setrgbcolor newpath 252 630 moveto 72 0 rlineto 0 72 rlineto -72 0 "
+                                   "rlineto closepath fill\n0 0 0 setrgbcolor 0.5 setlinewidth");
+    return ps;
+}
+
+} // namespace
+
+// Job settings whose engrave process was split by "Color" in a job of a red
+// and a blue square, each process given its own power, and exported; in the
+// Job Settings tab the red process's rule is changed to green with "Edit
+// Process Query" (green picked from the standard colours), a cut for
+// "Everything Else" is added with "New Process", and the set saved.
+// Imported into a job of a green and a blue square, the machine engraves
+// the green square with the power of the process whose rule was changed and
+// the blue one with the blue process's power, and cuts the frame.
+TEST(EditPrintRoad, AProcessRuleChangedInTheJobSettingsTabDecidesWhatAnImportingJobEngravesWithIt)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const QString setName = QStringLiteral("Colour rules");
+    JobManagerOperator op;
+    double redPower = 0, bluePower = 0;
+    {
+        DrawnJob tuned;
+        ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("colour-rules.ps"), QStringLiteral("colour rules"), tuned,
+                                                            twoColouredSquares("1 0 0")));
+        ASSERT_EQ(tuned.filled.size(), 2) << tuned.stored.drawing.toStdString();
+        const int tunedId = addLibraryJob(tuned.stored, tuned.stored.drawing, tuned.filled, tuned.stroked);
+        ASSERT_GT(tunedId, 0);
+        ASSERT_TRUE(makeCurrentMachine(tuned.machineId));
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, tunedId, editor));
+        int redRow = -1, blueRow = -1;
+        ASSERT_TRUE(splitTheEngraveProcessByColour(op, editor, &redRow, &blueRow));
+        redPower = setProcessValueByClick(op, editor, redRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.2);
+        bluePower = setProcessValueByClick(op, editor, blueRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.8);
+        ASSERT_GT(redPower, 0);
+        ASSERT_GT(bluePower, 0);
+        ASSERT_NE(redPower, bluePower);
+        ASSERT_TRUE(showEditTab(op, editor, 0));
+        QQuickItem *exportIt = shownItem(op, QStringLiteral("exportSettingsButton"));
+        ASSERT_TRUE(exportIt);
+        op.d.click(exportIt);
+        ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogExportJobSettings && op.d.area(true)->isVisible(), 10000);
+        ASSERT_TRUE(typeSecondaryName(op, setName));
+        ASSERT_TRUE(saveSecondary(op));
+        ASSERT_EVENTUALLY(!RoadShared::sql(QStringLiteral("SELECT ID FROM Settings WHERE Name = '%1'").arg(setName)).isEmpty(), 10000);
+        ASSERT_TRUE(saveAndClose(op));
+    }
+    const int setId = RoadShared::sql(QStringLiteral("SELECT ID FROM Settings WHERE Name = '%1'").arg(setName)).toInt();
+    ASSERT_GT(setId, 0);
+
+    // Chosen in the Job Settings tab and opened with its Edit.
+    ASSERT_TRUE(chooseInTheJobSettingsTab(op, setId));
+    ASSERT_TRUE(editTheChosen(op, DialogTypes::DialogEditJobSettings));
+    QQuickItem *dialog = op.d.area(false);
+    const auto value = [](int row, const char *column) {
+        return contextListValue("jobSettings_processes", row, QLatin1String(column));
+    };
+    int redRow = -1;
+    ASSERT_EVENTUALLY(
+        [&] {
+            for (int row = 0; row < 5; ++row)
+                if (value(row, "processName").contains(QLatin1String("red"), Qt::CaseInsensitive))
+                    redRow = row;
+            return redRow >= 0;
+        }(),
+        10000)
+        << "the set has no red process";
+    ASSERT_EQ(value(redRow, "rasterPower").toDouble(), redPower);
+
+    // The red process's rule clicked on its row, green picked for it in the
+    // query dialog and saved, then the set saved.
+    QQuickItem *ruleArea = nullptr;
+    std::function<void(QQuickItem *)> findRule = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("processRow") && child->isVisible()
+                && child->property("listIndex").toInt() == redRow)
+                ruleArea = findItem(child, QStringLiteral("queryEditArea"));
+            if (!ruleArea)
+                findRule(child);
+        }
+    };
+    ASSERT_EVENTUALLY((findRule(dialog), ruleArea && ruleArea->isVisible() && ruleArea->isEnabled()), 10000)
+        << "the red process's rule cannot be clicked";
+    ASSERT_TRUE(scrolledTo(op, ruleArea));
+    {
+        // The split's rule is more than the dialog makes: the operator is
+        // asked whether to replace it, and answers Yes.
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+        const auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        op.d.click(RoadShared::standingStill(ruleArea));
+        ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogEditProcessQuery && op.d.area(true)->isVisible(), 10000)
+            << "the rule's click shows dialog " << int(op.d.shownType(true));
+    }
+    QQuickItem *query = op.d.area(true);
+    ASSERT_TRUE(choose(op, query, QStringLiteral("queryRow"), QStringLiteral("Color Only")));
+    QQuickItem *colorRow = shownBelow(query, QStringLiteral("colorRow"));
+    ASSERT_TRUE(colorRow) << "the query dialog shows no colour for \"Color Only\"";
+    op.d.click(RoadShared::standingStill(findItem(colorRow, QStringLiteral("colorField"))));
+    ASSERT_EVENTUALLY(colorRow->property("pickerOpen").toBool(), 5000) << "the colour picker does not open";
+    auto *picker = colorRow->property("picker").value<QObject *>();
+    QQuickItem *pickerContent = picker ? picker->property("contentItem").value<QQuickItem *>() : nullptr;
+    ASSERT_TRUE(pickerContent);
+    QQuickItem *green = shownBelow(pickerContent, QStringLiteral("swatch1"));
+    ASSERT_TRUE(green) << "the picker shows no green";
+    op.d.click(green);
+    ASSERT_EVENTUALLY(!colorRow->property("pickerOpen").toBool(), 5000);
+    EXPECT_EQ(colorRow->property("color").value<QColor>(), QColor(0, 255, 0));
+    EXPECT_EQ(shownBelow(query, QStringLiteral("queryRow"))->property("currentText").toString(), QStringLiteral("Color Only"));
+    op.shot(QStringLiteral("query-green-chosen"));
+    ASSERT_TRUE(saveSecondary(op));
+    // A process for the rest added with "New Process": named, a cut, taking
+    // "Everything Else".
+    QQuickItem *newProcess = shownBelow(dialog, QStringLiteral("newProcessButton"));
+    ASSERT_TRUE(newProcess) << "the job settings offer no New Process";
+    op.d.click(newProcess);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogAddProcessQuery && op.d.area(true)->isVisible(), 10000)
+        << "New Process shows dialog " << int(op.d.shownType(true));
+    QQuickItem *create = op.d.area(true);
+    ASSERT_TRUE(typeInto(op, create, QStringLiteral("processNameRow"), QStringLiteral("Frame cut")));
+    ASSERT_TRUE(choose(op, create, QStringLiteral("processTypeRow"), QStringLiteral("Vector")));
+    ASSERT_TRUE(choose(op, create, QStringLiteral("queryRow"), QStringLiteral("Everything Else")));
+    op.shot(QStringLiteral("query-process-created"));
+    ASSERT_TRUE(saveSecondary(op));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId))
+                          .contains(QLatin1String("00ff00"), Qt::CaseInsensitive),
+                      10000)
+        << "the green rule is not stored: "
+        << RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(setId)).toStdString();
+    op.d.closeAll();
+
+    // A job of a green and a blue square takes the set with "Import Job
+    // Settings" and is printed.
+    DrawnJob other;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("green-and-blue.ps"), QStringLiteral("green and blue"), other,
+                                                        twoColouredSquares("0 1 0")));
+    ASSERT_EQ(other.filled.size(), 2);
+    QRectF greenSquare = drawingBounds(other.stored.drawing, {other.filled[0]});
+    QRectF blueSquare = drawingBounds(other.stored.drawing, {other.filled[1]});
+    if (greenSquare.left() > blueSquare.left())
+        std::swap(greenSquare, blueSquare);
+    const int otherId = addLibraryJob(other.stored, other.stored.drawing, other.filled + other.stroked, {});
+    ASSERT_GT(otherId, 0);
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, otherId, editor));
+    ASSERT_TRUE(importJobSettings(op, setName));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(other.stored.name, QStringLiteral("job-settings-rule-changed"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    QStringList problems;
+    const std::map<double, QRectF> byPower = engravedByPower(file, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(byPower.count(redPower) && byPower.count(bluePower))
+        << "engraved at " << byPower.size() << " powers; the set's are " << redPower << " and " << bluePower;
+    EXPECT_EQ(byPower.size(), 2u) << "more than the squares is engraved";
+    // The frame, which none of the split's processes takes, is cut by the
+    // process added for everything else.
+    const Printed p = printed(file);
+    EXPECT_EQ(p.strokes, 1u) << "the frame is not cut once";
+    expectSameBox("cut", p.cut, other.frame, 0.5);
+    expectSameBox("engraved at the changed rule's power", byPower.at(redPower), greenSquare, 1.5);
+    expectSameBox("engraved at the blue process's power", byPower.at(bluePower), blueSquare, 1.5);
     op.d.closeAll();
 }
 
@@ -1556,11 +1805,7 @@ TEST(EditPrintRoad, ATurnedDrawingNudgedAfterAPrintIsPrintedMovedByTheKeys)
         ASSERT_TRUE(openTheEditor(op, jobId, editor));
         ASSERT_TRUE(fitToContent(op, editor));
         ASSERT_TRUE(selectEverything(op, editor));
-        ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
-        ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
-                                    - M_PI / 6)
-                              < 0.01,
-                          10000);
+        ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
         if (mirrored) {
             QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
             ASSERT_TRUE(flip && flip->isVisible());
@@ -1867,24 +2112,7 @@ TEST(EditPrintRoad, AJobPrintedIntoTheSuiteTakesTheMachinesDefaultJobSettings)
     auto noDefault = qScopeGuard([] { Machines::inst().updateDefaultJobSettingsIdForCurrentMachine(-1); });
 
     // The set chosen in the Job Settings tab and made the default by a click.
-    op.d.closeAll();
-    ASSERT_TRUE(op.click(QStringLiteral("tabArea_3")));
-    ListManager *lists = ListManager::inst();
-    QmlJobSettingsModel *sets = lists->jobSettingsModel();
-    ASSERT_TRUE(sets);
-    lists->refreshJobSettings();
-    const auto rowOf = [&] {
-        for (int i = 0; i < sets->count(); ++i)
-            if (!sets->isFolderRow(i) && sets->dataAtIndex(i, "ID").toInt() == settingsId)
-                return i;
-        return -1;
-    };
-    for (int g = 0; rowOf() < 0 && g < sets->count(); ++g)
-        if (sets->isFolderRow(g))
-            sets->selectItem(g);
-    ASSERT_GE(rowOf(), 0) << "the Job Settings tab does not list the exported set";
-    sets->selectItem(rowOf());
-    ASSERT_EVENTUALLY(sets->currentItemId() == settingsId, 5000);
+    ASSERT_TRUE(chooseInTheJobSettingsTab(op, settingsId));
     QQuickItem *root = jobManager()->view()->rootObject();
     QQuickItem *setDefault = shownBelow(root, QStringLiteral("setAsDefault"));
     ASSERT_TRUE(setDefault) << "the Job Settings tab offers no Set as Default";
@@ -1918,6 +2146,7 @@ TEST(EditPrintRoad, AJobPrintedIntoTheSuiteTakesTheMachinesDefaultJobSettings)
     // Where the operator finds it: the temporary jobs clicked in the folder
     // column, and their group opened.
     root = jobListShown(op);
+    ListManager *lists = ListManager::inst();
     QQuickItem *temporary = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Temporary Jobs"));
     ASSERT_TRUE(temporary) << "the folder column shows no Temporary Jobs";
     op.d.click(temporary);
@@ -2059,8 +2288,9 @@ TEST(EditPrintRoad, ADrawingDraggedOntoAGuideIsPrintedOnItAndDraggedOnFollowsThe
 // the right-hand handle carried three pixels short of a guide snaps the
 // right edge onto it and scales the drawing evenly about its left edge; a
 // corner handle carried with Shift held scales width and height apart about
-// the opposite corner; the left-hand handle carried past the right edge
-// mirrors the drawing there. The editor shows what the drag made, the
+// the opposite corner, and with Alt held about the pivot in the middle (by
+// the smaller of the two factors, as without Shift); the left-hand handle
+// carried past the right edge mirrors the drawing there. The editor shows what the drag made, the
 // machine cuts and engraves that, and the job stores it.
 TEST(EditPrintRoad, ADrawingResizedByItsHandlesIsPrintedAsShown)
 {
@@ -2075,6 +2305,7 @@ TEST(EditPrintRoad, ADrawingResizedByItsHandlesIsPrintedAsShown)
     };
     for (const Case &c : {Case{"right-handle-onto-guide", Right, Qt::NoModifier, 4.0, {}},
                           Case{"corner-with-shift", BottomRight, Qt::ShiftModifier, 0, {0.5, 0.3}},
+                          Case{"corner-with-alt-about-the-pivot", BottomRight, Qt::AltModifier, 0, {0.5, 0.6}},
                           Case{"left-handle-past-right-edge", Left, Qt::NoModifier, 0, {3.0, 0}}}) {
         SCOPED_TRACE(c.name);
         DrawnJob job;
@@ -2084,8 +2315,9 @@ TEST(EditPrintRoad, ADrawingResizedByItsHandlesIsPrintedAsShown)
         JobManagerOperator op;
         OpenedEditor editor;
         ASSERT_TRUE(openTheEditor(op, jobId, editor));
-        if (c.guide > 0)
+        if (c.guide > 0) {
             ASSERT_TRUE(drawGuide(op, editor, QPointF(c.guide, 0.5), QPointF(c.guide, 10.5)));
+        }
         ASSERT_TRUE(selectEverything(op, editor));
         const QRectF start = shownSelection(editor);
         ASSERT_NEAR(start.width(), 2.0, 0.01) << inches(start);
@@ -2116,8 +2348,9 @@ TEST(EditPrintRoad, ADrawingResizedByItsHandlesIsPrintedAsShown)
         ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
         // Quick Print saved the job, its guide with it.
         const double guide = c.guide > 0 ? storedGuideX(jobId) : 0;
-        if (c.guide > 0)
+        if (c.guide > 0) {
             ASSERT_NEAR(guide, c.guide, 0.1) << "no upright guide is stored with the job";
+        }
 
         // What the drag makes of the drawing, in points: the factors of the
         // pointer's way (the guide's, where it snaps) about the anchor.
@@ -2134,9 +2367,11 @@ TEST(EditPrintRoad, ADrawingResizedByItsHandlesIsPrintedAsShown)
             sx = (start.right() - (start.left() + moved.x())) / start.width();
             sy = std::fabs(sx);
         } else {
-            anchor = start.topLeft();
+            anchor = c.modifiers == Qt::AltModifier ? start.center() : start.topLeft();
             sx = (start.width() + moved.x()) / start.width();
             sy = (start.height() + moved.y()) / start.height();
+            if (c.modifiers != Qt::ShiftModifier)
+                sx = sy = std::min(sx, sy);
         }
         const QTransform scaling = QTransform::fromTranslate(-anchor.x() * 72, -anchor.y() * 72)
                                    * QTransform::fromScale(sx, sy)
@@ -2144,8 +2379,9 @@ TEST(EditPrintRoad, ADrawingResizedByItsHandlesIsPrintedAsShown)
         const QRectF frame = scaling.mapRect(job.frame), square = scaling.mapRect(job.square);
         EXPECT_TRUE(sameRect(shown, QRectF(frame.topLeft() / 72, frame.bottomRight() / 72), 0.01))
             << "the editor shows " << inches(shown) << " from " << inches(start) << ", scaled by " << sx << " x " << sy;
-        if (c.guide > 0)
+        if (c.guide > 0) {
             EXPECT_NEAR(shown.right(), guide, 0.002) << "the right edge did not snap onto the guide: " << inches(shown);
+        }
 
         const Printed p = printed(file);
         EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
@@ -2153,8 +2389,9 @@ TEST(EditPrintRoad, ADrawingResizedByItsHandlesIsPrintedAsShown)
         expectSameBox("cut", p.cut, frame, 0.5);
         EXPECT_EQ(p.dots, p.boxDots) << "more than the square is engraved";
         expectSameBox("engraved", p.engraved, square, 1.5);
-        if (c.guide > 0)
+        if (c.guide > 0) {
             EXPECT_NEAR(p.cut.right(), guide * 72.0, 0.5) << "the frame is not cut on the guide";
+        }
         // Quick Print saved the job: it stores the drawing as printed.
         expectSameBox("stored frame", drawingBounds(savedDrawing(jobId), job.stroked), frame, 0.5);
         expectSameBox("stored square", drawingBounds(savedDrawing(jobId), job.filled), square, 0.5);
@@ -2249,39 +2486,11 @@ TEST(EditPrintRoad, AMaterialChangedInTheMaterialTabIsWhatALoadEngravesWith)
     // Chosen in the Material Settings tab (its folder a group there) and
     // opened with its Edit.
     JobManagerOperator op;
-    op.d.closeAll();
-    ASSERT_TRUE(op.click(QStringLiteral("tabArea_2")));
     ListManager *lists = ListManager::inst();
-    QmlMaterialModel *materials = lists->materialsModel();
-    ASSERT_TRUE(materials);
-    lists->refreshMaterials();
-    QQuickItem *root = jobManager()->view()->rootObject();
-    const auto rowOf = [&] {
-        for (int i = 0; i < materials->count(); ++i)
-            if (!materials->isFolderRow(i) && materials->dataAtIndex(i, "ID").toInt() == materialId)
-                return i;
-        return -1;
-    };
-    for (int g = 0; rowOf() < 0 && g < materials->count(); ++g)
-        if (materials->isFolderRow(g))
-            materials->selectItem(g);
-    ASSERT_EVENTUALLY(rowOf() >= 0, 10000) << "the material is not listed";
-    materials->selectItem(rowOf());
-    ASSERT_EVENTUALLY(materials->currentItemId() == materialId, 5000);
-    QQuickItem *edit = shownBelow(root, QStringLiteral("editItem"));
-    ASSERT_TRUE(edit) << "the Material Settings tab offers no Edit";
-    op.d.click(edit);
-    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogEditMaterialEngrave && op.d.area(false)->isVisible(), 10000)
-        << "Edit shows dialog " << int(op.d.shownType(false));
+    ASSERT_TRUE(chooseInTheTab(op, "tabArea_2", lists->materialsModel(), [lists] { lists->refreshMaterials(); }, materialId));
+    ASSERT_TRUE(editTheChosen(op, DialogTypes::DialogEditMaterialEngrave));
     QQuickItem *dialog = op.d.area(false);
-    QObject *processes = jobManager()->view()->rootContext()->contextProperty(QStringLiteral("materials_processes")).value<QObject *>();
-    ASSERT_TRUE(processes) << "the material has no process model";
-    const auto materialPower = [&] {
-        QVariant v;
-        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, 0),
-                                  Q_ARG(QString, QStringLiteral("rasterPower")));
-        return v.toString();
-    };
+    const auto materialPower = [] { return contextListValue("materials_processes", 0, QStringLiteral("rasterPower")); };
     ASSERT_EVENTUALLY(materialPower() == QStringLiteral("61"), 5000) << "the dialog holds power " << materialPower().toStdString();
     // The power slider clicked at four fifths of its track.
     QQuickItem *slider = nullptr;

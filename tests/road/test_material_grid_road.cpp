@@ -130,8 +130,11 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item)
     if (box->property("currentText").toString() == text)
         return ::testing::AssertionSuccess();
     op.d.click(box);
-    // A framed selector holds its drop-down in its "combo".
+    // A framed selector holds its drop-down in its "combo", and a row's
+    // framed selector holds one more "combo" inside.
     QQuickItem *combo = box->property("combo").value<QQuickItem *>();
+    while (combo && combo->property("combo").value<QQuickItem *>())
+        combo = combo->property("combo").value<QQuickItem *>();
     QObject *popup = (combo ? combo : box)->property("popup").value<QObject *>();
     QQuickItem *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
     QQuickItem *entry = nullptr;

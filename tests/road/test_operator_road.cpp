@@ -591,6 +591,20 @@ bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, d
     return true;
 }
 
+// The selection turned by typing the angle into the tools panel; true once
+// the editor holds it turned by that much (either way round).
+::testing::AssertionResult turnByTheAngleField(JobManagerOperator &op, const OpenedEditor &e, double degrees)
+{
+    if (!typeIntoTool(op, e.tools, "angleField", degrees))
+        return ::testing::AssertionFailure() << "the angle cannot be typed";
+    const auto turnedBy = [&] {
+        return std::fabs(std::remainder(e.info->property("selectionAngle").toDouble(), 2 * M_PI)) * 180 / M_PI;
+    };
+    if (!QTest::qWaitFor([&] { return std::fabs(turnedBy() - std::fabs(degrees)) < 0.5; }, 10000))
+        return ::testing::AssertionFailure() << "turned by " << turnedBy() << " degrees, not " << degrees;
+    return ::testing::AssertionSuccess();
+}
+
 TEST(OperatorRoad, AMachineIsAddedThroughAddLaserSystem)
 {
     ASSERT_ROAD_READY();
@@ -2944,6 +2958,61 @@ TEST(OperatorRoad, LaserValuesSetOnTheProcessesTabAreTheMachinesValues)
 
 namespace {
 
+// The engrave process of the job edit dialog split by "Color" as the
+// operator splits it: the Processes tab shown, the process's row clicked,
+// then "Color". The rows of the two engrave processes it became, named
+// after red and after blue.
+::testing::AssertionResult splitTheEngraveProcessByColour(JobManagerOperator &op, const OpenedEditor &e, int *redRow,
+                                                          int *blueRow)
+{
+    auto *model = qobject_cast<QAbstractItemModel *>(e.dialog->property("processModel").value<QObject *>());
+    if (!model)
+        return ::testing::AssertionFailure() << "the dialog has no process model";
+    op.d.click(findItem(e.dialog, QStringLiteral("editTab1")));
+    if (!QTest::qWaitFor([&] { return e.dialog->property("currentEditTab").toInt() == 1; }, 5000))
+        return ::testing::AssertionFailure() << "the Processes tab is not shown";
+    QQuickItem *page = findItem(e.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
+    if (!list)
+        return ::testing::AssertionFailure() << "the Processes tab has no process list";
+    const int rows = model->rowCount();
+    int engraveRow = -1;
+    for (int row = 0; row < rows; ++row)
+        if (processValueOf(e, row, QStringLiteral("processType")) == QLatin1String("1"))
+            engraveRow = row;
+    if (engraveRow < 0)
+        return ::testing::AssertionFailure() << "no engrave process";
+    QQuickItem *rowItem = nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return (rowItem = findItem(list, QStringLiteral("processListRow%1").arg(engraveRow))) && rowItem->isVisible(); },
+            5000))
+        return ::testing::AssertionFailure() << "the engrave process's row is not shown";
+    op.d.click(RoadShared::standingStill(rowItem));
+    if (!QTest::qWaitFor([&] { return list->property("currentIndex").toInt() == engraveRow; }, 5000))
+        return ::testing::AssertionFailure() << "the click did not choose the engrave process";
+    QQuickItem *split = RoadSteps::shownBelow(page, QStringLiteral("splitColorButton"));
+    if (!split || !split->isEnabled())
+        return ::testing::AssertionFailure() << "no Color button to click";
+    op.d.click(split);
+    if (!QTest::qWaitFor([&] { return model->rowCount() == rows + 1; }, 5000))
+        return ::testing::AssertionFailure() << "the process was not split: " << processesShown(e).toStdString();
+    *redRow = *blueRow = -1;
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString name = processValueOf(e, row, QStringLiteral("processName"));
+        const QString type = processValueOf(e, row, QStringLiteral("processType"));
+        names << name + QLatin1Char(':') + type;
+        if (type != QLatin1String("1"))
+            continue;
+        if (name.contains(QLatin1String("red"), Qt::CaseInsensitive))
+            *redRow = row;
+        else if (name.contains(QLatin1String("blue"), Qt::CaseInsensitive))
+            *blueRow = row;
+    }
+    if (*redRow < 0 || *blueRow < 0)
+        return ::testing::AssertionFailure() << "no red and blue engrave processes: " << names.join(QLatin1String(", ")).toStdString();
+    return ::testing::AssertionSuccess();
+}
 // The engraving of a print file by the power it was engraved with: the box
 // (points) of the dots engraved at each power.
 std::map<double, QRectF> engravedByPower(const QByteArray &file, QStringList *problems)
@@ -2999,39 +3068,8 @@ TEST(OperatorRoad, AProcessSplitByColorEngravesEachColourWithItsOwnPower)
     auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
     ASSERT_TRUE(model);
     ASSERT_EQ(model->rowCount(), 2);
-    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
-    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
-    QQuickItem *page = findItem(editor.dialog, QStringLiteral("processesPage"));
-    QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
-    ASSERT_TRUE(list);
-    // The engrave process chosen, then "Color".
-    int engraveRow = -1;
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (processValueOf(editor, row, QStringLiteral("processType")) == QLatin1String("1"))
-            engraveRow = row;
-    ASSERT_GE(engraveRow, 0) << "no engrave process";
-    QQuickItem *rowItem = nullptr;
-    ASSERT_EVENTUALLY((rowItem = findItem(list, QStringLiteral("processListRow%1").arg(engraveRow))) && rowItem->isVisible(),
-                      5000);
-    op.d.click(RoadShared::standingStill(rowItem));
-    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == engraveRow, 5000);
-    QQuickItem *split = RoadSteps::shownBelow(page, QStringLiteral("splitColorButton"));
-    ASSERT_TRUE(split && split->isEnabled()) << "no Color button to click";
-    op.d.click(split);
-    ASSERT_EVENTUALLY(model->rowCount() == 3, 5000) << "the process was not split: " << processesShown(editor).toStdString();
     int redRow = -1, blueRow = -1;
-    QStringList names;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QString name = processValueOf(editor, row, QStringLiteral("processName"));
-        names << name + QLatin1Char(':') + processValueOf(editor, row, QStringLiteral("processType"));
-        if (name.contains(QLatin1String("red"), Qt::CaseInsensitive))
-            redRow = row;
-        else if (name.contains(QLatin1String("blue"), Qt::CaseInsensitive))
-            blueRow = row;
-    }
-    ASSERT_TRUE(redRow >= 0 && blueRow >= 0) << names.join(QLatin1String(", ")).toStdString();
-    EXPECT_EQ(processValueOf(editor, redRow, QStringLiteral("processType")), QStringLiteral("1"));
-    EXPECT_EQ(processValueOf(editor, blueRow, QStringLiteral("processType")), QStringLiteral("1"));
+    ASSERT_TRUE(splitTheEngraveProcessByColour(op, editor, &redRow, &blueRow));
     const double redPower = setProcessValueByClick(op, editor, redRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.2);
     const double bluePower =
         setProcessValueByClick(op, editor, blueRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.8);
@@ -4196,6 +4234,28 @@ TEST(OperatorRoad, ABoundaryTypedInMillimetresClipsThePageAndLeavesTheDrawingInP
     op.d.closeAll();
 }
 
+namespace {
+
+// Quick Print clicked in the editor: the frame as the job stores it (its
+// points) and as the machine cuts it (its one stroke), in points.
+void printTheFrame(JobManagerOperator &op, const OpenedEditor &editor, const DrawnJob &job, int jobId, QPolygonF *saved,
+                   QPolygonF *cut)
+{
+    Road &r = road();
+    const size_t sent = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
+    *saved = drawingPoints(savedDrawing(jobId), job.stroked);
+    ASSERT_GE(saved->size(), 4);
+    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
+    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
+    *cut = strokes.front();
+}
+
+} // namespace
+
 // A turned drawing placed by the top left corner of the origin grid: X and
 // Y are that corner of the turned selection, so after typing them the
 // turned frame has its corner there, in the editor, the saved drawing and
@@ -4203,7 +4263,6 @@ TEST(OperatorRoad, ABoundaryTypedInMillimetresClipsThePageAndLeavesTheDrawingInP
 TEST(OperatorRoad, ATurnedDrawingPlacedByItsCornerHasThatCornerWhereTyped)
 {
     ASSERT_ROAD_READY();
-    Road &r = road();
     DrawnJob job;
     int jobId = 0;
     ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("cornered.ps"), QStringLiteral("cornered"), job, &jobId));
@@ -4211,11 +4270,7 @@ TEST(OperatorRoad, ATurnedDrawingPlacedByItsCornerHasThatCornerWhereTyped)
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_TRUE(selectEverything(op, editor));
-    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
-    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
-                                - M_PI / 6)
-                          < 0.01,
-                      10000);
+    ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
     ASSERT_TRUE(chooseOriginCorner(op, editor, 0));
     const QPointF typed(3.0, 2.5);
     ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", typed.x()));
@@ -4230,21 +4285,32 @@ TEST(OperatorRoad, ATurnedDrawingPlacedByItsCornerHasThatCornerWhereTyped)
     EXPECT_NEAR(fieldText(editor, "yField").toDouble(), typed.y(), 0.002);
     const QPolygonF outline = shownOutline(editor);
     op.shot(QStringLiteral("turned-corner"));
-    const size_t sent = r.listener.received().size();
-    const int logged = r.dashboardOutput().size();
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
-    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
-    const QPolygonF savedFrame = drawingPoints(savedDrawing(jobId), job.stroked);
-    ASSERT_GE(savedFrame.size(), 4);
+    QPolygonF savedFrame, cut;
+    ASSERT_NO_FATAL_FAILURE(printTheFrame(op, editor, job, jobId, &savedFrame, &cut));
     EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "the saved frame is not where the editor shows it";
     EXPECT_LT(farthestFrom(QPolygonF({typed * 72.0}), savedFrame), 1.0) << "no corner of the saved frame where typed";
-    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
-    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
-    EXPECT_LT(farthestFrom(QPolygonF({typed * 72.0}), strokes.front()), 0.5) << "the cut has no corner where typed";
-    EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    EXPECT_LT(farthestFrom(QPolygonF({typed * 72.0}), cut), 0.5) << "the cut has no corner where typed";
+    EXPECT_LT(farthestFrom(cut, savedFrame), 0.5) << "the cut leaves the saved frame";
     op.d.closeAll();
 }
+
+namespace {
+
+// Quick Print clicked: the job stores its frame with the corners of
+// `outline` (points) and the machine cuts it there, both ways (every
+// corner on the outline and every corner of the outline there: no shear).
+void expectTheFrameCutAndStoredAs(JobManagerOperator &op, const OpenedEditor &editor, const DrawnJob &job, int jobId,
+                                  const QPolygonF &outline)
+{
+    QPolygonF savedFrame, cut;
+    ASSERT_NO_FATAL_FAILURE(printTheFrame(op, editor, job, jobId, &savedFrame, &cut));
+    EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "a saved corner lies off the outline";
+    EXPECT_LT(farthestFrom(outline, savedFrame), 1.0) << "a corner of the outline is not saved: the frame is sheared";
+    EXPECT_LT(farthestFrom(outline, cut), 0.5) << "a corner of the outline is not cut";
+    EXPECT_LT(farthestFrom(cut, savedFrame), 0.5) << "the cut leaves the saved frame";
+}
+
+} // namespace
 
 // A turned drawing given a new width, unlinked: it grows along its own
 // width, staying a rectangle turned by its angle (no shear): the saved frame
@@ -4253,7 +4319,6 @@ TEST(OperatorRoad, ATurnedDrawingPlacedByItsCornerHasThatCornerWhereTyped)
 TEST(OperatorRoad, ATurnedDrawingGivenAWidthGrowsAlongItsOwnSide)
 {
     ASSERT_ROAD_READY();
-    Road &r = road();
     DrawnJob job;
     int jobId = 0;
     ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("widened.ps"), QStringLiteral("widened"), job, &jobId));
@@ -4261,11 +4326,7 @@ TEST(OperatorRoad, ATurnedDrawingGivenAWidthGrowsAlongItsOwnSide)
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_TRUE(selectEverything(op, editor));
-    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 30));
-    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), 2 * M_PI))
-                                - M_PI / 6)
-                          < 0.01,
-                      10000);
+    ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
     QQuickItem *link = findItem(editor.tools, QStringLiteral("linkButton"));
     ASSERT_TRUE(link);
     if (editor.tools->property("linked").toBool()) {
@@ -4281,24 +4342,79 @@ TEST(OperatorRoad, ATurnedDrawingGivenAWidthGrowsAlongItsOwnSide)
     ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", 5.0));
     ASSERT_EVENTUALLY((shownSelection(editor).center() - QPointF(4.25, 5.0)).manhattanLength() < 0.02, 10000)
         << inches(shownSelection(editor));
-    const QPolygonF outline = shownOutline(editor);
     op.shot(QStringLiteral("turned-widened"));
-    const size_t sent = r.listener.received().size();
-    const int logged = r.dashboardOutput().size();
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    const std::vector<QByteArray> files = printOf(job.stored.name, sent, logged);
-    ASSERT_EQ(files.size(), 1u) << "nothing was printed";
-    const QPolygonF savedFrame = drawingPoints(savedDrawing(jobId), job.stroked);
-    ASSERT_GE(savedFrame.size(), 4);
-    // Both ways: every saved corner on the outline and every corner of the
-    // outline a saved corner.
-    EXPECT_LT(farthestFrom(savedFrame, outline), 1.0) << "a saved corner lies off the outline";
-    EXPECT_LT(farthestFrom(outline, savedFrame), 1.0) << "a corner of the outline is not saved: the frame is sheared";
-    const std::vector<QPolygonF> strokes = strokesInPoints(files.front());
-    ASSERT_EQ(strokes.size(), 1u) << "HP-GL strokes";
-    EXPECT_LT(farthestFrom(outline, strokes.front()), 0.5) << "a corner of the outline is not cut";
-    EXPECT_LT(farthestFrom(strokes.front(), savedFrame), 0.5) << "the cut leaves the saved frame";
+    ASSERT_NO_FATAL_FAILURE(expectTheFrameCutAndStoredAs(op, editor, job, jobId, shownOutline(editor)));
     op.d.closeAll();
+}
+
+// A turned drawing widened by dragging its right-hand handle along its own
+// side: with Shift held it grows along its width alone and stays a
+// rectangle turned by its angle (no shear); without Shift its height grows
+// with it. The left-hand side stays where it was. The editor's outline is
+// what the drag made of the turned frame, and the machine cuts it and the
+// job stores it.
+TEST(OperatorRoad, ATurnedDrawingWidenedByItsHandleGrowsAlongItsOwnSide)
+{
+    ASSERT_ROAD_READY();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::NoModifier)}) {
+        const bool widthAlone = modifiers == Qt::ShiftModifier;
+        const QString name = widthAlone ? QStringLiteral("handle-widened") : QStringLiteral("handle-enlarged");
+        SCOPED_TRACE(name.toStdString());
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
+        // In the middle of the page, clear of its edges.
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 3.5));
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "yField", 5.0));
+        ASSERT_EVENTUALLY((shownSelection(editor).center() - QPointF(3.5, 5.0)).manhattanLength() < 0.02, 10000)
+            << inches(shownSelection(editor));
+        const QRectF box = shownSelection(editor);
+        const double angle = editor.info->property("selectionAngle").toDouble();
+        const QPolygonF before = shownOutline(editor);
+        const double pixelsPerInch = windowPointOf(editor, QPointF(1, 0)).x() - windowPointOf(editor, QPointF(0, 0)).x();
+        ASSERT_GT(pixelsPerInch, 15) << "the page is shown too small to drag on";
+
+        // The drawing's own axes on the page (and the window: neither is
+        // mirrored), and the handle's square ten pixels out from the middle
+        // of the right-hand side.
+        const QPointF u(std::cos(angle), std::sin(angle)), v(-std::sin(angle), std::cos(angle));
+        const QPointF press = windowPointOf(editor, box.center()) + u * (box.width() / 2 * pixelsPerInch + 10);
+        const QPoint move = (u * pixelsPerInch).toPoint(); // an inch along the side
+        QTest::mousePress(op.window->view(), Qt::LeftButton, modifiers, press.toPoint());
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseEvent(QTest::MouseMove, op.window->view(), Qt::NoButton, modifiers, press.toPoint() + move * step / 12, 10);
+        QTest::mouseRelease(op.window->view(), Qt::LeftButton, modifiers, press.toPoint() + move, 10);
+        QTest::qWait(200);
+        op.shot(QStringLiteral("turned-") + name);
+
+        // The frame as the drag makes it, in points: stretched along u by
+        // the pointer's way along u (and along v by the same, unless Shift
+        // was held) from the middle of the left-hand side.
+        const QPointF moved = QPointF(move) / pixelsPerInch;
+        const double fu = (QPointF::dotProduct(moved, u) + box.width()) / box.width(), fv = widthAlone ? 1.0 : fu;
+        const QPointF anchor = (box.center() - u * box.width() / 2) * 72.0;
+        QPolygonF expected;
+        for (const QPointF &corner : before) {
+            const QPointF from = corner - anchor;
+            expected << anchor + u * QPointF::dotProduct(from, u) * fu + v * QPointF::dotProduct(from, v) * fv;
+        }
+        const QPolygonF outline = shownOutline(editor);
+        EXPECT_LT(farthestFrom(outline, expected), 1.0) << "the editor shows " << inches(shownSelection(editor)) << " turned by "
+                                                        << editor.info->property("selectionAngle").toDouble() * 180 / M_PI;
+        EXPECT_LT(farthestFrom(expected, outline), 1.0);
+        EXPECT_NEAR(shownSelection(editor).width(), box.width() * fu, 0.01);
+        EXPECT_NEAR(shownSelection(editor).height(), box.height() * fv, 0.01);
+        EXPECT_NEAR(editor.info->property("selectionAngle").toDouble(), angle, 1e-6) << "the drag turned the drawing";
+
+        ASSERT_NO_FATAL_FAILURE(expectTheFrameCutAndStoredAs(op, editor, job, jobId, expected));
+        op.d.closeAll();
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    }
 }
 
 // The frame alone selected by a click on its line and moved to the engrave
@@ -4564,6 +4680,15 @@ QByteArray savedDrawing(int jobId) { return ::savedDrawing(jobId); }
     return ::clickQuickPrint(op, e);
 }
 QRectF shownSelection(const OpenedEditor &e) { return ::shownSelection(e); }
+::testing::AssertionResult splitTheEngraveProcessByColour(JobManagerOperator &op, const OpenedEditor &e, int *redRow,
+                                                          int *blueRow)
+{
+    return ::splitTheEngraveProcessByColour(op, e, redRow, blueRow);
+}
+std::map<double, QRectF> engravedByPower(const QByteArray &file, QStringList *problems)
+{
+    return ::engravedByPower(file, problems);
+}
 QPointF windowPointOf(const OpenedEditor &e, const QPointF &inches) { return ::windowPointOf(e, inches); }
 bool showPageByItsTab(JobManagerOperator &op, const OpenedEditor &e, int index) { return ::showPageByItsTab(op, e, index); }
 std::vector<QRectF> cutBoxes(const std::vector<QByteArray> &files, QStringList *problems) { return ::cutBoxes(files, problems); }
@@ -4571,6 +4696,10 @@ std::vector<QRectF> cutBoxes(const std::vector<QByteArray> &files, QStringList *
 bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value)
 {
     return ::typeIntoTool(op, tools, name, value);
+}
+::testing::AssertionResult turnByTheAngleField(JobManagerOperator &op, const OpenedEditor &e, double degrees)
+{
+    return ::turnByTheAngleField(op, e, degrees);
 }
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {

@@ -11,6 +11,7 @@
 #include "roadsteps.h"
 
 #include "common/database/databasenames.h"
+#include "common/gui/ui_overrides/zquickview.h"
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/childprocess.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QQmlEngine>
 #include <QTest>
 #include <QTransform>
 
@@ -138,7 +140,10 @@ void expectRoundsLeaveNothing(const std::function<void(int)> &rounds, int kiBPer
         ASSERT_EVENTUALLY((now = levelNow()).within(level), 60000)
             << "after " << count << " more rounds: " << now << " (after the first: " << level << ")";
         // What the windows let go of is deleted on the next turns of the
-        // event loop.
+        // event loop, and what the scripts let go of once their engine
+        // collects it: both before the heap is read, so that garbage not yet
+        // collected (megabytes at a time) is not taken for growth.
+        jobManager()->view()->engine()->collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const qint64 heap = heapInUseKiB() - keptPrintsKiB();
         const int db = residentKiB(dashboard);
