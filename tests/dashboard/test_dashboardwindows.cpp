@@ -801,9 +801,14 @@ TEST(PrintQueueWindow, RowsShowTheirPrintsAndOneMessageAtATime)
     EXPECT_FALSE(open(a) || open(b));
     EXPECT_EQ(queueRow(a)->height(), closedHeight);
 
-    // The cancel button cancels the row's print through the manager.
-    QMetaObject::invokeMethod(inRow(a, "printQueueCancelButton"), "clicked");
-    EXPECT_TRUE(log.contains("Cancel job: " + a));
+    // A click on the cancel button cancels the row's print through the
+    // manager (and leaves the row's message as it was).
+    auto *cancel = qobject_cast<QQuickItem *>(inRow(a, "printQueueCancelButton"));
+    ASSERT_TRUE(cancel);
+    QTest::mouseClick(qobject_cast<QQuickWindow *>(windows().printQueueObject()), Qt::LeftButton, Qt::NoModifier,
+                      cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(log.contains("Cancel job: " + a), 3000);
+    EXPECT_FALSE(open(a) || open(b)) << "the click on the cancel button opened the row's message";
     ASSERT_EVENTUALLY(inRow(a, "printQueueMessage")->property("text").toString() == "Job was aborted.", 3000);
     EXPECT_FALSE(inRow(a, "printQueueCancelButton")->property("visible").toBool());
 

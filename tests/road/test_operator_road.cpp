@@ -3013,6 +3013,7 @@ namespace {
         return ::testing::AssertionFailure() << "no red and blue engrave processes: " << names.join(QLatin1String(", ")).toStdString();
     return ::testing::AssertionSuccess();
 }
+
 // The engraving of a print file by the power it was engraved with: the box
 // (points) of the dots engraved at each power.
 std::map<double, QRectF> engravedByPower(const QByteArray &file, QStringList *problems)
