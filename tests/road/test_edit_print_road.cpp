@@ -673,6 +673,32 @@ QByteArray hairlineDrawing()
     return hairline;
 }
 
+// The job's settings exported under that name with "Export Job Settings"
+// from the drawing's tab of the job edit dialog; true once they are stored.
+::testing::AssertionResult exportJobSettings(JobManagerOperator &op, const OpenedEditor &editor, const QString &name)
+{
+    // On the drawing's tab, whose bar has the export.
+    if (!showEditTab(op, editor, 0))
+        return ::testing::AssertionFailure() << "the drawing's tab is not shown";
+    QQuickItem *exportIt = shownItem(op, QStringLiteral("exportSettingsButton"));
+    if (!exportIt)
+        return ::testing::AssertionFailure() << "the editor offers no Export Job Settings";
+    op.d.click(exportIt);
+    if (!QTest::qWaitFor([&] { return op.d.shownType(true) == DialogTypes::DialogExportJobSettings && op.d.area(true)->isVisible(); },
+                         10000))
+        return ::testing::AssertionFailure() << "Export Job Settings shows dialog " << int(op.d.shownType(true));
+    if (const ::testing::AssertionResult named = typeSecondaryName(op, name); !named)
+        return named;
+    op.shot(QStringLiteral("job-settings-export-named"));
+    if (const ::testing::AssertionResult saved = saveSecondary(op); !saved)
+        return saved;
+    if (!QTest::qWaitFor(
+            [&] { return !RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = '%1'").arg(name)).isEmpty(); },
+            10000))
+        return ::testing::AssertionFailure() << "the job settings \"" << name.toStdString() << "\" are not stored";
+    return ::testing::AssertionSuccess();
+}
+
 // Job settings made in a job of the hairline drawing and exported with
 // "Export Job Settings" under that name: its one process split by
 // "Hairlines" (an engrave process for the square, a cut for the hairline
@@ -701,17 +727,7 @@ void exportTunedJobSettings(JobManagerOperator &op, const QString &name, double 
     ASSERT_GT(*power, 0) << "the engrave power did not change";
     *cutSpeed = setProcessValueByClick(op, editor, 1, QStringLiteral("Speed"), QStringLiteral("vectorSpeed"), 0.25);
     ASSERT_GT(*cutSpeed, 0) << "the cut's speed did not change";
-    // On the drawing's tab, whose bar has the export.
-    ASSERT_TRUE(showEditTab(op, editor, 0));
-    QQuickItem *exportIt = shownItem(op, QStringLiteral("exportSettingsButton"));
-    ASSERT_TRUE(exportIt);
-    op.d.click(exportIt);
-    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogExportJobSettings && op.d.area(true)->isVisible(), 10000);
-    ASSERT_TRUE(typeSecondaryName(op, name));
-    op.shot(QStringLiteral("job-settings-export-named"));
-    ASSERT_TRUE(saveSecondary(op));
-    ASSERT_EVENTUALLY(!RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = '%1'").arg(name)).isEmpty(),
-                      10000);
+    ASSERT_TRUE(exportJobSettings(op, editor, name));
     ASSERT_TRUE(saveAndClose(op));
 }
 
@@ -889,14 +905,7 @@ TEST(EditPrintRoad, AProcessRuleChangedInTheJobSettingsTabDecidesWhatAnImporting
         ASSERT_GT(redPower, 0);
         ASSERT_GT(bluePower, 0);
         ASSERT_NE(redPower, bluePower);
-        ASSERT_TRUE(showEditTab(op, editor, 0));
-        QQuickItem *exportIt = shownItem(op, QStringLiteral("exportSettingsButton"));
-        ASSERT_TRUE(exportIt);
-        op.d.click(exportIt);
-        ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogExportJobSettings && op.d.area(true)->isVisible(), 10000);
-        ASSERT_TRUE(typeSecondaryName(op, setName));
-        ASSERT_TRUE(saveSecondary(op));
-        ASSERT_EVENTUALLY(!RoadShared::sql(QStringLiteral("SELECT ID FROM Settings WHERE Name = '%1'").arg(setName)).isEmpty(), 10000);
+        ASSERT_TRUE(exportJobSettings(op, editor, setName));
         ASSERT_TRUE(saveAndClose(op));
     }
     const int setId = RoadShared::sql(QStringLiteral("SELECT ID FROM Settings WHERE Name = '%1'").arg(setName)).toInt();
