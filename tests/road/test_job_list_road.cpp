@@ -3,11 +3,13 @@
 // and down and deleted with the list's own buttons, and printed with the
 // list's Quick Print to the road's machine. What the machine gets is
 // decoded from the print file: always the job the list shows chosen, with
-// that job's drawing.
+// that job's drawing. The buttons' tool tips stay behind a dialog a button
+// opens.
 #include "printfiledecoder.h"
 #include "roadshared.h"
 #include "roadsteps.h"
 
+#include "common/dialogtypes.h"
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -330,4 +332,72 @@ TEST(JobListRoad, AJobFoundBySearchOrSortAndChosenIsTheOneQuickPrintSends)
     ASSERT_NO_FATAL_FAILURE(printTheChosen(QStringLiteral("sorted")));
     ASSERT_TRUE(choose(op, root, QStringLiteral("sortSelector"), QStringLiteral("Standard")));
     op.d.closeAll();
+}
+
+namespace {
+
+// The text of the tool tip the window shows; empty when none shows.
+QString shownToolTip(JobManagerOperator &op)
+{
+    for (QQuickItem *layer : op.window->view()->contentItem()->childItems())
+        if (layer->inherits("QQuickOverlay"))
+            for (QQuickItem *popup : layer->childItems())
+                if (popup->isVisible() && popup->parent() && popup->parent()->inherits("QQuickToolTip"))
+                    return popup->parent()->property("text").toString();
+    return QString();
+}
+
+} // namespace
+
+// A button of the list's header (Edit Job) and one of a group's bar
+// (Generate), each clicked with the pointer moved onto it: the dialog it
+// opens comes up under the resting pointer, and the button's tool tip does
+// not show over the dialog, neither while the pointer rests nor once it
+// crosses the dialog (it showed there and stayed, taking the clicks meant
+// for what lay under it). Closed again, the button shows its tool tip when
+// the pointer comes back onto it.
+TEST(JobListRoad, AButtonsToolTipStaysBehindTheDialogItOpens)
+{
+    ASSERT_LIST_ROAD_READY();
+    ShelvedJobs jobs;
+    ASSERT_NO_FATAL_FAILURE(
+        shelveJobs(QStringLiteral("Tips"), QStringLiteral("Now"), {{QStringLiteral("Tip job"), 0}}, &jobs));
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *root = showTheShelf(op, QStringLiteral("Tips"), QStringLiteral("Now"), jobs);
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(clickTheRowOf(op, ListManager::inst()->jobsModel(), jobs.idOf.at(QStringLiteral("Tip job"))));
+    const struct {
+        const char *button;
+        DialogTypes::Dialog_Types opens;
+        const char *tip;
+    } buttons[] = {{"editItem", DialogTypes::DialogEditJob, "Edit Job"},
+                   {"generateSettings", DialogTypes::DialogGenerateSettings, "Generate"}};
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.button);
+        QQuickItem *button = shownBelow(root, QLatin1String(b.button));
+        ASSERT_TRUE(button);
+        const QPoint onIt = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        op.d.click(RoadShared::standingStill(button));
+        ASSERT_EVENTUALLY(op.d.shownType(false) == b.opens && op.d.area(false)->isVisible(), 10000);
+        // Past the tool tip's delay, the pointer resting where it clicked.
+        QTest::qWait(1500);
+        EXPECT_EQ(shownToolTip(op).toStdString(), "") << "over the dialog, the pointer resting";
+        QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+        ASSERT_TRUE(cancel);
+        const QPoint toCancel = cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint();
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(op.window->view(), onIt + (toCancel - onIt) * i / 10);
+            QTest::qWait(50);
+        }
+        QTest::qWait(1000);
+        op.shot(QStringLiteral("tool-tip-behind-") + QLatin1String(b.button));
+        EXPECT_EQ(shownToolTip(op).toStdString(), "") << "over the dialog, the pointer moved across it";
+        op.d.click(cancel);
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+        QTest::mouseMove(op.window->view(), onIt + QPoint(1, 0));
+        ASSERT_EVENTUALLY(shownToolTip(op) == QLatin1String(b.tip), 5000) << "the button shows no tool tip";
+        QTest::mouseMove(op.window->view(), toCancel);
+        ASSERT_EVENTUALLY(shownToolTip(op).isEmpty(), 5000);
+    }
 }

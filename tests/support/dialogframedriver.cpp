@@ -166,6 +166,11 @@ void DialogFrameDriver::click(QQuickItem *item) const
     if (!item)
         return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // The pointer moves there first, as a real one does, so that what it
+    // leaves knows: a button pressed with no hover before stays hovered once
+    // the pointer has gone, and its tool tip then shows over a dialog opened
+    // above it and takes the clicks meant for the dialog.
+    QTest::mouseMove(m_window, centre.toPoint());
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 

@@ -62,8 +62,9 @@ public:
     // whose function the dialog does not have, or a Save As (enabled or not)
     // with no save-as dialog behind it.
     QStringList deadButtons(const DialogCase &c, QQuickItem *dialog) const;
-    // A left click in the middle of the item, once it stands where the
-    // window draws it (settledOnScreen); none when it went meanwhile.
+    // The pointer moved to the middle of the item and a left click there,
+    // once it stands where the window draws it (settledOnScreen); none when
+    // it went meanwhile.
     void click(QQuickItem *item) const;
     void escape() const;
     // Saves what the window shows under test-artifacts/<area>/<name>.png; the path.
