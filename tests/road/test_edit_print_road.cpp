@@ -51,6 +51,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace RoadSteps;
 
@@ -370,6 +371,140 @@ TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
     const QString global = RoadShared::sql(
         QStringLiteral("SELECT s.GlobalSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(jobId));
     EXPECT_TRUE(global.contains(QStringLiteral("\"%1\"").arg(chosen))) << global.toStdString();
+    op.d.closeAll();
+}
+
+namespace {
+
+// The centering the machine gets, in its dots: the point the laser's
+// position stands for (x, y) and the top-left corner of the work (left,
+// top); nothing when the print leaves that out.
+struct Centring {
+    bool on = false;
+    std::optional<QPointF> point, corner;
+};
+
+Centring centringIn(const QByteArray &file)
+{
+    Centring c;
+    c.on = valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)Z")) == QList<double>{1.0};
+    const auto all = [&](const char *letter) {
+        return valuesIn(file, QStringLiteral("\\x1b&l(-?[0-9.]+)%1").arg(QLatin1String(letter)));
+    };
+    // The page start writes a zero point; the raster's settings the real one.
+    const QList<double> u = all("U"), z = all("Z"), w = all("W"), v = all("V");
+    if (u.size() == 2 && z.size() == 2)
+        c.point = QPointF(u.back(), z.back());
+    if (w.size() == 1 && v.size() == 1)
+        c.corner = QPointF(w.back(), v.back());
+    return c;
+}
+
+// The print of the next Quick Print in the dialog: the frame cut and the
+// square engraved moved by `shift` (points), centred on the frame's
+// bottom-right corner (moved too) and the offsets (inches).
+void expectCentredOnTheFramesCorner(JobManagerOperator &op, const OpenedEditor *editor, QQuickItem *listQuickPrint,
+                                    const DrawnJob &job, const QPointF &shift, const QPointF &offset,
+                                    const QString &keepAs)
+{
+    NextPrint next;
+    if (editor)
+        ASSERT_TRUE(clickQuickPrint(op, *editor));
+    else
+        op.d.click(RoadShared::standingStill(listQuickPrint));
+    const QByteArray file = next.take(job.stored.name, keepAs);
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+    const double r = PrintFileDecoder::decode(file).resolution;
+    ASSERT_GT(r, 0);
+    const Centring c = centringIn(file);
+    EXPECT_TRUE(c.on) << "the job is not told centred";
+    ASSERT_TRUE(c.point && c.corner) << "no centering point";
+    // The frame's stroke reaches past its path by a hairline: 3 dots.
+    const QRectF frame = job.frame.translated(shift);
+    const QPointF corner = frame.bottomRight() / 72.0 * r + offset * r;
+    EXPECT_NEAR(c.point->x(), corner.x(), 3.0) << "centred at " << c.point->x() / r << " in";
+    EXPECT_NEAR(c.point->y(), corner.y(), 3.0) << "centred at " << c.point->y() / r << " in";
+    EXPECT_NEAR(c.corner->x(), frame.left() / 72.0 * r, 3.0);
+    EXPECT_NEAR(c.corner->y(), frame.top() / 72.0 * r, 3.0);
+}
+
+} // namespace
+
+// The centering point chosen on the Advanced tab ("Bottom-Right") with its
+// offsets typed tells the machine which point of the work its laser stands
+// on: the bottom-right corner of the drawing's bounds moved by the offsets,
+// with the flag that the job is centred. The drawing moved afterwards takes
+// its centering point along in the next print; the job keeps the centering:
+// opened again the tab shows it, and Quick Print in the job list sends the
+// moved drawing with the same point.
+TEST(EditPrintRoad, ACentringPointChosenOnTheAdvancedTabFollowsTheDrawingToTheMachine)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("centred.ps"), QStringLiteral("centred"), job, &jobId));
+    // The dialog stays open after a print, so that the moved drawing is
+    // printed from it too.
+    Config &config = Config::inst();
+    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
+    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
+    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("centeringRow"), QStringLiteral("Bottom-Right")));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("offsetXRow"), QStringLiteral("0.25")));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("offsetYRow"), QStringLiteral("-0.5")));
+    op.shot(QStringLiteral("centred-chosen"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    const QPointF offset(0.25, -0.5);
+    ASSERT_NO_FATAL_FAILURE(expectCentredOnTheFramesCorner(op, &editor, nullptr, job, QPointF(), offset, QStringLiteral("centred")));
+
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Quick Print";
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+    ASSERT_NO_FATAL_FAILURE(
+        expectCentredOnTheFramesCorner(op, &editor, nullptr, job, shift, offset, QStringLiteral("centred-moved")));
+    ASSERT_TRUE(saveAndClose(op));
+
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    QQuickItem *centring = visibleRow(editor, QStringLiteral("centeringRow"));
+    ASSERT_TRUE(centring);
+    EXPECT_EQ(centring->property("currentText").toString(), QStringLiteral("Bottom-Right"));
+    for (const auto &[row, shown] : {std::pair{"offsetXRow", 0.25}, std::pair{"offsetYRow", -0.5}}) {
+        QQuickItem *field = textInputIn(visibleRow(editor, QLatin1String(row)));
+        ASSERT_TRUE(field) << row;
+        EXPECT_DOUBLE_EQ(field->property("text").toString().toDouble(), shown) << row;
+    }
+    op.shot(QStringLiteral("centred-opened-again"));
+    op.d.closeAll();
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), jobId, &quickPrint));
+    ASSERT_NO_FATAL_FAILURE(
+        expectCentredOnTheFramesCorner(op, nullptr, quickPrint, job, shift, offset, QStringLiteral("centred-from-list")));
+
+    // "Custom": the point typed into the X and Y positions, wherever the
+    // drawing lies.
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("centeringRow"), QStringLiteral("Custom")));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("centerXRow"), QStringLiteral("2")));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("centerYRow"), QStringLiteral("3.5")));
+    op.shot(QStringLiteral("centred-custom"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("centred-custom"));
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+    const double r = PrintFileDecoder::decode(file).resolution;
+    const Centring custom = centringIn(file);
+    EXPECT_TRUE(custom.on);
+    ASSERT_TRUE(custom.point);
+    EXPECT_NEAR(custom.point->x(), 2.0 * r, 1.0);
+    EXPECT_NEAR(custom.point->y(), 3.5 * r, 1.0);
     op.d.closeAll();
 }
 

@@ -129,12 +129,13 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item)
         return ::testing::AssertionFailure() << name.toStdString() << " cannot be scrolled to";
     if (box->property("currentText").toString() == text)
         return ::testing::AssertionSuccess();
-    op.d.click(box);
     // A framed selector holds its drop-down in its "combo", and a row's
-    // framed selector holds one more "combo" inside.
+    // framed selector holds one more "combo" inside; the drop-down is what
+    // the operator clicks (a titled row's middle can be its title).
     QQuickItem *combo = box->property("combo").value<QQuickItem *>();
     while (combo && combo->property("combo").value<QQuickItem *>())
         combo = combo->property("combo").value<QQuickItem *>();
+    op.d.click(combo ? combo : box);
     QObject *popup = (combo ? combo : box)->property("popup").value<QObject *>();
     QQuickItem *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
     QQuickItem *entry = nullptr;
