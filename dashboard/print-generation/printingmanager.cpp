@@ -61,9 +61,22 @@ PrintingManager::PrintingManager()
     connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::removePrintQueueItem);
     connect(queue, &JobQueue::signal_error, this, &PrintingManager::signal_error);
     connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::forgetDeletion);
-    connect(queue, &JobQueue::signal_updateMessage, this, &PrintingManager::updatePrintQueueMessage);
-    connect(queue, &JobQueue::signal_updateProgress, this, &PrintingManager::updatePrintQueueProgress);
-    connect(queue, &JobQueue::signal_showCancelButton, this, &PrintingManager::showCancelButton);
+    // What the queue's thread reported of a print before the operator
+    // cancelled it can arrive after the cancel: the row keeps saying it was
+    // aborted (and keeps no cancel button) instead of showing the job's
+    // progress again.
+    connect(queue, &JobQueue::signal_updateMessage, this, [this](QString id, QString message) {
+        if (!m_cancelledRows.contains(id))
+            updatePrintQueueMessage(id, message);
+    });
+    connect(queue, &JobQueue::signal_updateProgress, this, [this](QString id, double progress) {
+        if (!m_cancelledRows.contains(id))
+            updatePrintQueueProgress(id, progress);
+    });
+    connect(queue, &JobQueue::signal_showCancelButton, this, [this](QString id) {
+        if (!m_cancelledRows.contains(id))
+            showCancelButton(id);
+    });
     connect(queue, &JobQueue::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
 
     m_printQueueModel = std::make_unique<QmlModel>(printQueueColumns(), nullptr);
@@ -386,6 +399,7 @@ bool PrintingManager::printFirmwareFile(int machineId, QString fileLocation)
 void PrintingManager::cancelPrintJob(QString jobId)
 {
     m_jobQueue->cancelPrintJob(jobId);
+    m_cancelledRows.insert(jobId);
 }
 
 QPair<bool, QString> PrintingManager::getIpOfDriver(QString driverName, QmlModel *model)
@@ -531,6 +545,7 @@ void PrintingManager::removePrintQueueItem(QString id)
         const int removed = getQueueListItem(id).first;
         const int current = model->currentIndex();
         model->removeItemWithId(id);
+        m_cancelledRows.remove(id);
         // The open message stays with its row (and closes with it).
         if (removed >= 0 && current >= removed)
             model->selectItem(current == removed ? -1 : current - 1);

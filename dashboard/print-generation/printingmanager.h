@@ -141,6 +141,8 @@ private:
     QString m_calibrationFile = QStringLiteral(":LensCamCalib.prn");
     QMutex m_printIdLock;
     QSet<QString> m_issuedIds;
+    // Print ids the operator cancelled whose rows are still listed.
+    QSet<QString> m_cancelledRows;
     std::unique_ptr<JobQueue, void (*)(JobQueue *)> m_jobQueue;
     std::unique_ptr<QmlModel> m_printQueueModel;
     // Stored jobs to delete once their print has been sent, by print id.

@@ -781,3 +781,57 @@ TEST_F(PrintQueueRows, ACancelledQueuedJobIsNeverSent)
     EXPECT_TRUE(sentJob(listener.received(), "Long p12"));
     EXPECT_FALSE(sentJob(listener.received(), "Dropped"));
 }
+
+// A long job cancelled from its row while its pages are generated: the row
+// says "Job was aborted." from the cancel on (what the queue's thread had
+// reported before the cancel does not bring its progress back), the job is
+// dropped after the step that ran, nothing of it reaches the machine, and
+// the job queued behind it is sent.
+TEST_F(PrintQueueRows, AJobCancelledWhileItIsGeneratedSendsNothingAndTheNextArrives)
+{
+    RawListener listener;
+    sendTo(listener.port);
+    PrintingManager manager;
+    RowRecorder rows(manager);
+    QSignalSpy finished(&manager, &PrintingManager::printJobFinished);
+    const std::shared_ptr<SvgDoc> longDoc = parse(pagesSvg(60)), afterDoc = parse(kJobSvg);
+    std::unique_ptr<QThread> parserThread(QThread::create([&] {
+        print(manager, 301, QStringLiteral("Cancelled"), longDoc);
+        print(manager, 302, QStringLiteral("Next"), afterDoc);
+    }));
+    parserThread->start();
+    ASSERT_TRUE(parserThread->wait(30000));
+    QCoreApplication::sendPostedEvents(&manager, QEvent::MetaCall);
+    ASSERT_EQ(manager.printQueueModelCount(), 2);
+    const QString cancelled = rows.order.value(0);
+    ASSERT_TRUE(cancelled.startsWith("Cancelled_")) << cancelled.toStdString();
+
+    // The operator cancels it from its row while its pages are generated.
+    auto generating = [&] {
+        const QList<RowState> &h = rows.history[cancelled];
+        return !h.isEmpty() && h.last().cancel && h.last().message != "Waiting for other queued items."
+               && h.last().message != "Finished generating print file.";
+    };
+    ASSERT_EVENTUALLY(generating(), 30000) << rows.messagesOf(cancelled).join(" | ").toStdString();
+    const auto [index, row] = manager.getQueueListItem(cancelled);
+    ASSERT_EQ(index, 0);
+    const int before = rows.history[cancelled].size();
+    manager.cancelPrintJob(cancelled);
+    EXPECT_EQ(row->get("Message").toString(), "Job was aborted.");
+    EXPECT_FALSE(row->get("ShowCancelButton").toBool());
+
+    ASSERT_EVENTUALLY(finished.size() == 2, 90000);
+    ASSERT_EVENTUALLY(sentJob(listener.received(), "Next"), 30000);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
+    EXPECT_FALSE(sentJob(listener.received(), "Cancelled")) << "the cancelled job was sent";
+    EXPECT_EQ(listener.received().size(), 1u) << "connections to the machine";
+    const QList<RowState> &h = rows.history[cancelled];
+    ASSERT_GT(h.size(), before);
+    // The cancel sets the message, then hides the button.
+    for (int i = before; i < h.size(); ++i) {
+        EXPECT_EQ(h[i].message.toStdString(), "Job was aborted.") << "change " << i - before << " after the cancel";
+        EXPECT_TRUE(i == before || !h[i].cancel) << "change " << i - before << " after the cancel";
+    }
+    EXPECT_TRUE(h.last().finished);
+    EXPECT_TRUE(rows.messagesOf(rows.order.value(1)).contains("Finished sending print file."));
+}
