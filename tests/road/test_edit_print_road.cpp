@@ -2020,10 +2020,48 @@ TEST(EditPrintRoad, AJobComingInWhileAnotherIsEditedLeavesTheEditToTheEditedJob)
     op.d.closeAll();
 }
 
-// A job moved and kept with Save As: the copy, printed from the job list,
-// is cut and engraved where the move left the drawing; the job it was made
-// from, printed from the list after it, is as it was before the move, and
-// so is its stored drawing.
+// A job renamed in its dialog's Name field and printed with Quick Print
+// reaches the machine under the new name, the print queue lists it so, and
+// the job stores it; printed again from the job list, it goes under the new
+// name too.
+TEST(EditPrintRoad, AJobRenamedInTheDialogReachesTheMachineUnderItsNewName)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("renamed.ps"), QStringLiteral("renamed"), job, &jobId));
+    const QString name = QStringLiteral("Coaster for Anna");
+    ASSERT_FALSE(job.stored.name.startsWith(name) || name.startsWith(job.stored.name));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("nameField"), name));
+    for (const char *from : {"dialog", "list"}) {
+        SCOPED_TRACE(from);
+        NextPrint next;
+        if (std::string(from) == "dialog") {
+            ASSERT_TRUE(clickQuickPrint(op, editor));
+        } else {
+            op.d.closeAll();
+            QQuickItem *quickPrint = nullptr;
+            ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), jobId, &quickPrint));
+            op.d.click(RoadShared::standingStill(quickPrint));
+        }
+        const QByteArray file = next.take(name, QStringLiteral("renamed-from-") + QLatin1String(from));
+        ASSERT_FALSE(file.isEmpty()) << "no print under the new name";
+        EXPECT_TRUE(file.contains("@PJL JOB NAME=" + name.toUtf8() + "\r\n")) << file.left(120).toStdString();
+        EXPECT_FALSE(file.contains(job.stored.name.toUtf8())) << "the old name reached the machine";
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, QPointF()));
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId)).toStdString(),
+                  name.toStdString());
+    }
+}
+
+// A job moved and a note typed on its Notes tab, kept with Save As: the
+// copy, printed from the job list, is cut and engraved where the move left
+// the drawing, and stores the note; the job it was made from, printed from
+// the list after it, is as it was before the move, and so are its stored
+// drawing and its notes.
 TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
 {
     ASSERT_EDIT_ROAD_READY();
@@ -2031,6 +2069,10 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     int jobId = 0;
     ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("saveas.ps"), QStringLiteral("saveas"), job, &jobId));
     const QByteArray stored = savedDrawing(jobId);
+    const auto notesOf = [](int id) {
+        return RoadShared::sql(QStringLiteral("SELECT Notes FROM Jobs WHERE ID = %1").arg(id)).toStdString();
+    };
+    const std::string storedNotes = notesOf(jobId);
     const int newest = RoadShared::sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt();
     JobManagerOperator op;
     OpenedEditor editor;
@@ -2038,6 +2080,15 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     QRectF before;
     ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
     const QPointF shift((5.5 - before.center().x()) * 72.0, 0);
+    const QString note = QStringLiteral("Birch 3 mm, second run");
+    ASSERT_TRUE(showEditTab(op, editor, 5));
+    QQuickItem *notes = visibleRow(editor, QStringLiteral("notesEdit"));
+    ASSERT_TRUE(notes);
+    op.d.click(notes);
+    for (const QChar c : note)
+        QTest::keyClick(op.window->view(), c.toLatin1());
+    ASSERT_EVENTUALLY(notes->property("editableText").toString() == note, 5000)
+        << "the notes show \"" << notes->property("editableText").toString().toStdString() << "\"";
     QQuickItem *saveAs = op.d.areaButton(false, QStringLiteral("saveAsButton"));
     ASSERT_TRUE(saveAs && saveAs->isVisible() && saveAs->isEnabled());
     LogCapture log;
@@ -2056,6 +2107,8 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
     ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(copyId), job.stroked), job.frame.translated(shift), 1.0), 10000)
         << "the copy stores " << inches(drawingBounds(savedDrawing(copyId), job.stroked));
     EXPECT_EQ(savedDrawing(jobId), stored) << "the original's drawing changed";
+    EXPECT_EQ(notesOf(copyId), note.toStdString()) << "the copy's notes";
+    EXPECT_EQ(notesOf(jobId), storedNotes) << "the original's notes";
     // The dialog asks no folder list for the id of a row it does not have.
     const QStringList missing = log.lines().filter(QStringLiteral("does not exist"));
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
@@ -2083,6 +2136,8 @@ TEST(EditPrintRoad, AnEditKeptWithSaveAsIsTheCopysAndNotTheOriginals)
         expectSameBox("engraved", got.engraved, job.square.translated(p.shift), 1.5);
     }
     EXPECT_EQ(savedDrawing(jobId), stored) << "the original's drawing changed";
+    EXPECT_EQ(notesOf(copyId), note.toStdString()) << "the copy's notes after its print";
+    EXPECT_EQ(notesOf(jobId), storedNotes) << "the original's notes after its print";
 }
 
 // A boundary typed (its right edge at 4 in) and the drawing moved across
