@@ -2020,6 +2020,57 @@ TEST(EditPrintRoad, AJobComingInWhileAnotherIsEditedLeavesTheEditToTheEditedJob)
     op.d.closeAll();
 }
 
+// Auto Focus switched on by its toggle in the job edit dialog, and off
+// again: the Quick Print after each tells the machine to focus on the
+// material (the focus commands, with the engrave process's material
+// thickness) or to keep its focus (-1); the job stores the choice.
+TEST(EditPrintRoad, AutoFocusSwitchedInTheDialogIsWhatTheMachineGets)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("focus.ps"), QStringLiteral("focus"), job, &jobId));
+    Config &config = Config::inst();
+    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
+    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
+    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QQuickItem *toggle = visibleRow(editor, QStringLiteral("autoFocusToggle"));
+    ASSERT_TRUE(toggle);
+    const bool wasOn = toggle->property("checked").toBool();
+    for (const bool on : {!wasOn, wasOn}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        op.d.click(toggle);
+        ASSERT_EVENTUALLY(toggle->property("checked").toBool() == on, 5000);
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("focus-") + QLatin1String(on ? "on" : "off"));
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, QPointF()));
+        // The engrave process comes first; its focus commands are what
+        // the machine does before it starts.
+        const QList<double> a = valuesIn(file, QStringLiteral("\\x1b&y(-?[0-9]+)A"));
+        const QList<double> b = valuesIn(file, QStringLiteral("\\x1b&y(-?[0-9]+)B"));
+        ASSERT_FALSE(a.isEmpty()) << "no focus command";
+        if (on) {
+            const double thickness = std::round(processValue(editor, 0, QStringLiteral("materialThickness")).toDouble());
+            EXPECT_EQ(a.front(), thickness) << "focus on the material";
+            ASSERT_FALSE(b.isEmpty()) << "the focus is not asked for";
+            EXPECT_EQ(b.front(), thickness);
+        } else {
+            EXPECT_EQ(a.front(), -1.0) << "the machine is not told to keep its focus";
+            EXPECT_TRUE(b.isEmpty()) << "the focus is asked for";
+        }
+        const QString global = RoadShared::sql(
+            QStringLiteral("SELECT s.GlobalSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1")
+                .arg(jobId));
+        EXPECT_TRUE(global.contains(QStringLiteral("key=\"autoFocus\" val=\"%1\"").arg(on ? 1 : 0)))
+            << global.toStdString();
+    }
+    op.d.closeAll();
+}
+
 // A job renamed in its dialog's Name field and printed with Quick Print
 // reaches the machine under the new name, the print queue lists it so, and
 // the job stores it; printed again from the job list, it goes under the new
