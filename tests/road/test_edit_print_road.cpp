@@ -379,14 +379,14 @@ namespace {
 // The centering the machine gets, in its dots: the point the laser's
 // position stands for (x, y) and the top-left corner of the work (left,
 // top); nothing when the print leaves that out.
-struct Centring {
+struct Centering {
     bool on = false;
     std::optional<QPointF> point, corner;
 };
 
-Centring centringIn(const QByteArray &file)
+Centering centeringIn(const QByteArray &file)
 {
-    Centring c;
+    Centering c;
     c.on = valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)Z")) == QList<double>{1.0};
     const auto all = [&](const char *letter) {
         return valuesIn(file, QStringLiteral("\\x1b&l(-?[0-9.]+)%1").arg(QLatin1String(letter)));
@@ -400,9 +400,10 @@ Centring centringIn(const QByteArray &file)
     return c;
 }
 
-// The print of the next Quick Print in the dialog: the frame cut and the
-// square engraved moved by `shift` (points), centred on the frame's
-// bottom-right corner (moved too) and the offsets (inches).
+// The print of the next Quick Print, the dialog's (`editor`) or else the
+// job list's: the frame cut and the square engraved moved by `shift`
+// (points), centred on the frame's bottom-right corner (moved too) and the
+// offsets (inches).
 void expectCentredOnTheFramesCorner(JobManagerOperator &op, const OpenedEditor *editor, QQuickItem *listQuickPrint,
                                     const DrawnJob &job, const QPointF &shift, const QPointF &offset,
                                     const QString &keepAs)
@@ -416,7 +417,7 @@ void expectCentredOnTheFramesCorner(JobManagerOperator &op, const OpenedEditor *
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
     const double r = PrintFileDecoder::decode(file).resolution;
     ASSERT_GT(r, 0);
-    const Centring c = centringIn(file);
+    const Centering c = centeringIn(file);
     EXPECT_TRUE(c.on) << "the job is not told centred";
     ASSERT_TRUE(c.point && c.corner) << "no centering point";
     // The frame's stroke reaches past its path by a hairline: 3 dots.
@@ -437,7 +438,7 @@ void expectCentredOnTheFramesCorner(JobManagerOperator &op, const OpenedEditor *
 // its centering point along in the next print; the job keeps the centering:
 // opened again the tab shows it, and Quick Print in the job list sends the
 // moved drawing with the same point.
-TEST(EditPrintRoad, ACentringPointChosenOnTheAdvancedTabFollowsTheDrawingToTheMachine)
+TEST(EditPrintRoad, ACenteringPointChosenOnTheAdvancedTabFollowsTheDrawingToTheMachine)
 {
     ASSERT_EDIT_ROAD_READY();
     DrawnJob job;
@@ -471,9 +472,9 @@ TEST(EditPrintRoad, ACentringPointChosenOnTheAdvancedTabFollowsTheDrawingToTheMa
 
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_TRUE(showEditTab(op, editor, 2));
-    QQuickItem *centring = visibleRow(editor, QStringLiteral("centeringRow"));
-    ASSERT_TRUE(centring);
-    EXPECT_EQ(centring->property("currentText").toString(), QStringLiteral("Bottom-Right"));
+    QQuickItem *centering = visibleRow(editor, QStringLiteral("centeringRow"));
+    ASSERT_TRUE(centering);
+    EXPECT_EQ(centering->property("currentText").toString().toStdString(), "Bottom-Right");
     for (const auto &[row, shown] : {std::pair{"offsetXRow", 0.25}, std::pair{"offsetYRow", -0.5}}) {
         QQuickItem *field = textInputIn(visibleRow(editor, QLatin1String(row)));
         ASSERT_TRUE(field) << row;
@@ -500,7 +501,7 @@ TEST(EditPrintRoad, ACentringPointChosenOnTheAdvancedTabFollowsTheDrawingToTheMa
     const QByteArray file = next.take(job.stored.name, QStringLiteral("centred-custom"));
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
     const double r = PrintFileDecoder::decode(file).resolution;
-    const Centring custom = centringIn(file);
+    const Centering custom = centeringIn(file);
     EXPECT_TRUE(custom.on);
     ASSERT_TRUE(custom.point);
     EXPECT_NEAR(custom.point->x(), 2.0 * r, 1.0);
