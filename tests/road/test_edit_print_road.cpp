@@ -79,6 +79,15 @@ struct NextPrint {
     }
 };
 
+// The job manager's "close after print" setting as a test sets it, put back
+// as it was once the test ends.
+struct CloseAfterPrint {
+    Config &config = Config::inst();
+    const bool was = config.autoCloseAfterPrintJM();
+    ~CloseAfterPrint() { config.setAutoCloseAfterPrintJM(was); }
+    bool set(bool close) { return config.setAutoCloseAfterPrintJM(close); }
+};
+
 // The box that `from` becomes under the move of the shown selection from
 // `before` to `after` (inches), in points.
 QRectF carried(const QRectF &from, const QRectF &before, const QRectF &after)
@@ -446,10 +455,8 @@ TEST(EditPrintRoad, ACenteringPointChosenOnTheAdvancedTabFollowsTheDrawingToTheM
     ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("centred.ps"), QStringLiteral("centred"), job, &jobId));
     // The dialog stays open after a print, so that the moved drawing is
     // printed from it too.
-    Config &config = Config::inst();
-    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
-    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
-    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
@@ -1612,10 +1619,8 @@ TEST(EditPrintRoad, NudgedGroupedAndSetUpEditsArePrintedAtOnceAsMade)
          }},
     };
     // Kept open after each print, for the undo and redo that follow.
-    Config &config = Config::inst();
-    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
-    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
-    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
     for (const Route &route : routes) {
         SCOPED_TRACE(route.name);
         DrawnJob job;
@@ -1662,12 +1667,10 @@ TEST(EditPrintRoad, NudgedGroupedAndSetUpEditsArePrintedAtOnceAsMade)
 TEST(EditPrintRoad, AnEditAfterAPrintIsInTheNextPrint)
 {
     ASSERT_EDIT_ROAD_READY();
-    Config &config = Config::inst();
-    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
-    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
+    CloseAfterPrint closing;
     for (const bool keptOpen : {true, false}) {
         SCOPED_TRACE(keptOpen ? "kept open" : "opened anew");
-        ASSERT_TRUE(config.setAutoCloseAfterPrintJM(!keptOpen));
+        ASSERT_TRUE(closing.set(!keptOpen));
         const QString name = keptOpen ? QStringLiteral("again-open") : QStringLiteral("again-anew");
         DrawnJob job;
         int jobId = 0;
@@ -1935,10 +1938,8 @@ TEST(EditPrintRoad, ADrawingPastedOntoTheSecondPageIsPrintedWithThatPage)
 TEST(EditPrintRoad, ATurnedDrawingNudgedAfterAPrintIsPrintedMovedByTheKeys)
 {
     ASSERT_EDIT_ROAD_READY();
-    Config &config = Config::inst();
-    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
-    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
-    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
     for (const bool mirrored : {false, true}) {
         const QString name = mirrored ? QStringLiteral("turned-mirrored-nudged") : QStringLiteral("turned-nudged");
         SCOPED_TRACE(name.toStdString());
@@ -2031,10 +2032,8 @@ TEST(EditPrintRoad, AutoFocusSwitchedInTheDialogIsWhatTheMachineGets)
     DrawnJob job;
     int jobId = 0;
     ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("focus.ps"), QStringLiteral("focus"), job, &jobId));
-    Config &config = Config::inst();
-    const bool closeAfterPrint = config.autoCloseAfterPrintJM();
-    const auto restore = qScopeGuard([&] { config.setAutoCloseAfterPrintJM(closeAfterPrint); });
-    ASSERT_TRUE(config.setAutoCloseAfterPrintJM(false));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
