@@ -83,17 +83,15 @@ void JobQueue::processCurrentJob()
     bool dropped = cancelled || abortedItself;
     if (!cancelled && !abortedItself) {
         const bool done = m_current->process();
-        cancelled = isAborted(printId);
-        if (!done && !cancelled) {
+        if (!done) {
             emit signal_updateMessage(printId, m_current->progressText());
             emit signal_updateProgress(printId, m_current->progress());
             return;
         }
-        // A job that failed in its last step has no usable pages; one
-        // cancelled while a step ran is not sent either, and goes at once:
-        // its row keeps saying it was aborted instead of showing the step's
-        // progress again.
-        if (!done || m_current->aborted() || cancelled) {
+        // A job that failed in its last step has no usable pages, and one
+        // cancelled while its last step ran is not sent either.
+        cancelled = isAborted(printId);
+        if (m_current->aborted() || cancelled) {
             dropped = true;
         } else if (!m_current->marksAnything()) {
             // A job of settings alone would be sent and "printed" without a
