@@ -124,6 +124,10 @@ bool showPageByItsTab(JobManagerOperator &op, const OpenedEditor &e, int index);
 // The boxes (points) of the pen strokes of the print files, left to right.
 std::vector<QRectF> cutBoxes(const std::vector<QByteArray> &files, QStringList *problems);
 bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, double value);
+// The mark of the origin grid at that place (0 the top left corner, 4 the
+// centre, 8 the bottom right corner) clicked; true once the position fields
+// are of that corner.
+bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corner);
 // The selection turned by typing the angle into the tools panel, once the
 // editor holds it so.
 ::testing::AssertionResult turnByTheAngleField(JobManagerOperator &op, const OpenedEditor &e, double degrees);

@@ -2784,3 +2784,76 @@ TEST(EditPrintRoad, AMaterialChangedInTheMaterialTabIsWhatALoadEngravesWith)
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power.toDouble()});
     op.d.closeAll();
 }
+
+// A position typed into the X field and left without Enter or Tab, then
+// the job saved or printed at once, by a click on the dialog's button or by
+// its keys: what is stored or printed has the drawing where the field says,
+// as the editor shows it after (Ctrl+S and Ctrl+P kept the drawing where it
+// was and saved or printed that, the field still showing the typed value).
+TEST(EditPrintRoad, APositionTypedAndLeftWithoutEnterIsInTheSaveOrPrintThatFollows)
+{
+    ASSERT_EDIT_ROAD_READY();
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
+    enum How { QuickPrintClicked, CtrlP, SaveClicked, CtrlS };
+    const struct {
+        const char *name;
+        How how;
+    } cases[] = {{"Quick Print clicked", QuickPrintClicked},
+                 {"Ctrl+P", CtrlP},
+                 {"Save clicked", SaveClicked},
+                 {"Ctrl+S", CtrlS}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("typed-%1.ps").arg(int(c.how)),
+                                                       QStringLiteral("typed"), job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        const QRectF before = shownSelection(editor);
+        // The left edge typed, the origin grid at its top-left corner.
+        ASSERT_TRUE(chooseOriginCorner(op, editor, 0));
+        QQuickItem *field = findItem(editor.tools, QStringLiteral("xField"));
+        QQuickItem *input = field ? field->property("input").value<QQuickItem *>() : nullptr;
+        ASSERT_TRUE(input);
+        op.d.click(input);
+        ASSERT_EVENTUALLY(input->hasActiveFocus(), 5000);
+        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        const double left = before.left() + 1.5;
+        for (const QChar ch : QString::number(left, 'f', 2))
+            QTest::keyClick(op.window->view(), ch.toLatin1());
+        ASSERT_EVENTUALLY(field->property("editableText").toString().toDouble() == left, 5000);
+        const QPointF shift(1.5 * 72.0, 0);
+        const auto keys = [&](Qt::Key key) {
+            QTest::keyPress(op.window->view(), Qt::Key_Control, Qt::ControlModifier);
+            QTest::keyClick(op.window->view(), key, Qt::ControlModifier);
+            QTest::keyRelease(op.window->view(), Qt::Key_Control, Qt::NoModifier);
+        };
+        if (c.how == QuickPrintClicked || c.how == CtrlP) {
+            NextPrint next;
+            if (c.how == CtrlP)
+                keys(Qt::Key_P);
+            else
+                ASSERT_TRUE(clickQuickPrint(op, editor));
+            const QByteArray file = next.take(job.stored.name, QStringLiteral("typed-%1").arg(int(c.how)));
+            ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+            ASSERT_TRUE(selectEverything(op, editor));
+            EXPECT_NEAR(shownSelection(editor).left(), left, 0.01) << "the editor shows " << inches(shownSelection(editor));
+        } else {
+            const QByteArray stored = savedDrawing(jobId);
+            if (c.how == CtrlS)
+                keys(Qt::Key_S);
+            else
+                op.d.click(RoadShared::standingStill(op.d.areaButton(false, QStringLiteral("saveButton"))));
+            ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog did not close";
+            ASSERT_EVENTUALLY(savedDrawing(jobId) != stored, 10000) << "nothing was saved";
+            const QRectF frame = drawingBounds(savedDrawing(jobId), job.stroked);
+            EXPECT_TRUE(sameRect(frame, job.frame.translated(shift), 0.5))
+                << "the frame's left edge is stored at " << frame.left() / 72.0 << " in, typed at " << left << " in";
+        }
+        op.d.closeAll();
+    }
+}

@@ -4698,6 +4698,10 @@ bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, d
 {
     return ::typeIntoTool(op, tools, name, value);
 }
+bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corner)
+{
+    return ::chooseOriginCorner(op, e, corner);
+}
 ::testing::AssertionResult turnByTheAngleField(JobManagerOperator &op, const OpenedEditor &e, double degrees)
 {
     return ::turnByTheAngleField(op, e, degrees);

@@ -20,12 +20,16 @@ void ZQuickView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Control: controlHeld = true; break;
     case Qt::Key_Shift: shiftHeld = true; break;
     case Qt::Key_P:
-        if (controlHeld && !shiftHeld)
+        if (controlHeld && !shiftHeld) {
+            finishTyping();
             emit signal_printItems();
+        }
         break;
     case Qt::Key_S:
-        if (controlHeld)
+        if (controlHeld) {
+            finishTyping();
             shiftHeld ? emit signal_saveAsItems() : emit signal_saveItems();
+        }
         break;
     case Qt::Key_Escape:
         // An editor that used the key (deselecting its artwork) keeps it.
@@ -37,6 +41,16 @@ void ZQuickView::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+}
+
+// A value being typed into a field is finished first, as a click on a
+// button finishes it: the field takes it on losing the keyboard, so that the
+// save or print holds what the field shows.
+void ZQuickView::finishTyping()
+{
+    QQuickItem *item = activeFocusItem();
+    if (item && item->inherits("QQuickTextInput"))
+        item->setFocus(false);
 }
 
 void ZQuickView::keyReleaseEvent(QKeyEvent *event)

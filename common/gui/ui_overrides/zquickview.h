@@ -3,7 +3,8 @@
 #include <QQuickView>
 
 // The view that hosts the main QML scene; turns Ctrl+S, Ctrl+Shift+S,
-// Ctrl+P and Escape into signals after the scene has seen them.
+// Ctrl+P and Escape into signals after the scene has seen them (a field
+// being typed into has taken its value by then).
 class ZQuickView : public QQuickView
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void finishTyping();
+
     bool controlHeld = false;
     bool shiftHeld = false;
 };
