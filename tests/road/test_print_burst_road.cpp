@@ -712,6 +712,156 @@ TEST(PrintBurstRoad, QuickPrintClickedManyTimesAcrossJobsPrintsEachClickOnceInOr
     EXPECT_FALSE(log.contains("Error message recieved")) << log.right(4000).toStdString();
 }
 
+namespace {
+
+// What a machine listening on a loopback address took since `before`, once
+// it has taken that many prints (or after a minute).
+std::vector<QByteArray> takenSince(LpdMachine &machine, size_t before, size_t count = 1)
+{
+    (void)QTest::qWaitFor([&] { return machine.taken().size() >= before + count; }, 60000);
+    const std::vector<std::string> all = machine.taken();
+    std::vector<QByteArray> files;
+    for (size_t i = before; i < all.size(); ++i)
+        files.push_back(QByteArray::fromStdString(all[i]));
+    return files;
+}
+
+// The print file cuts the road's frame and engraves its square where the
+// drawing has them, under the job's name.
+void expectTheDrawing(const QByteArray &file, const DrawnJob &job)
+{
+    const Arrived a = arrived(file.toStdString());
+    EXPECT_EQ(a.name.toStdString(), job.stored.name.toStdString());
+    EXPECT_TRUE(a.whole) << a.problems.join(QLatin1Char('\n')).toStdString();
+    const Printed p = RoadSteps::printed(file);
+    ASSERT_EQ(p.strokes, 1u);
+    RoadSteps::expectSameBox("cut", p.cut, job.frame, 0.5);
+    RoadSteps::expectSameBox("engraved", p.engraved, job.square, 1.5);
+}
+
+} // namespace
+
+// Two machines, the shop's laser and one on the bench printed to at its
+// address: the bench laser chosen in the job edit dialog's machine box, and
+// Quick Print there reaches it, and nothing reaches the shop's laser; its
+// address changed to another in the machine tab and saved, the job list's
+// Quick Print reaches the bench laser at its new address only; the shop's
+// laser chosen by the job list's machine tile, the next print reaches it.
+TEST(PrintBurstRoad, APrintReachesTheMachineChosenAtTheAddressLastTypedForIt)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    LpdMachine first("127.0.0.90", {LpdMachine::Answer::Take}), moved("127.0.0.91", {LpdMachine::Answer::Take});
+    if (!first.listening() || !moved.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.90 and .91 at the LPD port 515 (it takes the right to bind "
+                        "privileged ports)";
+    const int shop = shopLaserId();
+    ASSERT_GT(shop, 0);
+    ASSERT_TRUE(makeCurrentMachine(shop));
+    const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        RoadSteps::libraryJobOfTheDrawing(QStringLiteral("bench.ps"), QStringLiteral("bench"), job, &jobId));
+    const int bench = directMachine(QStringLiteral("Bench laser"), QStringLiteral("127.0.0.90"));
+    ASSERT_GT(bench, 0);
+    const int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateDashboardMachines();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
+    QTest::qWait(2000); // the dashboard reads its machine list again
+    jobManager()->updateMachineList();
+
+    // The bench laser chosen in the dialog, and Quick Print there.
+    JobManagerOperator op;
+    op.d.closeAll();
+    OpenedEditor editor;
+    ASSERT_TRUE(RoadSteps::openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(RoadSteps::choose(op, editor.dialog, QStringLiteral("machineCombo"), QStringLiteral("Bench laser")));
+    ASSERT_EVENTUALLY(Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == bench, 10000)
+        << "the dialog's machine box did not make the bench laser current";
+    op.shot(QStringLiteral("bench-laser-chosen"));
+    size_t toShop = RoadShared::received().size();
+    ASSERT_TRUE(RoadSteps::clickQuickPrint(op, editor));
+    std::vector<QByteArray> files = takenSince(first, 0);
+    ASSERT_EQ(files.size(), 1u) << "the bench laser got " << files.size() << " prints from the dialog";
+    {
+        SCOPED_TRACE("printed from the dialog");
+        expectTheDrawing(files.front(), job);
+    }
+    op.d.closeAll();
+
+    // The bench laser's address typed anew in the machine tab and saved.
+    QQuickItem *root = jobManager()->view()->rootObject();
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_0")));
+    QQuickItem *machineEditor = RoadSteps::shownBelow(root, QStringLiteral("machineEditor"));
+    ASSERT_TRUE(machineEditor);
+    ASSERT_EVENTUALLY(machineEditor->property("machineName").toString() == QLatin1String("Bench laser"), 10000)
+        << "the machine tab shows " << machineEditor->property("machineName").toString().toStdString();
+    ASSERT_TRUE(RoadSteps::typeInto(op, machineEditor, QStringLiteral("ipField"), QStringLiteral("127.0.0.91")));
+    QQuickItem *save = RoadSteps::shownBelow(machineEditor, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save && save->isEnabled()) << "the machine tab offers no Save";
+    op.shot(QStringLiteral("bench-laser-address-typed"));
+    op.d.click(RoadShared::standingStill(save));
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT IPAddress FROM Machines WHERE ID = %1").arg(bench))
+                          == QLatin1String("127.0.0.91"),
+                      10000)
+        << "the new address is not stored";
+
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *list = lists->jobsModel();
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(RoadSteps::listQuickPrintFor(op, list, jobId, &quickPrint));
+    const int connectionsAtTheOldAddress = first.connections();
+    op.d.click(RoadShared::standingStill(quickPrint));
+    files = takenSince(moved, 0);
+    EXPECT_EQ(first.connections(), connectionsAtTheOldAddress) << "the print went to the bench laser's old address";
+    ASSERT_EQ(files.size(), 1u) << "the bench laser's new address got " << files.size() << " prints";
+    {
+        SCOPED_TRACE("printed from the list to the new address");
+        expectTheDrawing(files.front(), job);
+    }
+    EXPECT_EQ(RoadShared::received().size(), toShop) << "the shop's laser got a print meant for the bench laser";
+
+    // The shop's laser chosen by the job list's machine tile.
+    QQuickItem *tile = RoadSteps::shownBelow(root, QStringLiteral("machineTile"));
+    ASSERT_TRUE(tile);
+    op.d.click(RoadShared::standingStill(tile));
+    QQuickItem *shopRow = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!shopRow && child->property("title").toString() == QLatin1String("Shop laser") && child->isVisible()
+                && child->width() > 0 && child->property("bottomText").isValid())
+                shopRow = child;
+            search(child);
+        }
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            search(root);
+            return shopRow;
+        },
+        10000))
+        << "the machine tile offers no shop's laser";
+    op.shot(QStringLiteral("machine-tile-open"));
+    op.d.click(RoadShared::standingStill(shopRow));
+    ASSERT_EVENTUALLY(Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == shop, 10000)
+        << "the machine tile did not make the shop's laser current";
+    ASSERT_TRUE(RoadSteps::listQuickPrintFor(op, list, jobId, &quickPrint));
+    const size_t atTheBench = moved.taken().size();
+    toShop = RoadShared::received().size();
+    const int printLogged = RoadShared::dashboardOutput().size();
+    op.d.click(RoadShared::standingStill(quickPrint));
+    files = RoadSteps::printOf(job.stored.name, toShop, printLogged);
+    ASSERT_EQ(files.size(), 1u) << "the shop's laser got " << files.size() << " prints";
+    {
+        SCOPED_TRACE("printed from the list to the shop's laser");
+        expectTheDrawing(files.front(), job);
+    }
+    QTest::qWait(2000);
+    EXPECT_EQ(moved.taken().size(), atTheBench) << "the bench laser got a print meant for the shop's laser";
+}
+
 // The dashboard killed while prints wait in its print queue for a machine
 // that takes the connection and answers nothing, and started again: nothing
 // of those prints is sent later or counted as sent (their jobs, to be
