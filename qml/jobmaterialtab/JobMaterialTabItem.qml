@@ -133,20 +133,24 @@ Item {
             // Auto-scrolling while the token is over the list's margins.
             autoScrollUp: {
                 if (!token.visible) return 0
-                var p = token.mapToItem(listView, 0, token.height / 2)
+                var p = tab.tokenInList
                 if (p.x < 0 || p.x > listView.width) return 0
                 var margin = listView.height / 4
                 return p.y < margin ? (margin - p.y) / margin : 0
             }
             autoScrollDown: {
                 if (!token.visible) return 0
-                var p = token.mapToItem(listView, 0, token.height / 2)
+                var p = tab.tokenInList
                 if (p.x < 0 || p.x > listView.width) return 0
                 var margin = listView.height / 4
                 return p.y > listView.height - margin ? (p.y - (listView.height - margin)) / margin : 0
             }
         }
     }
+
+    // The middle of the token's left edge in the list, followed as the token
+    // moves with the pointer.
+    readonly property point tokenInList: listView.mapFromItem(tab, token.x, token.y + token.height / 2)
 
     // The floating label of a dragged row.
     Rectangle {

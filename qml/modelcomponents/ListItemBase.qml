@@ -100,11 +100,27 @@ Item {
         width: base.mouseAreaRegion.width
         height: base.mouseAreaRegion.height
         hoverEnabled: true
+        // A list under the row does not take the pointer over for a flick
+        // while the row is dragged.
+        preventStealing: base.dragging
         property point pressPoint
+        // The token centred under the pointer, where it is dropped.
+        function carryToken(x, y) {
+            var t = base.token()
+            if (!t || !t.active || t.source !== base || !t.parent)
+                return
+            var p = mapToItem(t.parent, x, y)
+            t.x = p.x - t.width / 2
+            t.y = p.y - t.height / 2
+        }
         onPressed: pressPoint = Qt.point(mouse.x, mouse.y)
         onPositionChanged: {
-            if (!pressed || base.dragging)
+            if (!pressed)
                 return
+            if (base.dragging) {
+                carryToken(mouse.x, mouse.y)
+                return
+            }
             if (Math.abs(mouse.x - pressPoint.x) > 5 || Math.abs(mouse.y - pressPoint.y) > 5) {
                 base.dragging = true
                 var t = base.token()
@@ -113,9 +129,19 @@ Item {
                     t.source = base
                     t.keys = base.tokenKeys
                     t.active = true
+                    carryToken(mouse.x, mouse.y)
                 }
                 base.pressAndHold()
             }
+        }
+        // The pointer taken away (the window lost it): nothing is dropped.
+        onCanceled: {
+            var t = base.token()
+            if (base.dragging && t && t.source === base) {
+                t.active = false
+                t.source = null
+            }
+            base.dragging = false
         }
         onReleased: base.endDrag()
         onClicked: { base.endDrag(); base.clicked() }
@@ -126,7 +152,9 @@ Item {
         id: drop
         anchors.fill: parent
         enabled: base.enableDropping && !base.dragging
-        keys: base.tokenKeys
+        // Only a dragged item row is dropped anywhere; the row's own key
+        // (item, group or folder) chooses what the drop does.
+        keys: ["item"]
         onPositionChanged: base.containDragAtTop = drag.y < height / 2
         onDropped: base.acceptDrop(drop.source, base.containDragAtTop)
     }

@@ -1,6 +1,7 @@
 // The job list as the operator keeps it in order, on the road's running
 // programs: the jobs of a group chosen by a click on their rows, moved up
-// and down and deleted with the list's own buttons, and printed with the
+// and down and deleted with the list's own buttons, dragged onto folders,
+// headings and other jobs by the pointer, and printed with the
 // list's Quick Print to the road's machine. What the machine gets is
 // decoded from the print file: always the job the list shows chosen, with
 // that job's drawing. The buttons' tool tips stay behind a dialog a button
@@ -51,27 +52,34 @@ QStringList listedNames(QmlJobModel *list)
     return names;
 }
 
+// The row of the list view that shows the job, once it is shown.
+QQuickItem *rowItemOf(QmlJobModel *list, int jobId)
+{
+    QQuickItem *view = shownBelow(jobManager()->view()->rootObject(), QStringLiteral("itemList"));
+    QQuickItem *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
+    QQuickItem *found = nullptr;
+    if (content)
+        (void)QTest::qWaitFor(
+            [&] {
+                const int row = listedRow(list, jobId);
+                for (QQuickItem *child : content->childItems())
+                    if (child->property("rowIndex").isValid() && child->property("rowIndex").toInt() == row
+                        && row >= 0 && child->isVisible())
+                        found = child;
+                return found != nullptr;
+            },
+            5000);
+    return found ? RoadShared::standingStill(found) : nullptr;
+}
+
 // The job's row of the list view clicked, as the operator chooses a job.
 ::testing::AssertionResult clickTheRowOf(JobManagerOperator &op, QmlJobModel *list, int jobId)
 {
-    const int row = listedRow(list, jobId);
-    if (row < 0)
+    if (listedRow(list, jobId) < 0)
         return ::testing::AssertionFailure() << "job " << jobId << " is not listed";
-    QQuickItem *view = shownBelow(jobManager()->view()->rootObject(), QStringLiteral("itemList"));
-    QQuickItem *content = view ? view->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!content)
-        return ::testing::AssertionFailure() << "no job list view";
-    QQuickItem *rowItem = nullptr;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (QQuickItem *child : content->childItems())
-                if (child->property("rowIndex").isValid() && child->property("rowIndex").toInt() == row && child->isVisible())
-                    rowItem = child;
-            return rowItem != nullptr;
-        },
-        5000);
+    QQuickItem *rowItem = rowItemOf(list, jobId);
     if (!rowItem)
-        return ::testing::AssertionFailure() << "the list view shows no row " << row;
+        return ::testing::AssertionFailure() << "the list view shows no row of job " << jobId;
     // Over the row's name, away from its date fields and process summaries.
     const QPointF at = rowItem->mapToScene(QPointF(std::min(180.0, rowItem->width() / 3), 16));
     QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
@@ -400,4 +408,146 @@ TEST(JobListRoad, AButtonsToolTipStaysBehindTheDialogItOpens)
         QTest::mouseMove(op.window->view(), toCancel);
         ASSERT_EVENTUALLY(shownToolTip(op).isEmpty(), 5000);
     }
+}
+
+namespace {
+
+
+// A row pressed over its name, dragged by the pointer in small steps to the
+// point of `target` (its centre, or a quarter down from its top) and let go
+// there; the token of the drag followed the pointer. The list may scroll to
+// the dragged row as the drag starts: each step aims at where the target
+// stands then, as an operator's eye follows it.
+::testing::AssertionResult dragRowOnto(JobManagerOperator &op, QQuickItem *row, QQuickItem *target, bool upperHalf)
+{
+    QWindow *window = op.window->view();
+    const QPointer<QQuickItem> aim(target);
+    const QPoint from = row->mapToScene(QPointF(std::min(180.0, row->width() / 3), 16)).toPoint();
+    const auto targetPoint = [&] {
+        return aim->mapToScene(QPointF(aim->width() / 2, aim->height() / (upperHalf ? 4 : 2))).toPoint();
+    };
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    QPoint at = from;
+    for (int step = 1; step <= 15 && aim; ++step) {
+        at += (targetPoint() - at) / (16 - step);
+        QTest::mouseMove(window, at, 20);
+    }
+    if (!aim) {
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        return ::testing::AssertionFailure() << "the target went away during the drag";
+    }
+    QTest::qWait(100);
+    const QPoint to = targetPoint();
+    QTest::mouseMove(window, to, 20);
+    QQuickItem *token = findItem(jobManager()->view()->rootObject(), QStringLiteral("dragToken"));
+    const QPointF carried = token ? token->mapToScene(QPointF(token->width() / 2, token->height() / 2)) : QPointF();
+    const bool shown = token && token->isVisible();
+    op.shot(QStringLiteral("job-list-dragged-onto-") + target->objectName());
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    if (!shown)
+        return ::testing::AssertionFailure() << "no token shows while the row is dragged";
+    if ((carried - QPointF(to)).manhattanLength() > 2)
+        return ::testing::AssertionFailure() << "the token stands at (" << carried.x() << ", " << carried.y()
+                                             << "), the pointer at (" << to.x() << ", " << to.y() << ")";
+    if (!QTest::qWaitFor([&] { return !token->isVisible(); }, 5000))
+        return ::testing::AssertionFailure() << "the token stays after the drop";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Jobs dragged by the pointer in the job list, as the operator files them:
+// a job dropped on "All Job Folders" stays where it was; a job dropped on
+// the upper half of the job above it goes before it, and the list keeps
+// that order when it is read again; a job dropped on another folder of the
+// folder column is stored in that folder, the list follows it there, and
+// Quick Print there sends its own drawing; a job dropped on its folder's own
+// heading leaves its group. (The dragged token stood still at the tab's
+// corner, so that a drop did nothing wherever the pointer let go, and
+// folder rows and headings took no dragged job at all.)
+TEST(JobListRoad, AJobDraggedOntoAFolderOrAnotherJobIsFiledThere)
+{
+    ASSERT_LIST_ROAD_READY();
+    ShelvedJobs jobs;
+    ASSERT_NO_FATAL_FAILURE(shelveJobs(QStringLiteral("Workbench"), QStringLiteral("Bench"),
+                                       {{QStringLiteral("Bench plate A"), 72},
+                                        {QStringLiteral("Bench plate B"), 144},
+                                        {QStringLiteral("Bench plate C"), 216}},
+                                       &jobs));
+    int archive = 0, archiveGroup = 0;
+    ASSERT_TRUE(addJobFolder(QStringLiteral("Archive"), QStringLiteral("Old"), &archive, &archiveGroup));
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *root = showTheShelf(op, QStringLiteral("Workbench"), QStringLiteral("Bench"), jobs);
+    ASSERT_TRUE(root);
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *list = lists->jobsModel();
+    const int a = jobs.idOf.at(QStringLiteral("Bench plate A")), c = jobs.idOf.at(QStringLiteral("Bench plate C"));
+    const auto folderOf = [](int id) {
+        return RoadShared::sql(QStringLiteral("SELECT FolderID FROM Jobs WHERE ID = %1").arg(id)).toInt();
+    };
+
+    // Onto "All Job Folders": refused, the job stays.
+    QQuickItem *row = rowItemOf(list, a);
+    QQuickItem *all = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("All Job Folders"));
+    ASSERT_TRUE(row && all);
+    ASSERT_TRUE(dragRowOnto(op, row, all, false));
+    QTest::qWait(1000);
+    EXPECT_EQ(folderOf(a), jobs.folder) << "a drop on all folders moved the job";
+    EXPECT_GE(listedRow(list, a), 0) << "the job left the list";
+
+    // The last job onto the upper half of the one above it.
+    const QStringList before = listedNames(list);
+    ASSERT_EQ(before.size(), 3) << before.join(", ").toStdString();
+    QQuickItem *last = rowItemOf(list, c);
+    QQuickItem *middle = rowItemOf(list, jobs.idOf.at(before[1]));
+    ASSERT_TRUE(last && middle);
+    ASSERT_TRUE(dragRowOnto(op, last, middle, true));
+    const QStringList reordered{before[0], before[2], before[1]};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedNames(list) == reordered; }, 5000))
+        << "the list shows " << listedNames(list).join(", ").toStdString();
+    lists->populateJobFolderList(lists->jobFolderModel(), jobs.folder, true);
+    ASSERT_TRUE(showTheShelf(op, QStringLiteral("Workbench"), QStringLiteral("Bench"), jobs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedNames(list) == reordered; }, 10000))
+        << "read again, the list shows " << listedNames(list).join(", ").toStdString();
+
+    // Onto the folder "Archive": stored there, and the list follows it
+    // there; Quick Print sends its own drawing.
+    row = rowItemOf(list, a);
+    QQuickItem *folder = shownWithText(root, QStringLiteral("folderName"), QStringLiteral("Archive"));
+    ASSERT_TRUE(row && folder);
+    ASSERT_TRUE(dragRowOnto(op, row, folder, false));
+    ASSERT_EVENTUALLY(folderOf(a) == archive, 10000) << "the job is stored in folder " << folderOf(a);
+    for (const QString &name : {QStringLiteral("Bench plate B"), QStringLiteral("Bench plate C")})
+        EXPECT_EQ(folderOf(jobs.idOf.at(name)), jobs.folder) << name.toStdString() << " moved with it";
+    ASSERT_EVENTUALLY(lists->jobFolderModel()->currentId() == archive && listedRow(list, a) >= 0
+                          && listedRow(list, c) < 0,
+                      10000)
+        << "the list shows folder " << lists->jobFolderModel()->currentId() << ": "
+        << listedNames(list).join(", ").toStdString();
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, list, a, &quickPrint));
+    const size_t sent = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    op.d.click(RoadShared::standingStill(quickPrint));
+    const std::vector<QByteArray> files = printOf(QStringLiteral("Bench plate A"), sent, logged);
+    ASSERT_EQ(files.size(), 1u) << "prints of the moved job";
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(files.front(), jobs.drawn, QPointF(72, 0)));
+
+    // Back in the first folder, a job onto the folder's own heading: it
+    // leaves its group and stays in the folder.
+    jobs.idOf.erase(QStringLiteral("Bench plate A"));
+    ASSERT_TRUE(showTheShelf(op, QStringLiteral("Workbench"), QStringLiteral("Bench"), jobs));
+    const int b = jobs.idOf.at(QStringLiteral("Bench plate B"));
+    const auto placeOf = [](int id) {
+        return RoadShared::sql(QStringLiteral("SELECT FolderID || ',' || SubFolderID FROM Jobs WHERE ID = %1").arg(id));
+    };
+    row = rowItemOf(list, b);
+    QQuickItem *heading = shownWithText(root, QStringLiteral("groupRow"), QStringLiteral("Workbench"));
+    ASSERT_TRUE(row && heading);
+    ASSERT_TRUE(dragRowOnto(op, row, heading, false));
+    ASSERT_EVENTUALLY(placeOf(b) == QStringLiteral("%1,0").arg(jobs.folder), 10000)
+        << "the job is stored at " << placeOf(b).toStdString();
+    EXPECT_NE(placeOf(c), placeOf(b)) << "the other job of the group went with it";
+    op.d.closeAll();
 }
