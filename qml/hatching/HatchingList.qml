@@ -108,10 +108,16 @@ ColumnLayout {
         arrayDialog.open()
     }
 
-    onHatchModelChanged: if (hatchModel) forceUpdateHatchingXml(hatchXml)
-    Component.onCompleted: {
-        if (hatchModel)
+    // The list's own text goes only into a model that holds nothing yet: a
+    // list its owner has loaded already (a stored process's patterns) is
+    // kept, whichever of the two is completed first.
+    function loadOwnXml() {
+        if (hatchModel && hatchModel.count === 0)
             forceUpdateHatchingXml(hatchXml)
+    }
+    onHatchModelChanged: loadOwnXml()
+    Component.onCompleted: {
+        loadOwnXml()
         ensureOne.restart()
     }
 

@@ -70,6 +70,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -3275,7 +3276,8 @@ TEST(OperatorRoad, ANetworkedMachineGetsTheJobThumbnail)
 // square is given to a hatching process with lines a hundredth of an inch
 // apart, and whose frame is cut. The machine gets the frame cut once and
 // the square filled with level lines that stay inside it, reach across it
-// and lie that far apart.
+// and lie that far apart. The job edit dialog prints the stored pattern,
+// and a pattern typed anew there is the next print's.
 TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame)
 {
     ASSERT_ROAD_READY();
@@ -3391,7 +3393,110 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
     EXPECT_NEAR(double(levels.size()), square.height() / 0.72, 2.0) << levels.size() << " levels";
     for (size_t i = 1; i < levels.size(); ++i)
         EXPECT_NEAR(levels[i] - levels[i - 1], 0.72, 0.05) << "between lines " << i - 1 << " and " << i;
-    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+
+    // The job opened in the job edit dialog, with the galvo the current
+    // machine, and printed from it at once: the stored pattern as before.
+    // Then a spacing of two hundredths of an inch and an angle of 90
+    // degrees typed into the pattern's fields on the Processes tab: Quick
+    // Print tells the machine the new pattern, and the square is filled with
+    // upright lines that far apart. (Opening the dialog gave the process a
+    // default pattern in place of the stored one: a dense full-power fill.)
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    const auto back = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
+    const auto storedHatches = [&] {
+        const QString processes = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON "
+                                                     "s.ID = j.SettingsID WHERE j.ID = %1")
+                                          .arg(jobId));
+        QXmlStreamReader xml(processes);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("process")
+                && xml.attributes().value(QLatin1String("processName")) == QLatin1String("Fill"))
+                return xml.attributes().value(QLatin1String("hatches")).toString();
+        return QString();
+    };
+    const QString asStored = storedHatches();
+    ASSERT_TRUE(asStored.contains(QLatin1String("name=\"Level\""))) << asStored.toStdString();
+    OpenedEditor editor;
+    const auto hatches = [&] { return processValueOf(editor, 0, QStringLiteral("hatches")); };
+    const auto printFromTheDialog = [&](const QString &keepAs) {
+        const size_t before = printPort.received().size();
+        EXPECT_TRUE(clickQuickPrint(op, editor));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return printPort.received().size() > before; }, 120000))
+            << road().dashboardOutput().right(3000).toStdString();
+        const QByteArray file =
+            printPort.received().size() > before ? QByteArray::fromStdString(printPort.received().back()) : QByteArray();
+        QFile keepFile(testArtefactDir(QStringLiteral("road")) + QLatin1Char('/') + keepAs);
+        if (keepFile.open(QIODevice::WriteOnly))
+            keepFile.write(file);
+        return file;
+    };
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_EVENTUALLY(!hatches().isEmpty(), 5000);
+    QTest::qWait(500);
+    EXPECT_EQ(hatches().toStdString(), asStored.toStdString()) << "the dialog changed the process's pattern";
+    const QByteArray opened = printFromTheDialog(QStringLiteral("hatched-galvo-from-the-dialog.prn"));
+    EXPECT_EQ(valuesIn(opened, QStringLiteral("HS([0-9.]+);")), QList<double>{0.01});
+    EXPECT_EQ(valuesIn(opened, QStringLiteral("HA([0-9.]+);")), QList<double>{0});
+    op.d.closeAll();
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *fill = nullptr;
+    ASSERT_EVENTUALLY((fill = findItem(editor.dialog, QStringLiteral("processListRow0"))) && fill->isVisible(), 5000);
+    op.d.click(RoadShared::standingStill(fill));
+    const auto typeIntoPattern = [&](const char *name, const QString &text) -> ::testing::AssertionResult {
+        QQuickItem *field = nullptr;
+        std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!field && child->objectName() == QLatin1String(name) && child->isVisible() && child->width() > 0)
+                    field = child;
+                search(child);
+            }
+        };
+        if (!QTest::qWaitFor([&] { search(editor.dialog); return field != nullptr; }, 5000))
+            return ::testing::AssertionFailure() << "the hatch pattern shows no " << name;
+        op.d.click(RoadShared::standingStill(field));
+        if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000))
+            return ::testing::AssertionFailure() << name << " takes no focus";
+        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : text)
+            QTest::keyClick(op.window->view(), ch.toLatin1());
+        QTest::keyClick(op.window->view(), Qt::Key_Tab);
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(typeIntoPattern("spacingField", QStringLiteral("0.02")));
+    ASSERT_TRUE(typeIntoPattern("angleField", QStringLiteral("90")));
+    ASSERT_EVENTUALLY(hatches().contains(QLatin1String("spacing=\"0.02\"")) && hatches().contains(QLatin1String("angle=\"90\"")),
+                      5000)
+        << "the process holds " << hatches().toStdString();
+    EXPECT_TRUE(hatches().contains(QLatin1String("name=\"Level\""))) << "the pattern lost its name: " << hatches().toStdString();
+    op.shot(QStringLiteral("hatch-pattern-typed"));
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    const QByteArray edited = printFromTheDialog(QStringLiteral("hatched-galvo-edited.prn"));
+    EXPECT_EQ(valuesIn(edited, QStringLiteral("HS([0-9.]+);")), QList<double>{0.02});
+    EXPECT_EQ(valuesIn(edited, QStringLiteral("HA([0-9.]+);")), QList<double>{90});
+    std::vector<double> columns;
+    size_t cuts = 0;
+    for (const QPolygonF &stroke : strokesInPoints(edited)) {
+        if (sameRect(stroke.boundingRect(), frame, 0.5)) {
+            ++cuts;
+            continue;
+        }
+        for (int i = 1; i < stroke.size(); ++i)
+            if (std::fabs(stroke[i].x() - stroke[i - 1].x()) < 1e-6 && std::fabs(stroke[i].y() - stroke[i - 1].y()) > 1.0)
+                columns.push_back(stroke[i].x());
+    }
+    EXPECT_EQ(cuts, 1u);
+    ASSERT_FALSE(columns.empty()) << "no upright hatch line";
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end(), [](double a, double b) { return std::fabs(a - b) < 0.05; }),
+                  columns.end());
+    // A line every fiftieth of an inch (1.44 points) across the square.
+    EXPECT_NEAR(double(columns.size()), square.width() / 1.44, 2.0) << columns.size() << " upright lines";
+    for (size_t i = 1; i < columns.size(); ++i)
+        EXPECT_NEAR(columns[i] - columns[i - 1], 1.44, 0.05) << "between lines " << i - 1 << " and " << i;
+    op.d.closeAll();
 }
 
 // ---- Intake of what other programs print ------------------------------------------
