@@ -2857,3 +2857,63 @@ TEST(EditPrintRoad, APositionTypedAndLeftWithoutEnterIsInTheSaveOrPrintThatFollo
         op.d.closeAll();
     }
 }
+
+// A hatch material of the galvo (the machine an earlier step of the road
+// added) opened with Edit in the Material Settings tab: the dialog's process
+// holds the material's stored pattern, not a default one, and Cancel leaves
+// the material as stored. (The dialog gave the process a default pattern,
+// spacing 0.001 in at full power, in place of the stored one.)
+TEST(EditPrintRoad, AHatchMaterialOpenedInTheMaterialTabKeepsItsPattern)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const int galvo = RoadShared::sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Galvo laser'")).toInt();
+    if (galvo <= 0)
+        GTEST_SKIP() << "the road's galvo was not added (its step could not listen on its address)";
+    const int shop = RoadShared::sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser'")).toInt();
+    const auto makeCurrent = [](int machineId) {
+        const auto all = Machines::inst().allMachines();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i]->databaseId() == machineId && Machines::inst().currentMachine() != all[i])
+                Machines::inst().setCurrentIndex(i, true, false);
+        return Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == machineId;
+    };
+    ASSERT_TRUE(makeCurrent(galvo));
+    const auto back = qScopeGuard([&] { makeCurrent(shop); });
+    const int folder = addRow(QStringLiteral("MaterialFolders"), {{QStringLiteral("Name"), QStringLiteral("Steel")},
+                                                                 {QStringLiteral("MachineID"), galvo},
+                                                                 {QStringLiteral("ForJobSettings"), 0}});
+    ASSERT_GT(folder, 0);
+    const QString pattern = QStringLiteral("<list><hatch name=\"Level\" hatchEnabled=\"1\" style=\"2\" spacing=\"0.01\" "
+                                           "angle=\"0\" passes=\"1\"/></list>");
+    const QString escaped = pattern.toHtmlEscaped();
+    const QString processes = QStringLiteral("<list><process processName=\"Steel fill\" processType=\"4\" passes=\"1\" "
+                                             "hatches=\"%1\"><objects/></process></list>")
+                                  .arg(escaped);
+    const int materialId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QStringLiteral("Steel fill")},
+                                                              {QStringLiteral("MachineID"), galvo},
+                                                              {QStringLiteral("FolderID"), folder},
+                                                              {QStringLiteral("SubFolderID"), 0},
+                                                              {QStringLiteral("ProcessSettings"), processes},
+                                                              {QStringLiteral("OriginalProcessSettings"), processes},
+                                                              {QStringLiteral("GlobalSettings"), QString()}});
+    ASSERT_GT(materialId, 0);
+    const auto stored = [&] {
+        return RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(materialId)).toStdString();
+    };
+    const std::string before = stored();
+
+    JobManagerOperator op;
+    ListManager *lists = ListManager::inst();
+    ASSERT_TRUE(chooseInTheTab(op, "tabArea_2", lists->materialsModel(), [lists] { lists->refreshMaterials(); }, materialId));
+    ASSERT_TRUE(editTheChosen(op, DialogTypes::DialogEditMaterialHatching));
+    const auto shown = [] { return contextListValue("materials_processes", 0, QStringLiteral("hatches")); };
+    ASSERT_EVENTUALLY(!shown().isEmpty(), 5000) << "the dialog holds no pattern";
+    QTest::qWait(500);
+    op.shot(QStringLiteral("hatch-material-opened"));
+    EXPECT_EQ(shown().toStdString(), pattern.toStdString()) << "the dialog holds another pattern";
+    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    op.d.click(RoadShared::standingStill(cancel));
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "Cancel did not close the dialog";
+    EXPECT_EQ(stored(), before) << "the material changed";
+}
