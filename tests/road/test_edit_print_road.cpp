@@ -2917,3 +2917,106 @@ TEST(EditPrintRoad, AHatchMaterialOpenedInTheMaterialTabKeepsItsPattern)
     ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "Cancel did not close the dialog";
     EXPECT_EQ(stored(), before) << "the material changed";
 }
+
+// A job whose processes hold values of their own (speeds, powers, passes,
+// air assist) printed from the job list; then opened in the job edit
+// dialog, every tab and every process looked at without a change, and
+// printed from the dialog (which saves the job first); then printed from
+// the list again. The machine is told the same laser values and passes
+// each time and gets the same engraving and cut; the two prints after the
+// dialog's save are the same file, byte for byte. (The first print may
+// differ in what the job's stored settings leave out and the dialog's save
+// fills in with the settings' defaults.)
+TEST(EditPrintRoad, AJobLookedThroughInTheDialogPrintsAsItDoesFromTheList)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("untouched.ps"), QStringLiteral("untouched"), job, &jobId));
+    const QString settingsRow = QStringLiteral("(SELECT SettingsID FROM Jobs WHERE ID = %1)").arg(jobId);
+    QString processes = RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settingsRow));
+    ASSERT_TRUE(processes.contains(QLatin1String("passes=\"1\" rasterSpeed=\"50\""))
+                && processes.contains(QLatin1String("passes=\"1\" vectorSpeed=\"50\"")))
+        << processes.toStdString();
+    processes.replace(QLatin1String("passes=\"1\" rasterSpeed=\"50\""),
+                      QLatin1String("passes=\"2\" rasterSpeed=\"37\" rasterPower=\"63\" airAssist=\"1\""));
+    processes.replace(QLatin1String("passes=\"1\" vectorSpeed=\"50\""),
+                      QLatin1String("passes=\"3\" vectorSpeed=\"23\" vectorPower=\"71\""));
+    processes.replace(QLatin1Char('\''), QLatin1String("''"));
+    RoadShared::sql(QStringLiteral("UPDATE Settings SET ProcessSettings = '%1' WHERE ID = %2").arg(processes, settingsRow));
+
+    JobManagerOperator op;
+    ListManager *lists = ListManager::inst();
+    const auto printFromTheList = [&](const QString &keepAs) {
+        op.d.closeAll();
+        lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+        QQuickItem *quickPrint = nullptr;
+        EXPECT_TRUE(listQuickPrintFor(op, lists->jobsModel(), jobId, &quickPrint));
+        if (!quickPrint)
+            return QByteArray();
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        return next.take(job.stored.name, keepAs);
+    };
+    // What the machine is told and gets: the engraving's power, the cut's
+    // powers and speeds, the engraved box and dots, the cut strokes' box.
+    struct Told {
+        QList<double> enginePower, cutPower, cutSpeed;
+        Printed got;
+    };
+    const auto toldIn = [](const QByteArray &file) {
+        return Told{valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), valuesIn(file, QStringLiteral("YP([0-9.]+);")),
+                    valuesIn(file, QStringLiteral("ZS([0-9.]+);")), printed(file)};
+    };
+    const QByteArray listed = printFromTheList(QStringLiteral("untouched-from-the-list"));
+    ASSERT_FALSE(listed.isEmpty()) << "nothing was printed from the list";
+    const Told first = toldIn(listed);
+    ASSERT_EQ(first.enginePower, QList<double>{63});
+    ASSERT_FALSE(first.cutPower.isEmpty());
+    for (const double v : first.cutPower)
+        ASSERT_EQ(v, 71);
+    ASSERT_GT(first.got.dots, 0);
+
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    int tabs = 0;
+    for (int tab = 1; tab <= 8; ++tab) {
+        SCOPED_TRACE(tab);
+        QQuickItem *tabItem = findItem(editor.dialog, QStringLiteral("editTab%1").arg(tab));
+        if (!tabItem || !tabItem->isVisible() || tabItem->width() <= 0)
+            continue;
+        ++tabs;
+        ASSERT_TRUE(showEditTab(op, editor, tab));
+        if (tab == 1) {
+            for (int row : {0, 1}) {
+                QQuickItem *item = nullptr;
+                ASSERT_EVENTUALLY((item = findItem(editor.dialog, QStringLiteral("processListRow%1").arg(row)))
+                                      && item->isVisible(),
+                                  5000);
+                op.d.click(RoadShared::standingStill(item));
+                QTest::qWait(300);
+            }
+        }
+        QTest::qWait(300);
+        op.shot(QStringLiteral("untouched-tab-%1").arg(tab));
+    }
+    EXPECT_GE(tabs, 3) << "the dialog shows " << tabs << " tabs beside the drawing";
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint fromTheDialog;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray opened = fromTheDialog.take(job.stored.name, QStringLiteral("untouched-from-the-dialog"));
+    ASSERT_FALSE(opened.isEmpty()) << "nothing was printed from the dialog";
+    const QByteArray again = printFromTheList(QStringLiteral("untouched-from-the-list-again"));
+    ASSERT_FALSE(again.isEmpty()) << "nothing was printed from the list after the dialog";
+    for (const auto &[what, file] : {std::pair{"from the dialog", opened}, std::pair{"from the list after the dialog", again}}) {
+        SCOPED_TRACE(what);
+        const Told t = toldIn(file);
+        EXPECT_EQ(t.enginePower, first.enginePower);
+        EXPECT_EQ(t.cutPower, first.cutPower);
+        EXPECT_EQ(t.cutSpeed, first.cutSpeed);
+        EXPECT_EQ(t.got.dots, first.got.dots);
+        expectSameBox("engraved", t.got.engraved, first.got.engraved, 0.1);
+        expectSameBox("cut", t.got.cut, first.got.cut, 0.1);
+    }
+    EXPECT_TRUE(again == opened) << "the list's print after the dialog's save is not the dialog's";
+}
