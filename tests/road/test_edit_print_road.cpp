@@ -580,18 +580,15 @@ int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &valu
     return table->add(row, false) > 0 ? table->getInsertID() : -1;
 }
 
-// An engrave material of the machine, in a material folder of its own, as
-// the material tab stores one: two passes with air assist.
-int addEngraveMaterial(int machineId, const QString &name, const QString &speed, const QString &power)
+// A material of the machine with that process list, in a material folder
+// of its own, as the material tab stores one.
+int addMaterial(int machineId, const QString &name, const QString &processes)
 {
     const int folder = addRow(QStringLiteral("MaterialFolders"), {{QStringLiteral("Name"), name + QStringLiteral(" folder")},
                                                                  {QStringLiteral("MachineID"), machineId},
                                                                  {QStringLiteral("ForJobSettings"), 0}});
     if (folder <= 0)
         return -1;
-    const QString processes = QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"2\" "
-                                             "airAssist=\"1\" rasterSpeed=\"%2\" rasterPower=\"%3\"><objects/></process></list>")
-                                  .arg(name, speed, power);
     return addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), name},
                                                {QStringLiteral("MachineID"), machineId},
                                                {QStringLiteral("FolderID"), folder},
@@ -599,6 +596,15 @@ int addEngraveMaterial(int machineId, const QString &name, const QString &speed,
                                                {QStringLiteral("ProcessSettings"), processes},
                                                {QStringLiteral("OriginalProcessSettings"), processes},
                                                {QStringLiteral("GlobalSettings"), QString()}});
+}
+
+// An engrave material of the machine: two passes with air assist.
+int addEngraveMaterial(int machineId, const QString &name, const QString &speed, const QString &power)
+{
+    return addMaterial(machineId, name,
+                       QStringLiteral("<list><process processName=\"%1\" processType=\"1\" passes=\"2\" airAssist=\"1\" "
+                                      "rasterSpeed=\"%2\" rasterPower=\"%3\"><objects/></process></list>")
+                           .arg(name, speed, power));
 }
 
 } // namespace
@@ -2869,33 +2875,17 @@ TEST(EditPrintRoad, AHatchMaterialOpenedInTheMaterialTabKeepsItsPattern)
     const int galvo = RoadShared::sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Galvo laser'")).toInt();
     if (galvo <= 0)
         GTEST_SKIP() << "the road's galvo was not added (its step could not listen on its address)";
-    const int shop = RoadShared::sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Shop laser'")).toInt();
-    const auto makeCurrent = [](int machineId) {
-        const auto all = Machines::inst().allMachines();
-        for (int i = 0; i < all.size(); ++i)
-            if (all[i]->databaseId() == machineId && Machines::inst().currentMachine() != all[i])
-                Machines::inst().setCurrentIndex(i, true, false);
-        return Machines::inst().currentMachine() && Machines::inst().currentMachine()->databaseId() == machineId;
-    };
-    ASSERT_TRUE(makeCurrent(galvo));
-    const auto back = qScopeGuard([&] { makeCurrent(shop); });
-    const int folder = addRow(QStringLiteral("MaterialFolders"), {{QStringLiteral("Name"), QStringLiteral("Steel")},
-                                                                 {QStringLiteral("MachineID"), galvo},
-                                                                 {QStringLiteral("ForJobSettings"), 0}});
-    ASSERT_GT(folder, 0);
+    const int shop = shopLaserId();
+    ASSERT_TRUE(makeCurrentMachine(galvo));
+    const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
     const QString pattern = QStringLiteral("<list><hatch name=\"Level\" hatchEnabled=\"1\" style=\"2\" spacing=\"0.01\" "
                                            "angle=\"0\" passes=\"1\"/></list>");
     const QString escaped = pattern.toHtmlEscaped();
-    const QString processes = QStringLiteral("<list><process processName=\"Steel fill\" processType=\"4\" passes=\"1\" "
-                                             "hatches=\"%1\"><objects/></process></list>")
-                                  .arg(escaped);
-    const int materialId = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QStringLiteral("Steel fill")},
-                                                              {QStringLiteral("MachineID"), galvo},
-                                                              {QStringLiteral("FolderID"), folder},
-                                                              {QStringLiteral("SubFolderID"), 0},
-                                                              {QStringLiteral("ProcessSettings"), processes},
-                                                              {QStringLiteral("OriginalProcessSettings"), processes},
-                                                              {QStringLiteral("GlobalSettings"), QString()}});
+    const int materialId =
+        addMaterial(galvo, QStringLiteral("Steel fill"),
+                    QStringLiteral("<list><process processName=\"Steel fill\" processType=\"4\" passes=\"1\" "
+                                   "hatches=\"%1\"><objects/></process></list>")
+                        .arg(escaped));
     ASSERT_GT(materialId, 0);
     const auto stored = [&] {
         return RoadShared::sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(materialId)).toStdString();
