@@ -4,7 +4,8 @@
 //   -sOutputFile=- -sstdout=nul -f <file>
 // and produces that SVG with the system's Ghostscript (PostScript to PDF, in
 // SAFER mode, on the page size the document asks for) and poppler's cairo
-// back end (PDF to one SVG document with a page per page). Text keeps its
+// back end (PDF to one SVG document with a page per page; poppler's pdfinfo
+// gives each page's own size, where the SVG has the first one's). Text keeps its
 // fonts on the way, so each glyph's outline is written once and used where
 // the glyph stands (a page of text stays small); every other use, of images
 // and paths, is written out in place. Both run as child processes with argument vectors; the
@@ -18,6 +19,7 @@
 // however it ends.
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
+#include "dashboard/ghostscript/pdfpagesizes.h"
 #include "dashboard/ghostscript/postscriptmedia.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
@@ -180,6 +182,45 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
     return Step::Done;
 }
 
+// The size of every page of the PDF as pdftocairo draws it, from pdfinfo;
+// empty (every page then takes the first one's) when it cannot tell.
+QVector<QSizeF> pageSizesOf(const QString &pdfinfo, const QString &pdf, const QDeadlineTimer &deadline, QString &error)
+{
+    ParentBoundProcess p(SIGKILL);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    // The last page asked for is clamped to the document's page count.
+    p.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2000000000"), pdf},
+            QIODevice::ReadOnly);
+    if (!p.waitForStarted(30000)) {
+        error = QStringLiteral("pdfinfo could not be started: %1").arg(p.errorString());
+        return {};
+    }
+    // A few lines a page; more than this is not pdfinfo's list of pages.
+    constexpr qint64 kMostOutput = 64 * 1024 * 1024;
+    QByteArray out;
+    while (!p.waitForFinished(kSizeCheckMilliseconds) && p.state() != QProcess::NotRunning) {
+        out += p.readAllStandardOutput();
+        if (stopRequested || deadline.hasExpired() || out.size() > kMostOutput) {
+            p.kill();
+            p.waitForFinished(5000);
+            error = QStringLiteral("pdfinfo was ended");
+            return {};
+        }
+    }
+    out += p.readAllStandardOutput();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        error = QStringLiteral("pdfinfo failed (%1): %2")
+                    .arg(p.exitCode())
+                    .arg(QString::fromLocal8Bit(p.readAllStandardError().left(4000)).trimmed());
+        return {};
+    }
+    const QVector<QSizeF> sizes = PdfPageSizes::parse(out);
+    if (sizes.isEmpty())
+        error = QStringLiteral("pdfinfo listed no page sizes");
+    return sizes;
+}
+
 // Bytes in the files of a folder (not below it).
 qint64 folderSize(const QString &folder)
 {
@@ -286,8 +327,9 @@ int main(int argc, char *argv[])
 
     const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
     const QString pdftocairo = QStandardPaths::findExecutable(QStringLiteral("pdftocairo"));
-    if (gs.isEmpty() || pdftocairo.isEmpty())
-        return fail(QStringLiteral("gs and pdftocairo must be installed"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (gs.isEmpty() || pdftocairo.isEmpty() || pdfinfo.isEmpty())
+        return fail(QStringLiteral("gs, pdftocairo and pdfinfo must be installed"));
 
     QTemporaryDir work;
     if (!work.isValid())
@@ -383,8 +425,12 @@ int main(int argc, char *argv[])
     case SvgUseResolver::Result::Unchanged:
         break;
     }
-    // Every page is clipped to the page, not to what is drawn on it.
-    bytes = SvgPageClip::apply(bytes);
+    // Every page is clipped to its page, not to what is drawn on it.
+    QString sizesError;
+    const QVector<QSizeF> pageSizes = pageSizesOf(pdfinfo, pdf, deadline, sizesError);
+    if (pageSizes.isEmpty())
+        std::fprintf(stderr, "converter: every page is clipped to the first page's size: %s\n", qPrintable(sizesError));
+    bytes = SvgPageClip::apply(bytes, pageSizes);
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
         return fail(failedCode == ConverterLimits::kNotPostScriptExitCode

@@ -97,7 +97,7 @@ QRectF SvgPageClip::viewBox(const QByteArray &text)
     return QRectF(v[0], v[1], v[2], v[3]);
 }
 
-QByteArray SvgPageClip::apply(const QByteArray &svg)
+QByteArray SvgPageClip::apply(const QByteArray &svg, const QVector<QSizeF> &pageSizes)
 {
     // The root element and its view box.
     Tag root;
@@ -121,6 +121,8 @@ QByteArray SvgPageClip::apply(const QByteArray &svg)
     int contentBegin = -1, rootEnd = -1;
     bool pageSet = false;
     std::vector<int> pageNameEnds; // where a page's clip-path attribute goes
+    std::vector<size_t> pageIndices; // which page of the set that page is
+    size_t pagesSeen = 0;
     QVector<QByteArray> open{root.name};
     at = root.end;
     Tag tag;
@@ -145,29 +147,66 @@ QByteArray SvgPageClip::apply(const QByteArray &svg)
             else if (contentBegin < 0 && tag.name != "defs")
                 contentBegin = tag.begin;
         } else if (open.size() == 2 && open.last() == "pageSet" && tag.name == "page") {
-            if (!attribute(svg.mid(tag.begin, tag.end - tag.begin), "clip-path").isNull())
+            const size_t index = pagesSeen++;
+            if (!attribute(svg.mid(tag.begin, tag.end - tag.begin), "clip-path").isNull()) {
+                if (tag.kind == Tag::Start)
+                    open.append(tag.name);
                 continue;
+            }
             pageNameEnds.push_back(tag.nameEnd);
+            pageIndices.push_back(index);
         }
         if (tag.kind == Tag::Start)
             open.append(tag.name);
     }
 
-    QByteArray id = "page-clip";
-    for (int k = 1; svg.contains("\"" + id + "\"") || svg.contains("'" + id + "'"); ++k)
-        id = "page-clip-" + QByteArray::number(k);
-    const QByteArray defs = "\n<defs><clipPath id=\"" + id + "\"><rect x=\"" + number(page.x()) + "\" y=\""
-                            + number(page.y()) + "\" width=\"" + number(page.width()) + "\" height=\""
-                            + number(page.height()) + "\"/></clipPath></defs>";
-    const QByteArray reference = " clip-path=\"url(#" + id + ")\"";
+    // The rectangle of each page: its own size scaled as the first page's
+    // size is to the view box, else the view box.
+    const bool sized = !pageSizes.isEmpty() && pageSizes.first().width() > 0 && pageSizes.first().height() > 0;
+    const double sx = sized ? page.width() / pageSizes.first().width() : 1;
+    const double sy = sized ? page.height() / pageSizes.first().height() : 1;
+    const auto rectOf = [&](size_t index) {
+        if (!sized || index >= size_t(pageSizes.size()) || pageSizes[int(index)].width() <= 0
+            || pageSizes[int(index)].height() <= 0)
+            return page;
+        return QRectF(page.x(), page.y(), pageSizes[int(index)].width() * sx, pageSizes[int(index)].height() * sy);
+    };
+    // One clip path a rectangle, the view box's first; each under an id the
+    // document does not use.
+    std::vector<QRectF> rects{page};
+    std::vector<QByteArray> ids;
+    std::vector<size_t> clipOfPage;
+    for (size_t i = 0; i < pageNameEnds.size(); ++i) {
+        const QRectF r = rectOf(pageIndices[i]);
+        size_t k = 0;
+        while (k < rects.size() && rects[k] != r)
+            ++k;
+        if (k == rects.size())
+            rects.push_back(r);
+        clipOfPage.push_back(k);
+    }
+    QByteArray defs = "\n<defs>";
+    for (int k = 0, n = 0; k < int(rects.size()); ++k) {
+        QByteArray id;
+        do {
+            id = n == 0 ? QByteArray("page-clip") : "page-clip-" + QByteArray::number(n);
+            ++n;
+        } while (svg.contains("\"" + id + "\"") || svg.contains("'" + id + "'"));
+        ids.push_back(id);
+        const QRectF &r = rects[size_t(k)];
+        defs += "<clipPath id=\"" + id + "\"><rect x=\"" + number(r.x()) + "\" y=\"" + number(r.y()) + "\" width=\""
+                + number(r.width()) + "\" height=\"" + number(r.height()) + "\"/></clipPath>";
+    }
+    defs += "</defs>";
+    const auto reference = [&](size_t k) { return " clip-path=\"url(#" + ids[k] + ")\""; };
 
     // The additions, by position, copied in between the original text.
     std::vector<std::pair<int, QByteArray>> inserts{{root.end, defs}};
     if (pageSet) {
-        for (int position : pageNameEnds)
-            inserts.emplace_back(position, reference);
+        for (size_t i = 0; i < pageNameEnds.size(); ++i)
+            inserts.emplace_back(pageNameEnds[i], reference(clipOfPage[i]));
     } else {
-        inserts.emplace_back(contentBegin < 0 ? rootEnd : contentBegin, "<pageSet><page" + reference + ">\n");
+        inserts.emplace_back(contentBegin < 0 ? rootEnd : contentBegin, "<pageSet><page" + reference(0) + ">\n");
         inserts.emplace_back(rootEnd, "</page></pageSet>\n");
     }
     QByteArray out;

@@ -3,6 +3,7 @@
 // program, cancellation, time limit, SAFER).
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
+#include "dashboard/ghostscript/pdfpagesizes.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
 #include "dashboard/gsmanager.h"
@@ -872,16 +873,83 @@ TEST_F(GSManagerTest, EveryConvertedPageIsClippedToThePage)
     }
 }
 
+// A document whose pages differ in size (a landscape page after a portrait
+// one, a small page, a page the document turns a quarter) has each page
+// clipped to its own page: what a later page draws past the first page's
+// width stays in the drawing.
+TEST_F(GSManagerTest, EachPageOfADocumentOfMixedSizesIsClippedToItsOwnPage)
+{
+    const QDir d(dir.path());
+    const QString mixed = writeFile(
+        d, QStringLiteral("mixed.ps"),
+        "%!PS-Adobe-3.0\n%%Pages: 4\n%%EndComments\n"
+        "%%Page: 1 1\n<< /PageSize [612 792] >> setpagedevice\n"
+        "newpath 72 648 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\nshowpage\n"
+        "%%Page: 2 2\n<< /PageSize [792 612] >> setpagedevice\n"
+        "newpath 576 468 moveto 144 0 rlineto 0 72 rlineto -144 0 rlineto closepath fill\nshowpage\n"
+        "%%Page: 3 3\n<< /PageSize [300 300] >> setpagedevice\n"
+        "newpath 10 10 moveto 50 0 rlineto 0 50 rlineto closepath fill\nshowpage\n"
+        "%%Page: 4 4\n<< /PageSize [300 400] >> setpagedevice\n[ {ThisPage} << /Rotate 90 >> /PUT pdfmark\n"
+        "newpath 10 10 moveto 50 0 rlineto 0 50 rlineto closepath fill\nshowpage\n");
+    const ConverterRun r = convert(mixed);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("viewBox=\"0 0 612 792\"")) << r.out.left(400).toStdString();
+    // Each page's clip, in page order.
+    QMap<QString, QString> clips;
+    const QRegularExpression clip(
+        QStringLiteral("<clipPath id=\"([^\"]+)\"><rect x=\"0\" y=\"0\" width=\"([0-9.]+)\" height=\"([0-9.]+)\"/>"));
+    for (auto it = clip.globalMatch(QString::fromUtf8(r.out)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        clips[m.captured(1)] = m.captured(2) + QLatin1Char('x') + m.captured(3);
+    }
+    QStringList pages;
+    const QRegularExpression page(QStringLiteral("<page clip-path=\"url\\(#([^)]+)\\)\">"));
+    for (auto it = page.globalMatch(QString::fromUtf8(r.out)); it.hasNext();)
+        pages << clips.value(it.next().captured(1), QStringLiteral("none"));
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("612x792"), QStringLiteral("792x612"), QStringLiteral("300x300"),
+                                  QStringLiteral("400x300")}));
+    // The landscape page's drawing, past the first page's width, is there.
+    EXPECT_TRUE(r.out.contains("720")) << r.out.toStdString();
+}
+
+// pdfinfo's list of pages: each page's size, turned with the page; a list
+// that leaves out a page or a size, or is not pdfinfo's, gives nothing.
+TEST(PdfPageSizes, AreReadFromPdfinfosListOfPages)
+{
+    struct Case {
+        const char *name;
+        QByteArray text;
+        QVector<QSizeF> sizes;
+    } cases[] = {
+        {"portrait, landscape and turned",
+         "Producer:        GPL Ghostscript\nPages:           3\nPage    1 size:  612 x 792 pts (letter)\n"
+         "Page    1 rot:   0\nPage    2 size:  792 x 612 pts (letter)\nPage    2 rot:   0\n"
+         "Page    3 size:  300 x 400.5 pts\nPage    3 rot:   270\nFile size:       2199 bytes\n",
+         {QSizeF(612, 792), QSizeF(792, 612), QSizeF(400.5, 300)}},
+        {"a page turned half and a whole turn", "Page 1 size: 100 x 200 pts\nPage 1 rot: 180\nPage 2 size: 100 x 200 pts\nPage 2 rot: -90\n",
+         {QSizeF(100, 200), QSizeF(200, 100)}},
+        {"one page's size left out", "Page 1 size: 100 x 200 pts\nPage 2 rot: 0\n", {}},
+        {"a page left out", "Page 1 size: 100 x 200 pts\nPage 3 size: 100 x 200 pts\n", {}},
+        {"a size of nothing", "Page 1 size: 0 x 200 pts\n", {}},
+        {"a size not in points", "Page 1 size: 100 x 200 mm\n", {}},
+        {"not a list of pages", "Page size:       300 x 400 pts\nPages: 1\n", {}},
+        {"nothing", "", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PdfPageSizes::parse(c.text), c.sizes) << c.name;
+}
+
 struct ClipCase {
     const char *name;
     QByteArray in, out;
+    QVector<QSizeF> pageSizes = {};
 };
 
 class SvgPageClips : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(SvgPageClips, AreAddedWhereTheyBelong)
 {
-    EXPECT_EQ(SvgPageClip::apply(GetParam().in).toStdString(), GetParam().out.toStdString());
+    EXPECT_EQ(SvgPageClip::apply(GetParam().in, GetParam().pageSizes).toStdString(), GetParam().out.toStdString());
 }
 
 const QByteArray kClipDefs = "\n<defs><clipPath id=\"page-clip\"><rect x=\"0\" y=\"0\" width=\"100\" height=\"50\"/>"
@@ -909,6 +977,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "<svg viewBox=\"0 0 100 50\">\n<defs><clipPath id=\"page-clip-1\"><rect x=\"0\" y=\"0\" width=\"100\" "
                  "height=\"50\"/></clipPath></defs><!-- <page> --><pageSet><page clip-path=\"url(#page-clip-1)\">\n"
                  "<g id=\"page-clip\" title=\"a > b\"/></page></pageSet>\n</svg>"},
+        ClipCase{"EachPageTakesItsOwnSizeScaledAsTheFirstIsToTheViewBox",
+                 "<svg viewBox=\"0 0 200 100\"><pageSet><page/><page/><page clip-path=\"url(#c)\"><g/></page>"
+                 "<page/></pageSet></svg>",
+                 "<svg viewBox=\"0 0 200 100\">\n<defs><clipPath id=\"page-clip\"><rect x=\"0\" y=\"0\" width=\"200\" "
+                 "height=\"100\"/></clipPath><clipPath id=\"page-clip-1\"><rect x=\"0\" y=\"0\" width=\"100\" "
+                 "height=\"200\"/></clipPath></defs><pageSet><page clip-path=\"url(#page-clip)\"/><page "
+                 "clip-path=\"url(#page-clip-1)\"/><page clip-path=\"url(#c)\"><g/></page><page "
+                 "clip-path=\"url(#page-clip)\"/></pageSet></svg>",
+                 {QSizeF(100, 50), QSizeF(50, 100), QSizeF(20, 20)}},
         ClipCase{"NoViewBoxIsLeftAlone", "<svg width=\"10\"><g/></svg>", "<svg width=\"10\"><g/></svg>"},
         ClipCase{"AnEmptyPageSizeIsLeftAlone", "<svg viewBox=\"0 0 0 50\"><g/></svg>",
                  "<svg viewBox=\"0 0 0 50\"><g/></svg>"},

@@ -3698,6 +3698,65 @@ TEST(OperatorRoad, APdfWithAPhotoKeepsThePhoto)
     road().screenshot(QStringLiteral("pdf-stored"));
 }
 
+namespace {
+// The text of a field of the editor's tools panel (defined with the typed
+// edits' steps below).
+QString fieldText(const OpenedEditor &e, const char *name);
+} // namespace
+
+// A document of a portrait page and a landscape page: the landscape page
+// is stored as the landscape page it is, with what it draws past the first
+// page's width, the editor shows it so, and the machine cuts its frame
+// whole.
+TEST(OperatorRoad, ALandscapePageAfterAPortraitPageIsStoredAndPrintedWhole)
+{
+    ASSERT_ROAD_READY();
+    const QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Mixed pages\n%%Pages: 2\n%%EndComments\n"
+                          "%%Page: 1 1\n<< /PageSize [612 792] >> setpagedevice\n"
+                          "newpath 72 648 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\nshowpage\n"
+                          "%%Page: 2 2\n<< /PageSize [792 612] >> setpagedevice\n0.5 setlinewidth newpath 576 468 moveto "
+                          "144 0 rlineto 0 72 rlineto -144 0 rlineto closepath stroke\nshowpage\n%%EOF\n";
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("mixed.ps"), ps, QStringLiteral("mixed"));
+    checkStoredJob(stored, {QStringLiteral("Mixed pages"), 2, kLetter, false, 2});
+    QStringList firstFilled, firstStroked, secondFilled, secondStroked;
+    pathIds(stored.drawing, &firstFilled, &firstStroked, 0);
+    pathIds(stored.drawing, &secondFilled, &secondStroked, 1);
+    ASSERT_EQ(firstFilled.size(), 1) << stored.drawing.toStdString();
+    ASSERT_EQ(secondStroked.size(), 1) << stored.drawing.toStdString();
+    // Where the PostScript draws them, from the top left of each page.
+    const QRectF square(72, 72, 72, 72), frame(576, 72, 144, 72);
+    expectSameBox("square", drawingBounds(stored.drawing, firstFilled), square, 0.5);
+    expectSameBox("frame", drawingBounds(stored.drawing, secondStroked), frame, 0.5);
+
+    const int jobId = addLibraryJob(stored, stored.drawing, QList<PagePaths>{{firstFilled, {}}, {{}, secondStroked}});
+    ASSERT_GT(jobId, 0);
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    // The landscape page's boundary: 11 in wide, 8.5 in high.
+    ASSERT_EVENTUALLY(fieldText(editor, "rightField").toDouble() == 11.0, 5000) << fieldText(editor, "rightField").toStdString();
+    EXPECT_EQ(fieldText(editor, "bottomField").toDouble(), 8.5) << fieldText(editor, "bottomField").toStdString();
+    op.shot(QStringLiteral("mixed-landscape-page"));
+    op.d.closeAll();
+
+    Road &r = road();
+    const size_t before = r.listener.received().size();
+    const int logged = r.dashboardOutput().size();
+    jobManager()->printJobToDashboard(jobId, shopLaserId(), QTransform());
+    const std::vector<QByteArray> files = printOf(stored.name, before, logged, 2);
+    ASSERT_EQ(files.size(), 2u) << "the pages did not both arrive";
+    const Printed first = printed(files[0]), second = printed(files[1]);
+    EXPECT_TRUE(first.problems.isEmpty() && second.problems.isEmpty())
+        << (first.problems + second.problems).join(QLatin1Char('\n')).toStdString();
+    expectSameBox("engraved on the first page", first.engraved, square, 1.5);
+    EXPECT_EQ(first.strokes, 0u);
+    EXPECT_EQ(second.dots, 0);
+    // The frame's stroke reaches past its path by a hairline.
+    expectSameBox("cut on the landscape page", second.cut, frame, 0.5);
+}
+
+
 TEST(OperatorRoad, BinaryImageDataDoesNotEndTheJob)
 {
     ASSERT_ROAD_READY();
@@ -4837,3 +4896,4 @@ double setProcessValueByClick(JobManagerOperator &op, const OpenedEditor &e, int
 QString processValue(const OpenedEditor &e, int row, const QString &column) { return ::processValueOf(e, row, column); }
 
 } // namespace RoadSteps
+
