@@ -247,7 +247,8 @@ Decoded decode(const QByteArray &file)
                     row.y = y;
                     row.pen = raster;
                     bool ok = true;
-                    if (compression == 2)
+                    row.grey = compression == 7;
+                    if (compression == 2 || compression == 7)
                         ok = unpackBits(block, &row.bits);
                     else if (compression == 0)
                         row.bits = block;
@@ -297,6 +298,14 @@ Ink rasterInk(const std::vector<RasterRow> &rows)
             const auto bits = static_cast<unsigned char>(row.bits[byte]);
             if (!bits)
                 continue;
+            if (row.grey) {
+                left = std::min(left, row.x + byte);
+                right = std::max(right, row.x + byte);
+                ++ink.dots;
+                first = std::min(first, row.y);
+                lastRow = std::max(lastRow, row.y);
+                continue;
+            }
             for (int bit = 0; bit < 8; ++bit) {
                 if (!(bits & (0x80 >> bit)))
                     continue;

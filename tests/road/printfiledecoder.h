@@ -3,7 +3,9 @@
 // A decoder of the print files the suite sends to the machines, written
 // for the tests from the printer languages, not from the suite's writer:
 // PJL lines, PCL raster rows (compression mode 2, PackBits; a negative
-// byte count in "*b#A" marks a row sent right to left) with their cursor
+// byte count in "*b#A" marks a row sent right to left; mode 7 is PackBits
+// of one grey byte per dot, as stamp and 3D engraving send their rows)
+// with their cursor
 // positions and resolution, and HP-GL/2 pen strokes scaled by their IP and
 // SC commands (1016 plotter units to the inch; without them, in the PCL unit
 // of measure "&u#D" as the older machines read them).
@@ -28,6 +30,7 @@ struct RasterRow {
     int x = 0; // PCL cursor at the row, in dots
     int y = 0;
     QByteArray bits; // unpacked, left to right, one bit per dot, most significant bit first
+    bool grey = false; // then `bits` holds one byte per dot: 0 nothing, 255 full power
     Pen pen;
 };
 
@@ -47,7 +50,7 @@ bool unpackBits(const QByteArray &packed, QByteArray *out);
 Decoded decode(const QByteArray &file);
 
 // Rows with ink: the box of the set dots (in dots, from the cursor's
-// origin) and their number.
+// origin; a grey dot above 0 counts) and their number.
 struct Ink {
     QRect box;
     qint64 dots = 0;

@@ -88,6 +88,18 @@ struct CloseAfterPrint {
     bool set(bool close) { return config.setAutoCloseAfterPrintJM(close); }
 };
 
+// A job of the road's drawing (of that name) opened in the job edit dialog
+// on its Advanced tab; the dialog stays open after a print, so that what
+// follows is printed from it too.
+struct JobOnTheAdvancedTab {
+    DrawnJob job;
+    int jobId = 0;
+    CloseAfterPrint closing;
+    JobManagerOperator op;
+    OpenedEditor editor;
+    void open(const QString &name);
+};
+
 // The box that `from` becomes under the move of the shown selection from
 // `before` to `after` (inches), in points.
 QRectF carried(const QRectF &from, const QRectF &before, const QRectF &after)
@@ -385,6 +397,14 @@ TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
 
 namespace {
 
+void JobOnTheAdvancedTab::open(const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+    ASSERT_TRUE(closing.set(false));
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+}
+
 // The centering the machine gets, in its dots: the point the laser's
 // position stands for (x, y) and the top-left corner of the work (left,
 // top); nothing when the print leaves that out.
@@ -450,17 +470,12 @@ void expectCentredOnTheFramesCorner(JobManagerOperator &op, const OpenedEditor *
 TEST(EditPrintRoad, ACenteringPointChosenOnTheAdvancedTabFollowsTheDrawingToTheMachine)
 {
     ASSERT_EDIT_ROAD_READY();
-    DrawnJob job;
-    int jobId = 0;
-    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("centred.ps"), QStringLiteral("centred"), job, &jobId));
-    // The dialog stays open after a print, so that the moved drawing is
-    // printed from it too.
-    CloseAfterPrint closing;
-    ASSERT_TRUE(closing.set(false));
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    ASSERT_TRUE(showEditTab(op, editor, 2));
+    JobOnTheAdvancedTab opened;
+    ASSERT_NO_FATAL_FAILURE(opened.open(QStringLiteral("centred")));
+    const DrawnJob &job = opened.job;
+    const int jobId = opened.jobId;
+    JobManagerOperator &op = opened.op;
+    OpenedEditor &editor = opened.editor;
     ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("centeringRow"), QStringLiteral("Bottom-Right")));
     ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("offsetXRow"), QStringLiteral("0.25")));
     ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("offsetYRow"), QStringLiteral("-0.5")));
@@ -3010,3 +3025,273 @@ TEST(EditPrintRoad, AJobLookedThroughInTheDialogPrintsAsItDoesFromTheList)
     }
     EXPECT_TRUE(again == opened) << "the list's print after the dialog's save is not the dialog's";
 }
+
+namespace {
+
+// The grey levels a stamp print engraves, by dot: 0 where the laser is off.
+struct GreyRaster {
+    std::map<int, const PrintFileDecoder::RasterRow *> rows;
+    int level(int x, int y) const
+    {
+        const auto it = rows.find(y);
+        if (it == rows.end() || x < it->second->x || x >= it->second->x + it->second->bits.size())
+            return 0;
+        return static_cast<unsigned char>(it->second->bits[x - it->second->x]);
+    }
+};
+
+// Where the levels from `from` towards `to` (one axis, the other fixed at
+// `at`) first fall below `full` and where they first reach 0; false when
+// they rise again on the way.
+struct Slope {
+    int starts = -1, ends = -1;
+    bool falling = true;
+};
+Slope slopeAlong(const GreyRaster &g, bool horizontal, int at, int from, int to, int full)
+{
+    Slope s;
+    const int step = to > from ? 1 : -1;
+    int previous = full;
+    for (int p = from; p != to; p += step) {
+        const int v = horizontal ? g.level(p, at) : g.level(at, p);
+        if (v > previous)
+            s.falling = false;
+        previous = v;
+        if (s.starts < 0 && v < full)
+            s.starts = p;
+        if (v == 0) {
+            s.ends = p;
+            break;
+        }
+    }
+    return s;
+}
+
+// A stamp print of the road's drawing: every row grey; the ground engraved
+// at one level over `ground` (dots); the square, grown by `widening`
+// (inches) on each side, left standing; from its edge a shoulder of
+// `shoulder` inches down which the level rises to the ground's, on all
+// four sides.
+void expectStamp(const QByteArray &file, const DrawnJob &job, double widening, double shoulder, const QRect &ground)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(d.resolution, 0);
+    const double r = d.resolution;
+    GreyRaster g;
+    for (const PrintFileDecoder::RasterRow &row : d.rows) {
+        ASSERT_TRUE(row.grey) << "a row of single dots at " << row.y;
+        g.rows[row.y] = &row;
+    }
+    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(d.rows);
+    EXPECT_NEAR(ink.box.left(), ground.left(), 3);
+    EXPECT_NEAR(ink.box.right(), ground.right(), 3);
+    EXPECT_NEAR(ink.box.top(), ground.top(), 3);
+    EXPECT_NEAR(ink.box.bottom(), ground.bottom(), 3);
+    const QRect square(QPoint(qRound((job.square.left() / 72.0 - widening) * r), qRound((job.square.top() / 72.0 - widening) * r)),
+                       QPoint(qRound((job.square.right() / 72.0 + widening) * r), qRound((job.square.bottom() / 72.0 + widening) * r)));
+    const QPoint centre = square.center();
+    // The ground: between the frame and the shoulder, above and below.
+    const int full = g.level(ground.left() + 20, centre.y());
+    EXPECT_GT(full, 0) << "the ground is not engraved";
+    for (const QPoint &p : {QPoint(centre.x(), ground.top() + 20), QPoint(centre.x(), ground.bottom() - 20),
+                            QPoint(ground.right() - 20, centre.y()), QPoint(ground.left() + 20, ground.bottom() - 20)})
+        EXPECT_EQ(g.level(p.x(), p.y()), full) << "ground at (" << p.x() << ", " << p.y() << ")";
+    // The raised square (a widened one has its corners rounded: looked at
+    // inside its edges).
+    for (const QPoint &p : {centre, QPoint(square.left() + 3, centre.y()), QPoint(square.right() - 3, centre.y()),
+                            QPoint(centre.x(), square.top() + 3), QPoint(centre.x(), square.bottom() - 3)})
+        EXPECT_EQ(g.level(p.x(), p.y()), 0) << "engraved at (" << p.x() << ", " << p.y() << ")";
+    // The shoulder on each side, from the ground towards the centre.
+    const int width = qRound(shoulder * r);
+    struct Side {
+        const char *name;
+        bool horizontal;
+        int from, edge;
+    };
+    for (const Side &side : {Side{"left", true, ground.left() + 5, square.left()},
+                             Side{"right", true, ground.right() - 5, square.right()},
+                             Side{"top", false, ground.top() + 5, square.top()},
+                             Side{"bottom", false, ground.bottom() - 5, square.bottom()}}) {
+        const int inward = side.edge > side.from ? 1 : -1;
+        const Slope s = slopeAlong(g, side.horizontal, side.horizontal ? centre.y() : centre.x(), side.from,
+                                   side.horizontal ? centre.x() : centre.y(), full);
+        EXPECT_TRUE(s.falling) << side.name;
+        EXPECT_NEAR(s.ends, side.edge, 2) << side.name << " edge of the raised square";
+        EXPECT_NEAR(s.starts, side.edge - inward * width, 2) << side.name << " start of the shoulder";
+    }
+}
+
+// The stamp profile the Advanced tab holds for its profile control.
+QString stampProfileOf(QQuickItem *control)
+{
+    QObject *page = control;
+    while (page && !page->property("stampProfile").isValid())
+        page = page->parent();
+    return page ? page->property("stampProfile").toString() : QString();
+}
+
+} // namespace
+
+// "Stamp" chosen on the Advanced tab engraves a stamp: the ground inside
+// the drawing's cut outline (the fence the outline forms is not cut) at
+// the process's power, the square left standing with a sloped shoulder of
+// the stamp's width around it. Shoulder and widening typed and the fence
+// set to "Bounding Area": the ground reaches the drawing's bounds, the
+// square stands wider by the widening, the slope is as wide as typed, and
+// the frame is cut. A point put on the stamp's profile shapes the slope.
+// Saved, the job opens with those settings and the job list's Quick Print
+// sends the same file.
+TEST(EditPrintRoad, AStampChosenOnTheAdvancedTabIsEngravedWithItsShoulderAndFence)
+{
+    ASSERT_EDIT_ROAD_READY();
+    JobOnTheAdvancedTab opened;
+    ASSERT_NO_FATAL_FAILURE(opened.open(QStringLiteral("stamp")));
+    const DrawnJob &job = opened.job;
+    JobManagerOperator &op = opened.op;
+    OpenedEditor &editor = opened.editor;
+    const int jobId = opened.jobId;
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("engraveTypeRow"), QStringLiteral("Stamp")));
+    QQuickItem *shoulderRow = visibleRow(editor, QStringLiteral("stampShoulderRow"));
+    ASSERT_TRUE(shoulderRow) << "no stamp settings shown";
+    const double shoulder = shoulderRow->property("text").toString().toDouble();
+    ASSERT_GT(shoulder, 0);
+    op.shot(QStringLiteral("stamp-chosen"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint first;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray fenced = first.take(job.stored.name, QStringLiteral("stamp-outside-vector"));
+    ASSERT_FALSE(fenced.isEmpty()) << "nothing was printed";
+    // The frame's path is the fence: the ground ends at its centre line.
+    const double r = PrintFileDecoder::decode(fenced).resolution;
+    const QRect outline(QPoint(qRound(job.frame.left() / 72.0 * r), qRound(job.frame.top() / 72.0 * r)),
+                        QPoint(qRound(job.frame.right() / 72.0 * r), qRound(job.frame.bottom() / 72.0 * r)));
+    ASSERT_NO_FATAL_FAILURE(expectStamp(fenced, job, 0, shoulder, outline));
+    EXPECT_TRUE(PrintFileDecoder::decode(fenced).strokes.empty()) << "the fence is cut";
+
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("stampShoulderRow"), QStringLiteral("0.05")));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("stampWideningRow"), QStringLiteral("0.02")));
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("stampFenceRow"), QStringLiteral("Bounding Area")));
+    op.shot(QStringLiteral("stamp-typed"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint second;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray bounded = second.take(job.stored.name, QStringLiteral("stamp-bounding-area"));
+    ASSERT_FALSE(bounded.isEmpty()) << "nothing was printed";
+    // The drawing's bounds take in the frame's stroke, a hairline.
+    ASSERT_NO_FATAL_FAILURE(expectStamp(bounded, job, 0.02, 0.05, outline.adjusted(-3, -3, 3, 3)));
+    const Printed p = printed(bounded);
+    expectSameBox("cut", p.cut, job.frame, 0.5);
+
+    // A point put on the profile by a double-click below the middle of its
+    // line: the slope keeps near the ground's level for longer and falls
+    // steeply nearer the square.
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    QQuickItem *control = visibleRow(editor, QStringLiteral("stampControl"));
+    ASSERT_TRUE(control);
+    QTest::mouseDClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                       control->mapToScene(QPointF(control->width() * 0.5, control->height() * 0.8)).toPoint());
+    const QRegularExpressionMatch point = QRegularExpression(QStringLiteral("<element x=\"([0-9.]+)\" y=\"([0-9.]+)\"/>"))
+                                              .match(stampProfileOf(control));
+    ASSERT_TRUE(point.hasMatch()) << "no point on the profile: " << stampProfileOf(control).toStdString();
+    const QPointF profile(point.captured(1).toDouble(), point.captured(2).toDouble());
+    ASSERT_GT(profile.y() - profile.x(), 0.15) << "the point is on the straight line";
+    op.shot(QStringLiteral("stamp-profile"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint third;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray profiled = third.take(job.stored.name, QStringLiteral("stamp-profile"));
+    ASSERT_FALSE(profiled.isEmpty()) << "nothing was printed";
+    ASSERT_NO_FATAL_FAILURE(expectStamp(profiled, job, 0.02, 0.05, outline.adjusted(-3, -3, 3, 3)));
+    {
+        // Across the shoulder left of the square, at the point's distance
+        // from the square's edge the level is the point's share of the
+        // ground's.
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(profiled);
+        GreyRaster g;
+        for (const PrintFileDecoder::RasterRow &row : d.rows)
+            g.rows[row.y] = &row;
+        const double r = d.resolution;
+        const int y = qRound(job.square.center().y() / 72.0 * r);
+        const int edge = qRound((job.square.left() / 72.0 - 0.02) * r);
+        const int full = g.level(outline.left() + 20, y);
+        const int at = edge - qRound(profile.x() * 0.05 * r);
+        EXPECT_NEAR(g.level(at, y), full * profile.y(), full * 0.05)
+            << "at " << profile.x() << " of the shoulder from the square (the straight line gives " << full * profile.x() << ")";
+    }
+    ASSERT_TRUE(saveAndClose(op));
+
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    for (const auto &[row, property, shown] :
+         {std::tuple{"engraveTypeRow", "currentText", "Stamp"}, std::tuple{"stampFenceRow", "currentText", "Bounding Area"},
+          std::tuple{"stampShoulderRow", "text", "0.05"}, std::tuple{"stampWideningRow", "text", "0.02"}}) {
+        QQuickItem *item = visibleRow(editor, QLatin1String(row));
+        ASSERT_TRUE(item) << row;
+        EXPECT_EQ(item->property(property).toString().toStdString(), shown) << row;
+    }
+    QQuickItem *shownControl = visibleRow(editor, QStringLiteral("stampControl"));
+    ASSERT_TRUE(shownControl);
+    EXPECT_TRUE(stampProfileOf(shownControl).contains(point.captured(0))) << stampProfileOf(shownControl).toStdString();
+    op.shot(QStringLiteral("stamp-opened-again"));
+    op.d.closeAll();
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), jobId, &quickPrint));
+    NextPrint fromList;
+    op.d.click(RoadShared::standingStill(quickPrint));
+    const QByteArray listed = fromList.take(job.stored.name, QStringLiteral("stamp-from-list"));
+    EXPECT_TRUE(listed == profiled) << "the job list's print differs from the dialog's";
+}
+
+// The rotary attachment switched on on the Advanced tab, "3-Jaw Chuck"
+// chosen and a diameter typed: the machine is told the chuck and the
+// diameter (thousandths of an inch). A diameter above the machine's
+// largest is sent as the largest, and the operator is told so.
+TEST(EditPrintRoad, ARotaryChuckAndDiameterChosenOnTheAdvancedTabAreWhatTheMachineGets)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const double largest = Machines::maxRotaryDiameter(Machine::SORVEK_32_R7);
+    ASSERT_GT(largest, 3.0) << "the machine takes no chuck";
+    JobOnTheAdvancedTab opened;
+    ASSERT_NO_FATAL_FAILURE(opened.open(QStringLiteral("rotary")));
+    const DrawnJob &job = opened.job;
+    JobManagerOperator &op = opened.op;
+    OpenedEditor &editor = opened.editor;
+    QQuickItem *rotary = visibleRow(editor, QStringLiteral("rotaryRow"));
+    ASSERT_TRUE(rotary);
+    ASSERT_FALSE(rotary->property("checked").toBool());
+    QQuickItem *toggle = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!toggle && child->inherits("QQuickMouseArea") && child->isVisible())
+                toggle = child;
+            search(child);
+        }
+    };
+    search(rotary);
+    ASSERT_TRUE(toggle);
+    op.d.click(toggle);
+    ASSERT_EVENTUALLY(rotary->property("checked").toBool(), 5000);
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("rotaryTypeRow"), QStringLiteral("3-Jaw Chuck")));
+    for (const double diameter : {3.0, largest + 2}) {
+        SCOPED_TRACE(diameter);
+        ASSERT_TRUE(showEditTab(op, editor, 2));
+        ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("rotaryDiameterRow"), QString::number(diameter)));
+        op.shot(QStringLiteral("rotary-%1").arg(diameter));
+        ASSERT_TRUE(showEditTab(op, editor, 0));
+        const int logged = RoadShared::dashboardOutput().size();
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("rotary-%1").arg(diameter));
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, QPointF()));
+        EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)T")), QList<double>{2.0}) << "the chuck";
+        EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)U")),
+                  QList<double>{std::round(std::min(diameter, largest) * 1000)})
+            << "the diameter";
+        const bool told = RoadShared::dashboardOutput().mid(logged).contains("The input diameter is greater");
+        EXPECT_EQ(told, diameter > largest) << "the operator told of a reduced diameter";
+    }
+    op.d.closeAll();
+}
+
