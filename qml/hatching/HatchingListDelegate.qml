@@ -17,7 +17,10 @@ ColumnLayout {
     property var row: ({})
     signal edited(string role, var value)
 
-    RowLayout {
+    // The buttons go on to a second line where the list is narrow.
+    Flow {
+        Layout.fillWidth: true
+        spacing: 5
         TextField {
             objectName: "nameField"
             text: entry.row._name_ !== undefined ? entry.row._name_ : ""

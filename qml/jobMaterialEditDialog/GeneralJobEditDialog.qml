@@ -1092,60 +1092,78 @@ DialogTemplate {
                     }
                 }
             }
-            Column {
+            // The current process's page scrolls: a hatch process's patterns
+            // (each with its laser values, then "Add Hatching") are taller
+            // than the page once there are two of them.
+            Flickable {
+                id: processPage
+                objectName: "processPageArea"
                 x: processList.width + 10
                 width: parent.width - x
-                spacing: 5
-                Row {
-                    visible: root.allowPreview
+                height: parent.height
+                contentWidth: width
+                contentHeight: processPageColumn.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Controls.ScrollBar.vertical: Controls.ScrollBar { policy: processPage.contentHeight > processPage.height
+                                                                          ? Controls.ScrollBar.AlwaysOn
+                                                                          : Controls.ScrollBar.AsNeeded }
+                Column {
+                    id: processPageColumn
+                    width: processPage.width - 12
                     spacing: 5
-                    TalvexText { text: qsTr("Split by") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
-                    TextButton {
-                        objectName: "splitColorButton"
-                        text: qsTr("Color")
-                        enabled: root.svgDoc !== null
-                        onClicked: {
-                            var current = processList.currentIndex
-                            docActions.splitProcessByColors(root.model, root.previewDisplay, current, root.separateWhite)
-                            processList.currentIndex = current
+                    Row {
+                        visible: root.allowPreview
+                        spacing: 5
+                        TalvexText { text: qsTr("Split by") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+                        TextButton {
+                            objectName: "splitColorButton"
+                            text: qsTr("Color")
+                            enabled: root.svgDoc !== null
+                            onClicked: {
+                                var current = processList.currentIndex
+                                docActions.splitProcessByColors(root.model, root.previewDisplay, current, root.separateWhite)
+                                processList.currentIndex = current
+                            }
+                        }
+                        TextButton {
+                            objectName: "splitHairlinesButton"
+                            text: qsTr("Hairlines")
+                            enabled: root.svgDoc !== null
+                            onClicked: {
+                                var current = processList.currentIndex
+                                docActions.splitProcessByHairlines(root.model, root.previewDisplay, current, root.machineType,
+                                                                   root.separateWhite)
+                                processList.currentIndex = current
+                            }
                         }
                     }
-                    TextButton {
-                        objectName: "splitHairlinesButton"
-                        text: qsTr("Hairlines")
-                        enabled: root.svgDoc !== null
-                        onClicked: {
-                            var current = processList.currentIndex
-                            docActions.splitProcessByHairlines(root.model, root.previewDisplay, current, root.machineType,
-                                                               root.separateWhite)
-                            processList.currentIndex = current
+                    Row {
+                        objectName: "mergeRow"
+                        visible: root.svgDoc !== null && mergeCombo.implicitVisible && processList.currentIndex >= 0
+                        spacing: 5
+                        TalvexText { text: qsTr("Merge with") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
+                        ComboSelectButtonMergeProcess {
+                            id: mergeCombo
+                            objectName: "mergeCombo"
+                            itemModel: root.model
+                            processModel: root.processModel
+                            processView: processList
+                            doc: root.previewDisplay
+                            processModelIndex: processList.currentIndex
+                            resetIndexAfterMerge: false
+                            separateWhite: root.separateWhite
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
-                }
-                Row {
-                    objectName: "mergeRow"
-                    visible: root.svgDoc !== null && mergeCombo.implicitVisible && processList.currentIndex >= 0
-                    spacing: 5
-                    TalvexText { text: qsTr("Merge with") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
-                    ComboSelectButtonMergeProcess {
-                        id: mergeCombo
-                        objectName: "mergeCombo"
-                        itemModel: root.model
+                    ProcessSettingsValues {
+                        objectName: "currentProcessValues"
+                        // A hatch process's patterns fill the page.
+                        width: hatchShown ? parent.width : Math.min(parent.width, 400)
                         processModel: root.processModel
-                        processView: processList
-                        doc: root.previewDisplay
-                        processModelIndex: processList.currentIndex
-                        resetIndexAfterMerge: false
-                        separateWhite: root.separateWhite
-                        anchors.verticalCenter: parent.verticalCenter
+                        listIndex: processList.currentIndex
+                        onUserChangedValue: root.processValueUpdated()
                     }
-                }
-                ProcessSettingsValues {
-                    objectName: "currentProcessValues"
-                    width: Math.min(parent.width, 400)
-                    processModel: root.processModel
-                    listIndex: processList.currentIndex
-                    onUserChangedValue: root.processValueUpdated()
                 }
             }
         }

@@ -24,6 +24,7 @@
 #include "roadshared.h"
 #include "roadsteps.h"
 
+#include "common/database/config.h"
 #include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
@@ -3496,6 +3497,125 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
     EXPECT_NEAR(double(columns.size()), square.width() / 1.44, 2.0) << columns.size() << " upright lines";
     for (size_t i = 1; i < columns.size(); ++i)
         EXPECT_NEAR(columns[i] - columns[i - 1], 1.44, 0.05) << "between lines " << i - 1 << " and " << i;
+    op.d.closeAll();
+}
+
+// The galvo's hatched square (the job of the test before) given a second
+// pattern on the Processes tab: the page scrolls down to "Add Hatching",
+// the new pattern (a copy of the last) is given the angle 0, and Quick
+// Print tells the machine both patterns and fills the square with upright
+// and level lines. Saved, the process keeps both.
+TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
+{
+    ASSERT_ROAD_READY();
+    const char *address = "127.0.0.85";
+    const int machineId = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Galvo laser'")).toInt();
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Hatched square' ORDER BY ID DESC LIMIT 1")).toInt();
+    if (machineId <= 0 || jobId <= 0)
+        GTEST_SKIP() << "the galvo's hatched square of the test before is not there";
+    talvex::test::FakeController controller;
+    RawListener printPort(address, 515);
+    if (printPort.port == 0 || !controller.start(address, 9191))
+        GTEST_SKIP() << "cannot listen on " << address << " at the machine's ports 515 and 9191";
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    const auto back = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
+    // The dialog stays open after the print, to be saved then.
+    const bool closing = Config::inst().autoCloseAfterPrintJM();
+    ASSERT_TRUE(Config::inst().setAutoCloseAfterPrintJM(false));
+    const auto closingBack = qScopeGuard([closing] { Config::inst().setAutoCloseAfterPrintJM(closing); });
+
+    JobManagerOperator op;
+    op.d.closeAll();
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *fill = nullptr;
+    ASSERT_EVENTUALLY((fill = findItem(editor.dialog, QStringLiteral("processListRow0"))) && fill->isVisible(), 5000);
+    op.d.click(RoadShared::standingStill(fill));
+    QQuickItem *page = nullptr;
+    ASSERT_EVENTUALLY((page = findItem(editor.dialog, QStringLiteral("processPageArea"))) && page->isVisible(), 5000);
+    const auto shown = [&](const char *name) {
+        std::vector<QQuickItem *> found;
+        std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == QLatin1String(name) && child->isVisible() && child->width() > 0)
+                    found.push_back(child);
+                search(child);
+            }
+        };
+        search(page);
+        return found;
+    };
+    ASSERT_EVENTUALLY(shown("angleField").size() == 1, 5000);
+    const std::vector<QQuickItem *> adds = shown("addButton");
+    ASSERT_EQ(adds.size(), 1u);
+    // The page brought to the item by the wheel over the page's titles.
+    const auto intoView = [&](QQuickItem *item) {
+        for (int i = 0; i < 40; ++i) {
+            if (!QTest::qWaitFor([&] { return !page->property("moving").toBool(); }, 5000))
+                return false;
+            const QRectF area = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (area.contains(at))
+                return RoadShared::standingStill(item) != nullptr;
+            const QPointF over(area.left() + 4, area.center().y());
+            QWheelEvent wheel(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0),
+                              QPoint(0, at.top() > area.top() ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            // Wheel events of one time stamp are taken as one.
+            static ulong stamp = 900000;
+            wheel.setTimestamp(stamp += 200);
+            QCoreApplication::sendEvent(op.window->view(), &wheel);
+            QTest::qWait(50);
+        }
+        return false;
+    };
+    ASSERT_TRUE(intoView(adds.front())) << "\"Add Hatching\" cannot be brought into view";
+    op.d.click(RoadShared::standingStill(adds.front()));
+    ASSERT_EVENTUALLY(shown("angleField").size() == 2, 5000) << "no second pattern";
+    QQuickItem *angle = shown("angleField").back();
+    ASSERT_TRUE(intoView(angle)) << "the new pattern's angle cannot be brought into view";
+    op.d.click(RoadShared::standingStill(angle));
+    ASSERT_EVENTUALLY(angle->hasActiveFocus(), 5000);
+    QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(op.window->view(), '0');
+    QTest::keyClick(op.window->view(), Qt::Key_Tab);
+    const auto hatches = [&] { return processValueOf(editor, 0, QStringLiteral("hatches")); };
+    ASSERT_EVENTUALLY(hatches().count(QLatin1String("<hatch ")) == 2 && hatches().contains(QLatin1String("angle=\"0\"")), 5000)
+        << hatches().toStdString();
+    op.shot(QStringLiteral("hatch-second-pattern"));
+
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    const size_t before = printPort.received().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_EVENTUALLY(printPort.received().size() > before, 120000) << road().dashboardOutput().right(3000).toStdString();
+    const QByteArray file = QByteArray::fromStdString(printPort.received().back());
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/hatched-galvo-two-patterns.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(file);
+    // Both patterns, in their order: the upright one first.
+    EXPECT_EQ(valuesIn(file, QStringLiteral("HA([0-9.]+);")), (QList<double>{90, 0}));
+    EXPECT_EQ(valuesIn(file, QStringLiteral("HS([0-9.]+);")), (QList<double>{0.02, 0.02}));
+    size_t upright = 0, level = 0;
+    for (const QPolygonF &stroke : strokesInPoints(file))
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QPointF d = stroke[i] - stroke[i - 1];
+            if (std::fabs(d.x()) < 1e-6 && std::fabs(d.y()) > 1.0)
+                ++upright;
+            else if (std::fabs(d.y()) < 1e-6 && std::fabs(d.x()) > 1.0)
+                ++level;
+        }
+    // A line every fiftieth of an inch both ways across the half-inch
+    // square, and the frame's two sides of each direction.
+    EXPECT_GE(upright, 25u);
+    EXPECT_GE(level, 25u);
+    ASSERT_TRUE(RoadSteps::saveAndClose(op));
+    const QString stored = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                              "WHERE j.ID = %1")
+                                   .arg(jobId));
+    EXPECT_EQ(stored.count(QLatin1String("&lt;hatch ")), 2) << stored.toStdString();
     op.d.closeAll();
 }
 
