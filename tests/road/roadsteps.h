@@ -168,8 +168,9 @@ QQuickItem *shownBelow(QQuickItem *from, const QString &name);
 // The visible item of that name below `from` whose "text" (or, for a group
 // row, "name") is `text`, once it stands still.
 QQuickItem *shownWithText(QQuickItem *from, const QString &name, const QString &text);
-// The item brought into its scroll area's view by the wheel over the area.
-bool scrolledTo(JobManagerOperator &op, QQuickItem *item);
+// The item brought into its scroll area's view by the wheel over the area
+// (the nearest one it lies in, or the one given).
+bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area = nullptr);
 // A number or text typed into that field of a dialog as the operator types it.
 ::testing::AssertionResult typeInto(JobManagerOperator &op, QQuickItem *dialog, const QString &name, const QString &text);
 // An entry of a drop-down of a dialog chosen as the operator chooses it:

@@ -69,11 +69,13 @@ QQuickItem *shownBelow(QQuickItem *from, const QString &name)
 
 // The item brought into its scroll area's view by the wheel over the area,
 // as the operator scrolls to a row below the dialog's fold.
-bool scrolledTo(JobManagerOperator &op, QQuickItem *item)
+bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area)
 {
-    QQuickItem *area = item->parentItem();
-    while (area && !area->inherits("QQuickFlickable"))
-        area = area->parentItem();
+    if (!area) {
+        area = item->parentItem();
+        while (area && !area->inherits("QQuickFlickable"))
+            area = area->parentItem();
+    }
     if (!area)
         return true;
     for (int i = 0; i < 40; ++i) {

@@ -3272,6 +3272,24 @@ TEST(OperatorRoad, ANetworkedMachineGetsTheJobThumbnail)
     EXPECT_TRUE(decoded.pjl.contains(QStringLiteral("@PJL JOB NAME=Square and frame")));
 }
 
+namespace {
+
+// The Processes tab of the job edit dialog shown and its first process
+// (the hatch process of the galvo's square) chosen by a click.
+::testing::AssertionResult showTheFirstProcess(JobManagerOperator &op, const OpenedEditor &e)
+{
+    op.d.click(findItem(e.dialog, QStringLiteral("editTab1")));
+    if (!QTest::qWaitFor([&] { return e.dialog->property("currentEditTab").toInt() == 1; }, 5000))
+        return ::testing::AssertionFailure() << "the Processes tab does not show";
+    QQuickItem *first = nullptr;
+    if (!QTest::qWaitFor([&] { return (first = findItem(e.dialog, QStringLiteral("processListRow0"))) && first->isVisible(); }, 5000))
+        return ::testing::AssertionFailure() << "no process listed";
+    op.d.click(RoadShared::standingStill(first));
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
 // A galvo machine added through "Add Laser System" (its controller and its
 // print port on a loopback address of the test's own): a job whose filled
 // square is given to a hatching process with lines a hundredth of an inch
@@ -3440,11 +3458,7 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
     EXPECT_EQ(valuesIn(opened, QStringLiteral("HA([0-9.]+);")), QList<double>{0});
     op.d.closeAll();
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
-    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
-    QQuickItem *fill = nullptr;
-    ASSERT_EVENTUALLY((fill = findItem(editor.dialog, QStringLiteral("processListRow0"))) && fill->isVisible(), 5000);
-    op.d.click(RoadShared::standingStill(fill));
+    ASSERT_TRUE(showTheFirstProcess(op, editor));
     const auto typeIntoPattern = [&](const char *name, const QString &text) -> ::testing::AssertionResult {
         QQuickItem *field = nullptr;
         std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
@@ -3528,11 +3542,7 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
     op.d.closeAll();
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
-    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
-    QQuickItem *fill = nullptr;
-    ASSERT_EVENTUALLY((fill = findItem(editor.dialog, QStringLiteral("processListRow0"))) && fill->isVisible(), 5000);
-    op.d.click(RoadShared::standingStill(fill));
+    ASSERT_TRUE(showTheFirstProcess(op, editor));
     QQuickItem *page = nullptr;
     ASSERT_EVENTUALLY((page = findItem(editor.dialog, QStringLiteral("processPageArea"))) && page->isVisible(), 5000);
     const auto shown = [&](const char *name) {
@@ -3550,32 +3560,12 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
     ASSERT_EVENTUALLY(shown("angleField").size() == 1, 5000);
     const std::vector<QQuickItem *> adds = shown("addButton");
     ASSERT_EQ(adds.size(), 1u);
-    // The page brought to the item by the wheel over the page's titles.
-    const auto intoView = [&](QQuickItem *item) {
-        for (int i = 0; i < 40; ++i) {
-            if (!QTest::qWaitFor([&] { return !page->property("moving").toBool(); }, 5000))
-                return false;
-            const QRectF area = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
-            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (area.contains(at))
-                return RoadShared::standingStill(item) != nullptr;
-            const QPointF over(area.left() + 4, area.center().y());
-            QWheelEvent wheel(over, op.window->view()->mapToGlobal(over.toPoint()), QPoint(0, 0),
-                              QPoint(0, at.top() > area.top() ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                              false);
-            // Wheel events of one time stamp are taken as one.
-            static ulong stamp = 900000;
-            wheel.setTimestamp(stamp += 200);
-            QCoreApplication::sendEvent(op.window->view(), &wheel);
-            QTest::qWait(50);
-        }
-        return false;
-    };
-    ASSERT_TRUE(intoView(adds.front())) << "\"Add Hatching\" cannot be brought into view";
+    // The page scrolls (the list of patterns in it does not).
+    ASSERT_TRUE(RoadSteps::scrolledTo(op, adds.front(), page)) << "\"Add Hatching\" cannot be brought into view";
     op.d.click(RoadShared::standingStill(adds.front()));
     ASSERT_EVENTUALLY(shown("angleField").size() == 2, 5000) << "no second pattern";
     QQuickItem *angle = shown("angleField").back();
-    ASSERT_TRUE(intoView(angle)) << "the new pattern's angle cannot be brought into view";
+    ASSERT_TRUE(RoadSteps::scrolledTo(op, angle, page)) << "the new pattern's angle cannot be brought into view";
     op.d.click(RoadShared::standingStill(angle));
     ASSERT_EVENTUALLY(angle->hasActiveFocus(), 5000);
     QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
