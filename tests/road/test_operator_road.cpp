@@ -3288,6 +3288,35 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// Where a print's straight hatch lines of one direction lie (points):
+// level lines by their height, upright ones by their x; one place a line,
+// in order; the frame's strokes left out.
+std::vector<double> hatchLinePlaces(const std::vector<QPolygonF> &strokes, const QRectF &frame, bool upright)
+{
+    std::vector<double> at;
+    for (const QPolygonF &stroke : strokes) {
+        if (sameRect(stroke.boundingRect(), frame, 0.5))
+            continue;
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QPointF d = stroke[i] - stroke[i - 1];
+            if (std::fabs(upright ? d.x() : d.y()) < 1e-6 && std::fabs(upright ? d.y() : d.x()) > 1.0)
+                at.push_back(upright ? stroke[i].x() : stroke[i].y());
+        }
+    }
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end(), [](double a, double b) { return std::fabs(a - b) < 0.05; }), at.end());
+    return at;
+}
+
+// Lines every `spacing` points across `extent` points.
+void expectEvenlySpaced(const std::vector<double> &at, double extent, double spacing, const char *what)
+{
+    ASSERT_FALSE(at.empty()) << "no " << what << " hatch line";
+    EXPECT_NEAR(double(at.size()), extent / spacing, 2.0) << at.size() << " " << what << " lines";
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_NEAR(at[i] - at[i - 1], spacing, 0.05) << "between lines " << i - 1 << " and " << i;
+}
+
 } // namespace
 
 // A galvo machine added through "Add Laser System" (its controller and its
@@ -3387,7 +3416,6 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
     const std::vector<QPolygonF> strokes = strokesInPoints(printFile);
     size_t frames = 0;
     QRectF hatched;
-    std::vector<double> levels;
     for (const QPolygonF &stroke : strokes) {
         const QRectF box = stroke.boundingRect();
         if (sameRect(box, frame, 0.5)) {
@@ -3398,20 +3426,11 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
         EXPECT_TRUE(std::all_of(stroke.begin(), stroke.end(), [&](const QPointF &p) { return inside.contains(p); }))
             << "a stroke leaves the square: " << inches(box);
         hatched = hatched.isNull() ? box : hatched.united(box);
-        for (int i = 1; i < stroke.size(); ++i)
-            if (std::fabs(stroke[i].y() - stroke[i - 1].y()) < 1e-6 && std::fabs(stroke[i].x() - stroke[i - 1].x()) > 1.0)
-                levels.push_back(stroke[i].y());
     }
     EXPECT_EQ(frames, 1u) << strokes.size() << " strokes";
-    ASSERT_FALSE(levels.empty()) << "no level hatch line";
     expectSameBox("hatched", hatched, square, 0.75);
-    std::sort(levels.begin(), levels.end());
-    levels.erase(std::unique(levels.begin(), levels.end(), [](double a, double b) { return std::fabs(a - b) < 0.05; }),
-                 levels.end());
     // A line every hundredth of an inch (0.72 points) down the square.
-    EXPECT_NEAR(double(levels.size()), square.height() / 0.72, 2.0) << levels.size() << " levels";
-    for (size_t i = 1; i < levels.size(); ++i)
-        EXPECT_NEAR(levels[i] - levels[i - 1], 0.72, 0.05) << "between lines " << i - 1 << " and " << i;
+    ASSERT_NO_FATAL_FAILURE(expectEvenlySpaced(hatchLinePlaces(strokes, frame, false), square.height(), 0.72, "level"));
 
     // The job opened in the job edit dialog, with the galvo the current
     // machine, and printed from it at once: the stored pattern as before.
@@ -3491,26 +3510,12 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
     const QByteArray edited = printFromTheDialog(QStringLiteral("hatched-galvo-edited.prn"));
     EXPECT_EQ(valuesIn(edited, QStringLiteral("HS([0-9.]+);")), QList<double>{0.02});
     EXPECT_EQ(valuesIn(edited, QStringLiteral("HA([0-9.]+);")), QList<double>{90});
-    std::vector<double> columns;
-    size_t cuts = 0;
-    for (const QPolygonF &stroke : strokesInPoints(edited)) {
-        if (sameRect(stroke.boundingRect(), frame, 0.5)) {
-            ++cuts;
-            continue;
-        }
-        for (int i = 1; i < stroke.size(); ++i)
-            if (std::fabs(stroke[i].x() - stroke[i - 1].x()) < 1e-6 && std::fabs(stroke[i].y() - stroke[i - 1].y()) > 1.0)
-                columns.push_back(stroke[i].x());
-    }
-    EXPECT_EQ(cuts, 1u);
-    ASSERT_FALSE(columns.empty()) << "no upright hatch line";
-    std::sort(columns.begin(), columns.end());
-    columns.erase(std::unique(columns.begin(), columns.end(), [](double a, double b) { return std::fabs(a - b) < 0.05; }),
-                  columns.end());
+    const std::vector<QPolygonF> editedStrokes = strokesInPoints(edited);
+    EXPECT_EQ(std::count_if(editedStrokes.begin(), editedStrokes.end(),
+                            [&](const QPolygonF &stroke) { return sameRect(stroke.boundingRect(), frame, 0.5); }),
+              1);
     // A line every fiftieth of an inch (1.44 points) across the square.
-    EXPECT_NEAR(double(columns.size()), square.width() / 1.44, 2.0) << columns.size() << " upright lines";
-    for (size_t i = 1; i < columns.size(); ++i)
-        EXPECT_NEAR(columns[i] - columns[i - 1], 1.44, 0.05) << "between lines " << i - 1 << " and " << i;
+    ASSERT_NO_FATAL_FAILURE(expectEvenlySpaced(hatchLinePlaces(editedStrokes, frame, true), square.width(), 1.44, "upright"));
     op.d.closeAll();
 }
 
