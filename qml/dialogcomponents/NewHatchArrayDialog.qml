@@ -2,16 +2,24 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/dialogcomponents"
+import "qrc:/hatching"
 import "qrc:/hatching/hatching.js" as Hatching
 
 // The angle array of a hatch list as a dialog of the frame: appends Count
 // enabled patterns with increasing angles to the hatch model handed over
-// with the request ({ hatchModel, template }).
+// with the request ({ hatchModel, template, and the job's rotaryType,
+// rotaryDiameter and laserType for the speed limit}). The pattern's other
+// fields start from the template (the list's last pattern) and are edited
+// below the angle fields.
 DialogTemplate {
     id: root
     objectName: "newHatchArrayFrameDialog"
     property var hatchModel: null
     property var template: ({})
+    property int rotaryType: -1
+    property real rotaryDiameter: 0
+    property int laserType: 0
+    readonly property var machine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
 
     title: qsTr("New Hatch Angle Array")
     description: ""
@@ -20,8 +28,8 @@ DialogTemplate {
     removeText: ""
     previousText: ""
     nextText: ""
-    dialogWidth: 360
-    dialogHeight: 250
+    dialogWidth: 420
+    dialogHeight: 150 + form.implicitHeight
     saveEnable: acceptable(startField, -360, 360, false) && acceptable(incrementField, -360, 360, false)
                 && acceptable(countField, 2, 100, true)
 
@@ -43,6 +51,9 @@ DialogTemplate {
     function loaded(data) {
         hatchModel = data && data.hatchModel ? data.hatchModel : null
         template = data && data.template ? data.template : ({})
+        rotaryType = data && data.rotaryType !== undefined ? data.rotaryType : -1
+        rotaryDiameter = data && data.rotaryDiameter !== undefined ? data.rotaryDiameter : 0
+        laserType = data && data.laserType !== undefined ? data.laserType : 0
     }
     function cancel() {}
     function save() {
@@ -58,16 +69,36 @@ DialogTemplate {
         return true
     }
 
-    GridLayout {
+    ColumnLayout {
+        id: form
         x: 15
         y: 15
-        columns: 2
-        columnSpacing: 10
-        Label { text: qsTr("Start") }
-        TextField { id: startField; objectName: "startField"; placeholderText: "0"; selectByMouse: true }
-        Label { text: qsTr("Increment") }
-        TextField { id: incrementField; objectName: "incrementField"; placeholderText: "45"; selectByMouse: true }
-        Label { text: qsTr("Count") }
-        TextField { id: countField; objectName: "countField"; placeholderText: "4"; selectByMouse: true }
+        spacing: 10
+        GridLayout {
+            columns: 2
+            columnSpacing: 10
+            Label { text: qsTr("Start") }
+            TextField { id: startField; objectName: "startField"; placeholderText: "0"; selectByMouse: true }
+            Label { text: qsTr("Increment") }
+            TextField { id: incrementField; objectName: "incrementField"; placeholderText: "45"; selectByMouse: true }
+            Label { text: qsTr("Count") }
+            TextField { id: countField; objectName: "countField"; placeholderText: "4"; selectByMouse: true }
+        }
+        HatchingSettingsItem {
+            objectName: "arrayPatternFields"
+            showAngle: false
+            style: Hatching.patternValue(root.template, "style")
+            spacing: Hatching.patternValue(root.template, "spacing")
+            passes: Hatching.patternValue(root.template, "passes")
+            speed: Hatching.patternValue(root.template, "speed")
+            power: Hatching.patternValue(root.template, "power")
+            frequency: Hatching.patternValue(root.template, "frequency")
+            pulse: Hatching.patternValue(root.template, "pulse")
+            showWaveform: root.machine !== null && root.machine.anyLaserWaveform === true
+            rotaryType: root.rotaryType
+            rotaryDiameter: root.rotaryDiameter
+            laserType: root.laserType
+            onFieldEdited: root.template = Hatching.withField(root.template, role, value)
+        }
     }
 }

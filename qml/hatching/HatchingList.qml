@@ -101,7 +101,9 @@ ColumnLayout {
             "style": Number(defaultValue("style", Hatching.sweepStyle)) }
         // In a scene with a dialog frame the array is its secondary dialog.
         if (typeof mainView !== "undefined" && mainView && typeof mainView.showSecondaryDialog === "function") {
-            mainView.showSecondaryDialog(QmlDialogTypes.DialogNewHatchAngleArray, { hatchModel: hatchModel, template: template })
+            mainView.showSecondaryDialog(QmlDialogTypes.DialogNewHatchAngleArray, {
+                hatchModel: hatchModel, template: template, rotaryType: rotaryType, rotaryDiameter: rotaryDiameter,
+                laserType: currentLaserType })
             return
         }
         arrayDialog.template = template
@@ -173,5 +175,8 @@ ColumnLayout {
     NewHatchArrayDialog {
         id: arrayDialog
         hatchModel: list.hatchModel
+        rotaryType: list.rotaryType
+        rotaryDiameter: list.rotaryDiameter
+        laserType: list.currentLaserType
     }
 }

@@ -3,13 +3,19 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "hatching.js" as Hatching
 
-// Appends a series of enabled patterns with increasing angles.
+// Appends a series of enabled patterns with increasing angles; the pattern's
+// other fields start from the template (the list's last pattern) and are
+// edited below the angle fields.
 Dialog {
     id: dialog
     objectName: "newHatchArrayDialog"
     title: qsTr("New Hatch Angle Array")
     property var hatchModel
     property var template: ({})
+    property int rotaryType: -1
+    property real rotaryDiameter: 0
+    property int laserType: 0
+    readonly property var machine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
 
     function fieldValue(field, fallback, low, high) {
         return Hatching.numberFromText(field.text, low, high, fallback)
@@ -62,13 +68,31 @@ Dialog {
         }
     }
 
-    GridLayout {
-        columns: 2
-        Label { text: qsTr("Start") }
-        TextField { id: startField; objectName: "startField"; placeholderText: "0" }
-        Label { text: qsTr("Increment") }
-        TextField { id: incrementField; objectName: "incrementField"; placeholderText: "45" }
-        Label { text: qsTr("Count") }
-        TextField { id: countField; objectName: "countField"; placeholderText: "4" }
+    ColumnLayout {
+        GridLayout {
+            columns: 2
+            Label { text: qsTr("Start") }
+            TextField { id: startField; objectName: "startField"; placeholderText: "0" }
+            Label { text: qsTr("Increment") }
+            TextField { id: incrementField; objectName: "incrementField"; placeholderText: "45" }
+            Label { text: qsTr("Count") }
+            TextField { id: countField; objectName: "countField"; placeholderText: "4" }
+        }
+        HatchingSettingsItem {
+            objectName: "arrayPatternFields"
+            showAngle: false
+            style: Hatching.patternValue(dialog.template, "style")
+            spacing: Hatching.patternValue(dialog.template, "spacing")
+            passes: Hatching.patternValue(dialog.template, "passes")
+            speed: Hatching.patternValue(dialog.template, "speed")
+            power: Hatching.patternValue(dialog.template, "power")
+            frequency: Hatching.patternValue(dialog.template, "frequency")
+            pulse: Hatching.patternValue(dialog.template, "pulse")
+            showWaveform: dialog.machine !== null && dialog.machine.anyLaserWaveform === true
+            rotaryType: dialog.rotaryType
+            rotaryDiameter: dialog.rotaryDiameter
+            laserType: dialog.laserType
+            onFieldEdited: dialog.template = Hatching.withField(dialog.template, role, value)
+        }
     }
 }

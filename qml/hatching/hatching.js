@@ -71,3 +71,21 @@ function angleArray(start, increment, count, template, nameOf, degreesText) {
     }
     return patterns
 }
+
+// The value of a field of an angle array's pattern, as a number (what a new
+// editor starts with when the record lacks it).
+function patternValue(record, name) {
+    var fallbacks = { "style": sweepStyle, "spacing": 0.001, "passes": 1, "speed": 50, "power": 50,
+                      "frequency": 50, "pulse": 0 }
+    var v = record ? Number(record[name]) : NaN
+    return isNaN(v) ? fallbacks[name] : v
+}
+
+// A copy of a pattern record with one field changed.
+function withField(record, name, value) {
+    var copy = {}
+    for (var key in record)
+        copy[key] = record[key]
+    copy[name] = value
+    return copy
+}

@@ -3614,6 +3614,138 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
     op.d.closeAll();
 }
 
+// The galvo's hatched square given an angle array on the Processes tab: the
+// list's drop-down "Hatch Angle Array" opens the array dialog over the job
+// edit dialog, its pattern editor starts from the list's last pattern, and
+// the two patterns it appends (30 and 60 degrees, a spacing and passes typed
+// in its editor) are what the machine is told and hatches the square with.
+TEST(OperatorRoad, AHatchAngleArrayAddedOnTheProcessesTabIsHatchedAtItsAngles)
+{
+    ASSERT_ROAD_READY();
+    const char *address = "127.0.0.85";
+    const int machineId = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Galvo laser'")).toInt();
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Hatched square' ORDER BY ID DESC LIMIT 1")).toInt();
+    if (machineId <= 0 || jobId <= 0)
+        GTEST_SKIP() << "the galvo's hatched square of the tests before is not there";
+    talvex::test::FakeController controller;
+    RawListener printPort(address, 515);
+    if (printPort.port == 0 || !controller.start(address, 9191))
+        GTEST_SKIP() << "cannot listen on " << address << " at the machine's ports 515 and 9191";
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    const auto back = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
+    const bool closing = Config::inst().autoCloseAfterPrintJM();
+    ASSERT_TRUE(Config::inst().setAutoCloseAfterPrintJM(false));
+    const auto closingBack = qScopeGuard([closing] { Config::inst().setAutoCloseAfterPrintJM(closing); });
+
+    JobManagerOperator op;
+    op.d.closeAll();
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showTheFirstProcess(op, editor));
+    QQuickItem *page = nullptr;
+    ASSERT_EVENTUALLY((page = findItem(editor.dialog, QStringLiteral("processPageArea"))) && page->isVisible(), 5000);
+    const auto hatches = [&] { return processValueOf(editor, 0, QStringLiteral("hatches")); };
+    ASSERT_EVENTUALLY(hatches().contains(QLatin1String("<hatch ")), 5000);
+    const QString before = hatches();
+    const int patterns = before.count(QLatin1String("<hatch "));
+    const QList<double> anglesBefore = valuesIn(before.toUtf8(), QStringLiteral(" angle=\"([0-9.-]+)\""));
+    ASSERT_EQ(anglesBefore.size(), patterns) << before.toStdString();
+
+    QQuickItem *more = RoadSteps::shownBelow(page, QStringLiteral("hatchMoreCombo"));
+    ASSERT_TRUE(more);
+    ASSERT_TRUE(RoadSteps::scrolledTo(op, more, page)) << "the list's drop-down cannot be brought into view";
+    op.d.click(RoadShared::standingStill(more));
+    QObject *popup = more->property("popup").value<QObject *>();
+    ASSERT_TRUE(popup);
+    ASSERT_EVENTUALLY(popup->property("opened").toBool(), 5000);
+    QQuickItem *entry = RoadSteps::shownWithText(popup->property("contentItem").value<QQuickItem *>(), QString(),
+                                      QStringLiteral("Hatch Angle Array"));
+    ASSERT_TRUE(entry) << "the drop-down offers no \"Hatch Angle Array\"";
+    op.d.click(RoadShared::standingStill(entry));
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNewHatchAngleArray && op.d.area(true)->isVisible(), 5000)
+        << "the array dialog did not open";
+    QQuickItem *array = op.d.area(true);
+    QQuickItem *fields = RoadSteps::shownBelow(array, QStringLiteral("arrayPatternFields"));
+    ASSERT_TRUE(fields) << "the array dialog shows no pattern editor";
+    QQuickItem *angle = findItem(fields, QStringLiteral("angleField"));
+    EXPECT_TRUE(!angle || !angle->isVisible()) << "the array's pattern editor shows an angle";
+    // The editor starts from the list's last pattern (a spacing of 0.02).
+    QQuickItem *spacing = RoadSteps::shownBelow(fields, QStringLiteral("spacingField"));
+    ASSERT_TRUE(spacing);
+    EXPECT_NEAR(spacing->property("text").toString().toDouble(), 0.02, 1e-9) << spacing->property("text").toString().toStdString();
+    const auto typeInto = [&](QQuickItem *from, const char *name, const QString &text) -> ::testing::AssertionResult {
+        QQuickItem *field = RoadSteps::shownBelow(from, QLatin1String(name));
+        if (!field)
+            return ::testing::AssertionFailure() << "no " << name;
+        op.d.click(RoadShared::standingStill(field));
+        if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000))
+            return ::testing::AssertionFailure() << name << " takes no focus";
+        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : text)
+            QTest::keyClick(op.window->view(), ch.toLatin1());
+        QTest::keyClick(op.window->view(), Qt::Key_Tab);
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(typeInto(array, "startField", QStringLiteral("30")));
+    ASSERT_TRUE(typeInto(array, "incrementField", QStringLiteral("30")));
+    ASSERT_TRUE(typeInto(array, "countField", QStringLiteral("2")));
+    ASSERT_TRUE(typeInto(fields, "spacingField", QStringLiteral("0.03")));
+    ASSERT_TRUE(typeInto(fields, "passesField", QStringLiteral("2")));
+    op.shot(QStringLiteral("hatch-angle-array"));
+    QQuickItem *save = op.d.areaButton(true, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save && save->isEnabled());
+    op.d.click(save);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNone, 5000) << "the array dialog did not close on Save";
+    ASSERT_EVENTUALLY(hatches().count(QLatin1String("<hatch ")) == patterns + 2, 5000) << hatches().toStdString();
+    EXPECT_TRUE(hatches().contains(QLatin1String("name=\"Hatching Array 1 (30 deg.)\""))) << hatches().toStdString();
+    EXPECT_TRUE(hatches().contains(QLatin1String("name=\"Hatching Array 2 (60 deg.)\""))) << hatches().toStdString();
+    EXPECT_TRUE(hatches().startsWith(before.left(before.lastIndexOf(QLatin1String("</list>")))))
+        << "the patterns before changed: " << hatches().toStdString();
+
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    const size_t sent = printPort.received().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_EVENTUALLY(printPort.received().size() > sent, 120000) << road().dashboardOutput().right(3000).toStdString();
+    const QByteArray file = QByteArray::fromStdString(printPort.received().back());
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/hatched-galvo-angle-array.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(file);
+    // The patterns before, then the array's two with its spacing and passes.
+    EXPECT_EQ(valuesIn(file, QStringLiteral("HA([0-9.]+);")), (anglesBefore + QList<double>{30, 60}));
+    const QList<double> spacings = valuesIn(file, QStringLiteral("HS([0-9.]+);")),
+                        passes = valuesIn(file, QStringLiteral("HP([0-9]+)"));
+    ASSERT_EQ(spacings.size(), patterns + 2);
+    ASSERT_EQ(passes.size(), patterns + 2);
+    EXPECT_EQ(spacings.mid(patterns), (QList<double>{0.03, 0.03}));
+    EXPECT_EQ(passes.mid(patterns), (QList<double>{2, 2}));
+    // Lines at both angles across the square (the machine's y may point
+    // either way: 30 degrees may come as 150).
+    size_t at30 = 0, at60 = 0;
+    for (const QPolygonF &stroke : strokesInPoints(file))
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QPointF d = stroke[i] - stroke[i - 1];
+            if (std::hypot(d.x(), d.y()) < 3.0)
+                continue;
+            const double folded = std::fmod(std::atan2(d.y(), d.x()) * 180.0 / M_PI + 360.0, 180.0);
+            const double angle = std::min(folded, 180.0 - folded);
+            if (std::fabs(angle - 30.0) < 0.5)
+                ++at30;
+            else if (std::fabs(angle - 60.0) < 0.5)
+                ++at60;
+        }
+    // A line every 0.03 inch (2.16 points) across the half-inch square is
+    // about twenty lines a direction.
+    EXPECT_GE(at30, 15u);
+    EXPECT_GE(at60, 15u);
+    ASSERT_TRUE(RoadSteps::saveAndClose(op));
+    const QString stored = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                              "WHERE j.ID = %1")
+                                   .arg(jobId));
+    EXPECT_EQ(stored.count(QLatin1String("&lt;hatch ")), patterns + 2) << stored.toStdString();
+    op.d.closeAll();
+}
+
 // ---- Intake of what other programs print ------------------------------------------
 
 TEST(OperatorRoad, TextFromEnscriptArrivesAsAStoredJob)

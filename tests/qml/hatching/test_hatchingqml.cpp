@@ -196,6 +196,27 @@ TEST_F(HatchingQml, ArrayDialogAppendsFourPatternsByDefault)
     EXPECT_TRUE(xml.contains("angle=\"135\"")) << xml.toStdString();
     EXPECT_TRUE(xml.contains("Hatching Array 4 (135 deg.)"));
     EXPECT_EQ(model->dataAtIndex(2, "hatchEnabled").toInt(), 1);
+
+    // The pattern editor below the angle fields starts from the template
+    // and what is typed into it goes into every pattern of the array.
+    dialog->setProperty("template", QVariantMap{{"style", 3}, {"spacing", 0.05}, {"passes", 1}, {"speed", 40},
+                                                {"power", 60}, {"frequency", 20}, {"pulse", 0}, {"hatchEnabled", 0}});
+    QObject *fields = dialog->findChild<QObject *>("arrayPatternFields");
+    ASSERT_TRUE(fields);
+    EXPECT_DOUBLE_EQ(fields->property("spacing").toDouble(), 0.05);
+    QObject *passes = findNamed(fields, "passesField");
+    ASSERT_TRUE(passes);
+    passes->setProperty("text", "3");
+    QMetaObject::invokeMethod(passes, "editingFinished");
+    countField->setProperty("text", "2");
+    QMetaObject::invokeMethod(dialog.get(), "save");
+    ASSERT_EQ(count(), 6);
+    for (int i : {4, 5}) {
+        EXPECT_EQ(model->dataAtIndex(i, "passes").toInt(), 3) << i;
+        EXPECT_DOUBLE_EQ(model->dataAtIndex(i, "spacing").toDouble(), 0.05) << i;
+        EXPECT_EQ(model->dataAtIndex(i, "style").toInt(), 3) << i;
+        EXPECT_EQ(model->dataAtIndex(i, "hatchEnabled").toInt(), 1) << i;
+    }
 }
 
 // Every hatch list carries the dialog, made and gone with each process
