@@ -52,6 +52,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 using namespace RoadSteps;
 
@@ -97,7 +98,8 @@ struct JobOnTheAdvancedTab {
     CloseAfterPrint closing;
     JobManagerOperator op;
     OpenedEditor editor;
-    void open(const QString &name);
+    // The road's drawing, or the one that PostScript draws.
+    void open(const QString &name, const QByteArray &postScript = QByteArray());
 };
 
 // The box that `from` becomes under the move of the shown selection from
@@ -397,9 +399,16 @@ TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
 
 namespace {
 
-void JobOnTheAdvancedTab::open(const QString &name)
+void JobOnTheAdvancedTab::open(const QString &name, const QByteArray &postScript)
 {
-    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+    if (postScript.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(name + QStringLiteral(".ps"), name, job, postScript));
+        jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+        ASSERT_GT(jobId, 0);
+        ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    }
     ASSERT_TRUE(closing.set(false));
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_TRUE(showEditTab(op, editor, 2));
@@ -3244,6 +3253,32 @@ TEST(EditPrintRoad, AStampChosenOnTheAdvancedTabIsEngravedWithItsShoulderAndFenc
     EXPECT_TRUE(listed == profiled) << "the job list's print differs from the dialog's";
 }
 
+// The on/off row of that name on the Advanced tab clicked from the other
+// state to `on`.
+::testing::AssertionResult switched(JobManagerOperator &op, const OpenedEditor &editor, const QString &name, bool on)
+{
+    QQuickItem *row = visibleRow(editor, name);
+    if (!row)
+        return ::testing::AssertionFailure() << "no " << name.toStdString();
+    if (row->property("checked").toBool() == on)
+        return ::testing::AssertionFailure() << name.toStdString() << " is " << (on ? "on" : "off") << " already";
+    QQuickItem *toggle = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!toggle && child->inherits("QQuickMouseArea") && child->isVisible())
+                toggle = child;
+            search(child);
+        }
+    };
+    search(row);
+    if (!toggle)
+        return ::testing::AssertionFailure() << name.toStdString() << " has nothing to click";
+    op.d.click(toggle);
+    if (!QTest::qWaitFor([&] { return row->property("checked").toBool() == on; }, 5000))
+        return ::testing::AssertionFailure() << name.toStdString() << " did not switch";
+    return ::testing::AssertionSuccess();
+}
+
 // The rotary attachment switched on on the Advanced tab, "3-Jaw Chuck"
 // chosen and a diameter typed: the machine is told the chuck and the
 // diameter (thousandths of an inch). A diameter above the machine's
@@ -3258,21 +3293,7 @@ TEST(EditPrintRoad, ARotaryChuckAndDiameterChosenOnTheAdvancedTabAreWhatTheMachi
     const DrawnJob &job = opened.job;
     JobManagerOperator &op = opened.op;
     OpenedEditor &editor = opened.editor;
-    QQuickItem *rotary = visibleRow(editor, QStringLiteral("rotaryRow"));
-    ASSERT_TRUE(rotary);
-    ASSERT_FALSE(rotary->property("checked").toBool());
-    QQuickItem *toggle = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!toggle && child->inherits("QQuickMouseArea") && child->isVisible())
-                toggle = child;
-            search(child);
-        }
-    };
-    search(rotary);
-    ASSERT_TRUE(toggle);
-    op.d.click(toggle);
-    ASSERT_EVENTUALLY(rotary->property("checked").toBool(), 5000);
+    ASSERT_TRUE(switched(op, editor, QStringLiteral("rotaryRow"), true));
     ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("rotaryTypeRow"), QStringLiteral("3-Jaw Chuck")));
     for (const double diameter : {3.0, largest + 2}) {
         SCOPED_TRACE(diameter);
@@ -3295,3 +3316,144 @@ TEST(EditPrintRoad, ARotaryChuckAndDiameterChosenOnTheAdvancedTabAreWhatTheMachi
     op.d.closeAll();
 }
 
+// "3D" chosen as the engrave type on the Advanced tab: the machine gets rows
+// of one level a dot, deeper where the drawing is darker. Four squares in the
+// frame, black and three greys: each is engraved at one level, the black one
+// at the deepest and each grey at its share of it; nothing around them. Saved,
+// the job opens with "3D", and the job list's Quick Print sends the same file;
+// "Standard" chosen again engraves single dots.
+TEST(EditPrintRoad, ThreeDChosenOnTheAdvancedTabEngravesEachGreyAtItsOwnDepth)
+{
+    ASSERT_EDIT_ROAD_READY();
+    // Half-inch squares, two by two, in the road's frame.
+    struct Grey {
+        double grey;
+        QPointF corner;
+    };
+    const Grey greys[] = {{0.0, {90, 630}}, {0.25, {135, 630}}, {0.5, {90, 576}}, {0.75, {135, 576}}};
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Depths\n%%BoundingBox: 0 0 612 792\n"
+                    "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n";
+    for (const Grey &g : greys)
+        ps += QByteArray::number(g.grey) + " setgray newpath " + QByteArray::number(g.corner.x()) + ' '
+              + QByteArray::number(g.corner.y()) + " moveto 36 0 rlineto 0 36 rlineto -36 0 rlineto closepath fill\n";
+    ps += "0 setgray 0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 rlineto closepath "
+          "stroke\nshowpage\n%%EOF\n";
+    JobOnTheAdvancedTab opened;
+    ASSERT_NO_FATAL_FAILURE(opened.open(QStringLiteral("depths"), ps));
+    const DrawnJob &job = opened.job;
+    JobManagerOperator &op = opened.op;
+    OpenedEditor &editor = opened.editor;
+    ASSERT_EQ(job.filled.size(), 4) << job.stored.drawing.toStdString();
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("engraveTypeRow"), QStringLiteral("3D")));
+    op.shot(QStringLiteral("3d-chosen"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("3d"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(d.resolution, 0);
+    ASSERT_FALSE(d.rows.empty()) << "nothing engraved";
+    GreyRaster g;
+    for (const PrintFileDecoder::RasterRow &row : d.rows) {
+        ASSERT_TRUE(row.grey) << "a row of single dots at " << row.y;
+        g.rows[row.y] = &row;
+    }
+    const double r = d.resolution;
+    // In the machine's dots; PostScript's y counts up from the page's foot.
+    const auto dots = [&](double x, double y) { return QPoint(qRound(x / 72.0 * r), qRound((792.0 - y) / 72.0 * r)); };
+    const auto levelsIn = [&](const Grey &grey) {
+        std::set<int> levels;
+        const QPoint topLeft = dots(grey.corner.x() + 3, grey.corner.y() + 33),
+                     bottomRight = dots(grey.corner.x() + 33, grey.corner.y() + 3);
+        for (int y = topLeft.y(); y <= bottomRight.y(); y += 7)
+            for (int x = topLeft.x(); x <= bottomRight.x(); x += 7)
+                levels.insert(g.level(x, y));
+        return levels;
+    };
+    const std::set<int> deepest = levelsIn(greys[0]);
+    ASSERT_EQ(deepest.size(), 1u) << "the black square is engraved at " << deepest.size() << " levels";
+    const int full = *deepest.begin();
+    ASSERT_GT(full, 100);
+    for (const Grey &grey : greys) {
+        const std::set<int> levels = levelsIn(grey);
+        ASSERT_FALSE(levels.empty());
+        EXPECT_LE(*levels.rbegin() - *levels.begin(), 1) << "grey " << grey.grey << " is not engraved evenly";
+        EXPECT_NEAR(*levels.begin(), full * (1.0 - grey.grey), 3.0) << "grey " << grey.grey;
+    }
+    // Between the squares and in the frame around them nothing.
+    for (const QPointF &p : {QPointF(130, 620), QPointF(100, 700), QPointF(200, 600), QPointF(80, 520)})
+        EXPECT_EQ(g.level(dots(p.x(), p.y()).x(), dots(p.x(), p.y()).y()), 0) << "engraved at " << p.x() << ", " << p.y();
+    EXPECT_EQ(printed(file).strokes, 1u) << "the frame is not cut once";
+    ASSERT_TRUE(saveAndClose(op));
+
+    ASSERT_TRUE(openTheEditor(op, opened.jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    QQuickItem *type = visibleRow(editor, QStringLiteral("engraveTypeRow"));
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->property("currentText").toString().toStdString(), "3D");
+    op.d.closeAll();
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), opened.jobId, &quickPrint));
+    NextPrint fromList;
+    op.d.click(RoadShared::standingStill(quickPrint));
+    EXPECT_TRUE(fromList.take(job.stored.name, QStringLiteral("3d-from-list")) == file)
+        << "the job list's print differs from the dialog's";
+
+    ASSERT_TRUE(openTheEditor(op, opened.jobId, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("engraveTypeRow"), QStringLiteral("Standard")));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint standard;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray dotted = standard.take(job.stored.name, QStringLiteral("3d-back-to-standard"));
+    const PrintFileDecoder::Decoded back = PrintFileDecoder::decode(dotted);
+    ASSERT_FALSE(back.rows.empty()) << "nothing engraved";
+    EXPECT_TRUE(std::none_of(back.rows.begin(), back.rows.end(), [](const PrintFileDecoder::RasterRow &row) { return row.grey; }))
+        << "\"Standard\" still engraves levels";
+    op.d.closeAll();
+}
+
+// The vector grid and the speed and power compensation switched on the
+// Advanced tab (the grid and the speed compensation on, the power
+// compensation off) are what the machine is told; saved, the job keeps
+// them and the job list's Quick Print tells the machine the same.
+TEST(EditPrintRoad, TheGridAndCompensationSwitchedOnTheAdvancedTabAreWhatTheMachineGets)
+{
+    ASSERT_EDIT_ROAD_READY();
+    JobOnTheAdvancedTab opened;
+    ASSERT_NO_FATAL_FAILURE(opened.open(QStringLiteral("compensated")));
+    const DrawnJob &job = opened.job;
+    JobManagerOperator &op = opened.op;
+    OpenedEditor &editor = opened.editor;
+    const auto told = [](const QByteArray &file) {
+        return std::vector<QList<double>>{valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)V")),
+                                          valuesIn(file, QStringLiteral("XS([0-9]+);")),
+                                          valuesIn(file, QStringLiteral("XP([0-9]+);"))};
+    };
+    const std::vector<QList<double>> switchedOn{{1}, {1}, {0}};
+    NextPrint before;
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray unswitched = before.take(job.stored.name, QStringLiteral("compensation-as-stored"));
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(unswitched, job, QPointF()));
+    EXPECT_EQ(told(unswitched), (std::vector<QList<double>>{{0}, {0}, {1}})) << "the machine's defaults";
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(switched(op, editor, QStringLiteral("vectorGridRow"), true));
+    ASSERT_TRUE(switched(op, editor, QStringLiteral("speedCompRow"), true));
+    ASSERT_TRUE(switched(op, editor, QStringLiteral("powerCompRow"), false));
+    op.shot(QStringLiteral("compensation-switched"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("compensation-switched"));
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, QPointF()));
+    EXPECT_EQ(told(file), switchedOn);
+    ASSERT_TRUE(saveAndClose(op));
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), opened.jobId, &quickPrint));
+    NextPrint fromList;
+    op.d.click(RoadShared::standingStill(quickPrint));
+    EXPECT_EQ(told(fromList.take(job.stored.name, QStringLiteral("compensation-from-list"))), switchedOn);
+}
