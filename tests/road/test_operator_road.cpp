@@ -3519,6 +3519,53 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
     op.d.closeAll();
 }
 
+// The galvo's hatched square (the job of the galvo test before) opened in
+// the job edit dialog on its first process's page, the galvo the current
+// machine and its ports listened at. The dialog stays open after a print,
+// to be saved then.
+namespace {
+struct HatchedSquareOnTheProcessesTab {
+    const char *address = "127.0.0.85";
+    talvex::test::FakeController controller;
+    RawListener printPort{address, 515};
+    int machineId = 0, jobId = 0;
+    const bool closing = Config::inst().autoCloseAfterPrintJM();
+    JobManagerOperator op;
+    OpenedEditor editor;
+    QQuickItem *page = nullptr;
+    // Why the test cannot go on; empty when it can.
+    std::string missing;
+    void open();
+    ~HatchedSquareOnTheProcessesTab()
+    {
+        Config::inst().setAutoCloseAfterPrintJM(closing);
+        if (machineId > 0)
+            makeCurrentMachine(shopLaserId());
+    }
+};
+
+void HatchedSquareOnTheProcessesTab::open()
+{
+    const int galvo = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Galvo laser'")).toInt();
+    jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Hatched square' ORDER BY ID DESC LIMIT 1")).toInt();
+    if (galvo <= 0 || jobId <= 0) {
+        missing = "the galvo's hatched square of the test before is not there";
+        return;
+    }
+    if (printPort.port == 0 || !controller.start(address, 9191)) {
+        missing = std::string("cannot listen on ") + address + " at the machine's ports 515 and 9191";
+        return;
+    }
+    machineId = galvo;
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    ASSERT_TRUE(Config::inst().setAutoCloseAfterPrintJM(false));
+    op.d.closeAll();
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showTheFirstProcess(op, editor));
+    ASSERT_EVENTUALLY((page = findItem(editor.dialog, QStringLiteral("processPageArea"))) && page->isVisible(), 5000);
+}
+} // namespace
+
 // The galvo's hatched square (the job of the test before) given a second
 // pattern on the Processes tab: the page scrolls down to "Add Hatching",
 // the new pattern (a copy of the last) is given the angle 0, and Quick
@@ -3527,29 +3574,15 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
 TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
 {
     ASSERT_ROAD_READY();
-    const char *address = "127.0.0.85";
-    const int machineId = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Galvo laser'")).toInt();
-    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Hatched square' ORDER BY ID DESC LIMIT 1")).toInt();
-    if (machineId <= 0 || jobId <= 0)
-        GTEST_SKIP() << "the galvo's hatched square of the test before is not there";
-    talvex::test::FakeController controller;
-    RawListener printPort(address, 515);
-    if (printPort.port == 0 || !controller.start(address, 9191))
-        GTEST_SKIP() << "cannot listen on " << address << " at the machine's ports 515 and 9191";
-    ASSERT_TRUE(makeCurrentMachine(machineId));
-    const auto back = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
-    // The dialog stays open after the print, to be saved then.
-    const bool closing = Config::inst().autoCloseAfterPrintJM();
-    ASSERT_TRUE(Config::inst().setAutoCloseAfterPrintJM(false));
-    const auto closingBack = qScopeGuard([closing] { Config::inst().setAutoCloseAfterPrintJM(closing); });
-
-    JobManagerOperator op;
-    op.d.closeAll();
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    ASSERT_TRUE(showTheFirstProcess(op, editor));
-    QQuickItem *page = nullptr;
-    ASSERT_EVENTUALLY((page = findItem(editor.dialog, QStringLiteral("processPageArea"))) && page->isVisible(), 5000);
+    HatchedSquareOnTheProcessesTab opened;
+    ASSERT_NO_FATAL_FAILURE(opened.open());
+    if (!opened.missing.empty())
+        GTEST_SKIP() << opened.missing;
+    JobManagerOperator &op = opened.op;
+    OpenedEditor &editor = opened.editor;
+    RawListener &printPort = opened.printPort;
+    QQuickItem *page = opened.page;
+    const int jobId = opened.jobId;
     const auto shown = [&](const char *name) {
         std::vector<QQuickItem *> found;
         std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
@@ -3622,28 +3655,15 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
 TEST(OperatorRoad, AHatchAngleArrayAddedOnTheProcessesTabIsHatchedAtItsAngles)
 {
     ASSERT_ROAD_READY();
-    const char *address = "127.0.0.85";
-    const int machineId = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Galvo laser'")).toInt();
-    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Hatched square' ORDER BY ID DESC LIMIT 1")).toInt();
-    if (machineId <= 0 || jobId <= 0)
-        GTEST_SKIP() << "the galvo's hatched square of the tests before is not there";
-    talvex::test::FakeController controller;
-    RawListener printPort(address, 515);
-    if (printPort.port == 0 || !controller.start(address, 9191))
-        GTEST_SKIP() << "cannot listen on " << address << " at the machine's ports 515 and 9191";
-    ASSERT_TRUE(makeCurrentMachine(machineId));
-    const auto back = qScopeGuard([] { makeCurrentMachine(shopLaserId()); });
-    const bool closing = Config::inst().autoCloseAfterPrintJM();
-    ASSERT_TRUE(Config::inst().setAutoCloseAfterPrintJM(false));
-    const auto closingBack = qScopeGuard([closing] { Config::inst().setAutoCloseAfterPrintJM(closing); });
-
-    JobManagerOperator op;
-    op.d.closeAll();
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    ASSERT_TRUE(showTheFirstProcess(op, editor));
-    QQuickItem *page = nullptr;
-    ASSERT_EVENTUALLY((page = findItem(editor.dialog, QStringLiteral("processPageArea"))) && page->isVisible(), 5000);
+    HatchedSquareOnTheProcessesTab opened;
+    ASSERT_NO_FATAL_FAILURE(opened.open());
+    if (!opened.missing.empty())
+        GTEST_SKIP() << opened.missing;
+    JobManagerOperator &op = opened.op;
+    OpenedEditor &editor = opened.editor;
+    RawListener &printPort = opened.printPort;
+    QQuickItem *page = opened.page;
+    const int jobId = opened.jobId;
     const auto hatches = [&] { return processValueOf(editor, 0, QStringLiteral("hatches")); };
     ASSERT_EVENTUALLY(hatches().contains(QLatin1String("<hatch ")), 5000);
     const QString before = hatches();
