@@ -148,6 +148,29 @@ DialogTemplate {
     readonly property var yEntries: xEntries.filter(function(e) { return xEntry === null || (e.value !== xEntry.value && !e.secondAxisGray) })
     readonly property var yEntry: yGray || yBox.currentIndex < 0 || yBox.currentIndex >= yEntries.length ? null : yEntries[yBox.currentIndex]
     property var xEntries: buildEntries()
+    // The axes keep the entry the operator chose when their lists are
+    // rebuilt (another process type or laser, or another X for the Y list),
+    // while it is still there; else they take the first.
+    property string xChosen: ""
+    property string yChosen: ""
+    function indexOfText(list, text) {
+        for (var i = 0; i < list.length; ++i)
+            if (list[i].text === text)
+                return i
+        return -1
+    }
+    function keepChosenAxes() {
+        var x = indexOfText(xEntries, xChosen)
+        if (x >= 0 && xBox.currentIndex !== x)
+            xBox.currentIndex = x
+        if (!yGray) {
+            var y = indexOfText(yEntries, yChosen)
+            if (y >= 0 && yBox.currentIndex !== y)
+                yBox.currentIndex = y
+        }
+    }
+    onXEntriesChanged: Qt.callLater(keepChosenAxes)
+    onYEntriesChanged: Qt.callLater(keepChosenAxes)
 
     function entry(text, value, min, max, defaultMin, defaultMax, decimals, unit, extra) {
         var e = {text: text, value: value, min: min, max: max, defaultMin: defaultMin, defaultMax: defaultMax,
@@ -482,6 +505,7 @@ DialogTemplate {
                 }
                 Label { text: qsTr("X Axis") }
                 ComboBox { id: xBox; objectName: "xBox"; textRole: "text"; model: dialog.xEntries
+                           onActivated: dialog.xChosen = textAt(index)
                            Layout.preferredWidth: Math.max(140, Math.ceil(xBoxText.advanceWidth) + 55)
                            TextMetrics { id: xBoxText; font: xBox.font; text: xBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.xEntry !== null && dialog.xEntry.type !== "dropdown" }
@@ -493,6 +517,7 @@ DialogTemplate {
                 Label { text: qsTr("Y Axis") }
                 ComboBox { id: yBox; objectName: "yBox"; textRole: "text"; model: dialog.yGray ? [{text: qsTr("Grayscale")}] : dialog.yEntries
                            enabled: !dialog.yGray; currentIndex: 0
+                           onActivated: if (!dialog.yGray) dialog.yChosen = textAt(index)
                            Layout.preferredWidth: Math.max(140, Math.ceil(yBoxText.advanceWidth) + 55)
                            TextMetrics { id: yBoxText; font: yBox.font; text: yBox.displayText } }
                 Label { text: qsTr("Min"); visible: dialog.yEntry !== null }

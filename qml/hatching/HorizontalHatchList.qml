@@ -15,18 +15,28 @@ Row {
     spacing: 4
 
     XmlModelHatching { id: patterns; xml: row.hatchXml }
+    // Counts the model's reloads and changes: the patterns are read again
+    // when it moves on (a new text of as many patterns changes no count).
+    property int revision: 0
+    Connections {
+        target: patterns
+        ignoreUnknownSignals: true
+        function onModelReset() { ++row.revision }
+        function onDataChanged() { ++row.revision }
+        function onContentsChanged() { ++row.revision }
+    }
 
     Repeater {
         model: row.overflow ? row.fitting - 1 : row.patternCount
         delegate: Column {
-            readonly property bool patternEnabled: Number(patterns.dataAtIndex(index, "hatchEnabled")) !== 0
+            readonly property bool patternEnabled: (row.revision, Number(patterns.dataAtIndex(index, "hatchEnabled")) !== 0)
             opacity: patternEnabled ? 1.0 : 0.4
             width: row.itemWidth
-            Image { source: Hatching.stylePicture(Number(patterns.dataAtIndex(index, "style"))); width: 32; height: 32 }
-            Label { visible: parent.patternEnabled; text: patterns.dataAtIndex(index, "passes") }
+            Image { source: (row.revision, Hatching.stylePicture(Number(patterns.dataAtIndex(index, "style")))); width: 32; height: 32 }
+            Label { visible: parent.patternEnabled; text: (row.revision, patterns.dataAtIndex(index, "passes")) }
             Label {
-                text: patterns.dataAtIndex(index, "speed") + "/" + patterns.dataAtIndex(index, "power") + "/"
-                      + patterns.dataAtIndex(index, "frequency")
+                text: (row.revision, patterns.dataAtIndex(index, "speed") + "/" + patterns.dataAtIndex(index, "power") + "/"
+                       + patterns.dataAtIndex(index, "frequency"))
             }
         }
     }

@@ -60,7 +60,9 @@ function passesFromText(text) { return Math.round(numberFromText(text, 1, 100, 1
 function angleArray(start, increment, count, template, nameOf, degreesText) {
     var patterns = []
     for (var i = 0; i < count; ++i) {
-        var angle = start + increment * i
+        // As the angle field shows it (2 decimals): 0 + 3 x 12.3 is 36.9,
+        // not 36.900000000000006.
+        var angle = Number((start + increment * i).toFixed(2))
         var p = {}
         for (var key in template)
             p[key] = template[key]

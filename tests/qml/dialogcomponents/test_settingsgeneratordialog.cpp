@@ -256,3 +256,31 @@ TEST_F(SettingsGeneratorDialog, GeneratedNameAndOutlineHatch)
 }
 
 #include "test_settingsgeneratordialog.moc"
+
+// The axes keep what the operator chose when their lists are rebuilt: the
+// Y axis when another X is chosen, and the X axis when the process type
+// changes (while the entry is still offered).
+TEST_F(SettingsGeneratorDialog, TheAxesKeepTheOperatorsChoiceWhenTheirListsChange)
+{
+    open();
+    setIndex("processBox", 1); // Vector
+    const auto choose = [&](const char *box, const QString &text) {
+        QObject *combo = control(box);
+        const QStringList texts = entryTexts(box == QLatin1String("xBox") ? "xEntries" : "yEntries");
+        const int index = texts.indexOf(text);
+        ASSERT_GE(index, 0) << box << " offers no " << text.toStdString() << ": " << texts.join(", ").toStdString();
+        ASSERT_TRUE(combo->setProperty("currentIndex", index));
+        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+    };
+    const auto shown = [&](const char *box) { return control(box)->property("currentText").toString(); };
+    ASSERT_NO_FATAL_FAILURE(choose("xBox", "Speed"));
+    const QStringList yTexts = entryTexts("yEntries");
+    ASSERT_GE(yTexts.size(), 3) << yTexts.join(", ").toStdString();
+    const QString y = yTexts.back();
+    ASSERT_NO_FATAL_FAILURE(choose("yBox", y));
+    ASSERT_NO_FATAL_FAILURE(choose("xBox", "Power"));
+    ASSERT_EVENTUALLY(shown("yBox") == y, 2000) << "the Y axis became " << shown("yBox").toStdString();
+    EXPECT_EQ(shown("xBox"), QString("Power"));
+    setIndex("processBox", 0); // Engrave
+    ASSERT_EVENTUALLY(shown("xBox") == QString("Power"), 2000) << "the X axis became " << shown("xBox").toStdString();
+}

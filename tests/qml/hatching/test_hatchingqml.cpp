@@ -278,6 +278,40 @@ TEST_F(HatchingQml, SummaryShowsWhatFits)
     EXPECT_EQ(more->property("text").toString(), QString("+5"));
     row->setProperty("width", 600);
     EXPECT_FALSE(more->property("visible").toBool());
+
+    // A pattern edited (as many patterns as before) is shown as edited.
+    const auto texts = [&] {
+        QStringList shown;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                const QString text = child->property("text").toString();
+                if (text.count(QLatin1Char('/')) == 2)
+                    shown << text;
+                collect(child);
+            }
+        };
+        collect(qobject_cast<QQuickItem *>(row.get()));
+        return shown;
+    };
+    ASSERT_EQ(texts().size(), 6);
+    EXPECT_EQ(texts().front(), QString("50/40/30"));
+    row->setProperty("hatchXml", QString(xml).replace("speed=\"50\"", "speed=\"75\""));
+    ASSERT_EVENTUALLY(texts().size() == 6 && texts().count(QString("75/40/30")) == 6, 2000) << texts().join(", ").toStdString();
+}
+
+// An angle array of an increment that binary numbers cannot hold exactly
+// names and angles its patterns as the angle field shows them.
+TEST_F(HatchingQml, ArrayAnglesAreThoseOfTheFields)
+{
+    std::unique_ptr<QObject> dialog(
+        create("hatching/NewHatchArrayDialog.qml", {{"hatchModel", QVariant::fromValue<QObject *>(model.get())}}));
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QObject *>("incrementField")->setProperty("text", "12.3");
+    dialog->findChild<QObject *>("countField")->setProperty("text", "4");
+    QMetaObject::invokeMethod(dialog.get(), "save");
+    ASSERT_EQ(count(), 4);
+    EXPECT_EQ(model->dataAtIndex(3, "name").toString(), QString("Hatching Array 4 (36.9 deg.)"));
+    EXPECT_DOUBLE_EQ(model->dataAtIndex(3, "angle").toDouble(), 36.9);
 }
 
 // The laser values editor takes its waveform and frequency limits from the
