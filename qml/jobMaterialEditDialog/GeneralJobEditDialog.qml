@@ -275,6 +275,11 @@ DialogTemplate {
     property var pendingSaveState: null
     // Quick Print clicked while a Save still runs: printed once it is done.
     property bool saveRunning: false
+    // A Save As is on its way: the job-settings list reports its new entry
+    // as a plain save, and the dialog, which shows the original still, must
+    // close as after any Save As (a further Save would give the copy the
+    // original's name and folder).
+    property bool savingAs: false
     property bool printWhenSaved: false
     function rememberSaveState() {
         pendingSaveState = { form: formState(), pages: pageChoices(),
@@ -423,6 +428,7 @@ DialogTemplate {
         if (!saveEnable)
             return false
         saveEnable = false
+        savingAs = true
         updateValues()
         if (previewAvailable())
             docActions.addItemWithData(model, previewDisplay)
@@ -467,9 +473,13 @@ DialogTemplate {
         directPrintProcessing = false
         saveRunning = false
         printWhenSaved = false
+        savingAs = false
     }
     function onSaved(saveType) {
         offerSave()
+        if (savingAs && (saveType === QmlJobSaveTypes.Save || saveType === QmlJobSaveTypes.SaveAsync))
+            saveType = QmlJobSaveTypes.SaveAs
+        savingAs = false
         if (saveType !== QmlJobSaveTypes.SaveAs && saveType !== QmlJobSaveTypes.SaveAsAsync)
             takeSavedState()
         saveRunning = false
@@ -722,16 +732,20 @@ DialogTemplate {
         ignoreUnknownSignals: true
         function onPrintJobFinished(id) { root.directPrintProcessing = false }
     }
+    // The processes follow what the machine can run, the one chosen in the
+    // dialog as much as the one whose settings change.
+    function correctForMachine() {
+        if (root.processModel && root.machine) {
+            root.processModel.correctProcessTypes(root.machine.supportsEngraveProcesses,
+                                                  root.machine.supportsHatchingProcesses)
+            root.processModel.forceUiTimeEstimationUpdate()
+        }
+    }
+    onMachineIdChanged: correctForMachine()
     Connections {
         target: root.machine
         ignoreUnknownSignals: true
-        function onSignal_updated() {
-            if (root.processModel && root.machine) {
-                root.processModel.correctProcessTypes(root.machine.supportsEngraveProcesses,
-                                                      root.machine.supportsHatchingProcesses)
-                root.processModel.forceUiTimeEstimationUpdate()
-            }
-        }
+        function onSignal_updated() { root.correctForMachine() }
     }
 
     // Top area: machine, name, folder and subfolder.
@@ -1085,7 +1099,9 @@ DialogTemplate {
                             queryIsComplex: root.purpose === QmlModelTypes.ForJobSettings && processObject !== null
                                             && processObject.queryIsComplex === true
                             alwaysAllowDelete: root.purpose === QmlModelTypes.ForJobSettings
+                            // The pasted items' process keeps its name.
                             allowNameEdit: processList.currentIndex === index
+                                           && !(processObject !== null && processObject.queryIsPastedItems === true)
                             onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
                             onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
                         }
@@ -1098,6 +1114,12 @@ DialogTemplate {
             Flickable {
                 id: processPage
                 objectName: "processPageArea"
+                // The current process holds nothing (its objects were
+                // deleted or moved away): nothing to split, and its values
+                // lie under the empty-process label.
+                readonly property var currentProcessObject: root.processModel ? root.processModel.currentProcess : null
+                readonly property bool currentIsEmpty: root.svgDoc !== null && currentProcessObject !== null
+                                                       && currentProcessObject.svgNodesIsEmpty === true
                 x: processList.width + 10
                 width: parent.width - x
                 height: parent.height
@@ -1119,7 +1141,7 @@ DialogTemplate {
                         TextButton {
                             objectName: "splitColorButton"
                             text: qsTr("Color")
-                            enabled: root.svgDoc !== null
+                            enabled: root.svgDoc !== null && !processPage.currentIsEmpty
                             onClicked: {
                                 var current = processList.currentIndex
                                 docActions.splitProcessByColors(root.model, root.previewDisplay, current, root.separateWhite)
@@ -1129,7 +1151,7 @@ DialogTemplate {
                         TextButton {
                             objectName: "splitHairlinesButton"
                             text: qsTr("Hairlines")
-                            enabled: root.svgDoc !== null
+                            enabled: root.svgDoc !== null && !processPage.currentIsEmpty
                             onClicked: {
                                 var current = processList.currentIndex
                                 docActions.splitProcessByHairlines(root.model, root.previewDisplay, current, root.machineType,
@@ -1156,13 +1178,24 @@ DialogTemplate {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
-                    ProcessSettingsValues {
-                        objectName: "currentProcessValues"
-                        // A hatch process's patterns fill the page.
-                        width: hatchShown ? parent.width : Math.min(parent.width, 400)
-                        processModel: root.processModel
-                        listIndex: processList.currentIndex
-                        onUserChangedValue: root.processValueUpdated()
+                    Item {
+                        width: parent.width
+                        height: currentValues.height
+                        ProcessSettingsValues {
+                            id: currentValues
+                            objectName: "currentProcessValues"
+                            // A hatch process's patterns fill the page.
+                            width: hatchShown ? parent.width : Math.min(parent.width, 400)
+                            processModel: root.processModel
+                            listIndex: processList.currentIndex
+                            onUserChangedValue: root.processValueUpdated()
+                        }
+                        EmptyProcessLabel {
+                            objectName: "currentProcessEmptyLabel"
+                            isEmpty: processPage.currentIsEmpty
+                            width: currentValues.width
+                            height: currentValues.height
+                        }
                     }
                 }
             }

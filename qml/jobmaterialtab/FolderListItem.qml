@@ -34,7 +34,7 @@ ListItemBase {
             width: parent.width - 8
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            text: folderRow.folderModel ? Global.folderDisplayName(folderRow.folderModel.dataAtIndex(folderRow.rowIndex, "Name"),
+            text: folderRow.folderModel ? Global.folderDisplayName((folderRow.revision, folderRow.folderModel.dataAtIndex(folderRow.rowIndex, "Name")),
                                                                    folderRow.folderId) : ""
             color: folderRow.folderModel && folderRow.folderModel.currentIndex === folderRow.rowIndex ? "white" : "black"
         }

@@ -25,13 +25,24 @@ ListView {
     delegate: MachineItem {
         // The machine objects' list may lag behind the model by a row.
         readonly property var row: (typeof machs_data !== "undefined" && machs_data && machs_data[index]) ? machs_data[index] : null
+        // Counts the list's changes of this row (a saved edit changes it in
+        // place): the name and address are read again when it moves on.
+        property int revision: 0
+        Connections {
+            target: machs
+            ignoreUnknownSignals: true
+            function onDataChanged(topLeft, bottomRight) {
+                if (index >= topLeft.row && index <= bottomRight.row)
+                    ++revision
+            }
+        }
         width: selector.width
         selected: index === machs.currentIndex
-        title: machs.dataAtIndex(index, "Name") || ""
-        bottomText: Number(machs.dataAtIndex(index, "PrintingType")) === 0
+        title: (revision, machs.dataAtIndex(index, "Name") || "")
+        bottomText: (revision, Number(machs.dataAtIndex(index, "PrintingType")) === 0
                     ? (machs.dataAtIndex(index, "IPAddress") || "")
                     : (machs.dataAtIndex(index, "PrinterName") ? machs.dataAtIndex(index, "PrinterName")
-                                                               : "[" + qsTr("Select a Printer") + "]")
+                                                               : "[" + qsTr("Select a Printer") + "]"))
         image: row ? row.image : ""
         laserType1: row ? row.laserType1 : ""
         laserPower1: row ? row.laserPower1 : ""

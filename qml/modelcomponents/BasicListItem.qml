@@ -21,8 +21,8 @@ ListItemBase {
     property bool showImage: false
     property bool showSource: false
     property string name: model ? (revision, String(model.dataAtIndex(listIndex, "Name"))) : ""
-    property bool isSelected: model ? (model.canMultiSelect ? model.dataAtIndex(listIndex, "Selected") === true
-                                                                || model.dataAtIndex(listIndex, "Selected") === 1
+    property bool isSelected: model ? (model.canMultiSelect ? (revision, model.dataAtIndex(listIndex, "Selected") === true
+                                                                            || model.dataAtIndex(listIndex, "Selected") === 1)
                                                             : listIndex === model.currentItemIndex)
                                     : false
     default property alias extraContents: extra.data

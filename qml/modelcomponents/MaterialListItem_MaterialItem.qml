@@ -1,11 +1,12 @@
 import QtQuick 2.15
 
+// Values read from the model follow its updates of this row (revision).
 BasicListItem {
     id: material
     readonly property var laserMatch: colorSettings.match(/laserType="([0-9]+)"/)
     readonly property int laserType: laserMatch ? Number(laserMatch[1]) : -1
     height: 75
-    colorSettings: model ? String(model.dataAtIndex(listIndex, "ProcessSettings")) : ""
+    colorSettings: model ? (revision, String(model.dataAtIndex(listIndex, "ProcessSettings"))) : ""
     showImage: false
     knownLaserType: {
         if (typeof manager === "undefined" || laserType < 0)
@@ -26,7 +27,7 @@ BasicListItem {
     Text {
         objectName: "notes"
         width: material.width / 3
-        text: model ? String(model.dataAtIndex(listIndex, "Notes") || "") : ""
+        text: model ? (material.revision, String(model.dataAtIndex(listIndex, "Notes") || "")) : ""
         color: "gray"
         wrapMode: Text.Wrap
         elide: Text.ElideRight
@@ -35,7 +36,7 @@ BasicListItem {
     }
     Image {
         objectName: "providedIcon"
-        visible: model ? Number(model.dataAtIndex(listIndex, "TalvexProvided")) !== 0 : false
+        visible: model ? (material.revision, Number(model.dataAtIndex(listIndex, "TalvexProvided")) !== 0) : false
         source: "qrc:/images/Talvex_Blue.svg"
         anchors.right: parent.right
         anchors.rightMargin: 10

@@ -567,6 +567,13 @@ TEST_F(Scene, AnEmptiedProcessIsDeletedFromItsRowOnTheProcessesPage)
     ASSERT_EVENTUALLY(!info->property("hasSelectedItems").toBool(), 5000);
     dialog->setProperty("currentEditTab", 1);
     ASSERT_EVENTUALLY(rowInfo->property("isEmpty").toBool(), 5000) << "the emptied process is not shown empty";
+    // Its page says so over its values and offers nothing to split.
+    list->setProperty("currentIndex", 0);
+    QQuickItem *emptyLabel = named("currentProcessEmptyLabel", page);
+    ASSERT_TRUE(emptyLabel);
+    ASSERT_EVENTUALLY(emptyLabel->isVisible(), 5000) << "the emptied process's page shows no empty label";
+    EXPECT_FALSE(named("splitColorButton", page)->isEnabled());
+    EXPECT_FALSE(named("splitHairlinesButton", page)->isEnabled());
     QQuickItem *remove = named("largeDeleteButton", rowInfo);
     ASSERT_TRUE(remove);
     ASSERT_EVENTUALLY(remove->isVisible(), 5000) << "an emptied process offers no delete button";
@@ -2288,4 +2295,160 @@ TEST_F(Scene, ASaveRefusedOnAFullDiskLeavesTheListShowingWhatIsStored)
         QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
         ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
     }
+}
+
+// A saved edit shows at once in the library row behind the dialog (a save
+// changes the row in place, which the row reads its values from): a
+// material's notes, a preset's auto focus.
+TEST_F(Scene, ALibraryRowShowsASavedEditAtOnce)
+{
+    const bool closing = Config::inst().autoCloseAfterSaveJM();
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    const auto restore = qScopeGuard([closing] { Config::inst().setAutoCloseAfterSaveJM(closing); });
+    // The shown row of that name (with the property that the row kind has).
+    const auto rowOf = [](const QString &name, const char *property) {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!found && child->property(property).isValid() && child->property("name").toString() == name
+                    && child->isVisible())
+                    found = child;
+                search(child);
+            }
+        };
+        (void)QTest::qWaitFor(
+            [&] {
+                search(root());
+                return found != nullptr;
+            },
+            5000);
+        return found;
+    };
+    const auto save = [] {
+        click(textButton(root(), QStringLiteral("Save")));
+        return QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000);
+    };
+
+    const int materialId = materialOfTheMachine(QStringLiteral("Woods shown"), QStringLiteral("Birch shown")).second;
+    QPointer<QQuickItem> dialog = openMaterialDialog(materialId);
+    ASSERT_TRUE(dialog);
+    tabView()->setProperty("currentTab", 2);
+    QQuickItem *material = rowOf(QStringLiteral("Birch shown"), "knownLaserType");
+    if (!material)
+        screenshot("material-row-missing");
+    ASSERT_TRUE(material) << "the material's row is not shown";
+    QQuickItem *notes = named("notes", material);
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->property("text").toString(), QString());
+    QQuickItem *notesEdit = named("notesEdit", dialog);
+    ASSERT_TRUE(notesEdit);
+    notesEdit->setProperty("editableText", QStringLiteral("Sand the face first"));
+    ASSERT_TRUE(save()) << "the material dialog did not close on Save";
+    ASSERT_EQ(sqliteText(QStringLiteral("SELECT Notes FROM Settings WHERE ID = %1").arg(materialId)), "Sand the face first");
+    ASSERT_EVENTUALLY(notes->property("text").toString() == QLatin1String("Sand the face first"), 2000)
+        << "the row shows \"" << notes->property("text").toString().toStdString() << "\"";
+
+    const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Presets shown"));
+    const int presetId = storedPreset(QStringLiteral("Plywood shown"), folderId, subfolderId);
+    dialog = openPresetDialog(folderId, subfolderId, presetId);
+    ASSERT_TRUE(dialog);
+    QQuickItem *preset = rowOf(QStringLiteral("Plywood shown"), "tableValue3");
+    ASSERT_TRUE(preset) << "the preset's row is not shown";
+    ASSERT_EQ(preset->property("tableValue3").toString(), QString("Disabled"));
+    QQuickItem *toggle = named("autoFocusToggle", dialog);
+    ASSERT_TRUE(toggle);
+    click(toggle);
+    ASSERT_TRUE(save()) << "the preset dialog did not close on Save";
+    ASSERT_EVENTUALLY(preset->property("tableValue3").toString() == QLatin1String("Enabled"), 2000)
+        << "the row shows auto focus " << preset->property("tableValue3").toString().toStdString();
+}
+
+// A job folder renamed with "Edit Folder Name": its row in the folder column
+// shows the new name once it is accepted.
+TEST_F(Scene, AFolderRenamedInTheFolderColumnShowsItsNewName)
+{
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    const int folderId = addRow(DBMain::inst().table(QStringLiteral("JobFolders")), {{"Name", "Signs to rename"}});
+    ASSERT_GT(folderId, 0);
+    tabView()->setProperty("currentTab", 1);
+    auto *folders = ListManager::inst()->jobFolderModel();
+    ListManager::inst()->populateJobFolderList(folders, folderId, true);
+    ASSERT_EVENTUALLY(folders->property("currentId").toInt() == folderId, 5000);
+    const auto folderRowShowing = [](const QString &name) {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!found && child->objectName() == QLatin1String("folderName") && child->isVisible()
+                    && child->property("text").toString() == name)
+                    found = child;
+                search(child);
+            }
+        };
+        search(root());
+        return found;
+    };
+    ASSERT_EVENTUALLY(folderRowShowing(QStringLiteral("Signs to rename")), 5000);
+    QQuickItem *rename = nullptr;
+    ASSERT_EVENTUALLY((rename = named("renameFolder")) && rename->isVisible() && rename->isEnabled(), 5000);
+    click(rename);
+    QQuickItem *input = nullptr;
+    ASSERT_EVENTUALLY((input = named("folderNameInput")) && input->isVisible(), 5000);
+    click(input);
+    ASSERT_EVENTUALLY(input->hasActiveFocus(), 5000);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar ch : QStringLiteral("Shop signs"))
+        QTest::keyClick(view(), ch.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(sqliteText(QStringLiteral("SELECT Name FROM JobFolders WHERE ID = %1").arg(folderId)) == "Shop signs",
+                      5000);
+    ASSERT_EVENTUALLY(folderRowShowing(QStringLiteral("Shop signs")), 2000) << "the folder column shows the old name";
+    EXPECT_FALSE(folderRowShowing(QStringLiteral("Signs to rename")));
+}
+
+// Save As of a preset with "close after save" off: the copy is stored under
+// the new name and the dialog closes, as after a Save As of a job; the
+// original keeps its name (the dialog left open showed the original, and a
+// second Save gave the copy the original's name).
+TEST_F(Scene, APresetSavedAsACopyClosesItsDialogAndKeepsBothNames)
+{
+    const bool closing = Config::inst().autoCloseAfterSaveJM();
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    const auto restore = qScopeGuard([closing] { Config::inst().setAutoCloseAfterSaveJM(closing); });
+    const auto [folderId, subfolderId] = presetFolder(QStringLiteral("Presets copied"));
+    const int presetId = storedPreset(QStringLiteral("Acrylic original"), folderId, subfolderId);
+    QPointer<QQuickItem> dialog = openPresetDialog(folderId, subfolderId, presetId);
+    ASSERT_TRUE(dialog);
+    QQuickItem *primary = named("primaryArea");
+    ASSERT_TRUE(primary);
+    QQuickItem *saveAs = named("saveAsButton", primary);
+    ASSERT_TRUE(saveAs && saveAs->isVisible() && saveAs->isEnabled());
+    click(saveAs);
+    QQuickItem *secondary = named("secondaryArea");
+    ASSERT_TRUE(secondary);
+    QQuickItem *nameRow = nullptr;
+    ASSERT_EVENTUALLY((nameRow = named("nameRow", secondary)) && nameRow->isVisible(), 5000) << "no Save As dialog";
+    nameRow->setProperty("text", QStringLiteral("Acrylic copy"));
+    QQuickItem *save = named("saveButton", secondary);
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000);
+    // Once the dialog stands where it is drawn (it comes in animated).
+    QPointF at;
+    ASSERT_EVENTUALLY(
+        [&] {
+            const QPointF now = save->mapToScene(QPointF());
+            const bool still = now == at;
+            at = now;
+            QTest::qWait(100);
+            return still;
+        }(),
+        5000);
+    screenshot("preset-save-as");
+    click(save);
+    const QString names = QStringLiteral("SELECT group_concat(Name, ', ') FROM (SELECT Name FROM Settings WHERE FolderID = %1 "
+                                         "ORDER BY ID)")
+                              .arg(folderId);
+    ASSERT_EVENTUALLY(sqliteText(names) == "Acrylic original, Acrylic copy", 5000) << sqliteText(names).toStdString();
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000) << "the dialog stayed open on the copy";
+    EXPECT_EQ(sqliteText(names), "Acrylic original, Acrylic copy");
 }

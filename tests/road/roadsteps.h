@@ -153,6 +153,9 @@ QQuickItem *textInputIn(QQuickItem *row);
 // screen: a click that missed may have opened a drop-down under it, and
 // another would choose in that.
 ::testing::AssertionResult typeIntoField(JobManagerOperator &op, QQuickItem *row, QQuickItem *input, const QString &text);
+// The input clicked, its text selected and replaced by typing `text`, and
+// left with Tab (what the field then shows is its own).
+::testing::AssertionResult typeKeys(JobManagerOperator &op, QQuickItem *input, const QString &text);
 // A value of the process in that row of the job edit dialog's process model.
 QString processValue(const OpenedEditor &e, int row, const QString &column);
 // The engrave process split by "Color" on the Processes tab as the operator

@@ -203,7 +203,7 @@ QQuickItem *textInputIn(QQuickItem *row)
     return input;
 }
 
-::testing::AssertionResult typeIntoField(JobManagerOperator &op, QQuickItem *row, QQuickItem *input, const QString &text)
+::testing::AssertionResult typeKeys(JobManagerOperator &op, QQuickItem *input, const QString &text)
 {
     op.d.click(RoadShared::standingStill(input));
     if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
@@ -212,6 +212,14 @@ QQuickItem *textInputIn(QQuickItem *row)
     for (const QChar c : text)
         QTest::keyClick(op.window->view(), c.toLatin1());
     QTest::keyClick(op.window->view(), Qt::Key_Tab);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult typeIntoField(JobManagerOperator &op, QQuickItem *row, QQuickItem *input, const QString &text)
+{
+    const ::testing::AssertionResult typed = typeKeys(op, input, text);
+    if (!typed)
+        return typed;
     if (!QTest::qWaitFor([&] { return row->property("text").toString() == text; }, 5000))
         return ::testing::AssertionFailure() << "shows \"" << row->property("text").toString().toStdString() << "\"";
     return ::testing::AssertionSuccess();

@@ -3489,14 +3489,8 @@ TEST(OperatorRoad, AGalvoMachineHatchesTheSquareWithLinesInsideItAndCutsTheFrame
         };
         if (!QTest::qWaitFor([&] { search(editor.dialog); return field != nullptr; }, 5000))
             return ::testing::AssertionFailure() << "the hatch pattern shows no " << name;
-        op.d.click(RoadShared::standingStill(field));
-        if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000))
-            return ::testing::AssertionFailure() << name << " takes no focus";
-        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
-        for (const QChar ch : text)
-            QTest::keyClick(op.window->view(), ch.toLatin1());
-        QTest::keyClick(op.window->view(), Qt::Key_Tab);
-        return ::testing::AssertionSuccess();
+        const ::testing::AssertionResult typed = RoadSteps::typeKeys(op, field, text);
+        return typed ? typed : ::testing::AssertionFailure() << name << " " << typed.message();
     };
     ASSERT_TRUE(typeIntoPattern("spacingField", QStringLiteral("0.02")));
     ASSERT_TRUE(typeIntoPattern("angleField", QStringLiteral("90")));
@@ -3536,6 +3530,11 @@ struct HatchedSquareOnTheProcessesTab {
     // Why the test cannot go on; empty when it can.
     std::string missing;
     void open();
+    // Quick Print from the dialog's first tab: the file the galvo got (kept
+    // under that name), empty when none came.
+    QByteArray quickPrint(const QString &keepAs);
+    // How many hatch patterns the stored job's hatch process holds.
+    int storedPatterns() const;
     ~HatchedSquareOnTheProcessesTab()
     {
         Config::inst().setAutoCloseAfterPrintJM(closing);
@@ -3564,7 +3563,43 @@ void HatchedSquareOnTheProcessesTab::open()
     ASSERT_TRUE(showTheFirstProcess(op, editor));
     ASSERT_EVENTUALLY((page = findItem(editor.dialog, QStringLiteral("processPageArea"))) && page->isVisible(), 5000);
 }
+
+QByteArray HatchedSquareOnTheProcessesTab::quickPrint(const QString &keepAs)
+{
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    if (!QTest::qWaitFor([&] { return editor.dialog->property("currentEditTab").toInt() == 0; }, 5000))
+        return QByteArray();
+    const size_t before = printPort.received().size();
+    if (!clickQuickPrint(op, editor)
+        || !QTest::qWaitFor([&] { return printPort.received().size() > before; }, 120000)) {
+        ADD_FAILURE() << "the galvo got nothing: " << road().dashboardOutput().right(3000).toStdString();
+        return QByteArray();
+    }
+    const QByteArray file = QByteArray::fromStdString(printPort.received().back());
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QLatin1Char('/') + keepAs);
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(file);
+    return file;
+}
+
+int HatchedSquareOnTheProcessesTab::storedPatterns() const
+{
+    return sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1")
+                   .arg(jobId))
+        .count(QLatin1String("&lt;hatch "));
+}
 } // namespace
+
+// The hatched square opened (as `opened`), the test skipped when it cannot
+// be; `op` and `editor` name the operator and the dialog.
+#define OPEN_THE_HATCHED_SQUARE(opened, op, editor)                                                                  \
+    ASSERT_ROAD_READY();                                                                                            \
+    HatchedSquareOnTheProcessesTab opened;                                                                           \
+    ASSERT_NO_FATAL_FAILURE(opened.open());                                                                          \
+    if (!opened.missing.empty())                                                                                     \
+        GTEST_SKIP() << opened.missing;                                                                              \
+    JobManagerOperator &op = opened.op;                                                                              \
+    OpenedEditor &editor = opened.editor
 
 // The galvo's hatched square (the job of the test before) given a second
 // pattern on the Processes tab: the page scrolls down to "Add Hatching",
@@ -3573,16 +3608,8 @@ void HatchedSquareOnTheProcessesTab::open()
 // and level lines. Saved, the process keeps both.
 TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
 {
-    ASSERT_ROAD_READY();
-    HatchedSquareOnTheProcessesTab opened;
-    ASSERT_NO_FATAL_FAILURE(opened.open());
-    if (!opened.missing.empty())
-        GTEST_SKIP() << opened.missing;
-    JobManagerOperator &op = opened.op;
-    OpenedEditor &editor = opened.editor;
-    RawListener &printPort = opened.printPort;
+    OPEN_THE_HATCHED_SQUARE(opened, op, editor);
     QQuickItem *page = opened.page;
-    const int jobId = opened.jobId;
     const auto shown = [&](const char *name) {
         std::vector<QQuickItem *> found;
         std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
@@ -3614,15 +3641,8 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
         << hatches().toStdString();
     op.shot(QStringLiteral("hatch-second-pattern"));
 
-    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
-    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
-    const size_t before = printPort.received().size();
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    ASSERT_EVENTUALLY(printPort.received().size() > before, 120000) << road().dashboardOutput().right(3000).toStdString();
-    const QByteArray file = QByteArray::fromStdString(printPort.received().back());
-    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/hatched-galvo-two-patterns.prn"));
-    if (keep.open(QIODevice::WriteOnly))
-        keep.write(file);
+    const QByteArray file = opened.quickPrint(QStringLiteral("hatched-galvo-two-patterns.prn"));
+    ASSERT_FALSE(file.isEmpty());
     // Both patterns, in their order: the upright one first.
     EXPECT_EQ(valuesIn(file, QStringLiteral("HA([0-9.]+);")), (QList<double>{90, 0}));
     EXPECT_EQ(valuesIn(file, QStringLiteral("HS([0-9.]+);")), (QList<double>{0.02, 0.02}));
@@ -3640,10 +3660,7 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
     EXPECT_GE(upright, 25u);
     EXPECT_GE(level, 25u);
     ASSERT_TRUE(RoadSteps::saveAndClose(op));
-    const QString stored = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
-                                              "WHERE j.ID = %1")
-                                   .arg(jobId));
-    EXPECT_EQ(stored.count(QLatin1String("&lt;hatch ")), 2) << stored.toStdString();
+    EXPECT_EQ(opened.storedPatterns(), 2);
     op.d.closeAll();
 }
 
@@ -3654,16 +3671,8 @@ TEST(OperatorRoad, ASecondHatchPatternAddedOnTheProcessesTabIsHatchedToo)
 // in its editor) are what the machine is told and hatches the square with.
 TEST(OperatorRoad, AHatchAngleArrayAddedOnTheProcessesTabIsHatchedAtItsAngles)
 {
-    ASSERT_ROAD_READY();
-    HatchedSquareOnTheProcessesTab opened;
-    ASSERT_NO_FATAL_FAILURE(opened.open());
-    if (!opened.missing.empty())
-        GTEST_SKIP() << opened.missing;
-    JobManagerOperator &op = opened.op;
-    OpenedEditor &editor = opened.editor;
-    RawListener &printPort = opened.printPort;
+    OPEN_THE_HATCHED_SQUARE(opened, op, editor);
     QQuickItem *page = opened.page;
-    const int jobId = opened.jobId;
     const auto hatches = [&] { return processValueOf(editor, 0, QStringLiteral("hatches")); };
     ASSERT_EVENTUALLY(hatches().contains(QLatin1String("<hatch ")), 5000);
     const QString before = hatches();
@@ -3697,14 +3706,8 @@ TEST(OperatorRoad, AHatchAngleArrayAddedOnTheProcessesTabIsHatchedAtItsAngles)
         QQuickItem *field = RoadSteps::shownBelow(from, QLatin1String(name));
         if (!field)
             return ::testing::AssertionFailure() << "no " << name;
-        op.d.click(RoadShared::standingStill(field));
-        if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 5000))
-            return ::testing::AssertionFailure() << name << " takes no focus";
-        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
-        for (const QChar ch : text)
-            QTest::keyClick(op.window->view(), ch.toLatin1());
-        QTest::keyClick(op.window->view(), Qt::Key_Tab);
-        return ::testing::AssertionSuccess();
+        const ::testing::AssertionResult typed = RoadSteps::typeKeys(op, field, text);
+        return typed ? typed : ::testing::AssertionFailure() << name << " " << typed.message();
     };
     ASSERT_TRUE(typeInto(array, "startField", QStringLiteral("30")));
     ASSERT_TRUE(typeInto(array, "incrementField", QStringLiteral("30")));
@@ -3722,15 +3725,8 @@ TEST(OperatorRoad, AHatchAngleArrayAddedOnTheProcessesTabIsHatchedAtItsAngles)
     EXPECT_TRUE(hatches().startsWith(before.left(before.lastIndexOf(QLatin1String("</list>")))))
         << "the patterns before changed: " << hatches().toStdString();
 
-    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
-    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
-    const size_t sent = printPort.received().size();
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    ASSERT_EVENTUALLY(printPort.received().size() > sent, 120000) << road().dashboardOutput().right(3000).toStdString();
-    const QByteArray file = QByteArray::fromStdString(printPort.received().back());
-    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/hatched-galvo-angle-array.prn"));
-    if (keep.open(QIODevice::WriteOnly))
-        keep.write(file);
+    const QByteArray file = opened.quickPrint(QStringLiteral("hatched-galvo-angle-array.prn"));
+    ASSERT_FALSE(file.isEmpty());
     // The patterns before, then the array's two with its spacing and passes.
     EXPECT_EQ(valuesIn(file, QStringLiteral("HA([0-9.]+);")), (anglesBefore + QList<double>{30, 60}));
     const QList<double> spacings = valuesIn(file, QStringLiteral("HS([0-9.]+);")),
@@ -3759,11 +3755,98 @@ TEST(OperatorRoad, AHatchAngleArrayAddedOnTheProcessesTabIsHatchedAtItsAngles)
     EXPECT_GE(at30, 15u);
     EXPECT_GE(at60, 15u);
     ASSERT_TRUE(RoadSteps::saveAndClose(op));
-    const QString stored = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
-                                              "WHERE j.ID = %1")
-                                   .arg(jobId));
-    EXPECT_EQ(stored.count(QLatin1String("&lt;hatch ")), patterns + 2) << stored.toStdString();
+    EXPECT_EQ(opened.storedPatterns(), patterns + 2);
     op.d.closeAll();
+}
+
+// The galvo's hatched square given the shop's laser in the job edit
+// dialog's machine box: the hatch process, which that laser cannot run,
+// becomes an engrave process at once, and Quick Print engraves the square
+// and cuts the frame there (the hatch process was left as it was, and the
+// laser got the frame alone).
+TEST(OperatorRoad, AHatchedJobGivenAMachineWithoutHatchingInTheDialogIsEngravedThere)
+{
+    OPEN_THE_HATCHED_SQUARE(opened, op, editor);
+    const auto typeOf = [&](const QString &name) {
+        for (int row = 0; row < 2; ++row)
+            if (processValueOf(editor, row, QStringLiteral("processName")) == name)
+                return processValueOf(editor, row, QStringLiteral("processType"));
+        return QString();
+    };
+    ASSERT_EQ(typeOf(QStringLiteral("Fill")), QStringLiteral("4"));
+    const QString shopLaser = sql(QStringLiteral("SELECT Name FROM Machines WHERE ID = %1").arg(shopLaserId()));
+    ASSERT_TRUE(RoadSteps::choose(op, editor.dialog, QStringLiteral("machineCombo"), shopLaser));
+    ASSERT_EVENTUALLY(typeOf(QStringLiteral("Fill")) == QLatin1String("1"), 5000)
+        << "the hatch process is of type " << typeOf(QStringLiteral("Fill")).toStdString() << " for the shop's laser";
+    EXPECT_EQ(typeOf(QStringLiteral("Cut")), QStringLiteral("2"));
+    op.shot(QStringLiteral("hatch-job-on-the-shop-laser"));
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    const size_t before = road().listener.received().size();
+    const int logged = road().dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(QStringLiteral("Hatched square"), before, logged);
+    ASSERT_EQ(files.size(), 1u) << road().dashboardOutput().mid(logged).right(3000).toStdString();
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files.front());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(decoded.rows.empty()) << "the square is not engraved";
+    EXPECT_EQ(decoded.strokes.size(), 1u) << "the frame is not cut once";
+    op.d.closeAll();
+}
+
+// A machine renamed in the machine tab's editor and saved: its row in the
+// machine list shows the new name at once (the list kept the old one until
+// it was read again); renamed back, the old one.
+TEST(OperatorRoad, AMachineRenamedInTheMachineTabIsListedUnderItsNewName)
+{
+    ASSERT_ROAD_READY();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *root = jobManager()->view()->rootObject();
+    QQuickItem *tab = findItem(root, QStringLiteral("tabArea_0"));
+    ASSERT_TRUE(tab);
+    op.d.click(RoadShared::standingStill(tab));
+    // (The shop laser is found by its name: its id is taken first.)
+    const int machineId = shopLaserId();
+    const QString name = sql(QStringLiteral("SELECT Name FROM Machines WHERE ID = %1").arg(machineId));
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+    const auto shown = [&](const char *objectName, const char *property, const QString &value) {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!found && child->isVisible() && (!objectName || child->objectName() == QLatin1String(objectName))
+                    && child->property(property).isValid() && child->property(property).toString() == value)
+                    found = child;
+                search(child);
+            }
+        };
+        search(root);
+        return found;
+    };
+    const auto rename = [&](const QString &from, const QString &to) -> ::testing::AssertionResult {
+        QQuickItem *field = nullptr;
+        if (!QTest::qWaitFor([&] { return (field = shown("nameField", "text", from)) != nullptr; }, 5000))
+            return ::testing::AssertionFailure() << "the editor shows no name " << from.toStdString();
+        const ::testing::AssertionResult typed = RoadSteps::typeKeys(op, field, to);
+        if (!typed)
+            return typed;
+        QQuickItem *save = nullptr;
+        if (!QTest::qWaitFor([&] { return (save = shown("saveButton", "text", QStringLiteral("Save"))) && save->isEnabled(); },
+                             5000))
+            return ::testing::AssertionFailure() << "the editor offers no Save";
+        op.d.click(RoadShared::standingStill(save));
+        if (!QTest::qWaitFor([&] { return sql(QStringLiteral("SELECT Name FROM Machines WHERE ID = %1").arg(machineId)) == to; },
+                             5000))
+            return ::testing::AssertionFailure() << "the machine was not renamed";
+        if (!QTest::qWaitFor([&] { return shown(nullptr, "title", to) != nullptr; }, 2000))
+            return ::testing::AssertionFailure() << "the machine list does not show " << to.toStdString();
+        if (shown(nullptr, "title", from))
+            return ::testing::AssertionFailure() << "the machine list still shows " << from.toStdString();
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(rename(name, name + QStringLiteral(" renamed")));
+    op.shot(QStringLiteral("machine-renamed"));
+    ASSERT_TRUE(rename(name + QStringLiteral(" renamed"), name));
 }
 
 // ---- Intake of what other programs print ------------------------------------------
