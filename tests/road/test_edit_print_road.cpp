@@ -100,6 +100,9 @@ struct JobOnTheAdvancedTab {
     OpenedEditor editor;
     // The road's drawing, or the one that PostScript draws.
     void open(const QString &name, const QByteArray &postScript = QByteArray());
+    // Quick Print from the dialog's first tab: the file the machine got
+    // (kept under that name), empty when none came.
+    QByteArray quickPrint(const QString &keepAs);
 };
 
 // The box that `from` becomes under the move of the shown selection from
@@ -420,6 +423,20 @@ void JobOnTheAdvancedTab::open(const QString &name, const QByteArray &postScript
     ASSERT_TRUE(closing.set(false));
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_TRUE(showEditTab(op, editor, 2));
+}
+
+QByteArray JobOnTheAdvancedTab::quickPrint(const QString &keepAs)
+{
+    if (!showEditTab(op, editor, 0)) {
+        ADD_FAILURE() << "the first tab does not show";
+        return QByteArray();
+    }
+    NextPrint next;
+    if (!clickQuickPrint(op, editor)) {
+        ADD_FAILURE() << "Quick Print cannot be clicked";
+        return QByteArray();
+    }
+    return next.take(job.stored.name, keepAs);
 }
 
 // The centering the machine gets, in its dots: the point the laser's
@@ -3354,10 +3371,7 @@ TEST(EditPrintRoad, ThreeDChosenOnTheAdvancedTabEngravesEachGreyAtItsOwnDepth)
     ASSERT_EQ(job.filled.size(), 4) << job.stored.drawing.toStdString();
     ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("engraveTypeRow"), QStringLiteral("3D")));
     op.shot(QStringLiteral("3d-chosen"));
-    ASSERT_TRUE(showEditTab(op, editor, 0));
-    NextPrint next;
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    const QByteArray file = next.take(job.stored.name, QStringLiteral("3d"));
+    const QByteArray file = opened.quickPrint(QStringLiteral("3d"));
     ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
     const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
     ASSERT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
@@ -3412,10 +3426,7 @@ TEST(EditPrintRoad, ThreeDChosenOnTheAdvancedTabEngravesEachGreyAtItsOwnDepth)
     ASSERT_TRUE(openTheEditor(op, opened.jobId, editor));
     ASSERT_TRUE(showEditTab(op, editor, 2));
     ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("engraveTypeRow"), QStringLiteral("Standard")));
-    ASSERT_TRUE(showEditTab(op, editor, 0));
-    NextPrint standard;
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    const QByteArray dotted = standard.take(job.stored.name, QStringLiteral("3d-back-to-standard"));
+    const QByteArray dotted = opened.quickPrint(QStringLiteral("3d-back-to-standard"));
     const PrintFileDecoder::Decoded back = PrintFileDecoder::decode(dotted);
     ASSERT_FALSE(back.rows.empty()) << "nothing engraved";
     EXPECT_TRUE(std::none_of(back.rows.begin(), back.rows.end(), [](const PrintFileDecoder::RasterRow &row) { return row.grey; }))
@@ -3441,10 +3452,7 @@ TEST(EditPrintRoad, TheGridAndCompensationSwitchedOnTheAdvancedTabAreWhatTheMach
                                           valuesIn(file, QStringLiteral("XP([0-9]+);"))};
     };
     const std::vector<QList<double>> switchedOn{{1}, {1}, {0}};
-    NextPrint before;
-    ASSERT_TRUE(showEditTab(op, editor, 0));
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    const QByteArray unswitched = before.take(job.stored.name, QStringLiteral("compensation-as-stored"));
+    const QByteArray unswitched = opened.quickPrint(QStringLiteral("compensation-as-stored"));
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(unswitched, job, QPointF()));
     EXPECT_EQ(told(unswitched), (std::vector<QList<double>>{{0}, {0}, {1}})) << "the machine's defaults";
     ASSERT_TRUE(showEditTab(op, editor, 2));
@@ -3452,10 +3460,7 @@ TEST(EditPrintRoad, TheGridAndCompensationSwitchedOnTheAdvancedTabAreWhatTheMach
     ASSERT_TRUE(switched(op, editor, QStringLiteral("speedCompRow"), true));
     ASSERT_TRUE(switched(op, editor, QStringLiteral("powerCompRow"), false));
     op.shot(QStringLiteral("compensation-switched"));
-    ASSERT_TRUE(showEditTab(op, editor, 0));
-    NextPrint next;
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    const QByteArray file = next.take(job.stored.name, QStringLiteral("compensation-switched"));
+    const QByteArray file = opened.quickPrint(QStringLiteral("compensation-switched"));
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, QPointF()));
     EXPECT_EQ(told(file), switchedOn);
     ASSERT_TRUE(saveAndClose(op));
