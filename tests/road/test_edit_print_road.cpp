@@ -71,8 +71,15 @@ struct NextPrint {
     QByteArray take(const QString &name, const QString &keepAs)
     {
         const std::vector<QByteArray> files = printOf(name, sent, logged);
-        if (files.size() != 1)
+        if (files.size() != 1) {
+            // What the operator saw and what the dashboard said meanwhile,
+            // for the failure's reader.
+            jobManager()->view()->grabWindow().save(testArtefactDir(QStringLiteral("road"))
+                                                    + QStringLiteral("/%1-not-printed.png").arg(keepAs));
+            ADD_FAILURE() << files.size() << " print files came for \"" << name.toStdString() << "\"; the dashboard said:\n"
+                          << RoadShared::dashboardOutput().mid(logged).right(4000).toStdString();
             return QByteArray();
+        }
         QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1.prn").arg(keepAs));
         if (keep.open(QIODevice::WriteOnly))
             keep.write(files.front());

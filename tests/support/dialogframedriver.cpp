@@ -162,7 +162,14 @@ QStringList DialogFrameDriver::deadButtons(const DialogCase &c, QQuickItem *dial
 
 void DialogFrameDriver::click(QQuickItem *item) const
 {
-    item = settledOnScreen(item);
+    // A dialog just closed or asked for is put in or taken out on the
+    // frame's next turn: until then the frame still covers the window and
+    // takes the click, as the operator sees it still there.
+    const QPointer<QQuickItem> target(item);
+    waitFor([this] { return idle(); }, 5000);
+    if (!target)
+        return;
+    item = settledOnScreen(target.data());
     if (!item)
         return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
