@@ -1188,6 +1188,8 @@ DialogTemplate {
                             width: hatchShown ? parent.width : Math.min(parent.width, 400)
                             processModel: root.processModel
                             listIndex: processList.currentIndex
+                            rotaryType: advanced.rotaryEnabled ? advanced.rotaryType : QmlRotaryTypes.RotaryDisabled
+                            rotaryDiameter: Global.localeNumberOrNaN(advanced.rotaryDiameter) / root.unitMultiply || 0
                             onUserChangedValue: root.processValueUpdated()
                         }
                         EmptyProcessLabel {

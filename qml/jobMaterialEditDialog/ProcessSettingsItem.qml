@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QmlRotaryTypes 1.0
 
 // The full settings of one process of a job: its laser values or hatch list,
 // written to the process as the operator changes them.
@@ -10,7 +9,5 @@ ProcessSettingsValues {
     property bool allowTimeEstimation: false
     property bool isBasicEngraveType: false
     property bool hasLoadedGlobalValues: false
-    property int rotaryType: QmlRotaryTypes.RotaryDisabled
-    property real rotaryDiameter: 0.0
     property bool compressed: false
 }

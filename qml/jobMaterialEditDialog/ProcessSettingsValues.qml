@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QmlProcessTypes 1.0
+import QmlRotaryTypes 1.0
 import XmlModel 1.0
 import "qrc:/hatching"
 import "qrc:/subcomponents"
@@ -23,6 +24,18 @@ Column {
         return validIndex ? Number(processModel.dataAtIndex(listIndex, "processType") || 0) : 0
     }
     function prefix() { return currentType() === QmlProcessTypes.ProcessEngrave ? "raster" : "vector" }
+    // The job's rotary attachment: a chuck limits the speed of a vector
+    // process (and of hatch patterns) by the diameter of what it holds.
+    property int rotaryType: QmlRotaryTypes.RotaryDisabled
+    property real rotaryDiameter: 0.0
+    // The process's type and laser as last read.
+    property int shownType: 0
+    property int laserType: 0
+    readonly property var machine: values.machine
+    readonly property int rotarySpeedLimit: shownType === QmlProcessTypes.ProcessVector && machine !== null
+                                            && typeof machine.maxRotarySpeed === "function"
+                                            ? machine.maxRotarySpeed(machine.type, rotaryType, rotaryDiameter, laserType)
+                                            : 100
     property bool loading: false
     signal userChangedValue()
     signal hatchingPatternAdded()
@@ -56,6 +69,8 @@ Column {
     }
     function reload() {
         loading = true
+        shownType = currentType()
+        laserType = validIndex ? Number(processModel.dataAtIndex(listIndex, "laserType") || 0) : 0
         hatchShown = showHatching && validIndex && currentType() === QmlProcessTypes.ProcessHatching
         if (hatchShown) {
             var stored = processModel.dataAtIndex(listIndex, "hatches")
@@ -89,6 +104,12 @@ Column {
         objectName: "processValues"
         visible: !root.hatchShown
         width: root.width
+        // The pulse waveform only where a laser of the machine has one, up to
+        // its largest.
+        showWaveform: machine !== null && machine.anyLaserWaveform === true
+        maxWaveform: machine !== null && machine.maxWaveform !== undefined ? machine.maxWaveform : 0
+        maxSpeed: root.rotarySpeedLimit
+        speedLimitedByRotary: root.rotarySpeedLimit < 100
         onSpeed_Changed: root.store("Speed", speed_)
         onPower_Changed: root.store("Power", power_)
         onFrequency_Changed: root.store("Freq", frequency_)
@@ -101,6 +122,9 @@ Column {
         visible: root.hatchShown
         width: root.width
         hatchModel: hatchModel
+        rotaryType: root.rotaryType
+        rotaryDiameter: root.rotaryDiameter
+        currentLaserType: root.laserType
         onXmlUpdated: function(forced) { root.storeHatches(updatedXml, forced) }
         onHatchingPatternAdded: root.hatchingPatternAdded()
     }

@@ -240,12 +240,43 @@ Rectangle {
         refreshFields()
     }
 
-    Flickable {
-        id: flick
+    // Content taller than the panel scrolls, with a button above it to its
+    // beginning and one below it to its end.
+    readonly property bool contentScrolls: content.height > root.height - 10
+    readonly property real jumpButtonHeight: 18
+    Rectangle {
+        objectName: "toolsToTop"
+        visible: root.contentScrolls
         x: 5
         y: 5
         width: content.width
-        height: root.height - 10
+        height: root.jumpButtonHeight
+        radius: 4
+        color: colors.talvexLightLightBlue
+        // (The arrowheads of the fonts here: "\u2B9D" has no glyph in them.)
+        TalvexText { anchors.centerIn: parent; text: "\u25B2"; color: colors.talvexBlue }
+        MouseArea { anchors.fill: parent; onClicked: flick.contentY = 0 }
+    }
+    Rectangle {
+        objectName: "toolsToBottom"
+        visible: root.contentScrolls
+        x: 5
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        width: content.width
+        height: root.jumpButtonHeight
+        radius: 4
+        color: colors.talvexLightLightBlue
+        TalvexText { anchors.centerIn: parent; text: "\u25BC"; color: colors.talvexBlue }
+        MouseArea { anchors.fill: parent; onClicked: flick.contentY = Math.max(0, flick.contentHeight - flick.height) }
+    }
+    Flickable {
+        id: flick
+        objectName: "toolsFlick"
+        x: 5
+        y: root.contentScrolls ? 5 + root.jumpButtonHeight + 3 : 5
+        width: content.width
+        height: root.height - 10 - (root.contentScrolls ? 2 * (root.jumpButtonHeight + 3) : 0)
         contentHeight: content.height
         clip: true
         Column {

@@ -90,7 +90,18 @@ Column {
     }
 
     spacing: 2
-    onSetSpeed: { speed_ = speed; speedRow.setValue(speed, acceptsDecimalSpeed) }
+    // A stored speed above the limit (a chuck's, for one) is shown at the
+    // limit, as the machine runs it; the stored value stays as it is until
+    // the operator moves the row.
+    property bool applyingStoredSpeed: false
+    function shownSpeed(stored) { return stored >= 0 ? Math.min(stored, maxSpeed) : stored }
+    function showStoredSpeed() {
+        applyingStoredSpeed = true
+        speedRow.setValue(shownSpeed(speed_), acceptsDecimalSpeed)
+        applyingStoredSpeed = false
+    }
+    onSetSpeed: { speed_ = speed; showStoredSpeed() }
+    onMaxSpeedChanged: if (speedRow.control.hasSetValue && speed_ >= 0) showStoredSpeed()
     onSetPower: { power_ = power; powerRow.setValue(power, acceptsDecimalPower) }
     // Showing a stored value in hertz rounds it: that rounding is not
     // written back as if the user had changed the value.
@@ -140,7 +151,9 @@ Column {
                                + (root.speedUnlimitedForZeroHatch
                                   ? "\n\n" + qsTr("This speed limitation does not apply to hatch patterns with a zero angle.") : "")
                              : ""
-        onValueChanged: if (control.hasSetValue && value !== root.shownLike(root.speed_, root.acceptsDecimalSpeed)) root.speed_ = value
+        onValueChanged: if (control.hasSetValue && !root.applyingStoredSpeed
+                                && value !== root.shownLike(root.shownSpeed(root.speed_), root.acceptsDecimalSpeed))
+                            root.speed_ = value
     }
     PropertyRow_SliderInput {
         id: powerRow
@@ -173,6 +186,7 @@ Column {
     }
     PropertyRow_SliderInput {
         id: waveRow
+        objectName: "waveRow"
         width: parent.width
         visible: root.showWaveform
         title: qsTr("Wave")

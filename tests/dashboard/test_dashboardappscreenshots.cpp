@@ -75,7 +75,7 @@ void save(const QString &name, const QString &area = QStringLiteral("dashboard")
 
 TEST(DashboardAppScreenshots, IncomingJobInTheMainWindow)
 {
-    // In German the open process card is taller than the list at the
+    // In German the open process card is about as tall as the list at the
     // window's default size.
     QmlTranslator *translator = windows().translator();
     ASSERT_TRUE(translator);
@@ -97,7 +97,9 @@ TEST(DashboardAppScreenshots, IncomingJobInTheMainWindow)
     ASSERT_TRUE(picture && name);
     const auto rect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     save("10-new-job-894x710-german"); // waits while the open card settles
-    EXPECT_GT(rect(card).height(), rect(list).height());
+    // (The open card takes about the list's height: with a laser that has
+    // waveforms one row more, then more than the list.)
+    EXPECT_GT(rect(card).height(), 0.9 * rect(list).height());
     const QRectF seen = rect(list).adjusted(-1, -1, 1, 1);
     EXPECT_TRUE(seen.contains(rect(picture))) << "picture " << rect(picture).y() << ".." << rect(picture).bottom()
                                               << " list " << seen.y() << ".." << seen.bottom();

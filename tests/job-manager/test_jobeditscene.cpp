@@ -586,6 +586,56 @@ TEST_F(Scene, AnEmptiedProcessIsDeletedFromItsRowOnTheProcessesPage)
     MessageDialog::setAutoAnswer(true);
 }
 
+// A process's page on the Processes tab offers the pulse waveform only on a
+// machine whose laser has waveforms, up to that laser's largest; on a CO2
+// laser there is no "Wave" row.
+TEST_F(Scene, AProcessPageOffersTheWaveformOnlyForAWaveformLaser)
+{
+    scene();
+    const auto lasersOfTheMachine = [](const QString &type, const QString &power) {
+        QSqlQuery update(DBMain::inst().database());
+        update.prepare(QStringLiteral("UPDATE Machines SET LaserType = ? WHERE Name = 'Bench laser'"));
+        update.addBindValue(type.isEmpty() ? QString() : Table::stringPairListToXmlString({{type, power}}));
+        const bool done = update.exec();
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+        return done;
+    };
+    auto restored = qScopeGuard([&] { lasersOfTheMachine(QString(), QString()); });
+    struct Case {
+        const char *type, *power;
+        bool wave;
+    };
+    for (const Case &c : {Case{"Fiber", "30*JPT", true}, Case{"CO2", "60", false}}) {
+        SCOPED_TRACE(c.power);
+        ASSERT_TRUE(lasersOfTheMachine(QString::fromLatin1(c.type), QString::fromLatin1(c.power)));
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        ASSERT_TRUE(machine);
+        ASSERT_EQ(machine->anyLaserWaveform(), c.wave);
+        QQuickItem *dialog = openJobDialog();
+        ASSERT_TRUE(dialog);
+        ASSERT_EVENTUALLY(dialog->property("svgDocLoaded").toBool(), 10000);
+        dialog->setProperty("currentEditTab", 1);
+        QQuickItem *page = named("processesPage", dialog);
+        ASSERT_TRUE(page);
+        named("processList", page)->setProperty("currentIndex", 0);
+        QQuickItem *values = nullptr;
+        ASSERT_EVENTUALLY((values = named("processValues", page)) != nullptr && values->isVisible(), 5000);
+        QQuickItem *wave = named("waveRow", values);
+        ASSERT_TRUE(wave);
+        ASSERT_EVENTUALLY(wave->isVisible() == c.wave, 5000) << "the Wave row's visibility";
+        if (c.wave) {
+            EXPECT_GT(machine->maxWaveform(), 0);
+            EXPECT_EQ(wave->property("maximumValue").toInt(), machine->maxWaveform());
+            screenshot("process-page-waveform-laser");
+        }
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+        MessageDialog::setAutoAnswer(true);
+    }
+}
+
 // The machine tab: the editor's picture carries the laser tag and the table
 // size; under it the print history shows its column header and a row per
 // print, which opens on a click into the processes it printed with.
@@ -1455,6 +1505,63 @@ TEST_F(Scene, PreviewProcessListOpensAtTheTopOfItsFirstCard)
                                 << seen.y() << ".." << seen.bottom() << " card " << open.y() << ".." << open.bottom();
     EXPECT_TRUE(shown(name)) << "name " << rect(name).y() << " list " << seen.y() << ".." << seen.bottom();
     window().resize(1280, 860);
+}
+
+// In a small window, with a selection, the preview's tool panel is taller
+// than its place: it scrolls, a button above it jumps to its top and one below it to its end,
+// each bringing the first or the last of its fields into view.
+TEST_F(Scene, ThePreviewToolPanelScrollsByItsJumpButtons)
+{
+    window().resize(994, 560);
+    auto restored = qScopeGuard([] { window().resize(1280, 860); });
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 0);
+    QQuickItem *tools = nullptr;
+    ASSERT_EVENTUALLY((tools = named("previewTools", dialog)) != nullptr && tools->isVisible(), 5000);
+    // With a selection the panel also holds its position, size and angle.
+    QQuickItem *display = named("jobDisplay", dialog);
+    ASSERT_TRUE(display);
+    ASSERT_EVENTUALLY(dialog->property("svgDocLoaded").toBool(), 10000);
+    click(display);
+    QMetaObject::invokeMethod(display, "selectAllItems");
+    ASSERT_TRUE(display->property("info").value<QObject *>()->property("hasSelectedItems").toBool());
+    QTest::qWait(400); // the frame's size animation
+    screenshot("preview-tools-small-window");
+    ASSERT_TRUE(tools->property("contentScrolls").toBool()) << "the panel fits at this size: nothing to measure; "
+                                                            << tools->height();
+    QQuickItem *flick = named("toolsFlick", tools), *toTop = named("toolsToTop", tools),
+               *toBottom = named("toolsToBottom", tools);
+    ASSERT_TRUE(flick && toTop && toBottom);
+    ASSERT_TRUE(toTop->isVisible() && toBottom->isVisible());
+    const auto rect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto inView = [&](const char *name) {
+        QQuickItem *item = named(name, tools);
+        return item && item->isVisible() && rect(flick).adjusted(-1, -1, 1, 1).contains(rect(item));
+    };
+    // The lowest of the panel's fields that it holds now.
+    const char *last = nullptr;
+    for (const char *name : {"xField", "yField", "widthField", "heightField", "angleField", "topField", "rightField"})
+        if (QQuickItem *field = named(name, tools); field && field->isVisible())
+            last = name;
+    ASSERT_TRUE(last) << "the panel shows none of its fields";
+    ASSERT_TRUE(inView("editButton")) << "the panel does not start at its top";
+    EXPECT_FALSE(inView(last)) << "the panel's end (" << last << ") is in view before it scrolls";
+    click(toBottom);
+    ASSERT_EVENTUALLY(inView(last), 5000) << "the end button did not bring " << last << " into view";
+    EXPECT_FALSE(inView("editButton"));
+    EXPECT_DOUBLE_EQ(flick->property("contentY").toDouble(),
+                     flick->property("contentHeight").toDouble() - flick->height());
+    screenshot("preview-tools-at-their-end");
+    click(toTop);
+    ASSERT_EVENTUALLY(flick->property("contentY").toDouble() == 0.0, 5000) << "the top button did not go back";
+    EXPECT_TRUE(inView("editButton"));
+    EXPECT_FALSE(inView(last));
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QTest::keyClick(view(), Qt::Key_Escape); // the selection
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    MessageDialog::setAutoAnswer(true);
 }
 
 // The test grid's value sliders at the window's default size: every knob

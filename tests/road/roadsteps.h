@@ -131,6 +131,9 @@ bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corne
 // The selection turned by typing the angle into the tools panel, once the
 // editor holds it so.
 ::testing::AssertionResult turnByTheAngleField(JobManagerOperator &op, const OpenedEditor &e, double degrees);
+// A process card of the preview opened (shown with its details) by a click
+// on its header, where the card opens; one already open is left as it is.
+::testing::AssertionResult openProcessCard(JobManagerOperator &op, QQuickItem *card);
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

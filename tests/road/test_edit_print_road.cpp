@@ -920,7 +920,7 @@ void exportTunedJobSettings(JobManagerOperator &op, const QString &name, double 
     ASSERT_TRUE(openTheEditor(op, tunedId, editor));
     QQuickItem *first = nullptr;
     ASSERT_EVENTUALLY((first = findItem(editor.dialog, QStringLiteral("processItem"))) && first->isVisible(), 10000);
-    op.d.click(first);
+    ASSERT_TRUE(openProcessCard(op, first));
     QQuickItem *split = nullptr;
     ASSERT_EVENTUALLY((split = findItem(first, QStringLiteral("splitHairlinesButton"))) && split->isVisible() && split->isEnabled(),
                       5000);
@@ -3314,7 +3314,9 @@ TEST(EditPrintRoad, AStampChosenOnTheAdvancedTabIsEngravedWithItsShoulderAndFenc
 // The rotary attachment switched on on the Advanced tab, "3-Jaw Chuck"
 // chosen and a diameter typed: the machine is told the chuck and the
 // diameter (thousandths of an inch). A diameter above the machine's
-// largest is sent as the largest, and the operator is told so.
+// largest is sent as the largest, and the operator is told so. A diameter
+// so small that the chuck limits the cut's speed: the Processes tab shows
+// that limit, and the machine cuts at it.
 TEST(EditPrintRoad, ARotaryChuckAndDiameterChosenOnTheAdvancedTabAreWhatTheMachineGets)
 {
     ASSERT_EDIT_ROAD_READY();
@@ -3345,6 +3347,45 @@ TEST(EditPrintRoad, ARotaryChuckAndDiameterChosenOnTheAdvancedTabAreWhatTheMachi
         const bool told = RoadShared::dashboardOutput().mid(logged).contains("The input diameter is greater");
         EXPECT_EQ(told, diameter > largest) << "the operator told of a reduced diameter";
     }
+    // A thin rod in the chuck: the cut's speed row on the Processes tab ends
+    // at the chuck's limit and says why, and the machine cuts at that limit;
+    // the cut's own speed stays as it is stored.
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("rotaryDiameterRow"), QStringLiteral("0.1")));
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    ASSERT_EQ(processValue(editor, 1, QStringLiteral("processType")), QStringLiteral("2"));
+    const QString stored = processValue(editor, 1, QStringLiteral("vectorSpeed"));
+    QQuickItem *page = findItem(editor.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
+    ASSERT_TRUE(list);
+    QQuickItem *cutRow = nullptr;
+    ASSERT_EVENTUALLY((cutRow = findItem(list, QStringLiteral("processListRow1"))) && cutRow->isVisible(), 5000);
+    if (list->property("currentIndex").toInt() != 1)
+        op.d.click(RoadShared::standingStill(cutRow));
+    QQuickItem *speed = nullptr;
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 1 && (speed = processValueSlider(editor, QStringLiteral("Speed")))
+                          && speed->isVisible(),
+                      5000);
+    const double limit = speed->property("maximumValue").toDouble();
+    EXPECT_GE(limit, 1.0);
+    ASSERT_LT(limit, stored.toDouble()) << "the cut's speed row shows no limit of the chuck";
+    QQuickItem *speedRow = speed;
+    while (speedRow && !speedRow->property("errorToolTopMessage").isValid())
+        speedRow = speedRow->parentItem();
+    ASSERT_TRUE(speedRow);
+    EXPECT_EQ(speedRow->property("value").toDouble(), limit) << "the row shows another speed than the machine's";
+    EXPECT_TRUE(speedRow->property("errorToolTopMessage").toString().contains(QStringLiteral("rotary's maximum speed")))
+        << speedRow->property("errorToolTopMessage").toString().toStdString();
+    op.shot(QStringLiteral("rotary-thin-rod-cut-speed"));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("rotary-thin-rod"));
+    const QList<double> speeds = valuesIn(file, QStringLiteral("ZS([0-9.]+);"));
+    ASSERT_FALSE(speeds.isEmpty()) << "no pen speed";
+    for (double v : speeds)
+        EXPECT_EQ(v, limit) << "the machine's cut speed is not the limit the speed row shows";
+    EXPECT_EQ(processValue(editor, 1, QStringLiteral("vectorSpeed")), stored);
     op.d.closeAll();
 }
 

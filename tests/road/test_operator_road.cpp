@@ -2476,7 +2476,7 @@ TEST(OperatorRoad, AProcessSplitByHairlinesIsPrintedAsItsUndoStepsLeaveIt)
         std::vector<QQuickItem *> rows;
         // The engrave process with everything, first.
         ASSERT_EVENTUALLY((rows = processRows(editor)).size() >= 1, 10000);
-        op.d.click(rows.front());
+        ASSERT_TRUE(RoadSteps::openProcessCard(op, rows.front()));
         QQuickItem *split = nullptr;
         ASSERT_EVENTUALLY((split = findItem(rows.front(), QStringLiteral("splitHairlinesButton"))) && split->isVisible()
                               && split->isEnabled(),
@@ -5223,6 +5223,23 @@ bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corne
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     ::displayKey(op, e, key, modifiers);
+}
+::testing::AssertionResult openProcessCard(JobManagerOperator &op, QQuickItem *card)
+{
+    const auto open = [&] {
+        QQuickItem *details = card ? findItem(card, QStringLiteral("details")) : nullptr;
+        return details && details->isVisible();
+    };
+    if (!card)
+        return ::testing::AssertionFailure() << "no process card";
+    if (open())
+        return ::testing::AssertionSuccess();
+    // The header is the card as it stands closed; its name field takes no
+    // click until the card is open.
+    op.d.click(card);
+    if (!QTest::qWaitFor(open, 5000))
+        return ::testing::AssertionFailure() << "the process card did not open on a click";
+    return ::testing::AssertionSuccess();
 }
 std::vector<QByteArray> printOf(const QString &name, size_t before, int logged, size_t pages)
 {
