@@ -5,7 +5,9 @@ BasicListItem {
     id: material
     readonly property var laserMatch: colorSettings.match(/laserType="([0-9]+)"/)
     readonly property int laserType: laserMatch ? Number(laserMatch[1]) : -1
-    height: 75
+    // Taller where the summary shows a hatch process's patterns whole: as
+    // tall as that summary needs, at least 100.
+    height: summaries.showFullHatchSummary ? Math.max(100, Math.ceil(summaries.contentItem.childrenRect.height) + 6) : 75
     colorSettings: model ? (revision, String(model.dataAtIndex(listIndex, "ProcessSettings"))) : ""
     showImage: false
     knownLaserType: {
@@ -19,6 +21,7 @@ BasicListItem {
     Row {
         spacing: 10
         ProcessSummaryList {
+            id: summaries
             _xml: material.colorSettings
             itemModel: material.model
             constrainToMaxWidth: true

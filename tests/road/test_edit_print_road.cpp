@@ -2921,7 +2921,8 @@ TEST(EditPrintRoad, APositionTypedAndLeftWithoutEnterIsInTheSaveOrPrintThatFollo
 }
 
 // A hatch material of the galvo (the machine an earlier step of the road
-// added) opened with Edit in the Material Settings tab: the dialog's process
+// added) in the Material Settings tab: its row holds the summary of its
+// pattern whole; opened with Edit, the dialog's process
 // holds the material's stored pattern, not a default one, and Cancel leaves
 // the material as stored. (The dialog gave the process a default pattern,
 // spacing 0.001 in at full power, in place of the stored one.)
@@ -2951,6 +2952,23 @@ TEST(EditPrintRoad, AHatchMaterialOpenedInTheMaterialTabKeepsItsPattern)
     JobManagerOperator op;
     ListManager *lists = ListManager::inst();
     ASSERT_TRUE(chooseInTheTab(op, "tabArea_2", lists->materialsModel(), [lists] { lists->refreshMaterials(); }, materialId));
+    // Its row in the list holds the summary of its pattern whole.
+    QQuickItem *row = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!row && child->objectName() == QLatin1String("itemRow") && child->isVisible()
+                && child->property("name").toString() == QLatin1String("Steel fill"))
+                row = child;
+            search(child);
+        }
+    };
+    ASSERT_EVENTUALLY((search(jobManager()->view()->rootObject()), row != nullptr), 5000);
+    QQuickItem *summary = findItem(row, QStringLiteral("hatchSummary"));
+    ASSERT_TRUE(summary && summary->isVisible()) << "the row shows no pattern";
+    op.shot(QStringLiteral("hatch-material-row"));
+    const QRectF inRow = row->mapRectFromItem(summary, QRectF(0, 0, summary->width(), summary->height()));
+    EXPECT_GE(row->height(), 100.0);
+    EXPECT_LE(inRow.bottom(), row->height()) << "the pattern's summary runs out of its row";
     ASSERT_TRUE(editTheChosen(op, DialogTypes::DialogEditMaterialHatching));
     const auto shown = [] { return contextListValue("materials_processes", 0, QStringLiteral("hatches")); };
     ASSERT_EVENTUALLY(!shown().isEmpty(), 5000) << "the dialog holds no pattern";
