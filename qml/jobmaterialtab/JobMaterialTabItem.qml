@@ -2,6 +2,8 @@ import QtQuick 2.15
 import QmlDialogTypes 1.0
 import QmlModelTypes 1.0
 import "qrc:/subcomponents" as Lib
+import "qrc:/machinetab" as MachineTile
+import "qrc:/machinetab/machinecamera.js" as MachineCamera
 
 // One library tab: folder column, crumb trail, search and sort bar and the
 // item list, with the token that a dragged row carries.
@@ -38,24 +40,31 @@ Item {
         function onQmlTabChanged() { tab.cancelSelectMachine() }
     }
 
-    // The machine tile: a click shows the machine selector in place of the
-    // tile and the folder column until a machine is chosen.
-    Rectangle {
+    // The machine tile: the active machine with its picture, lasers, address
+    // and USB and camera state; a click shows the machine selector in place
+    // of the tile and the folder column until a machine is chosen.
+    MachineTile.MachineItem {
         id: machineTile
         objectName: "machineTile"
+        readonly property var active: typeof machs !== "undefined" && machs ? machs.activeMachine : null
         visible: !tab.selectingMachine
-        width: 200; height: 60
-        color: "#e8f1f8"
-        Column {
-            anchors.centerIn: parent
-            Text { text: typeof machs !== "undefined" && machs.activeMachine ? machs.activeMachine.name : ""; font.bold: true }
-            Text {
-                text: typeof machs === "undefined" || !machs.activeMachine ? ""
-                      : Number(machs.activeMachine.printingType) === 0 ? (machs.activeMachine.ipAddress || "")
-                      : (machs.activeMachine.printerName ? machs.activeMachine.printerName : "[" + qsTr("Select a Printer") + "]")
-            }
-        }
-        MouseArea { anchors.fill: parent; onClicked: tab.selectingMachine = true }
+        width: 200
+        title: active ? active.name : ""
+        bottomText: !active ? ""
+                    : Number(active.printingType) === 0 ? (active.ipAddress || "")
+                    : (active.printerName ? active.printerName : "[" + qsTr("Select a Printer") + "]")
+        image: active ? active.image : ""
+        laserType1: active ? active.laserType1 : ""
+        laserPower1: active ? active.laserPower1 : ""
+        laserType2: active ? active.laserType2 : ""
+        laserPower2: active ? active.laserPower2 : ""
+        showUsb: active !== null && active.usbConnected !== undefined && active.usbConnected === true
+        usbConnected: showUsb
+        usbBusy: active !== null && active.usbBusy !== undefined && active.usbBusy === true
+        isHidFamily: active !== null && active.isSorvek === 1
+        showCamera: active !== null && active.camEnabled === true
+        cameraConnected: MachineCamera.cameraConnected(active)
+        onClicked: tab.selectingMachine = true
     }
     Loader {
         active: tab.selectingMachine

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "machinecamera.js" as MachineCamera
 
 // The list of configured machines; its current row follows the list's.
 ListView {
@@ -11,16 +12,7 @@ ListView {
     currentIndex: machs.currentIndex
     onCurrentIndexChanged: machineChanged(currentIndex)
 
-    function cameraConnected() {
-        var active = machs.activeMachine
-        if (!active)
-            return false
-        if (active.isSorvekRpcMachine === 1)
-            return typeof vision_refactor !== "undefined" && vision_refactor !== null && vision_refactor.isConnected
-        if (active.isSorvek === 1)
-            return typeof sorvek_vision !== "undefined" && sorvek_vision !== null && sorvek_vision.isConnected
-        return false
-    }
+    function cameraConnected() { return MachineCamera.cameraConnected(machs.activeMachine) }
 
     delegate: MachineItem {
         // The machine objects' list may lag behind the model by a row.

@@ -589,18 +589,24 @@ TEST_F(Scene, AnEmptiedProcessIsDeletedFromItsRowOnTheProcessesPage)
 // A process's page on the Processes tab offers the pulse waveform only on a
 // machine whose laser has waveforms, up to that laser's largest; on a CO2
 // laser there is no "Wave" row.
+// The scene's machine given that laser (none for an empty type) and camera
+// as a machine row stores them, and read again as the program reads it.
+bool benchLaserWith(const QString &type, const QString &power, bool camera = false)
+{
+    QSqlQuery update(DBMain::inst().database());
+    update.prepare(QStringLiteral("UPDATE Machines SET LaserType = ?, CameraEnabled = ? WHERE Name = 'Bench laser'"));
+    update.addBindValue(type.isEmpty() ? QString() : Table::stringPairListToXmlString({{type, power}}));
+    update.addBindValue(camera ? 1 : 0);
+    const bool done = update.exec();
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    return done;
+}
+
 TEST_F(Scene, AProcessPageOffersTheWaveformOnlyForAWaveformLaser)
 {
     scene();
-    const auto lasersOfTheMachine = [](const QString &type, const QString &power) {
-        QSqlQuery update(DBMain::inst().database());
-        update.prepare(QStringLiteral("UPDATE Machines SET LaserType = ? WHERE Name = 'Bench laser'"));
-        update.addBindValue(type.isEmpty() ? QString() : Table::stringPairListToXmlString({{type, power}}));
-        const bool done = update.exec();
-        window().updateMachineList();
-        Machines::inst().setCurrentIndex(0, true, false);
-        return done;
-    };
+    const auto lasersOfTheMachine = [](const QString &type, const QString &power) { return benchLaserWith(type, power); };
     auto restored = qScopeGuard([&] { lasersOfTheMachine(QString(), QString()); });
     struct Case {
         const char *type, *power;
@@ -634,6 +640,43 @@ TEST_F(Scene, AProcessPageOffersTheWaveformOnlyForAWaveformLaser)
         ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
         MessageDialog::setAutoAnswer(true);
     }
+}
+
+// The machine tile above a library's folders shows the active machine as
+// its row in the machine list does: its picture, name and address, its
+// laser, and its camera's state where it has one.
+TEST_F(Scene, TheMachineTileShowsTheActiveMachine)
+{
+    scene();
+    auto restored = qScopeGuard([] { benchLaserWith(QString(), QString()); });
+    ASSERT_TRUE(benchLaserWith(QStringLiteral("CO2"), QStringLiteral("60"), true));
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    ASSERT_TRUE(machine && machine->camEnabled());
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 1);
+    QQuickItem *tile = nullptr;
+    ASSERT_EVENTUALLY((tile = named("machineTile")) != nullptr && tile->isVisible(), 5000);
+    EXPECT_EQ(tile->property("title").toString(), "Bench laser");
+    EXPECT_EQ(tile->property("bottomText").toString(), "127.0.0.1");
+    EXPECT_EQ(tile->property("image").toString(), machine->image());
+    EXPECT_TRUE(machine->image().startsWith("qrc:/machines/")) << machine->image().toStdString();
+    QQuickItem *tags = named("powerTags", tile);
+    ASSERT_TRUE(tags);
+    QStringList tagTexts;
+    for (QQuickItem *tag : tags->childItems())
+        if (tag->isVisible() && tag->property("tagText").isValid())
+            tagTexts << tag->property("tagText").toString();
+    ASSERT_EQ(tagTexts.size(), 1) << tagTexts.join(", ").toStdString();
+    EXPECT_TRUE(tagTexts.first().startsWith("60")) << tagTexts.first().toStdString();
+    QQuickItem *camera = named("cameraIcon", tile);
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->isVisible()) << "the tile shows no camera state";
+    EXPECT_FALSE(tile->property("cameraConnected").toBool());
+    EXPECT_FALSE(named("usbIcon", tile)->isVisible()) << "a network machine shows a USB state";
+    screenshot("machine-tile");
+    ASSERT_TRUE(benchLaserWith(QString(), QString()));
+    ASSERT_EVENTUALLY(!named("cameraIcon", tile)->isVisible(), 5000) << "the camera state stays without a camera";
 }
 
 // The machine tab: the editor's picture carries the laser tag and the table
