@@ -2953,16 +2953,8 @@ TEST(EditPrintRoad, AHatchMaterialOpenedInTheMaterialTabKeepsItsPattern)
     ListManager *lists = ListManager::inst();
     ASSERT_TRUE(chooseInTheTab(op, "tabArea_2", lists->materialsModel(), [lists] { lists->refreshMaterials(); }, materialId));
     // Its row in the list holds the summary of its pattern whole.
-    QQuickItem *row = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!row && child->objectName() == QLatin1String("itemRow") && child->isVisible()
-                && child->property("name").toString() == QLatin1String("Steel fill"))
-                row = child;
-            search(child);
-        }
-    };
-    ASSERT_EVENTUALLY((search(jobManager()->view()->rootObject()), row != nullptr), 5000);
+    QQuickItem *row = shownWithText(jobManager()->view()->rootObject(), QStringLiteral("itemRow"), QStringLiteral("Steel fill"));
+    ASSERT_TRUE(row) << "the material's row is not shown";
     QQuickItem *summary = findItem(row, QStringLiteral("hatchSummary"));
     ASSERT_TRUE(summary && summary->isVisible()) << "the row shows no pattern";
     op.shot(QStringLiteral("hatch-material-row"));
