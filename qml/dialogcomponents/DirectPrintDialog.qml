@@ -55,8 +55,9 @@ DialogTemplate {
         }
         MachineItemSmall {
             objectName: "directPrintMachine"
-            title: root.machine ? root.machine.name : ""
-            bottomText: root.driverText !== "" ? root.driverText : qsTr("No driver selected")
+            name: root.machine ? root.machine.name : ""
+            type: root.machine ? root.machine.type : -1
+            driver: root.driverText !== "" ? root.driverText : qsTr("No driver selected")
         }
         TalvexText {
             id: uploadLabel

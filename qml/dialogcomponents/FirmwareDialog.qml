@@ -75,8 +75,9 @@ DialogTemplate {
         TalvexText { text: qsTr("Current Machine") + ":"; color: colors.talvexBlue; pointSize: Global.fontSizeHeader }
         MachineItemSmall {
             objectName: "firmwareMachine"
-            title: dialog.machine ? dialog.machine.name : ""
-            bottomText: dialog.connectionText !== "" ? dialog.connectionText : qsTr("No driver selected")
+            name: dialog.machine ? dialog.machine.name : ""
+            type: dialog.machine ? dialog.machine.type : -1
+            driver: dialog.connectionText !== "" ? dialog.connectionText : qsTr("No driver selected")
         }
         TalvexText { text: dialog.uploadFileLabel; color: colors.talvexBlue; pointSize: Global.fontSizeHeader }
         TalvexBrowseLocation {

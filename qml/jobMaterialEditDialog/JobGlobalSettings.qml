@@ -11,23 +11,49 @@ Column {
                                                       || !!machine.isOrvath) : false
     property int autoFocus: 0
     property int autoFocusType: 0
-    property alias resolution: resolutionRow.text
+    // The job's resolution as stored ("rasterResolution"); the slider shows
+    // it and writes the operator's choice back.
+    property string resolution: ""
     property alias rasterOrder: directionBox.checked
     readonly property var resolutions: machine && machine.standardResolutions ? machine.standardResolutions(machine.type) : []
+    readonly property real minimumResolution: machine && machine.minimumAcceptedResolution
+                                              ? machine.minimumAcceptedResolution(machine.type) : 0
+    readonly property real maximumResolution: machine && machine.maximumAcceptedResolution
+                                              ? machine.maximumAcceptedResolution(machine.type) : 0
+    readonly property bool freeResolution: machine && machine.acceptsNonStandardResolutions
+                                           ? machine.acceptsNonStandardResolutions(machine.type) : false
+
+    function showResolution_() {
+        var v = Number(resolution)
+        if (resolution !== "" && !isNaN(v) && v > 0 && v !== resolutionRow.value)
+            resolutionRow.setValue(v)
+    }
+    onResolutionChanged: showResolution_()
+    Component.onCompleted: showResolution_()
 
     spacing: 2
 
     // Where the title and the switch do not fit side by side (a narrow panel,
     // a long language), the title stands on a line of its own above.
     readonly property string focusTitle: qsTr("Auto Focus")
+    readonly property string resolutionTitle: qsTr("Resolution")
     readonly property real titleColumnWidth: Math.max(Math.ceil(focusTitleMetrics.advanceWidth) + 1,
-                                                      resolutionRow.titleRectWidth_Natural)
+                                                      Math.ceil(resolutionTitleMetrics.advanceWidth) + 1)
     readonly property bool focusTitleAbove: !focusRow.showDropdown
                                             && titleColumnWidth + 10 + focusRow.naturalChildWidth > width
+    // The resolution's slider (110) with its value beside it, then the
+    // direction button.
+    readonly property real resolutionControlWidth: 110 + 8 + resolutionRow.textInputWidth
+    readonly property bool resolutionTitleAbove: titleColumnWidth + 10 + resolutionControlWidth + 10 + 22 > width
     TextMetrics {
         id: focusTitleMetrics
         font: focusRow.titleFont
         text: root.focusTitle
+    }
+    TextMetrics {
+        id: resolutionTitleMetrics
+        font: resolutionRow.titleFont
+        text: root.resolutionTitle
     }
     TalvexText {
         objectName: "autoFocusTitleAbove"
@@ -50,18 +76,35 @@ Column {
     }
     Binding { target: focusRow; property: "autoFocusOn"; value: root.autoFocus !== 0 }
     Binding { target: focusRow; property: "autoFocusType"; value: root.autoFocusType }
+    TalvexText {
+        objectName: "resolutionTitleAbove"
+        visible: root.showResolution && root.resolutionTitleAbove
+        text: root.resolutionTitle
+        color: resolutionRow.titleColor
+        pointSize: Global.fontSizeHeader
+    }
     Row {
         visible: root.showResolution
         spacing: 10
-        PropertyRow_TextInput {
+        // A slider over the machine's resolutions, 110 wide with the value
+        // beside it; a number field as well where the machine takes any
+        // resolution in its range. Where the title leaves it less room, the
+        // title stands above.
+        PropertyRow_SliderInput {
             id: resolutionRow
             objectName: "resolutionRow"
-            // The field gives way where a long title leaves less room.
-            width: Math.max(titleRectWidth + 60, Math.min(110 + titleRectWidth + 10, root.width - 22 - 10))
+            width: Math.max(0, Math.min(titleRectWidth + 10 + root.resolutionControlWidth, root.width - 22 - 10))
             height: 22
-            title: qsTr("Resolution")
-            titleRectWidth: root.titleColumnWidth
-            validator: IntValidator { bottom: 1; top: 10000 }
+            title: root.resolutionTitleAbove ? "" : root.resolutionTitle
+            titleRectWidth: root.resolutionTitleAbove ? 0 : root.titleColumnWidth
+            standardValues: root.resolutions.length > 0 ? root.resolutions : [root.minimumResolution, root.maximumResolution]
+            minimumValue: root.minimumResolution
+            maximumValue: root.maximumResolution
+            showTextInput: root.freeResolution
+            onValueChanged: {
+                if (control.hasSetValue && value > 0 && String(value) !== root.resolution)
+                    root.resolution = String(value)
+            }
         }
         ImageCheckBox {
             id: directionBox

@@ -75,6 +75,7 @@ CItem {
 
     SnapSlider {
         id: slider
+        objectName: "slider"
         anchors.left: parent.left
         anchors.right: valueArea.left
         anchors.rightMargin: 8

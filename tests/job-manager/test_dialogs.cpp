@@ -688,6 +688,58 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// The two upload dialogs of the machine tab show the machine they send to
+// as the operator knows it: its model's picture, its name, its model and
+// its address.
+TEST(JobManagerUploads, UploadDialogsShowTheMachineTheySendTo)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    window().manager()->setAdvancedMode(true);
+    const auto restore = qScopeGuard([&] {
+        window().manager()->setAdvancedMode(false);
+        d.closeAll();
+    });
+    Machines &machines = Machines::inst();
+    for (int i = 0; i < machines.count(); ++i)
+        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
+            machines.setCurrentIndex(i, true, false);
+    const std::shared_ptr<Machine> machine = machines.currentMachine();
+    ASSERT_TRUE(machine && machine->name() == QLatin1String("Shop laser"));
+    showTab(0);
+    struct Case {
+        const char *button, *title, *item;
+    };
+    for (const Case &c : {Case{"firmwareButton", "Upload Firmware", "firmwareMachine"},
+                          Case{"printFileButton", "Upload Print File", "directPrintMachine"}}) {
+        SCOPED_TRACE(c.button);
+        clickNamed(d, c.button);
+        ASSERT_EVENTUALLY(d.area(false)->isVisible() && d.area(false)->property("title").toString() == c.title, 5000)
+            << d.area(false)->property("title").toString().toStdString();
+        QQuickItem *item = nullptr;
+        ASSERT_EVENTUALLY((item = named(c.item, d.area(false))) && item->isVisible(), 5000);
+        auto shown = [&](const char *name) {
+            QQuickItem *part = named(name, item);
+            return part && part->isVisible() ? part : nullptr;
+        };
+        ASSERT_TRUE(shown("machineName") && shown("machineType") && shown("machineDriver") && shown("machinePicture"));
+        EXPECT_EQ(shown("machineName")->property("text").toString(), "Shop laser");
+        EXPECT_EQ(shown("machineType")->property("text").toString(), Machine::typeTextFromType(Machine::SORVEK_32_R7));
+        EXPECT_EQ(shown("machineDriver")->property("text").toString(), "127.0.0.1");
+        QQuickItem *picture = shown("machinePicture");
+        EXPECT_EQ(picture->property("source").toUrl().toString(), machine->image());
+        ASSERT_EVENTUALLY(picture->property("status").toInt() == 1, 5000) << "the picture does not load"; // Image.Ready
+        // Everything stands inside the dialog, above its buttons.
+        const QRectF area = d.area(false)->mapRectToScene(QRectF(0, 0, d.area(false)->width(), d.area(false)->height()));
+        EXPECT_TRUE(area.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))));
+        d.screenshot(QStringLiteral("dialogs"), QStringLiteral("upload-machine-%1").arg(QLatin1String(c.item)));
+        d.closeAll();
+    }
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
 // The hatch list's "Hatch Angle Array" opens the frame's array dialog over
 // the material dialog; its Save appends the patterns to that list.
 TEST(JobManagerHatching, AngleArrayOfAHatchListAppendsItsPatterns)

@@ -35,6 +35,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJSValue>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -379,7 +380,28 @@ TEST(EditPrintRoad, JobSettingsTypedInTheDialogAreWhatTheMachineGets)
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("resolutionRow"), QString::number(chosen)));
+    // The resolution is a slider over the machine's resolutions, its marks
+    // evenly spaced: the operator clicks the chosen one's mark.
+    {
+        QQuickItem *row = visibleRow(editor, QStringLiteral("resolutionRow"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->property("value").toInt(), defaultResolution);
+        QQuickItem *slider = findItem(row, QStringLiteral("slider"));
+        ASSERT_TRUE(slider && slider->isVisible());
+        EXPECT_FALSE(row->property("showTextInput").toBool()) << "this machine takes its own resolutions only";
+        QList<int> marks;
+        QVariant array = slider->property("acceptableValueArray");
+        if (array.userType() == qMetaTypeId<QJSValue>())
+            array = array.value<QJSValue>().toVariant();
+        for (const QVariant &v : array.value<QVariantList>())
+            marks << v.toInt();
+        const QList<int> offered = Machine::standardResolutions(Machine::SORVEK_32_R7);
+        ASSERT_EQ(marks, offered);
+        const double knob = slider->property("handleSize").toDouble();
+        const double x = knob / 2 + offered.indexOf(chosen) * (slider->width() - knob) / (offered.size() - 1);
+        op.d.clickAt(slider, QPointF(x, slider->height() / 2));
+        ASSERT_EVENTUALLY(row->property("value").toInt() == chosen, 5000) << row->property("value").toInt();
+    }
     QQuickItem *direction = visibleRow(editor, QStringLiteral("directionBox"));
     ASSERT_TRUE(direction);
     const bool upwards = !direction->property("checked").toBool();

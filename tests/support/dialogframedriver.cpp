@@ -162,6 +162,11 @@ QStringList DialogFrameDriver::deadButtons(const DialogCase &c, QQuickItem *dial
 
 void DialogFrameDriver::click(QQuickItem *item) const
 {
+    clickAt(item, QPointF(-1, -1));
+}
+
+void DialogFrameDriver::clickAt(QQuickItem *item, const QPointF &point) const
+{
     // A dialog just closed or asked for is put in or taken out on the
     // frame's next turn: until then the frame still covers the window and
     // takes the click, as the operator sees it still there.
@@ -172,7 +177,8 @@ void DialogFrameDriver::click(QQuickItem *item) const
     item = settledOnScreen(target.data());
     if (!item)
         return;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF local = point.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : point;
+    const QPointF centre = item->mapToScene(local);
     // The pointer moves there first, as a real one does, so that what it
     // leaves knows: a button pressed with no hover before stays hovered once
     // the pointer has gone, and its tool tip then shows over a dialog opened

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -66,6 +67,8 @@ public:
     // once it stands where the window draws it (settledOnScreen); none when
     // it went meanwhile.
     void click(QQuickItem *item) const;
+    // The same at a point of the item (in its own coordinates).
+    void clickAt(QQuickItem *item, const QPointF &point) const;
     void escape() const;
     // Saves what the window shows under test-artifacts/<area>/<name>.png; the path.
     QString screenshot(const QString &folder, const QString &name) const;
