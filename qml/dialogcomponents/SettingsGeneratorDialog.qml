@@ -72,7 +72,9 @@ DialogTemplate {
     property bool supportsHatch: machine ? machine.supportsHatchingProcesses : true
     property bool autofocusAllowed: machine ? !(machine.isQuorvi || machine.isPazu) : true
     property real minFocus: machine ? machine.minTableFocus(machineType) : 0
-    property real maxFocus: machine ? machine.maxTableFocus(machineType, machine.currentTableSize, false) : 5
+    // A table-top model (as the machine reports itself) has less travel.
+    property real maxFocus: machine ? machine.maxTableFocus(machineType, machine.currentTableSize,
+                                                            !!machine.rpcCapabilities.isTableTop) : 5
     property var standardResolutions: machine ? machine.standardResolutions(machineType) : [75, 150, 300, 600, 1200]
     property real minResolution: machine ? machine.minimumAcceptedResolution(machineType) : 50
     property real maxResolution: machine ? machine.maximumAcceptedResolution(machineType) : 1200

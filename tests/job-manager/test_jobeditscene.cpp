@@ -19,6 +19,7 @@
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
+#include "common/machine-control/machines/machinerpclink.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "common/machinelistaccess.h"
@@ -42,6 +43,8 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/fakecontroller/fakemachinehandler.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/ownquery.h"
 
@@ -1666,6 +1669,96 @@ TEST_F(Scene, TestGridSliderKnobsAreWhole)
     }
     EXPECT_GE(measured, 2); // the two "Min" knobs
     window().resize(1280, 860);
+}
+
+// The test grid's thickness reaches as far as the machine's table travels:
+// a table-top model (as its controller reports itself) travels less than
+// the same model on its stand. The operator picks the thickness as the X
+// axis and types a thickness between the two limits as its maximum.
+TEST_F(Scene, TheTestGridsThicknessEndsAtTheTravelOfATableTopModel)
+{
+    scene();
+    const QSizeF table = Machine::defaultTableSizeFromType(Machine::SORVEK_DUMO_24_24);
+    const double onStand = Machine::maxTableFocus(Machine::SORVEK_DUMO_24_24, table, false),
+                 tableTop = Machine::maxTableFocus(Machine::SORVEK_DUMO_24_24, table, true);
+    ASSERT_LT(tableTop, onStand);
+    const double between = (tableTop + onStand) / 2;
+    struct Case {
+        const char *name, *address;
+        talvex::machinerpc::MachineModel::type reported;
+        bool isTableTop;
+    };
+    const Case cases[] = {{"Dumo on its stand", "127.0.0.92", talvex::machinerpc::MachineModel::DUMO_24_24, false},
+                          {"Dumo table-top", "127.0.0.93", talvex::machinerpc::MachineModel::DUMO_24_24_TT, true}};
+    Machines &machines = Machines::inst();
+    const auto restored = qScopeGuard([&] {
+        QSqlQuery(DBMain::inst().database()).exec(QStringLiteral("DELETE FROM Machines WHERE Name LIKE 'Dumo %'"));
+        window().updateMachineList();
+        machines.setCurrentIndex(0, true, false);
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        talvex::test::FakeController controller;
+        controller.machine().update([&](talvex::test::FakeMachineState &state) { state.machineType = c.reported; });
+        ASSERT_TRUE(controller.start(c.address, 9191)) << "cannot listen on " << c.address << ":9191";
+        addRow(DBMain::inst().machineTable(), {{"Name", c.name},
+                                               {"Type", int(Machine::SORVEK_DUMO_24_24)},
+                                               {"IPAddress", c.address}});
+        window().updateMachineList();
+        for (int i = 0; i < machines.count(); ++i)
+            if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String(c.name))
+                machines.setCurrentIndex(i, true, false);
+        std::shared_ptr<Machine> machine = machines.currentMachine();
+        ASSERT_TRUE(machine && machine->name() == QLatin1String(c.name));
+        // The program connects to the machine it selects (its application
+        // object does that on a selection; this scene has none); the machine
+        // tells what it is once its link is up.
+        ASSERT_TRUE(machine->rpcManager());
+        machine->rpcManager()->setActive(true);
+        ASSERT_EVENTUALLY(controller.callCount("getMachineType") > 0, 20000);
+        ASSERT_EVENTUALLY(machines.currentMachine()->rpcCapabilities().isTableTop() == c.isTableTop, 10000);
+
+        QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                                  Q_ARG(QVariant, QVariant()));
+        ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+        QQuickItem *dialog = primaryDialog();
+        QTest::qWait(400); // the frame's size animation
+        QQuickItem *box = named("xBox", dialog);
+        ASSERT_TRUE(box);
+        click(box);
+        auto *popup = box->property("popup").value<QObject *>();
+        ASSERT_TRUE(popup);
+        ASSERT_EVENTUALLY(popup->property("opened").toBool(), 5000);
+        QQuickItem *thickness = nullptr;
+        std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!thickness && child->isVisible() && child->inherits("QQuickAbstractButton")
+                    && child->property("text").toString() == QLatin1String("Thickness"))
+                    thickness = child;
+                search(child);
+            }
+        };
+        search(popup->property("contentItem").value<QQuickItem *>());
+        ASSERT_TRUE(thickness) << "the X axis offers no thickness";
+        click(thickness);
+        ASSERT_EVENTUALLY(box->property("currentText").toString() == QLatin1String("Thickness"), 5000);
+        QQuickItem *max = named("xMax", dialog), *field = nullptr;
+        ASSERT_TRUE(max);
+        for (QQuickItem *child : max->childItems())
+            if (child->inherits("QQuickTextField") && child->isVisible())
+                field = child;
+        ASSERT_TRUE(field);
+        click(field);
+        QTest::keySequence(view(), QKeySequence::SelectAll);
+        for (const QChar ch : QString::number(between, 'f', 1))
+            QTest::keyClick(view(), ch.toLatin1());
+        ASSERT_EVENTUALLY(field->property("text").toString() == QString::number(between, 'f', 1), 5000);
+        EXPECT_EQ(field->property("acceptableInput").toBool(), !c.isTableTop)
+            << "a thickness of " << between << " on a machine that travels " << (c.isTableTop ? tableTop : onStand);
+        screenshot(QStringLiteral("test-grid-thickness-%1").arg(c.isTableTop ? "table-top" : "on-stand"));
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    }
 }
 
 // The dashboard removes the job that is open in the job edit dialog (it trims
