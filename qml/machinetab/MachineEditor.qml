@@ -284,11 +284,17 @@ Item {
             }
             Label { text: qsTr("IP Address"); visible: editor.printerType === 0; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             TextField {
+                id: ipField
                 objectName: "ipField"
                 visible: editor.printerType === 0
                 text: editor.printerIP
-                validator: RegularExpressionValidator { regularExpression: /[0-9a-fA-F:\.]*/ }
+                // What may be typed; the whole address is checked apart, and
+                // an address of the wrong shape shows in red.
+                validator: ipCheck.inputValidation
+                readonly property bool addressValid: ipCheck.isValidText
+                color: text === "" || addressValid ? palette.text : colors.talvexRed
                 onTextEdited: { editor.printerIP = text; editor.markChanged() }
+                Sub.IpAddressValidation { id: ipCheck; text: ipField.text }
             }
             Label { text: qsTr("Print Driver"); visible: editor.printerType === 1; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             ComboBox {

@@ -740,6 +740,44 @@ TEST(JobManagerUploads, UploadDialogsShowTheMachineTheySendTo)
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// The machine editor's address field takes what an address is typed with
+// and shows an address of the wrong shape in red; the operator's Cancel
+// puts the stored one back.
+TEST(JobManagerMachineTab, TheAddressFieldTakesAddressCharactersAndShowsAWrongShape)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    Machines &machines = Machines::inst();
+    for (int i = 0; i < machines.count(); ++i)
+        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
+            machines.setCurrentIndex(i, true, false);
+    showTab(0);
+    QQuickItem *field = nullptr;
+    ASSERT_EVENTUALLY((field = named("ipField")) && field->isVisible(), 5000);
+    const QColor red = contextObject("colors")->property("talvexRed").value<QColor>();
+    struct Case {
+        const char *typed, *shown;
+        bool valid;
+    };
+    for (const Case &c : {Case{"127.0.0", "127.0.0", false}, Case{"127.0.0.x5", "127.0.0.5", true},
+                          Case{"fe80::1", "801", false}, Case{"10.1.2.3", "10.1.2.3", true}}) {
+        SCOPED_TRACE(c.typed);
+        // Typed over what the field holds, as the operator does.
+        d.click(field);
+        QTest::keySequence(window().view(), QKeySequence::SelectAll);
+        for (const char *ch = c.typed; *ch; ++ch)
+            QTest::keyClick(window().view(), *ch);
+        EXPECT_EQ(field->property("text").toString(), c.shown);
+        ASSERT_EVENTUALLY(field->property("addressValid").toBool() == c.valid, 2000);
+        EXPECT_EQ(field->property("color").value<QColor>() == red, !c.valid);
+        if (!c.valid && QLatin1String(c.typed) == QLatin1String("127.0.0"))
+            d.screenshot(QStringLiteral("dialogs"), QStringLiteral("machine-address-wrong-shape"));
+    }
+    clickNamed(d, "cancelButton");
+    ASSERT_EVENTUALLY(field->property("text").toString() == QLatin1String("127.0.0.1"), 5000);
+    EXPECT_EQ(machines.currentMachine()->ipAddress(), "127.0.0.1");
+}
+
 // The hatch list's "Hatch Angle Array" opens the frame's array dialog over
 // the material dialog; its Save appends the patterns to that list.
 TEST(JobManagerHatching, AngleArrayOfAHatchListAppendsItsPatterns)
