@@ -72,6 +72,15 @@ Item {
         color: "white"
     }
 
+    // A click on an empty place of the dialog (its title bar included) takes
+    // the keyboard focus from the field being typed into, as a click beside
+    // a field ends the typing in it anywhere else.
+    MouseAreaFocus {
+        objectName: "dialogFocusArea"
+        anchors.fill: parent
+        focusObject: root
+    }
+
     Item {
         id: header
         width: parent.width

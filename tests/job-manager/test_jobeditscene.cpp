@@ -818,6 +818,62 @@ TEST_F(Scene, AutoFocusIsASwitchOnAMachineWithoutThePlunger)
     EXPECT_EQ(globalRow->property("autoFocus").toInt(), before);
 }
 
+// A click on an empty place of a dialog ends the typing in its field: in
+// the job edit dialog on its title bar and beside its folder choices, in the
+// test grid dialog (whose fields are plain ones) beside its grid's values.
+TEST_F(Scene, AClickOnAnEmptyPlaceOfADialogEndsTheTyping)
+{
+    QQuickItem *dialog = openJobDialog();
+    ASSERT_TRUE(dialog);
+    QQuickItem *nameRow = named("nameField", dialog), *subfolders = named("subfolderCombo", dialog);
+    ASSERT_TRUE(nameRow && subfolders);
+    QQuickItem *name = nullptr;
+    std::function<void(QQuickItem *)> input = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!name && child->inherits("QQuickTextInput"))
+                name = child;
+            input(child);
+        }
+    };
+    input(nameRow);
+    ASSERT_TRUE(name) << "the name row has no input";
+    QQuickItem *area = named("primaryArea");
+    ASSERT_TRUE(area);
+    const QRectF border = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+    const QRectF beside = subfolders->mapRectToScene(QRectF(0, 0, subfolders->width(), subfolders->height()));
+    const QPoint places[] = {QPoint(int(border.center().x()), int(border.top() + 20)),
+                             QPoint(int(std::min(beside.right() + 60, border.right() - 20)), int(beside.center().y()))};
+    for (const QPoint &place : places) {
+        SCOPED_TRACE(place.x());
+        click(name);
+        ASSERT_EVENTUALLY(name->hasActiveFocus(), 2000);
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, place);
+        ASSERT_EVENTUALLY(!name->hasActiveFocus(), 2000) << "the name field keeps the typing";
+        EXPECT_TRUE(primaryDialog() == dialog) << "the click closed the dialog";
+    }
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    MessageDialog::setAutoAnswer(true);
+
+    // The test grid's name field (a plain field of the dialog), with a click
+    // beside the grid's properties.
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    QTest::qWait(400); // the frame's size animation
+    QQuickItem *grid = primaryDialog();
+    QQuickItem *gridName = named("nameField", grid), *columns = named("columnsField", grid);
+    ASSERT_TRUE(gridName && columns);
+    click(gridName);
+    ASSERT_EVENTUALLY(gridName->hasActiveFocus(), 2000);
+    const QRectF c = columns->mapRectToScene(QRectF(0, 0, columns->width(), columns->height()));
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(int(c.right() + 3), int(c.center().y())));
+    ASSERT_EVENTUALLY(!gridName->hasActiveFocus(), 2000) << "the test grid's name field keeps the typing";
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+}
+
 // Escape in the editor deselects; Escape with unsaved changes asks, and the
 // operator's "Cancel" keeps the dialog; "Discard" closes it without storing.
 TEST_F(Scene, EscapeDeselectsAndNeverDropsChangesSilently)
