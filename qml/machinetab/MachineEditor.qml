@@ -43,7 +43,10 @@ Item {
     readonly property var tableSizeOptions: machs.tableSizeOptionsFromType(machineType)
     readonly property bool showsSerialNumber: machs.isSorvek(machineType) || machs.isK5(machineType) || isRpcType
     readonly property bool showsCameraSwitch: machineType === typeSorvek32R7 || machineType === typeSorvek40R7
-    readonly property bool canSave: machineName !== "" && (symbolValid(laserPower1) || symbolValid(laserPower2))
+    // The name as stored: another machine's name cannot be taken.
+    property string storedName: ""
+    readonly property bool nameTaken: machineName !== storedName && machs.machineHasName(machineName)
+    readonly property bool canSave: machineName !== "" && !nameTaken && (symbolValid(laserPower1) || symbolValid(laserPower2))
     readonly property var laserKinds: {
         var kinds = []
         if (!isDualSource || co2Available) {
@@ -138,6 +141,7 @@ Item {
         machineId = Number(row.get("ID"))
         machineName = "-->"
         machineName = rowText(row, "Name")
+        storedName = machineName
         serialNumber = "-->"
         serialNumber = rowText(row, "SerialNumber")
         machineType = Number(row.get("Type"))

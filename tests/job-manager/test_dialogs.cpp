@@ -35,6 +35,7 @@
 #include <QWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -776,6 +777,55 @@ TEST(JobManagerMachineTab, TheAddressFieldTakesAddressCharactersAndShowsAWrongSh
     clickNamed(d, "cancelButton");
     ASSERT_EVENTUALLY(field->property("text").toString() == QLatin1String("127.0.0.1"), 5000);
     EXPECT_EQ(machines.currentMachine()->ipAddress(), "127.0.0.1");
+}
+
+// A machine cannot be renamed to the name of another: Save stays off and
+// its mark says why; its own name, or a free one, can be saved.
+TEST(JobManagerMachineTab, AMachineCannotTakeTheNameOfAnother)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    Machines &machines = Machines::inst();
+    addRow(DBMain::inst().machineTable(), {{"Name", "Second laser"},
+                                           {"Type", int(Machine::SORVEK_32_R7)},
+                                           {"IPAddress", "127.0.0.2"}});
+    window().updateMachineList();
+    const auto restore = qScopeGuard([&] {
+        QSqlQuery(DBMain::inst().database()).exec(QStringLiteral("DELETE FROM Machines WHERE Name LIKE 'Second laser%'"));
+        window().updateMachineList();
+    });
+    for (int i = 0; i < machines.count(); ++i)
+        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
+            machines.setCurrentIndex(i, true, false);
+    showTab(0);
+    QQuickItem *field = nullptr;
+    ASSERT_EVENTUALLY((field = named("nameField")) && field->isVisible(), 5000);
+    ASSERT_EVENTUALLY(named("machineEditor") != nullptr, 5000);
+    struct Case {
+        const char *typed;
+        bool saves;
+    };
+    for (const Case &c : {Case{"Second laser", false}, Case{"Second laser 2", true}, Case{"Shop laser", true}}) {
+        SCOPED_TRACE(c.typed);
+        d.click(field);
+        QTest::keySequence(window().view(), QKeySequence::SelectAll);
+        for (const char *ch = c.typed; *ch; ++ch)
+            QTest::keyClick(window().view(), *ch);
+        ASSERT_EQ(field->property("text").toString(), c.typed);
+        QQuickItem *save = named("saveButton", named("machineEditor"));
+        ASSERT_TRUE(save && save->isVisible());
+        EXPECT_EQ(save->isEnabled(), c.saves);
+        if (!c.saves) {
+            QQuickItem *mark = named("saveError", named("machineEditor"));
+            ASSERT_TRUE(mark);
+            EXPECT_TRUE(mark->isVisible());
+            d.screenshot(QStringLiteral("dialogs"), QStringLiteral("machine-name-taken"));
+        }
+    }
+    clickNamed(d, "cancelButton");
+    ASSERT_EVENTUALLY(field->property("text").toString() == QLatin1String("Shop laser"), 5000);
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(), "SELECT COUNT(*) FROM Machines WHERE Name = 'Second laser';"),
+              "1");
 }
 
 // The hatch list's "Hatch Angle Array" opens the frame's array dialog over
