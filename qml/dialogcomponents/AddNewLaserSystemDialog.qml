@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/dialogcomponents"
+import "qrc:/machinetab"
 import "qrc:/subcomponents" as Sub
 
 // The wizard that adds a laser system: a machine found on the network in
@@ -28,6 +29,9 @@ DialogTemplate {
     readonly property bool nextEnabled: currentPage ? currentPage.canProceed : false
     readonly property bool previousEnabled: stack.depth > 1
     property bool searching: false
+    // Bumped on every write into the default item: QML does not re-read
+    // item.get() when the item changes, so bindings read it through value().
+    property int itemRevision: 0
     // The machines found on the network (the job manager's list; none elsewhere).
     readonly property var discovered: typeof mdnsModel !== "undefined" ? mdnsModel : null
 
@@ -36,11 +40,31 @@ DialogTemplate {
                                           SORVEK_KELTO: 6, SORVEK_DUMO: 7, SORVEK_GALVO: 8, SORVEK_TARVO: 9, SORVEK_LIRRA: 10 })
     readonly property int invalidMachine: -1
 
-    function loaded(data) { machs.resetDefaultItem(); stack.clear(); stack.push(networkPage); searching = true; searchTimer.restart() }
-    function cancel() { machs.resetDefaultItem() }
+    function loaded(data) { machs.resetDefaultItem(); ++itemRevision; stack.clear(); stack.push(networkPage); searching = true; searchTimer.restart() }
+    function cancel() { machs.resetDefaultItem(); ++itemRevision }
     function save() { return machs.requestDatabaseAddFromQml() }
     function next() { if (currentPage) currentPage.next() }
     function previous() { if (stack.depth > 1) stack.pop() }
+
+    // ---- the default item ------------------------------------------------------
+    function value(name) { return itemRevision >= 0 ? item.get(name) : undefined }
+    function setValue(name, v) { item.set(name, v); ++itemRevision }
+    function setTableSizeIndex(type, index) { machs.setTableSizeIndexForItem(item, type, index); ++itemRevision }
+
+    // ---- what a model asks for on the connection page ---------------------------
+    function showsSerialNumber(type) { return machs.isSorvek(type) || machs.isK5(type) || machs.isSorvekRpcMachine(type) }
+    function offersCamera(type) { return type === 10 || type === 11 } // SORVEK_32_R7, SORVEK_40_R7
+    function hasFieldSizeChoice(type) { return machs.tableSizeOptionsFromType(type).length > 1 }
+    // A table size (inches) in the display unit: width x height and the unit.
+    function fieldSizeText(size) {
+        return +(size.width * unitHandler.unitMultiply).toFixed(2) + " x "
+               + +(size.height * unitHandler.unitMultiply).toFixed(2) + " " + unitHandler.unitShortText
+    }
+    function fieldSizeTexts(type) { return machs.tableSizeOptionsFromType(type).map(fieldSizeText) }
+    // The table size the default item holds, the model's default when it holds none.
+    function chosenFieldSize(type) {
+        return itemRevision >= 0 ? machs.getTableSizeForItem(item, machs.defaultTableSizeFromType(type)) : Qt.size(0, 0)
+    }
 
     // ---- series and models --------------------------------------------------
     function seriesChoices() {
@@ -126,14 +150,14 @@ DialogTemplate {
             console.warn("No laser selected, cannot proceed")
             return false
         }
-        item.set("LaserType_1", co2 ? manager.co2String() : (fiber ? manager.fiberString() : manager.blueString()))
-        item.set("LaserPower_1", co2 ? choices.co2 : (fiber ? choices.fiber : (choices.blue !== undefined ? choices.blue : "")))
+        setValue("LaserType_1", co2 ? manager.co2String() : (fiber ? manager.fiberString() : manager.blueString()))
+        setValue("LaserPower_1", co2 ? choices.co2 : (fiber ? choices.fiber : (choices.blue !== undefined ? choices.blue : "")))
         if (machs.typeAllowsDualSource(type)) {
-            item.set("LaserType_2", fiber ? manager.fiberString() : (blue ? manager.blueString() : ""))
-            item.set("LaserPower_2", fiber ? choices.fiber : (blue ? choices.blue : ""))
+            setValue("LaserType_2", fiber ? manager.fiberString() : (blue ? manager.blueString() : ""))
+            setValue("LaserPower_2", fiber ? choices.fiber : (blue ? choices.blue : ""))
         } else {
-            item.set("LaserType_2", "")
-            item.set("LaserPower_2", "")
+            setValue("LaserType_2", "")
+            setValue("LaserPower_2", "")
         }
         return true
     }
@@ -141,7 +165,7 @@ DialogTemplate {
     // ---- a machine found on the network --------------------------------------
     function applyDiscovered(found) {
         var type = discovered.mdnsStringToMachineType(found.machineType)
-        item.set("Type", type)
+        setValue("Type", type)
         var lasers = []
         var texts = [found.laserType1, found.laserType2]
         for (var i = 0; i < texts.length; ++i) {
@@ -151,26 +175,26 @@ DialogTemplate {
         }
         var order = [manager.co2String(), manager.fiberString(), manager.blueString()]
         lasers.sort(function (a, b) { return order.indexOf(a.type) - order.indexOf(b.type) })
-        item.set("LaserType_1", lasers.length > 0 ? lasers[0].type : manager.co2String())
-        item.set("LaserPower_1", lasers.length > 0 ? lasers[0].power : "0")
+        setValue("LaserType_1", lasers.length > 0 ? lasers[0].type : manager.co2String())
+        setValue("LaserPower_1", lasers.length > 0 ? lasers[0].power : "0")
         if (machs.typeAllowsDualSource(type)) {
-            item.set("LaserType_2", lasers.length > 1 ? lasers[1].type : manager.fiberString())
-            item.set("LaserPower_2", lasers.length > 1 ? lasers[1].power : "0")
+            setValue("LaserType_2", lasers.length > 1 ? lasers[1].type : manager.fiberString())
+            setValue("LaserPower_2", lasers.length > 1 ? lasers[1].power : "0")
         }
-        item.set("PrintingType", 0)
-        item.set("IPAddress", found.ipAddress)
-        item.set("IPAddressAlternative", manager.ipv6Enabled ? found.ipAddressAlternative : "")
-        item.set("PrinterName", "")
-        item.set("SerialNumber", found.serialNumber)
-        item.set("Name", found.name)
-        item.set("CameraEnabled", 1)
-        item.set("TableSize", machs.getTableSizeStringForDatabase(found.fieldSize))
+        setValue("PrintingType", 0)
+        setValue("IPAddress", found.ipAddress)
+        setValue("IPAddressAlternative", manager.ipv6Enabled ? found.ipAddressAlternative : "")
+        setValue("PrinterName", "")
+        setValue("SerialNumber", found.serialNumber)
+        setValue("Name", found.name)
+        setValue("CameraEnabled", 1)
+        setValue("TableSize", machs.getTableSizeStringForDatabase(found.fieldSize))
         stack.push(namePage)
     }
 
     // The frame saves (and closes) the dialog on request.
     function finish(name) {
-        item.set("Name", name)
+        setValue("Name", name)
         requestSave()
         if (discovered)
             discovered.updateModelDelayed(100)
@@ -192,11 +216,39 @@ DialogTemplate {
                 spacing: 6
                 Label { text: qsTr("Systems on your network") + ":" }
                 Repeater {
+                    id: cards
                     model: dialog.discovered
                     delegate: Button {
+                        id: card
                         objectName: "discoveredMachine_" + index
-                        text: _name_ + "  " + _ipAddress_ + (manager.ipv6Enabled ? "  " + _ipAddressAlternative_ : "")
-                        icon.source: machs.imageFromType(dialog.discovered.mdnsStringToMachineType(_machineType_))
+                        width: parent.width
+                        readonly property var lasers: [_laserType1_, _laserType2_]
+                        contentItem: Row {
+                            spacing: 10
+                            Image {
+                                objectName: "discoveredMachinePicture"
+                                width: 72
+                                height: 54
+                                fillMode: Image.PreserveAspectFit
+                                source: machs.imageFromType(dialog.discovered.mdnsStringToMachineType(_machineType_))
+                            }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 2
+                                Label { objectName: "discoveredMachineName"; font.bold: true; text: _name_ }
+                                Label { objectName: "discoveredMachineAddress"; text: _ipAddress_ }
+                                Label {
+                                    objectName: "discoveredMachineAlternativeAddress"
+                                    visible: manager.ipv6Enabled && _ipAddressAlternative_ !== ""
+                                    text: _ipAddressAlternative_
+                                }
+                                PowerTagList {
+                                    objectName: "discoveredMachineLasers"
+                                    types: card.lasers.map(function (l) { return dialog.discovered.mdnsStringToLaserType(l) })
+                                    powers: card.lasers.map(function (l) { return dialog.discovered.mdnsStringToLaserWattage(l) })
+                                }
+                            }
+                        }
                         onClicked: dialog.applyDiscovered({ name: _name_, ipAddress: _ipAddress_,
                                                             ipAddressAlternative: _ipAddressAlternative_,
                                                             machineType: _machineType_, laserType1: _laserType1_,
@@ -207,7 +259,7 @@ DialogTemplate {
                 BusyIndicator { visible: dialog.searching; running: visible }
                 Label { visible: dialog.searching; text: qsTr("Searching for systems on your network") + "..." }
                 Label {
-                    visible: !dialog.searching && (!dialog.discovered || dialog.discovered.rowCount() === 0)
+                    visible: !dialog.searching && cards.count === 0
                     text: qsTr("No laser systems found on your network!") + "\n"
                           + qsTr("Make sure the engraver is turned on, plugged in via ethernet or USB, and has the latest firmware.") + "\n"
                           + qsTr("This feature does not work for the following types of engravers") + ":\n"
@@ -227,7 +279,7 @@ DialogTemplate {
             objectName: "seriesPage"
             canProceed: models.selectedItemValue !== dialog.invalidMachine
             onNextButtonClicked: {
-                dialog.item.set("Type", models.selectedItemValue)
+                dialog.setValue("Type", models.selectedItemValue)
                 stack.push(laserPage, { machineType: models.selectedItemValue })
             }
             Column {
@@ -298,18 +350,18 @@ DialogTemplate {
             property int machineType: -1
             property bool byDriver: false
             readonly property bool isRpc: machs.isSorvekRpcMachine(machineType)
-            readonly property bool showSerial: machs.isSorvek(machineType) || machs.isK5(machineType) || isRpc
-            readonly property bool showCamera: machineType === 10 || machineType === 11
-            readonly property bool showFieldSize: machs.tableSizeOptionsFromType(machineType).length > 1
+            readonly property bool showSerial: dialog.showsSerialNumber(machineType)
+            readonly property bool showCamera: dialog.offersCamera(machineType)
+            readonly property bool showFieldSize: dialog.hasFieldSizeChoice(machineType)
             canProceed: byDriver ? printers.currentIndex > 0 : (ip.text !== "" && ip.acceptableInput)
             onNextButtonClicked: {
-                dialog.item.set("PrintingType", byDriver ? 1 : 0)
-                dialog.item.set("IPAddress", ip.text)
-                dialog.item.set("PrinterName", byDriver ? printers.currentText : "")
-                dialog.item.set("SerialNumber", serial.text)
-                dialog.item.set("CameraEnabled", showCamera && camera.checked ? 1 : 0)
+                dialog.setValue("PrintingType", byDriver ? 1 : 0)
+                dialog.setValue("IPAddress", ip.text)
+                dialog.setValue("PrinterName", byDriver ? printers.currentText : "")
+                dialog.setValue("SerialNumber", serial.text)
+                dialog.setValue("CameraEnabled", showCamera && camera.checked ? 1 : 0)
                 if (showFieldSize)
-                    machs.setTableSizeIndexForItem(dialog.item, machineType, fieldSize.currentIndex)
+                    dialog.setTableSizeIndex(machineType, fieldSize.currentIndex)
                 stack.push(namePage)
             }
             Column {
@@ -346,13 +398,12 @@ DialogTemplate {
                                   + qsTr("This is NOT the serial number printed on the back of the machine.")
                 }
                 CheckBox { id: camera; objectName: "cameraInstalledBox"; visible: cp.showCamera; text: qsTr("Pexo System Installed"); checked: Number(dialog.item.get("CameraEnabled")) === 1 }
+                Label { visible: cp.showFieldSize; text: qsTr("Field Size") }
                 ComboBox {
                     id: fieldSize
                     objectName: "fieldSizeChoice"
                     visible: cp.showFieldSize
-                    model: machs.tableSizeOptionsFromType(cp.machineType).map(function (s) {
-                        return +(s.width * unitHandler.unitMultiply).toFixed(2) + " x "
-                               + +(s.height * unitHandler.unitMultiply).toFixed(2) + " " + unitHandler.unitShortText })
+                    model: dialog.fieldSizeTexts(cp.machineType)
                 }
             }
         }
@@ -379,21 +430,62 @@ DialogTemplate {
                     text: nameField.text === "" ? qsTr("The laser system must be given a name")
                                                 : (machs.machineHasName(nameField.text) ? qsTr("The laser system name must be unique") : "")
                 }
-                Image { width: 120; height: 90; fillMode: Image.PreserveAspectFit; source: machs.imageFromType(Number(dialog.item.get("Type"))) }
-                Label { text: machs.typeTextFromType(Number(dialog.item.get("Type"))) }
-                Label { text: qsTr("%1 Laser").arg(dialog.item.get("LaserType_1")) + ": " + machs.laserFriendlyName(dialog.item.get("LaserPower_1")) }
-                Label {
-                    visible: dialog.item.get("LaserType_2") !== ""
-                    text: qsTr("%1 Laser").arg(dialog.item.get("LaserType_2")) + ": " + machs.laserFriendlyName(dialog.item.get("LaserPower_2"))
-                }
-                Label { text: Number(dialog.item.get("PrintingType")) === 0 ? dialog.item.get("IPAddress") : qsTr("Print Driver") + " " + dialog.item.get("PrinterName") }
-                Button {
-                    visible: manager.ipv6Enabled && dialog.item.get("IPAddressAlternative") !== ""
-                    text: qsTr("Use %1 instead").arg(dialog.item.get("IPAddressAlternative"))
-                    onClicked: {
-                        var a = dialog.item.get("IPAddress")
-                        dialog.item.set("IPAddress", dialog.item.get("IPAddressAlternative"))
-                        dialog.item.set("IPAddressAlternative", a)
+                Row {
+                    id: summary
+                    objectName: "laserSystemSummary"
+                    width: parent.width
+                    spacing: 10
+                    readonly property int machineType: Number(dialog.value("Type"))
+                    Image {
+                        objectName: "summaryPicture"
+                        width: 120
+                        height: 90
+                        fillMode: Image.PreserveAspectFit
+                        source: machs.imageFromType(summary.machineType)
+                    }
+                    Column {
+                        width: parent.width - 130
+                        spacing: 4
+                        Label { objectName: "summaryModel"; font.bold: true; text: machs.typeTextFromType(summary.machineType) }
+                        Label {
+                            objectName: "summaryLaser1"
+                            text: qsTr("%1 Laser").arg(dialog.value("LaserType_1")) + ": " + machs.laserFriendlyName(dialog.value("LaserPower_1"))
+                        }
+                        Label {
+                            objectName: "summaryLaser2"
+                            visible: dialog.value("LaserType_2") !== ""
+                            text: qsTr("%1 Laser").arg(dialog.value("LaserType_2")) + ": " + machs.laserFriendlyName(dialog.value("LaserPower_2"))
+                        }
+                        Label {
+                            objectName: "summaryConnection"
+                            text: Number(dialog.value("PrintingType")) === 0 ? dialog.value("IPAddress")
+                                                                            : qsTr("Print Driver") + " " + dialog.value("PrinterName")
+                        }
+                        Button {
+                            objectName: "useAlternativeAddressButton"
+                            visible: manager.ipv6Enabled && dialog.value("IPAddressAlternative") !== ""
+                            text: qsTr("Use %1 instead").arg(dialog.value("IPAddressAlternative"))
+                            onClicked: {
+                                var a = dialog.value("IPAddress")
+                                dialog.setValue("IPAddress", dialog.value("IPAddressAlternative"))
+                                dialog.setValue("IPAddressAlternative", a)
+                            }
+                        }
+                        Label {
+                            objectName: "summarySerialNumber"
+                            visible: dialog.showsSerialNumber(summary.machineType)
+                            text: qsTr("Serial Number") + ": " + dialog.value("SerialNumber")
+                        }
+                        Label {
+                            objectName: "summaryFieldSize"
+                            visible: dialog.hasFieldSizeChoice(summary.machineType)
+                            text: visible ? qsTr("Field Size") + ": " + dialog.fieldSizeText(dialog.chosenFieldSize(summary.machineType)) : ""
+                        }
+                        Label {
+                            objectName: "summaryCamera"
+                            visible: dialog.offersCamera(summary.machineType) && Number(dialog.value("CameraEnabled")) === 1
+                            text: qsTr("Pexo System Installed")
+                        }
                     }
                 }
             }

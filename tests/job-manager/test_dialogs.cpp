@@ -10,11 +10,14 @@
 #include "common/dialogtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machinelist/mdnsinfomodel.h"
+#include "common/machine-control/mdns/mdnsclient.h"
 #include "common/machine-control/serial/k5.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "tests/common/database/databasetestutil.h"
+#include "tests/common/machine-control/mdns/mdnstestpackets.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
@@ -22,6 +25,7 @@
 #include "tests/support/textfit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QDialog>
 #include <QGuiApplication>
@@ -32,13 +36,17 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QSet>
+#include <QSizeF>
 #include <QWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
 
 #include <iostream>
 
@@ -321,6 +329,66 @@ void typeInto(DialogFrameDriver &d, const char *name, const QString &text)
     EXPECT_EQ(field->property("text").toString(), text) << name;
 }
 
+// The wizard's pages slide in: controls are clicked once they stand still.
+void wizardSettled()
+{
+    QQuickItem *stack = named("addLaserStack");
+    if (stack)
+        QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000);
+}
+
+void waitForPage(const char *name)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named(name) && named(name)->isVisible(); }, 5000)) << name;
+    wizardSettled();
+}
+
+// The first shown choice button below `from` whose object name starts with
+// the prefix, "Not Installed" (value 0) and the "Other" drop-down left out.
+QQuickItem *firstChoice(QQuickItem *from, const QString &prefix)
+{
+    for (QQuickItem *child : from->childItems()) {
+        const QString name = child->objectName();
+        if (name.startsWith(prefix) && name != prefix + "other" && name != prefix + "0" && child->isVisible())
+            return child;
+        if (QQuickItem *found = firstChoice(child, prefix))
+            return found;
+    }
+    return nullptr;
+}
+
+// The texts a person sees below an item (shown text items), in tree order.
+QStringList shownTexts(QQuickItem *from)
+{
+    QStringList texts;
+    if (!from || !from->isVisible() || from->opacity() == 0)
+        return texts;
+    if (from->inherits("QQuickText") && !from->property("text").toString().isEmpty())
+        texts << from->property("text").toString();
+    for (QQuickItem *child : from->childItems())
+        texts << shownTexts(child);
+    return texts;
+}
+
+// A "debug.ini" with these lines, read from the working folder, for as long
+// as the object lives; the folder is the test's own.
+class DebugIni
+{
+public:
+    explicit DebugIni(const QByteArray &lines) : m_previous(QDir::currentPath())
+    {
+        QFile file(m_dir.filePath(QStringLiteral("debug.ini")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size());
+        file.close();
+        EXPECT_TRUE(QDir::setCurrent(m_dir.path()));
+    }
+    ~DebugIni() { QDir::setCurrent(m_previous); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
 } // namespace
 
 // The machine tab's "Camera System" opens the calibration dialog; each
@@ -395,12 +463,7 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
     LogCapture log;
     showTab(0);
     const int before = Machines::inst().count();
-    // The wizard's pages slide in: controls are clicked once they stand still.
-    auto settled = [] {
-        QQuickItem *stack = named("addLaserStack");
-        if (stack)
-            QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000);
-    };
+    auto settled = wizardSettled;
     clickNamed(d, "addButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
     d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-01-network"));
@@ -411,19 +474,8 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
     ASSERT_EVENTUALLY(named("laserPage") && named("laserPage")->isVisible(), 5000);
     d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-03-lasers"));
     // The first CO2 laser offered.
-    QQuickItem *laser = nullptr;
-    std::function<void(QQuickItem *)> firstLaser = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (laser)
-                return;
-            const QString name = child->objectName();
-            if (name.startsWith("co2Choice_") && name != "co2Choice_other" && name != "co2Choice_0" && child->isVisible())
-                laser = child;
-            firstLaser(child);
-        }
-    };
     settled();
-    firstLaser(named("laserPage"));
+    QQuickItem *laser = firstChoice(named("laserPage"), "co2Choice_");
     ASSERT_TRUE(laser);
     d.click(laser);
     ASSERT_EVENTUALLY(named("connectionPage") && named("connectionPage")->isVisible(), 5000);
@@ -435,6 +487,10 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
     const QString name = QStringLiteral("Clicked Laser");
     settled(); typeInto(d, "laserSystemNameField", name);
     d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-05-name"));
+    // The summary of what was chosen: a networked model with one table size
+    // and no camera shows its serial number, no field size, no camera line.
+    const QStringList summary = shownTexts(named("laserSystemSummary"));
+    EXPECT_EQ(summary, QStringList({"Sorvek Tarvo 24", "CO2 Laser: 40 Watts", "127.0.0.1", "Serial Number: 4711"}));
     EXPECT_EQ(d.area(false)->property("nextText").toString(), "Finish");
     settled(); clickAreaButton(d, false, "nextButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
@@ -442,6 +498,198 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
     EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
                              "SELECT Type || '|' || IPAddress || '|' || SerialNumber FROM Machines WHERE Name = 'Clicked Laser';"),
               "27|127.0.0.1|4711");
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+namespace {
+
+// A model chosen by hand whose connection page asks for more than the
+// address, the answers given there, and what the name page and the stored
+// row show of them.
+struct SummaryCase
+{
+    const char *name;
+    QStringList series;        // series buttons clicked (the "Other" drop-down, then its entry)
+    const char *model;         // model button (the page goes on at once)
+    QStringList lasers;        // laser page buttons clicked, in order
+    const char *serial;
+    bool camera;               // "Pexo System Installed" switched on
+    int fieldSizeIndex;        // field-size option chosen, -1: no choice offered
+    QStringList summary;       // the summary's shown texts
+    QString stored;            // Type|SerialNumber|CameraEnabled
+    QSizeF tableSize;          // stored table size, when a choice is offered
+};
+
+void PrintTo(const SummaryCase &c, std::ostream *out) { *out << c.name; }
+
+std::vector<SummaryCase> summaryCases()
+{
+    return {
+        {"CameraModel", {"seriesChoice_other", "seriesChoice_0"}, "modelChoice_11", {"co2Choice_", "fiberChoice_0"},
+         "R7-0815", true, -1,
+         {"Sorvek R7 40", "CO2 Laser: 30 Watts", "127.0.0.1", "Serial Number: R7-0815", "Pexo System Installed"},
+         "11|R7-0815|1", QSizeF()},
+        {"FieldSizeModel", {"seriesChoice_8"}, "modelChoice_24", {"fiberChoice_"}, "K700-12", false, 1,
+         {"Sorvek Galvo K700", "Fiber Laser: 30 Watts (Waveform)", "127.0.0.1", "Serial Number: K700-12",
+          "Field Size: 6 x 6 in."},
+         "24|K700-12|0", QSizeF(6, 6)},
+    };
+}
+
+class JobManagerAddMachineSummary : public ::testing::TestWithParam<SummaryCase>
+{
+};
+
+} // namespace
+
+// The name page sums up the connection page's answers for the models that
+// ask for them: the serial number typed, the camera switched on, the field
+// size chosen, each as that page showed it; Finish stores them.
+TEST_P(JobManagerAddMachineSummary, NamePageShowsTheConnectionAnswers)
+{
+    const SummaryCase &c = GetParam();
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    showTab(0);
+    const QString shot = QStringLiteral("addmachine-summary-") + QString::fromLatin1(c.name).toLower();
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    wizardSettled(); clickNamed(d, "addManuallyButton");
+    // Drop-down entries open in the window's overlay, outside the dialog.
+    for (const QString &button : c.series) {
+        wizardSettled();
+        clickNamed(d, button.toLatin1().constData(), window().view()->contentItem());
+    }
+    wizardSettled(); clickNamed(d, c.model);
+    waitForPage("laserPage");
+    for (const QString &laser : c.lasers) {
+        QQuickItem *button = laser.endsWith('_') ? firstChoice(named("laserPage"), laser) : named(laser.toLatin1().constData(), named("laserPage"));
+        ASSERT_TRUE(button) << laser.toStdString();
+        d.click(button);
+    }
+    waitForPage("connectionPage");
+    typeInto(d, "ipAddressField", "127.0.0.1");
+    typeInto(d, "serialNumberField", c.serial);
+    QQuickItem *camera = named("cameraInstalledBox");
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->isVisible(), c.camera);
+    if (c.camera && !camera->property("checked").toBool())
+        clickNamed(d, "cameraInstalledBox");
+    QQuickItem *fieldSize = named("fieldSizeChoice");
+    ASSERT_TRUE(fieldSize);
+    EXPECT_EQ(fieldSize->isVisible(), c.fieldSizeIndex >= 0);
+    if (c.fieldSizeIndex >= 0) {
+        // The options as the operator reads them; the model's default first.
+        EXPECT_EQ(fieldSize->property("model").toStringList(), QStringList({"4 x 4 in.", "6 x 6 in."}));
+        EXPECT_EQ(fieldSize->property("currentIndex").toInt(), 0);
+        clickNamed(d, "fieldSizeChoice");
+        for (int i = 0; i < c.fieldSizeIndex; ++i)
+            QTest::keyClick(window().view(), Qt::Key_Down);
+        QTest::keyClick(window().view(), Qt::Key_Return);
+        ASSERT_EVENTUALLY(fieldSize->property("currentIndex").toInt() == c.fieldSizeIndex, 5000);
+    }
+    d.screenshot(QStringLiteral("dialogs"), shot + "-1-connection");
+    clickAreaButton(d, false, "nextButton");
+    waitForPage("namePage");
+    const QString name = QStringLiteral("Summary ") + c.name;
+    typeInto(d, "laserSystemNameField", name);
+    EXPECT_EQ(shownTexts(named("laserSystemSummary")), c.summary);
+    EXPECT_TRUE(placementProblems(named("laserSystemSummary")).isEmpty())
+        << placementProblems(named("laserSystemSummary")).join("\n").toStdString();
+    d.screenshot(QStringLiteral("dialogs"), shot + "-2-name");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    const QString where = " FROM Machines WHERE Name = '" + name + "';";
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(), "SELECT Type, SerialNumber, CameraEnabled" + where),
+              c.stored);
+    if (c.fieldSizeIndex >= 0)
+        EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(), "SELECT TableSize" + where),
+                  Machine::getTableSizeStringForDatabase(c.tableSize));
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, JobManagerAddMachineSummary, ::testing::ValuesIn(summaryCases()),
+                         [](const ::testing::TestParamInfo<SummaryCase> &info) { return std::string(info.param.name); });
+
+// A machine that answers the network search gets a card with its name, its
+// addresses, its picture and its lasers; a click on it leads to the name
+// page, where "Use ... instead" swaps the address with the alternative one.
+// Finish stores the swapped addresses, and the card goes at the list's next
+// update, its serial number now being configured.
+TEST(JobManagerAddMachine, DiscoveredMachineCardAndAddressSwap)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    const DebugIni ipv6("[General]\nenable_ipv6=true\n");
+    auto *mdns = qobject_cast<MdnsInfoModel *>(contextObject("mdnsModel"));
+    ASSERT_TRUE(mdns);
+    using namespace MdnsTestPackets;
+    const std::vector<uint8_t> answer =
+        response({ptr("Bench Vanta")}, {srv(9191)},
+                 {txt({"serial_number=VT-2024", "machine_type=VANTA_24_24", "laser_type_1=JPT_30W_EXT_TYPE_E",
+                       "laser_type_2=TALVEX_MODEL_A", "ipv6=::1", "field_width=24", "field_height=24"})});
+    sockaddr_in from {};
+    from.sin_family = AF_INET;
+    from.sin_port = htons(5353);
+    inet_pton(AF_INET, "127.0.0.24", &from.sin_addr);
+    mdns->client().handleDatagram(reinterpret_cast<const sockaddr *>(&from), sizeof from, answer.data(), answer.size());
+    mdns->updateModel();
+    ASSERT_EQ(mdns->rowCount(), 1);
+
+    showTab(0);
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    wizardSettled();
+    QQuickItem *card = nullptr;
+    ASSERT_EVENTUALLY((card = named("discoveredMachine_0")) && card->isVisible(), 5000);
+    // The CO2 laser first, as the list orders it; a tag per laser.
+    EXPECT_EQ(shownTexts(card), QStringList({"Bench Vanta", "127.0.0.24", "::1", "40 Watt", "30 Watt <u>*</u>"}));
+    EXPECT_EQ(named("discoveredMachinePicture", card)->property("source").toString(),
+              Machines::imageFromType(Machine::SORVEK_VANTA_24));
+    QQuickItem *content = card->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(placementProblems(content).isEmpty()) << placementProblems(content).join("\n").toStdString();
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-discovered-1-card"));
+
+    clickNamed(d, "discoveredMachine_0");
+    waitForPage("namePage");
+    QQuickItem *summary = named("laserSystemSummary");
+    QQuickItem *swap = named("useAlternativeAddressButton", summary);
+    ASSERT_TRUE(summary && swap);
+    // A model without a camera shows no camera line although the card's
+    // machine is stored with its camera on; one table size: no field size.
+    EXPECT_EQ(shownTexts(named("summaryModel", summary)) + shownTexts(named("summaryLaser1", summary))
+                  + shownTexts(named("summaryLaser2", summary)) + shownTexts(named("summaryConnection", summary))
+                  + shownTexts(named("summarySerialNumber", summary)),
+              QStringList({"Sorvek Vanta 24", "CO2 Laser: 40 Watts", "Fiber Laser: 30 Watts (Waveform, Extended)",
+                           "127.0.0.24", "Serial Number: VT-2024"}));
+    EXPECT_FALSE(named("summaryCamera", summary)->isVisible());
+    EXPECT_FALSE(named("summaryFieldSize", summary)->isVisible());
+    EXPECT_TRUE(swap->isVisible());
+    EXPECT_EQ(swap->property("text").toString(), "Use ::1 instead");
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-discovered-2-name"));
+
+    clickNamed(d, "useAlternativeAddressButton", summary);
+    EXPECT_EQ(named("summaryConnection", summary)->property("text").toString(), "::1");
+    EXPECT_EQ(swap->property("text").toString(), "Use 127.0.0.24 instead");
+    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-discovered-3-swapped"));
+
+    EXPECT_EQ(named("laserSystemNameField")->property("text").toString(), "Bench Vanta");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                             "SELECT Type, IPAddress, SerialNumber FROM Machines WHERE Name = 'Bench Vanta';"),
+              "18|::1|VT-2024");
+    const Machine *added = Machines::inst().activeMachine();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->name(), "Bench Vanta");
+    EXPECT_EQ(QStringList({added->laserType1(), added->laserPower1(), added->laserType2(), added->laserPower2()}),
+              QStringList({"CO2", "40", "Fiber", "30*JPT_"}));
+    ASSERT_EVENTUALLY(mdns->rowCount() == 0, 5000);
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }

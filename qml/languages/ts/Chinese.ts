@@ -127,6 +127,10 @@
             <translation>已安裝 Pexo 系統</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>場域大小</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>為此雷射系統命名</translation>
         </message>

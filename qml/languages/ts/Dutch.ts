@@ -127,6 +127,10 @@
             <translation>Pexo-systeem geïnstalleerd</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Veldgrootte</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Geef dit lasersysteem een naam</translation>
         </message>

@@ -127,6 +127,10 @@
             <translation>Système Pexo installé</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Taille du champ</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Donnez un nom à ce système laser</translation>
         </message>

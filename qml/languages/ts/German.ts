@@ -127,6 +127,10 @@
             <translation>Pexo-System installiert</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Feldgröße</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Geben Sie diesem Lasersystem einen Namen</translation>
         </message>

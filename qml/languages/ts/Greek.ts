@@ -127,6 +127,10 @@
             <translation>Εγκατεστημένο σύστημα Pexo</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Μέγεθος πεδίου</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Δώστε όνομα σε αυτό το σύστημα λέιζερ</translation>
         </message>

@@ -127,6 +127,10 @@
             <translation>Sistem Pexo terpasang</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Ukuran bidang</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Beri nama sistem laser ini</translation>
         </message>

@@ -127,6 +127,10 @@
             <translation>Sistema Pexo installato</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Dimensione del campo</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Dai un nome a questo sistema laser</translation>
         </message>

@@ -127,6 +127,10 @@
             <translation>Pexoシステム搭載</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>フィールドサイズ</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>このレーザーシステムに名前を付けてください</translation>
         </message>

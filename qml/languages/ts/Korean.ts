@@ -127,6 +127,10 @@
             <translation>Pexo 시스템 설치됨</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>필드 크기</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>이 레이저 시스템의 이름을 지정하세요</translation>
         </message>

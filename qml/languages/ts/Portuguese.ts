@@ -127,6 +127,10 @@
             <translation>Sistema Pexo instalado</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Tamanho do campo</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Dê um nome a este sistema a laser</translation>
         </message>

@@ -127,6 +127,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Field Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation type="unfinished" />
         </message>

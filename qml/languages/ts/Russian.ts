@@ -127,6 +127,10 @@
             <translation>Установлена система Pexo</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Размер поля</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Дайте имя этой лазерной системе</translation>
         </message>

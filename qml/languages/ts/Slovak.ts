@@ -127,6 +127,10 @@
             <translation>Systém Pexo nainštalovaný</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Veľkosť poľa</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Pomenujte tento laserový systém</translation>
         </message>

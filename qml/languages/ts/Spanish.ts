@@ -127,6 +127,10 @@
             <translation>Sistema Pexo instalado</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Tamaño del campo</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Asigne un nombre a este sistema láser</translation>
         </message>

@@ -127,6 +127,10 @@
             <translation>Pexo-system installerat</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Fältstorlek</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Ge lasersystemet ett namn</translation>
         </message>

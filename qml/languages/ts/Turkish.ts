@@ -127,6 +127,10 @@
             <translation>Pexo sistemi kurulu</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Alan boyutu</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Bu lazer sistemine bir ad verin</translation>
         </message>

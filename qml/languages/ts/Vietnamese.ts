@@ -127,6 +127,10 @@
             <translation>Đã lắp hệ thống Pexo</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>Kích thước vùng</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>Đặt tên cho hệ thống laser này</translation>
         </message>

@@ -127,6 +127,10 @@
             <translation>»Pexo System Installed«</translation>
         </message>
         <message>
+            <source>Field Size</source>
+            <translation>»Field Size«</translation>
+        </message>
+        <message>
             <source>Give this laser system a name</source>
             <translation>»Give this laser system a name«</translation>
         </message>
