@@ -353,7 +353,7 @@ DialogTemplate {
             readonly property bool showSerial: dialog.showsSerialNumber(machineType)
             readonly property bool showCamera: dialog.offersCamera(machineType)
             readonly property bool showFieldSize: dialog.hasFieldSizeChoice(machineType)
-            canProceed: byDriver ? printers.currentIndex > 0 : (ip.text !== "" && ip.acceptableInput)
+            canProceed: byDriver ? printers.currentIndex > 0 : (ip.text !== "" && ipCheck.isValidText)
             onNextButtonClicked: {
                 dialog.setValue("PrintingType", byDriver ? 1 : 0)
                 dialog.setValue("IPAddress", ip.text)
@@ -374,7 +374,10 @@ DialogTemplate {
                     visible: !cp.byDriver
                     placeholderText: qsTr("IP Address")
                     text: dialog.item.get("IPAddress")
-                    validator: RegularExpressionValidator { regularExpression: /^((25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])\.){3}(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])$/ }
+                    // What may be typed; the whole address is checked apart
+                    // (an IPv6 one too where IPv6 is on).
+                    validator: ipCheck.inputValidation
+                    Sub.IpAddressValidation { id: ipCheck; text: ip.text }
                 }
                 ComboBox { id: printers; objectName: "printerChoice"; visible: cp.byDriver; model: typeof printerModel !== "undefined" ? printerModel : []; textRole: "Name" }
                 Button {

@@ -49,6 +49,7 @@
 #include <arpa/inet.h>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -479,7 +480,11 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
     ASSERT_TRUE(laser);
     d.click(laser);
     ASSERT_EVENTUALLY(named("connectionPage") && named("connectionPage")->isVisible(), 5000);
+    // An address of three groups is not one: the page does not go on.
+    settled(); typeInto(d, "ipAddressField", "127.0.0");
+    EXPECT_FALSE(d.areaButton(false, QStringLiteral("nextButton"))) << "Next goes on with an address of three groups";
     settled(); typeInto(d, "ipAddressField", "127.0.0.1");
+    ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("nextButton")) != nullptr, 2000);
     settled(); typeInto(d, "serialNumberField", "4711");
     d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-04-connection"));
     settled(); clickAreaButton(d, false, "nextButton");
@@ -514,10 +519,12 @@ struct SummaryCase
     const char *model;         // model button (the page goes on at once)
     QStringList lasers;        // laser page buttons clicked, in order
     const char *serial;
+    const char *address;       // typed into the address field
+    bool ipv6;                 // with IPv6 switched on (the program's debug setting)
     bool camera;               // "Pexo System Installed" switched on
     int fieldSizeIndex;        // field-size option chosen, -1: no choice offered
     QStringList summary;       // the summary's shown texts
-    QString stored;            // Type|SerialNumber|CameraEnabled
+    QString stored;            // Type|SerialNumber|CameraEnabled|IPAddress
     QSizeF tableSize;          // stored table size, when a choice is offered
 };
 
@@ -527,13 +534,13 @@ std::vector<SummaryCase> summaryCases()
 {
     return {
         {"CameraModel", {"seriesChoice_other", "seriesChoice_0"}, "modelChoice_11", {"co2Choice_", "fiberChoice_0"},
-         "R7-0815", true, -1,
+         "R7-0815", "127.0.0.1", false, true, -1,
          {"Sorvek R7 40", "CO2 Laser: 30 Watts", "127.0.0.1", "Serial Number: R7-0815", "Pexo System Installed"},
-         "11|R7-0815|1", QSizeF()},
-        {"FieldSizeModel", {"seriesChoice_8"}, "modelChoice_24", {"fiberChoice_"}, "K700-12", false, 1,
-         {"Sorvek Galvo K700", "Fiber Laser: 30 Watts (Waveform)", "127.0.0.1", "Serial Number: K700-12",
+         "11|R7-0815|1|127.0.0.1", QSizeF()},
+        {"FieldSizeModel", {"seriesChoice_8"}, "modelChoice_24", {"fiberChoice_"}, "K700-12", "fe80::1%eth0", true, false, 1,
+         {"Sorvek Galvo K700", "Fiber Laser: 30 Watts (Waveform)", "fe80::1%eth0", "Serial Number: K700-12",
           "Field Size: 6 x 6 in."},
-         "24|K700-12|0", QSizeF(6, 6)},
+         "24|K700-12|0|fe80::1%eth0", QSizeF(6, 6)},
     };
 }
 
@@ -552,6 +559,11 @@ TEST_P(JobManagerAddMachineSummary, NamePageShowsTheConnectionAnswers)
     DialogFrameDriver &d = driver();
     d.closeAll();
     LogCapture log;
+    // An IPv6 address is typed where IPv6 is on (the field takes its
+    // characters, and the whole address passes the address check).
+    std::optional<DebugIni> ipv6;
+    if (c.ipv6)
+        ipv6.emplace("[General]\nenable_ipv6=true\n");
     showTab(0);
     const QString shot = QStringLiteral("addmachine-summary-") + QString::fromLatin1(c.name).toLower();
     clickNamed(d, "addButton");
@@ -570,7 +582,7 @@ TEST_P(JobManagerAddMachineSummary, NamePageShowsTheConnectionAnswers)
         d.click(button);
     }
     waitForPage("connectionPage");
-    typeInto(d, "ipAddressField", "127.0.0.1");
+    typeInto(d, "ipAddressField", c.address);
     typeInto(d, "serialNumberField", c.serial);
     QQuickItem *camera = named("cameraInstalledBox");
     ASSERT_TRUE(camera);
@@ -602,7 +614,7 @@ TEST_P(JobManagerAddMachineSummary, NamePageShowsTheConnectionAnswers)
     clickAreaButton(d, false, "nextButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
     const QString where = " FROM Machines WHERE Name = '" + name + "';";
-    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(), "SELECT Type, SerialNumber, CameraEnabled" + where),
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(), "SELECT Type, SerialNumber, CameraEnabled, IPAddress" + where),
               c.stored);
     if (c.fieldSizeIndex >= 0)
         EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(), "SELECT TableSize" + where),
