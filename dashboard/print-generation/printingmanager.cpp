@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QScopeGuard>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -108,8 +109,20 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
 {
     qDebug() << "Print job" << jobId << "to machine" << machineId << "with transform" << transform;
     DBMain &db = DBMain::inst();
+    // The job, its settings and its drawing are read as one: what the job
+    // manager saves or removes meanwhile is seen whole or not at all, never
+    // the job of one save with the settings or drawing of another. The read
+    // ends before anything is told, so that no message holds it.
+    bool reading = db.transaction();
+    const auto endReading = [&] {
+        if (reading && !db.commit())
+            db.rollback();
+        reading = false;
+    };
+    const auto readingEnded = qScopeGuard(endReading);
     const std::shared_ptr<Table> jobs = db.table(jobsTableName);
     if (!jobs || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)) {
+        endReading();
         qCritical() << "Could not print job" << jobId << "(no such row in" << jobsTableName << ")";
         emit signal_error(tr("Print Error"), tr("The job to print could not be found."));
         return;
@@ -120,13 +133,35 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     QString globalSettings;
     QString processSettings;
     const std::shared_ptr<Table> settings = db.table(QStringLiteral("Settings"));
-    if (settings && settings->selectFirst(QStringLiteral("ID"), jobs->get(QStringLiteral("SettingsID")), WHERE_EQUAL)) {
+    const bool haveSettings =
+        settings && settings->selectFirst(QStringLiteral("ID"), jobs->get(QStringLiteral("SettingsID")), WHERE_EQUAL);
+    if (haveSettings) {
         globalSettings = settings->get(QStringLiteral("GlobalSettings")).toString();
         processSettings = settings->get(QStringLiteral("ProcessSettings")).toString();
     }
     const std::shared_ptr<Table> jobData = db.table(QStringLiteral("JobData"));
     const bool haveData =
         jobData && jobData->selectFirst(QStringLiteral("ID"), jobs->get(QStringLiteral("JobDataID")), WHERE_EQUAL);
+    const QString jobName = jobs->get(QStringLiteral("Name")).toString();
+    // The row is taken out of the table: the table is shared and lives on, and
+    // it would hold the whole drawing until its next selection.
+    const QByteArray svg = haveData ? jobData->takeRow().get(QStringLiteral("JobData")).toByteArray() : QByteArray();
+    const QMap<QString, QString> thumbnails =
+        Table::xmlStringToStringMap(jobs->get(QStringLiteral("DefaultThumbnail")).toString(), QString());
+    const QString version = jobs->get(QStringLiteral("Version")).toString();
+    // Only a job of the library is removed after printing: an id of another
+    // table names a different job there.
+    const bool deleteAfterPrint =
+        jobsTableName == QLatin1String("Jobs") && jobs->get(QStringLiteral("DeleteAfterPrint")).toBool();
+    endReading();
+    // A job without its settings would print with every value at the print
+    // writer's own default, not as the operator set it up.
+    if (!haveSettings) {
+        qCritical() << "Could not print job" << jobId << "(its settings are missing)";
+        emit signal_error(tr("Print Error"),
+                          tr("The settings of the job \"%1\" could not be read. The job was not printed.").arg(jobName));
+        return;
+    }
 
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
@@ -135,7 +170,7 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         // instead of waiting for it.
         emit signal_error(tr("Print Error"), tr("The machine to print the job \"%1\" to is no longer set up. The "
                                                 "job was not printed.")
-                                                 .arg(jobs->get(QStringLiteral("Name")).toString()));
+                                                 .arg(jobName));
         return;
     }
     const QString machineName = machine->name();
@@ -148,18 +183,7 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         qDebug() << "Forcing laser type:" << forcedLaserType;
     const auto [direct, location] = destinationOf(*machine);
 
-    const QString jobName = jobs->get(QStringLiteral("Name")).toString();
-    // The row is taken out of the table: the table is shared and lives on, and
-    // it would hold the whole drawing until its next selection.
-    const QByteArray svg = haveData ? jobData->takeRow().get(QStringLiteral("JobData")).toByteArray() : QByteArray();
-    const QMap<QString, QString> thumbnails =
-        Table::xmlStringToStringMap(jobs->get(QStringLiteral("DefaultThumbnail")).toString(), QString());
     const bool stitchLines = !Config::inst().lineStitchDisabled();
-    const QString version = jobs->get(QStringLiteral("Version")).toString();
-    // Only a job of the library is removed after printing: an id of another
-    // table names a different job there.
-    const bool deleteAfterPrint =
-        jobsTableName == QLatin1String("Jobs") && jobs->get(QStringLiteral("DeleteAfterPrint")).toBool();
     if (svg.isEmpty()) {
         qCritical() << "Could not print job" << jobId << "(its drawing is missing)";
         emit signal_error(tr("Print Error"), tr("The job to print could not be found."));

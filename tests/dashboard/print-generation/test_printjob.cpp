@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -386,6 +387,30 @@ TEST_F(PrintJobTest, APrintToAMachineThatIsGoneIsTold)
     EXPECT_EQ(manager.printQueueModelCount(), 0);
     EXPECT_TRUE(rowExists(QStringLiteral("Jobs"), job.jobId));
     EXPECT_EQ(printRecord(job.jobId).toStdString(), before.toStdString());
+}
+
+// A job whose settings row is gone (removed by the other program between
+// the job manager's request and the print) is not printed with the print
+// writer's defaults: the operator is told, nothing is queued or sent, and
+// the job stays.
+TEST_F(PrintJobTest, AJobWhoseSettingsAreGoneIsToldAndNotPrinted)
+{
+    const StoredJob job = storeJob(QStringLiteral("No settings"), true);
+    ASSERT_TRUE(DBMain::inst().table(QStringLiteral("Settings"))->removeEntry(job.settingsId));
+    const QString before = printRecord(job.jobId);
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(job.jobId, kMachineId);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.last().at(1).toString().contains(QStringLiteral("\"No settings\"")))
+        << errors.last().at(1).toString().toStdString();
+    QTest::qWait(200);
+    EXPECT_EQ(manager.printQueueModelCount(), 0);
+    EXPECT_TRUE(rowExists(QStringLiteral("Jobs"), job.jobId));
+    EXPECT_EQ(printRecord(job.jobId).toStdString(), before.toStdString());
+    // The read of the job has ended: another connection can write at once.
+    EXPECT_FALSE(DBMain::inst().database().isOpen() && QSqlQuery(DBMain::inst().database()).exec("COMMIT"))
+        << "a transaction of the print was still open";
 }
 
 TEST_F(PrintJobTest, ACancelledJobIsNeverGenerated)
