@@ -390,6 +390,16 @@ private:
     QString m_previous;
 };
 
+// Typed over what a field holds, as the operator does: a click into it,
+// everything selected, then the keys.
+void typeOver(DialogFrameDriver &d, QQuickItem *field, const char *text)
+{
+    d.click(field);
+    QTest::keySequence(window().view(), QKeySequence::SelectAll);
+    for (const char *ch = text; *ch; ++ch)
+        QTest::keyClick(window().view(), *ch);
+}
+
 } // namespace
 
 // The machine tab's "Camera System" opens the calibration dialog; each
@@ -1023,11 +1033,7 @@ TEST(JobManagerMachineTab, TheAddressFieldTakesAddressCharactersAndShowsAWrongSh
     for (const Case &c : {Case{"127.0.0", "127.0.0", false}, Case{"127.0.0.x5", "127.0.0.5", true},
                           Case{"fe80::1", "801", false}, Case{"10.1.2.3", "10.1.2.3", true}}) {
         SCOPED_TRACE(c.typed);
-        // Typed over what the field holds, as the operator does.
-        d.click(field);
-        QTest::keySequence(window().view(), QKeySequence::SelectAll);
-        for (const char *ch = c.typed; *ch; ++ch)
-            QTest::keyClick(window().view(), *ch);
+        typeOver(d, field, c.typed);
         EXPECT_EQ(field->property("text").toString(), c.shown);
         ASSERT_EVENTUALLY(field->property("addressValid").toBool() == c.valid, 2000);
         EXPECT_EQ(field->property("color").value<QColor>() == red, !c.valid);
@@ -1067,10 +1073,7 @@ TEST(JobManagerMachineTab, AMachineCannotTakeTheNameOfAnother)
     };
     for (const Case &c : {Case{"Second laser", false}, Case{"Second laser 2", true}, Case{"Shop laser", true}}) {
         SCOPED_TRACE(c.typed);
-        d.click(field);
-        QTest::keySequence(window().view(), QKeySequence::SelectAll);
-        for (const char *ch = c.typed; *ch; ++ch)
-            QTest::keyClick(window().view(), *ch);
+        typeOver(d, field, c.typed);
         ASSERT_EQ(field->property("text").toString(), c.typed);
         QQuickItem *save = named("saveButton", named("machineEditor"));
         ASSERT_TRUE(save && save->isVisible());

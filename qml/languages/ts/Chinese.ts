@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>要列印工作「%1」的機器已不再設定。工作未列印。</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>無法讀取工作「%1」的設定。此工作未列印。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>De machine waarop de taak "%1" moet worden afgedrukt, is niet meer ingesteld. De taak is niet afgedrukt.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>De instellingen van de opdracht "%1" konden niet worden gelezen. De opdracht is niet afgedrukt.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

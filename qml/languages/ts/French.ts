@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>La machine sur laquelle imprimer la tâche « %1 » n’est plus configurée. La tâche n’a pas été imprimée.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Les réglages du travail « %1 » n'ont pas pu être lus. Le travail n'a pas été imprimé.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>Die Maschine, auf der der Auftrag „%1“ gedruckt werden soll, ist nicht mehr eingerichtet. Der Auftrag wurde nicht gedruckt.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Die Einstellungen des Auftrags „%1“ konnten nicht gelesen werden. Der Auftrag wurde nicht gedruckt.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>Το μηχάνημα για την εκτύπωση της εργασίας «%1» δεν είναι πλέον ρυθμισμένο. Η εργασία δεν εκτυπώθηκε.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων της εργασίας «%1». Η εργασία δεν εκτυπώθηκε.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

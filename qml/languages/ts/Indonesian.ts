@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>Mesin untuk mencetak pekerjaan "%1" tidak lagi disiapkan. Pekerjaan tidak dicetak.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Pengaturan pekerjaan "%1" tidak dapat dibaca. Pekerjaan tidak dicetak.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>La macchina su cui stampare il lavoro "%1" non è più configurata. Il lavoro non è stato stampato.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Non è stato possibile leggere le impostazioni del lavoro "%1". Il lavoro non è stato stampato.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

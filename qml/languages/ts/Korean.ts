@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>작업 "%1"을(를) 인쇄할 기계가 더 이상 설정되어 있지 않습니다. 작업이 인쇄되지 않았습니다.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>작업 "%1"의 설정을 읽을 수 없습니다. 작업이 인쇄되지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

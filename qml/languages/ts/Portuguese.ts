@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>A máquina para imprimir o trabalho "%1" já não está configurada. O trabalho não foi impresso.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Não foi possível ler as configurações do trabalho "%1". O trabalho não foi impresso.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

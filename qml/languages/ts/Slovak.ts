@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>Stroj, na ktorom sa mala tlačiť úloha „%1“, už nie je nastavený. Úloha sa nevytlačila.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Nastavenia úlohy „%1“ sa nepodarilo prečítať. Úloha nebola vytlačená.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

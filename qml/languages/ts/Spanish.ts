@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>La máquina en la que imprimir el trabajo «%1» ya no está configurada. El trabajo no se imprimió.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>No se pudieron leer los ajustes del trabajo "%1". El trabajo no se imprimió.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

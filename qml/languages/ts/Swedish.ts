@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>Maskinen som jobbet "%1" skulle skrivas ut på är inte längre konfigurerad. Jobbet skrevs inte ut.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Inställningarna för jobbet "%1" kunde inte läsas. Jobbet skrevs inte ut.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>"%1" işinin yazdırılacağı makine artık kurulu değil. İş yazdırılmadı.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>"%1" işinin ayarları okunamadı. İş yazdırılmadı.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3027,6 +3027,10 @@
             <source>The machine to print the job "%1" to is no longer set up. The job was not printed.</source>
             <translation>Máy để in lệnh "%1" không còn được thiết lập. Lệnh chưa được in.</translation>
         </message>
+        <message>
+            <source>The settings of the job "%1" could not be read. The job was not printed.</source>
+            <translation>Không thể đọc cài đặt của công việc "%1". Công việc chưa được in.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
