@@ -390,6 +390,15 @@ private:
     QString m_previous;
 };
 
+// The shop's machine of the window made the current one again.
+void selectShopLaser()
+{
+    Machines &machines = Machines::inst();
+    for (int i = 0; i < machines.count(); ++i)
+        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
+            machines.setCurrentIndex(i, true, false);
+}
+
 // Typed over what a field holds, as the operator does: a click into it,
 // everything selected, then the keys.
 void typeOver(DialogFrameDriver &d, QQuickItem *field, const char *text)
@@ -626,9 +635,10 @@ TEST_P(JobManagerAddMachineSummary, NamePageShowsTheConnectionAnswers)
     const QString where = " FROM Machines WHERE Name = '" + name + "';";
     EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(), "SELECT Type, SerialNumber, CameraEnabled, IPAddress" + where),
               c.stored);
-    if (c.fieldSizeIndex >= 0)
+    if (c.fieldSizeIndex >= 0) {
         EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(), "SELECT TableSize" + where),
                   Machine::getTableSizeStringForDatabase(c.tableSize));
+    }
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
@@ -973,9 +983,7 @@ TEST(JobManagerUploads, UploadDialogsShowTheMachineTheySendTo)
         d.closeAll();
     });
     Machines &machines = Machines::inst();
-    for (int i = 0; i < machines.count(); ++i)
-        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
-            machines.setCurrentIndex(i, true, false);
+    selectShopLaser();
     const std::shared_ptr<Machine> machine = machines.currentMachine();
     ASSERT_TRUE(machine && machine->name() == QLatin1String("Shop laser"));
     showTab(0);
@@ -1019,9 +1027,7 @@ TEST(JobManagerMachineTab, TheAddressFieldTakesAddressCharactersAndShowsAWrongSh
     DialogFrameDriver &d = driver();
     d.closeAll();
     Machines &machines = Machines::inst();
-    for (int i = 0; i < machines.count(); ++i)
-        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
-            machines.setCurrentIndex(i, true, false);
+    selectShopLaser();
     showTab(0);
     QQuickItem *field = nullptr;
     ASSERT_EVENTUALLY((field = named("ipField")) && field->isVisible(), 5000);
@@ -1051,7 +1057,6 @@ TEST(JobManagerMachineTab, AMachineCannotTakeTheNameOfAnother)
 {
     DialogFrameDriver &d = driver();
     d.closeAll();
-    Machines &machines = Machines::inst();
     addRow(DBMain::inst().machineTable(), {{"Name", "Second laser"},
                                            {"Type", int(Machine::SORVEK_32_R7)},
                                            {"IPAddress", "127.0.0.2"}});
@@ -1060,9 +1065,7 @@ TEST(JobManagerMachineTab, AMachineCannotTakeTheNameOfAnother)
         QSqlQuery(DBMain::inst().database()).exec(QStringLiteral("DELETE FROM Machines WHERE Name LIKE 'Second laser%'"));
         window().updateMachineList();
     });
-    for (int i = 0; i < machines.count(); ++i)
-        if (machines.dataAtIndex(i, QStringLiteral("Name")).toString() == QLatin1String("Shop laser"))
-            machines.setCurrentIndex(i, true, false);
+    selectShopLaser();
     showTab(0);
     QQuickItem *field = nullptr;
     ASSERT_EVENTUALLY((field = named("nameField")) && field->isVisible(), 5000);
