@@ -89,15 +89,35 @@ function(talvex_scaled_timeout out seconds)
   set(${out} ${_t} PARENT_SCOPE)
 endfunction()
 
-# talvex_test(<name> SOURCES <file>... [LIBS <target>...] [QT] [TIMEOUT <s>] [LABELS <l>...])
+# talvex_test_code(<target>)
+# Test programs are compiled at -O1 in the release build: the code under test
+# lives in the libraries, built at full optimisation, while test code is
+# mostly assertions and set-up whose build time -O3 nearly doubles.
+function(talvex_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+endfunction()
+
+# talvex_test_cost(<test> <seconds>)
+# The test's usual length in seconds, for CTest's order on a build that has
+# no timings of its own yet (a fresh clone, CI): the long tests start first,
+# so that none of them is left running alone at the end while cores idle.
+function(talvex_test_cost test seconds)
+  if(seconds)
+    set_tests_properties(${test} PROPERTIES COST ${seconds})
+  endif()
+endfunction()
+
+# talvex_test(<name> SOURCES <file>... [LIBS <target>...] [QT] [TIMEOUT <s>] [LABELS <l>...]
+#             [COST <s>] [SHARDS <n>])
 # One GoogleTest program, run by CTest. With QT the program gets a main
 # that builds a headless QApplication and private XDG folders (tests/support).
 # With XVFB the test runs in a real X window under xvfb-run when that is
 # installed (screenshots of real windows), offscreen otherwise.
 function(talvex_test name)
-  cmake_parse_arguments(A "QT;XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(A "QT;XVFB" "TIMEOUT;COST;SHARDS" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   talvex_moc_only_where_needed(${name})
+  talvex_test_code(${name})
   if(A_QT)
     target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gmock GTest::gtest)
     target_precompile_headers(${name} REUSE_FROM talvex_test_pch)
@@ -108,29 +128,52 @@ function(talvex_test name)
   if(A_XVFB)
     find_program(XVFB_RUN xvfb-run)
   endif()
-  if(A_XVFB AND XVFB_RUN)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:${name}>)
-    set(_platform xcb)
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
   talvex_scaled_timeout(A_TIMEOUT ${A_TIMEOUT})
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT ${A_TIMEOUT}
-    LABELS "${A_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
+  if(A_XVFB AND XVFB_RUN)
+    set(_platform xcb)
+  endif()
+  set(_env "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
+  # A long program runs as SHARDS parts of its own (GoogleTest shards, each
+  # fixture on its own), so that CTest spreads it over the cores.
+  set(_tests ${name})
+  if(A_SHARDS AND A_SHARDS GREATER 1)
+    set(_tests "")
+    math(EXPR _last "${A_SHARDS} - 1")
+    foreach(_shard RANGE ${_last})
+      list(APPEND _tests ${name}_${_shard})
+    endforeach()
+  endif()
+  set(_index 0)
+  foreach(_test IN LISTS _tests)
+    if(A_XVFB AND XVFB_RUN)
+      add_test(NAME ${_test} COMMAND ${XVFB_RUN} -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:${name}>)
+    else()
+      add_test(NAME ${_test} COMMAND ${name})
+    endif()
+    set(_test_env "${_env}")
+    if(NOT _test STREQUAL name)
+      list(APPEND _test_env "GTEST_TOTAL_SHARDS=${A_SHARDS}" "GTEST_SHARD_INDEX=${_index}")
+    endif()
+    set_tests_properties(${_test} PROPERTIES
+      TIMEOUT ${A_TIMEOUT}
+      LABELS "${A_LABELS}"
+      ENVIRONMENT "${_test_env}")
+    talvex_test_cost(${_test} "${A_COST}")
+    math(EXPR _index "${_index} + 1")
+  endforeach()
 endfunction()
 
-# talvex_window_test(<name> SOURCES <file>... [LIBS <target>...] [TIMEOUT <s>] [ENV <var=value>...])
+# talvex_window_test(<name> SOURCES <file>... [LIBS <target>...] [TIMEOUT <s>] [ENV <var=value>...] [COST <s>])
 # A GoogleTest program with a Qt main that shows real windows (screenshots):
 # run under Xvfb (xcb) when xvfb-run is there, else offscreen.
 function(talvex_window_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT;COST" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   talvex_moc_only_where_needed(${name})
+  talvex_test_code(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} talvex_test_qtmain GTest::gmock GTest::gtest)
   target_precompile_headers(${name} REUSE_FROM talvex_test_pch)
   find_program(XVFB_RUN xvfb-run)
@@ -147,6 +190,7 @@ function(talvex_window_test name)
   talvex_scaled_timeout(A_TIMEOUT ${A_TIMEOUT})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=${_platform};QT_QUICK_BACKEND=software;TALVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TALVEX_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
+  talvex_test_cost(${name} "${A_COST}")
 endfunction()
 
 # talvex_benchmark(<name> SOURCES <file>... [LIBS <target>...])

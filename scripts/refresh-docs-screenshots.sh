@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the operator road test (the real programs under Xvfb, a private CUPS
-# scheduler) and copies three of its screenshots into docs/ for the README.
+# Runs the operator road test's first part (the real programs under Xvfb, a
+# private CUPS scheduler; the operator's road is in that part) and copies
+# three of its screenshots into docs/ for the README.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVEX_BUILD_DIR:-$top/build}"

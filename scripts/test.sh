@@ -8,4 +8,6 @@ build="${TALVEX_BUILD_DIR:-$top/build}"
 # No mDNS discovery query of the programs under test leaves this machine.
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TALVEX_MDNS_LOOPBACK_ONLY=1
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+# One test more than there are cores: the longest tests (the road, the CUPS
+# intake) spend much of their time waiting for the programs they drive.
+ctest --output-on-failure --parallel "$(( $(nproc) + 1 ))" --timeout 600 "$@"

@@ -11,10 +11,46 @@
 #include "tests/support/testenvironment.h"
 #include "tests/support/withoutthreadcaches.h"
 
+#include <QByteArray>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+// The road runs in two parts, each a process of its own with its own
+// scheduler, dashboard and folders, so that CTest runs them side by side:
+// TALVEX_ROAD_PART=1 runs the operator's road, its edit-and-print steps, the
+// resource rounds and the print bursts (which print jobs the operator's road
+// stored); 2 runs every other file. Both begin with the road's
+// two first steps (the dashboard started, the shop's machine added), which
+// the others build on. Unset, the whole road runs.
+void chooseRoadPart()
+{
+    const QByteArray part = qgetenv("TALVEX_ROAD_PART");
+    if (part.isEmpty() || (!::testing::GTEST_FLAG(filter).empty() && ::testing::GTEST_FLAG(filter) != "*"))
+        return;
+    static const char *const firstPart[] = {"OperatorRoad", "EditPrintRoad", "ResourcesRoad", "PrintBurstRoad"};
+    std::string filter = "OperatorRoad.TheDashboardStarts*:OperatorRoad.AMachineIsAdded*";
+    const ::testing::UnitTest &tests = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+        const std::string suite = tests.GetTestSuite(i)->name();
+        bool inFirst = false;
+        for (const char *name : firstPart)
+            inFirst = inFirst || suite == name;
+        if (inFirst == (part == "1"))
+            filter += ':' + suite + ".*";
+    }
+    ::testing::GTEST_FLAG(filter) = filter;
+    // The two first steps take their screenshots in both parts.
+    if (part != "1")
+        ::setenv("TALVEX_ARTEFACT_SUFFIX", ("-part" + part).constData(), 1);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -37,6 +73,7 @@ int main(int argc, char **argv)
         StartupRegistrations::registerIntSetMetaType();
         StartupRegistrations::registerVisionMetaTypes();
         ::testing::InitGoogleMock(&argc, argv);
+        chooseRoadPart();
         ::testing::UnitTest::GetInstance()->listeners().Append(new FailureRecap);
         result = RUN_ALL_TESTS();
         // The window and its threads end while the application still runs.
