@@ -92,7 +92,8 @@ endfunction()
 # talvex_test_code(<target>)
 # Test programs are compiled at -O1 in the release build: the code under test
 # lives in the libraries, built at full optimisation, while test code is
-# mostly assertions and set-up whose build time -O3 nearly doubles.
+# mostly assertions and set-up, which -O3 takes about 1.4 times as long to
+# build.
 function(talvex_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
 endfunction()
