@@ -194,6 +194,26 @@ function(talvex_window_test name)
   talvex_test_cost(${name} "${A_COST}")
 endfunction()
 
+# talvex_window_test_variant(<program> <test> [DROP <var>...] [ENV <var=value>...] [COST <s>])
+# One more CTest test of a window test's program (a part of it run on its
+# own): the program's test environment and time limit, without the DROP
+# variables and with ENV added.
+function(talvex_window_test_variant program test)
+  cmake_parse_arguments(A "" "COST" "DROP;ENV" ${ARGN})
+  get_test_property(${program} ENVIRONMENT _env)
+  get_test_property(${program} TIMEOUT _timeout)
+  foreach(_var IN LISTS A_DROP)
+    list(FILTER _env EXCLUDE REGEX "^${_var}=")
+  endforeach()
+  if(XVFB_RUN)
+    add_test(NAME ${test} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${program}>)
+  else()
+    add_test(NAME ${test} COMMAND ${program})
+  endif()
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${_timeout} ENVIRONMENT "${_env};${A_ENV}")
+  talvex_test_cost(${test} "${A_COST}")
+endfunction()
+
 # talvex_benchmark(<name> SOURCES <file>... [LIBS <target>...])
 function(talvex_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
