@@ -33,6 +33,6 @@ fi
 cmake --build "$build" --parallel "$jobs"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$top/scripts/ubsan-suppressions.txt
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:strict_string_checks=0
 ctest --output-on-failure --parallel "$jobs" "$@"

@@ -12,6 +12,8 @@ DatabaseSaveWorker::DatabaseSaveWorker(JobSaveTypes::SaveType saveType, bool bri
       m_svgDocIsDirty(doc && (doc->drawingModified || doc->hasOriginalJobData)), m_document(doc ? doc->clone() : nullptr),
       m_originalJobData(originalJobData), m_sequence(sequence), m_jobId(jobId)
 {
+    // The signals cross to the GUI thread with the save's type.
+    qRegisterMetaType<JobSaveTypes::SaveType>("JobSaveTypes::SaveType");
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 

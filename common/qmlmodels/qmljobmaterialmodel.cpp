@@ -1224,11 +1224,17 @@ QMap<QString, QString> QmlJobMaterialModel::getGlobalSettings(bool appendSetting
     return SettingsTable::globalSettingsMap(m_currentListItem->entries(), prefix + QStringLiteral("GlobalSettings"));
 }
 
+void QmlJobMaterialModel::setProcessSettingsText(bool appendSettingsPrefix, const QString &processes)
+{
+    const QString prefix = appendSettingsPrefix ? QStringLiteral("Settings_") : QString();
+    m_currentListItem->set(prefix + QStringLiteral("ProcessSettings"), processes);
+}
+
 void QmlJobMaterialModel::updateProcessAndGlobalSettings(bool appendSettingsPrefix, bool updateFromColorModel)
 {
     const QString prefix = appendSettingsPrefix ? QStringLiteral("Settings_") : QString();
     if (updateFromColorModel)
-        m_currentListItem->set(prefix + QStringLiteral("ProcessSettings"), serializeProcesses(m_processModel.get()));
+        setProcessSettingsText(appendSettingsPrefix, serializeProcesses(m_processModel.get()));
     EntryStructure entry = m_currentListItem->entries();
     SettingsTable::packGlobalSettings(entry, prefix + QStringLiteral("GlobalSettings"));
     SettingsTable::expandGlobalSettings(entry, prefix + QStringLiteral("GlobalSettings"));

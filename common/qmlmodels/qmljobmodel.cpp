@@ -491,24 +491,37 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
     const int jobDataId = currentListItem()->has(QStringLiteral("JobDataID"))
                               ? currentListItem()->get(QStringLiteral("JobDataID")).toInt()
                               : -1;
+    // The processes are taken with the drawing the worker copies: they name
+    // the editor's items, which may be gone once the save is applied (the
+    // dialog closed meanwhile).
+    const std::optional<QString> processes = processesAsAskedFor(updateFromColorModel);
     auto *worker = new DatabaseSaveWorker(saveType, bringToTop, updateFromColorModel, doc, originalJobData,
                                           m_nextSaveSequence++, jobId);
     ++m_backgroundSaves;
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, jobDataId](quint64 sequence, int id, JobSaveTypes::SaveType type, bool top, bool fromColors,
-                              bool, bool dirty, QByteArray data, QByteArray original) {
+            [this, jobDataId, processes](quint64 sequence, int id, JobSaveTypes::SaveType type, bool top,
+                                         bool fromColors, bool, bool dirty, QByteArray data, QByteArray original) {
                 // Done in the background: what the save's signals set off
                 // (a print, a refresh of the list) sees it finished.
                 --m_backgroundSaves;
-                applyBackgroundSave(sequence, id, jobDataId, type, top, fromColors, dirty, data, original);
+                applyBackgroundSave(sequence, id, jobDataId, type, top, fromColors, processes, dirty, data,
+                                    original);
                 if (m_backgroundSaves == 0)
                     emit signal_backgroundSavesEnded();
             });
     return worker;
 }
 
+std::optional<QString> QmlJobModel::processesAsAskedFor(bool updateFromColorModel) const
+{
+    if (!updateFromColorModel || !processModel())
+        return std::nullopt;
+    return serializeProcesses(processModel().get());
+}
+
 void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, int jobDataId, JobSaveTypes::SaveType saveType,
-                                      bool bringToTop, bool updateFromColorModel, bool svgDocIsDirty,
+                                      bool bringToTop, bool updateFromColorModel,
+                                      const std::optional<QString> &processes, bool svgDocIsDirty,
                                       const QByteArray &jobData, const QByteArray &originalJobData)
 {
     if (jobId != -1) {
@@ -529,6 +542,10 @@ void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, int jobDataId
             return;
         }
     }
+    if (processes) {
+        setProcessSettingsText(m_appendSettingsPrefix, *processes);
+        updateFromColorModel = false;
+    }
     requestDatabaseSaveItemInternal(saveType, bringToTop, updateFromColorModel, true, svgDocIsDirty, jobData,
                                     originalJobData);
 }
@@ -544,9 +561,18 @@ bool QmlJobModel::requestDatabaseSaveItemWithData(JobSaveTypes::SaveType saveTyp
 
 bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std::shared_ptr<SvgDoc> doc)
 {
+    const std::optional<QString> processes = processesAsAskedFor(updateFromColorModel);
     auto *worker = new DatabaseSaveWorker(JobSaveTypes::SaveType::SaveAsAsync, true, updateFromColorModel, doc,
                                           QByteArray());
-    connect(worker, &DatabaseSaveWorker::ready, this, &QmlJobModel::requestDatabaseAddItemInternal);
+    connect(worker, &DatabaseSaveWorker::ready, this,
+            [this, processes](JobSaveTypes::SaveType type, bool top, bool fromColors, bool addData, bool dirty,
+                              QByteArray data, QByteArray original) {
+                if (processes) {
+                    setProcessSettingsText(m_appendSettingsPrefix, *processes);
+                    fromColors = false;
+                }
+                requestDatabaseAddItemInternal(type, top, fromColors, addData, dirty, data, original);
+            });
     worker->start(QThread::InheritPriority);
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 class DatabaseSaveWorker;
 class JobImageProvider;
 
@@ -113,9 +115,13 @@ protected:
     void takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &item);
 
 private:
+    // The process list serialized now, for a save from the processes that
+    // finishes later; nothing when the save does not take them or there are
+    // none yet (the save then decides when it is applied).
+    std::optional<QString> processesAsAskedFor(bool updateFromColorModel) const;
     void applyBackgroundSave(quint64 sequence, int jobId, int jobDataId, JobSaveTypes::SaveType saveType,
-                             bool bringToTop, bool updateFromColorModel, bool svgDocIsDirty,
-                             const QByteArray &jobData, const QByteArray &originalJobData);
+                             bool bringToTop, bool updateFromColorModel, const std::optional<QString> &processes,
+                             bool svgDocIsDirty, const QByteArray &jobData, const QByteArray &originalJobData);
     // Tells the operator that the job could not be stored and that the edit
     // is still in the job editor.
     void showSaveRefused();

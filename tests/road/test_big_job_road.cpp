@@ -313,7 +313,8 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
     // Its pictures are held as they came while it is taken in, and decoded
     // when drawn: the dashboard's memory is that of a page, not of forty.
     const double intakePeak = peakResidentMb(dashboardPid);
-    EXPECT_LT(intakePeak, kDashboardPeakMb) << "the dashboard's peak while taking in the catalogue";
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(intakePeak, kDashboardPeakMb) << "the dashboard's peak while taking in the catalogue";
     const std::vector<StoredPage> pages = storedPages(catalogue.drawing);
     ASSERT_EQ(pages.size(), size_t(kPages)) << catalogue.drawing.left(2000).toStdString();
     int letters = 0;
@@ -353,7 +354,8 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
     const qint64 printedAfter = printing.elapsed();
     // Printed a page at a time, each page's photo decoded for its page.
     const double printPeak = peakResidentMb(dashboardPid);
-    EXPECT_LT(printPeak, kDashboardPeakMb) << "the dashboard's peak while printing the catalogue";
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(printPeak, kDashboardPeakMb) << "the dashboard's peak while printing the catalogue";
     op.d.closeAll();
     ASSERT_EQ(files.size(), size_t(kPages)) << RoadShared::dashboardOutput().mid(printLogged).right(3000).toStdString();
     qint64 printBytes = 0;
@@ -447,8 +449,9 @@ TEST(BigJobRoad, ACutSheetOfFiftyThousandLettersIsStoredAndCutWhole)
     const std::vector<QByteArray> files = printOf(stored.name, before, logged);
     const double printGrowth = peakResidentMb(dashboardPid) - residentBefore;
     ASSERT_EQ(files.size(), 1u) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
-    EXPECT_LT(printGrowth, kCutSheetPrintMb) << "the dashboard's peak while printing the cut sheet, above "
-                                             << residentBefore << " MB before it";
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(printGrowth, kCutSheetPrintMb)
+            << "the dashboard's peak while printing the cut sheet, above " << residentBefore << " MB before it";
     const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files.front());
     EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(decoded.strokes.size(), size_t(kLetters)) << "letters cut";

@@ -6,6 +6,25 @@
 #include <fstream>
 #include <string>
 
+// Built with AddressSanitizer: malloc is the sanitizer's own (no C library
+// pools to share or trim), and its shadow memory and its quarantine of freed
+// blocks make resident sizes no measure of what a program holds, so bounds
+// on them are not checked there.
+constexpr bool builtWithAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
 // The highest resident memory of the process whose status file this is, in
 // KiB (-1 when it cannot be read).
 inline long peakMemoryKbIn(const std::string &statusPath)

@@ -549,6 +549,79 @@ TEST_F(Library, AnOlderBackgroundSaveNeverOverwritesANewerOne)
     EXPECT_EQ(rows.count(), 1);
 }
 
+// A save from the job's processes that finishes in the background stores
+// them as they were when it was asked for, with the drawing of that moment:
+// the editor may change its items meanwhile, or close and free its drawing
+// (the operator's Save on closing the dialog), before the save is applied.
+TEST_F(Library, ABackgroundSaveStoresTheProcessesAsTheyWereWhenItWasAskedFor)
+{
+    const int folder = addFolder(unique("Processes"));
+    addJob("processes", folder, 0);
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("processes"));
+    // The job's drawing in its editor: one square, at a place of its own.
+    const auto drawing = [](int at) {
+        auto doc = std::make_shared<SvgDoc>();
+        SvgParser(doc).parse(QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                     "<pageSet><page x=\"0\" y=\"0\"><rect id=\"square\" x=\"%1\" y=\"%1\" "
+                                     "width=\"10\" height=\"10\" fill=\"#000000\"/></page></pageSet></svg>")
+                                 .arg(at)
+                                 .toUtf8());
+        return doc;
+    };
+    auto doc = drawing(1);
+    ASSERT_EQ(doc->getPageCount(), 1);
+    jobs()->createProcessModel(doc, false, 0, ModelTypes::Model_Types::ForJobs);
+    ASSERT_TRUE(jobs()->processModel());
+    ASSERT_GE(jobs()->processModel()->count(), 1);
+    const std::set<SNode *> nodes = jobs()->processModel()->processAt(0)->allSvgNodes();
+    ASSERT_EQ(nodes.size(), 1u);
+    SNode *square = *nodes.begin();
+    const auto stored = [&] {
+        return sqlite(QString("SELECT S.ProcessSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID "
+                              "WHERE J.FolderID=%1 AND J.Name='processes'")
+                          .arg(folder));
+    };
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    QSignalSpy failed(jobs(), &QmlJobModel::signal_jobDataSaveFailed);
+
+    // The item renamed after the save was asked for: the save names it as
+    // it was.
+    std::unique_ptr<DatabaseSaveWorker> worker(
+        jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, true, doc, QByteArray()));
+    square->setId("renamed-later");
+    worker->writeAndReport();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_TRUE(stored().contains("id=\"square\"")) << stored().toStdString();
+    EXPECT_FALSE(stored().contains("renamed-later")) << stored().toStdString();
+
+    // The drawing freed before the save is applied (the sanitizer build
+    // sees a read of it), and the processes gone with it: the save stores
+    // the processes it was asked for.
+    square->setId("square");
+    worker.reset(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, true, doc, QByteArray()));
+    square = nullptr;
+    doc.reset();
+    jobs()->destroyProcessModel();
+    worker->writeAndReport();
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_TRUE(stored().contains("id=\"square\"")) << stored().toStdString();
+
+    // Save As the same way: its drawing is written on a thread of its own,
+    // and the dialog goes with its processes before the copy is stored.
+    doc = drawing(5);
+    jobs()->createProcessModel(doc, false, 0, ModelTypes::Model_Types::ForJobs);
+    ASSERT_TRUE(jobs()->processModel());
+    ASSERT_TRUE(jobs()->requestDatabaseAddItemWithData(true, doc));
+    doc.reset();
+    jobs()->destroyProcessModel();
+    ASSERT_TRUE(saved.wait(30000));
+    EXPECT_EQ(failed.count(), 0);
+    const QString copy = sqlite("SELECT ProcessSettings FROM Settings ORDER BY ID DESC LIMIT 1");
+    EXPECT_TRUE(copy.contains("id=\"square\"")) << copy.toStdString();
+}
+
 // "Send to JM" clicked before the job's processes are set up: the save from
 // them cannot be made, says so (the dialog offers it again), and writes
 // nothing; once they are set up the same save goes through.

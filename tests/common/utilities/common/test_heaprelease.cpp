@@ -1,4 +1,5 @@
 #include "common/utilities/common/heaprelease.h"
+#include "tests/support/peakmemory.h"
 
 #include <QFile>
 #include <QTest>
@@ -39,30 +40,13 @@ double residentMb()
     return 0;
 }
 
-// Under AddressSanitizer malloc is the sanitizer's own: there are no C
-// library pools to share or to trim.
-bool mallocIsTheSanitizers()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
-}
-
 } // namespace
 
 // Threads that allocate at the same time share the few pools: without the
 // limit each of them opens a pool of its own.
 TEST(HeapRelease, ThreadsShareFewPools)
 {
-    if (mallocIsTheSanitizers())
+    if (builtWithAddressSanitizer())
         GTEST_SKIP() << "the C library's malloc is not in use";
     HeapRelease::limitPools();
     const int before = pools();
@@ -89,7 +73,7 @@ TEST(HeapRelease, ThreadsShareFewPools)
 // the events pending there.
 TEST(HeapRelease, AWorkersFreedPeakGoesBackToTheSystem)
 {
-    if (mallocIsTheSanitizers())
+    if (builtWithAddressSanitizer())
         GTEST_SKIP() << "the C library's malloc is not in use";
     HeapRelease::limitPools();
     constexpr std::size_t kBlock = 32 * 1024; // below the size the library maps on its own
