@@ -1224,21 +1224,21 @@ QMap<QString, QString> QmlJobMaterialModel::getGlobalSettings(bool appendSetting
     return SettingsTable::globalSettingsMap(m_currentListItem->entries(), prefix + QStringLiteral("GlobalSettings"));
 }
 
-void QmlJobMaterialModel::setProcessSettingsText(bool appendSettingsPrefix, const QString &processes)
+void QmlJobMaterialModel::prepareItemForSave(QmlStructure &item, bool appendSettingsPrefix, const QString *processes)
 {
     const QString prefix = appendSettingsPrefix ? QStringLiteral("Settings_") : QString();
-    m_currentListItem->set(prefix + QStringLiteral("ProcessSettings"), processes);
+    if (processes)
+        item.set(prefix + QStringLiteral("ProcessSettings"), *processes);
+    EntryStructure entry = item.entries();
+    SettingsTable::packGlobalSettings(entry, prefix + QStringLiteral("GlobalSettings"));
+    SettingsTable::expandGlobalSettings(entry, prefix + QStringLiteral("GlobalSettings"));
+    item.setEntry(entry);
 }
 
 void QmlJobMaterialModel::updateProcessAndGlobalSettings(bool appendSettingsPrefix, bool updateFromColorModel)
 {
-    const QString prefix = appendSettingsPrefix ? QStringLiteral("Settings_") : QString();
-    if (updateFromColorModel)
-        setProcessSettingsText(appendSettingsPrefix, serializeProcesses(m_processModel.get()));
-    EntryStructure entry = m_currentListItem->entries();
-    SettingsTable::packGlobalSettings(entry, prefix + QStringLiteral("GlobalSettings"));
-    SettingsTable::expandGlobalSettings(entry, prefix + QStringLiteral("GlobalSettings"));
-    m_currentListItem->setEntry(entry);
+    const QString processes = updateFromColorModel ? serializeProcesses(m_processModel.get()) : QString();
+    prepareItemForSave(*m_currentListItem, appendSettingsPrefix, updateFromColorModel ? &processes : nullptr);
 }
 
 ProcessEditHooks::Edit QmlJobMaterialModel::processEdit(int kind, std::shared_ptr<SvgDoc> doc,

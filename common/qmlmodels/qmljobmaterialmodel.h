@@ -275,11 +275,12 @@ public slots:
     void updateProcessAndGlobalSettings(bool appendSettingsPrefix, bool updateFromColorModel = true);
 
 protected:
-    // The current item's process list set to a text serialized before: a
+    // The process list (a text serialized before, when given) and the
+    // packed global settings written into an item as a save stores them. A
     // save that finishes in the background keeps the processes as they were
-    // when it was asked for, since the editor's drawing whose items they
-    // name may be gone by the time it is applied.
-    void setProcessSettingsText(bool appendSettingsPrefix, const QString &processes);
+    // when it was asked for: the editor's drawing whose items they name may
+    // be gone by the time it is applied.
+    static void prepareItemForSave(QmlStructure &item, bool appendSettingsPrefix, const QString *processes);
     bool m_savingInProgress = false;
     std::shared_ptr<QThreadPool> threadPool() const { return m_threadPool; }
     // Selects the item to move when it is not the current one; false for an

@@ -168,21 +168,32 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         m_savingInProgress = false;
         return requestDatabaseAddItem(updateFromColorModel);
     }
-    const int index = currentItemIndex();
-    const bool listed = isValidIndex(index);
     updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
+    return storeJobItem(currentListItem(), currentItemIndex(), true, saveType, bringToTop, updateJobData,
+                        svgDocIsDirty, jobData, originalJobData);
+}
+
+bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int index, bool current,
+                               JobSaveTypes::SaveType saveType, bool bringToTop, bool updateJobData,
+                               bool svgDocIsDirty, const QByteArray &jobData, const QByteArray &originalJobData)
+{
+    m_savingInProgress = true;
+    const bool listed = isValidIndex(index);
     if (!saveLimited())
-        takeStoredPrintRecord(currentListItem());
+        takeStoredPrintRecord(item);
     // The row as the list showed it: a save that is refused puts it back, so
     // that the list shows what is stored while the dialog keeps the edit.
     const EntryStructure shown = listed ? at(index)->entries() : EntryStructure();
-    if (listed && !doSaveInList(currentListItem(), index)) {
+    if (listed && current && !doSaveInList(item, index)) {
         m_savingInProgress = false;
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
+    // Another job's listed row takes the values, and the choice stays.
+    if (listed && !current)
+        updateItem(index, item->entries(), shown);
     auto refused = qScopeGuard([&] { restoreListedRow(index, shown); });
-    const auto parts = splitJobRow(currentListItem()->entries());
+    const auto parts = splitJobRow(item->entries());
     const EntryStructure job = parts.value(QString());
     const int goneRows = storesOfGoneRows();
     const int failures = storeFailures();
@@ -250,7 +261,8 @@ bool QmlJobModel::requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveTyp
         return false;
     }
     refused.dismiss();
-    emit currentItemChanged_();
+    if (current)
+        emit currentItemChanged_();
     m_savingInProgress = false;
     emit signal_jobDataSavedToDatabase(saveType);
     return true;
@@ -488,24 +500,24 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                                                        const QByteArray &originalJobData)
 {
     const int jobId = isValidIndex(currentItemIndex()) ? currentItemId() : -1;
-    const int jobDataId = currentListItem()->has(QStringLiteral("JobDataID"))
-                              ? currentListItem()->get(QStringLiteral("JobDataID")).toInt()
-                              : -1;
     // The processes are taken with the drawing the worker copies: they name
     // the editor's items, which may be gone once the save is applied (the
     // dialog closed meanwhile).
     const std::optional<QString> processes = processesAsAskedFor(updateFromColorModel);
+    // The job's row as the dialog left it, with those processes: stored as
+    // it is when another job was chosen before the save is applied.
+    const std::shared_ptr<QmlStructure> asked = QmlStructure::create(currentListItem()->entries());
+    prepareItemForSave(*asked, m_appendSettingsPrefix, processes ? &*processes : nullptr);
     auto *worker = new DatabaseSaveWorker(saveType, bringToTop, updateFromColorModel, doc, originalJobData,
                                           m_nextSaveSequence++, jobId);
     ++m_backgroundSaves;
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, jobDataId, processes](quint64 sequence, int id, JobSaveTypes::SaveType type, bool top,
-                                         bool fromColors, bool, bool dirty, QByteArray data, QByteArray original) {
+            [this, processes, asked](quint64 sequence, int id, JobSaveTypes::SaveType type, bool top,
+                                     bool fromColors, bool, bool dirty, QByteArray data, QByteArray original) {
                 // Done in the background: what the save's signals set off
                 // (a print, a refresh of the list) sees it finished.
                 --m_backgroundSaves;
-                applyBackgroundSave(sequence, id, jobDataId, type, top, fromColors, processes, dirty, data,
-                                    original);
+                applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, dirty, data, original);
                 if (m_backgroundSaves == 0)
                     emit signal_backgroundSavesEnded();
             });
@@ -519,9 +531,10 @@ std::optional<QString> QmlJobModel::processesAsAskedFor(bool updateFromColorMode
     return serializeProcesses(processModel().get());
 }
 
-void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, int jobDataId, JobSaveTypes::SaveType saveType,
+void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, JobSaveTypes::SaveType saveType,
                                       bool bringToTop, bool updateFromColorModel,
-                                      const std::optional<QString> &processes, bool svgDocIsDirty,
+                                      const std::optional<QString> &processes,
+                                      const std::shared_ptr<QmlStructure> &asked, bool svgDocIsDirty,
                                       const QByteArray &jobData, const QByteArray &originalJobData)
 {
     if (jobId != -1) {
@@ -533,17 +546,17 @@ void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, int jobDataId
         }
         m_lastWrittenSequence.insert(jobId, sequence);
         if (currentItemId() != jobId || !isValidIndex(currentItemIndex())) {
-            // Another job is current by now: the drawing still goes to its
-            // own job, the current row is not touched.
-            if (storeDrawing(jobDataId, svgDocIsDirty, jobData, originalJobData))
-                emit signal_jobDataSavedToDatabase(saveType);
-            else
-                emit signal_jobDataSaveFailed(saveType);
+            // Another job is current by now (chosen in the list after the
+            // dialog closed): the job's row as it was asked for and its
+            // drawing still go to their own job, the current row is not
+            // touched.
+            storeJobItem(asked, indexOfItemWithId(jobId), false, saveType, bringToTop, true, svgDocIsDirty, jobData,
+                         originalJobData);
             return;
         }
     }
     if (processes) {
-        setProcessSettingsText(m_appendSettingsPrefix, *processes);
+        prepareItemForSave(*currentListItem(), m_appendSettingsPrefix, &*processes);
         updateFromColorModel = false;
     }
     requestDatabaseSaveItemInternal(saveType, bringToTop, updateFromColorModel, true, svgDocIsDirty, jobData,
@@ -568,7 +581,7 @@ bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std:
             [this, processes](JobSaveTypes::SaveType type, bool top, bool fromColors, bool addData, bool dirty,
                               QByteArray data, QByteArray original) {
                 if (processes) {
-                    setProcessSettingsText(m_appendSettingsPrefix, *processes);
+                    prepareItemForSave(*currentListItem(), m_appendSettingsPrefix, &*processes);
                     fromColors = false;
                 }
                 requestDatabaseAddItemInternal(type, top, fromColors, addData, dirty, data, original);

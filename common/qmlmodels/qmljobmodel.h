@@ -119,9 +119,16 @@ private:
     // finishes later; nothing when the save does not take them or there are
     // none yet (the save then decides when it is applied).
     std::optional<QString> processesAsAskedFor(bool updateFromColorModel) const;
-    void applyBackgroundSave(quint64 sequence, int jobId, int jobDataId, JobSaveTypes::SaveType saveType,
+    void applyBackgroundSave(quint64 sequence, int jobId, JobSaveTypes::SaveType saveType,
                              bool bringToTop, bool updateFromColorModel, const std::optional<QString> &processes,
-                             bool svgDocIsDirty, const QByteArray &jobData, const QByteArray &originalJobData);
+                             const std::shared_ptr<QmlStructure> &asked, bool svgDocIsDirty,
+                             const QByteArray &jobData, const QByteArray &originalJobData);
+    // Stores a stored job's item (the current one, or another job's row as
+    // a save asked for it) with its settings row and, when given, its
+    // drawing, as one; the listed row at the index shows it.
+    bool storeJobItem(const std::shared_ptr<QmlStructure> &item, int index, bool current,
+                      JobSaveTypes::SaveType saveType, bool bringToTop, bool updateJobData, bool svgDocIsDirty,
+                      const QByteArray &jobData, const QByteArray &originalJobData);
     // Tells the operator that the job could not be stored and that the edit
     // is still in the job editor.
     void showSaveRefused();

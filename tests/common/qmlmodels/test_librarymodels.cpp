@@ -622,6 +622,35 @@ TEST_F(Library, ABackgroundSaveStoresTheProcessesAsTheyWereWhenItWasAskedFor)
     EXPECT_TRUE(copy.contains("id=\"square\"")) << copy.toStdString();
 }
 
+// A save asked for from one job's dialog that is applied after another job
+// was chosen in the list stores the first job's edit all the same.
+TEST_F(Library, ABackgroundSaveAppliedAfterAnotherJobWasChosenStoresItsOwnJobsEdit)
+{
+    const int folder = addFolder(unique("Chosen"));
+    addJob("edited", folder, 0);
+    addJob("chosen next", folder, 0);
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("edited"));
+    jobs()->currentListItem()->set("Global_copies", "7");
+    std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(
+        JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->selectItem(itemIndex("chosen next"));
+    worker->writeAndReport();
+    const auto storedCopies = [&](const QString &name) {
+        return Table::xmlStringToStringMap(
+                   sqlite(QString("SELECT S.GlobalSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID "
+                                  "WHERE J.FolderID=%1 AND J.Name='%2'")
+                              .arg(folder)
+                              .arg(name)))
+            .value("copies");
+    };
+    EXPECT_EQ(storedCopies("edited"), "7");
+    EXPECT_NE(storedCopies("chosen next"), "7");
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("edited"), "Global_copies").toString(), "7") << "the list shows it";
+    EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "chosen next");
+    EXPECT_NE(jobs()->currentListItem()->get("Global_copies").toString(), "7");
+}
+
 // "Send to JM" clicked before the job's processes are set up: the save from
 // them cannot be made, says so (the dialog offers it again), and writes
 // nothing; once they are set up the same save goes through.
