@@ -632,10 +632,14 @@ TEST_F(Library, ABackgroundSaveAppliedAfterAnotherJobWasChosenStoresItsOwnJobsEd
     openFolder(folder);
     jobs()->selectItem(itemIndex("edited"));
     jobs()->currentListItem()->set("Global_copies", "7");
+    const int drawingId = jobs()->currentListItem()->get("JobDataID").toInt();
+    QSignalSpy drawings(jobs(), &QmlJobModel::signal_dataDatabaseSave);
     std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(
         JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
     jobs()->selectItem(itemIndex("chosen next"));
     worker->writeAndReport();
+    ASSERT_EQ(drawings.count(), 1);
+    EXPECT_EQ(drawings[0][0].toInt(), drawingId) << "the drawing goes to its own job";
     const auto storedCopies = [&](const QString &name) {
         return Table::xmlStringToStringMap(
                    sqlite(QString("SELECT S.GlobalSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID "
