@@ -306,7 +306,13 @@ bool QmlJobModel::requestDatabaseAddItemInternal(JobSaveTypes::SaveType saveType
 {
     m_savingInProgress = true;
     updateProcessAndGlobalSettings(m_appendSettingsPrefix, updateFromColorModel);
-    const auto item = currentListItem();
+    return addJobItem(currentListItem(), saveType, addJobData, jobData);
+}
+
+bool QmlJobModel::addJobItem(const std::shared_ptr<QmlStructure> &item, JobSaveTypes::SaveType saveType,
+                             bool addJobData, const QByteArray &jobData)
+{
+    m_savingInProgress = true;
     // The row copied from, as it is: the ids and dates of the copy are set
     // in it on the way, and it stays the row of its own job.
     const EntryStructure original = item->entries();
@@ -575,11 +581,20 @@ bool QmlJobModel::requestDatabaseSaveItemWithData(JobSaveTypes::SaveType saveTyp
 bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std::shared_ptr<SvgDoc> doc)
 {
     const std::optional<QString> processes = processesAsAskedFor(updateFromColorModel);
+    // The job as the dialog left it: the copy is made of it when another
+    // job was chosen before the copy's drawing is written.
+    const int askedFrom = currentItemId();
+    const std::shared_ptr<QmlStructure> asked = QmlStructure::create(currentListItem()->entries());
+    prepareItemForSave(*asked, m_appendSettingsPrefix, processes ? &*processes : nullptr);
     auto *worker = new DatabaseSaveWorker(JobSaveTypes::SaveType::SaveAsAsync, true, updateFromColorModel, doc,
                                           QByteArray());
     connect(worker, &DatabaseSaveWorker::ready, this,
-            [this, processes](JobSaveTypes::SaveType type, bool top, bool fromColors, bool addData, bool dirty,
-                              QByteArray data, QByteArray original) {
+            [this, processes, askedFrom, asked](JobSaveTypes::SaveType type, bool top, bool fromColors,
+                                                bool addData, bool dirty, QByteArray data, QByteArray original) {
+                if (currentItemId() != askedFrom) {
+                    addJobItem(asked, type, addData, data);
+                    return;
+                }
                 if (processes) {
                     prepareItemForSave(*currentListItem(), m_appendSettingsPrefix, &*processes);
                     fromColors = false;

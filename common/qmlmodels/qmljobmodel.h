@@ -126,6 +126,11 @@ private:
     // Stores a stored job's item (the current one, or another job's row as
     // a save asked for it) with its settings row and, when given, its
     // drawing, as one; the listed row at the index shows it.
+    // Adds a copy of a job's item (the current one, or another job's row as
+    // a Save As asked for it) as a new job with its settings rows and, when
+    // given, its drawing, as one; the copy is listed and becomes current.
+    bool addJobItem(const std::shared_ptr<QmlStructure> &item, JobSaveTypes::SaveType saveType, bool addJobData,
+                    const QByteArray &jobData);
     bool storeJobItem(const std::shared_ptr<QmlStructure> &item, int index, bool current,
                       JobSaveTypes::SaveType saveType, bool bringToTop, bool updateJobData, bool svgDocIsDirty,
                       const QByteArray &jobData, const QByteArray &originalJobData);

@@ -653,6 +653,19 @@ TEST_F(Library, ABackgroundSaveAppliedAfterAnotherJobWasChosenStoresItsOwnJobsEd
     EXPECT_EQ(jobs()->dataAtIndex(itemIndex("edited"), "Global_copies").toString(), "7") << "the list shows it";
     EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "chosen next");
     EXPECT_NE(jobs()->currentListItem()->get("Global_copies").toString(), "7");
+
+    // Save As the same way: the copy is made of the job it was asked for.
+    jobs()->selectItem(itemIndex("edited"));
+    jobs()->currentListItem()->set("Global_copies", "9");
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    ASSERT_TRUE(jobs()->requestDatabaseAddItemWithData(false, std::make_shared<SvgDoc>()));
+    jobs()->selectItem(itemIndex("chosen next"));
+    ASSERT_TRUE(saved.wait(30000));
+    EXPECT_EQ(sqlite(QString("SELECT COUNT(*) FROM Jobs WHERE FolderID=%1 AND Name='edited'").arg(folder)), "2");
+    EXPECT_EQ(Table::xmlStringToStringMap(sqlite("SELECT GlobalSettings FROM Settings ORDER BY ID DESC LIMIT 1"))
+                  .value("copies"),
+              "9");
+    EXPECT_NE(storedCopies("chosen next"), "9");
 }
 
 // "Send to JM" clicked before the job's processes are set up: the save from
