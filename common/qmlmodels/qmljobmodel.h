@@ -123,14 +123,14 @@ private:
                              bool bringToTop, bool updateFromColorModel, const std::optional<QString> &processes,
                              const std::shared_ptr<QmlStructure> &asked, bool svgDocIsDirty,
                              const QByteArray &jobData, const QByteArray &originalJobData);
-    // Stores a stored job's item (the current one, or another job's row as
-    // a save asked for it) with its settings row and, when given, its
-    // drawing, as one; the listed row at the index shows it.
     // Adds a copy of a job's item (the current one, or another job's row as
     // a Save As asked for it) as a new job with its settings rows and, when
     // given, its drawing, as one; the copy is listed and becomes current.
     bool addJobItem(const std::shared_ptr<QmlStructure> &item, JobSaveTypes::SaveType saveType, bool addJobData,
                     const QByteArray &jobData);
+    // Stores a stored job's item (the current one, or another job's row as
+    // a save asked for it) with its settings row and, when given, its
+    // drawing, as one; the listed row at the index shows it.
     bool storeJobItem(const std::shared_ptr<QmlStructure> &item, int index, bool current,
                       JobSaveTypes::SaveType saveType, bool bringToTop, bool updateJobData, bool svgDocIsDirty,
                       const QByteArray &jobData, const QByteArray &originalJobData);
