@@ -8,6 +8,7 @@
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "common/database/database_table.h"
+#include "common/dialogtypes.h"
 #include "dashboard/dashboardwindows.h"
 
 #include <QTimer>
@@ -51,6 +52,26 @@ QObject *databaseButton(const char *name)
     return dialog ? dialog->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
 }
 
+QObject *primaryLoader()
+{
+    QObject *frame = root() ? root()->findChild<QObject *>(QStringLiteral("dialogFrame")) : nullptr;
+    return frame ? frame->findChild<QObject *>(QStringLiteral("primaryLoader")) : nullptr;
+}
+
+bool emptyJobListOnShow()
+{
+    QObject *loader = primaryLoader();
+    return loader && loader->property("source").toUrl().toString().endsWith(QLatin1String("/EmptyJobList.qml"))
+           && loader->property("item").value<QObject *>();
+}
+
+bool newJobDialogHasItsDrawing()
+{
+    QObject *loader = primaryLoader();
+    QObject *dialog = loader ? loader->property("item").value<QObject *>() : nullptr;
+    return dialog && dialog->property("svgLoaded").toBool();
+}
+
 struct Clear {
     const char *name;
     const char *button;
@@ -71,11 +92,21 @@ TEST_P(DashboardClears, RemoveTheJobsWithAllTheirSettingsAndLeaveThePresets)
 {
     const Clear &c = GetParam();
     storeTheShopsRows();
+    // Each clear ends with a restart: the dashboard comes up again on the
+    // rows just stored, with no new job on show.
+    app().updateNewJobItemAndWindow(false);
+    ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEmptyJobList && emptyJobListOnShow(), 60000);
     printThroughCups(QStringLiteral("Queued coaster"));
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM NewJobs")) == QLatin1String("1"), 180000);
     const QString queuedSettings = sql(QStringLiteral("SELECT SettingsID FROM NewJobs"));
     ASSERT_EQ(sql(QStringLiteral("SELECT count(*) FROM Settings WHERE ID = %1").arg(queuedSettings)).toStdString(),
               "1");
+
+    // The queued job is on show, its drawing read: a reading still under way
+    // would end after the clear and save the job it shows over what the next
+    // case stores.
+    ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEditNewJob, 60000);
+    ASSERT_EVENTUALLY(newJobDialogHasItsDrawing(), 120000) << "the new job's drawing was never read";
 
     windows().showProgramSettingsWindow();
     QObject *button = databaseButton(c.button);

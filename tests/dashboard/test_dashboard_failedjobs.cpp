@@ -368,6 +368,33 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
                     return now.objects <= after20.objects + 20 && now.heap - after20.heap <= heapBound;
                 },
                 60000);
+            if (now.heap - after20.heap > heapBound) {
+                // A cache that grows once (SQLite's pages as the file grows,
+                // a pool of the scene's) can land between the two readings on
+                // a loaded machine; what each job keeps grows again over the
+                // next hundred as it did over these.
+                std::cout << nameOf(kind) << ": the heap grew by " << (now.heap - after20.heap) << " bytes over "
+                          << count << " jobs; another " << count << " tell a cost made once from one per job"
+                          << std::endl;
+                const Level before = now;
+                Level again;
+                ASSERT_NO_FATAL_FAILURE(jobs(kind, count, &again));
+                ASSERT_EVENTUALLY((now = level()).descriptors <= start.descriptors
+                                      && now.databases <= start.databases + 1 && now.threads <= start.threads,
+                                  30000)
+                    << nameOf(kind) << ", after " << count << " more again: " << now;
+                now.objects = again.objects;
+                now.heap = again.heap;
+                (void)QTest::qWaitFor(
+                    [&] {
+                        collectGarbage();
+                        now.objects = qMin(now.objects, objects.count<QObject>());
+                        now.heap = qMin(now.heap, heapInUse());
+                        return now.objects <= after20.objects + 20 && now.heap - before.heap <= heapBound;
+                    },
+                    60000);
+                after20.heap = before.heap;
+            }
             // The scene's dialogs come and go; a QObject per job kept would be
             // a hundred more.
             EXPECT_LE(now.objects, after20.objects + 20) << nameOf(kind) << ", after 100 more:" << more;
