@@ -207,7 +207,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     StoreTransaction store(DBMain::inst());
     if (!newJobs && !store.begin()) {
         m_savingInProgress = false;
-        showSaveRefused();
+        showSaveRefused(current, item->get(QStringLiteral("Name")).toString());
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
@@ -227,12 +227,18 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         // operator learns why.
         store.abandon();
         m_savingInProgress = false;
+        // A save applied after another job was chosen has no editor left
+        // that holds its edit.
+        const QString text =
+            current ? tr("The job could not be saved to the database. Another program may have removed it meanwhile; "
+                         "the changes are still in the job editor.")
+                    : tr("The job \"%1\" could not be saved to the database. Another program may have removed it "
+                         "meanwhile; the changes made to it were not saved.")
+                          .arg(item->get(QStringLiteral("Name")).toString());
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
-            tr("The job could not be saved to the database. Another program may have removed it meanwhile; "
-               "the changes are still in the job editor.")
-                + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
-            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+            text + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."), false,
+            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
@@ -242,12 +248,12 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         // save again.
         store.abandon();
         m_savingInProgress = false;
-        showSaveRefused();
+        showSaveRefused(current, item->get(QStringLiteral("Name")).toString());
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
     if (updateJobData && !storeDrawing(job.get(QStringLiteral("JobDataID")).toInt(), svgDocIsDirty, jobData,
-                                       originalJobData)) {
+                                       originalJobData, current, item->get(QStringLiteral("Name")).toString())) {
         store.abandon();
         m_savingInProgress = false;
         emit signal_jobDataSaveFailed(saveType);
@@ -256,7 +262,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     if (!newJobs && !store.commit()) {
         // The disk had no room for what the rows became.
         m_savingInProgress = false;
-        showSaveRefused();
+        showSaveRefused(current, item->get(QStringLiteral("Name")).toString());
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
@@ -268,17 +274,20 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     return true;
 }
 
-void QmlJobModel::showSaveRefused()
+void QmlJobModel::showSaveRefused(bool inEditor, const QString &name)
 {
-    MessageDialog::inst()->showMessage(
-        QMessageBox::Warning, tr("Warning"),
-        tr("The job could not be saved to the database; the changes are still in the job editor.")
-            + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
-        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    const QString text =
+        inEditor ? tr("The job could not be saved to the database; the changes are still in the job editor.")
+                 : tr("The job \"%1\" could not be saved to the database; the changes made to it were not saved.")
+                       .arg(name);
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
+                                       text + QStringLiteral("\n\n")
+                                           + tr("If this error persists, contact Talvex Support."),
+                                       false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 bool QmlJobModel::storeDrawing(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,
-                               const QByteArray &originalJobData)
+                               const QByteArray &originalJobData, bool inEditor, const QString &name)
 {
     const int failures = m_drawingStoreFailures;
     emit signal_dataDatabaseSave(jobDataId, svgDocIsDirty, jobData, originalJobData);
@@ -286,12 +295,16 @@ bool QmlJobModel::storeDrawing(int jobDataId, bool svgDocIsDirty, const QByteArr
         return true;
     // The job's row may be stored, its drawing is not: the edit of the
     // drawing would be lost without a word.
-    MessageDialog::inst()->showMessage(
-        QMessageBox::Warning, tr("Warning"),
-        tr("The drawing of the job could not be saved to the database. Another program may have removed it or be "
-           "using the database; the changes are still in the job editor.")
-            + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
-        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    const QString text =
+        inEditor ? tr("The drawing of the job could not be saved to the database. Another program may have removed "
+                      "it or be using the database; the changes are still in the job editor.")
+                 : tr("The drawing of the job \"%1\" could not be saved to the database. Another program may have "
+                      "removed it or be using the database; the changes made to it were not saved.")
+                       .arg(name);
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
+                                       text + QStringLiteral("\n\n")
+                                           + tr("If this error persists, contact Talvex Support."),
+                                       false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     return false;
 }
 
@@ -324,7 +337,7 @@ bool QmlJobModel::addJobItem(const std::shared_ptr<QmlStructure> &item, JobSaveT
         store.abandon();
         item->setEntry(original);
         m_savingInProgress = false;
-        showSaveRefused();
+        showSaveRefused(item == currentListItem(), original.get(QStringLiteral("Name")).toString());
         emit signal_jobDataSaveFailed(saveType);
         return false;
     };

@@ -134,13 +134,14 @@ private:
     bool storeJobItem(const std::shared_ptr<QmlStructure> &item, int index, bool current,
                       JobSaveTypes::SaveType saveType, bool bringToTop, bool updateJobData, bool svgDocIsDirty,
                       const QByteArray &jobData, const QByteArray &originalJobData);
-    // Tells the operator that the job could not be stored and that the edit
-    // is still in the job editor.
-    void showSaveRefused();
+    // Tells the operator that the job could not be stored, and whether its
+    // edit is still in the job editor (not so for a save applied after
+    // another job was chosen).
+    void showSaveRefused(bool inEditor, const QString &name);
     // Announces the drawing's save (signal_dataDatabaseSave); false, and the
     // operator told, when it could not be stored.
     bool storeDrawing(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData,
-                      const QByteArray &originalJobData);
+                      const QByteArray &originalJobData, bool inEditor, const QString &name);
 
     JobImageProvider *m_imageProvider = nullptr;
     QString m_settingsTableName;

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>无法将作业的图形保存到数据库。可能有其他程序已将其删除或正在使用数据库；更改仍保留在作业编辑器中。</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>無法將工作「%1」儲存到資料庫。其他程式可能已在此期間將其移除；對它所做的變更未被儲存。</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>無法將工作「%1」儲存到資料庫；對它所做的變更未被儲存。</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>无法将作业“%1”的图形保存到数据库。可能有其他程序已将其删除或正在使用数据库；对它所做的更改未被保存。</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>De tekening van de taak kon niet in de database worden opgeslagen. Mogelijk heeft een ander programma haar verwijderd of gebruikt het de database; de wijzigingen staan nog in de taakeditor.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>De opdracht "%1" kon niet in de database worden opgeslagen. Een ander programma heeft deze intussen mogelijk verwijderd; de wijzigingen eraan zijn niet opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>De opdracht "%1" kon niet in de database worden opgeslagen; de wijzigingen eraan zijn niet opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>De tekening van de taak "%1" kon niet in de database worden opgeslagen. Mogelijk heeft een ander programma haar verwijderd of gebruikt het de database; de wijzigingen eraan zijn niet opgeslagen.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Le dessin de la tâche n'a pas pu être enregistré dans la base de données. Un autre programme l'a peut-être supprimé ou utilise la base de données ; les modifications sont toujours dans l'éditeur de tâches.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Le travail « %1 » n'a pas pu être enregistré dans la base de données. Un autre programme l'a peut-être supprimé entre-temps ; les modifications qui lui ont été apportées n'ont pas été enregistrées.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Le travail « %1 » n'a pas pu être enregistré dans la base de données ; les modifications qui lui ont été apportées n'ont pas été enregistrées.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Le dessin de la tâche « %1 » n'a pas pu être enregistré dans la base de données. Un autre programme l'a peut-être supprimé ou utilise la base de données ; les modifications qui lui ont été apportées n'ont pas été enregistrées.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Die Zeichnung des Auftrags konnte nicht in der Datenbank gespeichert werden. Ein anderes Programm hat sie möglicherweise entfernt oder verwendet die Datenbank; die Änderungen sind noch im Auftragseditor.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Der Auftrag „%1“ konnte nicht in der Datenbank gespeichert werden. Ein anderes Programm hat ihn möglicherweise inzwischen entfernt; die Änderungen daran wurden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Der Auftrag „%1“ konnte nicht in der Datenbank gespeichert werden; die Änderungen daran wurden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Die Zeichnung des Auftrags „%1“ konnte nicht in der Datenbank gespeichert werden. Ein anderes Programm hat sie möglicherweise entfernt oder verwendet die Datenbank; die Änderungen daran wurden nicht gespeichert.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

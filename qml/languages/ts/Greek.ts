@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Δεν ήταν δυνατή η αποθήκευση του σχεδίου της εργασίας στη βάση δεδομένων. Ίσως άλλο πρόγραμμα το αφαίρεσε ή χρησιμοποιεί τη βάση δεδομένων· οι αλλαγές βρίσκονται ακόμη στον επεξεργαστή εργασιών.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση της εργασίας «%1» στη βάση δεδομένων. Ένα άλλο πρόγραμμα μπορεί να την αφαίρεσε στο μεταξύ· οι αλλαγές που έγιναν σε αυτήν δεν αποθηκεύτηκαν.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση της εργασίας «%1» στη βάση δεδομένων· οι αλλαγές που έγιναν σε αυτήν δεν αποθηκεύτηκαν.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση του σχεδίου της εργασίας «%1» στη βάση δεδομένων. Ίσως άλλο πρόγραμμα το αφαίρεσε ή χρησιμοποιεί τη βάση δεδομένων· οι αλλαγές που έγιναν σε αυτό δεν αποθηκεύτηκαν.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Gambar pekerjaan tidak dapat disimpan ke basis data. Program lain mungkin telah menghapusnya atau sedang menggunakan basis data; perubahan masih ada di editor pekerjaan.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Pekerjaan "%1" tidak dapat disimpan ke basis data. Program lain mungkin telah menghapusnya sementara itu; perubahan padanya tidak tersimpan.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Pekerjaan "%1" tidak dapat disimpan ke basis data; perubahan padanya tidak tersimpan.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Gambar pekerjaan "%1" tidak dapat disimpan ke basis data. Program lain mungkin telah menghapusnya atau sedang menggunakan basis data; perubahan padanya tidak tersimpan.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Non è stato possibile salvare il disegno del lavoro nel database. Un altro programma potrebbe averlo rimosso o utilizzare il database; le modifiche sono ancora nell'editor dei lavori.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Impossibile salvare il lavoro "%1" nel database. Un altro programma potrebbe averlo rimosso nel frattempo; le modifiche apportate non sono state salvate.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Impossibile salvare il lavoro "%1" nel database; le modifiche apportate non sono state salvate.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Non è stato possibile salvare il disegno del lavoro "%1" nel database. Un altro programma potrebbe averlo rimosso o utilizzare il database; le modifiche apportate non sono state salvate.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

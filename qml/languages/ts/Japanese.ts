@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>ジョブの図面をデータベースに保存できませんでした。別のプログラムが削除したか、データベースを使用している可能性があります。変更はジョブエディターに残っています。</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>ジョブ「%1」をデータベースに保存できませんでした。その間に別のプログラムが削除した可能性があります。このジョブへの変更は保存されていません。</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>ジョブ「%1」をデータベースに保存できませんでした。このジョブへの変更は保存されていません。</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>ジョブ「%1」の図面をデータベースに保存できませんでした。別のプログラムが削除したか、データベースを使用している可能性があります。このジョブへの変更は保存されていません。</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>작업의 도면을 데이터베이스에 저장할 수 없습니다. 다른 프로그램이 삭제했거나 데이터베이스를 사용 중일 수 있습니다. 변경 내용은 작업 편집기에 남아 있습니다.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>작업 "%1"을(를) 데이터베이스에 저장할 수 없습니다. 그 사이에 다른 프로그램이 작업을 제거했을 수 있습니다. 이 작업의 변경 내용은 저장되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>작업 "%1"을(를) 데이터베이스에 저장할 수 없습니다. 이 작업의 변경 내용은 저장되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>작업 "%1"의 도면을 데이터베이스에 저장할 수 없습니다. 다른 프로그램이 삭제했거나 데이터베이스를 사용 중일 수 있습니다. 이 작업의 변경 내용은 저장되지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Não foi possível salvar o desenho do trabalho no banco de dados. Outro programa pode tê-lo removido ou estar usando o banco de dados; as alterações ainda estão no editor de trabalhos.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Não foi possível salvar o trabalho "%1" no banco de dados. Outro programa pode tê-lo removido nesse meio tempo; as alterações feitas nele não foram salvas.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Não foi possível salvar o trabalho "%1" no banco de dados; as alterações feitas nele não foram salvas.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Não foi possível salvar o desenho do trabalho "%1" no banco de dados. Outro programa pode tê-lo removido ou estar usando o banco de dados; as alterações feitas nele não foram salvas.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Не удалось сохранить рисунок задания в базе данных. Возможно, другая программа удалила его или использует базу данных; изменения остаются в редакторе заданий.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Не удалось сохранить задание «%1» в базе данных. Возможно, другая программа тем временем удалила его; внесённые в него изменения не сохранены.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Не удалось сохранить задание «%1» в базе данных; внесённые в него изменения не сохранены.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Не удалось сохранить рисунок задания «%1» в базе данных. Возможно, другая программа удалила его или использует базу данных; внесённые в него изменения не сохранены.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Kresbu úlohy sa nepodarilo uložiť do databázy. Iný program ju možno odstránil alebo používa databázu; zmeny sú stále v editore úloh.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Úlohu „%1“ sa nepodarilo uložiť do databázy. Iný program ju mohol medzitým odstrániť; zmeny v nej neboli uložené.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Úlohu „%1“ sa nepodarilo uložiť do databázy; zmeny v nej neboli uložené.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Kresbu úlohy „%1“ sa nepodarilo uložiť do databázy. Iný program ju možno odstránil alebo používa databázu; zmeny v nej neboli uložené.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

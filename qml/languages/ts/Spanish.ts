@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>No se pudo guardar el dibujo del trabajo en la base de datos. Es posible que otro programa lo haya eliminado o esté usando la base de datos; los cambios siguen en el editor de trabajos.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>No se pudo guardar el trabajo "%1" en la base de datos. Es posible que otro programa lo haya eliminado mientras tanto; los cambios hechos en él no se guardaron.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>No se pudo guardar el trabajo "%1" en la base de datos; los cambios hechos en él no se guardaron.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>No se pudo guardar el dibujo del trabajo "%1" en la base de datos. Es posible que otro programa lo haya eliminado o esté usando la base de datos; los cambios hechos en él no se guardaron.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Jobbets ritning kunde inte sparas i databasen. Ett annat program kan ha tagit bort den eller använder databasen; ändringarna finns kvar i jobbredigeraren.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Jobbet "%1" kunde inte sparas i databasen. Ett annat program kan ha tagit bort det under tiden; ändringarna i det sparades inte.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Jobbet "%1" kunde inte sparas i databasen; ändringarna i det sparades inte.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Ritningen för jobbet "%1" kunde inte sparas i databasen. Ett annat program kan ha tagit bort den eller använder databasen; ändringarna i det sparades inte.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>İşin çizimi veritabanına kaydedilemedi. Başka bir program onu kaldırmış veya veritabanını kullanıyor olabilir; değişiklikler hâlâ iş düzenleyicisinde.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>"%1" işi veritabanına kaydedilemedi. Bu arada başka bir program onu kaldırmış olabilir; işte yapılan değişiklikler kaydedilmedi.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>"%1" işi veritabanına kaydedilemedi; işte yapılan değişiklikler kaydedilmedi.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>"%1" işinin çizimi veritabanına kaydedilemedi. Başka bir program onu kaldırmış veya veritabanını kullanıyor olabilir; işte yapılan değişiklikler kaydedilmedi.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3806,6 +3806,18 @@
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
             <translation>Không thể lưu bản vẽ của công việc vào cơ sở dữ liệu. Có thể một chương trình khác đã xóa nó hoặc đang sử dụng cơ sở dữ liệu; các thay đổi vẫn còn trong trình chỉnh sửa công việc.</translation>
         </message>
+        <message>
+            <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
+            <translation>Không thể lưu công việc "%1" vào cơ sở dữ liệu. Một chương trình khác có thể đã xóa nó trong lúc đó; các thay đổi đối với nó chưa được lưu.</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Không thể lưu công việc "%1" vào cơ sở dữ liệu; các thay đổi đối với nó chưa được lưu.</translation>
+        </message>
+        <message>
+            <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
+            <translation>Không thể lưu bản vẽ của công việc "%1" vào cơ sở dữ liệu. Có thể một chương trình khác đã xóa nó hoặc đang sử dụng cơ sở dữ liệu; các thay đổi đối với nó chưa được lưu.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

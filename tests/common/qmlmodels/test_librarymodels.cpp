@@ -666,6 +666,26 @@ TEST_F(Library, ABackgroundSaveAppliedAfterAnotherJobWasChosenStoresItsOwnJobsEd
                   .value("copies"),
               "9");
     EXPECT_NE(storedCopies("chosen next"), "9");
+
+    // Refused that way (the job removed meanwhile): no editor holds the edit
+    // any more, and the operator is not told that one does.
+    jobs()->selectItem(itemIndex("edited"));
+    const int removedId = jobs()->currentListItem()->get("ID").toInt();
+    jobs()->currentListItem()->set("Global_copies", "11");
+    std::unique_ptr<DatabaseSaveWorker> refused(jobs()->prepareBackgroundSave(
+        JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->selectItem(itemIndex("chosen next"));
+    sqlite(QString("DELETE FROM Jobs WHERE ID=%1").arg(removedId));
+    QSignalSpy failed(jobs(), &QmlJobModel::signal_jobDataSaveFailed);
+    LogCapture log;
+    refused->writeAndReport();
+    EXPECT_EQ(failed.count(), 1);
+    // The log quotes the message, its quotation marks escaped.
+    EXPECT_TRUE(log.contains(R"(The job \"edited\" could not be saved to the database)"))
+        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("the changes made to it were not saved"));
+    EXPECT_FALSE(log.contains("still in the job editor"));
+    EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "chosen next");
 }
 
 // "Send to JM" clicked before the job's processes are set up: the save from
