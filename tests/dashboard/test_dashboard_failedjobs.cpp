@@ -360,14 +360,17 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
             // On a loaded machine a closed dialog's items can outlast the ten
             // readings: what goes comes down within a minute, what is kept
             // stays.
-            (void)QTest::qWaitFor(
-                [&] {
-                    collectGarbage();
-                    now.objects = qMin(now.objects, objects.count<QObject>());
-                    now.heap = qMin(now.heap, heapInUse());
-                    return now.objects <= after20.objects + 20 && now.heap - after20.heap <= heapBound;
-                },
-                60000);
+            const auto settle = [&](qint64 heapFrom) {
+                (void)QTest::qWaitFor(
+                    [&] {
+                        collectGarbage();
+                        now.objects = qMin(now.objects, objects.count<QObject>());
+                        now.heap = qMin(now.heap, heapInUse());
+                        return now.objects <= after20.objects + 20 && now.heap - heapFrom <= heapBound;
+                    },
+                    60000);
+            };
+            settle(after20.heap);
             if (now.heap - after20.heap > heapBound) {
                 // A cache that grows once (SQLite's pages as the file grows,
                 // a pool of the scene's) can land between the two readings on
@@ -385,14 +388,7 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
                     << nameOf(kind) << ", after " << count << " more again: " << now;
                 now.objects = again.objects;
                 now.heap = again.heap;
-                (void)QTest::qWaitFor(
-                    [&] {
-                        collectGarbage();
-                        now.objects = qMin(now.objects, objects.count<QObject>());
-                        now.heap = qMin(now.heap, heapInUse());
-                        return now.objects <= after20.objects + 20 && now.heap - before.heap <= heapBound;
-                    },
-                    60000);
+                settle(before.heap);
                 after20.heap = before.heap;
             }
             // The scene's dialogs come and go; a QObject per job kept would be
