@@ -361,7 +361,8 @@ TEST_F(CupsQueueIntake, JobsQueuedWhenTheDashboardIsKilledArriveOnceAfterItStart
                       120000);
     startDashboard();
     for (int job : jobs)
-        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 180000) << jobLog(job).join('\n').toStdString();
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 180000)
+            << jobLog(job).join('\n').toStdString() << "\nthe dashboard:\n" << output().right(6000).toStdString();
     for (int job : jobs)
         EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
     QMultiMap<QString, int> stored;
