@@ -179,6 +179,8 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
 {
     m_savingInProgress = true;
     const bool listed = isValidIndex(index);
+    // Named in what the operator is told when the save is refused.
+    const QString name = item->get(QStringLiteral("Name")).toString();
     if (!saveLimited())
         takeStoredPrintRecord(item);
     // The row as the list showed it: a save that is refused puts it back, so
@@ -207,7 +209,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     StoreTransaction store(DBMain::inst());
     if (!newJobs && !store.begin()) {
         m_savingInProgress = false;
-        showSaveRefused(current, item->get(QStringLiteral("Name")).toString());
+        showSaveRefused(current, name);
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
@@ -234,7 +236,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
                          "the changes are still in the job editor.")
                     : tr("The job \"%1\" could not be saved to the database. Another program may have removed it "
                          "meanwhile; the changes made to it were not saved.")
-                          .arg(item->get(QStringLiteral("Name")).toString());
+                          .arg(name);
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
             text + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."), false,
@@ -248,12 +250,12 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         // save again.
         store.abandon();
         m_savingInProgress = false;
-        showSaveRefused(current, item->get(QStringLiteral("Name")).toString());
+        showSaveRefused(current, name);
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
     if (updateJobData && !storeDrawing(job.get(QStringLiteral("JobDataID")).toInt(), svgDocIsDirty, jobData,
-                                       originalJobData, current, item->get(QStringLiteral("Name")).toString())) {
+                                       originalJobData, current, name)) {
         store.abandon();
         m_savingInProgress = false;
         emit signal_jobDataSaveFailed(saveType);
@@ -262,7 +264,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     if (!newJobs && !store.commit()) {
         // The disk had no room for what the rows became.
         m_savingInProgress = false;
-        showSaveRefused(current, item->get(QStringLiteral("Name")).toString());
+        showSaveRefused(current, name);
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
