@@ -24,7 +24,9 @@
 // answer with this delivery's token counts. Not taken, or without an answer
 // (the dashboard refused the connection, was busy or went away), CUPS is
 // told to try again later and keeps the job; a refused job is cancelled
-// with the reason.
+// with the reason. A dashboard that takes none of the data for two minutes
+// (TALVEX_BACKEND_STALL_SECONDS) is left, and CUPS runs the backend again
+// for the job at once.
 //
 // While the user's dashboard is not running the job waits here for it to
 // start (held for a while when another user's job waits behind it, so that
@@ -89,6 +91,9 @@ constexpr int kMakeWaySeconds = 60;
 // How long a job whose delivery failed after its backend process was killed
 // is held before it is sent again (the scheduler's own retry interval).
 constexpr int kOrphanRetrySeconds = 30;
+// How long the dashboard may leave the job's data unread before the
+// delivery gives up and CUPS runs the backend again for the same job.
+constexpr int kStalledSeconds = 120;
 
 // Set by SIGTERM: the job is not sent on (a blocked write or read returns).
 volatile std::sig_atomic_t terminated = 0;
@@ -132,20 +137,61 @@ int notSent(const char *user)
     return CUPS_BACKEND_RETRY;
 }
 
+int secondsFromEnvironment(const char *name, int fallback);
+
+// Set once a write found the dashboard not reading for the whole stall time.
+bool stalled = false;
+
+// Writes all of data; the socket does not block, and the write gives up when
+// the dashboard takes nothing for the stall time (a dashboard that stopped
+// reading, or a connection left in the backlog of a socket nobody serves,
+// would otherwise hold this job and the queue behind it for good).
 bool writeAll(int fd, const char *data, std::size_t size)
 {
+    static const int stallSeconds = secondsFromEnvironment("TALVEX_BACKEND_STALL_SECONDS", kStalledSeconds);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(stallSeconds);
     while (size > 0) {
         if (terminated)
             return false;
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                stalled = true;
+                errno = ETIMEDOUT;
+                return false;
+            }
+            pollfd p {fd, POLLOUT, 0};
+            if (::poll(&p, 1, int(std::min<long long>(left.count(), 1000))) < 0 && errno != EINTR)
+                return false;
+            continue;
+        }
         if (n <= 0)
             return false;
         data += n;
         size -= std::size_t(n);
+        deadline = std::chrono::steady_clock::now() + std::chrono::seconds(stallSeconds);
     }
     return true;
+}
+
+// A frame that could not be sent whole: stopped, left unread, or the
+// connection ended. Left unread, CUPS runs the backend again for the job at
+// once, without counting a retry: the dashboard runs and may only be slow.
+int sendFailed(const char *user)
+{
+    if (terminated)
+        return notSent(user);
+    if (stalled) {
+        std::fprintf(stderr,
+                     "ERROR: The Talvex dashboard of %s took none of the job for %d seconds; it will be sent again\n",
+                     user, secondsFromEnvironment("TALVEX_BACKEND_STALL_SECONDS", kStalledSeconds));
+        return CUPS_BACKEND_RETRY_CURRENT;
+    }
+    return notTaken(user, std::strerror(errno));
 }
 
 bool sendFrame(int fd, const char *payload, std::size_t size, const char *command = "PrintData")
@@ -216,7 +262,7 @@ bool readAll(int fd, char *data, std::size_t size, std::chrono::steady_clock::ti
         if (ready <= 0)
             return false;
         const ssize_t n = ::read(fd, data, size);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
         if (n <= 0)
             return false;
@@ -341,7 +387,9 @@ int connectToDashboard(const passwd &user, bool wasUser, std::string &path)
         return -1;
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: a connect to a socket whose backlog is full would wait
+    // for good (the waits for the dashboard retry it instead).
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return -1;
     if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
@@ -577,7 +625,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     std::fprintf(stderr, "INFO: Sending the job to the Talvex dashboard\n");
     const std::string token = deliveryToken(argv[1], argv[5]);
     if (!sendFrame(fd, token.data(), token.size(), "PrintJobId"))
-        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
+        return sendFailed(argv[2]);
 
     // What was read goes on at once, but for its last two bytes: they go
     // with the next read, or in the last frame.
@@ -598,15 +646,15 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         if (held < 2 * kKept)
             continue;
         if (!sendFrame(fd, buffer.data(), held - kKept))
-            return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
+            return sendFailed(argv[2]);
         std::memmove(buffer.data(), buffer.data() + held - kKept, kKept);
         held = kKept;
     }
     // Shorter than two bytes only when the whole job is.
     if (held > 0 && !sendFrame(fd, buffer.data(), held))
-        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
+        return sendFailed(argv[2]);
     if (!sendFrame(fd, "\x04", 1))
-        return terminated ? notSent(argv[2]) : notTaken(argv[2], std::strerror(errno));
+        return sendFailed(argv[2]);
     // The connection stays open both ways until the answer: the dashboard
     // answers on it.
     std::string reason;

@@ -25,6 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -281,6 +286,50 @@ TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
         EXPECT_TRUE(r.err.contains(c.message)) << c.name << ": " << r.err.toStdString();
         EXPECT_NE(server.token.isEmpty(), !closes) << c.name;
         server.close();
+    }
+}
+
+// A dashboard that takes none of the job's data (it stopped reading, or the
+// connection waits in the backlog of a socket that nobody serves, as one a
+// killed dashboard's leftover holds) does not hold the job, and the queue
+// behind it, for good: after the stall time (here two seconds) CUPS is told
+// to run the backend again at once, which counts no retry. (The delivery
+// waited in its write for as long as the socket stood.)
+TEST(CupsBackend, ADashboardThatTakesNoneOfTheJobIsLeftAndTheJobSentAgain)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("large.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(job(8 << 20)); // more than the socket takes unread
+    file.close();
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName()));
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted, never read" : "left in the backlog");
+        QFile::remove(QFile::decodeName(path));
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(listening, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0) << std::strerror(errno);
+        ASSERT_EQ(::listen(listening, 4), 0);
+        int held = -1;
+        std::thread acceptor;
+        if (accepted)
+            acceptor = std::thread([&] { held = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC); });
+        qputenv("TALVEX_BACKEND_STALL_SECONDS", "2");
+        const BackendRun r = runBackend(backendJobArguments(QStringLiteral("t"), file.fileName()));
+        qunsetenv("TALVEX_BACKEND_STALL_SECONDS");
+        if (acceptor.joinable())
+            acceptor.join();
+        EXPECT_EQ(r.code, kBackendRetryCurrent) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("took none of the job for 2 seconds; it will be sent again")) << r.err.toStdString();
+        EXPECT_EQ(held >= 0, accepted);
+        if (held >= 0)
+            ::close(held);
+        ::close(listening);
+        QFile::remove(QFile::decodeName(path));
     }
 }
 

@@ -451,6 +451,50 @@ TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
     EXPECT_EQ(auditedJobs().size(), 7) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
 }
 
+// The same queue with a backend that leaves a dashboard taking none of the
+// job's data after three seconds (two minutes by default).
+class CupsQueueIntakeStalled : public CupsQueueIntake
+{
+protected:
+    void SetUp() override
+    {
+        cupsd.setEnvironment("TALVEX_BACKEND_STALL_SECONDS", "3");
+        CupsQueueIntake::SetUp();
+    }
+};
+
+// A dashboard that stops reading while a large job is sent to it (stopped
+// here, as a hung program is) holds neither the job nor the queue behind it:
+// CUPS sends the job again, again while it reads nothing, and once the
+// dashboard reads again the job arrives once, whole, and the next job after
+// it. (The job's delivery waited in its write for as long as the dashboard
+// read nothing, and every job behind it in the queue with it.)
+TEST_F(CupsQueueIntakeStalled, AJobADashboardStoppedReadingIsSentAgainAndStoredOnceWhole)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString title = QStringLiteral("Left unread");
+    ::kill(pid_t(dashboard.processId()), SIGSTOP);
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("big.ps"), linesJob(title, 5, 40 << 20)),
+                       {QStringLiteral("-o"), QStringLiteral("raw")});
+    const int next = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("next.ps"), linesJob(QStringLiteral("Behind it"), 2)));
+    ASSERT_EVENTUALLY(jobLog(job).filter(QStringLiteral("took none of the job for 3 seconds")).size() >= 2, 120000)
+        << jobLog(job).join('\n').toStdString();
+    ::kill(pid_t(dashboard.processId()), SIGCONT);
+    for (int j : {job, next}) {
+        ASSERT_EVENTUALLY(!jobEnd(j).isEmpty(), 180000) << jobLog(j).join('\n').right(3000).toStdString();
+        EXPECT_EQ(jobEnd(j).toStdString(), "completed") << jobLog(j).join('\n').right(3000).toStdString();
+    }
+    ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Behind it")) == 1 && auditedJobs().count(title) == 1, 180000)
+        << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 60000) << spoolFiles().join(' ').toStdString();
+    const auto stored = auditedJobs();
+    EXPECT_EQ(stored.value(title), 5) << "the whole job";
+    EXPECT_EQ(stored.value(QStringLiteral("Behind it")), 2);
+    EXPECT_EQ(stored.size(), 2) << stored.keys().join(QLatin1Char('|')).toStdString();
+}
+
 // A job of 120 MB printed into one queue while small jobs go into another:
 // each is stored once, whole, and the small ones are not lost or doubled
 // while the large one is sent, spooled and converted.
