@@ -13,7 +13,27 @@
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// Brings a file's (or a folder's) contents to the disk; false with errno set
+// when that failed.
+bool syncToDisk(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return rc == 0;
+}
 
 void deleteLaterFile(QFile *file)
 {
@@ -119,12 +139,25 @@ bool PrinterData::markTaken(const QString &takenName)
     // same step.
     if (m_file->isOpen())
         m_file->close();
+    // Its sender is told next that the job was taken and lets its own copy
+    // go (CUPS completes it): the data and its name must be on the disk by
+    // then, or a power cut soon after would lose the job.
+    if (!syncToDisk(source, O_RDONLY)) {
+        qCritical() << "Could not bring the ps file of a job to the disk:" << source << std::strerror(errno);
+        return false;
+    }
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
         qCritical() << "Could not name the ps file of a taken job:" << target << std::strerror(errno);
         return false;
     }
     m_file->setFileName(target);
     m_fileName = takenName;
+    // The file is under its new name now, and the file it replaced is gone:
+    // going back is no longer possible, so a folder that cannot be synced is
+    // only logged.
+    if (!syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY))
+        qCritical() << "Could not bring the name of a taken job's ps file to the disk:" << target
+                    << std::strerror(errno);
     m_taken = true;
     return true;
 }

@@ -273,6 +273,87 @@ TEST(DashboardProcess, CupsJobBecomesANewJobAndASecondInstanceHandsOver)
     EXPECT_FALSE(output.contains("Crash"));
 }
 
+// A job the dashboard says it took is on the disk by then: its spool file
+// is synced before it is given its taken name, the folder after that, and
+// only then does the answer go to the sender, which lets its own copy go
+// (CUPS completes the job and may remove its file). Followed by strace in
+// the dashboard's system calls. (A power cut in the seconds after such an
+// answer lost the job: nothing was synced.)
+TEST(DashboardProcess, AJobIsOnTheDiskBeforeItsSenderIsToldItWasTaken)
+{
+    QTemporaryDir dir;
+    const QString trace = dir.filePath(QStringLiteral("trace"));
+    {
+        QProcess probe;
+        probe.start(QStringLiteral("strace"), {QStringLiteral("-o"), trace, QStringLiteral("true")});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            GTEST_SKIP() << "strace cannot follow a program here: " << probe.readAllStandardError().toStdString();
+    }
+    ChildProcess dashboard; // strace, which runs the dashboard as its child
+    dashboard.setProcessChannelMode(QProcess::MergedChannels);
+    dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    // The dashboard ends with the test, also when the test fails.
+    struct Ender {
+        QProcess &tracer;
+        ~Ender()
+        {
+            for (qint64 pid : runningChildren(tracer.processId()))
+                ::kill(pid_t(pid), SIGTERM);
+            if (!tracer.waitForFinished(60000))
+                tracer.kill();
+        }
+    } ender{dashboard};
+    // Each call with its time, the names of its descriptors and 256 bytes of
+    // what it writes.
+    dashboard.start(QStringLiteral("strace"),
+                    {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-ttt"), QStringLiteral("-y"),
+                     QStringLiteral("-s"), QStringLiteral("256"), QStringLiteral("-e"),
+                     QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2,write,writev,sendto,sendmsg"),
+                     QStringLiteral("-o"), trace, binary(QStringLiteral("dashboard/TalvexDashboard")),
+                     QStringLiteral("--ignore-opengl")});
+    ASSERT_TRUE(dashboard.waitForStarted(30000));
+    const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
+    ASSERT_EVENTUALLY(QFileInfo::exists(laser), 120000) << dashboard.readAll().right(3000).toStdString();
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 120000);
+    ASSERT_EQ(sendThroughBackend(QStringLiteral("41"), "%!PS-Adobe-3.0\n%%Title: Kept on the disk\n%%EndComments\n"
+                                                       "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n"),
+              0);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Kept on the disk'")) == "1",
+                      120000);
+    const QList<qint64> traced = runningChildren(dashboard.processId());
+    ASSERT_EQ(traced.size(), 1);
+    ::kill(pid_t(traced.first()), SIGTERM);
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray spool = QFile::encodeName(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"));
+    // The time of a line: its second field (the first is the thread).
+    const auto timeOf = [](const QByteArray &line) { return line.simplified().split(' ').value(1).toDouble(); };
+    double syncedFile = -1, renamed = -1, syncedFolder = -1, answered = -1;
+    QByteArray seen; // the syncs and renames, for a failure's message
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.contains("fsync(") || line.contains("rename"))
+            seen += line.left(400) + '\n';
+        if (line.contains("unfinished") || line.contains("resumed>"))
+            continue; // a call's start and end apart: its whole line comes once the other threads' calls allow
+        if (line.contains(" fsync(") && line.contains("<" + spool + "/") && syncedFile < 0)
+            syncedFile = timeOf(line);
+        else if ((line.contains(" rename(") || line.contains(" renameat")) && line.contains(spool) && renamed < 0)
+            renamed = timeOf(line);
+        else if (line.contains(" fsync(") && line.contains("<" + spool + ">") && syncedFolder < 0)
+            syncedFolder = timeOf(line);
+        else if (line.contains("socket:[") && line.contains("\\0T\\0a\\0k\\0e\\0n") && answered < 0)
+            answered = timeOf(line);
+    }
+    EXPECT_GT(syncedFile, 0) << "the spool file was never synced\n" << seen.toStdString();
+    EXPECT_GT(syncedFolder, 0) << "the spool folder was never synced\n" << seen.toStdString();
+    ASSERT_GT(answered, 0) << "no answer seen";
+    EXPECT_LE(syncedFile, renamed);
+    EXPECT_LE(renamed, syncedFolder);
+    EXPECT_LE(syncedFolder, answered);
+}
+
 // The dashboard's console may be a pipe whose reader goes away (a launcher
 // that ended, a pager closed early): the dashboard keeps running and taking
 // jobs. A log line written to the broken console used to end it by SIGPIPE.
