@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+
+#include "members/talvex-print-api/src/generators/helpers/pool_handoff.h"
 
 namespace talvex::raster {
 
@@ -119,16 +120,22 @@ DitheredTile darkness_tile(const Pixmap& pixmap, uint32_t m)
     tile.pixels.resize(static_cast<size_t>(tile.rows) * tile.columns);
     const LumaTables& t = luma_tables();
     const uint8_t white = white_darkness(t);
-    // Rows are independent, so they are converted in blocks on the thread
-    // pool (the result does not depend on the split).
-    tbb::parallel_for(tbb::blocked_range<uint32_t>(0, tile.rows, 64), [&](const tbb::blocked_range<uint32_t>& block) {
-        for (uint32_t r = block.begin(); r < block.end(); ++r) {
+    // Rows are independent, so they are converted in blocks of 64 on the
+    // thread pool (the result does not depend on the split).
+    constexpr uint32_t kBlock = 64;
+    PoolHandoff handoff;
+    const auto block = handoff.task([&](uint32_t b) {
+        const uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(tile.rows, (uint64_t(b) + 1) * kBlock));
+        for (uint32_t r = b * kBlock; r < end; ++r) {
             uint8_t* out = tile.pixels.data() + static_cast<size_t>(r) * tile.columns;
             const uint8_t* in = pixmap.pixel(0, r + m);
             for (uint32_t c = 0; c < tile.columns; ++c, in += 4)
                 out[c] = darkness_rgba(t, white, in[0], in[1], in[2], in[3]);
         }
     });
+    handoff.hand_out();
+    tbb::parallel_for(uint32_t(0), static_cast<uint32_t>((uint64_t(tile.rows) + kBlock - 1) / kBlock), block);
+    handoff.joined();
     return tile;
 }
 

@@ -16,6 +16,7 @@ void BackgroundTile::wait()
     running_ = false;
     // The task catches everything it throws: waiting never throws.
     group_.wait();
+    handoff_.joined();
 }
 
 void BackgroundTile::start(Render render)
@@ -24,13 +25,15 @@ void BackgroundTile::start(Render render)
     result_.reset();
     fault_ = nullptr;
     running_ = true;
-    group_.run([this, render = std::move(render)] {
+    auto task = group_.defer(handoff_.task([this, render = std::move(render)] {
         try {
             result_.emplace(render());
         } catch (...) {
             fault_ = std::current_exception();
         }
-    });
+    }));
+    handoff_.hand_out();
+    group_.run(std::move(task));
 }
 
 ErrorOr<DarknessTile> BackgroundTile::take()

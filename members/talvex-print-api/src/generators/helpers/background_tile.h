@@ -6,6 +6,7 @@
 
 #include <tbb/task_group.h>
 
+#include "members/talvex-print-api/src/generators/helpers/pool_handoff.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 
 namespace talvex::raster {
@@ -33,6 +34,7 @@ private:
     void wait();
 
     tbb::task_group group_;
+    PoolHandoff handoff_;
     bool running_ = false;
     std::optional<ErrorOr<DarknessTile>> result_;
     std::exception_ptr fault_;

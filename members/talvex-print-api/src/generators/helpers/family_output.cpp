@@ -12,6 +12,7 @@
 #include "members/talvex-common/src/path/graphical_path/drawing.h"
 #include "members/talvex-common/src/path/vector_sort.h"
 #include "members/talvex-print-api/src/generators/helpers/background_tile.h"
+#include "members/talvex-print-api/src/generators/helpers/pool_handoff.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/language/pcl_raster.h"
 #include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
@@ -105,7 +106,11 @@ Status offset_into(const settings::ProcessTree& tree, const path::offset::Offset
     if (!paths)
         return Status::failure(paths.error());
     const path::offset::ForEachIndex each = [](size_t count, const std::function<void(size_t)>& body) {
-        tbb::parallel_for(size_t(0), count, [&](size_t i) { body(i); });
+        raster::PoolHandoff handoff;
+        const auto item = handoff.task([&](size_t i) { body(i); });
+        handoff.hand_out();
+        tbb::parallel_for(size_t(0), count, item);
+        handoff.joined();
     };
     constexpr size_t kBatch = 8192;
     std::vector<std::optional<path::Result<path::BezierPath>>> offsets(std::min(kBatch, paths->size()));
@@ -113,16 +118,18 @@ Status offset_into(const settings::ProcessTree& tree, const path::offset::Offset
     out.reserve(out.size() + paths->size());
     for (size_t from = 0; from < paths->size(); from += kBatch) {
         const size_t n = std::min(kBatch, paths->size() - from);
-        arena.execute([&] {
-            tbb::parallel_for(size_t(0), n, [&](size_t i) {
-                auto& gp = (*paths)[from + i];
-                double tolerance = gp.tolerance();
-                if (!(tolerance > 0.001))
-                    tolerance = 0.001;
-                offsets[i].emplace(path::offset::offset_paths(gp, request, true, true, tolerance, each));
-                (void)gp.take_elements();
-            });
+        raster::PoolHandoff handoff;
+        const auto one_path = handoff.task([&](size_t i) {
+            auto& gp = (*paths)[from + i];
+            double tolerance = gp.tolerance();
+            if (!(tolerance > 0.001))
+                tolerance = 0.001;
+            offsets[i].emplace(path::offset::offset_paths(gp, request, true, true, tolerance, each));
+            (void)gp.take_elements();
         });
+        handoff.hand_out();
+        arena.execute([&] { tbb::parallel_for(size_t(0), n, one_path); });
+        handoff.joined();
         for (size_t i = 0; i < n; ++i) {
             if (!*offsets[i])
                 return Status::failure(offsets[i]->error());

@@ -12,6 +12,7 @@
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-common/src/path/pixmap.h"
 #include "members/talvex-common/src/libcpp_common.h"
+#include "members/talvex-print-api/src/generators/helpers/pool_handoff.h"
 #include "members/talvex-print-api/src/image_ops/engraveimage.h"
 
 namespace talvex {
@@ -345,10 +346,14 @@ Status on_strips(const svg_prep::Drawing& d, const ViewBox& vb, uint32_t w, uint
 {
     std::vector<Status> results(layout.strips);
     tbb::task_arena arena(static_cast<int>(threads));
-    arena.execute([&] { tbb::parallel_for(uint32_t(0), layout.strips, [&](uint32_t i) {
+    PoolHandoff handoff;
+    const auto one_strip = handoff.task([&](uint32_t i) {
         auto strip = strip_of(d, vb, w, h, layout, i);
         results[i] = strip ? render(i, *strip) : Status::failure(strip.error());
-    }); });
+    });
+    handoff.hand_out();
+    arena.execute([&] { tbb::parallel_for(uint32_t(0), layout.strips, one_strip); });
+    handoff.joined();
     for (const auto& r : results)
         if (!r)
             return r;
