@@ -225,6 +225,34 @@ Owner backlogHolder(unsigned socketInode)
     return ours ? Owner::Runs : seen ? Owner::Gone : Owner::Unknown;
 }
 
+// The processes that hold the listening socket of the socket file, as
+// "pid (program)" items, for the log; empty when none can be seen.
+QString holdersOf(const QByteArray &native)
+{
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0)
+        return {};
+    const unsigned socketInode = listeningSocketInode(info.st_dev, info.st_ino);
+    if (socketInode == 0)
+        return {};
+    const std::string socketLink = socketLinkOf(socketInode);
+    QStringList holders;
+    DIR *processes = ::opendir("/proc");
+    if (!processes)
+        return {};
+    while (const struct dirent *process = ::readdir(processes)) {
+        const char *name = process->d_name;
+        if (*name < '1' || *name > '9')
+            continue;
+        const std::string folder = std::string("/proc/") + name;
+        if (holdsSocket(folder, socketLink) == Holds::Yes)
+            holders << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name),
+                                                     QString::fromStdString(linkTarget(folder + "/exe")));
+    }
+    ::closedir(processes);
+    return holders.join(QStringLiteral(", "));
+}
+
 // Whether the process that made the listening socket at the other end of the
 // connected descriptor still runs and holds it. The kernel gives a client the
 // credentials of the listening socket's maker as they were when it began to
@@ -304,10 +332,12 @@ bool removeIfStale(const QString &path)
     const Probe found = probe(native);
     if (found != Probe::Refused && found != Probe::Abandoned)
         return false;
+    const QString holders = found == Probe::Abandoned ? holdersOf(native) : QString();
     if (::unlink(native.constData()) != 0)
         return false;
     if (found == Probe::Abandoned)
-        qWarning() << "Replaced a local socket that a process holds without serving it (its server is gone):" << path;
+        qWarning() << "Replaced a local socket that a process holds without serving it (its server is gone):" << path
+                   << "held by:" << holders;
     else
         qDebug() << "Removed stale local socket:" << path;
     return true;
