@@ -226,8 +226,9 @@ Owner backlogHolder(unsigned socketInode)
 }
 
 // The processes that hold the listening socket of the socket file, as
-// "pid (program)" items, for the log; empty when none can be seen.
-QString holdersOf(const QByteArray &native)
+// "pid (program, state parent ppid)" items, for the log; empty when none can
+// be seen. Those that run this very program are ended (see removeIfStale).
+QString endLeftoversHolding(const QByteArray &native)
 {
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0)
@@ -236,6 +237,7 @@ QString holdersOf(const QByteArray &native)
     if (socketInode == 0)
         return {};
     const std::string socketLink = socketLinkOf(socketInode);
+    const std::string ownProgram = linkTarget("/proc/self/exe");
     QStringList holders;
     DIR *processes = ::opendir("/proc");
     if (!processes)
@@ -245,12 +247,30 @@ QString holdersOf(const QByteArray &native)
         if (*name < '1' || *name > '9')
             continue;
         const std::string folder = std::string("/proc/") + name;
-        if (holdsSocket(folder, socketLink) == Holds::Yes)
-            holders << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name),
-                                                     QString::fromStdString(linkTarget(folder + "/exe")));
+        if (holdsSocket(folder, socketLink) != Holds::Yes)
+            continue;
+        // Its state and parent, from the fields after the program's name.
+        QFile stat(QString::fromStdString(folder + "/stat"));
+        QByteArray fields;
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray text = stat.readAll();
+            fields = text.mid(text.lastIndexOf(')') + 2).split(' ').mid(0, 2).join(" parent ");
+        }
+        const std::string program = linkTarget(folder + "/exe");
+        QString item = QStringLiteral("%1 (%2, %3)").arg(QString::fromLatin1(name), QString::fromStdString(program),
+                                                         QString::fromLatin1(fields));
+        // A process of this program that holds the socket of one that ended
+        // is a copy of it made to start another program that never started:
+        // the copy waits for the word of a parent that is gone, and holds
+        // everything the ended program had open (its connections, whose
+        // clients wait on, and its memory) for good. It serves nobody.
+        const pid_t pid = pid_t(std::atoi(name));
+        if (!ownProgram.empty() && program == ownProgram && pid != ::getpid() && ::kill(pid, SIGKILL) == 0)
+            item += QStringLiteral(", a leftover of the ended program: ended");
+        holders << item;
     }
     ::closedir(processes);
-    return holders.join(QStringLiteral(", "));
+    return holders.join(QStringLiteral("; "));
 }
 
 // Whether the process that made the listening socket at the other end of the
@@ -332,7 +352,7 @@ bool removeIfStale(const QString &path)
     const Probe found = probe(native);
     if (found != Probe::Refused && found != Probe::Abandoned)
         return false;
-    const QString holders = found == Probe::Abandoned ? holdersOf(native) : QString();
+    const QString holders = found == Probe::Abandoned ? endLeftoversHolding(native) : QString();
     if (::unlink(native.constData()) != 0)
         return false;
     if (found == Probe::Abandoned)

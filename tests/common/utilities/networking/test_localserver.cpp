@@ -246,6 +246,15 @@ TEST(LocalServer, AListeningSocketHeldOnAfterItsProgramEndedIsNoServerAndIsRepla
     server.startServer();
     ASSERT_TRUE(server.isListening());
     EXPECT_TRUE(LocalSocketPath::isServed(path));
+    // The holder, a copy of this program (as a dashboard's copy made to
+    // start its converter, whose parent was killed before it could start
+    // it), is ended with the socket it held: the other end of its pipe
+    // has no reader left.
+    ASSERT_EVENTUALLY(([&] {
+                          struct pollfd p {holder, POLLOUT, 0};
+                          return ::poll(&p, 1, 0) == 1 && (p.revents & POLLERR);
+                      }()),
+                      30000);
 
     // A child of the server's own program holds its socket as well.
     int release = -1;
