@@ -312,14 +312,20 @@ TEST(DashboardProcess, AJobIsOnTheDiskBeforeItsSenderIsToldItWasTaken)
                      QStringLiteral("-o"), trace, binary(QStringLiteral("dashboard/TalvexDashboard")),
                      QStringLiteral("--ignore-opengl")});
     ASSERT_TRUE(dashboard.waitForStarted(30000));
+    // Served by this dashboard (an earlier one's socket file may still be there).
     const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
-    ASSERT_EVENTUALLY(QFileInfo::exists(laser), 120000) << dashboard.readAll().right(3000).toStdString();
+    ASSERT_EVENTUALLY(LocalSocketPath::isServed(laser), 120000) << dashboard.readAll().right(3000).toStdString();
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 120000);
-    ASSERT_EQ(sendThroughBackend(QStringLiteral("41"), "%!PS-Adobe-3.0\n%%Title: Kept on the disk\n%%EndComments\n"
+    // Among the new jobs, or in the job list where the next job files it.
+    const QString kept = QStringLiteral("SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name FROM Jobs) "
+                                        "WHERE Name = 'Kept on the disk'");
+    const int before = sql(kept).toInt();
+    // A job number of its own in each run: one sent again is not stored twice.
+    static int run = 0;
+    ASSERT_EQ(sendThroughBackend(QString::number(4100 + run++), "%!PS-Adobe-3.0\n%%Title: Kept on the disk\n%%EndComments\n"
                                                        "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n"),
               0);
-    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Kept on the disk'")) == "1",
-                      120000);
+    ASSERT_EVENTUALLY(sql(kept).toInt() == before + 1, 120000);
     const QList<qint64> traced = runningChildren(dashboard.processId());
     ASSERT_EQ(traced.size(), 1);
     ::kill(pid_t(traced.first()), SIGTERM);
@@ -335,8 +341,11 @@ TEST(DashboardProcess, AJobIsOnTheDiskBeforeItsSenderIsToldItWasTaken)
     for (const QByteArray &line : file.readAll().split('\n')) {
         if (line.contains("fsync(") || line.contains("rename"))
             seen += line.left(400) + '\n';
-        if (line.contains("unfinished") || line.contains("resumed>"))
-            continue; // a call's start and end apart: its whole line comes once the other threads' calls allow
+        // A call that another thread's call interrupts in the trace is split:
+        // its start (with its arguments and the time it began) is read, the
+        // line that resumes it is not.
+        if (line.contains("resumed>"))
+            continue;
         if (line.contains(" fsync(") && line.contains("<" + spool + "/") && syncedFile < 0)
             syncedFile = timeOf(line);
         else if ((line.contains(" rename(") || line.contains(" renameat")) && line.contains(spool) && renamed < 0)
