@@ -192,6 +192,27 @@ Holds holdsSocket(const std::string &folder, const std::string &socketLink)
     return holds;
 }
 
+// Calls visit with the number and /proc folder of each process that holds
+// the socket of the link, until it returns false; false when the processes
+// cannot be looked through.
+template <class Visit>
+bool forEachHolder(const std::string &socketLink, Visit &&visit)
+{
+    DIR *processes = ::opendir("/proc");
+    if (!processes)
+        return false;
+    while (const struct dirent *process = ::readdir(processes)) {
+        const char *name = process->d_name;
+        if (*name < '1' || *name > '9')
+            continue;
+        const std::string folder = std::string("/proc/") + name;
+        if (holdsSocket(folder, socketLink) == Holds::Yes && !visit(pid_t(std::atoi(name)), folder))
+            break;
+    }
+    ::closedir(processes);
+    return true;
+}
+
 // Who holds a listening socket whose backlog is full, so that no connection
 // tells its maker: served when a running process of this very program holds
 // it (a busy server: only this program serves its names), abandoned when only
@@ -199,29 +220,17 @@ Holds holdsSocket(const std::string &folder, const std::string &socketLink)
 // no holder can be seen.
 Owner backlogHolder(unsigned socketInode)
 {
-    const std::string socketLink = socketLinkOf(socketInode);
     const std::string ownProgram = linkTarget("/proc/self/exe");
-    DIR *processes = ::opendir("/proc");
-    if (!processes || ownProgram.empty()) {
-        if (processes)
-            ::closedir(processes);
+    if (ownProgram.empty())
         return Owner::Unknown;
-    }
     bool seen = false, ours = false;
-    while (const struct dirent *process = ::readdir(processes)) {
-        const char *name = process->d_name;
-        if (*name < '1' || *name > '9')
-            continue;
-        const std::string folder = std::string("/proc/") + name;
-        if (holdsSocket(folder, socketLink) != Holds::Yes)
-            continue;
+    const bool looked = forEachHolder(socketLinkOf(socketInode), [&](pid_t pid, const std::string &folder) {
         seen = true;
-        if (linkTarget(folder + "/exe") == ownProgram && !isZombie(pid_t(std::atoi(name)))) {
-            ours = true;
-            break;
-        }
-    }
-    ::closedir(processes);
+        ours = linkTarget(folder + "/exe") == ownProgram && !isZombie(pid);
+        return !ours;
+    });
+    if (!looked)
+        return Owner::Unknown;
     return ours ? Owner::Runs : seen ? Owner::Gone : Owner::Unknown;
 }
 
@@ -236,19 +245,9 @@ QString endLeftoversHolding(const QByteArray &native)
     const unsigned socketInode = listeningSocketInode(info.st_dev, info.st_ino);
     if (socketInode == 0)
         return {};
-    const std::string socketLink = socketLinkOf(socketInode);
     const std::string ownProgram = linkTarget("/proc/self/exe");
     QStringList holders;
-    DIR *processes = ::opendir("/proc");
-    if (!processes)
-        return {};
-    while (const struct dirent *process = ::readdir(processes)) {
-        const char *name = process->d_name;
-        if (*name < '1' || *name > '9')
-            continue;
-        const std::string folder = std::string("/proc/") + name;
-        if (holdsSocket(folder, socketLink) != Holds::Yes)
-            continue;
+    forEachHolder(socketLinkOf(socketInode), [&](pid_t pid, const std::string &folder) {
         // Its state and parent, from the fields after the program's name.
         QFile stat(QString::fromStdString(folder + "/stat"));
         QByteArray fields;
@@ -257,19 +256,18 @@ QString endLeftoversHolding(const QByteArray &native)
             fields = text.mid(text.lastIndexOf(')') + 2).split(' ').mid(0, 2).join(" parent ");
         }
         const std::string program = linkTarget(folder + "/exe");
-        QString item = QStringLiteral("%1 (%2, %3)").arg(QString::fromLatin1(name), QString::fromStdString(program),
-                                                         QString::fromLatin1(fields));
+        QString item = QStringLiteral("%1 (%2, %3)").arg(pid).arg(QString::fromStdString(program),
+                                                                  QString::fromLatin1(fields));
         // A process of this program that holds the socket of one that ended
         // is a copy of it made to start another program that never started:
         // the copy waits for the word of a parent that is gone, and holds
         // everything the ended program had open (its connections, whose
         // clients wait on, and its memory) for good. It serves nobody.
-        const pid_t pid = pid_t(std::atoi(name));
         if (!ownProgram.empty() && program == ownProgram && pid != ::getpid() && ::kill(pid, SIGKILL) == 0)
             item += QStringLiteral(", a leftover of the ended program: ended");
         holders << item;
-    }
-    ::closedir(processes);
+        return true;
+    });
     return holders.join(QStringLiteral("; "));
 }
 
