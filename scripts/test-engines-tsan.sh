@@ -28,18 +28,8 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALVEX_TSAN_BUILD_DIR:-$top/build-tsan}"
 jobs="${TALVEX_JOBS:-$(nproc)}"
-export CCACHE_BASEDIR="$top"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-flags="-fsanitize=thread -fno-omit-frame-pointer"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEX_BUILD_BENCH=OFF \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-    -DTALVEX_TEST_TIMEOUT_SCALE=4 \
-    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags"
-fi
+. "$top/scripts/sanitized-build.sh"
+configure_sanitized "$build" "-fsanitize=thread -fno-omit-frame-pointer"
 # The test programs of tests/members, by their names in the CMake files.
 mapfile -t tests < <(grep -rhoE 'talvex_test\([a-z0-9_]+' "$top/tests/members" --include=CMakeLists.txt |
   cut -d'(' -f2 | sort -u)
