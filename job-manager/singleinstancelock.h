@@ -14,13 +14,17 @@ public:
     SingleInstanceLock &operator=(const SingleInstanceLock &) = delete;
 
     // True when this process now holds the lock; false when another
-    // process holds it (or the lock file cannot be opened).
+    // process holds it (or the lock file cannot be opened). A lock held on
+    // only by leftover copies of an instance of this program that ended is
+    // taken over: the copies are ended.
     bool tryAcquire();
     void release();
     bool isHeld() const { return m_fd >= 0; }
     QString path() const { return m_path; }
 
 private:
+    bool takeOverFromLeftovers(int fd);
+
     QString m_path;
     int m_fd = -1;
 };

@@ -1,5 +1,6 @@
 #include "common/utilities/networking/localsocketpath.h"
 
+#include "common/utilities/common/processholders.h"
 #include "common/utilities/runtime/runtimefolder.h"
 
 #include <QDebug>
@@ -11,7 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
+#include <functional>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <linux/unix_diag.h>
@@ -24,6 +25,9 @@
 #include <unistd.h>
 
 namespace LocalSocketPath {
+
+using ProcessHolders::isZombie;
+using ProcessHolders::linkTarget;
 
 QString runtimeFolder()
 {
@@ -69,16 +73,6 @@ enum class Probe {
     Abandoned, // accepted into the backlog of a listening socket whose process is gone
     Unknown,   // the connection failed otherwise (a full backlog, say)
 };
-
-bool isZombie(pid_t pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const int end = text.lastIndexOf(')');
-    return end >= 0 && text.mid(end + 1).trimmed().startsWith('Z');
-}
 
 enum class Owner { Runs, Gone, Unknown };
 
@@ -151,66 +145,15 @@ unsigned listeningSocketInode(dev_t device, ino_t inode)
     return found;
 }
 
-std::string linkTarget(const std::string &link)
-{
-    char target[4096];
-    const ssize_t length = ::readlink(link.c_str(), target, sizeof(target) - 1);
-    if (length <= 0)
-        return {};
-    std::string text(target, size_t(length));
-    // A program file replaced while it runs (an update) is still that program.
-    const std::string replaced = " (deleted)";
-    if (text.size() > replaced.size() && text.compare(text.size() - replaced.size(), replaced.size(), replaced) == 0)
-        text.resize(text.size() - replaced.size());
-    return text;
-}
-
 std::string socketLinkOf(unsigned socketInode)
 {
     return "socket:[" + std::to_string(socketInode) + "]";
 }
 
-enum class Holds { Yes, No, Unknown };
-
-// Whether the process of the /proc folder has the socket among its
-// descriptors (its descriptors' links name the socket's inode).
-Holds holdsSocket(const std::string &folder, const std::string &socketLink)
+// Whether the descriptor of the /proc path is the socket of the link.
+std::function<bool(const std::string &)> isSocket(const std::string &socketLink)
 {
-    DIR *descriptors = ::opendir((folder + "/fd").c_str());
-    if (!descriptors)
-        return Holds::Unknown;
-    Holds holds = Holds::No;
-    while (const struct dirent *descriptor = ::readdir(descriptors)) {
-        if (descriptor->d_name[0] == '.')
-            continue;
-        if (linkTarget(folder + "/fd/" + descriptor->d_name) == socketLink) {
-            holds = Holds::Yes;
-            break;
-        }
-    }
-    ::closedir(descriptors);
-    return holds;
-}
-
-// Calls visit with the number and /proc folder of each process that holds
-// the socket of the link, until it returns false; false when the processes
-// cannot be looked through.
-template <class Visit>
-bool forEachHolder(const std::string &socketLink, Visit &&visit)
-{
-    DIR *processes = ::opendir("/proc");
-    if (!processes)
-        return false;
-    while (const struct dirent *process = ::readdir(processes)) {
-        const char *name = process->d_name;
-        if (*name < '1' || *name > '9')
-            continue;
-        const std::string folder = std::string("/proc/") + name;
-        if (holdsSocket(folder, socketLink) == Holds::Yes && !visit(pid_t(std::atoi(name)), folder))
-            break;
-    }
-    ::closedir(processes);
-    return true;
+    return [socketLink](const std::string &descriptor) { return linkTarget(descriptor) == socketLink; };
 }
 
 // Who holds a listening socket whose backlog is full, so that no connection
@@ -220,13 +163,14 @@ bool forEachHolder(const std::string &socketLink, Visit &&visit)
 // no holder can be seen.
 Owner backlogHolder(unsigned socketInode)
 {
-    const std::string ownProgram = linkTarget("/proc/self/exe");
+    const std::string ownProgram = ProcessHolders::ownProgram();
     if (ownProgram.empty())
         return Owner::Unknown;
     bool seen = false, ours = false;
-    const bool looked = forEachHolder(socketLinkOf(socketInode), [&](pid_t pid, const std::string &folder) {
+    const bool looked = ProcessHolders::forEachHolder(isSocket(socketLinkOf(socketInode)),
+                                                      [&](pid_t pid, const std::string &folder) {
         seen = true;
-        ours = linkTarget(folder + "/exe") == ownProgram && !isZombie(pid);
+        ours = ProcessHolders::programOf(folder) == ownProgram && !isZombie(pid);
         return !ours;
     });
     if (!looked)
@@ -245,30 +189,12 @@ QString endLeftoversHolding(const QByteArray &native)
     const unsigned socketInode = listeningSocketInode(info.st_dev, info.st_ino);
     if (socketInode == 0)
         return {};
-    const std::string ownProgram = linkTarget("/proc/self/exe");
-    QStringList holders;
-    forEachHolder(socketLinkOf(socketInode), [&](pid_t pid, const std::string &folder) {
-        // Its state and parent, from the fields after the program's name.
-        QFile stat(QString::fromStdString(folder + "/stat"));
-        QByteArray fields;
-        if (stat.open(QIODevice::ReadOnly)) {
-            const QByteArray text = stat.readAll();
-            fields = text.mid(text.lastIndexOf(')') + 2).split(' ').mid(0, 2).join(" parent ");
-        }
-        const std::string program = linkTarget(folder + "/exe");
-        QString item = QStringLiteral("%1 (%2, %3)").arg(pid).arg(QString::fromStdString(program),
-                                                                  QString::fromLatin1(fields));
-        // A process of this program that holds the socket of one that ended
-        // is a copy of it made to start another program that never started:
-        // the copy waits for the word of a parent that is gone, and holds
-        // everything the ended program had open (its connections, whose
-        // clients wait on, and its memory) for good. It serves nobody.
-        if (!ownProgram.empty() && program == ownProgram && pid != ::getpid() && ::kill(pid, SIGKILL) == 0)
-            item += QStringLiteral(", a leftover of the ended program: ended");
-        holders << item;
-        return true;
-    });
-    return holders.join(QStringLiteral("; "));
+    // A process of this program that holds the socket of one that ended
+    // is a copy of it made to start another program that never started:
+    // the copy waits for the word of a parent that is gone, and holds
+    // everything the ended program had open (its connections, whose clients
+    // wait on, and its memory) for good. It serves nobody.
+    return ProcessHolders::endCopiesOfThisProgram(isSocket(socketLinkOf(socketInode)));
 }
 
 // Whether the process that made the listening socket at the other end of the
@@ -293,7 +219,8 @@ Owner listenerOwner(int descriptor, const struct stat &file)
     // A running process that does not hold the socket is not its server.
     const unsigned socketInode = listeningSocketInode(file.st_dev, file.st_ino);
     if (socketInode != 0
-        && holdsSocket("/proc/" + std::to_string(credentials.pid), socketLinkOf(socketInode)) == Holds::No)
+        && ProcessHolders::holds("/proc/" + std::to_string(credentials.pid), isSocket(socketLinkOf(socketInode)))
+               == ProcessHolders::Holds::No)
         return Owner::Gone;
     return Owner::Runs;
 }

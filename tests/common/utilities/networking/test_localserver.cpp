@@ -1,6 +1,7 @@
 // The local server and its workers over real sockets: client limit, socket
 // file access and stale files, retries, writes and the link-error message.
 #include "tests/support/eventually.h"
+#include "tests/support/leftovercopy.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
@@ -171,62 +172,6 @@ TEST(LocalServer, StaleSocketFileIsReplacedButALiveServerIsNot)
     EXPECT_TRUE(QFileInfo::exists(other));
 }
 
-// A listening socket that outlives the program that made it, as one a child
-// took over from a program that was killed: a process listens at the path and
-// ends at once, leaving the socket to a child of its own that holds it, serves
-// nobody and ends when the returned descriptor is closed.
-int leaveListenerWithoutItsMaker(const QString &path)
-{
-    int release[2];
-    if (::pipe2(release, O_CLOEXEC) != 0)
-        return -1;
-    // Made before the fork: the child only makes calls that are safe there.
-    const struct sockaddr_un address = addressOf(path);
-    const pid_t maker = ::fork();
-    if (maker == 0) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 50) != 0)
-            ::_exit(1);
-        if (::fork() == 0) {
-            ::close(release[1]);
-            char byte;
-            [[maybe_unused]] const ssize_t n = ::read(release[0], &byte, 1);
-            ::_exit(0);
-        }
-        ::_exit(0);
-    }
-    ::close(release[0]);
-    int status = -1;
-    if (maker < 0 || ::waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ::close(release[1]);
-        return -1;
-    }
-    return release[1];
-}
-
-// A child of this process that holds every descriptor it inherits until
-// `release` (set to the write end of a pipe) is closed; -1 when none runs.
-pid_t forkHolder(int &release)
-{
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[1]);
-        char byte;
-        [[maybe_unused]] const ssize_t n = ::read(pipe[0], &byte, 1);
-        ::_exit(0);
-    }
-    ::close(pipe[0]);
-    if (child < 0) {
-        ::close(pipe[1]);
-        return -1;
-    }
-    release = pipe[1];
-    return child;
-}
-
 // A connection to such a socket is accepted into its backlog: it is no server,
 // its file is replaced and the new server serves there. A live server stays
 // one, also while a child of its own holds its socket too.
@@ -234,7 +179,15 @@ TEST(LocalServer, AListeningSocketHeldOnAfterItsProgramEndedIsNoServerAndIsRepla
 {
     const QString name = uniqueName();
     const QString path = LocalSocketPath::fullPath(name);
-    const int holder = leaveListenerWithoutItsMaker(path);
+    // A process listens at the path and ends at once, leaving the socket to a
+    // copy of its own that holds it and serves nobody (made before the
+    // fork: the child only makes calls that are safe there).
+    const struct sockaddr_un address = addressOf(path);
+    const int holder = LeftoverCopy::leaveToCopyOfEndedMaker([&address] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        return fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0
+               && ::listen(fd, 50) == 0;
+    });
     ASSERT_GE(holder, 0);
     QLocalSocket trap;
     trap.connectToServer(path);
@@ -250,16 +203,12 @@ TEST(LocalServer, AListeningSocketHeldOnAfterItsProgramEndedIsNoServerAndIsRepla
     // start its converter, whose parent was killed before it could start
     // it), is ended with the socket it held: the other end of its pipe
     // has no reader left.
-    ASSERT_EVENTUALLY(([&] {
-                          struct pollfd p {holder, POLLOUT, 0};
-                          return ::poll(&p, 1, 0) == 1 && (p.revents & POLLERR);
-                      }()),
-                      30000);
+    ASSERT_EVENTUALLY(LeftoverCopy::hasEnded(holder), 30000);
 
     // A child of the server's own program holds its socket as well.
-    int release = -1;
-    const pid_t child = forkHolder(release);
-    ASSERT_GT(child, 0);
+    pid_t child = -1;
+    const int release = LeftoverCopy::forkHolder(child);
+    ASSERT_GE(release, 0);
     EXPECT_TRUE(LocalSocketPath::isServed(path));
     EXPECT_FALSE(LocalSocketPath::removeIfStale(path));
     EXPECT_TRUE(QFileInfo::exists(path));
@@ -283,9 +232,9 @@ TEST(LocalServer, AListeningSocketItsRunningMakerNoLongerHoldsIsNoServer)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
     ASSERT_EQ(::listen(fd, 50), 0);
-    int release = -1;
-    const pid_t child = forkHolder(release);
-    ASSERT_GT(child, 0);
+    pid_t child = -1;
+    const int release = LeftoverCopy::forkHolder(child);
+    ASSERT_GE(release, 0);
     ::close(fd);
     EXPECT_FALSE(LocalSocketPath::isServed(path));
     LocalServer server(name);
