@@ -744,30 +744,32 @@ TEST_F(CupsQueueIntake, JobsOfEightSendersAtOnceAreEachStoredWholeOnce)
 namespace {
 
 // Records every new job stored from now on: its name, the lines its drawing
-// strokes and its pages.
+// strokes, its pages and its drawing's row.
 void auditStoredPages()
 {
     sql(QStringLiteral(
-        "DROP TABLE IF EXISTS TestPages; CREATE TABLE TestPages (Name TEXT, Lines INTEGER, Pages INTEGER);"
+        "DROP TABLE IF EXISTS TestPages; CREATE TABLE TestPages (Name TEXT, Lines INTEGER, Pages INTEGER, Drawing INTEGER);"
         "CREATE TRIGGER IF NOT EXISTS TestPagesJob AFTER INSERT ON NewJobs BEGIN "
         "INSERT INTO TestPages SELECT new.Name, (LENGTH(CAST(d.JobData AS TEXT)) - "
         "LENGTH(REPLACE(CAST(d.JobData AS TEXT), 'stroke-width=', ''))) / 13, "
-        "(LENGTH(CAST(d.JobData AS TEXT)) - LENGTH(REPLACE(CAST(d.JobData AS TEXT), '<page ', ''))) / 6 "
+        "(LENGTH(CAST(d.JobData AS TEXT)) - LENGTH(REPLACE(CAST(d.JobData AS TEXT), '<page ', ''))) / 6, d.ID "
         "FROM JobData d WHERE d.ID = new.JobDataID; END;"));
 }
 
 struct StoredJob {
     QString name;
     int lines = -1, pages = -1;
+    QString drawing;
 };
 
 QList<StoredJob> auditedPages()
 {
     QList<StoredJob> jobs;
-    const QString rows = sql(QStringLiteral("SELECT hex(Name) || '|' || ifnull(Lines, -1) || '|' || ifnull(Pages, -1) FROM TestPages"));
+    const QString rows = sql(QStringLiteral("SELECT hex(Name) || '|' || ifnull(Lines, -1) || '|' || ifnull(Pages, -1) || '|' || Drawing FROM TestPages"));
     for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         jobs.append({QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1())),
-                     row.section(QLatin1Char('|'), 1, 1).toInt(), row.section(QLatin1Char('|'), 2, 2).toInt()});
+                     row.section(QLatin1Char('|'), 1, 1).toInt(), row.section(QLatin1Char('|'), 2, 2).toInt(),
+                     row.section(QLatin1Char('|'), 3, 3)});
     return jobs;
 }
 
@@ -801,9 +803,9 @@ QByteArray pagesJob(const QList<QSize> &sizes, int lines, const QByteArray &titl
 // draws), under names with quotes, slashes, letters outside ASCII, a long
 // one, an empty one and one name many times; the dashboard is ended
 // (SIGTERM) and started again twice meanwhile. CUPS completes every job,
-// and each good one is stored once and whole: its name, every line of every
-// page, and its pages. (A later page larger than the first lost what it
-// drew outside the first page.)
+// and each good one is stored once and whole (its name, every line of every
+// page, and its pages) and is still there at the end. (A later page larger
+// than the first lost what it drew outside the first page.)
 TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
 {
     const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3"),
@@ -917,4 +919,10 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
         EXPECT_EQ(byLines.value(want.lines).pages, want.pages);
     }
     EXPECT_EQ(byLines.size(), good.size());
+    // And all of them are still there, across the two starts (a nameless
+    // one is named when it goes into the job list).
+    const QStringList kept = sql(QStringLiteral("SELECT JobDataID FROM NewJobs UNION ALL SELECT JobDataID FROM Jobs"))
+                                 .split(QLatin1Char('\n'));
+    for (const StoredJob &want : good)
+        EXPECT_EQ(kept.count(byLines.value(want.lines).drawing), 1) << want.name.toStdString() << ", " << want.lines << " lines";
 }
