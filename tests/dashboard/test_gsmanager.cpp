@@ -955,6 +955,11 @@ TEST_F(GSManagerTest, WhatALaterLargerPageDrawsOutsideTheFirstPageIsKept)
                 ++shapes.last();
         }
         EXPECT_EQ(shapes, (QList<int>{1, 4, 1})) << r.out.toStdString();
+        // Each where the PostScript draws it, from the later page's top left.
+        const QByteArray later = r.out.mid(r.out.indexOf("<page ", r.out.indexOf("<page ") + 1));
+        for (const QPoint &p : corners)
+            EXPECT_TRUE(later.contains("d=\"M " + QByteArray::number(p.x()) + " " + QByteArray::number(h - p.y()) + " "))
+                << p.x() << "," << p.y() << "\n" << later.toStdString();
     }
 }
 
