@@ -28,6 +28,9 @@
 // (TALVEX_BACKEND_STALL_SECONDS) is left, and CUPS runs the backend again
 // for the job at once.
 //
+// The dashboard is reached once the job's data begins: the queue's filters
+// may write nothing for longer than the dashboard waits on a silent sender.
+//
 // While the user's dashboard is not running the job waits here for it to
 // start (held for a while when another user's job waits behind it, so that
 // it does not hold up that user's jobs), and after a while CUPS is asked to
@@ -331,6 +334,24 @@ Answer awaitAnswer(int fd, const std::string &token, std::string &reason)
     }
 }
 
+// Waits until the job's data can be read (or its end has come); false when
+// stopped meanwhile or the input cannot be waited for.
+bool awaitInput(int fd)
+{
+    for (;;) {
+        if (terminated)
+            return false;
+        pollfd p {fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, 1000);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return false;
+        if (ready > 0)
+            return true; // readable, at its end, or failed: the read tells which
+    }
+}
+
 // Becomes the user when running as root; a backend run by that user itself
 // stays as it is. Any other identity may not deliver for the user.
 bool becomeUser(const passwd &user)
@@ -567,6 +588,14 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     if (!becomeUser(*user))
         return failWith(CUPS_BACKEND_FAILED, "Cannot deliver as user %s: the backend must run as root (mode 0700)",
                         argv[2]);
+
+    // The queue's filters may write nothing for a long while (a PDF is read
+    // whole before its first page is converted): the dashboard is reached
+    // once the job's data begins, as it takes a long silence for a sender
+    // that is gone.
+    if (!awaitInput(input))
+        return terminated ? notSent(argv[2])
+                          : failWith(CUPS_BACKEND_FAILED, "Cannot read the print job: %s", std::strerror(errno));
 
     std::string path;
     int fd = connectToDashboard(*user, wasUser, path);

@@ -4,8 +4,9 @@
 //   -sOutputFile=- -sstdout=nul -f <file>
 // and produces that SVG with the system's Ghostscript (PostScript to PDF, in
 // SAFER mode, on the page size the document asks for) and poppler's cairo
-// back end (PDF to one SVG document with a page per page; poppler's pdfinfo
-// gives each page's own size, where the SVG has the first one's). Text keeps its
+// back end (PDF to one SVG document with a page per page, drawn on a sheet
+// that holds the largest page; poppler's pdfinfo gives each page's own size,
+// where the SVG has the first one's). Text keeps its
 // fonts on the way, so each glyph's outline is written once and used where
 // the glyph stands (a page of text stays small); every other use, of images
 // and paths, is written out in place. Both run as child processes with argument vectors; the
@@ -30,6 +31,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QtMath>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -312,6 +315,52 @@ bool startsAsPostScript(const QString &path)
     }
 }
 
+// The drawing step draws every page on a sheet of the first page's size
+// unless it is given one: what a later, larger page draws wholly outside the
+// first page's rectangle (past its width, below its height) would be left
+// out. The sheet that holds every page, when one is larger than the first
+// (empty otherwise): each page still stands at its top left corner, at its
+// own size.
+QStringList sheetForEveryPage(const QVector<QSizeF> &pageSizes)
+{
+    if (pageSizes.size() < 2)
+        return {};
+    qreal width = 0, height = 0;
+    for (const QSizeF &size : pageSizes) {
+        width = qMax(width, size.width());
+        height = qMax(height, size.height());
+    }
+    if (width <= pageSizes.first().width() && height <= pageSizes.first().height())
+        return {};
+    return {QStringLiteral("-paperw"), QString::number(qCeil(width)), QStringLiteral("-paperh"),
+            QString::number(qCeil(height)), QStringLiteral("-nocenter"), QStringLiteral("-noshrink")};
+}
+
+// The drawing drawn on such a sheet has the sheet's size: its root's width,
+// height and view box are set to the first page's, as without the sheet.
+// False when the root's start tag does not hold all three.
+bool sizeRootAsPage(QByteArray &svg, const QSizeF &first)
+{
+    const int begin = svg.indexOf("<svg");
+    const int end = begin < 0 ? -1 : SvgPageClip::tagEnd(svg, begin + 4);
+    if (end < 0)
+        return false;
+    QString tag = QString::fromUtf8(svg.mid(begin, end - begin));
+    const QString width = QString::number(first.width(), 'g', 10);
+    const QString height = QString::number(first.height(), 'g', 10);
+    const QPair<QString, QString> values[] = {{QStringLiteral("width"), width + QStringLiteral("pt")},
+                                             {QStringLiteral("height"), height + QStringLiteral("pt")},
+                                             {QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(width, height)}};
+    for (const auto &value : values) {
+        const QRegularExpression attribute(QStringLiteral("(\\s%1\\s*=\\s*\")[^\"]*\"").arg(value.first));
+        if (!attribute.match(tag).hasMatch())
+            return false;
+        tag.replace(attribute, QStringLiteral("\\1") + value.second + QLatin1Char('"'));
+    }
+    svg.replace(begin, end - begin, tag.toUtf8());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -389,7 +438,13 @@ int main(int argc, char *argv[])
     }
     if (stopRequested)
         return fail(QStringLiteral("stopped on request"));
-    const Step drawn = runStep(pdftocairo, {QStringLiteral("-svg"), pdf, svg}, deadline,
+    // Every page is clipped to its page, not to what is drawn on it.
+    QString sizesError;
+    const QVector<QSizeF> pageSizes = pageSizesOf(pdfinfo, pdf, deadline, sizesError);
+    if (pageSizes.isEmpty())
+        std::fprintf(stderr, "converter: every page is clipped to the first page's size: %s\n", qPrintable(sizesError));
+    const QStringList sheet = sheetForEveryPage(pageSizes);
+    const Step drawn = runStep(pdftocairo, QStringList{QStringLiteral("-svg")} + sheet + QStringList{pdf, svg}, deadline,
                                [&svg] { return QFileInfo(svg).size(); }, error);
     if (drawn == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
@@ -425,11 +480,8 @@ int main(int argc, char *argv[])
     case SvgUseResolver::Result::Unchanged:
         break;
     }
-    // Every page is clipped to its page, not to what is drawn on it.
-    QString sizesError;
-    const QVector<QSizeF> pageSizes = pageSizesOf(pdfinfo, pdf, deadline, sizesError);
-    if (pageSizes.isEmpty())
-        std::fprintf(stderr, "converter: every page is clipped to the first page's size: %s\n", qPrintable(sizesError));
+    if (!sheet.isEmpty() && !sizeRootAsPage(bytes, pageSizes.first()))
+        return fail(QStringLiteral("the drawing's size could not be set to its first page's"));
     bytes = SvgPageClip::apply(bytes, pageSizes);
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))

@@ -12,6 +12,7 @@
 #include "common/svg/svgparser.h"
 #include "common/utilities/common/appdatafile.h"
 #include "common/utilities/networking/localserver.h"
+#include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/eventually.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -230,4 +232,38 @@ TEST_F(CupsIntake, AJobTheDiskRefusesIsReportedAtOnceAndStoredWhenSentAgain)
     EXPECT_EQ(again.code, kBackendOk) << again.err.toStdString();
     ASSERT_EVENTUALLY(ready.size() == 1 && !handler.hasIncomingJob(), 180000);
     EXPECT_EQ(sql(count).toInt(), before + 1);
+}
+
+// A job whose data is long in coming (the queue's filters read a large PDF
+// whole before they write its first byte) longer than the dashboard waits
+// for a silent sender: it is stored, and the backend reports it taken.
+// (The backend reached the dashboard first and waited there for the data,
+// the dashboard took the silence for a sender gone and cut it off, and
+// CUPS sent the job again, to meet the same, until it gave the job up.)
+TEST_F(CupsIntake, AJobWhoseDataIsLongInComingIsStored)
+{
+    Socket::setInactivityInterval(3000); // a minute in the dashboard
+    const std::unique_ptr<void, void (*)(void *)> restore(
+        this, [](void *) { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); });
+    QFile f(dir.filePath(QStringLiteral("slow.ps")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%!PS\n%%Title: Long in coming\n72 72 moveto 300 300 lineto stroke showpage\n");
+    f.close();
+    QSignalSpy ready(&handler, &NewJobHandler::jobReady);
+    // The filters: twice the dashboard's wait before the first byte.
+    QProcess filters, backend;
+    filters.setStandardOutputProcess(&backend);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    backend.setProcessEnvironment(env);
+    filters.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 6; exec cat \"$0\""), f.fileName()});
+    backend.start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/dashboard/cups-backend/talvex"),
+                  backendJobArguments(QStringLiteral("Long in coming")));
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    ASSERT_EVENTUALLY(backend.state() == QProcess::NotRunning, 120000);
+    filters.waitForFinished(10000);
+    ASSERT_EQ(backend.exitCode(), kBackendOk) << backend.readAllStandardError().toStdString();
+    ASSERT_EVENTUALLY(ready.size() == 1 && !handler.hasIncomingJob(), 180000);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), QStringLiteral("Long in coming"));
 }

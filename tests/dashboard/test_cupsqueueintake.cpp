@@ -740,3 +740,189 @@ TEST_F(CupsQueueIntake, JobsOfEightSendersAtOnceAreEachStoredWholeOnce)
     }
     EXPECT_EQ(stored.size(), lines.size()) << output().right(3000).toStdString();
 }
+
+namespace {
+
+// Records every new job stored from now on: its name, the lines its drawing
+// strokes, its pages and its drawing's row.
+void auditStoredPages()
+{
+    sql(QStringLiteral(
+        "DROP TABLE IF EXISTS TestPages; CREATE TABLE TestPages (Name TEXT, Lines INTEGER, Pages INTEGER, Drawing INTEGER);"
+        "CREATE TRIGGER IF NOT EXISTS TestPagesJob AFTER INSERT ON NewJobs BEGIN "
+        "INSERT INTO TestPages SELECT new.Name, (LENGTH(CAST(d.JobData AS TEXT)) - "
+        "LENGTH(REPLACE(CAST(d.JobData AS TEXT), 'stroke-width=', ''))) / 13, "
+        "(LENGTH(CAST(d.JobData AS TEXT)) - LENGTH(REPLACE(CAST(d.JobData AS TEXT), '<page ', ''))) / 6, d.ID "
+        "FROM JobData d WHERE d.ID = new.JobDataID; END;"));
+}
+
+struct StoredJob {
+    QString name;
+    int lines = -1, pages = -1;
+    QString drawing;
+};
+
+QList<StoredJob> auditedPages()
+{
+    QList<StoredJob> jobs;
+    const QString rows = sql(QStringLiteral("SELECT hex(Name) || '|' || ifnull(Lines, -1) || '|' || ifnull(Pages, -1) || '|' || Drawing FROM TestPages"));
+    for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        jobs.append({QString::fromUtf8(QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1())),
+                     row.section(QLatin1Char('|'), 1, 1).toInt(), row.section(QLatin1Char('|'), 2, 2).toInt(),
+                     row.section(QLatin1Char('|'), 3, 3)});
+    return jobs;
+}
+
+// Pages of the given sizes (points), each stroking `lines` short lines near
+// its top right corner, so that a page larger than the first draws them
+// outside the first page; titled when a title is given.
+QByteArray pagesJob(const QList<QSize> &sizes, int lines, const QByteArray &title = QByteArray())
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n";
+    if (!title.isNull())
+        ps += "%%Title: " + title + "\n";
+    ps += "%%Pages: " + QByteArray::number(sizes.size()) + "\n%%EndComments\n";
+    for (int p = 0; p < sizes.size(); ++p) {
+        const QByteArray n = QByteArray::number(p + 1);
+        ps += "%%Page: " + n + " " + n + "\n<< /PageSize [" + QByteArray::number(sizes[p].width()) + " "
+              + QByteArray::number(sizes[p].height()) + "] >> setpagedevice\n";
+        for (int i = 0; i < lines; ++i)
+            ps += QByteArray::number(sizes[p].width() - 20 - 8 * (i % 20)) + " "
+                  + QByteArray::number(sizes[p].height() - 80 - 60 * (i / 20)) + " moveto 0 40 rlineto 2 setlinewidth stroke\n";
+        ps += "showpage\n";
+    }
+    return ps + "%%EOF\n";
+}
+
+} // namespace
+
+// A shop's burst: four senders print at once into four queues, good jobs
+// (PostScript through the queue's filters, PostScript sent raw with its own
+// title and big, PDF in two copies, all of pages of mixed sizes) between
+// broken ones (bytes that are no PostScript, PostScript cut off before it
+// draws), under names with quotes, slashes, letters outside ASCII, a long
+// one, an empty one and one name many times; the dashboard is ended
+// (SIGTERM) and started again twice meanwhile. CUPS completes every job,
+// and each good one is stored once and whole (its name, every line of every
+// page, and its pages) and is still there at the end. (A later page larger
+// than the first lost what it drew outside the first page.)
+TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
+{
+    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3"),
+                             QStringLiteral("TalvexLaser4")};
+    for (int q = 1; q < queues.size(); ++q)
+        addQueue(queues[q]);
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QStringList titles{QStringLiteral("Grüße \"quoted\" 'single' a/b\\c"), QStringLiteral("Same title"),
+                             QStringLiteral("日本語 (paren"), QString(), QStringLiteral("Long ") + QString(230, QLatin1Char('y')),
+                             QStringLiteral("Same title")};
+    const QList<QSize> sizes{{420, 595}, {792, 612}, {595, 842}, {612, 792}};
+    enum Kind { Filtered, Junk, Raw, CutOff, Pdf, Kinds };
+    QMap<int, StoredJob> good; // the lines of a good job (each its own number), and the job
+    std::vector<std::unique_ptr<ChildProcess>> senders;
+    for (int q = 0; q < queues.size(); ++q) {
+        QByteArray script;
+        for (int k = 0; k < 10; ++k) {
+            const QString title = titles[(q + 2 * k) % titles.size()];
+            const QString name = QStringLiteral("q%1k%2").arg(q).arg(k);
+            // Two or three pages, the first of them alone or the smallest.
+            const int lines = 1 + 40 * q + k;
+            const int pages = 2 + (q + k) % 2;
+            const QList<QSize> pageSizes = sizes.mid((q + k) % 2, pages);
+            QStringList options;
+            QString file;
+            switch ((q + k) % Kinds) {
+            case Filtered:
+                file = writeFile(name + QStringLiteral(".ps"), pagesJob(pageSizes, lines));
+                break;
+            case Junk: {
+                QByteArray junk(5000, '\0');
+                for (int i = 0; i < junk.size(); ++i)
+                    junk[i] = char((i * 7919 + k) & 0xff);
+                file = writeFile(name, junk);
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+                break;
+            }
+            case Raw: {
+                QByteArray ps = pagesJob(pageSizes, lines, title.toUtf8());
+                ps.insert(ps.indexOf("%%EndComments\n"), QByteArray("% padding as a big job has\n").repeated(120000));
+                file = writeFile(name + QStringLiteral(".ps"), ps);
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+                break;
+            }
+            case CutOff: {
+                const QByteArray ps = pagesJob(pageSizes, lines);
+                file = writeFile(name + QStringLiteral(".ps"), ps.left(ps.indexOf(" moveto") + 4));
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+                break;
+            }
+            case Pdf: {
+                const QString source = writeFile(name + QStringLiteral(".ps"), pagesJob(pageSizes, lines));
+                file = dir.filePath(name + QStringLiteral(".pdf"));
+                ASSERT_EQ(QProcess::execute(QStringLiteral("ps2pdf"), {source, file}), 0);
+                options << QStringLiteral("-n") << QStringLiteral("2");
+                break;
+            }
+            }
+            const int kind = (q + k) % Kinds;
+            if (kind == Filtered || kind == Raw || kind == Pdf)
+                good.insert(lines, {title, lines * pages, pages});
+            QString quoted = title;
+            quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+            script += "lp -d " + queues[q].toUtf8() + " " + options.join(QLatin1Char(' ')).toUtf8() + " -t '"
+                      + quoted.toUtf8() + "' '" + file.toUtf8() + "' || echo failed\n";
+        }
+        senders.push_back(std::make_unique<ChildProcess>());
+        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
+        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    }
+    // Ended and started again while the burst comes in, twice.
+    for (const int stored : {4, 16}) {
+        ASSERT_EVENTUALLY(auditedPages().size() >= stored, 180000) << output().right(3000).toStdString();
+        dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit);
+        output();
+        startDashboard();
+    }
+    QList<int> printed;
+    for (auto &sender : senders) {
+        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
+        const QString answers = QString::fromLocal8Bit(sender->readAll());
+        EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
+        const QRegularExpression id(QStringLiteral("request id is \\S+-(\\d+) "));
+        for (auto it = id.globalMatch(answers); it.hasNext();)
+            printed << it.next().captured(1).toInt();
+    }
+    ASSERT_EQ(printed.size(), 40);
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
+    for (int job : printed)
+        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    // Counted once nothing is left to store.
+    ASSERT_EVENTUALLY(auditedPages().size() >= good.size() && spoolFiles().isEmpty(), 180000)
+        << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
+    QMultiMap<int, StoredJob> byLines;
+    for (const StoredJob &job : auditedPages()) {
+        if (job.lines > 0) // the broken jobs draw nothing
+            byLines.insert(job.lines, job);
+    }
+    for (auto it = good.cbegin(); it != good.cend(); ++it) {
+        const StoredJob &want = it.value();
+        SCOPED_TRACE(QStringLiteral("the job of %1 lines a page, \"%2\"").arg(it.key()).arg(want.name).toStdString());
+        EXPECT_EQ(byLines.count(want.lines), 1) << "stored once and whole";
+        if (byLines.count(want.lines) != 1)
+            continue;
+        EXPECT_EQ(byLines.value(want.lines).name.toStdString(), want.name.toStdString());
+        EXPECT_EQ(byLines.value(want.lines).pages, want.pages);
+    }
+    EXPECT_EQ(byLines.size(), good.size());
+    // And all of them are still there, across the two starts (a nameless
+    // one is named when it goes into the job list).
+    const QStringList kept = sql(QStringLiteral("SELECT JobDataID FROM NewJobs UNION ALL SELECT JobDataID FROM Jobs"))
+                                 .split(QLatin1Char('\n'));
+    for (const StoredJob &want : good)
+        EXPECT_EQ(kept.count(byLines.value(want.lines).drawing), 1) << want.name.toStdString() << ", " << want.lines << " lines";
+}

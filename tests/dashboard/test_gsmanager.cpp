@@ -912,6 +912,57 @@ TEST_F(GSManagerTest, EachPageOfADocumentOfMixedSizesIsClippedToItsOwnPage)
     EXPECT_TRUE(r.out.contains("720")) << r.out.toStdString();
 }
 
+// A later page larger than the first one, with shapes drawn wholly outside
+// the first page's rectangle (past its width, below its height, or both):
+// every shape of every page is in the drawing, each on its own page, and
+// the drawing keeps the first page's size. (They were left out: the drawing
+// step drew every page on a sheet of the first page's size.)
+TEST_F(GSManagerTest, WhatALaterLargerPageDrawsOutsideTheFirstPageIsKept)
+{
+    const struct {
+        const char *name;
+        QSize first, later;
+    } cases[] = {{"landscape after portrait", {612, 792}, {792, 612}},
+                 {"A4 after A5", {420, 595}, {595, 842}},
+                 {"tabloid after letter", {612, 792}, {792, 1224}}};
+    const QDir d(dir.path());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto page = [](QSize size, const QList<QPoint> &at) {
+            QByteArray ps = "<< /PageSize [" + QByteArray::number(size.width()) + " "
+                            + QByteArray::number(size.height()) + "] >> setpagedevice\n";
+            for (const QPoint &p : at)
+                ps += "newpath " + QByteArray::number(p.x()) + " " + QByteArray::number(p.y())
+                      + " moveto 10 0 rlineto 0 10 rlineto closepath fill\n";
+            return ps + "showpage\n";
+        };
+        // Near each corner of the later page: two of them lie outside the
+        // first page at least.
+        const int w = c.later.width(), h = c.later.height();
+        const QList<QPoint> corners{{10, 10}, {w - 20, 10}, {10, h - 20}, {w - 20, h - 20}};
+        const ConverterRun r = convert(writeFile(
+            d, QStringLiteral("larger.ps"),
+            "%!PS-Adobe-3.0\n%%Pages: 3\n%%EndComments\n%%Page: 1 1\n" + page(c.first, {{10, 10}})
+                + "%%Page: 2 2\n" + page(c.later, corners) + "%%Page: 3 3\n" + page(c.first, {{20, 20}})));
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(c.first.width()).arg(c.first.height()).toUtf8()))
+            << r.out.left(400).toStdString();
+        QList<int> shapes;
+        for (const QByteArray &p : r.out.split('\n').join(' ').split('<')) {
+            if (p.startsWith("page "))
+                shapes << 0;
+            else if (p.startsWith("path ") && !shapes.isEmpty())
+                ++shapes.last();
+        }
+        EXPECT_EQ(shapes, (QList<int>{1, 4, 1})) << r.out.toStdString();
+        // Each where the PostScript draws it, from the later page's top left.
+        const QByteArray later = r.out.mid(r.out.indexOf("<page ", r.out.indexOf("<page ") + 1));
+        for (const QPoint &p : corners)
+            EXPECT_TRUE(later.contains("d=\"M " + QByteArray::number(p.x()) + " " + QByteArray::number(h - p.y()) + " "))
+                << p.x() << "," << p.y() << "\n" << later.toStdString();
+    }
+}
+
 // pdfinfo's list of pages: each page's size, turned with the page; a list
 // that leaves out a page or a size, or is not pdfinfo's, gives nothing.
 TEST(PdfPageSizes, AreReadFromPdfinfosListOfPages)
