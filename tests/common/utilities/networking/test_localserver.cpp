@@ -1,6 +1,7 @@
 // The local server and its workers over real sockets: client limit, socket
 // file access and stale files, retries, writes and the link-error message.
 #include "tests/support/eventually.h"
+#include "tests/support/peakmemory.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
@@ -670,6 +671,9 @@ int serveAfterThreadsCouldNotBeStarted()
 
 TEST(LocalServer, ClientsMetWhileNoThreadCanBeStartedAreRefusedAndTheServerServesOn)
 {
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads: a short address space "
+                        "would fail those, not only the start of the server's thread";
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     EXPECT_EXIT(std::exit(serveAfterThreadsCouldNotBeStarted()), ::testing::ExitedWithCode(0), "");
 }
