@@ -416,20 +416,18 @@ void NewJobHandler::removeJob(const std::shared_ptr<PrinterData> &job)
 
 void NewJobHandler::connectionFinished(QString dataId)
 {
-    // A later connection under the same name is another job; the end heard
-    // of is that of the oldest connection under the name.
-    const auto begun = m_connectionJobs.find(dataId);
-    if (begun == m_connectionJobs.end())
-        return;
-    const QString key = begun->isEmpty() ? QString() : begun->takeFirst();
-    if (begun->isEmpty())
-        m_connectionJobs.erase(begun);
-    const auto job = key.isEmpty() ? nullptr : jobInQueueWithId(key, false);
-    if (!job || !job->isOpen())
-        return;
-    qWarning() << "Print data connection ended before its job was complete; discarding" << job->id();
-    job->finalize();
-    removeJob(job);
+    // Every job the connection began ends with it: its last may still be
+    // open (a job begun after a whole one, then cut off), and an open job
+    // left in the queue would hold back the conversion of every later one.
+    const QStringList begun = m_connectionJobs.take(dataId);
+    for (const QString &key : begun) {
+        const auto job = jobInQueueWithId(key, false);
+        if (!job || !job->isOpen())
+            continue;
+        qWarning() << "Print data connection ended before its job was complete; discarding" << job->id();
+        job->finalize();
+        removeJob(job);
+    }
 }
 
 bool NewJobHandler::importPostscriptFile(const QString &filePath)

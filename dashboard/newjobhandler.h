@@ -217,11 +217,10 @@ private:
     // since the epoch), oldest first; read from their file on first use.
     QList<QPair<QByteArray, qint64>> m_takenKeys;
     bool m_takenKeysRead = false;
-    // The keys of the jobs begun under each connection name whose end was
-    // not heard of yet, oldest first (handler thread only). The local server
-    // names each connection apart; should a name come again before the end
-    // of the last one reaches this thread, that end belongs to the oldest
-    // job, never to the new one.
+    // The keys of the jobs begun on each connection whose end was not heard
+    // of yet, oldest first (handler thread only). The local server names
+    // each connection apart (a name never comes again), and a connection's
+    // frames reach this thread before its end.
     QHash<QString, QStringList> m_connectionJobs;
     std::unique_ptr<QThread, void (*)(QObject *)> m_gsThread;
     std::unique_ptr<GSManager, void (*)(QObject *)> m_gsManager;

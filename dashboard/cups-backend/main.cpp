@@ -11,7 +11,11 @@
 // names this delivery, then "PrintData" with up to 64 KiB of the job; a last
 // "PrintData" frame holding only the byte 0x04 ends the job. Every data
 // frame holds at least two bytes, so that no data (a PostScript driver's own
-// end-of-job byte 0x04, for one) is taken for that end.
+// end-of-job byte 0x04, for one) is taken for that end, but for the empty
+// "PrintData" frame sent after every 20 seconds (TALVEX_BACKEND_KEEPALIVE_SECONDS)
+// in which the job's data is slow to come: the dashboard ends a connection
+// that brings no frame for a minute, and a filter before this backend may
+// work longer than that on a large page, before the job's first bytes too.
 //
 // The job is delivered only when the dashboard says so: it answers in the
 // frames of its own sockets (an 8-byte big-endian length, the command as a
@@ -94,6 +98,9 @@ constexpr int kMakeWaySeconds = 60;
 // How long a job whose delivery failed after its backend process was killed
 // is held before it is sent again (the scheduler's own retry interval).
 constexpr int kOrphanRetrySeconds = 30;
+// How long the job's data may be slow to come before an empty data frame
+// keeps the connection (a third of the dashboard's limit).
+constexpr int kKeepAliveSeconds = 20;
 // How long the dashboard may leave the job's data unread before the
 // delivery gives up and CUPS runs the backend again for the same job.
 constexpr int kStalledSeconds = 120;
@@ -661,9 +668,20 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     constexpr std::size_t kKept = 2;
     std::vector<char> buffer(kKept + kChunk);
     std::size_t held = 0;
+    const int keepAliveMs =
+        1000 * std::max(1, secondsFromEnvironment("TALVEX_BACKEND_KEEPALIVE_SECONDS", kKeepAliveSeconds));
     for (;;) {
         if (terminated)
             return notSent(argv[2]);
+        pollfd coming {input, POLLIN, 0};
+        const int ready = ::poll(&coming, 1, keepAliveMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            if (!sendFrame(fd, nullptr, 0))
+                return sendFailed(argv[2]);
+            continue;
+        }
         const ssize_t n = ::read(input, buffer.data() + held, kChunk);
         if (n < 0 && errno == EINTR)
             continue;

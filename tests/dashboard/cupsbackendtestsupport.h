@@ -25,6 +25,17 @@ inline QString binary(const QString &relative)
     return qEnvironmentVariable("TALVEX_BINARY_DIR") + QLatin1Char('/') + relative;
 }
 
+// A frame of the print-data connection as the backend writes it: its
+// length (little endian), the command with its NUL, the data.
+inline QByteArray printDataFrame(const QByteArray &command, const QByteArray &data)
+{
+    const quint64 length = quint64(command.size() + 1 + data.size());
+    QByteArray frame(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        frame[i] = char((length >> (8 * i)) & 0xff);
+    return frame + command + '\0' + data;
+}
+
 // A query of the job database through the sqlite3 tool; the dashboard
 // writes meanwhile, so it waits for its locks.
 inline QString sql(const QString &query)

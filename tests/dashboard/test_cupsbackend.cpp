@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -188,6 +189,50 @@ TEST_F(CupsBackendToServer, DeliversAFileAndStandardInputInFramesEndedByTheEndBy
         EXPECT_EQ(got, big + '\x04') << "from stdin: " << fromStdin;
         EXPECT_GE(blocks.size(), 5); // 64 KiB frames
     }
+}
+
+// A job whose data is slow to come (a filter before the backend working on
+// a large page, before its first bytes and between them) keeps its
+// connection: the backend sends an empty data frame after each second of
+// silence here, against a server that ends a connection three seconds
+// without a frame, and the job arrives whole and is taken. (Such a job's
+// connection was cut, and each run of the backend again met the same: the
+// job was aborted at the scheduler's retry limit.)
+TEST_F(CupsBackendToServer, AJobWhoseDataIsSlowToComeKeepsItsConnection)
+{
+    const QByteArray slow = job(5000);
+    QFile file(dir.filePath(QStringLiteral("slow.ps")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(slow);
+    file.close();
+    Socket::setInactivityInterval(3000);
+    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+    QProcess backend;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    env.insert(QStringLiteral("TALVEX_BACKEND_KEEPALIVE_SECONDS"), QStringLiteral("1"));
+    backend.setProcessEnvironment(env);
+    // Silence of twice the server's limit before the first byte and again
+    // after a thousand bytes.
+    const QStringList args = backendJobArguments(QStringLiteral("Slow"));
+    backend.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"),
+                                                     QStringLiteral("{ sleep 6; head -c 1000 \"$1\"; sleep 6; "
+                                                                    "tail -c +1001 \"$1\"; } | \"$2\" \"$3\" \"$4\" \"$5\" "
+                                                                    "\"$6\" \"$7\""),
+                                                     QStringLiteral("sh"), file.fileName(),
+                                                     IntakeTest::binary(QStringLiteral("dashboard/cups-backend/talvex"))}
+                                             + args);
+    ASSERT_TRUE(backend.waitForStarted(10000));
+    const bool ended = QTest::qWaitFor([&] { return backend.state() == QProcess::NotRunning; }, 120000);
+    Socket::setInactivityInterval(Socket::kDefaultInactivityInterval);
+    ASSERT_TRUE(ended);
+    const QByteArray err = backend.readAllStandardError();
+    EXPECT_EQ(backend.exitCode(), kBackendOk) << err.toStdString();
+    QByteArray got;
+    for (const auto &b : dataFrames(blocks))
+        got += b.at(2).toByteArray();
+    EXPECT_EQ(got, slow + '\x04');
 }
 
 TEST(CupsBackend, NoDashboardAndBadArgumentsAreReported)

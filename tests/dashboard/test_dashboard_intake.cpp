@@ -37,6 +37,7 @@
 namespace {
 
 using IntakeTest::binary;
+using IntakeTest::printDataFrame;
 using IntakeTest::sql;
 
 // Every stored job by name, with the lines its drawing strokes: the new
@@ -326,6 +327,42 @@ TEST_F(DashboardIntake, AJobRefusedForWantOfRoomStaysWithCupsAndIsStoredWhenSent
     EXPECT_EQ(again.lastExit(), kBackendOk) << again.err.toStdString();
     ASSERT_EVENTUALLY(storedCount({QStringLiteral("Refused at first")}) == 1, 120000);
     EXPECT_EQ(storedJobs().value(QStringLiteral("Refused at first")), 3);
+}
+
+// A sender may put one job after another on its connection. A connection
+// that ends after a whole job, inside the next one, takes that unfinished
+// job with it: the jobs printed afterwards are stored (the unfinished job
+// stayed in the queue and held back the conversion of every later job for
+// good, though their senders were told they were taken), and no spool file
+// of it is left.
+TEST_F(DashboardIntake, AConnectionEndedInsideItsSecondJobHoldsBackNoLaterJob)
+{
+    startDashboard();
+    QLocalSocket sender;
+    sender.connectToServer(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
+    ASSERT_TRUE(sender.waitForConnected(10000));
+    sender.write(printDataFrame("PrintJobId", "9001-whole")
+                 + printDataFrame("PrintData", linesJob(QStringLiteral("Whole before a cut"), 2))
+                 + printDataFrame("PrintData", "\x04"));
+    QByteArray answers;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sender.waitForReadyRead(100);
+            answers += sender.readAll();
+            return answers.contains("9001-whole");
+        },
+        60000))
+        << "the whole job was not answered";
+    sender.write(printDataFrame("PrintJobId", "9002-cut")
+                 + printDataFrame("PrintData", "%!PS-Adobe-3.0\n%%Title: Cut after a whole job\n"));
+    sender.disconnectFromServer();
+    ASSERT_TRUE(sender.state() == QLocalSocket::UnconnectedState || sender.waitForDisconnected(10000));
+
+    sendBatch(QStringLiteral("After a connection cut in its second job"), false, 2);
+    EXPECT_EQ(storedCount({QStringLiteral("Whole before a cut")}), 1);
+    EXPECT_EQ(storedCount({QStringLiteral("Cut after a whole job")}), 0);
+    ASSERT_EVENTUALLY(QDir(spoolFolder()).entryList(QDir::Files).isEmpty(), 60000)
+        << QDir(spoolFolder()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
 }
 
 // A dashboard whose files may not grow (a full disk; here its files are

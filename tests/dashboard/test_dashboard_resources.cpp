@@ -39,6 +39,7 @@ using ProcessReadings::entriesOf;
 using ProcessReadings::residentKiB;
 
 using IntakeTest::binary;
+using IntakeTest::printDataFrame;
 using IntakeTest::sql;
 
 struct Counts
@@ -128,16 +129,6 @@ bool closedByServer(int fd, int timeoutMs)
 // The kinds of clients a server meets from peers that fail or misbehave.
 enum class Client { ClosesAtOnce, SendsGarbage, SendsHalfAFrame, SendsNothing, CutsItsJobShort, SendsAJobOfGarbage };
 
-// A frame of the print-data connection: its length (little endian), the
-// command with its NUL, the data.
-QByteArray printDataFrame(const QByteArray &command, const QByteArray &data)
-{
-    const quint64 length = quint64(command.size() + 1 + data.size());
-    QByteArray frame(8, '\0');
-    for (int i = 0; i < 8; ++i)
-        frame[i] = char((length >> (8 * i)) & 0xff);
-    return frame + command + '\0' + data;
-}
 
 const char *nameOf(Client kind)
 {

@@ -365,12 +365,13 @@ TEST_F(NewJobHandlerTest, AJobSentAgainAfterItWasTakenIsStoredOnce)
     EXPECT_EQ(sql(count).toInt(), before + 2);
 }
 
-// A connection's name is its socket descriptor: the next backend's
-// connection may take the name up, and send its job's name, before the end
-// of the last connection reaches the handler. That late end ended the new
-// job: its data came in as a job without a name, stored but never answered,
-// and CUPS sent it again after the backend's wait, to be stored a second
-// time.
+// The next backend's connection gets the socket descriptor of the last one
+// at once, and may send its job's name before the end of the last
+// connection reaches the handler. That late end ended the new job while
+// connections were named by their descriptors: its data came in as a job
+// without a name, stored but never answered, and CUPS sent it again after
+// the backend's wait, to be stored a second time. The server names each
+// connection apart, by its descriptor and a number of its own.
 TEST_F(NewJobHandlerTest, TheLateEndOfAConnectionLeavesTheNextJobOfItsNameWhole)
 {
     const QByteArray page = "%!PS\n%%Title: After a late end\n72 72 moveto 300 300 lineto stroke showpage\n";
@@ -380,22 +381,22 @@ TEST_F(NewJobHandlerTest, TheLateEndOfAConnectionLeavesTheNextJobOfItsNameWhole)
     const QByteArray first = QByteArray::number(7000 + 2 * before), second = QByteArray::number(7001 + 2 * before);
     NewJobHandler handler;
     QSignalSpy ready(&handler, &NewJobHandler::jobReady), taken(&handler, &NewJobHandler::jobTaken);
-    const QString connection = QStringLiteral("12"), data = QStringLiteral("PrintData");
-    const auto deliver = [&](const QByteArray &token, bool lateEndBefore) {
+    const QString data = QStringLiteral("PrintData");
+    const auto deliver = [&](const QString &connection, const QByteArray &token, const QString &lateEndBefore) {
         handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
-        if (lateEndBefore)
-            handler.connectionFinished(connection); // the end of the connection before
+        if (!lateEndBefore.isEmpty())
+            handler.connectionFinished(lateEndBefore); // the end of the connection before
         handler.handlePrinterData(connection, data, page);
         handler.handlePrinterData(connection, data, QByteArray("\x04"));
     };
-    deliver(first + "-100-0a", false);
-    deliver(second + "-200-0b", true);
-    handler.connectionFinished(connection);
+    deliver(QStringLiteral("12.1"), first + "-100-0a", QString());
+    deliver(QStringLiteral("12.2"), second + "-200-0b", QStringLiteral("12.1"));
+    handler.connectionFinished(QStringLiteral("12.2"));
     ASSERT_EQ(taken.size(), 2);
     EXPECT_EQ(taken[1][0].toByteArray(), second + "-200-0b");
     // Sent again all the same (the answer was lost): taken, not stored.
-    deliver(second + "-300-0c", false);
-    handler.connectionFinished(connection);
+    deliver(QStringLiteral("12.3"), second + "-300-0c", QString());
+    handler.connectionFinished(QStringLiteral("12.3"));
     ASSERT_EQ(taken.size(), 3);
     ASSERT_EVENTUALLY(ready.size() >= 2 && !handler.hasIncomingJob(), 120000);
     EXPECT_EQ(sql(count).toInt(), before + 2);

@@ -84,7 +84,14 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         }
         slotTaken = true;
         auto *worker = new LocalSocketWorker;
-        worker->setSocketDescriptor(qintptr(socketDescriptor), m_byteOrder, m_commandType);
+        if (!worker->setSocketDescriptor(qintptr(socketDescriptor), m_byteOrder, m_commandType)) {
+            // Nothing would ever serve the client nor give its slot back.
+            qWarning() << "Local Server cannot start a thread to serve a client:" << m_serverName;
+            delete worker;
+            refuse(socketDescriptor);
+            m_clientSlots.release();
+            return;
+        }
         connect(worker, &LocalSocketWorker::signal_commandReady, this, &LocalServer::signal_commandReady);
         connect(worker, &LocalSocketWorker::signal_rawCommandReady, this, &LocalServer::signal_rawCommandReady);
         connect(worker, &LocalSocketWorker::signal_socketFinished, this, &LocalServer::socketFinished);

@@ -19,7 +19,11 @@ LocalSocketWorker::~LocalSocketWorker()
 void LocalSocketWorker::connectToServer(const QString &serverName, int byteOrder, int commandType)
 {
     m_socket = new LocalSocket(serverName);
-    setupSocket(byteOrder, commandType);
+    if (setupSocket(byteOrder, commandType))
+        return;
+    handle_error(QLocalSocket::SocketResourceError);
+    emit signal_error(QLocalSocket::SocketResourceError);
+    emit signal_disconnected();
 }
 
 void LocalSocketWorker::connectToServer(const char *serverName, int byteOrder, int commandType)
@@ -27,13 +31,13 @@ void LocalSocketWorker::connectToServer(const char *serverName, int byteOrder, i
     connectToServer(QString::fromUtf8(serverName), byteOrder, commandType);
 }
 
-void LocalSocketWorker::setSocketDescriptor(qintptr socketDescriptor, int byteOrder, int commandType)
+bool LocalSocketWorker::setSocketDescriptor(qintptr socketDescriptor, int byteOrder, int commandType)
 {
     m_socket = new LocalSocket(socketDescriptor);
-    setupSocket(byteOrder, commandType);
+    return setupSocket(byteOrder, commandType);
 }
 
-void LocalSocketWorker::setupSocket(int byteOrder, int commandType)
+bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
 {
     LocalSocket *socket = m_socket;
     socket->setByteOrder(byteOrder);
@@ -64,6 +68,17 @@ void LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 
     thread->start(QThread::InheritPriority);
+    // A thread that could not be started (no room for its stack, or the
+    // user's limit of threads reached) is neither running nor finished: its
+    // socket would never be opened nor end, and a server's client slot
+    // would stay taken for good. The socket never ran and has no device
+    // yet (a descriptor it was given stays open); both go now.
+    if (thread->isRunning() || thread->isFinished())
+        return true;
+    qWarning() << "No thread could be started for a local connection";
+    delete socket;
+    delete thread;
+    return false;
 }
 
 void LocalSocketWorker::deleteSocket()

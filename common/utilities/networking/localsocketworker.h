@@ -22,9 +22,14 @@ public:
     explicit LocalSocketWorker(QObject *parent = nullptr);
     ~LocalSocketWorker() override;
 
+    // A link that cannot be served (no thread could be started for it)
+    // fails as a lost link does: the error, signal_disconnected, and writes
+    // that fail.
     void connectToServer(const QString &serverName, int byteOrder, int commandType);
     void connectToServer(const char *serverName, int byteOrder, int commandType);
-    void setSocketDescriptor(qintptr socketDescriptor, int byteOrder, int commandType);
+    // False when no thread could be started to serve the connection: the
+    // descriptor is left to the caller, open, and nothing else happens.
+    bool setSocketDescriptor(qintptr socketDescriptor, int byteOrder, int commandType);
 
     int lastError() const { return m_lastError; }
 
@@ -49,7 +54,8 @@ public slots:
     void showStandardErrorMessage();
 
 private:
-    void setupSocket(int byteOrder, int commandType);
+    // False when the socket's thread could not be started (both are gone).
+    bool setupSocket(int byteOrder, int commandType);
     void deleteSocket();
     // The socket's connection ended: signal_socketFinished, then
     // signal_socketDone, once.

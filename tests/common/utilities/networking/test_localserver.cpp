@@ -2,11 +2,13 @@
 // file access and stale files, retries, writes and the link-error message.
 #include "tests/support/eventually.h"
 #include "tests/support/leftovercopy.h"
+#include "tests/support/peakmemory.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
 #include "common/utilities/networking/socket.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -519,6 +522,109 @@ TEST(LocalServer, ClientAcceptedWithTheLastDescriptorLeavesTheServerServing)
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     // exit, not _Exit: the child's own private folders go as it ends.
     EXPECT_EXIT(std::exit(serveAfterAClientTookTheLastDescriptor()), ::testing::ExitedWithCode(0), "");
+}
+
+// Leaves the process's address space only `room` bytes to grow by, under a
+// lowered limit, while it lives.
+class AddressSpaceShort
+{
+public:
+    explicit AddressSpaceShort(rlim_t room)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        qint64 kib = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    kib = line.simplified().split(' ').value(1).toLongLong();
+        }
+        ::getrlimit(RLIMIT_AS, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(kib) * 1024 + room;
+        m_lowered = kib > 0 && ::setrlimit(RLIMIT_AS, &lowered) == 0;
+    }
+    ~AddressSpaceShort() { ::setrlimit(RLIMIT_AS, &m_saved); }
+    bool lowered() const { return m_lowered; }
+
+private:
+    rlimit m_saved{};
+    bool m_lowered = false;
+};
+
+// Clients met while no thread can be started to serve them (here the
+// address space has no room for a thread's stack) are refused, and a link
+// made meanwhile fails as a lost link; once threads can be had again every
+// slot is free and a client is served. Run in a child process of its own:
+// the exit code names the step that failed, 0 when the server served on.
+int serveAfterThreadsCouldNotBeStarted()
+{
+    // Stacks far larger than the room left (none of that size is cached).
+    pthread_attr_t large;
+    ::pthread_attr_init(&large);
+    ::pthread_attr_setstacksize(&large, 64u << 20);
+    ::pthread_setattr_default_np(&large);
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    LocalServer server(name);
+    server.startServer();
+    if (!server.isListening())
+        return 2;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = path.toLocal8Bit();
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    std::vector<int> clients;
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i)
+        clients.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    LocalSocketWorker link;
+    QSignalSpy linkFailed(&link, &LocalSocketWorker::signal_showErrorAndQuit);
+    {
+        AddressSpaceShort shortOfRoom(16u << 20);
+        if (!shortOfRoom.lowered())
+            return 3;
+        for (int client : clients)
+            if (::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+                return 3;
+        // Each client sees its end closed.
+        const bool refused = QTest::qWaitFor(
+            [&] {
+                for (int client : clients) {
+                    pollfd end{client, POLLIN, 0};
+                    char byte = 0;
+                    if (::poll(&end, 1, 0) != 1 || ::recv(client, &byte, 1, MSG_DONTWAIT) != 0)
+                        return false;
+                }
+                return true;
+            },
+            10000);
+        if (!refused)
+            return 4;
+        link.connectToServer(name, 0, 0);
+    }
+    for (int client : clients)
+        ::close(client);
+    if (!QTest::qWaitFor([&] { return linkFailed.count() == 1; }, 10000) || link.write("5", QByteArray()))
+        return 5;
+    if (!QTest::qWaitFor([&] { return server.freeClientSlots() == LocalServer::kMaximumClients; }, 10000))
+        return 6;
+    QLocalSocket next;
+    next.connectToServer(path);
+    if (!next.waitForConnected(10000))
+        return 7;
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    next.write(Socket::buildFrame("5", QByteArray()));
+    if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
+        return 8;
+    return 0;
+}
+
+TEST(LocalServer, ClientsMetWhileNoThreadCanBeStartedAreRefusedAndTheServerServesOn)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads: a short address space "
+                        "would fail those, not only the start of the server's thread";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(std::exit(serveAfterThreadsCouldNotBeStarted()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
