@@ -161,12 +161,15 @@ void GroupCommand::breakUp()
         const QTransform gt = group->getTransform();
         const QPointF go = group->getOffset();
         const double gr = group->getRotation();
+        // A mirrored group (flipped as a whole) shows its parts' angles
+        // mirrored: a part turned by b within it stands at gr - b.
+        const bool mirrored = gt.determinant() < 0;
         for (SNode *child : groupChildren.value(group)) {
             const QPointF co = child->getOffset();
             const double z = child->getZValue();
             child->setParent(parent);
             child->setZValue(z);
-            child->setRotation(gr + child->getRotation());
+            child->setRotation(mirrored ? gr - child->getRotation() : gr + child->getRotation());
             child->setTransform(child->getTransform() * QTransform::fromTranslate(co.x(), co.y()) * gt
                                 * QTransform::fromTranslate(-co.x(), -co.y()));
             child->setOffset(go + co);

@@ -976,3 +976,49 @@ TEST_F(EditTest, MixedEditsUndoAndRedoStepByStep)
         EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), states.back(), writtenTolerance)) << "saved at the end";
     }
 }
+
+// A part turned on its own, then flipped with an upright part (as the two
+// are selected, or grouped and ungrouped after the flip): chosen alone
+// again, its frame is its own mirrored outline, and an angle typed for it
+// turns that outline (0 stands it upright), saved as shown.
+TEST_F(EditTest, APartTurnedApartAndFlippedWithAnotherKeepsItsOwnFrame)
+{
+    auto red = [this] { return nodeById(doc, "red"); };
+    auto green = [this] { return nodeById(doc, "green"); };
+    const struct {
+        const char *name;
+        bool grouped;
+    } cases[] = {{"flipped-as-a-selection", false}, {"flipped-as-a-group-then-ungrouped", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        const QSizeF size = rectOf(red()).size();
+        click(red());
+        display->setSelectionAngle(M_PI / 6, 0.001);
+        ASSERT_NEAR(info->selectionAngle(), M_PI / 6, 1e-9);
+        now = now.addSecs(2);
+        click(green(), Qt::ShiftModifier);
+        ASSERT_EQ(info->selectedSet().size(), 2u);
+        if (c.grouped)
+            key(Qt::Key_G, Qt::ControlModifier);
+        menuAction(QStringLiteral("Flip Horizontally"));
+        if (c.grouped)
+            key(Qt::Key_U, Qt::ControlModifier);
+        key(Qt::Key_Escape);
+        click(red());
+        ASSERT_EQ(info->selectedSet(), (std::unordered_set<SNode *>{red()}));
+        // Mirrored, the part is turned the other way.
+        EXPECT_NEAR(std::remainder(info->selectionAngle() + M_PI / 6, M_PI), 0.0, 1e-6) << info->selectionAngle();
+        EXPECT_NEAR(info->selectionRect().width(), size.width(), 1e-6);
+        EXPECT_NEAR(info->selectionRect().height(), size.height(), 1e-6);
+        EXPECT_TRUE(sameDrawing({frameOfSelection()}, {measuredSelection()}, 1e-6));
+        now = now.addSecs(2);
+        display->setSelectionAngle(0, 0.001);
+        EXPECT_NEAR(rectOf(red()).width(), size.width(), 1e-6) << "not upright";
+        EXPECT_NEAR(rectOf(red()).height(), size.height(), 1e-6) << "not upright";
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), drawingOf(doc), writtenTolerance)) << "saved";
+    }
+}
