@@ -3550,3 +3550,111 @@ TEST(EditPrintRoad, TheGridAndCompensationSwitchedOnTheAdvancedTabAreWhatTheMach
     op.d.click(RoadShared::standingStill(quickPrint));
     EXPECT_EQ(told(fromList.take(job.stored.name, QStringLiteral("compensation-from-list"))), switchedOn);
 }
+
+// The frame turned by its angle field on its own, then flipped with Flip
+// Horizontally together with the square (the two selected, or grouped
+// first and ungrouped after the flip): chosen alone again by a click on its
+// edge, the editor's frame lies on its mirrored outline, and 0 typed into
+// the angle field stands it upright. The machine cuts the frame upright
+// where the flip left its middle and engraves the square mirrored with it
+// (worked out from the drawing, the typed angle and the flip).
+TEST(EditPrintRoad, AFrameTurnedOnItsOwnAndFlippedWithTheSquareIsStraightenedByItsAngleField)
+{
+    ASSERT_EDIT_ROAD_READY();
+    for (const bool grouped : {false, true}) {
+        const QString name = grouped ? QStringLiteral("turned-grouped-flipped") : QStringLiteral("turned-flipped");
+        SCOPED_TRACE(name.toStdString());
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(fitToContent(op, editor));
+        ASSERT_TRUE(ungroupAll(op, editor));
+        QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+        // The frame alone, chosen by a click on the middle of its bottom
+        // edge (points), wherever the edits took that.
+        const auto chooseTheFrame = [&](const QPointF &onItsEdge) {
+            QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+            QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                              windowPointOf(editor, onItsEdge / 72.0).toPoint());
+            return QTest::qWaitFor(
+                [&] { return editor.info->property("hasSelectedItems").toBool() && !editor.info->property("canGroup").toBool(); },
+                5000);
+        };
+        const QPointF centre = job.frame.center();
+        ASSERT_TRUE(chooseTheFrame(QPointF(centre.x(), job.frame.bottom())));
+        ASSERT_TRUE(sameRect(shownSelection(editor), QRectF(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0), 0.03))
+            << "the click chose " << inches(shownSelection(editor));
+        ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
+        const double turned = editor.info->property("selectionAngle").toDouble() * 180.0 / M_PI;
+        const auto about = [](const QPointF &c, const QTransform &t) {
+            return QTransform::fromTranslate(-c.x(), -c.y()) * t * QTransform::fromTranslate(c.x(), c.y());
+        };
+        const QPolygonF turnedFrame = about(centre, QTransform().rotate(turned)).map(QPolygonF(job.frame));
+
+        ASSERT_TRUE(selectEverything(op, editor));
+        ASSERT_TRUE(editor.info->property("canGroup").toBool()) << "Ctrl+A did not choose both parts";
+        if (grouped) {
+            displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
+            ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+        }
+        QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+        ASSERT_TRUE(flip && flip->isVisible());
+        const int steps = UndoRedoManager::inst().index();
+        op.d.click(flip);
+        ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == steps + 1, 5000) << "the flip made no step";
+        if (grouped) {
+            displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+            ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+U did not ungroup";
+        }
+        // Mirrored about the middle of both parts' box.
+        const double mirrorX = turnedFrame.boundingRect().united(job.square).center().x();
+        const QTransform mirror = about(QPointF(mirrorX, 0), QTransform::fromScale(-1, 1));
+        const QPolygonF flippedFrame = mirror.map(turnedFrame);
+        const QPointF flippedCentre = mirror.map(centre);
+        const QPointF bottomMiddle = mirror.map(about(centre, QTransform().rotate(turned)).map(QPointF(centre.x(), job.frame.bottom())));
+        ASSERT_TRUE(chooseTheFrame(bottomMiddle)) << "no click on the flipped frame's edge chose it alone";
+        // The frame the editor draws about it: its box turned by its angle.
+        const QRectF box = shownSelection(editor);
+        const QRectF boxPoints(box.topLeft() * 72.0, box.bottomRight() * 72.0);
+        const QPolygonF outline =
+            about(boxPoints.center(), QTransform().rotate(editor.info->property("selectionAngle").toDouble() * 180.0 / M_PI))
+                .map(QPolygonF(boxPoints));
+        double off = 0;
+        for (const QPointF &corner : flippedFrame) {
+            double nearest = 1e300;
+            for (const QPointF &p : outline)
+                nearest = std::min(nearest, std::hypot(p.x() - corner.x(), p.y() - corner.y()));
+            off = std::max(off, nearest);
+        }
+        EXPECT_LT(off, 1.0) << "the editor frames the flipped frame " << inches(box) << " turned by "
+                            << editor.info->property("selectionAngle").toDouble() * 180.0 / M_PI << " degrees";
+        op.shot(name + QStringLiteral("-chosen"));
+
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 0));
+        ASSERT_EVENTUALLY(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), M_PI)) < 0.01, 10000);
+        const QRectF upright = job.frame.translated(flippedCentre - centre);
+        // What the machine gets is checked also when the editor stands it
+        // otherwise.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return sameRect(shownSelection(editor), QRectF(upright.topLeft() / 72.0, upright.bottomRight() / 72.0), 0.03); },
+            5000))
+            << "the editor shows " << inches(shownSelection(editor)) << " upright";
+        op.shot(name + QStringLiteral("-straightened"));
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, name);
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, upright, 0.5);
+        ASSERT_GT(p.dots, 0);
+        EXPECT_EQ(p.dots, p.boxDots) << "the square is not engraved upright";
+        expectSameBox("engraved", p.engraved, mirror.mapRect(job.square), 1.5);
+        expectSameBox("stored frame", drawingBounds(savedDrawing(jobId), job.stroked), upright, 1.0);
+        op.d.closeAll();
+    }
+}
