@@ -1022,3 +1022,40 @@ TEST_F(EditTest, APartTurnedApartAndFlippedWithAnotherKeepsItsOwnFrame)
         EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), drawingOf(doc), writtenTolerance)) << "saved";
     }
 }
+
+// Several items duplicated, or copied and pasted in place, together: the
+// copies stack among themselves as their originals do, in the editor and in
+// the saved drawing (what a print sends), and read back so.
+TEST_F(EditTest, CopiesMadeTogetherStackAsTheirOriginalsShownAndSaved)
+{
+    const struct {
+        const char *name;
+        std::function<void()> copy;
+    } cases[] = {{"duplicated", [&] { key(Qt::Key_D, Qt::ControlModifier); }},
+                 {"pasted-in-place", [&] {
+                      key(Qt::Key_C, Qt::ControlModifier);
+                      key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+                  }}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        const Drawing originals = drawingOf(doc);
+        ASSERT_GE(originals.size(), 4u);
+        key(Qt::Key_A, Qt::ControlModifier);
+        c.copy();
+        Drawing expected = originals;
+        expected.insert(expected.end(), originals.begin(), originals.end());
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), expected, 1e-6)) << "shown";
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), expected, writtenTolerance)) << "saved";
+        // Copied again after that, the newest copies stack so too.
+        now = now.addSecs(2);
+        key(Qt::Key_A, Qt::ControlModifier);
+        c.copy();
+        const Drawing once = expected;
+        expected.insert(expected.end(), once.begin(), once.end());
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), expected, writtenTolerance)) << "saved again";
+    }
+}
