@@ -185,9 +185,20 @@ void GroupCommand::breakUp()
     // others: at the group's place the grouped items would stay stacked
     // together (items grouped from below and above another one would keep
     // that one above both).
-    if (mode == Grouping)
+    if (mode == Grouping) {
+        // Items that came after the grouping (a copy pasted since, undone
+        // now but redone later) stay above those, in their order: numbered
+        // among the others above, they would be put back below some.
+        const std::unordered_set<SNode *> atStart(orderAtStart.begin(), orderAtStart.end());
+        std::vector<SNode *> later;
+        for (SNode *child : parent->getChildren())
+            if (!atStart.count(child) && !groups.count(child))
+                later.push_back(child);
         for (size_t i = 0; i < orderAtStart.size(); ++i)
             orderAtStart[i]->setZValue(double(i));
+        for (size_t i = 0; i < later.size(); ++i)
+            later[i]->setZValue(double(orderAtStart.size() + i));
+    }
     if (displayInfo) {
         std::unordered_set<SNode *> selection;
         for (SNode *node : selectionAtStart)

@@ -938,6 +938,14 @@ TEST_F(EditTest, MixedEditsUndoAndRedoStepByStep)
           {"flip", [&] { menuAction(QStringLiteral("Flip Horizontally")); }},
           {"turn", [&] { display->setSelectionAngle(-M_PI / 3, 0.01); }},
           {"width", [&] { display->setSelectionWidthAt(0, 2.0, 0.0001, true); }, false}}},
+        // A copy made after a grouping stays on top when both are undone
+        // and redone.
+        {"groupMostThenDuplicate",
+         {{"select", [&] {
+               info->setSelectedItems({red(), nodeById(doc, "blue"), nodeById(doc, "green"), nodeById(doc, "label")});
+           }, false},
+          {"group", [&] { key(Qt::Key_G, Qt::ControlModifier); }},
+          {"duplicate", [&] { key(Qt::Key_D, Qt::ControlModifier); }}}},
         {"pasteNudgeDelete",
          {{"select", [&] { click(nodeById(doc, "green")); }, false},
           {"copy", [&] { key(Qt::Key_C, Qt::ControlModifier); }, false},
