@@ -24,8 +24,11 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/svg/nodes/snode.h"
+#include "common/svg/svgdoc.h"
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/artefactdir.h"
@@ -3657,4 +3660,124 @@ TEST(EditPrintRoad, AFrameTurnedOnItsOwnAndFlippedWithTheSquareIsStraightenedByI
         expectSameBox("stored frame", drawingBounds(savedDrawing(jobId), job.stroked), upright, 1.0);
         op.d.closeAll();
     }
+}
+
+namespace {
+
+// The boxes (points) of the filled paths in the order they are stacked,
+// bottom first: of a saved drawing, and of the drawing the editor holds.
+std::vector<QRectF> stackedFills(const QByteArray &svg)
+{
+    QStringList filled, stroked;
+    pathIds(svg, &filled, &stroked);
+    std::vector<QRectF> boxes;
+    for (const QString &id : filled)
+        boxes.push_back(drawingBounds(svg, {id}));
+    return boxes;
+}
+
+std::vector<QRectF> stackedFills(const OpenedEditor &e)
+{
+    std::vector<QRectF> boxes;
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(e.info);
+    SNode *page = info && info->svgDoc() ? info->svgDoc()->page(-1) : nullptr;
+    std::function<void(SNode *)> walk = [&](SNode *node) {
+        for (SNode *child : node->childList()) {
+            if (child->isDeleted())
+                continue;
+            if (child->getType() == SNode::TypeGroup) {
+                walk(child);
+            } else if (const Style &style = child->getStyle(); child->getType() == SNode::TypePath
+                       && style[Style::Fill] != QLatin1String("none")
+                       && (style[Style::FillOpacity].isEmpty() || style[Style::FillOpacity].toDouble() > 0)) {
+                const QRectF r = SvgDoc::childrenBoundingRect({child}, 0);
+                boxes.emplace_back(r.topLeft() / e.perInch * 72.0, r.bottomRight() / e.perInch * 72.0);
+            }
+        }
+    };
+    if (page)
+        walk(page);
+    return boxes;
+}
+
+} // namespace
+
+// The square with a light grey square on it (and the frame) ungrouped,
+// everything duplicated with Ctrl+D and the copies moved away by the X
+// field: the editor stacks the copies as their originals, the saved drawing
+// too, and the machine engraves the copied squares as the originals, the
+// grey one over the black (the same dots, moved).
+TEST(EditPrintRoad, CopiesOfStackedPartsAreStackedAndEngravedAsTheirOriginals)
+{
+    ASSERT_EDIT_ROAD_READY();
+    QByteArray ps = drawingOnLetter();
+    ps.replace("0.5 setlinewidth", "0.8 setgray newpath 108 648 moveto 36 0 rlineto 0 36 rlineto -36 0 rlineto closepath fill\n"
+                                   "0 setgray 0.5 setlinewidth");
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("stacked.ps"), QStringLiteral("stacked"), job, ps));
+    ASSERT_EQ(job.filled.size(), 2) << job.stored.drawing.toStdString();
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    const std::vector<QRectF> originals = stackedFills(editor);
+    ASSERT_EQ(originals.size(), 2u);
+    ASSERT_GT(originals[0].width(), originals[1].width()) << "the grey square is not over the black one";
+    const QRectF before = shownSelection(editor);
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(stackedFills(editor).size() == 4u, 5000) << "Ctrl+D made no copies";
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 6.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 6.0) < 0.02, 10000) << inches(shownSelection(editor));
+    const QPointF shift((6.0 - before.center().x()) * 72.0, 0);
+    const std::vector<QRectF> expected{originals[0], originals[1], originals[0].translated(shift), originals[1].translated(shift)};
+    const std::vector<QRectF> shown = stackedFills(editor);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(sameRect(shown[i], expected[i], 1.0)) << "the editor stacks as " << i << ": " << inches(QRectF(shown[i].topLeft() / 72, shown[i].bottomRight() / 72));
+    op.shot(QStringLiteral("stacked-copies"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("stacked-copies"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const std::vector<QRectF> saved = stackedFills(savedDrawing(jobId));
+    ASSERT_EQ(saved.size(), expected.size());
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_TRUE(sameRect(saved[i], expected[i], 1.0)) << "saved as " << i << ": " << inches(QRectF(saved[i].topLeft() / 72, saved[i].bottomRight() / 72));
+    // The dots on each side of the page's middle: the copies' as the
+    // originals', fewer than the whole square has.
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(decoded.resolution, 0);
+    const int middle = int(4.25 * decoded.resolution);
+    std::vector<PrintFileDecoder::RasterRow> left, right;
+    for (const PrintFileDecoder::RasterRow &row : decoded.rows) {
+        PrintFileDecoder::RasterRow l = row, r = row;
+        l.bits.fill(0);
+        r.bits.fill(0);
+        for (int i = 0; i < row.bits.size() * (row.grey ? 1 : 8); ++i) {
+            const bool set = row.grey ? quint8(row.bits[i]) > 0 : (quint8(row.bits[i / 8]) >> (7 - i % 8)) & 1;
+            if (!set)
+                continue;
+            PrintFileDecoder::RasterRow &side = row.x + i < middle ? l : r;
+            if (row.grey)
+                side.bits[i] = row.bits[i];
+            else
+                side.bits[i / 8] = char(quint8(side.bits[i / 8]) | (0x80 >> (i % 8)));
+        }
+        left.push_back(l);
+        right.push_back(r);
+    }
+    const PrintFileDecoder::Ink original = PrintFileDecoder::rasterInk(left), copy = PrintFileDecoder::rasterInk(right);
+    ASSERT_GT(original.dots, 0);
+    const double dot = 72.0 / decoded.resolution;
+    const double whole = originals[0].width() / dot * originals[0].height() / dot;
+    EXPECT_LT(double(original.dots), 0.95 * whole) << "the grey square is not over the black one";
+    EXPECT_NEAR(double(copy.dots), double(original.dots), 0.01 * double(original.dots)) << "the copies engrave otherwise";
+    EXPECT_NEAR((copy.box.left() - original.box.left()) * dot, shift.x(), 1.5);
+    EXPECT_EQ(copy.box.size(), original.box.size());
+    op.d.closeAll();
 }
