@@ -1031,6 +1031,21 @@ TEST_F(EditTest, APartTurnedApartAndFlippedWithAnotherKeepsItsOwnFrame)
     }
 }
 
+// Ctrl+D with nothing chosen duplicates nothing: what was copied before
+// (from this drawing or another job's) is not put in.
+TEST_F(EditTest, DuplicateWithNothingChosenAddsNothing)
+{
+    click(nodeById(doc, "red"));
+    key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_FALSE(UndoRedoManager::inst().clipboardContents().isEmpty());
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(info->selectedSet().empty());
+    const Drawing before = drawingOf(doc);
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_TRUE(sameDrawing(drawingOf(doc), before, 0));
+}
+
 // Several items duplicated, or copied and pasted in place, together: the
 // copies stack among themselves as their originals do, in the editor and in
 // the saved drawing (what a print sends), and read back so.
