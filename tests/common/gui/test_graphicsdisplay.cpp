@@ -1082,3 +1082,44 @@ TEST_F(EditTest, CopiesMadeTogetherStackAsTheirOriginalsShownAndSaved)
         EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), expected, writtenTolerance)) << "saved again";
     }
 }
+
+// An edit on the second page undone and redone while the first page is
+// shown: the edit goes and comes back on its page, and nothing of that page
+// is left chosen on the first, where a key could move or delete it unseen;
+// Delete pressed there with nothing chosen leaves the undone edit to redo.
+TEST_F(EditTest, AnEditOnAnotherPageUndoneLeavesThatPageUnchosen)
+{
+    const QByteArray twoPages = R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="8in" height="6in" viewBox="0 0 576 432">
+  <pageSet>
+  <page ignore="0" x="0" y="0"><rect id="a" x="36" y="36" width="144" height="72" fill="#d02020"/></page>
+  <page ignore="0" x="0" y="0"><rect id="b" x="236" y="136" width="144" height="72" fill="#2020d0"/></page>
+  </pageSet>
+</svg>)";
+    display->loadSvg(twoPages, QTransform());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && display->pageCount() == 2; }, 10000));
+    doc = info->svgDoc();
+    display->showPage(1);
+    SNode *b = nodeById(doc, "b");
+    ASSERT_TRUE(b);
+    const QTransform where = b->localTransform();
+    click(b);
+    ASSERT_EQ(info->selectedSet().size(), 1u);
+    key(Qt::Key_Right);
+    const QTransform moved = b->localTransform();
+    ASSERT_GT(moved.dx(), where.dx());
+    display->showPage(0);
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undone" : "redone");
+        now = now.addSecs(2);
+        if (undo)
+            UndoRedoManager::inst().doUndo();
+        else
+            UndoRedoManager::inst().doRedo();
+        EXPECT_TRUE(info->selectedSet().empty());
+        key(Qt::Key_Delete);
+        key(Qt::Key_Down);
+        EXPECT_FALSE(b->isDeleted());
+        EXPECT_EQ(b->localTransform(), undo ? where : moved);
+    }
+}
