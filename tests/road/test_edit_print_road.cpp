@@ -3781,3 +3781,88 @@ TEST(EditPrintRoad, CopiesOfStackedPartsAreStackedAndEngravedAsTheirOriginals)
     EXPECT_EQ(copy.box.size(), original.box.size());
     op.d.closeAll();
 }
+
+// A job of two pages: everything on the second page (shown by its tab)
+// nudged with the arrow keys, the first page shown, the nudge undone there
+// with Ctrl+Z, Delete pressed (nothing of the first page is chosen) and the
+// nudge redone with Ctrl+Y. Quick Print sends both pages whole: the first
+// as it came, the second with its square and frame where the keys put them.
+TEST(EditPrintRoad, AnEditOnTheSecondPageUndoneAndRedoneFromTheFirstIsPrintedWithItsPage)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const QByteArray twoPages = "%!PS-Adobe-3.0\n%%Title: Two pages undone\n%%BoundingBox: 0 0 612 792\n"
+                                "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
+                                "%%Page: 1 1\n"
+                                "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                                "0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                                "rlineto closepath stroke\nshowpage\n"
+                                "%%Page: 2 2\n"
+                                "newpath 306 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                                "0.5 setlinewidth newpath 288 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                                "rlineto closepath stroke\nshowpage\n%%EOF\n";
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("undone-pages.ps"), twoPages, QStringLiteral("undone pages"));
+    ASSERT_GT(stored.id, 0);
+    struct Page {
+        QStringList filled, stroked;
+        QRectF square, frame;
+    } pages[2];
+    QString engraved, cut;
+    for (int i = 0; i < 2; ++i) {
+        pathIds(stored.drawing, &pages[i].filled, &pages[i].stroked, i);
+        ASSERT_EQ(pages[i].filled.size(), 1) << stored.drawing.toStdString();
+        ASSERT_EQ(pages[i].stroked.size(), 1) << stored.drawing.toStdString();
+        pages[i].square = drawingBounds(stored.drawing, pages[i].filled);
+        pages[i].frame = drawingBounds(stored.drawing, pages[i].stroked);
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(pages[i].filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(pages[i].stroked));
+    }
+    const int jobId = addLibraryJob(
+        stored, stored.drawing,
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>%1"
+                       "</objects></process><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                       "<objects>%2</objects></process></list>")
+            .arg(engraved, cut));
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF before = shownSelection(editor);
+    const double perInch = pixelsPerInch(editor);
+    ASSERT_GT(perInch, 1.0);
+    for (int i = 0; i < 10; ++i)
+        displayKey(op, editor, Qt::Key_Right);
+    const QPointF shift(10 * 72.0 / perInch, 0);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), before.translated(shift / 72.0), 0.01), 5000) << inches(shownSelection(editor));
+    const int nudged = UndoRedoManager::inst().index();
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == nudged - 1, 5000) << "Ctrl+Z undid nothing";
+    EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "the second page's items are chosen on the first";
+    displayKey(op, editor, Qt::Key_Delete);
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == nudged, 5000) << "Ctrl+Y redid nothing";
+    op.shot(QStringLiteral("undone-pages"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(stored.name, next.sent, next.logged, 2);
+    ASSERT_EQ(files.size(), 2u) << "the two pages";
+    const QPointF moved[2] = {QPointF(), shift};
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "first page" : "second page");
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/undone-pages-%1.prn").arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files[i]);
+        const Printed p = printed(files[i]);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u) << "the frame is not cut";
+        expectSameBox("cut", p.cut, pages[i].frame.translated(moved[i]), 0.5);
+        ASSERT_GT(p.dots, 0) << "the square is not engraved";
+        expectSameBox("engraved", p.engraved, pages[i].square.translated(moved[i]), 1.5);
+    }
+    op.d.closeAll();
+}
