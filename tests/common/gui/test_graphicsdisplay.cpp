@@ -985,18 +985,22 @@ TEST_F(EditTest, MixedEditsUndoAndRedoStepByStep)
     }
 }
 
-// A part turned on its own, then flipped with an upright part (as the two
-// are selected, or grouped and ungrouped after the flip): chosen alone
-// again, its frame is its own mirrored outline, and an angle typed for it
-// turns that outline (0 stands it upright), saved as shown.
-TEST_F(EditTest, APartTurnedApartAndFlippedWithAnotherKeepsItsOwnFrame)
+// A part turned on its own, then mirrored with an upright part (flipped as
+// the two are selected, or grouped and ungrouped after the flip, or
+// mirrored by the left-hand handle carried past the right edge): chosen
+// alone again, its frame is its own mirrored outline, and an angle typed
+// for it turns that outline (0 stands it upright), saved as shown.
+TEST_F(EditTest, APartTurnedApartAndMirroredWithAnotherKeepsItsOwnFrame)
 {
     auto red = [this] { return nodeById(doc, "red"); };
     auto green = [this] { return nodeById(doc, "green"); };
+    enum Mirror { Flip, FlipAsAGroup, Handle };
     const struct {
         const char *name;
-        bool grouped;
-    } cases[] = {{"flipped-as-a-selection", false}, {"flipped-as-a-group-then-ungrouped", true}};
+        Mirror mirror;
+    } cases[] = {{"flipped-as-a-selection", Flip},
+                 {"flipped-as-a-group-then-ungrouped", FlipAsAGroup},
+                 {"mirrored-by-a-handle", Handle}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         if (&c != &cases[0]) {
@@ -1010,23 +1014,32 @@ TEST_F(EditTest, APartTurnedApartAndFlippedWithAnotherKeepsItsOwnFrame)
         now = now.addSecs(2);
         click(green(), Qt::ShiftModifier);
         ASSERT_EQ(info->selectedSet().size(), 2u);
-        if (c.grouped)
+        if (c.mirror == FlipAsAGroup)
             key(Qt::Key_G, Qt::ControlModifier);
-        menuAction(QStringLiteral("Flip Horizontally"));
-        if (c.grouped)
+        if (c.mirror == Handle) {
+            // The left-hand handle stands ten pixels out from the edge.
+            const QRectF r = info->selectionRect();
+            const QPoint handle = at(QPointF(r.left(), r.center().y())) + QPoint(-10, 0);
+            drag(handle, handle + QPoint(int(2 * r.width() * info->sceneScale()), 0), Qt::NoModifier, Qt::LeftButton, 12);
+        } else {
+            menuAction(QStringLiteral("Flip Horizontally"));
+        }
+        ASSERT_EQ(steps(), c.mirror == FlipAsAGroup ? 3 : 2);
+        if (c.mirror == FlipAsAGroup)
             key(Qt::Key_U, Qt::ControlModifier);
         key(Qt::Key_Escape);
         click(red());
         ASSERT_EQ(info->selectedSet(), (std::unordered_set<SNode *>{red()}));
         // Mirrored, the part is turned the other way.
         EXPECT_NEAR(std::remainder(info->selectionAngle() + M_PI / 6, M_PI), 0.0, 1e-6) << info->selectionAngle();
-        EXPECT_NEAR(info->selectionRect().width(), size.width(), 1e-6);
-        EXPECT_NEAR(info->selectionRect().height(), size.height(), 1e-6);
+        // The handle scales it a little too: its proportions are its own.
+        const double ratio = size.width() / size.height();
+        EXPECT_NEAR(info->selectionRect().width() / info->selectionRect().height(), ratio, 1e-6);
         EXPECT_TRUE(sameDrawing({frameOfSelection()}, {measuredSelection()}, 1e-6));
         now = now.addSecs(2);
         display->setSelectionAngle(0, 0.001);
-        EXPECT_NEAR(rectOf(red()).width(), size.width(), 1e-6) << "not upright";
-        EXPECT_NEAR(rectOf(red()).height(), size.height(), 1e-6) << "not upright";
+        EXPECT_NEAR(rectOf(red()).width() / rectOf(red()).height(), ratio, 1e-6) << "not upright";
+        EXPECT_NEAR(rectOf(red()).width(), info->selectionRect().width(), 1e-6) << "not upright";
         EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), drawingOf(doc), writtenTolerance)) << "saved";
     }
 }
