@@ -529,7 +529,27 @@ QByteArray SvgCreator::createSvg(const std::unordered_set<SNode *> &nodes, const
     if (!id.isEmpty())
         writer.writeAttribute(QStringLiteral("id"), id);
     createSvgElement(doc.get(), writer, false);
-    for (SNode *node : nodes)
+    // Written as they are stacked among their siblings (a set holds them in
+    // no order): copies pasted from the text stack as the originals do.
+    std::vector<SNode *> ordered(nodes.begin(), nodes.end());
+    std::unordered_map<const SNode *, size_t> place;
+    for (SNode *node : ordered)
+        if (SNode *parent = node ? node->getParent() : nullptr; parent && !place.count(node)) {
+            const auto &siblings = parent->childList();
+            for (size_t i = 0; i < siblings.size(); ++i)
+                place.emplace(siblings[i], i);
+        }
+    const auto at = [&](const SNode *node) {
+        const auto it = place.find(node);
+        return it == place.end() ? size_t(-1) : it->second;
+    };
+    std::sort(ordered.begin(), ordered.end(), [&](const SNode *a, const SNode *b) {
+        const SNode *pa = a ? a->getParent() : nullptr, *pb = b ? b->getParent() : nullptr;
+        if (pa != pb)
+            return std::less<const SNode *>()(pa, pb);
+        return at(a) != at(b) ? at(a) < at(b) : std::less<const SNode *>()(a, b);
+    });
+    for (SNode *node : ordered)
         createSvgElement(node, writer, true);
     return writer.takeByteArray();
 }

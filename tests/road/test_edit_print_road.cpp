@@ -24,8 +24,11 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/svg/nodes/snode.h"
+#include "common/svg/svgdoc.h"
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/artefactdir.h"
@@ -3549,4 +3552,317 @@ TEST(EditPrintRoad, TheGridAndCompensationSwitchedOnTheAdvancedTabAreWhatTheMach
     NextPrint fromList;
     op.d.click(RoadShared::standingStill(quickPrint));
     EXPECT_EQ(told(fromList.take(job.stored.name, QStringLiteral("compensation-from-list"))), switchedOn);
+}
+
+// The frame turned by its angle field on its own, then flipped with Flip
+// Horizontally together with the square (the two selected, or grouped
+// first and ungrouped after the flip): chosen alone again by a click on its
+// edge, the editor's frame lies on its mirrored outline, and 0 typed into
+// the angle field stands it upright. The machine cuts the frame upright
+// where the flip left its middle and engraves the square mirrored with it
+// (worked out from the drawing, the typed angle and the flip).
+TEST(EditPrintRoad, AFrameTurnedOnItsOwnAndFlippedWithTheSquareIsStraightenedByItsAngleField)
+{
+    ASSERT_EDIT_ROAD_READY();
+    for (const bool grouped : {false, true}) {
+        const QString name = grouped ? QStringLiteral("turned-grouped-flipped") : QStringLiteral("turned-flipped");
+        SCOPED_TRACE(name.toStdString());
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        ASSERT_TRUE(fitToContent(op, editor));
+        ASSERT_TRUE(ungroupAll(op, editor));
+        QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+        // The frame alone, chosen by a click on the middle of its bottom
+        // edge (points), wherever the edits took that.
+        const auto chooseTheFrame = [&](const QPointF &onItsEdge) {
+            QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+            QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                              windowPointOf(editor, onItsEdge / 72.0).toPoint());
+            return QTest::qWaitFor(
+                [&] { return editor.info->property("hasSelectedItems").toBool() && !editor.info->property("canGroup").toBool(); },
+                5000);
+        };
+        const QPointF centre = job.frame.center();
+        ASSERT_TRUE(chooseTheFrame(QPointF(centre.x(), job.frame.bottom())));
+        ASSERT_TRUE(sameRect(shownSelection(editor), QRectF(job.frame.topLeft() / 72.0, job.frame.bottomRight() / 72.0), 0.03))
+            << "the click chose " << inches(shownSelection(editor));
+        ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
+        const double turned = editor.info->property("selectionAngle").toDouble() * 180.0 / M_PI;
+        const auto about = [](const QPointF &c, const QTransform &t) {
+            return QTransform::fromTranslate(-c.x(), -c.y()) * t * QTransform::fromTranslate(c.x(), c.y());
+        };
+        const QPolygonF turnedFrame = about(centre, QTransform().rotate(turned)).map(QPolygonF(job.frame));
+
+        ASSERT_TRUE(selectEverything(op, editor));
+        ASSERT_TRUE(editor.info->property("canGroup").toBool()) << "Ctrl+A did not choose both parts";
+        if (grouped) {
+            displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
+            ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+        }
+        QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+        ASSERT_TRUE(flip && flip->isVisible());
+        const int steps = UndoRedoManager::inst().index();
+        op.d.click(flip);
+        ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == steps + 1, 5000) << "the flip made no step";
+        if (grouped) {
+            displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+            ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+U did not ungroup";
+        }
+        // Mirrored about the middle of both parts' box.
+        const double mirrorX = turnedFrame.boundingRect().united(job.square).center().x();
+        const QTransform mirror = about(QPointF(mirrorX, 0), QTransform::fromScale(-1, 1));
+        const QPolygonF flippedFrame = mirror.map(turnedFrame);
+        const QPointF flippedCentre = mirror.map(centre);
+        const QPointF bottomMiddle = mirror.map(about(centre, QTransform().rotate(turned)).map(QPointF(centre.x(), job.frame.bottom())));
+        ASSERT_TRUE(chooseTheFrame(bottomMiddle)) << "no click on the flipped frame's edge chose it alone";
+        // The frame the editor draws about it: its box turned by its angle.
+        const QRectF box = shownSelection(editor);
+        const QRectF boxPoints(box.topLeft() * 72.0, box.bottomRight() * 72.0);
+        const QPolygonF outline =
+            about(boxPoints.center(), QTransform().rotate(editor.info->property("selectionAngle").toDouble() * 180.0 / M_PI))
+                .map(QPolygonF(boxPoints));
+        double off = 0;
+        for (const QPointF &corner : flippedFrame) {
+            double nearest = 1e300;
+            for (const QPointF &p : outline)
+                nearest = std::min(nearest, std::hypot(p.x() - corner.x(), p.y() - corner.y()));
+            off = std::max(off, nearest);
+        }
+        EXPECT_LT(off, 1.0) << "the editor frames the flipped frame " << inches(box) << " turned by "
+                            << editor.info->property("selectionAngle").toDouble() * 180.0 / M_PI << " degrees";
+        op.shot(name + QStringLiteral("-chosen"));
+
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 0));
+        ASSERT_EVENTUALLY(std::fabs(std::remainder(editor.info->property("selectionAngle").toDouble(), M_PI)) < 0.01, 10000);
+        const QRectF upright = job.frame.translated(flippedCentre - centre);
+        // What the machine gets is checked also when the editor stands it
+        // otherwise.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return sameRect(shownSelection(editor), QRectF(upright.topLeft() / 72.0, upright.bottomRight() / 72.0), 0.03); },
+            5000))
+            << "the editor shows " << inches(shownSelection(editor)) << " upright";
+        op.shot(name + QStringLiteral("-straightened"));
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, name);
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, upright, 0.5);
+        ASSERT_GT(p.dots, 0);
+        EXPECT_EQ(p.dots, p.boxDots) << "the square is not engraved upright";
+        expectSameBox("engraved", p.engraved, mirror.mapRect(job.square), 1.5);
+        expectSameBox("stored frame", drawingBounds(savedDrawing(jobId), job.stroked), upright, 1.0);
+        op.d.closeAll();
+    }
+}
+
+namespace {
+
+// The boxes (points) of the filled paths in the order they are stacked,
+// bottom first: of a saved drawing, and of the drawing the editor holds.
+std::vector<QRectF> stackedFills(const QByteArray &svg)
+{
+    QStringList filled, stroked;
+    pathIds(svg, &filled, &stroked);
+    std::vector<QRectF> boxes;
+    for (const QString &id : filled)
+        boxes.push_back(drawingBounds(svg, {id}));
+    return boxes;
+}
+
+std::vector<QRectF> stackedFills(const OpenedEditor &e)
+{
+    std::vector<QRectF> boxes;
+    auto *info = qobject_cast<GraphicsDisplayInfo *>(e.info);
+    SNode *page = info && info->svgDoc() ? info->svgDoc()->page(-1) : nullptr;
+    std::function<void(SNode *)> walk = [&](SNode *node) {
+        for (SNode *child : node->childList()) {
+            if (child->isDeleted())
+                continue;
+            if (child->getType() == SNode::TypeGroup) {
+                walk(child);
+            } else if (const Style &style = child->getStyle(); child->getType() == SNode::TypePath
+                       && style[Style::Fill] != QLatin1String("none")
+                       && (style[Style::FillOpacity].isEmpty() || style[Style::FillOpacity].toDouble() > 0)) {
+                const QRectF r = SvgDoc::childrenBoundingRect({child}, 0);
+                boxes.emplace_back(r.topLeft() / e.perInch * 72.0, r.bottomRight() / e.perInch * 72.0);
+            }
+        }
+    };
+    if (page)
+        walk(page);
+    return boxes;
+}
+
+} // namespace
+
+// The square with a light grey square on it (and the frame) ungrouped,
+// everything duplicated with Ctrl+D and the copies moved away by the X
+// field: the editor stacks the copies as their originals, the saved drawing
+// too, and the machine engraves the copied squares as the originals, the
+// grey one over the black (the same dots, moved).
+TEST(EditPrintRoad, CopiesOfStackedPartsAreStackedAndEngravedAsTheirOriginals)
+{
+    ASSERT_EDIT_ROAD_READY();
+    QByteArray ps = drawingOnLetter();
+    ps.replace("0.5 setlinewidth", "0.8 setgray newpath 108 648 moveto 36 0 rlineto 0 36 rlineto -36 0 rlineto closepath fill\n"
+                                   "0 setgray 0.5 setlinewidth");
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("stacked.ps"), QStringLiteral("stacked"), job, ps));
+    ASSERT_EQ(job.filled.size(), 2) << job.stored.drawing.toStdString();
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    const std::vector<QRectF> originals = stackedFills(editor);
+    ASSERT_EQ(originals.size(), 2u);
+    ASSERT_GT(originals[0].width(), originals[1].width()) << "the grey square is not over the black one";
+    const QRectF before = shownSelection(editor);
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(stackedFills(editor).size() == 4u, 5000) << "Ctrl+D made no copies";
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 6.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 6.0) < 0.02, 10000) << inches(shownSelection(editor));
+    const QPointF shift((6.0 - before.center().x()) * 72.0, 0);
+    const std::vector<QRectF> expected{originals[0], originals[1], originals[0].translated(shift), originals[1].translated(shift)};
+    const std::vector<QRectF> shown = stackedFills(editor);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(sameRect(shown[i], expected[i], 1.0)) << "the editor stacks as " << i << ": " << inches(QRectF(shown[i].topLeft() / 72, shown[i].bottomRight() / 72));
+    op.shot(QStringLiteral("stacked-copies"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("stacked-copies"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const std::vector<QRectF> saved = stackedFills(savedDrawing(jobId));
+    ASSERT_EQ(saved.size(), expected.size());
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_TRUE(sameRect(saved[i], expected[i], 1.0)) << "saved as " << i << ": " << inches(QRectF(saved[i].topLeft() / 72, saved[i].bottomRight() / 72));
+    // The dots on each side of the page's middle: the copies' as the
+    // originals', fewer than the whole square has.
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(decoded.resolution, 0);
+    const int middle = int(4.25 * decoded.resolution);
+    std::vector<PrintFileDecoder::RasterRow> left, right;
+    for (const PrintFileDecoder::RasterRow &row : decoded.rows) {
+        PrintFileDecoder::RasterRow l = row, r = row;
+        l.bits.fill(0);
+        r.bits.fill(0);
+        for (int i = 0; i < row.bits.size() * (row.grey ? 1 : 8); ++i) {
+            const bool set = row.grey ? quint8(row.bits[i]) > 0 : (quint8(row.bits[i / 8]) >> (7 - i % 8)) & 1;
+            if (!set)
+                continue;
+            PrintFileDecoder::RasterRow &side = row.x + i < middle ? l : r;
+            if (row.grey)
+                side.bits[i] = row.bits[i];
+            else
+                side.bits[i / 8] = char(quint8(side.bits[i / 8]) | (0x80 >> (i % 8)));
+        }
+        left.push_back(l);
+        right.push_back(r);
+    }
+    const PrintFileDecoder::Ink original = PrintFileDecoder::rasterInk(left), copy = PrintFileDecoder::rasterInk(right);
+    ASSERT_GT(original.dots, 0);
+    const double dot = 72.0 / decoded.resolution;
+    const double whole = originals[0].width() / dot * originals[0].height() / dot;
+    EXPECT_LT(double(original.dots), 0.95 * whole) << "the grey square is not over the black one";
+    EXPECT_NEAR(double(copy.dots), double(original.dots), 0.01 * double(original.dots)) << "the copies engrave otherwise";
+    EXPECT_NEAR((copy.box.left() - original.box.left()) * dot, shift.x(), 1.5);
+    EXPECT_EQ(copy.box.size(), original.box.size());
+    op.d.closeAll();
+}
+
+// A job of two pages: everything on the second page (shown by its tab)
+// nudged with the arrow keys, the first page shown, the nudge undone there
+// with Ctrl+Z, Delete pressed (nothing of the first page is chosen) and the
+// nudge redone with Ctrl+Y. Quick Print sends both pages whole: the first
+// as it came, the second with its square and frame where the keys put them.
+TEST(EditPrintRoad, AnEditOnTheSecondPageUndoneAndRedoneFromTheFirstIsPrintedWithItsPage)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const QByteArray twoPages = "%!PS-Adobe-3.0\n%%Title: Two pages undone\n%%BoundingBox: 0 0 612 792\n"
+                                "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
+                                "%%Page: 1 1\n"
+                                "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                                "0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                                "rlineto closepath stroke\nshowpage\n"
+                                "%%Page: 2 2\n"
+                                "newpath 306 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                                "0.5 setlinewidth newpath 288 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                                "rlineto closepath stroke\nshowpage\n%%EOF\n";
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("undone-pages.ps"), twoPages, QStringLiteral("undone pages"));
+    ASSERT_GT(stored.id, 0);
+    struct Page {
+        QStringList filled, stroked;
+        QRectF square, frame;
+    } pages[2];
+    QString engraved, cut;
+    for (int i = 0; i < 2; ++i) {
+        pathIds(stored.drawing, &pages[i].filled, &pages[i].stroked, i);
+        ASSERT_EQ(pages[i].filled.size(), 1) << stored.drawing.toStdString();
+        ASSERT_EQ(pages[i].stroked.size(), 1) << stored.drawing.toStdString();
+        pages[i].square = drawingBounds(stored.drawing, pages[i].filled);
+        pages[i].frame = drawingBounds(stored.drawing, pages[i].stroked);
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(pages[i].filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(pages[i].stroked));
+    }
+    const int jobId = addLibraryJob(
+        stored, stored.drawing,
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>%1"
+                       "</objects></process><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                       "<objects>%2</objects></process></list>")
+            .arg(engraved, cut));
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const QRectF before = shownSelection(editor);
+    const double perInch = pixelsPerInch(editor);
+    ASSERT_GT(perInch, 1.0);
+    for (int i = 0; i < 10; ++i)
+        displayKey(op, editor, Qt::Key_Right);
+    const QPointF shift(10 * 72.0 / perInch, 0);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), before.translated(shift / 72.0), 0.01), 5000) << inches(shownSelection(editor));
+    const int nudged = UndoRedoManager::inst().index();
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == nudged - 1, 5000) << "Ctrl+Z undid nothing";
+    EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "the second page's items are chosen on the first";
+    displayKey(op, editor, Qt::Key_Delete);
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == nudged, 5000) << "Ctrl+Y redid nothing";
+    op.shot(QStringLiteral("undone-pages"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = printOf(stored.name, next.sent, next.logged, 2);
+    ASSERT_EQ(files.size(), 2u) << "the two pages";
+    const QPointF moved[2] = {QPointF(), shift};
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "first page" : "second page");
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/undone-pages-%1.prn").arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files[i]);
+        const Printed p = printed(files[i]);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u) << "the frame is not cut";
+        expectSameBox("cut", p.cut, pages[i].frame.translated(moved[i]), 0.5);
+        ASSERT_GT(p.dots, 0) << "the square is not engraved";
+        expectSameBox("engraved", p.engraved, pages[i].square.translated(moved[i]), 1.5);
+    }
+    op.d.closeAll();
 }

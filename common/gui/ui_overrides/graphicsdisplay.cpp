@@ -1045,7 +1045,9 @@ void GraphicsDisplay::cutToClipboard()
 
 void GraphicsDisplay::duplicate()
 {
-    if (!interactionAllowed())
+    // Nothing chosen, nothing is duplicated: the paste would put in what
+    // was copied last, perhaps from another job, where it stood there.
+    if (!interactionAllowed() || !info->hasSelectedItems())
         return;
     copyToClipboard();
     pasteFromClipboard(true);

@@ -346,6 +346,21 @@ void GraphicsDisplayInfo::setSelectedItems(const std::unordered_set<SNode *> &it
         return;
     std::unordered_set<SNode *> newSet = items;
     newSet.erase(nullptr);
+    // Only what the shown page (or the construction lines) holds is chosen:
+    // an undo or redo of an edit on another page would else leave that
+    // page's items chosen, out of sight, for the next key to move or delete.
+    SNode *shown = doc ? doc->page(-1) : nullptr;
+    SNode *construction = doc ? doc->page(-2) : nullptr;
+    if (shown) {
+        const auto within = [](const SNode *node, const SNode *root) {
+            for (const SNode *n = node; n; n = n->getParent())
+                if (n == root)
+                    return true;
+            return false;
+        };
+        for (auto it = newSet.begin(); it != newSet.end();)
+            it = within(*it, shown) || (construction && within(*it, construction)) ? std::next(it) : newSet.erase(it);
+    }
     if (newSet == selected)
         return;
     std::unordered_set<SNode *> removed;

@@ -161,12 +161,15 @@ void GroupCommand::breakUp()
         const QTransform gt = group->getTransform();
         const QPointF go = group->getOffset();
         const double gr = group->getRotation();
+        // A mirrored group (flipped as a whole) shows its parts' angles
+        // mirrored: a part turned by b within it stands at gr - b.
+        const bool mirrored = gt.determinant() < 0;
         for (SNode *child : groupChildren.value(group)) {
             const QPointF co = child->getOffset();
             const double z = child->getZValue();
             child->setParent(parent);
             child->setZValue(z);
-            child->setRotation(gr + child->getRotation());
+            child->setRotation(mirrored ? gr - child->getRotation() : gr + child->getRotation());
             child->setTransform(child->getTransform() * QTransform::fromTranslate(co.x(), co.y()) * gt
                                 * QTransform::fromTranslate(-co.x(), -co.y()));
             child->setOffset(go + co);
@@ -182,9 +185,20 @@ void GroupCommand::breakUp()
     // others: at the group's place the grouped items would stay stacked
     // together (items grouped from below and above another one would keep
     // that one above both).
-    if (mode == Grouping)
+    if (mode == Grouping) {
+        // Items that came after the grouping (a copy pasted since, undone
+        // now but redone later) stay above those, in their order: numbered
+        // among the others above, they would be put back below some.
+        const std::unordered_set<SNode *> atStart(orderAtStart.begin(), orderAtStart.end());
+        std::vector<SNode *> later;
+        for (SNode *child : parent->getChildren())
+            if (!atStart.count(child) && !groups.count(child))
+                later.push_back(child);
         for (size_t i = 0; i < orderAtStart.size(); ++i)
             orderAtStart[i]->setZValue(double(i));
+        for (size_t i = 0; i < later.size(); ++i)
+            later[i]->setZValue(double(orderAtStart.size() + i));
+    }
     if (displayInfo) {
         std::unordered_set<SNode *> selection;
         for (SNode *node : selectionAtStart)

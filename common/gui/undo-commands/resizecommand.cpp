@@ -35,6 +35,9 @@ bool ResizeCommand::mergeWith(const QUndoCommand *other)
     anchor = o->anchor;
     scale = o->scale;
     updateTransforms(scaling(anchor, scale, displayInfo ? displayInfo->selectionAngle() : 0.0));
+    // The scaling is the whole drag's, from where the drag began: so are the
+    // angles it mirrors.
+    updateRotations(0.0);
     redo();
     return true;
 }

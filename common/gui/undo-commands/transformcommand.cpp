@@ -114,8 +114,16 @@ void TransformCommand::updateTransforms(const QTransform &t)
 
 void TransformCommand::updateRotations(double r)
 {
+    // A mirroring transform (a flip, a handle carried past the opposite
+    // edge) mirrors every node's own angle as it mirrors the selection's:
+    // the selection goes from its angle a to a + r, so a node at angle b
+    // goes to a + r - (b - a). A node turned otherwise than the selection
+    // (parts turned apart, whose selection has angle 0) would else keep an
+    // angle its mirrored outline no longer has: its frame, and an angle or
+    // a size typed for it later, would be off.
+    const bool mirrors = transform.determinant() < 0;
     for (NodeState &state : states)
-        state.newRotation = state.oldRotation + r;
+        state.newRotation = state.oldRotation + r + (mirrors ? 2 * (oldSelectionAngle - state.oldRotation) : 0.0);
     newSelectionAngle = oldSelectionAngle + r;
 }
 

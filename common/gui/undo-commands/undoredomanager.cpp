@@ -54,6 +54,14 @@ void UndoRedoManager::addUndoCommand(QUndoCommand *command)
     }
     // The push may delete the command (merged or obsolete): read it first.
     const bool isProcess = ZUndo::isProcessCommandId(command->id());
+    // A command that does nothing (Delete with nothing chosen) and that the
+    // last step cannot take in is no step: pushed, it would still drop
+    // every step undone before it, and a redo then brought nothing back.
+    const QUndoCommand *last = undoStack.index() > 0 ? undoStack.command(undoStack.index() - 1) : nullptr;
+    if (command->isObsolete() && (!last || last->id() == -1 || last->id() != command->id())) {
+        delete command;
+        return;
+    }
     undoStack.push(command);
     emit didAddUndoCommand(isProcess);
     emit undoStackChanged(false);

@@ -20,8 +20,17 @@ SNode *GroupNode::clone(SNode *newParent) const
 
 void GroupNode::cloneChildrenInto(SNode *target) const
 {
+    // A copy joins its new parent by the stacking value it is made with (0),
+    // and takes the original's value only then: copies of children stacked
+    // alike above 0 (pasted together) would each go below the ones before,
+    // and a saved copy of the drawing (what a print sends) would stack them
+    // the other way round from the editor. They keep the originals' order.
+    std::vector<SNode *> copies;
+    copies.reserve(children.size());
     for (const SNode *child : children)
-        child->clone(target);
+        if (SNode *copy = child->clone(target))
+            copies.push_back(copy);
+    target->orderChildren(copies);
     target->sortChildren();
 }
 

@@ -1,5 +1,7 @@
 #include "common/svg/nodes/snode.h"
 
+#include <unordered_set>
+
 #include "common/svg/nodes/defsnode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
@@ -220,6 +222,19 @@ void SNode::setZValue(double z)
     zValue = z;
     if (parent)
         parent->sortChildren();
+}
+
+void SNode::orderChildren(const std::vector<SNode *> &order)
+{
+    if (order.size() != children.size() || order == children)
+        return;
+    std::unordered_set<SNode *> mine(children.begin(), children.end());
+    for (SNode *child : order)
+        if (mine.erase(child) != 1)
+            return;
+    children = order;
+    placementChanged();
+    requestUpdate();
 }
 
 void SNode::sortChildren()

@@ -90,6 +90,9 @@ public:
     double getZValue() const { return zValue; }
     void setZValue(double z);
     void sortChildren();
+    // The children put in the given order, when it holds them all and
+    // nothing else; else they stay as they are.
+    void orderChildren(const std::vector<SNode *> &order);
     SvgDoc *document() const;
 
     // Identifiers and style

@@ -938,6 +938,14 @@ TEST_F(EditTest, MixedEditsUndoAndRedoStepByStep)
           {"flip", [&] { menuAction(QStringLiteral("Flip Horizontally")); }},
           {"turn", [&] { display->setSelectionAngle(-M_PI / 3, 0.01); }},
           {"width", [&] { display->setSelectionWidthAt(0, 2.0, 0.0001, true); }, false}}},
+        // A copy made after a grouping stays on top when both are undone
+        // and redone.
+        {"groupMostThenDuplicate",
+         {{"select", [&] {
+               info->setSelectedItems({red(), nodeById(doc, "blue"), nodeById(doc, "green"), nodeById(doc, "label")});
+           }, false},
+          {"group", [&] { key(Qt::Key_G, Qt::ControlModifier); }},
+          {"duplicate", [&] { key(Qt::Key_D, Qt::ControlModifier); }}}},
         {"pasteNudgeDelete",
          {{"select", [&] { click(nodeById(doc, "green")); }, false},
           {"copy", [&] { key(Qt::Key_C, Qt::ControlModifier); }, false},
@@ -974,5 +982,157 @@ TEST_F(EditTest, MixedEditsUndoAndRedoStepByStep)
             EXPECT_TRUE(sameDrawing(drawingOf(doc), states[i], 1e-6)) << "redone to step " << i;
         }
         EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), states.back(), writtenTolerance)) << "saved at the end";
+    }
+}
+
+// A part turned on its own, then mirrored with an upright part (flipped as
+// the two are selected, or grouped and ungrouped after the flip, or
+// mirrored by the left-hand handle carried past the right edge): chosen
+// alone again, its frame is its own mirrored outline, and an angle typed
+// for it turns that outline (0 stands it upright), saved as shown.
+TEST_F(EditTest, APartTurnedApartAndMirroredWithAnotherKeepsItsOwnFrame)
+{
+    auto red = [this] { return nodeById(doc, "red"); };
+    auto green = [this] { return nodeById(doc, "green"); };
+    enum Mirror { Flip, FlipAsAGroup, Handle };
+    const struct {
+        const char *name;
+        Mirror mirror;
+    } cases[] = {{"flipped-as-a-selection", Flip},
+                 {"flipped-as-a-group-then-ungrouped", FlipAsAGroup},
+                 {"mirrored-by-a-handle", Handle}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        const QSizeF size = rectOf(red()).size();
+        click(red());
+        display->setSelectionAngle(M_PI / 6, 0.001);
+        ASSERT_NEAR(info->selectionAngle(), M_PI / 6, 1e-9);
+        now = now.addSecs(2);
+        click(green(), Qt::ShiftModifier);
+        ASSERT_EQ(info->selectedSet().size(), 2u);
+        if (c.mirror == FlipAsAGroup)
+            key(Qt::Key_G, Qt::ControlModifier);
+        if (c.mirror == Handle) {
+            // The left-hand handle stands ten pixels out from the edge.
+            const QRectF r = info->selectionRect();
+            const QPoint handle = at(QPointF(r.left(), r.center().y())) + QPoint(-10, 0);
+            drag(handle, handle + QPoint(int(2 * r.width() * info->sceneScale()), 0), Qt::NoModifier, Qt::LeftButton, 12);
+        } else {
+            menuAction(QStringLiteral("Flip Horizontally"));
+        }
+        ASSERT_EQ(steps(), c.mirror == FlipAsAGroup ? 3 : 2);
+        if (c.mirror == FlipAsAGroup)
+            key(Qt::Key_U, Qt::ControlModifier);
+        key(Qt::Key_Escape);
+        click(red());
+        ASSERT_EQ(info->selectedSet(), (std::unordered_set<SNode *>{red()}));
+        // Mirrored, the part is turned the other way.
+        EXPECT_NEAR(std::remainder(info->selectionAngle() + M_PI / 6, M_PI), 0.0, 1e-6) << info->selectionAngle();
+        // The handle scales it a little too: its proportions are its own.
+        const double ratio = size.width() / size.height();
+        EXPECT_NEAR(info->selectionRect().width() / info->selectionRect().height(), ratio, 1e-6);
+        EXPECT_TRUE(sameDrawing({frameOfSelection()}, {measuredSelection()}, 1e-6));
+        now = now.addSecs(2);
+        display->setSelectionAngle(0, 0.001);
+        EXPECT_NEAR(rectOf(red()).width() / rectOf(red()).height(), ratio, 1e-6) << "not upright";
+        EXPECT_NEAR(rectOf(red()).width(), info->selectionRect().width(), 1e-6) << "not upright";
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), drawingOf(doc), writtenTolerance)) << "saved";
+    }
+}
+
+// Ctrl+D with nothing chosen duplicates nothing: what was copied before
+// (from this drawing or another job's) is not put in.
+TEST_F(EditTest, DuplicateWithNothingChosenAddsNothing)
+{
+    click(nodeById(doc, "red"));
+    key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_FALSE(UndoRedoManager::inst().clipboardContents().isEmpty());
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(info->selectedSet().empty());
+    const Drawing before = drawingOf(doc);
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_TRUE(sameDrawing(drawingOf(doc), before, 0));
+}
+
+// Several items duplicated, or copied and pasted in place, together: the
+// copies stack among themselves as their originals do, in the editor and in
+// the saved drawing (what a print sends), and read back so.
+TEST_F(EditTest, CopiesMadeTogetherStackAsTheirOriginalsShownAndSaved)
+{
+    const struct {
+        const char *name;
+        std::function<void()> copy;
+    } cases[] = {{"duplicated", [&] { key(Qt::Key_D, Qt::ControlModifier); }},
+                 {"pasted-in-place", [&] {
+                      key(Qt::Key_C, Qt::ControlModifier);
+                      key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+                  }}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        const Drawing originals = drawingOf(doc);
+        ASSERT_GE(originals.size(), 4u);
+        key(Qt::Key_A, Qt::ControlModifier);
+        c.copy();
+        Drawing expected = originals;
+        expected.insert(expected.end(), originals.begin(), originals.end());
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), expected, 1e-6)) << "shown";
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), expected, writtenTolerance)) << "saved";
+        // Copied again after that, the newest copies stack so too.
+        now = now.addSecs(2);
+        key(Qt::Key_A, Qt::ControlModifier);
+        c.copy();
+        const Drawing once = expected;
+        expected.insert(expected.end(), once.begin(), once.end());
+        EXPECT_TRUE(sameDrawing(drawingOf(savedAndReread()), expected, writtenTolerance)) << "saved again";
+    }
+}
+
+// An edit on the second page undone and redone while the first page is
+// shown: the edit goes and comes back on its page, and nothing of that page
+// is left chosen on the first, where a key could move or delete it unseen;
+// Delete pressed there with nothing chosen leaves the undone edit to redo.
+TEST_F(EditTest, AnEditOnAnotherPageUndoneLeavesThatPageUnchosen)
+{
+    const QByteArray twoPages = R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="8in" height="6in" viewBox="0 0 576 432">
+  <pageSet>
+  <page ignore="0" x="0" y="0"><rect id="a" x="36" y="36" width="144" height="72" fill="#d02020"/></page>
+  <page ignore="0" x="0" y="0"><rect id="b" x="236" y="136" width="144" height="72" fill="#2020d0"/></page>
+  </pageSet>
+</svg>)";
+    display->loadSvg(twoPages, QTransform());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && display->pageCount() == 2; }, 10000));
+    doc = info->svgDoc();
+    display->showPage(1);
+    SNode *b = nodeById(doc, "b");
+    ASSERT_TRUE(b);
+    const QTransform where = b->localTransform();
+    click(b);
+    ASSERT_EQ(info->selectedSet().size(), 1u);
+    key(Qt::Key_Right);
+    const QTransform moved = b->localTransform();
+    ASSERT_GT(moved.dx(), where.dx());
+    display->showPage(0);
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undone" : "redone");
+        now = now.addSecs(2);
+        if (undo)
+            UndoRedoManager::inst().doUndo();
+        else
+            UndoRedoManager::inst().doRedo();
+        EXPECT_TRUE(info->selectedSet().empty());
+        key(Qt::Key_Delete);
+        key(Qt::Key_Down);
+        EXPECT_FALSE(b->isDeleted());
+        EXPECT_EQ(b->localTransform(), undo ? where : moved);
     }
 }
