@@ -172,8 +172,18 @@ protected:
         const QByteArray answer =
             cupsd.run(QStringLiteral("lp"), QStringList{QStringLiteral("-d"), queue} + options + QStringList{file});
         EXPECT_FALSE(answer.isNull()) << cupsd.error().toStdString();
-        const auto match = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+) ")).match(QString::fromLocal8Bit(answer));
-        return match.hasMatch() ? match.captured(1).toInt() : 0;
+        const QList<int> ids = requestIds(QString::fromLocal8Bit(answer));
+        return ids.isEmpty() ? 0 : ids.first();
+    }
+
+    // The scheduler's job numbers in what lp answered, in order.
+    static QList<int> requestIds(const QString &answers)
+    {
+        QList<int> ids;
+        const QRegularExpression id(QStringLiteral("request id is \\S+-(\\d+) "));
+        for (auto it = id.globalMatch(answers); it.hasNext();)
+            ids << it.next().captured(1).toInt();
+        return ids;
     }
 
     // The scheduler's log lines of one job.
@@ -443,8 +453,9 @@ TEST_F(CupsQueueIntake, AJobCutOffWhileItIsSentIsNeverStoredInPart)
         const auto stored = auditedJobs();
         EXPECT_EQ(stored.value(afterTitle), 4);
         EXPECT_EQ(stored.count(title), c.cut == Cut::Cancelled ? 0 : 1) << jobLog(job).join(QLatin1Char('\n')).right(3000).toStdString();
-        if (stored.contains(title))
+        if (stored.contains(title)) {
             EXPECT_EQ(stored.value(title), 5) << "the whole job";
+        }
         ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 30000) << spoolFiles().join(' ').toStdString();
     }
     // Nothing else was ever stored: no part of a job as a job of its own.
@@ -584,8 +595,9 @@ TEST_F(CupsQueueIntake, ManyJobsIntoSeveralQueuesAreEachStoredOnceUnderTheirName
     for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
         EXPECT_EQ(jobEnd(it.value()).toStdString(), "completed") << jobLog(it.value()).join('\n').toStdString();
         EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
-        if (lines.contains(it.key()))
+        if (lines.contains(it.key())) {
             EXPECT_EQ(stored.value(it.key()), lines.value(it.key())) << it.key().toStdString() << " holds another drawing";
+        }
     }
     EXPECT_EQ(stored.size(), printed.size());
     // And all of them are still there: the dashboard files each shown job in
@@ -716,9 +728,8 @@ TEST_F(CupsQueueIntake, JobsOfEightSendersAtOnceAreEachStoredWholeOnce)
         ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
         const QString answers = QString::fromLocal8Bit(sender->readAll());
         EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
-        const QRegularExpression id(QStringLiteral("request id is \\S+-(\\d+) "));
-        for (auto it = id.globalMatch(answers); it.hasNext();)
-            printed.insert(QStringLiteral("#%1").arg(printed.size()), it.next().captured(1).toInt());
+        for (int id : requestIds(answers))
+            printed.insert(QStringLiteral("#%1").arg(printed.size()), id);
     }
     ASSERT_EQ(printed.size(), kSenders * kJobsEach);
     for (int job : printed)
@@ -868,7 +879,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
             }
             const int kind = (q + k) % Kinds;
             if (kind == Filtered || kind == Raw || kind == Pdf)
-                good.insert(lines, {title, lines * pages, pages});
+                good.insert(lines, {title, lines * pages, pages, QString()});
             QString quoted = title;
             quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
             script += "lp -d " + queues[q].toUtf8() + " " + options.join(QLatin1Char(' ')).toUtf8() + " -t '"
@@ -892,9 +903,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
         ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
         const QString answers = QString::fromLocal8Bit(sender->readAll());
         EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
-        const QRegularExpression id(QStringLiteral("request id is \\S+-(\\d+) "));
-        for (auto it = id.globalMatch(answers); it.hasNext();)
-            printed << it.next().captured(1).toInt();
+        printed << requestIds(answers);
     }
     ASSERT_EQ(printed.size(), 40);
     for (int job : printed)
