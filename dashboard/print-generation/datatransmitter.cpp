@@ -201,6 +201,18 @@ bool awaitReceiverClose(QTcpSocket &socket, int graceMs, bool &closed, qint64 &d
     }
 }
 
+// With `on`, the connection ends with a reset when it is closed (also by the
+// system, when this process ends), and what the receiver has not read yet is
+// dropped; without it, it ends in order once the receiver has all of it.
+void setAbortiveClose(int fd, bool on)
+{
+    if (fd < 0)
+        return;
+    const linger l{on ? 1 : 0, 0};
+    if (::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l) != 0)
+        qWarning() << "Could not set how the print connection ends:" << strerror(errno);
+}
+
 } // namespace
 
 namespace {
@@ -313,6 +325,13 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     }
 
     qDebug() << "Connected to" << ipAddress;
+    // Until the page is known to be delivered, the connection is reset when
+    // it ends: a machine that gets an orderly end after part of the page
+    // (the sending gave up on a machine that took nothing for a while and
+    // read on later, or this process was ended while it sent) takes the part
+    // for a whole print, while a reset makes it drop the part.
+    const int fd = int(socket.socketDescriptor());
+    setAbortiveClose(fd, true);
     connect(&socket, &QAbstractSocket::stateChanged, this, &DataTransmitter::handleSocketStateChange,
             Qt::DirectConnection);
     connect(&socket, &QAbstractSocket::disconnected, this, &DataTransmitter::socketDisconnected,
@@ -333,10 +352,13 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
                                    && awaitDelivery(socket, m_timing.chunkTimeoutMs, m_receiverClosed, m_incomingDropped, m_lastDropped)
                                    && awaitReceiverClose(socket, m_timing.closeGraceMs, m_receiverClosed, m_incomingDropped, m_lastDropped);
 
+    const bool delivered = m_allSent && sent;
+    if (delivered)
+        setAbortiveClose(fd, false);
     socket.disconnectFromHost();
     socket.close();
 
-    if (m_allSent && sent) {
+    if (delivered) {
         emit signal_updateMessage(m_printId, tr("Finished sending print file."));
         emit signal_updateProgress(m_printId, 1.0);
         return true;

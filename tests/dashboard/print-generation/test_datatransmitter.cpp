@@ -162,7 +162,52 @@ public:
         });
     }
 
+    // A receiver behind a small receive buffer that, for LPD, answers the
+    // four steps before the data file. With `stall` it then takes nothing
+    // until `resume` is set (a machine busy elsewhere); either way it then
+    // reads the data until the connection ends, and tells in `endedByReset`
+    // whether it ended with a reset rather than in order. A taken LPD data
+    // file is answered.
+    void serveStallingThenReading(bool lpd, bool stall, std::size_t dataSize, const std::atomic<bool> &resume)
+    {
+        const int receiveBuffer = 64 << 10;
+        ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        m_thread = std::thread([=, this, &resume] {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            std::string line, ignored;
+            for (int step = 0; lpd && step < 4; ++step) {
+                if (step == 2 ? !readExactly(fd, std::stoul(line.substr(1)) + 1, ignored) : !readLine(fd, line))
+                    break;
+                reply(fd, Reply::Ack);
+            }
+            for (int i = 0; stall && !resume && i < 6000; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::string data;
+            char buf[65536];
+            bool answered = false;
+            for (;;) {
+                const ssize_t r = ::read(fd, buf, sizeof buf);
+                if (r < 0 && errno == EINTR)
+                    continue;
+                if (r <= 0) {
+                    endedByReset = r < 0 && errno == ECONNRESET;
+                    break;
+                }
+                data.append(buf, std::size_t(r));
+                if (lpd && !answered && data.size() >= dataSize)
+                    answered = reply(fd, Reply::Ack);
+            }
+            dataReceived = data.size();
+            bytes = data;
+            ::close(fd);
+            ++served;
+        });
+    }
+
     quint16 port = 0;
+    bool endedByReset = false; // (read after join)
     std::size_t dataReceived = 0; // of the data file (read after join)
     std::size_t flooded = 0;
     std::string bytes; // everything received, in order (read after join)
@@ -581,6 +626,51 @@ TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)
     EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
         << r.errors.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
+}
+
+// A machine that takes nothing of the page for longer than the stall time-out
+// and reads on afterwards: the page failed, and what the machine then reads
+// of it must not end in order, which would make the part look like a whole
+// print; a page taken whole ends in order.
+TEST(DataTransmitterDirect, APageGivenUpOnEndsWithAResetAndAWholeOneInOrder)
+{
+    struct Case {
+        const char *what;
+        Machine::MachineType machine;
+        bool stall;
+    };
+    const Case cases[] = {
+        {"raw, taken whole", Machine::GALVO_24, false},
+        {"raw, stalled and read on", Machine::GALVO_24, true},
+        {"LPD, taken whole", Machine::SORVEK_32, false},
+        {"LPD, stalled and read on", Machine::SORVEK_32, true},
+    };
+    // Far more than the two sides' buffers hold.
+    const QByteArray page = pattern(24 << 20);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Receiver rx;
+        std::atomic<bool> resume{false};
+        rx.serveStallingThenReading(DataTransmitter::usesLpd(c.machine), c.stall, std::size_t(page.size()), resume);
+        Reports r;
+        transmit(r, c.machine, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("R"), rx.port, 0,
+                 c.stall ? 1000 : 0);
+        resume = true;
+        rx.join();
+        if (c.stall) {
+            EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
+                << r.errors.join('|').toStdString();
+            EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
+            EXPECT_TRUE(rx.endedByReset) << "the machine read " << rx.dataReceived << " of " << page.size()
+                                         << " bytes and then an orderly end";
+        } else {
+            EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
+            EXPECT_TRUE(rx.bytes == page.toStdString()) << rx.dataReceived << " of " << page.size() << " bytes";
+            EXPECT_FALSE(rx.endedByReset);
+            ASSERT_FALSE(r.messages.isEmpty());
+            EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
+        }
+    }
 }
 
 struct MisbehavingCase {
