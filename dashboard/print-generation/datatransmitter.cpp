@@ -591,15 +591,20 @@ void DataTransmitter::handleSocketStateChange(QAbstractSocket::SocketState state
     case QAbstractSocket::ClosingState:
         return;
     default:
+        // Only logged: a page whose connection ends before all of it was sent
+        // has failed, and that failure is told once, when the page ends (the
+        // connection also ends this way when the sending gives up and closes
+        // it itself).
         if (!m_allSent)
-            handleError(tr("Invalid TCP connection state: %1").arg(int(state)));
+            qCritical() << "Print connection to" << m_printerLocation << "in state" << int(state)
+                        << "before all of the data was sent";
     }
 }
 
 void DataTransmitter::socketDisconnected()
 {
     if (!m_allSent)
-        handleError(tr("Disconnected from %1").arg(m_printerLocation));
+        qCritical() << "Disconnected from" << m_printerLocation << "before all of the data was sent";
 }
 
 void DataTransmitter::handleError(QString errorMessage)

@@ -631,7 +631,7 @@ TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)
 // A machine that takes nothing of the page for longer than the stall time-out
 // and reads on afterwards: the page failed, and what the machine then reads
 // of it must not end in order, which would make the part look like a whole
-// print; a page taken whole ends in order.
+// print; a page taken whole ends in order. The failure is told once.
 TEST(DataTransmitterDirect, APageGivenUpOnEndsWithAResetAndAWholeOneInOrder)
 {
     struct Case {
@@ -658,8 +658,9 @@ TEST(DataTransmitterDirect, APageGivenUpOnEndsWithAResetAndAWholeOneInOrder)
         resume = true;
         rx.join();
         if (c.stall) {
-            EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
-                << r.errors.join('|').toStdString();
+            // Told once, as the page's failure (not as a machine that
+            // disconnected: the sending gave up and closed it).
+            EXPECT_EQ(r.errors.join(QStringLiteral(" | ")).toStdString(), "Not all of the data was sent");
             EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
             EXPECT_TRUE(rx.endedByReset) << "the machine read " << rx.dataReceived << " of " << page.size()
                                          << " bytes and then an orderly end";

@@ -292,8 +292,8 @@ TEST(PrintingManager, AFailedPrintIsToldAndThePrintsAfterItGoThrough)
             EXPECT_LT(received[i].size(), mine.size()) << trace;
             EXPECT_FALSE(said.contains(QStringLiteral("Finished sending print file."))) << trace;
             EXPECT_EQ(said.value(said.size() - 1), QStringLiteral("An error occured.")) << trace;
-            // The page's failure, after what the connection's end said of it.
-            EXPECT_EQ(told.value(told.size() - 1), QStringLiteral("Not all of the data was sent")) << trace;
+            // The page's failure, told once.
+            EXPECT_EQ(told.join(QStringLiteral(" | ")).toStdString(), "Not all of the data was sent") << trace;
         }
     }
 }
