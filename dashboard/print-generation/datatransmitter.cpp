@@ -367,10 +367,23 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     return false;
 }
 
+namespace {
+// A value for one line of the control file: a control character in it (a
+// line feed ends the line, a zero byte the file) becomes a space.
+QByteArray lineValue(QByteArray value)
+{
+    for (char &ch : value)
+        if (uchar(ch) < 0x20 || uchar(ch) == 0x7f)
+            ch = ' ';
+    return value;
+}
+} // namespace
+
 QByteArray DataTransmitter::lpdControlFile(const QString &host, const QString &jobName)
 {
-    const QByteArray h = host.toLocal8Bit();
-    const QByteArray name = jobName.left(kMaxJobNameLength).toLocal8Bit();
+    const QByteArray h = lineValue(host.toLocal8Bit());
+    // The name comes from whatever printed the job into the suite.
+    const QByteArray name = lineValue(jobName.left(kMaxJobNameLength).toLocal8Bit());
     const QByteArray file = QByteArray("dfA") + kJobNumber + h;
     QByteArray control;
     control += 'H' + h + '\n';

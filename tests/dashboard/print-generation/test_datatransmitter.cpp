@@ -446,6 +446,36 @@ TEST(DataTransmitterFormat, ControlFileOfTheWorkedExample)
     EXPECT_FALSE(cut.contains(QByteArray(129, 'x')));
 }
 
+// A job's name comes from whatever printed it into the suite: no character
+// of it may end a line of the control file or add one of its own (a line
+// that names another file to print or to remove), nor cut the file short.
+TEST(DataTransmitterFormat, ControlCharactersOfANameStayInsideItsLines)
+{
+    const QString names[] = {
+        QStringLiteral("Logo\nUdfA001other\nldfA001other"),
+        QStringLiteral("Logo\r\nNother"),
+        QStringLiteral("Logo") + QChar(0) + QStringLiteral("Nother"),
+        QStringLiteral("Lo\tgo\x7f\x1b"),
+    };
+    for (const QString &name : names) {
+        const QByteArray control = DataTransmitter::lpdControlFile(QStringLiteral("10.0.0.2"), name);
+        SCOPED_TRACE(control.toPercentEncoding(" ").toStdString());
+        ASSERT_TRUE(control.endsWith('\0'));
+        const QList<QByteArray> lines = control.chopped(1).split('\n');
+        ASSERT_EQ(lines.size(), 7); // six lines, each ended by its line feed
+        EXPECT_TRUE(lines.last().isEmpty());
+        QByteArray firsts;
+        for (int i = 0; i < 6; ++i) {
+            firsts += lines[i].left(1);
+            for (const char ch : lines[i])
+                EXPECT_FALSE(uchar(ch) < 0x20 || uchar(ch) == 0x7f) << "line " << i;
+        }
+        EXPECT_EQ(firsts, QByteArray("HPJlUN"));
+        EXPECT_TRUE(lines[2].startsWith("JLo"));
+        EXPECT_EQ(lines[2].mid(1), lines[5].mid(1));
+    }
+}
+
 TEST(DataTransmitterFormat, LpdOnlyForTheOlderSeries)
 {
     for (auto t : {Machine::SORVEK_32, Machine::SORVEK_32_QUORVI, Machine::QUORVI_V3_24, Machine::TIKO_18,
