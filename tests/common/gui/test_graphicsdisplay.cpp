@@ -1059,6 +1059,34 @@ TEST_F(EditTest, DuplicateWithNothingChosenAddsNothing)
     EXPECT_TRUE(sameDrawing(drawingOf(doc), before, 0));
 }
 
+// Ctrl+V or Ctrl+Shift+V with nothing copied pastes nothing and is no undo
+// step: a nudge undone before it is still there to redo, and what was chosen
+// stays chosen.
+TEST_F(EditTest, PasteWithNothingCopiedIsNoStep)
+{
+    UndoRedoManager::inst().setClipboardContents(QByteArray());
+    SNode *red = nodeById(doc, "red");
+    click(red);
+    key(Qt::Key_Right);
+    const Drawing nudged = drawingOf(doc);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    const Drawing before = drawingOf(doc);
+    ASSERT_TRUE(UndoRedoManager::inst().allowRedo());
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+        SCOPED_TRACE(int(mods));
+        now = now.addSecs(2);
+        click(red);
+        key(Qt::Key_V, mods);
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), before, 0));
+        EXPECT_EQ(info->selectedSet(), (std::unordered_set<SNode *>{red}));
+        EXPECT_EQ(steps(), 1);
+        EXPECT_TRUE(UndoRedoManager::inst().allowRedo());
+    }
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(sameDrawing(drawingOf(doc), nudged, 0));
+}
+
 // Several items duplicated, or copied and pasted in place, together: the
 // copies stack among themselves as their originals do, in the editor and in
 // the saved drawing (what a print sends), and read back so.
