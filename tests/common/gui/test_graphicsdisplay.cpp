@@ -1087,6 +1087,45 @@ TEST_F(EditTest, PasteWithNothingCopiedIsNoStep)
     EXPECT_TRUE(sameDrawing(drawingOf(doc), nudged, 0));
 }
 
+// After an undo, an edit that changes nothing keeps the undone step to redo,
+// also where the step before is of its kind: Delete with nothing chosen
+// after a Delete, an angle entered again unchanged after an angle entry.
+TEST_F(EditTest, ANoOpAfterAnUndoKeepsTheStepToRedo)
+{
+    auto red = [this] { return nodeById(doc, "red"); };
+    const struct {
+        const char *name;
+        std::function<void()> first, noOp;
+    } cases[] = {
+        {"delete-after-delete", [&] { click(red()); key(Qt::Key_Delete); },
+         [&] { key(Qt::Key_Escape); key(Qt::Key_Delete); }},
+        {"unchanged-angle-after-an-angle", [&] { click(red()); display->setSelectionAngle(-M_PI / 6, 0.01); },
+         [&] { click(red()); display->setSelectionAngle(info->selectionAngle(), 0.01); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        c.first();
+        now = now.addSecs(2);
+        click(nodeById(doc, "green"));
+        key(Qt::Key_Right);
+        const Drawing nudged = drawingOf(doc);
+        now = now.addSecs(2);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        const Drawing undone = drawingOf(doc);
+        now = now.addSecs(2);
+        c.noOp();
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), undone, 1e-9));
+        EXPECT_EQ(steps(), 2);
+        EXPECT_TRUE(UndoRedoManager::inst().allowRedo());
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), nudged, 1e-9)) << "redone";
+    }
+}
+
 // Several items duplicated, or copied and pasted in place, together: the
 // copies stack among themselves as their originals do, in the editor and in
 // the saved drawing (what a print sends), and read back so.
