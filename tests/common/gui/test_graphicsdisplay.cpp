@@ -1126,6 +1126,23 @@ TEST_F(EditTest, ANoOpAfterAnUndoKeepsTheStepToRedo)
     }
 }
 
+// A band drawn where nothing is shown chooses nothing, also where a deleted
+// item was or where its (empty) bounds now lie: a key would otherwise act
+// on it unseen (Ctrl+C, then Ctrl+V, brought it back).
+TEST_F(EditTest, ABandChoosesNoDeletedItem)
+{
+    SNode *red = nodeById(doc, "red");
+    const QRectF where = rectOf(red);
+    click(red);
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(red->isDeleted());
+    for (const QRectF &band : {QRectF(-20, -20, 50, 50), where.adjusted(-20, -20, 20, 20)}) {
+        drag(at(band.topLeft()), at(band.bottomRight()));
+        EXPECT_TRUE(info->selectedSet().empty()) << band.left() << ", " << band.top();
+        key(Qt::Key_Escape);
+    }
+}
+
 // Several items duplicated, or copied and pasted in place, together: the
 // copies stack among themselves as their originals do, in the editor and in
 // the saved drawing (what a print sends), and read back so.
