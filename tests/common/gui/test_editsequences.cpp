@@ -255,6 +255,14 @@ protected:
     {
         SCOPED_TRACE(trace);
         const Drawing shown = drawingOf(doc);
+        // Only what is shown can be chosen: a key would move or delete an
+        // item chosen out of sight.
+        const std::vector<SNode *> onPage = items();
+        for (SNode *node : info->selectedSet()) {
+            EXPECT_FALSE(node->isDeleted()) << "a deleted item is chosen";
+            EXPECT_NE(std::find(onPage.begin(), onPage.end(), node), onPage.end())
+                << "an item not on the page shown is chosen";
+        }
         if (!info->selectedSet().empty()) {
             const QRectF frame = info->selectionRect();
             const QRectF measured = SvgDoc::childrenBoundingRect(info->selectedSet(), info->selectionAngle());
