@@ -590,7 +590,9 @@ std::vector<SNode *> SvgDoc::childrenWithinRect(const QRectF &rect) const
     hitIndex.update(p);
     for (int i = hitIndex.count() - 1; i >= 0; --i) {
         SNode *child = hitIndex.child(i);
-        if (!child)
+        // Deleted (hidden) children are not there to choose: their empty
+        // bounds lie at their place, where a band took them in.
+        if (!child || !child->isVisible())
             continue;
         const QRectF &grown = hitIndex.grownBounds(i);
         if (MathUtil::fuzzyEqualRect(rect.intersected(grown), grown))

@@ -1084,6 +1084,12 @@ void GraphicsDisplay::pasteFromClipboard(bool pasteInPlace)
     }
     auto *command = new PasteCommand(ZUndo::CommandId::unique(), center, pasted, info->svgDoc(), page);
     const auto items = command->pastedNodes();
+    // Nothing copied (or nothing drawable in what was): nothing is pasted,
+    // and no step is made, which would drop the steps undone before it.
+    if (items.empty()) {
+        delete command;
+        return;
+    }
     UndoRedoManager::inst().addUndoCommand(command);
     info->setSelectedItems(items);
     emit itemsHaveBeenPasted(items, sourceId);

@@ -2,6 +2,7 @@
 
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/svg/nodes/snode.h"
 #include "common/svg/svgdoc.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,26 @@ ProcessCommandMoveItems::ProcessCommandMoveItems(const ZUndo::CommandId &id, std
     if (!processModel->isValidIndex(target)) {
         qCritical() << "Cannot move items to invalid processes:" << target << processModel->count();
         setObsolete(true);
+        return;
     }
+    // Items that are in the target process already, and in no other, stay
+    // as they are: that is no step (pushed, it would drop the steps undone
+    // before it).
+    std::set<SNode *> normal, white;
+    for (SNode *item : items)
+        SNode::allGraphicsNodes(normal, white, separateWhiteNodes, item);
+    const auto list = processes(processModel);
+    bool changes = false;
+    for (size_t i = 0; i < list.size() && !changes; ++i) {
+        const std::set<SNode *> held = list[i]->allSvgNodes();
+        for (SNode *node : normal)
+            if (bool(held.count(node)) != (int(i) == target)) {
+                changes = true;
+                break;
+            }
+    }
+    if (!changes)
+        setObsolete(true);
 }
 
 void ProcessCommandMoveItems::doRedo()

@@ -54,11 +54,15 @@ void UndoRedoManager::addUndoCommand(QUndoCommand *command)
     }
     // The push may delete the command (merged or obsolete): read it first.
     const bool isProcess = ZUndo::isProcessCommandId(command->id());
-    // A command that does nothing (Delete with nothing chosen) and that the
-    // last step cannot take in is no step: pushed, it would still drop
-    // every step undone before it, and a redo then brought nothing back.
+    // A command that does nothing (Delete with nothing chosen, an angle
+    // entered again unchanged) is no step: pushed, it would still drop every
+    // step undone before it, and a redo then brought nothing back; so too
+    // where the last step is of its kind and could take it in (a Delete
+    // after a Delete), which adds nothing to that step. With nothing to
+    // redo, such a command still goes to the last step of its kind.
     const QUndoCommand *last = undoStack.index() > 0 ? undoStack.command(undoStack.index() - 1) : nullptr;
-    if (command->isObsolete() && (!last || last->id() == -1 || last->id() != command->id())) {
+    const bool stepsToRedo = undoStack.index() < undoStack.count();
+    if (command->isObsolete() && (stepsToRedo || !last || last->id() == -1 || last->id() != command->id())) {
         delete command;
         return;
     }

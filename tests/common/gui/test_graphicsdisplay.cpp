@@ -1059,6 +1059,90 @@ TEST_F(EditTest, DuplicateWithNothingChosenAddsNothing)
     EXPECT_TRUE(sameDrawing(drawingOf(doc), before, 0));
 }
 
+// Ctrl+V or Ctrl+Shift+V with nothing copied pastes nothing and is no undo
+// step: a nudge undone before it is still there to redo, and what was chosen
+// stays chosen.
+TEST_F(EditTest, PasteWithNothingCopiedIsNoStep)
+{
+    UndoRedoManager::inst().setClipboardContents(QByteArray());
+    SNode *red = nodeById(doc, "red");
+    click(red);
+    key(Qt::Key_Right);
+    const Drawing nudged = drawingOf(doc);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    const Drawing before = drawingOf(doc);
+    ASSERT_TRUE(UndoRedoManager::inst().allowRedo());
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+        SCOPED_TRACE(int(mods));
+        now = now.addSecs(2);
+        click(red);
+        key(Qt::Key_V, mods);
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), before, 0));
+        EXPECT_EQ(info->selectedSet(), (std::unordered_set<SNode *>{red}));
+        EXPECT_EQ(steps(), 1);
+        EXPECT_TRUE(UndoRedoManager::inst().allowRedo());
+    }
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(sameDrawing(drawingOf(doc), nudged, 0));
+}
+
+// After an undo, an edit that changes nothing keeps the undone step to redo,
+// also where the step before is of its kind: Delete with nothing chosen
+// after a Delete, an angle entered again unchanged after an angle entry.
+TEST_F(EditTest, ANoOpAfterAnUndoKeepsTheStepToRedo)
+{
+    auto red = [this] { return nodeById(doc, "red"); };
+    const struct {
+        const char *name;
+        std::function<void()> first, noOp;
+    } cases[] = {
+        {"delete-after-delete", [&] { click(red()); key(Qt::Key_Delete); },
+         [&] { key(Qt::Key_Escape); key(Qt::Key_Delete); }},
+        {"unchanged-angle-after-an-angle", [&] { click(red()); display->setSelectionAngle(-M_PI / 6, 0.01); },
+         [&] { click(red()); display->setSelectionAngle(info->selectionAngle(), 0.01); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            TearDown();
+            SetUp();
+        }
+        c.first();
+        now = now.addSecs(2);
+        click(nodeById(doc, "green"));
+        key(Qt::Key_Right);
+        const Drawing nudged = drawingOf(doc);
+        now = now.addSecs(2);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        const Drawing undone = drawingOf(doc);
+        now = now.addSecs(2);
+        c.noOp();
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), undone, 1e-9));
+        EXPECT_EQ(steps(), 2);
+        EXPECT_TRUE(UndoRedoManager::inst().allowRedo());
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(sameDrawing(drawingOf(doc), nudged, 1e-9)) << "redone";
+    }
+}
+
+// A band drawn where nothing is shown chooses nothing, also where a deleted
+// item was or where its (empty) bounds now lie: a key would otherwise act
+// on it unseen (Ctrl+C, then Ctrl+V, brought it back).
+TEST_F(EditTest, ABandChoosesNoDeletedItem)
+{
+    SNode *red = nodeById(doc, "red");
+    const QRectF where = rectOf(red);
+    click(red);
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(red->isDeleted());
+    for (const QRectF &band : {QRectF(-20, -20, 50, 50), where.adjusted(-20, -20, 20, 20)}) {
+        drag(at(band.topLeft()), at(band.bottomRight()));
+        EXPECT_TRUE(info->selectedSet().empty()) << band.left() << ", " << band.top();
+        key(Qt::Key_Escape);
+    }
+}
+
 // Several items duplicated, or copied and pasted in place, together: the
 // copies stack among themselves as their originals do, in the editor and in
 // the saved drawing (what a print sends), and read back so.

@@ -97,6 +97,8 @@ TEST_F(ProcessCommands, InvalidMergesDeletesAndMovesPushNothing)
     push(new ProcessCommandMerge(ZUndo::CommandId::unique(), nullptr, doc, 0, 1, true, pool));        // no model
     push(new ProcessCommandDelete(ZUndo::CommandId::unique(), model, doc, 0, true, pool));            // last one
     push(new ProcessCommandMoveItems(ZUndo::CommandId::unique(), model, doc, 3, {nodeById(doc, "red")}, true, pool));
+    // Into the process it is in already (the only one): nothing changes.
+    push(new ProcessCommandMoveItems(ZUndo::CommandId::unique(), model, doc, 0, {nodeById(doc, "red")}, true, pool));
     push(new ProcessCommandCreateFromSelection(ZUndo::CommandId::unique(), model, doc, {}, {}, true, pool));
     push(new ProcessCommandCreateFromSelection(ZUndo::CommandId::unique(), model, nullptr, {nodeById(doc, "red")}, {}, true, pool));
     EXPECT_EQ(steps(), 0);

@@ -129,18 +129,26 @@ TEST_F(UndoRedoManagerTest, ClearReportsWhetherItWasARevert)
     EXPECT_TRUE(changed.at(1).at(0).toBool());
 }
 
-TEST_F(UndoRedoManagerTest, ObsoleteCommandIsNeitherRunNorAddedButDiscardsRedoSteps)
+// A command that does nothing is no step and keeps the steps undone before
+// it to redo, also where the last step is of its kind (a Delete with nothing
+// chosen after a Delete, an angle entered again unchanged after an entry).
+TEST_F(UndoRedoManagerTest, ObsoleteCommandIsNeitherRunNorAddedAndKeepsRedoSteps)
 {
-    m.addUndoCommand(new CountingCommand(ZUndo::CommandId::unique(), 8, "first"));
-    m.addUndoCommand(new CountingCommand(ZUndo::CommandId::unique(), 8, "second"));
-    m.doUndo();
-    QSignalSpy added(&m, &UndoRedoManager::didAddUndoCommand);
-    QSignalSpy changed(&m, SIGNAL(undoStackChanged(bool)));
-    m.addUndoCommand(new CountingCommand(ZUndo::CommandId::unique(), 8, "obsolete", true));
-    EXPECT_EQ(added.count(), 1);
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(m.undoText(), "first");
-    EXPECT_FALSE(m.allowRedo());
+    for (const int type : {8, 9}) {
+        SCOPED_TRACE(type);
+        m.clearUndoStack();
+        m.addUndoCommand(new CountingCommand(ZUndo::CommandId::unique(), 8, "first"));
+        m.addUndoCommand(new CountingCommand(ZUndo::CommandId::unique(), 8, "second"));
+        m.doUndo();
+        QSignalSpy added(&m, &UndoRedoManager::didAddUndoCommand);
+        QSignalSpy changed(&m, SIGNAL(undoStackChanged(bool)));
+        m.addUndoCommand(new CountingCommand(ZUndo::CommandId::unique(), type, "obsolete", true));
+        EXPECT_EQ(added.count(), 0);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(m.undoText(), "first");
+        EXPECT_TRUE(m.allowRedo());
+        EXPECT_EQ(m.redoText(), "second");
+    }
 }
 
 TEST_F(UndoRedoManagerTest, NullCommandIsRefusedSilently)

@@ -731,6 +731,9 @@ void expectHitsMatchWalk(const SvgDoc &doc, const char *step)
     std::vector<SNode *> within;
     const auto &list = doc.page(-1)->childList();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        // Hidden (deleted) children are not taken in by a band either.
+        if (!(*it)->isVisible())
+            continue;
         const QRectF g = (*it)->localTransform().mapRect((*it)->totalBoundingRect()).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
         if (MathUtil::fuzzyEqualRect(band.intersected(g), g))
             within.push_back(*it);
