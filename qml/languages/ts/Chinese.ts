@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>無法將列印檔傳送到 %1：%2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>TCP 連線狀態無效：%1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>已與 %1 中斷連線</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Kan het afdrukbestand niet naar %1 sturen: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Ongeldige status van TCP-verbinding: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Verbinding met %1 verbroken</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

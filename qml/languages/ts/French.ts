@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Impossible d'envoyer le fichier d'impression à %1 : %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>État de connexion TCP non valide : %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Déconnecté de %1</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

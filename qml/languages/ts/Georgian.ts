@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation type="unfinished" />
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation type="unfinished" />
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

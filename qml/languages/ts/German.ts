@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Die Druckdatei konnte nicht an %1 gesendet werden: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Ungültiger Zustand der TCP-Verbindung: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Verbindung zu %1 getrennt</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Δεν ήταν δυνατή η αποστολή του αρχείου εκτύπωσης στο %1: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Μη έγκυρη κατάσταση σύνδεσης TCP: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Αποσυνδέθηκε από %1</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Impossibile inviare il file di stampa a %1: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Stato della connessione TCP non valido: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Disconnesso da %1</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>印刷ファイルを%1に送信できません: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>TCP接続の状態が無効です: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>%1から切断されました</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

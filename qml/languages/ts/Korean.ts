@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>인쇄 파일을 %1(으)로 보낼 수 없습니다: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>잘못된 TCP 연결 상태: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>%1과(와) 연결이 끊어졌습니다</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

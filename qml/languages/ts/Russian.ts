@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Не удалось отправить файл печати на %1: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Недопустимое состояние TCP-соединения: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Отключено от %1</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

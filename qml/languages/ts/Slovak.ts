@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Tlačový súbor nemožno odoslať do %1: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Neplatný stav pripojenia TCP: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Odpojené od %1</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

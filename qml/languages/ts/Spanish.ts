@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>No se pudo enviar el archivo de impresión a %1: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Estado de conexión TCP no válido: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Desconectado de %1</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

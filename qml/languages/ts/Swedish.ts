@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Kunde inte skicka utskriftsfilen till %1: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Ogiltigt tillstånd för TCP-anslutning: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Frånkopplad från %1</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Yazdırma dosyası %1 cihazına gönderilemedi: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Geçersiz TCP bağlantı durumu: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>%1 bağlantısı kesildi</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,14 +661,6 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Không thể gửi tệp in đến %1: %2</translation>
         </message>
-        <message>
-            <source>Invalid TCP connection state: %1</source>
-            <translation>Trạng thái kết nối TCP không hợp lệ: %1</translation>
-        </message>
-        <message>
-            <source>Disconnected from %1</source>
-            <translation>Đã ngắt kết nối với %1</translation>
-        </message>
     </context>
     <context>
         <name>DataWorker</name>
