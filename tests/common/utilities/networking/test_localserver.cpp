@@ -442,6 +442,21 @@ TEST(LocalServer, ListensAgainAfterAClientCouldNotBeAccepted)
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
 }
 
+// Whether a client that connects now has its command served: 0 when it is,
+// 1 when it cannot connect, 2 when its command is not served.
+int newClientServed(LocalServer &server, const QString &path)
+{
+    QLocalSocket next;
+    next.connectToServer(path);
+    if (!next.waitForConnected(10000))
+        return 1;
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    next.write(Socket::buildFrame("5", QByteArray()));
+    if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
+        return 2;
+    return 0;
+}
+
 // Takes every free descriptor but `spare` under a lowered limit; gives them
 // back (and the limit) when it goes.
 class DescriptorsTaken
@@ -506,14 +521,8 @@ int serveAfterAClientTookTheLastDescriptor()
     if (::poll(&closed, 1, 10000) != 1 || ::recv(client, &byte, 1, 0) != 0)
         return 4;
     ::close(client);
-    QLocalSocket next;
-    next.connectToServer(path);
-    if (!next.waitForConnected(10000))
-        return 5;
-    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
-    next.write(Socket::buildFrame("5", QByteArray()));
-    if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
-        return 6;
+    if (const int failed = newClientServed(server, path))
+        return 4 + failed;
     return 0;
 }
 
@@ -607,14 +616,8 @@ int serveAfterThreadsCouldNotBeStarted()
         return 5;
     if (!QTest::qWaitFor([&] { return server.freeClientSlots() == LocalServer::kMaximumClients; }, 10000))
         return 6;
-    QLocalSocket next;
-    next.connectToServer(path);
-    if (!next.waitForConnected(10000))
-        return 7;
-    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
-    next.write(Socket::buildFrame("5", QByteArray()));
-    if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
-        return 8;
+    if (const int failed = newClientServed(server, path))
+        return 6 + failed;
     return 0;
 }
 
