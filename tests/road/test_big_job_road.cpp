@@ -272,6 +272,7 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
     // dashboard's peak is read from here on: what it holds for the catalogue.
     const long long dashboardPid = RoadShared::dashboard().processId();
     ASSERT_TRUE(resetPeakResident(dashboardPid));
+    const double residentAtStart = peakResidentMb(dashboardPid);
     const int logged = RoadShared::dashboardOutput().size();
     const size_t sent = RoadShared::received().size();
     QElapsedTimer intake;
@@ -310,11 +311,21 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
                               sql(QStringLiteral("SELECT TableSizeAtLastSave FROM NewJobs WHERE ID = %1")
                                       .arg(newestNewJob(QStringLiteral("Catalogue")))),
                               storedDrawing(newestNewJob(QStringLiteral("Catalogue")))};
+    // The dashboard shows the catalogue once it is stored: its reading for
+    // the new-job dialog is part of what taking it in costs, and is waited
+    // for (unless the job behind it is shown first), so that the peak does
+    // not depend on how far that reading got by now.
+    const QString previewLine = QStringLiteral("Contains %1 bytes of data").arg(catalogue.drawing.size());
+    const bool shown = QTest::qWaitFor(
+        [&] { return RoadShared::dashboardOutput().indexOf(previewLine, logged) >= 0; }, 90000);
     // Its pictures are held as they came while it is taken in, and decoded
     // when drawn: the dashboard's memory is that of a page, not of forty.
     const double intakePeak = peakResidentMb(dashboardPid);
     if (!builtWithAddressSanitizer())
-        EXPECT_LT(intakePeak, kDashboardPeakMb) << "the dashboard's peak while taking in the catalogue";
+        EXPECT_LT(intakePeak, kDashboardPeakMb)
+            << "the dashboard's peak while taking in and showing the catalogue, from " << residentAtStart
+            << " MB at the start; what it did meanwhile:\n"
+            << RoadShared::dashboardOutput().mid(logged).right(6000).toStdString();
     const std::vector<StoredPage> pages = storedPages(catalogue.drawing);
     ASSERT_EQ(pages.size(), size_t(kPages)) << catalogue.drawing.left(2000).toStdString();
     int letters = 0;
@@ -329,10 +340,11 @@ TEST(BigJobRoad, AFortyPageCatalogueArrivesWholeAndIsPrintedWholeWhileOtherWorkG
     // pixels: the drawing is not much larger than the PDF.
     EXPECT_LT(double(catalogue.drawing.size()), 2.0 * double(pdfBytes)) << "the stored drawing grew past its photos";
     std::printf("big job: stored %lld bytes, %d letters; spooled after %lld ms, stored after %lld ms; the print "
-                "beside it %s before the catalogue was stored; dashboard peak resident %.0f MB\n",
+                "beside it %s before the catalogue was stored; dashboard resident %.0f MB at the start, peak %.0f MB (the "
+                "catalogue %s)\n",
                 static_cast<long long>(catalogue.drawing.size()), letters, static_cast<long long>(spooledAfter),
                 static_cast<long long>(storedAfter), printedMeanwhile && !catalogueStoredBefore ? "arrived" : "did not arrive",
-                intakePeak);
+                residentAtStart, intakePeak, shown ? "shown" : "not shown");
 
     // Opened in the job edit dialog and sent whole with Quick Print.
     const int jobId = addLibraryJob(catalogue, catalogue.drawing, processesOf(pages));
