@@ -392,3 +392,51 @@ TEST_F(ShopMachines, AnInterleavedBurstToMachinesOfSeveralSeriesReachesEachMachi
         << both.toStdString();
 }
 
+// A job to be removed once printed, printed to two machines at once (and a
+// third time to a machine that refuses it): both machines get it, both
+// histories list it and its print record names both; the job goes only
+// once the last of its prints has ended. The same job printed to one
+// machine while the other refuses it is removed, and the print that went
+// through is in that machine's history.
+TEST_F(ShopMachines, AJobRemovedOncePrintedToTwoMachinesAtOnceIsInBothHistories)
+{
+    std::vector<Destination> shop{{QStringLiteral("Left laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.66")},
+                                  {QStringLiteral("Right laser"), Machine::SORVEK_32, QStringLiteral("127.0.0.67")},
+                                  {QStringLiteral("Unplugged laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.68")}};
+    ShopMachine left(shop[0].address.toLatin1().constData(), 0, false);
+    ASSERT_GT(left.port(), 0);
+    ShopMachine right(shop[1].address.toLatin1().constData(), left.port(), true);
+    ASSERT_GT(right.port(), 0);
+    DataTransmitter::Timing timing;
+    timing.port = left.port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    const int both = storeJob(QStringLiteral("Printed twice"), shop[0], 50, 1, 1, true);
+    const int once = storeJob(QStringLiteral("Printed once"), shop[0], 70, 1, 1, true);
+    ASSERT_GT(both, 0);
+    ASSERT_GT(once, 0);
+
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(both, shop[0].id);
+    manager.printJob(both, shop[1].id);
+    manager.printJob(both, shop[2].id);
+    manager.printJob(once, shop[2].id);
+    manager.printJob(once, shop[1].id);
+    ASSERT_TRUE(left.waitForJobs(1, std::chrono::seconds(60)));
+    ASSERT_TRUE(right.waitForJobs(2, std::chrono::seconds(60)));
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(errors.count(), 2) << "the two refused prints";
+    EXPECT_FALSE(rowExists(QStringLiteral("Jobs"), both)) << "kept though it was printed";
+    EXPECT_FALSE(rowExists(QStringLiteral("Jobs"), once)) << "kept though it was printed";
+    EXPECT_EQ(jobHistoryOf(shop[0].id).count(QStringLiteral("\"Printed twice\"")), 1) << jobHistoryOf(shop[0].id).toStdString();
+    EXPECT_EQ(jobHistoryOf(shop[1].id).count(QStringLiteral("\"Printed twice\"")), 1) << jobHistoryOf(shop[1].id).toStdString();
+    EXPECT_EQ(jobHistoryOf(shop[1].id).count(QStringLiteral("\"Printed once\"")), 1) << jobHistoryOf(shop[1].id).toStdString();
+    EXPECT_EQ(jobHistoryOf(shop[2].id), QString()) << "the refusing machine's history";
+}
