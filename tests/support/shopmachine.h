@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,7 +32,8 @@ public:
         : m_lpd(lpd), m_held(held)
     {
         std::uint16_t p = port;
-        m_fd = listenOnLoopbackAddress(address, &p, 8);
+        // A held machine's small receive buffer makes a large print wait.
+        m_fd = listenOnLoopbackAddress(address, &p, 8, held ? 65536 : 0);
         m_port = m_fd >= 0 ? p : 0;
         if (m_fd < 0)
             return;
@@ -115,9 +117,20 @@ private:
         Job job;
         bool whole = false;
         if (!m_lpd) {
-            job.data = readUntilClosed(c);
-            whole = true;
-            c = -1;
+            // Whole once the sender ends the connection in order; a reset
+            // drops what came.
+            char buf[65536];
+            for (;;) {
+                const ssize_t r = ::read(c, buf, sizeof buf);
+                if (r > 0) {
+                    job.data.append(buf, size_t(r));
+                    continue;
+                }
+                if (r < 0 && errno == EINTR)
+                    continue;
+                whole = r == 0;
+                break;
+            }
         } else {
             std::string line;
             bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;

@@ -216,6 +216,31 @@ private:
     QObject m_context;
 };
 
+// Machines of the shop at one port (that of the first machine): the
+// transmitters of a program reach every machine at the same port. Another
+// port is tried when one of the later addresses has that port taken.
+struct Listening {
+    const char *address;
+    bool lpd;
+    bool held = false;
+};
+std::vector<std::unique_ptr<ShopMachine>> machinesAtOnePort(const std::vector<Listening> &all)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::vector<std::unique_ptr<ShopMachine>> machines;
+        std::uint16_t port = 0;
+        for (const Listening &l : all) {
+            machines.push_back(std::make_unique<ShopMachine>(l.address, port, l.lpd, l.held));
+            if (machines.back()->port() == 0)
+                break;
+            port = machines.back()->port();
+        }
+        if (machines.size() == all.size() && machines.back()->port() != 0)
+            return machines;
+    }
+    return {};
+}
+
 class ShopMachines : public ::testing::Test
 {
 protected:
@@ -245,14 +270,15 @@ TEST_F(ShopMachines, AnInterleavedBurstToMachinesOfSeveralSeriesReachesEachMachi
                                   {QStringLiteral("Pazu back room"), Machine::PAZU_24, QStringLiteral("127.0.0.64")},
                                   {QStringLiteral("Switched off"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.65")}};
     const size_t kRefusing = 4, kHeld = 3;
-    std::vector<std::unique_ptr<ShopMachine>> machines;
-    std::uint16_t port = 0;
-    for (size_t i = 0; i < kRefusing; ++i) {
-        machines.push_back(std::make_unique<ShopMachine>(shop[i].address.toLatin1().constData(), port,
-                                                         DataTransmitter::usesLpd(shop[i].type), i == kHeld));
-        ASSERT_GT(machines.back()->port(), 0) << "cannot listen on " << shop[i].address.toStdString();
-        port = machines.back()->port();
-    }
+    std::vector<Listening> listening;
+    std::vector<QByteArray> addresses;
+    for (size_t i = 0; i < kRefusing; ++i)
+        addresses.push_back(shop[i].address.toLatin1());
+    for (size_t i = 0; i < kRefusing; ++i)
+        listening.push_back({addresses[i].constData(), DataTransmitter::usesLpd(shop[i].type), i == kHeld});
+    const std::vector<std::unique_ptr<ShopMachine>> machines = machinesAtOnePort(listening);
+    ASSERT_EQ(machines.size(), kRefusing) << "cannot listen on the shop's addresses at one port";
+    const std::uint16_t port = machines[0]->port();
     ASSERT_TRUE(DataTransmitter::usesLpd(shop[1].type) && DataTransmitter::usesLpd(shop[3].type));
     ASSERT_FALSE(DataTransmitter::usesLpd(shop[0].type) || DataTransmitter::usesLpd(shop[2].type));
     DataTransmitter::Timing timing;
@@ -403,10 +429,9 @@ TEST_F(ShopMachines, AJobRemovedOncePrintedToTwoMachinesAtOnceIsInBothHistories)
     std::vector<Destination> shop{{QStringLiteral("Left laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.66")},
                                   {QStringLiteral("Right laser"), Machine::SORVEK_32, QStringLiteral("127.0.0.67")},
                                   {QStringLiteral("Unplugged laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.68")}};
-    ShopMachine left(shop[0].address.toLatin1().constData(), 0, false);
-    ASSERT_GT(left.port(), 0);
-    ShopMachine right(shop[1].address.toLatin1().constData(), left.port(), true);
-    ASSERT_GT(right.port(), 0);
+    const auto machines = machinesAtOnePort({{"127.0.0.66", false}, {"127.0.0.67", true}});
+    ASSERT_EQ(machines.size(), 2u);
+    ShopMachine &left = *machines[0], &right = *machines[1];
     DataTransmitter::Timing timing;
     timing.port = left.port();
     timing.connectTimeoutMs = 5000;
@@ -439,4 +464,105 @@ TEST_F(ShopMachines, AJobRemovedOncePrintedToTwoMachinesAtOnceIsInBothHistories)
     EXPECT_EQ(jobHistoryOf(shop[1].id).count(QStringLiteral("\"Printed twice\"")), 1) << jobHistoryOf(shop[1].id).toStdString();
     EXPECT_EQ(jobHistoryOf(shop[1].id).count(QStringLiteral("\"Printed once\"")), 1) << jobHistoryOf(shop[1].id).toStdString();
     EXPECT_EQ(jobHistoryOf(shop[2].id), QString()) << "the refusing machine's history";
+}
+
+// While one machine takes nothing of a large print and another refuses the
+// connection, the operator cancels a print to a third machine as it waits
+// behind a long job: the long job, and the prints to the machines that
+// work, arrive whole each at its machine and are reported sent; the print
+// that was taken nothing of is told once and reported failed, and the
+// machine never has it whole; the cancelled print reaches no machine and
+// its row says it was aborted; no row of one machine shows another's
+// outcome.
+TEST_F(ShopMachines, FailingAndCancelledPrintsOnSomeMachinesLeaveTheOthersPrintsAlone)
+{
+    std::vector<Destination> shop{{QStringLiteral("Long job laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.76")},
+                                  {QStringLiteral("Stuck laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.77")},
+                                  {QStringLiteral("Cancelled laser"), Machine::SORVEK_32, QStringLiteral("127.0.0.78")},
+                                  {QStringLiteral("Off laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.79")}};
+    const auto machines = machinesAtOnePort({{"127.0.0.76", false}, {"127.0.0.77", false, true}, {"127.0.0.78", true}});
+    ASSERT_EQ(machines.size(), 3u);
+    ShopMachine &longJob = *machines[0], &stuck = *machines[1], &cancelled = *machines[2];
+    DataTransmitter::Timing timing;
+    timing.port = longJob.port();
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 3000; // a machine that takes nothing for this long has failed the print
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    const int longId = storeJob(QStringLiteral("Long"), shop[0], 30, 40, 1, false);
+    const int dropId = storeJob(QStringLiteral("Dropped"), shop[2], 40, 1, 1, false);
+    const int afterId = storeJob(QStringLiteral("After"), shop[2], 50, 1, 1, false);
+    const int offId = storeJob(QStringLiteral("To the off laser"), shop[3], 60, 1, 1, false);
+    const int nextId = storeJob(QStringLiteral("Next"), shop[0], 70, 1, 1, false);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    // A large print for the stuck machine, sent while the long job is
+    // generated.
+    const QString stuckId = manager.getPrintId(QStringLiteral("Stuck print"));
+    manager.addQueueEntry(stuckId, -1, QStringLiteral("Stuck print"), shop[1].name);
+    manager.queueDataTransfer(stuckId, shop[1].type, true, shop[1].address, QByteArray(8 << 20, 'x'),
+                              QStringLiteral("Stuck print"));
+    manager.printJob(longId, shop[0].id);
+    manager.printJob(dropId, shop[2].id);
+    manager.printJob(afterId, shop[2].id);
+    manager.printJob(offId, shop[3].id);
+    manager.printJob(nextId, shop[0].id);
+    // Cancelled from its row as soon as it is listed.
+    const auto rowOf = [&](const QString &name) {
+        for (const auto &[id, row] : rows.rows)
+            if (row.name == name)
+                return id;
+        return QString();
+    };
+    ASSERT_EVENTUALLY(!rowOf(QStringLiteral("Dropped")).isEmpty(), 30000);
+    const QString dropped = rowOf(QStringLiteral("Dropped"));
+    manager.cancelPrintJob(dropped);
+
+    ASSERT_EVENTUALLY(longJob.jobs().size() >= 41u && cancelled.jobs().size() >= 1u, 120000)
+        << longJob.jobs().size() << " at the long job's machine";
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    stuck.letGo();
+    QTest::qWait(1000);
+
+    QStringList atLong, atCancelled;
+    for (const auto &job : longJob.jobs())
+        atLong << arrived(job).name;
+    for (const auto &job : cancelled.jobs())
+        atCancelled << arrived(job).name;
+    QStringList expectedLong;
+    for (int page = 1; page <= 40; ++page)
+        expectedLong << QStringLiteral("Long p%1").arg(page);
+    expectedLong << QStringLiteral("Next");
+    EXPECT_EQ(atLong.join(", ").toStdString(), expectedLong.join(", ").toStdString());
+    EXPECT_EQ(atCancelled.join(", ").toStdString(), "After") << "the cancelled print reached its machine";
+    EXPECT_TRUE(stuck.jobs().empty()) << "the stuck machine has its print whole";
+
+    // Told: the stuck print and the one to the machine that is off, each once.
+    QStringList told;
+    for (const auto &e : errors)
+        told << e[1].toString();
+    EXPECT_EQ(errors.count(), 2) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(shop[3].address).size(), 1) << told.join(" | ").toStdString();
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        const QString last = row.messages.value(row.messages.size() - 1);
+        if (row.name == QLatin1String("Dropped"))
+            EXPECT_EQ(last.toStdString(), "Job was aborted.");
+        else if (row.name == QLatin1String("Stuck print") || row.name == QLatin1String("To the off laser"))
+            EXPECT_EQ(last.toStdString(), "An error occured.");
+        else
+            EXPECT_EQ(last.toStdString(), "Finished sending print file.");
+        EXPECT_FALSE(row.name != QLatin1String("Stuck print") && row.messages.join(' ').contains(shop[1].address))
+            << "another machine's messages";
+        EXPECT_GE(row.finishes, 1);
+    }
+    EXPECT_EQ(jobColumn(dropId, "SettingsHistory"), QString()) << "the cancelled print was recorded";
+    EXPECT_EQ(jobHistoryOf(shop[1].id), QString());
+    EXPECT_EQ(jobHistoryOf(shop[3].id), QString());
 }
