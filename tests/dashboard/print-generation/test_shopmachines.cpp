@@ -486,14 +486,16 @@ TEST_F(ShopMachines, FailingAndCancelledPrintsOnSomeMachinesLeaveTheOthersPrints
     DataTransmitter::Timing timing;
     timing.port = longJob.port();
     timing.connectTimeoutMs = 5000;
-    timing.chunkTimeoutMs = 3000; // a machine that takes nothing for this long has failed the print
+    timing.chunkTimeoutMs = 6000; // a machine that takes nothing for this long has failed the print
     timing.closeGraceMs = 1000;
     DataTransmitter::setDefaultTiming(timing);
     for (Destination &d : shop) {
         d.id = addMachine(d);
         ASSERT_GT(d.id, 0) << d.name.toStdString();
     }
-    const int longId = storeJob(QStringLiteral("Long"), shop[0], 30, 40, 1, false);
+    // Long enough to generate that the print behind it is cancelled first.
+    constexpr int kLongPages = 100;
+    const int longId = storeJob(QStringLiteral("Long"), shop[0], 30, kLongPages, 1, false);
     const int dropId = storeJob(QStringLiteral("Dropped"), shop[2], 40, 1, 1, false);
     const int afterId = storeJob(QStringLiteral("After"), shop[2], 50, 1, 1, false);
     const int offId = storeJob(QStringLiteral("To the off laser"), shop[3], 60, 1, 1, false);
@@ -524,7 +526,7 @@ TEST_F(ShopMachines, FailingAndCancelledPrintsOnSomeMachinesLeaveTheOthersPrints
     const QString dropped = rowOf(QStringLiteral("Dropped"));
     manager.cancelPrintJob(dropped);
 
-    ASSERT_EVENTUALLY(longJob.jobs().size() >= 41u && cancelled.jobs().size() >= 1u, 120000)
+    ASSERT_EVENTUALLY(longJob.jobs().size() >= size_t(kLongPages + 1) && cancelled.jobs().size() >= 1u, 120000)
         << longJob.jobs().size() << " at the long job's machine";
     ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
     stuck.letGo();
@@ -536,7 +538,7 @@ TEST_F(ShopMachines, FailingAndCancelledPrintsOnSomeMachinesLeaveTheOthersPrints
     for (const auto &job : cancelled.jobs())
         atCancelled << arrived(job).name;
     QStringList expectedLong;
-    for (int page = 1; page <= 40; ++page)
+    for (int page = 1; page <= kLongPages; ++page)
         expectedLong << QStringLiteral("Long p%1").arg(page);
     expectedLong << QStringLiteral("Next");
     EXPECT_EQ(atLong.join(", ").toStdString(), expectedLong.join(", ").toStdString());
