@@ -289,16 +289,14 @@ void PrintingManager::queueSvgPrint(const PrintRecord &record, int jobId, QStrin
 
 void PrintingManager::transmissionEnded(QString printId, bool succeeded)
 {
-    int jobId = 0;
     PrintRecord record;
     {
         QMutexLocker lock(&m_deletionLock);
-        jobId = m_deleteAfterSending.take(printId);
         record = m_recordAfterSending.take(printId);
     }
     if (succeeded && record.jobId > 0)
         recordPrint(record);
-    if (succeeded && jobId > 0)
+    if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
         deleteStoredJob(jobId);
     // The print file is released with its transmitter.
     HeapRelease::returnFreedSoon();
@@ -306,9 +304,28 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
 
 void PrintingManager::forgetDeletion(QString printId)
 {
+    {
+        QMutexLocker lock(&m_deletionLock);
+        m_recordAfterSending.remove(printId);
+    }
+    if (const int jobId = printOfDeletedJobEnded(printId, false); jobId > 0)
+        deleteStoredJob(jobId);
+}
+
+int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)
+{
     QMutexLocker lock(&m_deletionLock);
-    m_deleteAfterSending.remove(printId);
-    m_recordAfterSending.remove(printId);
+    const int jobId = m_deleteAfterSending.take(printId);
+    if (jobId <= 0)
+        return 0;
+    if (sent)
+        m_sentJobsToDelete.insert(jobId);
+    // A job printed to several machines at once goes after the last of its
+    // prints: the ones still on their way are recorded with it first.
+    for (auto it = m_deleteAfterSending.cbegin(); it != m_deleteAfterSending.cend(); ++it)
+        if (it.value() == jobId)
+            return 0;
+    return m_sentJobsToDelete.remove(jobId) ? jobId : 0;
 }
 
 void PrintingManager::recordPrint(const PrintRecord &record)

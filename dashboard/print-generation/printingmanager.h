@@ -148,6 +148,12 @@ private:
     // Stored jobs to delete once their print has been sent, by print id.
     QMutex m_deletionLock;
     QMap<QString, int> m_deleteAfterSending;
+    // Of those, the jobs one of whose prints was sent, to delete once the
+    // last of their prints has ended.
+    QSet<int> m_sentJobsToDelete;
+    // A print of a job to delete after printing has ended, sent or not: the
+    // job to delete now, or 0.
+    int printOfDeletedJobEnded(const QString &printId, bool sent);
     // Stored jobs whose print is recorded once it has been sent, by print id
     // (under the same lock).
     QMap<QString, PrintRecord> m_recordAfterSending;

@@ -3,15 +3,18 @@
 // TCP listener; the spooler path against a printer that does not exist and
 // through a private CUPS scheduler to raw queues.
 #include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
 
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbacklistener.h"
+#include "tests/support/shopmachine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -973,4 +976,61 @@ TEST_F(PrivateCupsd, QueueThatRefusesJobsIsReportedNotFinished)
         << r.errors.first().toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
     EXPECT_FALSE(r.messages.join('|').contains(QStringLiteral("page 2 of 2")));
+}
+
+// Two machines behind raw spooler queues and one printed to directly, sent
+// prints of two pages each in one interleaved burst through the printing
+// manager: every machine gets only its own pages, each as a job of its own,
+// byte for byte and in the order asked, and no error is told.
+TEST_F(PrivateCupsd, PrintsToSeveralQueuesAndAMachineAtOnceReachEachItsOwnInOrder)
+{
+    ShopMachine a("127.0.0.1", 0, false), b("127.0.0.1", 0, false), direct("127.0.0.69", 0, false);
+    ASSERT_GT(a.port(), 0);
+    ASSERT_GT(b.port(), 0);
+    ASSERT_GT(direct.port(), 0);
+    ASSERT_TRUE(addRawQueue(QStringLiteral("talvex-a"), a.port(), true)) << errorLog();
+    ASSERT_TRUE(addRawQueue(QStringLiteral("talvex-b"), b.port(), true)) << errorLog();
+    DataTransmitter::setDefaultTiming(fastTiming(direct.port()));
+
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    struct Destination {
+        bool spooled;
+        QString location;
+        ShopMachine *machine;
+        std::vector<std::string> expected;
+    };
+    std::vector<Destination> shop{{true, QStringLiteral("talvex-a"), &a, {}},
+                                  {true, QStringLiteral("talvex-b"), &b, {}},
+                                  {false, QStringLiteral("127.0.0.69"), &direct, {}}};
+    for (int round = 0; round < 3; ++round) {
+        for (size_t d = 0; d < shop.size(); ++d) {
+            const QString name = QStringLiteral("Print %1 of %2").arg(round + 1).arg(shop[d].location);
+            std::vector<QByteArray> pages;
+            for (int page = 1; page <= 2; ++page) {
+                // Each page its own: its name, then a pattern of its own size.
+                pages.push_back(name.toUtf8() + " page " + QByteArray::number(page) + "\n"
+                                + pattern(20000 * page + 7000 * round + 3000 * int(d)));
+                shop[d].expected.push_back(pages.back().toStdString());
+            }
+            const QString id = manager.getPrintId(name);
+            manager.addQueueEntry(id, -1, name, shop[d].location);
+            manager.queueDataTransfer(id, Machine::SORVEK_VANTA_32, !shop[d].spooled, shop[d].location, pages, name);
+        }
+    }
+    const bool done = manager.waitForTransfers(120000);
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    ASSERT_TRUE(done);
+    for (const Destination &d : shop) {
+        SCOPED_TRACE(d.location.toStdString());
+        EXPECT_TRUE(d.machine->waitForJobs(d.expected.size(), std::chrono::seconds(60))) << errorLog();
+        const std::vector<ShopMachine::Job> got = d.machine->jobs();
+        ASSERT_EQ(got.size(), d.expected.size()) << "pages the machine got";
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_TRUE(got[i].data == d.expected[i])
+                << "page " << i << ": " << got[i].data.substr(0, 40) << " (" << got[i].data.size() << " bytes), expected "
+                << d.expected[i].substr(0, 40);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
 }

@@ -1,0 +1,570 @@
+// A shop printing to several machines of different series at once: stored
+// jobs printed as the job manager asks for them, interleaved, to machines
+// each on a loopback address of its own at the common port, the older series
+// taking LPD jobs and the newer ones raw data. What every machine got is
+// decoded: each gets exactly its own prints, whole, once, in the order asked,
+// in the form of its series, with the job's name and settings; the print
+// queue rows, the errors the operator sees and the jobs' print records say
+// what happened to each print.
+#include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
+
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/qmlmodel.h"
+#include "common/qmlmodels/qmlstructure.h"
+
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/eventually.h"
+#include "tests/support/shopmachine.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
+{
+    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
+    EntryStructure row = table->unpackStructure();
+    row.setAllNull();
+    for (const auto &value : values)
+        row.set(value.first, value.second);
+    return table->add(row, false) > 0 ? table->getInsertID() : -1;
+}
+
+bool rowExists(const QString &tableName, int id)
+{
+    return DBMain::inst().table(tableName)->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL);
+}
+
+// `pages` pages of 2 x 1 inches, each with a rectangle `width` px wide (96
+// to the inch) that the one vector process cuts.
+QByteArray cutsOfWidth(int width, int pages)
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                     "<pageSet>";
+    for (int i = 0; i < pages; ++i)
+        svg += "<page x=\"0\" y=\"0\"><rect id=\"r" + QByteArray::number(i + 1) + "\" x=\"10\" y=\"10\" width=\"" + QByteArray::number(width)
+               + "\" height=\"24\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/></page>";
+    return svg + "</pageSet></svg>";
+}
+
+// The one vector process, cutting the rectangle of every page.
+QString processesFor(int pages)
+{
+    QString objects;
+    for (int i = 0; i < pages; ++i)
+        objects += QStringLiteral("<processPage page=\"%1\"><object id=\"r%2\"/></processPage>").arg(i).arg(i + 1);
+    return QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                          "<objects>%1</objects></process></list>")
+        .arg(objects);
+}
+
+// A machine of the shop in the machine list, printed to at its address.
+struct Destination {
+    QString name;
+    Machine::MachineType type;
+    QString address;
+    int id = -1;
+};
+
+int addMachine(const Destination &d)
+{
+    Machines &list = Machines::inst();
+    if (!list.table())
+        list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
+    auto item = list.defaultItem();
+    item->set(Machine::KeyName, d.name);
+    item->set(Machine::KeyType, int(d.type));
+    item->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
+    item->set(Machine::KeyLaserPower1, QStringLiteral("40"));
+    item->set(Machine::KeyPrintingType, 0);
+    item->set(Machine::KeyIPAddress, d.address);
+    if (!list.requestDatabaseAddFromQml())
+        return -1;
+    for (const auto &m : list.allMachines())
+        if (m && m->name() == d.name)
+            return m->databaseId();
+    return -1;
+}
+
+// A stored job for the machine it is printed to (so that nothing moves it
+// for another table), with `copies` copies.
+int storeJob(const QString &name, const Destination &for_, int width, int pages, int copies, bool deleteAfterPrint)
+{
+    const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(for_.id);
+    if (!machine)
+        return -1;
+    const int data = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), cutsOfWidth(width, pages)},
+                                                        {QStringLiteral("OriginalJobData"), QByteArray("")}});
+    const int settings = addRow(
+        QStringLiteral("Settings"),
+        {{QStringLiteral("Name"), QString("")},
+         {QStringLiteral("ProcessSettings"), processesFor(pages)},
+         {QStringLiteral("GlobalSettings"),
+          Table::stringMapToXmlString({{QStringLiteral("copies"), QString::number(copies)}})}});
+    return addRow(QStringLiteral("Jobs"),
+                  {{QStringLiteral("Name"), name},
+                   {QStringLiteral("SettingsID"), settings},
+                   {QStringLiteral("JobDataID"), data},
+                   {QStringLiteral("MachineTypeAtLastSave"), int(for_.type)},
+                   {QStringLiteral("TableSizeAtLastSave"),
+                    Machines::getTableSizeStringForDatabase(machine->currentTableSize())},
+                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
+                   {QStringLiteral("DeleteAfterPrint"), deleteAfterPrint ? 1 : 0}});
+}
+
+QString jobColumn(int jobId, const char *column)
+{
+    const auto jobs = DBMain::inst().jobTable();
+    return jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL) ? jobs->get(QLatin1String(column)).toString()
+                                                                       : QStringLiteral("(gone)");
+}
+
+QString jobHistoryOf(int machineId)
+{
+    const auto machines = DBMain::inst().machineTable();
+    return machines->selectFirst(QStringLiteral("ID"), machineId, WHERE_EQUAL)
+               ? machines->get(QStringLiteral("JobHistory")).toString()
+               : QString();
+}
+
+// What a machine got, decoded.
+struct Arrived {
+    QString name;
+    bool whole = false;         // decoded without problems, one end of job
+    bool uuid = false;          // the newer series' job id line
+    int copies = 0;             // the job's copies command ("&cC" or "&lX")
+    std::vector<double> widths; // of the cuts, in inches
+    QString controlName;        // LPD: the job name of the control file
+    QStringList problems;
+};
+
+Arrived arrived(const ShopMachine::Job &job)
+{
+    Arrived a;
+    const QByteArray file = QByteArray::fromStdString(job.data);
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    const QStringList names = d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+    if (!names.isEmpty())
+        a.name = names.front().mid(int(qstrlen("@PJL JOB NAME=")));
+    a.problems = d.problems;
+    a.whole = d.problems.isEmpty() && d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL EOJ"))).size() == 1;
+    a.uuid = !d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL UUID="))).isEmpty();
+    const QRegularExpressionMatch copies =
+        QRegularExpression(QStringLiteral("\x1b(?:&c|&l)(\\d+)[CX]")).match(QString::fromLatin1(file));
+    a.copies = copies.hasMatch() ? copies.captured(1).toInt() : 0;
+    for (const QPolygonF &stroke : d.strokes)
+        a.widths.push_back(stroke.boundingRect().width());
+    for (const QString &line : QString::fromLatin1(QByteArray::fromStdString(job.control)).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('J')))
+            a.controlName = line.mid(1);
+    return a;
+}
+
+// The last state of every print-queue row before it finished, by print id.
+class Rows
+{
+public:
+    explicit Rows(PrintingManager &manager) : m_model(manager.printQueueModel())
+    {
+        QObject::connect(m_model, &QAbstractItemModel::rowsInserted, &m_context,
+                         [this](const QModelIndex &, int first, int last) {
+                             for (int row = first; row <= last; ++row)
+                                 record(row);
+                         });
+        QObject::connect(m_model, &QAbstractItemModel::dataChanged, &m_context,
+                         [this](const QModelIndex &from, const QModelIndex &) { record(from.row()); });
+    }
+    struct Row {
+        QString name, machine;
+        QStringList messages;
+        double progress = 0;
+        int finishes = 0;
+    };
+    std::map<QString, Row> rows;
+
+private:
+    void record(int index)
+    {
+        const QString id = m_model->dataAtIndex(index, "ID").toString();
+        Row &row = rows[id];
+        row.name = m_model->dataAtIndex(index, "Name").toString();
+        row.machine = m_model->dataAtIndex(index, "MachineName").toString();
+        const bool finished = m_model->dataAtIndex(index, "Finished").toBool();
+        if (finished) {
+            ++row.finishes;
+            return;
+        }
+        const QString message = m_model->dataAtIndex(index, "Message").toString();
+        if (!message.isEmpty() && row.messages.value(row.messages.size() - 1) != message)
+            row.messages << message;
+        row.progress = m_model->dataAtIndex(index, "Progress").toDouble();
+    }
+    QmlModel *m_model;
+    QObject m_context;
+};
+
+// Machines of the shop at one port (that of the first machine): the
+// transmitters of a program reach every machine at the same port. Another
+// port is tried when one of the later addresses has that port taken.
+struct Listening {
+    const char *address;
+    bool lpd;
+    bool held = false;
+};
+std::vector<std::unique_ptr<ShopMachine>> machinesAtOnePort(const std::vector<Listening> &all)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::vector<std::unique_ptr<ShopMachine>> machines;
+        std::uint16_t port = 0;
+        for (const Listening &l : all) {
+            machines.push_back(std::make_unique<ShopMachine>(l.address, port, l.lpd, l.held));
+            if (machines.back()->port() == 0)
+                break;
+            port = machines.back()->port();
+        }
+        if (machines.size() == all.size() && machines.back()->port() != 0)
+            return machines;
+    }
+    return {};
+}
+
+class ShopMachines : public ::testing::Test
+{
+protected:
+    void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
+};
+
+} // namespace
+
+// Four machines of four series (two taking LPD jobs, two raw data) and one
+// that refuses connections, printed to in one interleaved burst; one of the
+// LPD machines holds its first print unanswered until the others have all
+// theirs. Among the prints: a job of two pages, jobs of two and three
+// copies, and one job printed to two machines at once. Each machine gets its
+// own prints and no other, each whole and once, in the order asked, in the
+// form of its series (the newer series' job id line, LPD with the job's name
+// in the control file), each with its own cut, name and copies; the held
+// machine does not hold back the others. The refused print is told once,
+// naming its machine's address, its job (to be removed once printed) is
+// kept unrecorded; every other print's row ends sent, and each machine's
+// history lists its prints.
+TEST_F(ShopMachines, AnInterleavedBurstToMachinesOfSeveralSeriesReachesEachMachineWholeAndOnly)
+{
+    // A port free on every address of the shop: that of the first machine.
+    std::vector<Destination> shop{{QStringLiteral("Vanta bench"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.61")},
+                                  {QStringLiteral("Sorvek corner"), Machine::SORVEK_32, QStringLiteral("127.0.0.62")},
+                                  {QStringLiteral("Galvo booth"), Machine::GALVO_24, QStringLiteral("127.0.0.63")},
+                                  {QStringLiteral("Pazu back room"), Machine::PAZU_24, QStringLiteral("127.0.0.64")},
+                                  {QStringLiteral("Switched off"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.65")}};
+    const size_t kRefusing = 4, kHeld = 3;
+    std::vector<Listening> listening;
+    std::vector<QByteArray> addresses;
+    for (size_t i = 0; i < kRefusing; ++i)
+        addresses.push_back(shop[i].address.toLatin1());
+    for (size_t i = 0; i < kRefusing; ++i)
+        listening.push_back({addresses[i].constData(), DataTransmitter::usesLpd(shop[i].type), i == kHeld});
+    const std::vector<std::unique_ptr<ShopMachine>> machines = machinesAtOnePort(listening);
+    ASSERT_EQ(machines.size(), kRefusing) << "cannot listen on the shop's addresses at one port";
+    const std::uint16_t port = machines[0]->port();
+    ASSERT_TRUE(DataTransmitter::usesLpd(shop[1].type) && DataTransmitter::usesLpd(shop[3].type));
+    ASSERT_FALSE(DataTransmitter::usesLpd(shop[0].type) || DataTransmitter::usesLpd(shop[2].type));
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    timing.ackTimeoutMs = 120000; // the held machine answers once it is let go
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+
+    struct Print {
+        QString job;
+        size_t machine;
+        int width, pages, copies;
+        int jobId = -1;
+    };
+    std::vector<Print> prints;
+    for (int i = 0; i < 12; ++i)
+        prints.push_back({QStringLiteral("Burst %1").arg(i + 1), size_t(i % 4), 20 + 6 * i, i == 5 ? 2 : 1,
+                          i == 2 || i == 4 ? 2 : i == 7 ? 3 : 1});
+    prints.push_back({QStringLiteral("Refused"), kRefusing, 100, 1, 1});
+    for (Print &p : prints) {
+        p.jobId = storeJob(p.job, shop[p.machine], p.width, p.pages, p.copies, true);
+        ASSERT_GT(p.jobId, 0) << p.job.toStdString();
+    }
+    // One job to two machines at once, right after each other.
+    const int twice = storeJob(QStringLiteral("Both"), shop[0], 110, 1, 1, false);
+    ASSERT_GT(twice, 0);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    for (size_t i = 0; i < prints.size(); ++i) {
+        manager.printJob(prints[i].jobId, shop[prints[i].machine].id);
+        if (i == 6) {
+            manager.printJob(twice, shop[0].id);
+            manager.printJob(twice, shop[2].id);
+        }
+    }
+    const auto taken = [&](size_t m) { return machines[m]->jobs().size(); };
+    std::vector<QStringList> expected(kRefusing);
+    for (const Print &p : prints) {
+        if (p.machine == kRefusing)
+            continue;
+        for (int page = 1; page <= p.pages; ++page)
+            expected[p.machine] << (p.pages > 1 ? QStringLiteral("%1 p%2").arg(p.job).arg(page) : p.job);
+        if (p.job == QLatin1String("Burst 7")) {
+            expected[0] << QStringLiteral("Both");
+            expected[2] << QStringLiteral("Both");
+        }
+    }
+    // The others all get theirs while the held machine answers nothing.
+    const bool othersDone = QTest::qWaitFor(
+        [&] {
+            for (size_t m = 0; m < kRefusing; ++m)
+                if (m != kHeld && taken(m) < size_t(expected[m].size()))
+                    return false;
+            return true;
+        },
+        120000);
+    EXPECT_EQ(taken(kHeld), 0u);
+    machines[kHeld]->letGo();
+    EXPECT_TRUE(othersDone) << "machines held back by the one that answers nothing";
+    ASSERT_EVENTUALLY(taken(kHeld) >= size_t(expected[kHeld].size()), 120000);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(1000); // a print arriving twice would come now
+
+    for (size_t m = 0; m < kRefusing; ++m) {
+        SCOPED_TRACE(shop[m].name.toStdString());
+        QStringList got;
+        for (const ShopMachine::Job &job : machines[m]->jobs()) {
+            const Arrived a = arrived(job);
+            got << a.name;
+            EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+            // Its own series' form.
+            EXPECT_EQ(a.uuid, Machine::driverFromType(shop[m].type) >= 5) << a.name.toStdString();
+            if (DataTransmitter::usesLpd(shop[m].type)) {
+                const QString base = a.name.section(QStringLiteral(" p"), 0, 0);
+                EXPECT_EQ(a.controlName.toStdString(), base.toStdString()) << "the LPD job's name";
+            }
+            // Its own job's cut and copies.
+            const QString base = a.name.section(QStringLiteral(" p"), 0, 0);
+            const auto p = std::find_if(prints.begin(), prints.end(), [&](const Print &q) { return q.job == base; });
+            const int copies = p != prints.end() ? p->copies : 1;
+            const double width = (p != prints.end() ? p->width : 110) / 96.0;
+            EXPECT_EQ(a.copies, copies) << a.name.toStdString();
+            // The newer series get the page's body once per copy, the older
+            // ones make the copies themselves.
+            const bool repeats = Machine::driverFromType(shop[m].type) >= 5;
+            EXPECT_EQ(a.widths.size(), size_t(repeats ? copies : 1)) << a.name.toStdString() << ": its cuts";
+            for (const double w : a.widths)
+                EXPECT_NEAR(w, width, 0.01) << a.name.toStdString() << " carries another job's cut";
+        }
+        EXPECT_EQ(got.join(QStringLiteral(", ")).toStdString(), expected[m].join(QStringLiteral(", ")).toStdString())
+            << "what the machine got, in its order";
+    }
+
+    // The operator's record.
+    ASSERT_EQ(errors.count(), 1) << "errors told";
+    EXPECT_TRUE(errors[0][1].toString().contains(shop[kRefusing].address)) << errors[0][1].toString().toStdString();
+    int sentRows = 0, failedRows = 0;
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((id + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        EXPECT_GE(row.finishes, 1);
+        const bool refused = row.name == QLatin1String("Refused");
+        EXPECT_EQ(row.machine, refused ? shop[kRefusing].name : row.machine);
+        if (refused) {
+            ++failedRows;
+            EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "An error occured.");
+        } else {
+            ++sentRows;
+            EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Finished sending print file.");
+            EXPECT_EQ(row.progress, 1.0);
+        }
+    }
+    EXPECT_EQ(failedRows, 1);
+    EXPECT_EQ(sentRows, int(prints.size()) + 1);
+    for (const Print &p : prints) {
+        const bool sent = p.machine != kRefusing;
+        EXPECT_EQ(rowExists(QStringLiteral("Jobs"), p.jobId), !sent)
+            << p.job.toStdString() << (sent ? " was kept though it was sent" : " was removed though it failed");
+    }
+    for (size_t m = 0; m <= kRefusing; ++m) {
+        const QString history = jobHistoryOf(shop[m].id);
+        for (const Print &p : prints)
+            EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(p.job)), p.machine == m && m != kRefusing ? 1 : 0)
+                << p.job.toStdString() << " in the history of " << shop[m].name.toStdString() << ": "
+                << history.toStdString();
+        EXPECT_EQ(history.count(QStringLiteral("\"Both\"")), m == 0 || m == 2 ? 1 : 0)
+            << "the job printed to two machines, in the history of " << shop[m].name.toStdString();
+    }
+    // Its print record names both machines.
+    const QString both = jobColumn(twice, "SettingsHistory");
+    EXPECT_TRUE(both.contains(QStringLiteral("\"%1\"").arg(shop[0].id)) && both.contains(QStringLiteral("\"%1\"").arg(shop[2].id)))
+        << both.toStdString();
+}
+
+// A job to be removed once printed, printed to two machines at once (and a
+// third time to a machine that refuses it): both machines get it, both
+// histories list it and its print record names both; the job goes only
+// once the last of its prints has ended. The same job printed to one
+// machine while the other refuses it is removed, and the print that went
+// through is in that machine's history.
+TEST_F(ShopMachines, AJobRemovedOncePrintedToTwoMachinesAtOnceIsInBothHistories)
+{
+    std::vector<Destination> shop{{QStringLiteral("Left laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.66")},
+                                  {QStringLiteral("Right laser"), Machine::SORVEK_32, QStringLiteral("127.0.0.67")},
+                                  {QStringLiteral("Unplugged laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.68")}};
+    const auto machines = machinesAtOnePort({{"127.0.0.66", false}, {"127.0.0.67", true}});
+    ASSERT_EQ(machines.size(), 2u);
+    ShopMachine &left = *machines[0], &right = *machines[1];
+    DataTransmitter::Timing timing;
+    timing.port = left.port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    const int both = storeJob(QStringLiteral("Printed twice"), shop[0], 50, 1, 1, true);
+    const int once = storeJob(QStringLiteral("Printed once"), shop[0], 70, 1, 1, true);
+    ASSERT_GT(both, 0);
+    ASSERT_GT(once, 0);
+
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(both, shop[0].id);
+    manager.printJob(both, shop[1].id);
+    manager.printJob(both, shop[2].id);
+    manager.printJob(once, shop[2].id);
+    manager.printJob(once, shop[1].id);
+    ASSERT_TRUE(left.waitForJobs(1, std::chrono::seconds(60)));
+    ASSERT_TRUE(right.waitForJobs(2, std::chrono::seconds(60)));
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(errors.count(), 2) << "the two refused prints";
+    EXPECT_FALSE(rowExists(QStringLiteral("Jobs"), both)) << "kept though it was printed";
+    EXPECT_FALSE(rowExists(QStringLiteral("Jobs"), once)) << "kept though it was printed";
+    EXPECT_EQ(jobHistoryOf(shop[0].id).count(QStringLiteral("\"Printed twice\"")), 1) << jobHistoryOf(shop[0].id).toStdString();
+    EXPECT_EQ(jobHistoryOf(shop[1].id).count(QStringLiteral("\"Printed twice\"")), 1) << jobHistoryOf(shop[1].id).toStdString();
+    EXPECT_EQ(jobHistoryOf(shop[1].id).count(QStringLiteral("\"Printed once\"")), 1) << jobHistoryOf(shop[1].id).toStdString();
+    EXPECT_EQ(jobHistoryOf(shop[2].id), QString()) << "the refusing machine's history";
+}
+
+// While one machine takes nothing of a large print and another refuses the
+// connection, the operator cancels a print to a third machine as it waits
+// behind a long job: the long job, and the prints to the machines that
+// work, arrive whole each at its machine and are reported sent; the print
+// that was taken nothing of is told once and reported failed, and the
+// machine never has it whole; the cancelled print reaches no machine and
+// its row says it was aborted; no row of one machine shows another's
+// outcome.
+TEST_F(ShopMachines, FailingAndCancelledPrintsOnSomeMachinesLeaveTheOthersPrintsAlone)
+{
+    std::vector<Destination> shop{{QStringLiteral("Long job laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.76")},
+                                  {QStringLiteral("Stuck laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.77")},
+                                  {QStringLiteral("Cancelled laser"), Machine::SORVEK_32, QStringLiteral("127.0.0.78")},
+                                  {QStringLiteral("Off laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.79")}};
+    const auto machines = machinesAtOnePort({{"127.0.0.76", false}, {"127.0.0.77", false, true}, {"127.0.0.78", true}});
+    ASSERT_EQ(machines.size(), 3u);
+    ShopMachine &longJob = *machines[0], &stuck = *machines[1], &cancelled = *machines[2];
+    DataTransmitter::Timing timing;
+    timing.port = longJob.port();
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 6000; // a machine that takes nothing for this long has failed the print
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    // Long enough to generate that the print behind it is cancelled first.
+    constexpr int kLongPages = 100;
+    const int longId = storeJob(QStringLiteral("Long"), shop[0], 30, kLongPages, 1, false);
+    const int dropId = storeJob(QStringLiteral("Dropped"), shop[2], 40, 1, 1, false);
+    const int afterId = storeJob(QStringLiteral("After"), shop[2], 50, 1, 1, false);
+    const int offId = storeJob(QStringLiteral("To the off laser"), shop[3], 60, 1, 1, false);
+    const int nextId = storeJob(QStringLiteral("Next"), shop[0], 70, 1, 1, false);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    // A large print for the stuck machine, sent while the long job is
+    // generated.
+    const QString stuckId = manager.getPrintId(QStringLiteral("Stuck print"));
+    manager.addQueueEntry(stuckId, -1, QStringLiteral("Stuck print"), shop[1].name);
+    manager.queueDataTransfer(stuckId, shop[1].type, true, shop[1].address, QByteArray(8 << 20, 'x'),
+                              QStringLiteral("Stuck print"));
+    manager.printJob(longId, shop[0].id);
+    manager.printJob(dropId, shop[2].id);
+    manager.printJob(afterId, shop[2].id);
+    manager.printJob(offId, shop[3].id);
+    manager.printJob(nextId, shop[0].id);
+    // Cancelled from its row as soon as it is listed.
+    const auto rowOf = [&](const QString &name) {
+        for (const auto &[id, row] : rows.rows)
+            if (row.name == name)
+                return id;
+        return QString();
+    };
+    ASSERT_EVENTUALLY(!rowOf(QStringLiteral("Dropped")).isEmpty(), 30000);
+    const QString dropped = rowOf(QStringLiteral("Dropped"));
+    manager.cancelPrintJob(dropped);
+
+    ASSERT_EVENTUALLY(longJob.jobs().size() >= size_t(kLongPages + 1) && cancelled.jobs().size() >= 1u, 120000)
+        << longJob.jobs().size() << " at the long job's machine";
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    stuck.letGo();
+    QTest::qWait(1000);
+
+    QStringList atLong, atCancelled;
+    for (const auto &job : longJob.jobs())
+        atLong << arrived(job).name;
+    for (const auto &job : cancelled.jobs())
+        atCancelled << arrived(job).name;
+    QStringList expectedLong;
+    for (int page = 1; page <= kLongPages; ++page)
+        expectedLong << QStringLiteral("Long p%1").arg(page);
+    expectedLong << QStringLiteral("Next");
+    EXPECT_EQ(atLong.join(", ").toStdString(), expectedLong.join(", ").toStdString());
+    EXPECT_EQ(atCancelled.join(", ").toStdString(), "After") << "the cancelled print reached its machine";
+    EXPECT_TRUE(stuck.jobs().empty()) << "the stuck machine has its print whole";
+
+    // Told: the stuck print and the one to the machine that is off, each once.
+    QStringList told;
+    for (const auto &e : errors)
+        told << e[1].toString();
+    EXPECT_EQ(errors.count(), 2) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(shop[3].address).size(), 1) << told.join(" | ").toStdString();
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        const QString last = row.messages.value(row.messages.size() - 1);
+        if (row.name == QLatin1String("Dropped"))
+            EXPECT_EQ(last.toStdString(), "Job was aborted.");
+        else if (row.name == QLatin1String("Stuck print") || row.name == QLatin1String("To the off laser"))
+            EXPECT_EQ(last.toStdString(), "An error occured.");
+        else
+            EXPECT_EQ(last.toStdString(), "Finished sending print file.");
+        EXPECT_FALSE(row.name != QLatin1String("Stuck print") && row.messages.join(' ').contains(shop[1].address))
+            << "another machine's messages";
+        EXPECT_GE(row.finishes, 1);
+    }
+    EXPECT_EQ(jobColumn(dropId, "SettingsHistory"), QString()) << "the cancelled print was recorded";
+    EXPECT_EQ(jobHistoryOf(shop[1].id), QString());
+    EXPECT_EQ(jobHistoryOf(shop[3].id), QString());
+}

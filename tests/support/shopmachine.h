@@ -1,0 +1,177 @@
+#pragma once
+
+// A machine of the shop for the tests, on a loopback address of its own:
+// takes one connection at a time, as its series does (an LPD job: queue
+// command, control file, data file, each step answered; or raw data until
+// the sender ends the connection), and keeps every job it took whole. A
+// held machine takes its first connection and answers nothing until it is
+// let go (or for a bound of time).
+#include "tests/support/loopbacklistener.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class ShopMachine
+{
+public:
+    // At `port` (0: one the system chooses); port() is 0 when it cannot
+    // listen there.
+    ShopMachine(const char *address, std::uint16_t port, bool lpd, bool held = false)
+        : m_lpd(lpd), m_held(held)
+    {
+        std::uint16_t p = port;
+        // A held machine's small receive buffer makes a large print wait.
+        m_fd = listenOnLoopbackAddress(address, &p, 8, held ? 65536 : 0);
+        m_port = m_fd >= 0 ? p : 0;
+        if (m_fd < 0)
+            return;
+        m_thread = std::thread([this] {
+            for (int c; (c = acceptConnection(m_fd)) >= 0;) {
+                ++m_connections;
+                {
+                    std::unique_lock<std::mutex> lock(m_lock);
+                    m_wake.wait_for(lock, std::chrono::seconds(90), [this] { return !m_held; });
+                    m_held = false;
+                }
+                serve(c);
+            }
+        });
+    }
+    ~ShopMachine()
+    {
+        letGo();
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    std::uint16_t port() const { return m_port; }
+    int connections() const { return m_connections; }
+    void letGo()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_held = false;
+        }
+        m_wake.notify_all();
+    }
+    struct Job {
+        std::string data;
+        std::string control; // LPD only
+    };
+    // Waits (bounded) until the machine has taken `count` jobs whole.
+    bool waitForJobs(size_t count, std::chrono::milliseconds bound)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_taken.wait_for(lock, bound, [&] { return m_jobs.size() >= count; });
+    }
+    std::vector<Job> jobs()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_jobs;
+    }
+
+private:
+    static bool readExactly(int c, std::string &into, size_t n)
+    {
+        char buf[8192];
+        while (n > 0) {
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, 20000) <= 0)
+                return false;
+            const ssize_t r = ::read(c, buf, std::min(n, sizeof buf));
+            if (r <= 0)
+                return false;
+            into.append(buf, size_t(r));
+            n -= size_t(r);
+        }
+        return true;
+    }
+    static bool readLine(int c, std::string &line)
+    {
+        line.clear();
+        for (std::string ch; readExactly(c, ch, 1); ch.clear()) {
+            if (ch.back() == '\n')
+                return true;
+            line += ch.back();
+        }
+        return false;
+    }
+    static void ack(int c) { (void)!::write(c, "", 1); }
+    void serve(int c)
+    {
+        Job job;
+        bool whole = false;
+        if (!m_lpd) {
+            // Whole once the sender ends the connection in order; a reset
+            // drops what came.
+            char buf[65536];
+            for (;;) {
+                const ssize_t r = ::read(c, buf, sizeof buf);
+                if (r > 0) {
+                    job.data.append(buf, size_t(r));
+                    continue;
+                }
+                if (r < 0 && errno == EINTR)
+                    continue;
+                whole = r == 0;
+                break;
+            }
+        } else {
+            std::string line;
+            bool ok = readLine(c, line) && line.rfind("\x02", 0) == 0;
+            if (ok)
+                ack(c);
+            ok = ok && readLine(c, line) && line.rfind("\x02", 0) == 0;
+            const size_t controlSize = ok ? std::stoul(line.substr(1)) : 0;
+            if (ok)
+                ack(c);
+            ok = ok && readExactly(c, job.control, controlSize + 1);
+            if (ok)
+                ack(c);
+            ok = ok && readLine(c, line) && line.rfind("\x03", 0) == 0;
+            const size_t dataSize = ok ? std::stoul(line.substr(1)) : 0;
+            if (ok)
+                ack(c);
+            ok = ok && readExactly(c, job.data, dataSize);
+            if (ok)
+                ack(c);
+            whole = ok;
+            std::string rest;
+            while (readExactly(c, rest, 1))
+                rest.clear();
+        }
+        if (c >= 0)
+            ::close(c);
+        if (whole) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_jobs.push_back(std::move(job));
+            m_taken.notify_all();
+        }
+    }
+
+    bool m_lpd;
+    bool m_held;
+    int m_fd = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::condition_variable m_taken;
+    std::vector<Job> m_jobs;
+};
