@@ -39,6 +39,7 @@ MachineRpcClient::~MachineRpcClient()
 
 int MachineRpcClient::connect(const std::string &host, int port, int timeoutMs)
 {
+    std::scoped_lock lock(m_jobMutex, m_commandMutex);
     const std::string useHost = host.empty() ? m_host : host;
     const int usePort = host.empty() ? m_port : port;
     if (m_job->connect(useHost, usePort, timeoutMs) != 0)
@@ -70,6 +71,7 @@ int MachineRpcClient::connect(const std::string &host, int port, int timeoutMs)
 
 int MachineRpcClient::disconnect()
 {
+    std::scoped_lock lock(m_jobMutex, m_commandMutex);
     m_job->disconnect();
     m_command->disconnect();
     return 0;
@@ -77,6 +79,7 @@ int MachineRpcClient::disconnect()
 
 bool MachineRpcClient::isValidConnection()
 {
+    std::scoped_lock lock(m_jobMutex, m_commandMutex);
     return m_job->isValidConnection() && m_command->isValidConnection();
 }
 
@@ -277,8 +280,7 @@ int MachineRpcClient::getLogSizes(std::vector<machinerpc::LogFileTypeSize> &size
         [&](Client &c) {
             c.getLogSizes(sizes, logTypes);
             return ok;
-        },
-        Locking::None);
+        });
 }
 
 int MachineRpcClient::getLogs(std::string &logs) { return VOID_CALL(Job, SilentAny, getLogs(logs)); }
@@ -579,8 +581,7 @@ int MachineRpcClient::saveLogsByType(int64_t &size, const std::set<machinerpc::L
         [&](Client &c) {
             size = c.saveLogsByType(logTypes);
             return size < 0 ? int(ConnectionResult::InvalidData) : ok;
-        },
-        Locking::None);
+        });
 }
 
 int MachineRpcClient::saveLogsToFile(int64_t &size, const std::set<std::string> &filesToIgnore,

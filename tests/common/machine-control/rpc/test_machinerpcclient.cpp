@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -407,4 +408,57 @@ TEST(MachineRpcClient, ItsConnectionsAreClosedInProgramsStartedMeanwhile)
         EXPECT_GT(all, 0);
         EXPECT_EQ(handedOn, 0);
     }
+}
+
+// Several threads share one client and call on both connections at once,
+// through both shapes of operation: every call is answered with its own
+// answer, none fails.
+TEST(MachineRpcClient, CallsFromSeveralThreadsAtOnce)
+{
+    Connected c;
+    constexpr int rounds = 150;
+    std::atomic<int> wrong{0};
+    auto check = [&](bool right) { wrong += !right; };
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::string version;
+            check(c.client->getVersion(version) == 0 && version == "1.2.3");
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::string serial;
+            check(c.client->getSerialNumber(serial) == 0 && serial == "SN-0001");
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            double width = 0, height = 0;
+            check(c.client->getBedSize(width, height) == 0 && width == 24 && height == 12);
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::vector<std::string> jobs;
+            check(c.client->queryJobList(jobs) == 0 && jobs == std::vector<std::string>{"job-a", "job-b"});
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::string config;
+            check(c.client->getConfig(config) == 0 && config == "config-archive");
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::vector<machinerpc::LogFileTypeSize> sizes;
+            check(c.client->getLogSizes(sizes, {}) == 0);
+            std::string logs;
+            check(c.client->getLogs(logs) == 0 && logs == "log-archive");
+        }
+    });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
