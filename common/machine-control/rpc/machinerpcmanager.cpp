@@ -259,6 +259,18 @@ void MachineRpcManager::collectCapabilities()
     if (airResult != 0)
         qWarning() << "Failed to determine if machine can do air assist control." << airResult;
 
+    // Galvo machines: collected only once the machine has told its field
+    // size. Asked before the capabilities are locked: readers of the
+    // capabilities (the GUI) never wait for the machine.
+    bool fieldSizeKnown = true;
+    if (isGalvo() && fieldSizeQueries()) {
+        float width = 0;
+        float height = 0;
+        fieldSizeKnown = m_client->getFieldSize(width, height) == 0;
+        if (fieldSizeKnown && width != 0 && height != 0)
+            emit fieldSizeChanged(QSizeF(width, height));
+    }
+
     {
         std::lock_guard<std::mutex> lock(m_capabilitiesMutex);
         if (modelResult == 0)
@@ -272,15 +284,7 @@ void MachineRpcManager::collectCapabilities()
                                                                                : m_defaults.m_maxBezierSpeed;
         if (airResult == 0)
             m_capabilities.m_canControlAirAssist = airAssist;
-        m_capabilitiesCollected = true;
-        if (isGalvo() && fieldSizeQueries()) {
-            // Collected only once the machine has told its field size.
-            float width = 0;
-            float height = 0;
-            m_capabilitiesCollected = m_client->getFieldSize(width, height) == 0;
-            if (m_capabilitiesCollected && width != 0 && height != 0)
-                emit fieldSizeChanged(QSizeF(width, height));
-        }
+        m_capabilitiesCollected = fieldSizeKnown;
         const MachineRpcCapabilities &c = m_capabilities;
         auto flag = [](bool b) { return QString(b ? "true" : "false"); };
         qDebug().noquote() << "Capabilities collected:" << flag(m_capabilitiesCollected)
