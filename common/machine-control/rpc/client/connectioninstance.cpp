@@ -70,6 +70,7 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
     m_transport->setConnTimeout(timeoutMs > 0 ? timeoutMs : m_limits.connectTimeoutMs);
     m_transport->setSendTimeout(m_limits.sendTimeoutMs);
     m_transport->setRecvTimeout(m_limits.receiveTimeoutMs);
+    m_transport->setLeastBytesPerSecond(m_limits.leastBytesPerSecond);
     try {
         m_transport->open();
     } catch (const transport::TTransportException &e) {

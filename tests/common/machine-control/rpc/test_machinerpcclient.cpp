@@ -9,6 +9,9 @@
 #include <future>
 #include <thread>
 
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -408,6 +411,47 @@ TEST(MachineRpcClient, ItsConnectionsAreClosedInProgramsStartedMeanwhile)
         EXPECT_GT(all, 0);
         EXPECT_EQ(handedOn, 0);
     }
+}
+
+namespace {
+
+// The reply of the machine service's getVersion as the machine writes it.
+std::string versionReply(const std::string &version, int32_t seqid = 0)
+{
+    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    apache::thrift::protocol::TBinaryProtocol out(buffer);
+    machinerpc::MachineRpcService_getVersion_result result;
+    result.success = version;
+    result.__isset.success = true;
+    out.writeMessageBegin("getVersion", apache::thrift::protocol::T_REPLY, seqid);
+    result.write(&out);
+    out.writeMessageEnd();
+    return buffer->getBufferAsString();
+}
+
+} // namespace
+
+// A machine that answers a byte at a time, each byte well within the receive
+// time-out: the call still ends, failed, long before the answer would be
+// complete (a thousand bytes at ten a second), and the next call is served.
+TEST(MachineRpcClient, TrickledAnswerFailsTheCall)
+{
+    Connected c;
+    c.controller.script("getVersion", ScriptedAction::drip(versionReply(std::string(1000, 'v')), 100ms, 1));
+    auto call = std::async(std::launch::async, [&] {
+        std::string version;
+        return c.client->getVersion(version);
+    });
+    ASSERT_EQ(call.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(call.get(), ConnectionResult::RemoteError);
+    std::string version;
+    EXPECT_EQ(c.client->getVersion(version), 0);
+    EXPECT_EQ(version, "1.2.3");
+
+    // A slow but steady answer is taken.
+    c.controller.script("getVersion", ScriptedAction::drip(versionReply("9.8.7"), 10ms, 1));
+    EXPECT_EQ(c.client->getVersion(version), 0);
+    EXPECT_EQ(version, "9.8.7");
 }
 
 // Several threads share one client and call on both connections at once,
