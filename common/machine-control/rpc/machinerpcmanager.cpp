@@ -132,9 +132,16 @@ QString MachineRpcManager::currentIpAddress() const
 void MachineRpcManager::prepareToQuit()
 {
     qDebug() << "Prepare to quit machine rpc manager thread";
-    QMutexLocker lock(&m_loopMutex);
-    m_quit = true;
-    m_wake.wakeAll();
+    {
+        QMutexLocker lock(&m_loopMutex);
+        m_quit = true;
+        m_wake.wakeAll();
+    }
+    // A call under way on a machine that does not answer would hold the
+    // owner (the program ending, the machine being removed) for as long as
+    // the connections' time-outs allow: it is ended now, failed.
+    if (m_client)
+        m_client->interrupt();
 }
 
 void MachineRpcManager::connectionAccepted()
@@ -219,6 +226,8 @@ void MachineRpcManager::disconnectMachine()
 void MachineRpcManager::connectOnce()
 {
     const int r = m_client->connect(currentIpAddress().toStdString(), m_port, m_timing.connectTimeoutMs);
+    if (m_quit.load())
+        return; // failed by the quit, not by the machine
     if (r == 0) {
         setState(CollectCapabilities);
         return;
@@ -246,16 +255,26 @@ void MachineRpcManager::collectCapabilities()
     bool thumbnails = false;
     bool fullSpeedBezier = false;
     bool airAssist = false;
+    // The queries below each wait on the machine; a quit ends the round.
+    auto quitting = [this] { return m_quit.load(); };
     const int modelResult = m_client->getMachineType(model);
+    if (quitting())
+        return;
     if (modelResult != 0)
         qWarning() << "Failed to determine the machine type." << modelResult;
     const int thumbnailResult = m_client->canShowThumbnails(thumbnails);
+    if (quitting())
+        return;
     if (thumbnailResult != 0)
         qWarning() << "Failed to determine if machine can send thumbnails." << thumbnailResult;
     const int bezierResult = m_client->canDoFullSpeedBezier(fullSpeedBezier);
+    if (quitting())
+        return;
     if (bezierResult != 0)
         qWarning() << "Failed to determine if machine can do full-speed beziers." << bezierResult;
     const int airResult = m_client->getCanControlAirAssist(airAssist);
+    if (quitting())
+        return;
     if (airResult != 0)
         qWarning() << "Failed to determine if machine can do air assist control." << airResult;
 
@@ -267,6 +286,8 @@ void MachineRpcManager::collectCapabilities()
         float width = 0;
         float height = 0;
         fieldSizeKnown = m_client->getFieldSize(width, height) == 0;
+        if (quitting())
+            return;
         if (fieldSizeKnown && width != 0 && height != 0)
             emit fieldSizeChanged(QSizeF(width, height));
     }

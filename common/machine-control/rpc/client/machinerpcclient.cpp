@@ -3,6 +3,7 @@
 #include <thrift/TApplicationException.h>
 
 #include <cstring>
+#include <utility>
 
 using namespace talvex;
 using Client = machinerpc::MachineRpcServiceClient;
@@ -59,7 +60,7 @@ int MachineRpcClient::connect(const std::string &host, int port, int timeoutMs)
                               << (side.connection->isMultiplexed() ? "multiplexed" : "non-multiplexed");
             continue;
         }
-        side.connection = std::make_unique<ConnectionInstance>("MachineRpcService", side.limits);
+        replaceConnection(side.connection, std::make_unique<ConnectionInstance>("MachineRpcService", side.limits));
         if (side.connection->connectNonMultiplexed(useHost, usePort, timeoutMs) != 0
             && !side.connection->isValidConnection())
             return ConnectionResult::Refused;
@@ -81,6 +82,26 @@ bool MachineRpcClient::isValidConnection()
 {
     std::scoped_lock lock(m_jobMutex, m_commandMutex);
     return m_job->isValidConnection() && m_command->isValidConnection();
+}
+
+void MachineRpcClient::replaceConnection(std::unique_ptr<ConnectionInstance> &connection,
+                                         std::unique_ptr<ConnectionInstance> replacement)
+{
+    std::unique_ptr<ConnectionInstance> previous;
+    {
+        std::lock_guard<std::mutex> lock(m_connectionsMutex);
+        if (m_interrupted.load())
+            replacement->interrupt();
+        previous = std::exchange(connection, std::move(replacement));
+    }
+}
+
+void MachineRpcClient::interrupt()
+{
+    std::lock_guard<std::mutex> lock(m_connectionsMutex);
+    m_interrupted = true;
+    m_job->interrupt();
+    m_command->interrupt();
 }
 
 void MachineRpcClient::logException(const char *what, const char *prefix)

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,10 @@ public:
     int connect(const std::string &host, int port, int timeoutMs);
     int disconnect();
     bool isValidConnection();
+    // From any thread, without waiting: ends the calls under way on both
+    // connections (they fail) and keeps the client from connecting again.
+    // For a program that ends or a machine that goes away.
+    void interrupt();
 
     ConnectionInstance &jobConnection() { return *m_job; }
     ConnectionInstance &commandConnection() { return *m_command; }
@@ -370,6 +375,11 @@ private:
         return callRpc([&](talvex::machinerpc::MachineRpcServiceClient &c) { (c.*method)(value); });
     }
 
+    void replaceConnection(std::unique_ptr<ConnectionInstance> &connection,
+                           std::unique_ptr<ConnectionInstance> replacement);
+
+    std::atomic<bool> m_interrupted{false};
+    std::mutex m_connectionsMutex; // the two pointers between connect() and interrupt()
     std::unique_ptr<ConnectionInstance> m_job;
     std::mutex m_jobMutex;
     std::unique_ptr<ConnectionInstance> m_command;

@@ -87,6 +87,20 @@ void TSocketNoLookupIfHostIsIP::keepFromChildren()
         ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
 }
 
+void TSocketNoLookupIfHostIsIP::close()
+{
+    std::lock_guard<std::mutex> lock(m_descriptorMutex);
+    TSocket::close();
+}
+
+void TSocketNoLookupIfHostIsIP::abort()
+{
+    std::lock_guard<std::mutex> lock(m_descriptorMutex);
+    const int descriptor = int(getSocketFD());
+    if (descriptor >= 0)
+        ::shutdown(descriptor, SHUT_RDWR);
+}
+
 void TSocketNoLookupIfHostIsIP::account(Phase phase, uint32_t bytes)
 {
     const auto now = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 // A client socket that skips the name resolver when the host is already a
@@ -22,16 +23,21 @@ public:
                               std::shared_ptr<apache::thrift::TConfiguration> config = nullptr);
 
     void open() override;
+    void close() override;
     uint32_t read(uint8_t *buf, uint32_t len) override;
     void write(const uint8_t *buf, uint32_t len) override;
 
     void setLeastBytesPerSecond(int64_t bytes) { m_leastBytesPerSecond = bytes; }
+    // From any thread: ends a read or write under way at once and makes
+    // later ones fail; the socket itself is closed by its owner.
+    void abort();
 
 private:
     enum class Phase { None, Reading, Writing };
     void keepFromChildren();
     void account(Phase phase, uint32_t bytes);
 
+    std::mutex m_descriptorMutex; // the descriptor between abort() and close()
     int64_t m_leastBytesPerSecond = 0;
     Phase m_phase = Phase::None;
     std::chrono::steady_clock::time_point m_phaseStart;

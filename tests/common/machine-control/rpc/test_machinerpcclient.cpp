@@ -454,6 +454,39 @@ TEST(MachineRpcClient, TrickledAnswerFailsTheCall)
     EXPECT_EQ(version, "9.8.7");
 }
 
+// The program ends, or the machine goes, while calls wait on a machine that
+// does not answer (for far longer than the bound here): interrupting the
+// client ends both connections' calls at once, failed, and nothing reaches
+// the machine afterwards.
+TEST(MachineRpcClient, InterruptEndsCallsUnderWayForGood)
+{
+    ConnectionLimits patient = quickLimits();
+    patient.receiveTimeoutMs = 600000;
+    Connected c(FakeController::Protocol::Multiplexed, patient, patient);
+    c.controller.script("gotoPoint", ScriptedAction::stall(10min, 1));
+    c.controller.script("cancelJob", ScriptedAction::stall(10min, 1));
+    auto job = std::async(std::launch::async, [&] { return c.client->gotoPoint(1, 2, 100); });
+    auto command = std::async(std::launch::async, [&] { return c.client->cancelJob(); });
+    ASSERT_TRUE(waitUntil([&] {
+        return c.controller.callCount("gotoPoint") == 1 && c.controller.callCount("cancelJob") == 1;
+    }));
+    const int connections = c.controller.connectionCount();
+    c.controller.clearCalls();
+    c.client->interrupt();
+    ASSERT_EQ(job.wait_for(60s), std::future_status::ready);
+    ASSERT_EQ(command.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(job.get(), ConnectionResult::RemoteError);
+    EXPECT_EQ(command.get(), ConnectionResult::RemoteError);
+
+    std::string version;
+    EXPECT_EQ(c.client->getVersion(version), ConnectionResult::NotConnected);
+    EXPECT_EQ(c.client->homeAxis(10), ConnectionResult::NotConnected);
+    EXPECT_NE(c.client->connect(c.controller.host(), c.controller.port(), 500), 0);
+    EXPECT_FALSE(c.client->isValidConnection());
+    EXPECT_EQ(c.controller.connectionCount(), connections);
+    EXPECT_TRUE(c.controller.calls().empty());
+}
+
 // Several threads share one client and call on both connections at once,
 // through both shapes of operation: every call is answered with its own
 // answer, none fails.

@@ -447,6 +447,39 @@ ConnectionLimits patientLimits()
 
 } // namespace
 
+// The program ends, or the machine is removed from the list, while the
+// manager waits on a machine that has stopped answering (in a probe, or in
+// the capability round): the thread ends at once, and nothing more is sent
+// to the machine.
+TEST(MachineRpcManager, QuitEndsACallUnderWay)
+{
+    for (const char *stalled : {"heartbeat", "getMachineType", "canDoFullSpeedBezier"}) {
+        SCOPED_TRACE(stalled);
+        FakeController controller;
+        ASSERT_TRUE(controller.start());
+        Manager m(true, controller.port(), presets(), quickTiming(), "127.0.0.1", patientLimits());
+        if (std::string(stalled) == "heartbeat") {
+            m->start();
+            m->setActive(true);
+            ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected; }));
+            controller.script(stalled, ScriptedAction::stall(std::chrono::minutes(10)));
+        } else {
+            controller.script(stalled, ScriptedAction::stall(std::chrono::minutes(10)));
+            m->start();
+            m->setActive(true);
+        }
+        const int before = controller.callCount(stalled);
+        ASSERT_TRUE(waitUntil([&] { return controller.callCount(stalled) > before; }, 30000));
+        const int connections = controller.connectionCount();
+        controller.clearCalls();
+        m->prepareToQuit();
+        EXPECT_TRUE(m->wait(60000));
+        EXPECT_EQ(controller.calls(), std::vector<std::string>{});
+        EXPECT_EQ(controller.connectionCount(), connections);
+        controller.stop(); // frees the thread, should it still wait
+    }
+}
+
 // The capabilities are read (by the GUI, through the machine) while a galvo
 // machine is slow to tell its field size: the reader does not wait for it.
 TEST(MachineRpcManager, CapabilitiesAreReadWhileTheMachineIsAsked)
