@@ -1,6 +1,7 @@
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "tests/common/machine-control/rpc/rpctestsupport.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/peerconnections.h"
 
 #include <gtest/gtest.h>
 
@@ -371,32 +372,6 @@ TEST(MachineRpcClient, LogsTheSocketPathAndDisconnects)
     MachineRpcClient v6("::", 9191, quickLimits(), quickLimits());
     EXPECT_EQ(v6.connect("::1", FakeController::unusedPort(), 500), ConnectionResult::ConnectFailed);
     EXPECT_TRUE(log.contains("TSocketNoLookupIfHostIsIP host is already a valid IP address \"::1\""));
-}
-
-// The descriptors of this process connected to the port, and how many of
-// them are not close-on-exec (every program started meanwhile would hold the
-// machine's connection open).
-std::pair<int, int> connectionsTo(int port)
-{
-    int all = 0, handedOn = 0;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &entry : fds.entryList(QDir::Files | QDir::System)) {
-        const int fd = entry.toInt();
-        sockaddr_storage peer {};
-        socklen_t length = sizeof peer;
-        if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
-            continue;
-        int peerPort = -1;
-        if (peer.ss_family == AF_INET)
-            peerPort = ntohs(reinterpret_cast<sockaddr_in *>(&peer)->sin_port);
-        else if (peer.ss_family == AF_INET6)
-            peerPort = ntohs(reinterpret_cast<sockaddr_in6 *>(&peer)->sin6_port);
-        if (peerPort != port)
-            continue;
-        ++all;
-        handedOn += !(::fcntl(fd, F_GETFD) & FD_CLOEXEC);
-    }
-    return {all, handedOn};
 }
 
 TEST(MachineRpcClient, ItsConnectionsAreClosedInProgramsStartedMeanwhile)
