@@ -1,5 +1,6 @@
 #include "common/machine-control/rpc/client/connectioninstance.h"
 
+#include "common/machine-control/rpc/client/sequencecheckingprotocol.h"
 #include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
 
 #include <QDebug>
@@ -98,8 +99,8 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
         return 1;
     }
 
-    auto binary = std::make_shared<protocol::TBinaryProtocol>(socket, m_limits.maxMessageBytes,
-                                                              m_limits.maxMessageBytes, false, true);
+    auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<protocol::TBinaryProtocol>(
+        socket, m_limits.maxMessageBytes, m_limits.maxMessageBytes, false, true));
     if (multiplexed)
         m_protocol = std::make_shared<protocol::TMultiplexedProtocol>(binary, m_protocolName);
     else

@@ -44,6 +44,20 @@ struct Connected
     }
 };
 
+// The reply of the machine service's getVersion as the machine writes it.
+std::string versionReply(const std::string &version, int32_t seqid = 0)
+{
+    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    apache::thrift::protocol::TBinaryProtocol out(buffer);
+    machinerpc::MachineRpcService_getVersion_result result;
+    result.success = version;
+    result.__isset.success = true;
+    out.writeMessageBegin("getVersion", apache::thrift::protocol::T_REPLY, seqid);
+    result.write(&out);
+    out.writeMessageEnd();
+    return buffer->getBufferAsString();
+}
+
 } // namespace
 
 TEST(MachineRpcClient, ConnectsMultiplexedAndCallsBothShapes)
@@ -198,6 +212,8 @@ TEST(MachineRpcClient, BrokenRepliesFailTheCallAndTheNextCallReconnects)
         {"missing result", ScriptedAction::missingResult(1)},
         {"malformed", ScriptedAction::raw("\x80\x01\x00\x02garbage-that-is-no-reply", false, 1)},
         {"short", ScriptedAction::raw(std::string("\x80\x01\x00\x02\x00\x00\x00\x09getV", 12), true, 1)},
+        // A well-formed answer, but to another call than the one sent.
+        {"wrong sequence id", ScriptedAction::raw(versionReply("6.6.6", 5), false, 1)},
         {"closed mid-call", ScriptedAction::close(1)},
         {"stalled", ScriptedAction::stall(10min, 1)},
         // Answered after the client gave up: the late answer is not taken
@@ -387,24 +403,6 @@ TEST(MachineRpcClient, ItsConnectionsAreClosedInProgramsStartedMeanwhile)
         EXPECT_EQ(handedOn, 0);
     }
 }
-
-namespace {
-
-// The reply of the machine service's getVersion as the machine writes it.
-std::string versionReply(const std::string &version, int32_t seqid = 0)
-{
-    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
-    apache::thrift::protocol::TBinaryProtocol out(buffer);
-    machinerpc::MachineRpcService_getVersion_result result;
-    result.success = version;
-    result.__isset.success = true;
-    out.writeMessageBegin("getVersion", apache::thrift::protocol::T_REPLY, seqid);
-    result.write(&out);
-    out.writeMessageEnd();
-    return buffer->getBufferAsString();
-}
-
-} // namespace
 
 // A machine that answers a byte at a time, each byte well within the receive
 // time-out: the call still ends, failed, long before the answer would be
