@@ -189,6 +189,16 @@ ZipperThread::MachineFiles ZipperThread::getMachineFiles(const QString &machineA
         }
         logsCode = client.getPartialLog(logs, 0, size);
         client.clearLogsZip();
+        // A ranged read that brings other than the saved size is a cut (or
+        // foreign) archive: it does not go into the package as the logs.
+        if (logsCode == 0 && int64_t(logs.size()) != size) {
+            client.disconnect();
+            result.error = QStringLiteral("Unable to get the whole log data from %1: %2 of %3 bytes")
+                               .arg(machineAddress)
+                               .arg(qint64(logs.size()))
+                               .arg(qint64(size));
+            return result;
+        }
     } else {
         logsCode = client.getLogs(logs);
     }

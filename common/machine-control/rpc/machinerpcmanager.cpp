@@ -132,9 +132,16 @@ QString MachineRpcManager::currentIpAddress() const
 void MachineRpcManager::prepareToQuit()
 {
     qDebug() << "Prepare to quit machine rpc manager thread";
-    QMutexLocker lock(&m_loopMutex);
-    m_quit = true;
-    m_wake.wakeAll();
+    {
+        QMutexLocker lock(&m_loopMutex);
+        m_quit = true;
+        m_wake.wakeAll();
+    }
+    // A call under way on a machine that does not answer would hold the
+    // owner (the program ending, the machine being removed) for as long as
+    // the connections' time-outs allow: it is ended now, failed.
+    if (m_client)
+        m_client->interrupt();
 }
 
 void MachineRpcManager::connectionAccepted()
@@ -219,6 +226,8 @@ void MachineRpcManager::disconnectMachine()
 void MachineRpcManager::connectOnce()
 {
     const int r = m_client->connect(currentIpAddress().toStdString(), m_port, m_timing.connectTimeoutMs);
+    if (m_quit.load())
+        return; // failed by the quit, not by the machine
     if (r == 0) {
         setState(CollectCapabilities);
         return;
@@ -246,18 +255,42 @@ void MachineRpcManager::collectCapabilities()
     bool thumbnails = false;
     bool fullSpeedBezier = false;
     bool airAssist = false;
+    // The queries below each wait on the machine; a quit ends the round.
+    auto quitting = [this] { return m_quit.load(); };
     const int modelResult = m_client->getMachineType(model);
+    if (quitting())
+        return;
     if (modelResult != 0)
         qWarning() << "Failed to determine the machine type." << modelResult;
     const int thumbnailResult = m_client->canShowThumbnails(thumbnails);
+    if (quitting())
+        return;
     if (thumbnailResult != 0)
         qWarning() << "Failed to determine if machine can send thumbnails." << thumbnailResult;
     const int bezierResult = m_client->canDoFullSpeedBezier(fullSpeedBezier);
+    if (quitting())
+        return;
     if (bezierResult != 0)
         qWarning() << "Failed to determine if machine can do full-speed beziers." << bezierResult;
     const int airResult = m_client->getCanControlAirAssist(airAssist);
+    if (quitting())
+        return;
     if (airResult != 0)
         qWarning() << "Failed to determine if machine can do air assist control." << airResult;
+
+    // Galvo machines: collected only once the machine has told its field
+    // size. Asked before the capabilities are locked: readers of the
+    // capabilities (the GUI) never wait for the machine.
+    bool fieldSizeKnown = true;
+    if (isGalvo() && fieldSizeQueries()) {
+        float width = 0;
+        float height = 0;
+        fieldSizeKnown = m_client->getFieldSize(width, height) == 0;
+        if (quitting())
+            return;
+        if (fieldSizeKnown && width != 0 && height != 0)
+            emit fieldSizeChanged(QSizeF(width, height));
+    }
 
     {
         std::lock_guard<std::mutex> lock(m_capabilitiesMutex);
@@ -272,15 +305,7 @@ void MachineRpcManager::collectCapabilities()
                                                                                : m_defaults.m_maxBezierSpeed;
         if (airResult == 0)
             m_capabilities.m_canControlAirAssist = airAssist;
-        m_capabilitiesCollected = true;
-        if (isGalvo() && fieldSizeQueries()) {
-            // Collected only once the machine has told its field size.
-            float width = 0;
-            float height = 0;
-            m_capabilitiesCollected = m_client->getFieldSize(width, height) == 0;
-            if (m_capabilitiesCollected && width != 0 && height != 0)
-                emit fieldSizeChanged(QSizeF(width, height));
-        }
+        m_capabilitiesCollected = fieldSizeKnown;
         const MachineRpcCapabilities &c = m_capabilities;
         auto flag = [](bool b) { return QString(b ? "true" : "false"); };
         qDebug().noquote() << "Capabilities collected:" << flag(m_capabilitiesCollected)

@@ -16,6 +16,8 @@
 
 #include <utility>
 
+#include <fcntl.h>
+
 using namespace apache::thrift;
 
 std::string &MorivRpcMachine::usbLinkAddress()
@@ -95,6 +97,10 @@ bool MorivRpcMachine::connectToMorivRpcMachine(const std::string &address, int p
             setUsbConnected(false);
         return false;
     }
+    // The library opens its sockets without close-on-exec: a program started
+    // later (a converter) would keep the link open after it was let go.
+    const int descriptor = int(m_socket->getSocketFD());
+    ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
     m_protocol = std::make_shared<protocol::TBinaryProtocol>(m_transport, limits.maxMessageBytes,
                                                              limits.maxMessageBytes, false, true);
     m_serviceProtocol = std::make_shared<protocol::TMultiplexedProtocol>(m_protocol, "SorvekVantaControl");

@@ -4,6 +4,7 @@
 
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/peerconnections.h"
 #include "tests/support/peakmemory.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,11 @@ TEST(CameraRPC, CallsReachTheCameraManagerAndConvertTheirAnswers)
     auto rpc = std::make_shared<CameraRPC>("127.0.0.1", fake.managerPort());
 
     EXPECT_EQ(rpc->connect("host-a", false), "host-a");
+    // Closed in programs started meanwhile (the converters): the camera
+    // system sees the link end when the program lets it go.
+    const auto [links, handedOn] = connectionsTo(fake.managerPort());
+    EXPECT_GT(links, 0);
+    EXPECT_EQ(handedOn, 0);
     const std::vector<Camera_Info> cameras = rpc->enumerateCameras();
     ASSERT_EQ(cameras.size(), 3u);
     EXPECT_EQ(cameras[0].uniqueId, "overhead-0");

@@ -122,6 +122,18 @@ TEST_F(ZipperThreadTest, MachineWithoutPartialLogsSendsItsFullArchive)
     EXPECT_EQ(controller.callCount("saveLogsToFile"), 0);
 }
 
+// The machine saved its logs but sends back less than it saved (or more):
+// the package goes without a logs archive rather than with a cut one.
+TEST_F(ZipperThreadTest, PartialLogOfAnotherSizeIsLeftOut)
+{
+    controller.machine().update([](talvex::test::FakeMachineState &s) { s.savedLogSize = 4096; });
+    ASSERT_TRUE(controller.start());
+    QString package = runZipper(QString::fromStdString(controller.host()), controller.port());
+    ASSERT_FALSE(package.isEmpty());
+    EXPECT_FALSE(entryNames(package).contains("logs.zip"));
+    EXPECT_EQ(controller.callCount("getPartialLog"), 1);
+}
+
 TEST_F(ZipperThreadTest, UnreachableMachineStillGivesAPackage)
 {
     const QString package = runZipper(QStringLiteral("127.0.0.1"), talvex::test::FakeController::unusedPort());

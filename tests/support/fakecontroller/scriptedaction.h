@@ -18,6 +18,7 @@ struct ScriptedAction
         MissingResult,  // answer with a reply whose result struct is empty
         Raw,            // write these bytes as the answer, then keep serving
         RawThenClose,   // write these bytes, then drop the connection
+        Drip,           // write these bytes one at a time, a delay before each
     };
 
     Kind kind = Kind::Stall;
@@ -55,6 +56,16 @@ struct ScriptedAction
     {
         ScriptedAction a;
         a.kind = Kind::MissingResult;
+        a.times = times;
+        return a;
+    }
+    // A machine that answers, but slower than any reader can wait for.
+    static ScriptedAction drip(std::string bytes, std::chrono::milliseconds interval, int times = -1)
+    {
+        ScriptedAction a;
+        a.kind = Kind::Drip;
+        a.bytes = std::move(bytes);
+        a.delay = interval;
         a.times = times;
         return a;
     }

@@ -130,6 +130,19 @@ bool ScriptingProcessor::process(std::shared_ptr<TProtocol> in, std::shared_ptr<
             if (action.kind == ScriptedAction::Kind::RawThenClose)
                 throw TTransportException(TTransportException::END_OF_FILE, "scripted close");
             return true;
+        case ScriptedAction::Kind::Drip:
+            skipCall();
+            for (char byte : action.bytes) {
+                {
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    m_wake.wait_for(lock, action.delay, [this] { return m_interrupted; });
+                    if (m_interrupted)
+                        throw TTransportException(TTransportException::INTERRUPTED, "fake controller stopped");
+                }
+                out->getTransport()->write(reinterpret_cast<const uint8_t*>(&byte), 1);
+                out->getTransport()->flush();
+            }
+            return true;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "common/machine-control/rpc/client/connectioninstance.h"
 
+#include "common/machine-control/rpc/client/sequencecheckingprotocol.h"
 #include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
 
 #include <QDebug>
@@ -11,6 +12,7 @@
 #include <thrift/transport/TTransportException.h>
 
 #include <iomanip>
+#include <utility>
 #include <sstream>
 
 using namespace apache::thrift;
@@ -63,23 +65,42 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
         return 7;
     }
 
+    if (m_interrupted.load()) {
+        qWarning().noquote() << text(name + " for protocol name " + quotedText(m_protocolName)
+                                     + " : the connection was interrupted");
+        m_client.reset();
+        return 1;
+    }
     auto config = std::make_shared<TConfiguration>(m_limits.maxMessageBytes);
-    m_transport = std::make_shared<TSocketNoLookupIfHostIsIP>(host, port, config);
+    auto socket = std::make_shared<TSocketNoLookupIfHostIsIP>(host, port, config);
     // A connect time-out of 0 would leave the system's own (minutes); every
     // wait stays bounded.
-    m_transport->setConnTimeout(timeoutMs > 0 ? timeoutMs : m_limits.connectTimeoutMs);
-    m_transport->setSendTimeout(m_limits.sendTimeoutMs);
-    m_transport->setRecvTimeout(m_limits.receiveTimeoutMs);
+    socket->setConnTimeout(timeoutMs > 0 ? timeoutMs : m_limits.connectTimeoutMs);
+    socket->setSendTimeout(m_limits.sendTimeoutMs);
+    socket->setRecvTimeout(m_limits.receiveTimeoutMs);
+    socket->setLeastBytesPerSecond(m_limits.leastBytesPerSecond);
     try {
-        m_transport->open();
+        try {
+            socket->open();
+        } catch (const transport::TTransportException &) {
+            setTransport(socket);
+            throw;
+        }
+        // Published once open; an interruption that came before it is
+        // seen here, one after it aborts this socket.
+        setTransport(socket);
+        if (m_interrupted.load())
+            throw transport::TTransportException(transport::TTransportException::INTERRUPTED,
+                                                 "the connection was interrupted");
     } catch (const transport::TTransportException &e) {
         qWarning().noquote() << text(name + " for protocol name " + quotedText(m_protocolName) + " : " + e.what());
+        socket->close();
         m_client.reset();
         return 1;
     }
 
-    auto binary = std::make_shared<protocol::TBinaryProtocol>(m_transport, m_limits.maxMessageBytes,
-                                                              m_limits.maxMessageBytes, false, true);
+    auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<protocol::TBinaryProtocol>(
+        socket, m_limits.maxMessageBytes, m_limits.maxMessageBytes, false, true));
     if (multiplexed)
         m_protocol = std::make_shared<protocol::TMultiplexedProtocol>(binary, m_protocolName);
     else
@@ -94,8 +115,30 @@ int ConnectionInstance::disconnect()
     qWarning().noquote() << text("ConnectionInstance::disconnect for protocol name " + m_protocolName);
     m_client.reset();
     m_protocol.reset();
-    m_transport.reset();
+    setTransport(nullptr);
     return 0;
+}
+
+void ConnectionInstance::setTransport(std::shared_ptr<TSocketNoLookupIfHostIsIP> transport)
+{
+    std::shared_ptr<TSocketNoLookupIfHostIsIP> previous;
+    {
+        std::lock_guard<std::mutex> lock(m_transportMutex);
+        previous = std::exchange(m_transport, std::move(transport));
+    }
+    // released outside the lock: closing it takes the socket's own lock
+}
+
+void ConnectionInstance::interrupt()
+{
+    m_interrupted = true;
+    std::shared_ptr<TSocketNoLookupIfHostIsIP> transport;
+    {
+        std::lock_guard<std::mutex> lock(m_transportMutex);
+        transport = m_transport;
+    }
+    if (transport)
+        transport->abort();
 }
 
 bool ConnectionInstance::isValidConnection()

@@ -4,7 +4,9 @@
 
 #include "MachineRpcService.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 class TSocketNoLookupIfHostIsIP;
@@ -27,6 +29,11 @@ public:
     // The probe: a heartbeat on the client; after a failed one the
     // connection is opened again. Valid when a client exists on an open socket.
     bool isValidConnection();
+    // From any thread: ends a call under way on this connection at once
+    // and keeps the connection from opening again (the program is ending,
+    // or the machine is gone).
+    void interrupt();
+    bool isInterrupted() const { return m_interrupted.load(); }
 
     std::shared_ptr<talvex::machinerpc::MachineRpcServiceClient> client() const { return m_client; }
     bool isMultiplexed() const { return m_multiplexed; }
@@ -38,6 +45,10 @@ public:
 private:
     int open(const std::string &host, int port, int timeoutMs, bool multiplexed);
 
+    void setTransport(std::shared_ptr<TSocketNoLookupIfHostIsIP> transport);
+
+    std::atomic<bool> m_interrupted{false};
+    std::mutex m_transportMutex; // m_transport between its owner and interrupt()
     std::shared_ptr<TSocketNoLookupIfHostIsIP> m_transport;
     std::shared_ptr<apache::thrift::protocol::TProtocol> m_protocol;
     std::shared_ptr<talvex::machinerpc::MachineRpcServiceClient> m_client;

@@ -13,6 +13,9 @@ struct ConnectionLimits
     // Largest string, binary or container a reply may carry; checked before
     // anything is allocated.
     int32_t maxMessageBytes = 100 * 1024 * 1024;
+    // Least pace of a reply or request once its first bytes have come or
+    // gone: a machine that trickles fails the call (0: no such check).
+    int64_t leastBytesPerSecond = 4096;
 
     // The Command connection: quick queries and commands.
     static ConnectionLimits command() { return {}; }

@@ -3,6 +3,7 @@
 #include <thrift/TApplicationException.h>
 
 #include <cstring>
+#include <utility>
 
 using namespace talvex;
 using Client = machinerpc::MachineRpcServiceClient;
@@ -39,6 +40,7 @@ MachineRpcClient::~MachineRpcClient()
 
 int MachineRpcClient::connect(const std::string &host, int port, int timeoutMs)
 {
+    std::scoped_lock lock(m_jobMutex, m_commandMutex);
     const std::string useHost = host.empty() ? m_host : host;
     const int usePort = host.empty() ? m_port : port;
     if (m_job->connect(useHost, usePort, timeoutMs) != 0)
@@ -58,7 +60,7 @@ int MachineRpcClient::connect(const std::string &host, int port, int timeoutMs)
                               << (side.connection->isMultiplexed() ? "multiplexed" : "non-multiplexed");
             continue;
         }
-        side.connection = std::make_unique<ConnectionInstance>("MachineRpcService", side.limits);
+        replaceConnection(side.connection, std::make_unique<ConnectionInstance>("MachineRpcService", side.limits));
         if (side.connection->connectNonMultiplexed(useHost, usePort, timeoutMs) != 0
             && !side.connection->isValidConnection())
             return ConnectionResult::Refused;
@@ -70,6 +72,7 @@ int MachineRpcClient::connect(const std::string &host, int port, int timeoutMs)
 
 int MachineRpcClient::disconnect()
 {
+    std::scoped_lock lock(m_jobMutex, m_commandMutex);
     m_job->disconnect();
     m_command->disconnect();
     return 0;
@@ -77,7 +80,28 @@ int MachineRpcClient::disconnect()
 
 bool MachineRpcClient::isValidConnection()
 {
+    std::scoped_lock lock(m_jobMutex, m_commandMutex);
     return m_job->isValidConnection() && m_command->isValidConnection();
+}
+
+void MachineRpcClient::replaceConnection(std::unique_ptr<ConnectionInstance> &connection,
+                                         std::unique_ptr<ConnectionInstance> replacement)
+{
+    std::unique_ptr<ConnectionInstance> previous;
+    {
+        std::lock_guard<std::mutex> lock(m_connectionsMutex);
+        if (m_interrupted.load())
+            replacement->interrupt();
+        previous = std::exchange(connection, std::move(replacement));
+    }
+}
+
+void MachineRpcClient::interrupt()
+{
+    std::lock_guard<std::mutex> lock(m_connectionsMutex);
+    m_interrupted = true;
+    m_job->interrupt();
+    m_command->interrupt();
 }
 
 void MachineRpcClient::logException(const char *what, const char *prefix)
@@ -277,8 +301,7 @@ int MachineRpcClient::getLogSizes(std::vector<machinerpc::LogFileTypeSize> &size
         [&](Client &c) {
             c.getLogSizes(sizes, logTypes);
             return ok;
-        },
-        Locking::None);
+        });
 }
 
 int MachineRpcClient::getLogs(std::string &logs) { return VOID_CALL(Job, SilentAny, getLogs(logs)); }
@@ -579,8 +602,7 @@ int MachineRpcClient::saveLogsByType(int64_t &size, const std::set<machinerpc::L
         [&](Client &c) {
             size = c.saveLogsByType(logTypes);
             return size < 0 ? int(ConnectionResult::InvalidData) : ok;
-        },
-        Locking::None);
+        });
 }
 
 int MachineRpcClient::saveLogsToFile(int64_t &size, const std::set<std::string> &filesToIgnore,

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,9 +37,14 @@ public:
     MachineRpcClient &operator=(const MachineRpcClient &) = delete;
 
     // 0, 1 (a multiplexed connect failed) or 5 (the plain fallback failed).
+    // These three wait for a call under way on the other threads.
     int connect(const std::string &host, int port, int timeoutMs);
     int disconnect();
     bool isValidConnection();
+    // From any thread, without waiting: ends the calls under way on both
+    // connections (they fail) and keeps the client from connecting again.
+    // For a program that ends or a machine that goes away.
+    void interrupt();
 
     ConnectionInstance &jobConnection() { return *m_job; }
     ConnectionInstance &commandConnection() { return *m_command; }
@@ -291,7 +297,7 @@ public:
 private:
     enum class Channel { Job, Command };
     enum class Catch { Logged, Silent, SilentAny };
-    enum class Locking { Hold, Try, None };
+    enum class Locking { Hold, Try };
 
     ConnectionInstance &connection(Channel channel) { return channel == Channel::Job ? *m_job : *m_command; }
     std::mutex &mutexOf(Channel channel) { return channel == Channel::Job ? m_jobMutex : m_commandMutex; }
@@ -306,7 +312,7 @@ private:
         std::unique_lock<std::mutex> guard(mutexOf(channel), std::defer_lock);
         if (locking == Locking::Hold)
             guard.lock();
-        else if (locking == Locking::Try && !guard.try_lock())
+        else if (!guard.try_lock())
             return ConnectionResult::Success;
         ConnectionInstance &conn = connection(channel);
         if (!conn.isValidConnection())
@@ -343,9 +349,12 @@ private:
         }
     }
 
-    // The remote-call template: Command connection, probe, no lock.
+    // The remote-call template: Command connection, probe. It holds the
+    // connection's lock like the hand-written shape, so that calls from
+    // several threads never mix their messages on the one socket.
     template <typename Call> int callRpc(Call &&call)
     {
+        std::lock_guard<std::mutex> guard(m_commandMutex);
         if (!m_command->isValidConnection())
             return ConnectionResult::NotConnected;
         return invoke(m_command->client(), Catch::Logged, [&](talvex::machinerpc::MachineRpcServiceClient &c) {
@@ -366,6 +375,11 @@ private:
         return callRpc([&](talvex::machinerpc::MachineRpcServiceClient &c) { (c.*method)(value); });
     }
 
+    void replaceConnection(std::unique_ptr<ConnectionInstance> &connection,
+                           std::unique_ptr<ConnectionInstance> replacement);
+
+    std::atomic<bool> m_interrupted{false};
+    std::mutex m_connectionsMutex; // the two pointers between connect() and interrupt()
     std::unique_ptr<ConnectionInstance> m_job;
     std::mutex m_jobMutex;
     std::unique_ptr<ConnectionInstance> m_command;

@@ -32,6 +32,7 @@ TSocketNoLookupIfHostIsIP::TSocketNoLookupIfHostIsIP(const std::string &host, in
 
 void TSocketNoLookupIfHostIsIP::open()
 {
+    m_phase = Phase::None;
     if (isOpen())
         return;
     if (static_cast<unsigned>(getPort()) > 65535)
@@ -84,4 +85,65 @@ void TSocketNoLookupIfHostIsIP::keepFromChildren()
     const int descriptor = int(getSocketFD());
     if (descriptor >= 0)
         ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
+}
+
+void TSocketNoLookupIfHostIsIP::close()
+{
+    std::lock_guard<std::mutex> lock(m_descriptorMutex);
+    TSocket::close();
+}
+
+void TSocketNoLookupIfHostIsIP::abort()
+{
+    std::lock_guard<std::mutex> lock(m_descriptorMutex);
+    const int descriptor = int(getSocketFD());
+    if (descriptor >= 0)
+        ::shutdown(descriptor, SHUT_RDWR);
+}
+
+void TSocketNoLookupIfHostIsIP::account(Phase phase, uint32_t bytes)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_phase != phase) {
+        m_phase = phase;
+        m_phaseStart = now;
+        m_phaseBytes = 0;
+    }
+    m_phaseBytes += bytes;
+    if (m_leastBytesPerSecond <= 0)
+        return;
+    // The first wait may take the whole time-out (the machine works on the
+    // call before it answers); a second of grace for what follows at once.
+    const int64_t firstWaitMs = phase == Phase::Reading ? recvTimeout_ : sendTimeout_;
+    const int64_t allowedMs = firstWaitMs + 1000 + m_phaseBytes * 1000 / m_leastBytesPerSecond;
+    const int64_t elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_phaseStart).count();
+    if (elapsedMs > allowedMs)
+        throw TTransportException(TTransportException::TIMED_OUT,
+                                  phase == Phase::Reading ? "The machine's answer comes too slowly"
+                                                          : "The machine takes the request too slowly");
+}
+
+uint32_t TSocketNoLookupIfHostIsIP::read(uint8_t *buf, uint32_t len)
+{
+    if (m_phase != Phase::Reading)
+        account(Phase::Reading, 0);
+    const uint32_t got = TSocket::read(buf, len);
+    account(Phase::Reading, got);
+    return got;
+}
+
+void TSocketNoLookupIfHostIsIP::write(const uint8_t *buf, uint32_t len)
+{
+    if (m_phase != Phase::Writing)
+        account(Phase::Writing, 0);
+    // As the library's socket does, a piece at a time, so that the pace is
+    // checked within a large request too.
+    uint32_t sent = 0;
+    while (sent < len) {
+        const uint32_t piece = write_partial(buf + sent, len - sent);
+        if (piece == 0)
+            throw TTransportException(TTransportException::TIMED_OUT, "send timeout expired");
+        sent += piece;
+        account(Phase::Writing, piece);
+    }
 }

@@ -1,12 +1,17 @@
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "tests/common/machine-control/rpc/rpctestsupport.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/peerconnections.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
+
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +43,20 @@ struct Connected
         EXPECT_EQ(client->connect(controller.host(), controller.port(), 1000), 0);
     }
 };
+
+// The reply of the machine service's getVersion as the machine writes it.
+std::string versionReply(const std::string &version, int32_t seqid = 0)
+{
+    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    apache::thrift::protocol::TBinaryProtocol out(buffer);
+    machinerpc::MachineRpcService_getVersion_result result;
+    result.success = version;
+    result.__isset.success = true;
+    out.writeMessageBegin("getVersion", apache::thrift::protocol::T_REPLY, seqid);
+    result.write(&out);
+    out.writeMessageEnd();
+    return buffer->getBufferAsString();
+}
 
 } // namespace
 
@@ -193,6 +212,8 @@ TEST(MachineRpcClient, BrokenRepliesFailTheCallAndTheNextCallReconnects)
         {"missing result", ScriptedAction::missingResult(1)},
         {"malformed", ScriptedAction::raw("\x80\x01\x00\x02garbage-that-is-no-reply", false, 1)},
         {"short", ScriptedAction::raw(std::string("\x80\x01\x00\x02\x00\x00\x00\x09getV", 12), true, 1)},
+        // A well-formed answer, but to another call than the one sent.
+        {"wrong sequence id", ScriptedAction::raw(versionReply("6.6.6", 5), false, 1)},
         {"closed mid-call", ScriptedAction::close(1)},
         {"stalled", ScriptedAction::stall(10min, 1)},
         // Answered after the client gave up: the late answer is not taken
@@ -369,32 +390,6 @@ TEST(MachineRpcClient, LogsTheSocketPathAndDisconnects)
     EXPECT_TRUE(log.contains("TSocketNoLookupIfHostIsIP host is already a valid IP address \"::1\""));
 }
 
-// The descriptors of this process connected to the port, and how many of
-// them are not close-on-exec (every program started meanwhile would hold the
-// machine's connection open).
-std::pair<int, int> connectionsTo(int port)
-{
-    int all = 0, handedOn = 0;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &entry : fds.entryList(QDir::Files | QDir::System)) {
-        const int fd = entry.toInt();
-        sockaddr_storage peer {};
-        socklen_t length = sizeof peer;
-        if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
-            continue;
-        int peerPort = -1;
-        if (peer.ss_family == AF_INET)
-            peerPort = ntohs(reinterpret_cast<sockaddr_in *>(&peer)->sin_port);
-        else if (peer.ss_family == AF_INET6)
-            peerPort = ntohs(reinterpret_cast<sockaddr_in6 *>(&peer)->sin6_port);
-        if (peerPort != port)
-            continue;
-        ++all;
-        handedOn += !(::fcntl(fd, F_GETFD) & FD_CLOEXEC);
-    }
-    return {all, handedOn};
-}
-
 TEST(MachineRpcClient, ItsConnectionsAreClosedInProgramsStartedMeanwhile)
 {
     FakeController controller;
@@ -407,4 +402,113 @@ TEST(MachineRpcClient, ItsConnectionsAreClosedInProgramsStartedMeanwhile)
         EXPECT_GT(all, 0);
         EXPECT_EQ(handedOn, 0);
     }
+}
+
+// A machine that answers a byte at a time, each byte well within the receive
+// time-out: the call still ends, failed, long before the answer would be
+// complete (a thousand bytes at ten a second), and the next call is served.
+TEST(MachineRpcClient, TrickledAnswerFailsTheCall)
+{
+    Connected c;
+    c.controller.script("getVersion", ScriptedAction::drip(versionReply(std::string(1000, 'v')), 100ms, 1));
+    auto call = std::async(std::launch::async, [&] {
+        std::string version;
+        return c.client->getVersion(version);
+    });
+    ASSERT_EQ(call.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(call.get(), ConnectionResult::RemoteError);
+    std::string version;
+    EXPECT_EQ(c.client->getVersion(version), 0);
+    EXPECT_EQ(version, "1.2.3");
+
+    // A slow but steady answer is taken.
+    c.controller.script("getVersion", ScriptedAction::drip(versionReply("9.8.7"), 10ms, 1));
+    EXPECT_EQ(c.client->getVersion(version), 0);
+    EXPECT_EQ(version, "9.8.7");
+}
+
+// The program ends, or the machine goes, while calls wait on a machine that
+// does not answer (for far longer than the bound here): interrupting the
+// client ends both connections' calls at once, failed, and nothing reaches
+// the machine afterwards.
+TEST(MachineRpcClient, InterruptEndsCallsUnderWayForGood)
+{
+    ConnectionLimits patient = quickLimits();
+    patient.receiveTimeoutMs = 600000;
+    Connected c(FakeController::Protocol::Multiplexed, patient, patient);
+    c.controller.script("gotoPoint", ScriptedAction::stall(10min, 1));
+    c.controller.script("cancelJob", ScriptedAction::stall(10min, 1));
+    auto job = std::async(std::launch::async, [&] { return c.client->gotoPoint(1, 2, 100); });
+    auto command = std::async(std::launch::async, [&] { return c.client->cancelJob(); });
+    ASSERT_TRUE(waitUntil([&] {
+        return c.controller.callCount("gotoPoint") == 1 && c.controller.callCount("cancelJob") == 1;
+    }));
+    const int connections = c.controller.connectionCount();
+    c.controller.clearCalls();
+    c.client->interrupt();
+    ASSERT_EQ(job.wait_for(60s), std::future_status::ready);
+    ASSERT_EQ(command.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(job.get(), ConnectionResult::RemoteError);
+    EXPECT_EQ(command.get(), ConnectionResult::RemoteError);
+
+    std::string version;
+    EXPECT_EQ(c.client->getVersion(version), ConnectionResult::NotConnected);
+    EXPECT_EQ(c.client->homeAxis(10), ConnectionResult::NotConnected);
+    EXPECT_NE(c.client->connect(c.controller.host(), c.controller.port(), 500), 0);
+    EXPECT_FALSE(c.client->isValidConnection());
+    EXPECT_EQ(c.controller.connectionCount(), connections);
+    EXPECT_TRUE(c.controller.calls().empty());
+}
+
+// Several threads share one client and call on both connections at once,
+// through both shapes of operation: every call is answered with its own
+// answer, none fails.
+TEST(MachineRpcClient, CallsFromSeveralThreadsAtOnce)
+{
+    Connected c;
+    constexpr int rounds = 150;
+    std::atomic<int> wrong{0};
+    auto check = [&](bool right) { wrong += !right; };
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::string version;
+            check(c.client->getVersion(version) == 0 && version == "1.2.3");
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::string serial;
+            check(c.client->getSerialNumber(serial) == 0 && serial == "SN-0001");
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            double width = 0, height = 0;
+            check(c.client->getBedSize(width, height) == 0 && width == 24 && height == 12);
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::vector<std::string> jobs;
+            check(c.client->queryJobList(jobs) == 0 && jobs == std::vector<std::string>{"job-a", "job-b"});
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::string config;
+            check(c.client->getConfig(config) == 0 && config == "config-archive");
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            std::vector<machinerpc::LogFileTypeSize> sizes;
+            check(c.client->getLogSizes(sizes, {}) == 0);
+            std::string logs;
+            check(c.client->getLogs(logs) == 0 && logs == "log-archive");
+        }
+    });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <dirent.h>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <chrono>
 #include <mutex>
@@ -44,8 +45,8 @@ struct Manager
     std::atomic<int> changes{0};
 
     Manager(bool client, int port, MachineRpcCapabilities defaults = presets(), MachineRpcTiming timing = quickTiming(),
-            QString address = "127.0.0.1")
-        : manager(std::make_unique<MachineRpcManager>(client, false, address, defaults, port, timing, quickLimits()))
+            QString address = "127.0.0.1", ConnectionLimits limits = quickLimits(), bool galvo = false)
+        : manager(std::make_unique<MachineRpcManager>(client, galvo, address, defaults, port, timing, limits))
     {
         QObject::connect(manager.get(), &MachineRpcLink::capabilitiesChanged, manager.get(), [this] { ++changes; },
                          Qt::DirectConnection);
@@ -432,3 +433,71 @@ TEST_P(MachineRpcPeerMisdeed, ManagerIsConnectedAgainWhenTheMachineBehaves)
 
 INSTANTIATE_TEST_SUITE_P(Machine, MachineRpcPeerMisdeed, ::testing::ValuesIn(kPeerMisdeeds),
                          [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// Connections that wait for the machine far longer than any bound of these
+// tests: what ends a wait there is the program, not a time-out.
+ConnectionLimits patientLimits()
+{
+    ConnectionLimits l = quickLimits();
+    l.receiveTimeoutMs = 600000;
+    return l;
+}
+
+} // namespace
+
+// The program ends, or the machine is removed from the list, while the
+// manager waits on a machine that has stopped answering (in a probe, or in
+// the capability round): the thread ends at once, and nothing more is sent
+// to the machine.
+TEST(MachineRpcManager, QuitEndsACallUnderWay)
+{
+    for (const char *stalled : {"heartbeat", "getMachineType", "canDoFullSpeedBezier"}) {
+        SCOPED_TRACE(stalled);
+        FakeController controller;
+        ASSERT_TRUE(controller.start());
+        Manager m(true, controller.port(), presets(), quickTiming(), "127.0.0.1", patientLimits());
+        if (std::string(stalled) == "heartbeat") {
+            m->start();
+            m->setActive(true);
+            ASSERT_TRUE(waitUntil([&] { return m->state() == MachineRpcManager::Connected; }));
+            controller.script(stalled, ScriptedAction::stall(std::chrono::minutes(10)));
+        } else {
+            controller.script(stalled, ScriptedAction::stall(std::chrono::minutes(10)));
+            m->start();
+            m->setActive(true);
+        }
+        const int before = controller.callCount(stalled);
+        ASSERT_TRUE(waitUntil([&] { return controller.callCount(stalled) > before; }, 30000));
+        const int connections = controller.connectionCount();
+        controller.clearCalls();
+        m->prepareToQuit();
+        EXPECT_TRUE(m->wait(60000));
+        EXPECT_EQ(controller.calls(), std::vector<std::string>{});
+        EXPECT_EQ(controller.connectionCount(), connections);
+        controller.stop(); // frees the thread, should it still wait
+    }
+}
+
+// The capabilities are read (by the GUI, through the machine) while a galvo
+// machine is slow to tell its field size: the reader does not wait for it.
+TEST(MachineRpcManager, CapabilitiesAreReadWhileTheMachineIsAsked)
+{
+    MachineRpcManager::setFieldSizeQueries(true);
+    FakeController controller;
+    controller.script("getFieldSize", ScriptedAction::stall(std::chrono::minutes(10)));
+    ASSERT_TRUE(controller.start());
+    Manager m(true, controller.port(), presets(), quickTiming(), "127.0.0.1", patientLimits(), true);
+    m->start();
+    m->setActive(true);
+    ASSERT_TRUE(waitUntil([&] { return controller.callCount("getFieldSize") == 1; }, 30000));
+    auto read = std::async(std::launch::async, [&] { return m->capabilities(); });
+    const bool answered = read.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    EXPECT_TRUE(answered);
+    if (answered)
+        EXPECT_FALSE(m->capabilitiesKnown());
+    MachineRpcManager::setFieldSizeQueries(false);
+    controller.stop();
+    read.wait();
+}

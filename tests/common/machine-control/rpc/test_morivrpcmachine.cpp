@@ -2,6 +2,7 @@
 #include "common/machine-control/rpc/morivrpcmachine.h"
 #include "tests/common/machine-control/rpc/rpctestsupport.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/peerconnections.h"
 
 #include "ConfigService.h"
 
@@ -104,6 +105,11 @@ TEST(MorivRpcMachineLink, DirectLinkToTheConfigurationService)
     EXPECT_TRUE(machine.connectToMorivRpcMachine("127.0.0.1", controller.port()));
     ASSERT_NE(machine.configClient(), nullptr);
     EXPECT_TRUE(machine.configClient()->getCanControlAirAssist());
+    // Closed in programs started meanwhile (the converters), so that the
+    // link ends when the machine object lets it go.
+    const auto [links, handedOn] = connectionsTo(controller.port());
+    EXPECT_GT(links, 0);
+    EXPECT_EQ(handedOn, 0);
     EXPECT_FALSE(machine.usbConnected());
     EXPECT_EQ(usb.count(), 0);
 
