@@ -63,6 +63,42 @@ const QByteArray twoPages = R"svg(<?xml version="1.0" encoding="UTF-8"?>
   </pageSet>
 </svg>)svg";
 
+// Other kinds of items: a sheared group holding a turned group, a picture
+// turned in a group, a clipped shape and a group in a turned group, a rounded
+// and a stroked outline, on the first page; a turned picture and a turned,
+// clipped rounded shape on the second. The green shape is the second
+// process's.
+const QByteArray otherKinds = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="8in" height="6in" viewBox="0 0 576 432">
+  <defs>
+    <clipPath id="cut"><rect x="60" y="200" width="60" height="60"/></clipPath>
+    <clipPath id="cut2"><circle cx="320" cy="310" r="30"/></clipPath>
+  </defs>
+  <pageSet>
+  <page ignore="0" x="0" y="0">
+  <g id="outer" transform="matrix(1 0 0.3 1 -10 0)">
+    <g transform="rotate(10 80 80)"><path d="M 40 50 C 60 30 100 30 120 50 S 140 110 80 120 Z" fill="#000000"/></g>
+    <circle cx="160" cy="100" r="20" fill="none" stroke="#d02020" stroke-width="4"/>
+  </g>
+  <g id="framed" transform="translate(300 40) rotate(15)" rotation="0.2617993877991494">
+    <image id="picture" x="0" y="0" width="120" height="90" preserveAspectRatio="none" xlink:href="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAADCAIAAAA7ljmRAAAAGElEQVR4nGNgYGCwsbGpqKjYsmULA04OANdPDKnv5QIUAAAAAElFTkSuQmCC"/>
+  </g>
+  <g id="nest" transform="rotate(-25 150 260) translate(10 0)" rotation="-0.4363323129985824">
+    <ellipse id="green" cx="90" cy="230" rx="50" ry="50" fill="#20a040" clip-path="url(#cut)"/>
+    <g transform="scale(1.5 1)">
+      <rect x="100" y="280" width="40" height="30" fill="#303030"/>
+    </g>
+  </g>
+  <rect id="round" x="380" y="250" width="120" height="60" rx="15" ry="15" fill="#e08000"/>
+  <polyline id="line" points="300,380 360,330 420,390 480,340" fill="none" stroke="#000000" stroke-width="3"/>
+  </page>
+  <page ignore="0" x="0" y="0">
+  <image id="photo" width="4" height="3" preserveAspectRatio="none" transform="rotate(30 140 120) translate(60 60) scale(40 40)" rotation="0.5235987755982988" xlink:href="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAADCAIAAAA7ljmRAAAAGElEQVR4nGNgYGCwsbGpqKjYsmULA04OANdPDKnv5QIUAAAAAElFTkSuQmCC"/>
+  <rect id="label" x="300" y="300" width="100" height="40" rx="8" fill="#2040e0" transform="rotate(-40 300 300)" rotation="-0.6981317007977318" clip-path="url(#cut2)"/>
+  </page>
+  </pageSet>
+</svg>)svg";
+
 // One node of a drawing as the operator meets it: its depth below the page,
 // whether it groups others, its angle, and for a drawn shape its bounds in
 // the scene.
@@ -73,6 +109,7 @@ struct Shape
     bool group;
     double rotation;
     QRectF box;
+    QRectF clip; // the bounds of its clip in the scene, when it is clipped
 };
 using Drawing = std::vector<Shape>;
 
@@ -82,8 +119,9 @@ void collect(const SNode *node, const QTransform &toScene, int page, int depth, 
         if (child->isDeleted())
             continue;
         const QTransform t = child->localTransform() * toScene;
+        const QRectF clip = t.mapRect(child->effectiveClipPath(true).boundingRect());
         if (child->getType() == SNode::TypeGroup) {
-            out.push_back({page, depth, true, child->getRotation(), QRectF()});
+            out.push_back({page, depth, true, child->getRotation(), QRectF(), clip});
             collect(child, t, page, depth + 1, out);
             continue;
         }
@@ -91,7 +129,7 @@ void collect(const SNode *node, const QTransform &toScene, int page, int depth, 
         // shown are hidden).
         const QRectF local = child->boundingRect(false, QTransform());
         if (!local.isNull())
-            out.push_back({page, depth, false, child->getRotation(), t.mapRect(local)});
+            out.push_back({page, depth, false, child->getRotation(), t.mapRect(local), clip});
     }
 }
 
@@ -130,6 +168,16 @@ double angleGap(double a, double b)
                    << "node " << i << " at (" << a.box.left() << ", " << a.box.top() << ", " << a.box.width()
                    << " x " << a.box.height() << "), expected (" << e.box.left() << ", " << e.box.top() << ", "
                    << e.box.width() << " x " << e.box.height() << ")";
+        if (a.clip.isNull() != e.clip.isNull())
+            return ::testing::AssertionFailure() << "node " << i << (a.clip.isNull() ? " lost its clip" : " gained a clip");
+        const double c = std::max({std::abs(a.clip.left() - e.clip.left()), std::abs(a.clip.top() - e.clip.top()),
+                                   std::abs(a.clip.right() - e.clip.right()),
+                                   std::abs(a.clip.bottom() - e.clip.bottom())});
+        if (c > tolerance)
+            return ::testing::AssertionFailure()
+                   << "node " << i << " clipped at (" << a.clip.left() << ", " << a.clip.top() << ", "
+                   << a.clip.width() << " x " << a.clip.height() << "), expected (" << e.clip.left() << ", "
+                   << e.clip.top() << ", " << e.clip.width() << " x " << e.clip.height() << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -142,12 +190,23 @@ constexpr double writtenTolerance = 2e-2;
 // digits, and kept unwrapped (turned past a full turn, 12.2514).
 constexpr double angleTolerance = 1e-4;
 
+// The number of seeds and the first one may be set for a longer local run
+// (TALVEX_EDIT_SEEDS, TALVEX_EDIT_FIRST_SEED; TALVEX_EDIT_KEEP_GOING=1 goes
+// on past a failing seed; TALVEX_EDIT_PRINT=1 prints every sequence run).
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
 // The live nodes of each process of each page.
 using Processes = std::vector<std::set<SNode *>>;
 
 class EditSequences : public ::testing::Test
 {
 protected:
+    virtual QByteArray drawing() const { return twoPages; }
     void SetUp() override
     {
         UndoRedoManager::inst().clearUndoStack();
@@ -159,7 +218,7 @@ protected:
         display->setSize(QSizeF(1000, 700));
         window->show();
         display->loadTableSize(QSizeF(24, 12), QPointF(0, 0));
-        display->loadSvg(twoPages, QTransform());
+        display->loadSvg(drawing(), QTransform());
         ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && display->pageCount() == 2; }, 10000));
         info = display->displayInfo();
         doc = info->svgDoc();
@@ -261,7 +320,8 @@ protected:
         for (SNode *node : info->selectedSet()) {
             EXPECT_FALSE(node->isDeleted()) << "a deleted item is chosen";
             EXPECT_NE(std::find(onPage.begin(), onPage.end(), node), onPage.end())
-                << "an item not on the page shown is chosen";
+                << "an item not on the page shown is chosen: " << node->getId().toStdString() << " of type "
+                << node->getType();
         }
         if (!info->selectedSet().empty()) {
             const QRectF frame = info->selectionRect();
@@ -548,6 +608,22 @@ protected:
         return true;
     }
 
+    void runSeeds(int fallbackSeeds)
+    {
+        const int seeds = envInt("TALVEX_EDIT_SEEDS", fallbackSeeds);
+        const int first = envInt("TALVEX_EDIT_FIRST_SEED", 1);
+        const bool keepGoing = envInt("TALVEX_EDIT_KEEP_GOING", 0) != 0;
+        for (int seed = first; seed < first + seeds; ++seed) {
+            if (seed != first) {
+                TearDown();
+                SetUp();
+            }
+            const int length = 12 + seed % 5;
+            if (!runSeed(unsigned(seed), length) && !keepGoing)
+                return; // one failing sequence is enough to read
+        }
+    }
+
     QDateTime now;
     std::unique_ptr<QQuickWindow> window;
     JobGraphicsDisplay *display = nullptr;
@@ -557,30 +633,23 @@ protected:
     std::shared_ptr<QmlProcessModel> processes;
 };
 
-// The number of seeds and the first one may be set for a longer local run
-// (TALVEX_EDIT_SEEDS, TALVEX_EDIT_FIRST_SEED; TALVEX_EDIT_KEEP_GOING=1 goes
-// on past a failing seed; TALVEX_EDIT_PRINT=1 prints every sequence run).
-int envInt(const char *name, int fallback)
+
+class EditSequencesOfOtherKinds : public EditSequences
 {
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? v : fallback;
-}
+protected:
+    QByteArray drawing() const override { return otherKinds; }
+};
 
 } // namespace
 
 TEST_F(EditSequences, RandomEditsKeepFrameAnglesSavePrintAndUndo)
 {
-    const int seeds = envInt("TALVEX_EDIT_SEEDS", 150);
-    const int first = envInt("TALVEX_EDIT_FIRST_SEED", 1);
-    const bool keepGoing = envInt("TALVEX_EDIT_KEEP_GOING", 0) != 0;
-    for (int seed = first; seed < first + seeds; ++seed) {
-        if (seed != first) {
-            TearDown();
-            SetUp();
-        }
-        const int length = 12 + seed % 5;
-        if (!runSeed(unsigned(seed), length) && !keepGoing)
-            return; // one failing sequence is enough to read
-    }
+    runSeeds(150);
+}
+
+// Texts, pictures, a clipped shape and nested groups edited as the shapes
+// above are.
+TEST_F(EditSequencesOfOtherKinds, RandomEditsKeepFrameAnglesSavePrintAndUndo)
+{
+    runSeeds(60);
 }
