@@ -14,6 +14,9 @@
 #include "common/gui/ui_overrides/zgraphicsoverlay.h"
 #include "common/gui/ui_overrides/zgraphicsview.h"
 #include "common/gui/undo-commands/processcommandcreatefromselection.h"
+#include "common/gui/undo-commands/processcommanddelete.h"
+#include "common/gui/undo-commands/processcommandmerge.h"
+#include "common/gui/undo-commands/processcommandsplitbycolors.h"
 #include "common/gui/undo-commands/processcommandmoveitems.h"
 #include "common/gui/undo-commands/undocommandglobal.h"
 #include "common/gui/undo-commands/undoredomanager.h"
@@ -335,14 +338,64 @@ protected:
                                << measured.width() << " x " << measured.height() << ")";
         }
         checkAngles();
+        // Every drawn part is in a process: one in none is not printed.
+        std::set<SNode *> inProcesses;
+        for (int i = 0; i < processes->count(); ++i)
+            for (SNode *node : processes->processAt(i)->allSvgNodes())
+                inProcesses.insert(node);
+        for (int p = 0; p < doc->getPageCount(); ++p) {
+            std::set<SNode *> drawn, white;
+            SNode::allGraphicsNodes(drawn, white, true, doc->page(p));
+            drawn.insert(white.begin(), white.end());
+            for (SNode *node : drawn)
+                if (!node->isDeleted() && !inProcesses.count(node))
+                    ADD_FAILURE() << "item " << node->getId().toStdString() << " of page " << p << " is in no process";
+        }
         // What a print takes and a save writes: a copy of the document.
         const std::shared_ptr<SvgDoc> copy = doc->clone();
         EXPECT_TRUE(sameDrawing(drawingOf(copy), shown, 1e-9)) << "the copy printed and saved";
         SvgCreator creator(copy);
         const auto reread = GuiTestSupport::documentFromSvg(creator.createSvg(QString()));
         EXPECT_TRUE(sameDrawing(drawingOf(reread), shown, writtenTolerance)) << "saved and read back";
+        // The process list saved with it finds the same parts in the drawing
+        // read back.
+        std::vector<std::shared_ptr<QmlStructureProcess>> list;
+        for (int i = 0; i < processes->count(); ++i)
+            list.push_back(processes->processAt(i));
+        auto rereadProcesses = std::make_shared<QmlProcessModel>(nullptr, QmlStructureProcess::defaultSettingsEntry(), pool);
+        rereadProcesses->populateFromXml(QmlStructureProcess::exportProcessListXml(list), reread);
+        EXPECT_EQ(partsByProcess(rereadProcesses, reread), partsByProcess(processes, doc))
+            << "the processes saved and read back";
         EXPECT_TRUE(sameDrawing(drawingOf(GuiTestSupport::documentFromSvg(display->svgData())), shown, writtenTolerance))
             << "the display's own drawing data read back";
+    }
+
+    // Each process's live parts of each page, named by their place in the
+    // drawing's order.
+    static std::vector<std::set<int>> partsByProcess(const std::shared_ptr<QmlProcessModel> &model,
+                                                     const std::shared_ptr<SvgDoc> &drawing)
+    {
+        std::map<SNode *, int> place;
+        std::function<void(SNode *)> number = [&](SNode *node) {
+            for (SNode *child : node->childList()) {
+                if (child->isDeleted())
+                    continue;
+                place.emplace(child, int(place.size()));
+                number(child);
+            }
+        };
+        for (int p = 0; p < drawing->getPageCount(); ++p)
+            number(drawing->page(p));
+        std::vector<std::set<int>> out;
+        for (int i = 0; i < model->count(); ++i)
+            for (int p = 0; p < drawing->getPageCount(); ++p) {
+                std::set<int> parts;
+                for (SNode *node : model->processAt(i)->svgNodes(p))
+                    if (!node->isDeleted())
+                        parts.insert(place.count(node) ? place.at(node) : -1);
+                out.push_back(parts);
+            }
+        return out;
     }
 
     // An item's angle is the turn of its outline: the turn of its first
@@ -552,6 +605,30 @@ protected:
                  const QString name = processes->dataAtIndex(i, QStringLiteral("processName")).toString();
                  const bool offered = menuAction(name, QStringLiteral("Move Items to Process"));
                  return "move to process " + std::to_string(i) + (offered ? "" : " (not offered)");
+             }},
+            // The process list's own edits, as its menu runs them: a split
+            // by colours, a merge of one process into another, the removal
+            // of a process left without parts (refused with parts).
+            {"split", 1, [=, this](std::mt19937 &r) {
+                 const int i = pick(r, processes->count());
+                 UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByColors(
+                     ZUndo::CommandId::unique(), processes, doc, i, false, true, pool));
+                 return "split process " + std::to_string(i) + " by colours";
+             }},
+            {"merge", 1, [=, this](std::mt19937 &r) {
+                 if (processes->count() < 2)
+                     return std::string("merge: one process");
+                 const int source = pick(r, processes->count());
+                 const int target = (source + 1 + pick(r, processes->count() - 1)) % processes->count();
+                 UndoRedoManager::inst().addUndoCommand(new ProcessCommandMerge(
+                     ZUndo::CommandId::unique(), processes, doc, target, source, true, pool));
+                 return "merge process " + std::to_string(source) + " into " + std::to_string(target);
+             }},
+            {"deleteProcess", 1, [=, this](std::mt19937 &r) {
+                 const int i = pick(r, processes->count());
+                 UndoRedoManager::inst().addUndoCommand(
+                     new ProcessCommandDelete(ZUndo::CommandId::unique(), processes, doc, i, true, pool));
+                 return "delete process " + std::to_string(i);
              }},
         };
     }
