@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QUuid>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,7 @@ class EditSequences : public ::testing::Test
 {
 protected:
     virtual QByteArray drawing() const { return twoPages; }
+    virtual QPointF tableOrigin() const { return QPointF(0, 0); }
     void SetUp() override
     {
         UndoRedoManager::inst().clearUndoStack();
@@ -220,7 +222,7 @@ protected:
         display = new JobGraphicsDisplay(window->contentItem());
         display->setSize(QSizeF(1000, 700));
         window->show();
-        display->loadTableSize(QSizeF(24, 12), QPointF(0, 0));
+        display->loadTableSize(QSizeF(24, 12), tableOrigin());
         display->loadSvg(drawing(), QTransform());
         ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && display->pageCount() == 2; }, 10000));
         info = display->displayInfo();
@@ -587,10 +589,15 @@ protected:
                      from += (base - centre) / away.length() * (outPixels[out] / info->sceneScale());
                  const QPoint start = display->contentLayer()->mapToScene(info->mapToView(from)).toPoint();
                  const QPoint delta(pick(r, 121) - 60, pick(r, 121) - 60);
-                 const bool ctrl = pick(r, 4) == 0;
+                 // Mostly none; Ctrl holds a move to one axis, Shift a
+                 // handle's proportions and adds to a choice, Alt scales
+                 // about the centre.
+                 const Qt::KeyboardModifiers modifierChoices[] = {
+                     Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier,
+                     Qt::ShiftModifier, Qt::AltModifier, Qt::ShiftModifier | Qt::AltModifier};
+                 const Qt::KeyboardModifiers mods = modifierChoices[pick(r, 8)];
                  const int interaction =
                      display->selectionLayer()->interactionAt(display->contentLayer()->mapFromScene(start)).first;
-                 const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
                  QTest::mousePress(window.get(), Qt::LeftButton, mods, start);
                  for (int i = 1; i <= 5; ++i)
                      QTest::mouseMove(window.get(), start + delta * i / 5);
@@ -598,7 +605,19 @@ protected:
                  return "drag from point " + std::to_string(which) + " " + num(outPixels[out]) + " px out (window "
                         + std::to_string(start.x()) + ", " + std::to_string(start.y()) + ", interaction "
                         + std::to_string(interaction) + ") by " + std::to_string(delta.x()) + ", "
-                        + std::to_string(delta.y()) + (ctrl ? " with Ctrl" : "");
+                        + std::to_string(delta.y()) + (mods & Qt::ControlModifier ? " with Ctrl" : "")
+                        + (mods & Qt::ShiftModifier ? " with Shift" : "") + (mods & Qt::AltModifier ? " with Alt" : "");
+             }},
+            // The wheel over a point of the view: later keys, drags and
+            // handles work at the new zoom.
+            {"zoom", 1, [=, this](std::mt19937 &r) {
+                 const QPoint at(100 + pick(r, 800), 100 + pick(r, 500));
+                 const int clicks = pick(r, 2) ? 1 : -1;
+                 QWheelEvent event(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, 120 * clicks),
+                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                 QCoreApplication::sendEvent(window.get(), &event);
+                 return "wheel " + std::to_string(clicks) + " at " + std::to_string(at.x()) + ", "
+                        + std::to_string(at.y());
              }},
             {"process", 2, [=, this](std::mt19937 &r) {
                  const int i = pick(r, processes->count());
@@ -715,6 +734,8 @@ class EditSequencesOfOtherKinds : public EditSequences
 {
 protected:
     QByteArray drawing() const override { return otherKinds; }
+    // A table whose origin is its middle: typed positions count from there.
+    QPointF tableOrigin() const override { return QPointF(12, 6); }
 };
 
 } // namespace
@@ -724,9 +745,35 @@ TEST_F(EditSequences, RandomEditsKeepFrameAnglesSavePrintAndUndo)
     runSeeds(150);
 }
 
-// Texts, pictures, a clipped shape and nested groups edited as the shapes
-// above are.
+// Pictures, a clipped shape and nested groups edited as the shapes above
+// are, on a table whose origin is its middle.
 TEST_F(EditSequencesOfOtherKinds, RandomEditsKeepFrameAnglesSavePrintAndUndo)
 {
     runSeeds(60);
+}
+
+// A part copied in another job and pasted here with Ctrl+V goes to a process
+// of its own; undone and redone, saved with the drawing and read back, that
+// process holds it, and every other part is where it was.
+TEST_F(EditSequences, APartPastedFromAnotherJobIsInAProcessAlsoSavedAndReadBack)
+{
+    const auto other = GuiTestSupport::documentFromSvg(GuiTestSupport::pageSvg(
+        R"(<rect id="theirs" x="10" y="10" width="50" height="30" fill="#0000ff"/>)"));
+    ASSERT_TRUE(other);
+    UndoRedoManager::inst().setClipboardContents(
+        SvgCreator(other).createSvg(std::unordered_set<SNode *>{nodeById(other, "theirs")}, QStringLiteral("77")));
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(info->selectedSet().size(), 1u) << "nothing pasted";
+    SNode *pasted = *info->selectedSet().begin();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(pasted->isDeleted());
+    key(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_FALSE(pasted->isDeleted());
+    now = now.addSecs(2);
+    key(Qt::Key_Right);
+    checkState("pasted from job 77, undone, redone and nudged");
+    int holding = 0;
+    for (int i = 0; i < processes->count(); ++i)
+        holding += int(processes->processAt(i)->svgNodes(0).count(pasted));
+    EXPECT_EQ(holding, 1) << "processes holding the pasted part";
 }
