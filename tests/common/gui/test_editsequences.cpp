@@ -643,6 +643,20 @@ protected:
                      ZUndo::CommandId::unique(), processes, doc, target, source, true, pool));
                  return "merge process " + std::to_string(source) + " into " + std::to_string(target);
              }},
+            // A new process of the chosen parts, as the process list makes
+            // one: a chosen group gives what it draws.
+            {"newProcess", 1, [=, this](std::mt19937 &) {
+                 std::set<SNode *> chosen, white, normal, allWhite;
+                 for (SNode *node : info->selectedSet())
+                     SNode::allGraphicsNodes(chosen, white, true, node);
+                 chosen.insert(white.begin(), white.end());
+                 if (chosen.empty())
+                     return std::string("new process: nothing chosen");
+                 SNode::allGraphicsNodes(normal, allWhite, true, doc.get());
+                 UndoRedoManager::inst().addUndoCommand(new ProcessCommandCreateFromSelection(
+                     ZUndo::CommandId::unique(), processes, doc, chosen, allWhite, true, pool));
+                 return "new process of the " + std::to_string(chosen.size()) + " parts chosen";
+             }},
             {"deleteProcess", 1, [=, this](std::mt19937 &r) {
                  const int i = pick(r, processes->count());
                  UndoRedoManager::inst().addUndoCommand(
