@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -68,7 +69,7 @@ const QByteArray twoPages = R"svg(<?xml version="1.0" encoding="UTF-8"?>
 </svg>)svg";
 
 // Other kinds of items: a sheared group holding a turned group, a picture
-// turned in a group, a clipped shape and a group in a turned group, a rounded
+// turned in a clipped group, a clipped shape and a group in a turned group, a rounded
 // and a stroked outline, on the first page; a turned picture and a turned,
 // clipped rounded shape on the second. The green shape is the second
 // process's.
@@ -77,6 +78,7 @@ const QByteArray otherKinds = R"svg(<?xml version="1.0" encoding="UTF-8"?>
   <defs>
     <clipPath id="cut"><rect x="60" y="200" width="60" height="60"/></clipPath>
     <clipPath id="cut2"><circle cx="320" cy="310" r="30"/></clipPath>
+    <clipPath id="round"><ellipse cx="60" cy="45" rx="55" ry="40"/></clipPath>
   </defs>
   <pageSet>
   <page ignore="0" x="0" y="0">
@@ -84,7 +86,7 @@ const QByteArray otherKinds = R"svg(<?xml version="1.0" encoding="UTF-8"?>
     <g transform="rotate(10 80 80)"><path d="M 40 50 C 60 30 100 30 120 50 S 140 110 80 120 Z" fill="#000000"/></g>
     <circle cx="160" cy="100" r="20" fill="none" stroke="#d02020" stroke-width="4"/>
   </g>
-  <g id="framed" transform="translate(300 40) rotate(15)" rotation="0.2617993877991494">
+  <g id="framed" transform="translate(300 40) rotate(15)" rotation="0.2617993877991494" clip-path="url(#round)">
     <image id="picture" x="0" y="0" width="120" height="90" preserveAspectRatio="none" xlink:href="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAADCAIAAAA7ljmRAAAAGElEQVR4nGNgYGCwsbGpqKjYsmULA04OANdPDKnv5QIUAAAAAElFTkSuQmCC"/>
   </g>
   <g id="nest" transform="rotate(-25 150 260) translate(10 0)" rotation="-0.4363323129985824">
@@ -135,6 +137,37 @@ void collect(const SNode *node, const QTransform &toScene, int page, int depth, 
         if (!local.isNull())
             out.push_back({page, depth, false, child->getRotation(), t.mapRect(local), clip});
     }
+}
+
+// The drawn parts as the print cuts them: each part's bounds and the
+// bounds of every clip it is drawn within, in the page, in an order of their
+// own (grouping may change the parts' order among others).
+std::vector<std::array<double, 8>> cutPartsOf(const std::shared_ptr<SvgDoc> &doc)
+{
+    std::vector<std::array<double, 8>> out;
+    std::function<void(SNode *, const QTransform &)> walk = [&](SNode *node, const QTransform &toPage) {
+        for (SNode *child : node->childList()) {
+            if (child->isDeleted())
+                continue;
+            const QTransform t = child->localTransform() * toPage;
+            if (child->getType() == SNode::TypeGroup) {
+                walk(child, t);
+                continue;
+            }
+            const QRectF box = t.mapRect(child->boundingRect(false, QTransform()));
+            if (box.isNull())
+                continue;
+            const auto clip = child->getCombinedClipPathInPageCoords(true);
+            const QRectF cut = clip.first ? clip.second.boundingRect() : QRectF();
+            out.push_back({box.left(), box.top(), box.right(), box.bottom(), cut.left(), cut.top(), cut.right(),
+                           cut.bottom()});
+        }
+    };
+    for (int p = 0; doc && p < doc->getPageCount(); ++p)
+        if (SNode *page = doc->page(p))
+            walk(page, QTransform());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 Drawing drawingOf(const std::shared_ptr<SvgDoc> &doc)
@@ -695,6 +728,7 @@ protected:
                 now = now.addSecs(2);
             const Step &step = steps[choose(random)];
             const Drawing before = drawingOf(doc);
+            const auto cutBefore = cutPartsOf(doc);
             const Processes processesBefore = processLists();
             const QUndoStack &stack = UndoRedoManager::inst().stack();
             const int count = stack.count(), index = stack.index();
@@ -704,6 +738,16 @@ protected:
             // drop the steps undone before it. (A flip of a shape mirrored
             // about its own axis changes no bounds here: left out.)
             const std::string kind = step.name;
+            // Grouping and ungrouping leave every part where it is, cut as
+            // it was.
+            if (kind == "group" || kind == "ungroup") {
+                const auto cutAfter = cutPartsOf(doc);
+                bool same = cutAfter.size() == cutBefore.size();
+                for (size_t k = 0; same && k < cutAfter.size(); ++k)
+                    for (size_t c = 0; c < 8; ++c)
+                        same = same && std::abs(cutAfter[k][c] - cutBefore[k][c]) < 1e-6;
+                EXPECT_TRUE(same) << trace << "\nthe parts moved or are cut otherwise";
+            }
             if (kind != "undo" && kind != "redo" && kind != "flip"
                 && sameDrawing(drawingOf(doc), before, 0) && processLists() == processesBefore) {
                 EXPECT_EQ(stack.count(), count) << trace << "\nchanged nothing, yet made an undo step";

@@ -1293,3 +1293,61 @@ TEST_F(EditTest, PartsCopiedFromAJobOfOtherUnitsArePastedAtTheirPlaceAndSize)
     EXPECT_TRUE(sameDrawing({parts[0], parts[1]}, {moved.translated(shift), grouped.translated(shift)}, 1e-6))
         << "pasted in the middle of the view";
 }
+
+// A clipped group (a drawing's part cut to a shape, as printed documents
+// come in) turned and ungrouped with Ctrl+U: each part keeps the clip it was
+// drawn with, also saved and read back, and undone, the group clips again
+// and the parts have no clip of their own.
+TEST_F(EditTest, UngroupingAClippedGroupKeepsItsPartsClipped)
+{
+    const QByteArray clipped = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="8in" height="6in" viewBox="0 0 576 432">
+  <defs><clipPath id="window"><rect x="100" y="100" width="100" height="100"/></clipPath></defs>
+  <pageSet>
+  <page ignore="0" x="0" y="0">
+  <g id="clipped" clip-path="url(#window)" transform="rotate(10 150 150)" rotation="0.17453292519943295">
+    <rect id="inside" x="120" y="120" width="40" height="40" fill="#d02020"/>
+    <rect id="across" x="150" y="150" width="100" height="30" fill="#2040e0" transform="translate(5 5)"/>
+  </g>
+  </page>
+  </pageSet>
+</svg>)svg";
+    display->loadSvg(clipped, QTransform());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && nodeById(display->displayInfo()->svgDoc(), "across"); }, 10000));
+    info = display->displayInfo();
+    doc = info->svgDoc();
+    SNode *group = nodeById(doc, "clipped");
+    ASSERT_TRUE(group && group->hasClipPath());
+
+    // Where each part is cut, in the page: points of a grid inside its clip.
+    auto cutOf = [](const std::shared_ptr<SvgDoc> &d) {
+        std::vector<std::vector<bool>> out;
+        for (const char *id : {"inside", "across"}) {
+            SNode *part = nodeById(d, QString::fromLatin1(id));
+            std::vector<bool> inside;
+            const auto clip = part ? part->getCombinedClipPathInPageCoords(true) : std::make_pair(false, QPainterPath());
+            for (int x = 80; x <= 280; x += 8)
+                for (int y = 80; y <= 280; y += 8)
+                    inside.push_back(clip.first && clip.second.contains(QPointF(x + 0.5, y + 0.5)));
+            out.push_back(inside);
+        }
+        return out;
+    };
+    const auto before = cutOf(doc);
+    ASSERT_NE(std::count(before[1].begin(), before[1].end(), true), 0) << "the part across is not clipped";
+    ASSERT_NE(std::count(before[1].begin(), before[1].end(), false), 0);
+
+    info->setSelectedItem(group);
+    key(Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EQ(nodeById(doc, "across")->getParent(), doc->page(-1)) << "not ungrouped";
+    EXPECT_EQ(cutOf(doc), before) << "ungrouped";
+    EXPECT_EQ(cutOf(savedAndReread()), before) << "ungrouped, saved and read back";
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(nodeById(doc, "across")->getParent(), group);
+    EXPECT_EQ(cutOf(doc), before) << "undone";
+    EXPECT_FALSE(nodeById(doc, "across")->hasClipPath()) << "undone, the part keeps a clip of its own";
+    EXPECT_FALSE(nodeById(doc, "inside")->hasClipPath()) << "undone, the part keeps a clip of its own";
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(cutOf(doc), before) << "redone";
+}
