@@ -3922,3 +3922,50 @@ TEST(EditPrintRoad, APartCopiedFromAJobOfOtherUnitsIsPrintedWhereItStoodInInches
     expectSameBox("printed", all, job.frame.united(pasted), 1.5);
     op.d.closeAll();
 }
+
+// A square printed in through a clip that lets its left half through (as
+// a document printed from an application clips its pictures and shapes),
+// inside a frame: every group the drawing came in ungrouped with Ctrl+U,
+// Quick Print engraves the left half of the square alone, as before.
+TEST(EditPrintRoad, AClippedPartUngroupedIsStillPrintedAsFarAsItsClip)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Clipped square\n%%BoundingBox: 0 0 612 792\n"
+                          "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
+                          "%%Page: 1 1\n"
+                          "gsave newpath 90 630 moveto 36 0 rlineto 0 72 rlineto -36 0 rlineto closepath clip\n"
+                          "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill grestore\n"
+                          "0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                          "rlineto closepath stroke\nshowpage\n%%EOF\n";
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("clipped.ps"), QStringLiteral("clipped"), job, ps));
+    ASSERT_TRUE(job.stored.drawing.contains("clip-path")) << "the drawing came in without a clip: "
+                                                          << job.stored.drawing.toStdString();
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    // The left half of the square, in points from the page's top left.
+    const QRectF half(90, 792 - 702, 36, 72);
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    struct Run {
+        const char *what;
+        bool ungroup;
+    };
+    for (const Run run : {Run{"as it came", false}, Run{"ungrouped", true}}) {
+        SCOPED_TRACE(run.what);
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        if (run.ungroup)
+            ASSERT_TRUE(ungroupAll(op, editor));
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("clipped-") + QLatin1String(run.what));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(p.dots, 0);
+        expectSameBox("engraved", p.engraved, half, 1.5);
+        op.d.closeAll();
+    }
+}
