@@ -17,6 +17,7 @@
 #include "common/gui/undo-commands/processcommanddelete.h"
 #include "common/gui/undo-commands/processcommandmerge.h"
 #include "common/gui/undo-commands/processcommandsplitbycolors.h"
+#include "common/gui/undo-commands/processcommandsplitbyhairlines.h"
 #include "common/gui/undo-commands/processcommandmoveitems.h"
 #include "common/gui/undo-commands/undocommandglobal.h"
 #include "common/gui/undo-commands/undoredomanager.h"
@@ -659,13 +660,19 @@ protected:
                  return "move to process " + std::to_string(i) + (offered ? "" : " (not offered)");
              }},
             // The process list's own edits, as its menu runs them: a split
-            // by colours, a merge of one process into another, the removal
+            // by colours or by hairlines, a merge of one process into another, the removal
             // of a process left without parts (refused with parts).
             {"split", 1, [=, this](std::mt19937 &r) {
                  const int i = pick(r, processes->count());
                  UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByColors(
                      ZUndo::CommandId::unique(), processes, doc, i, false, true, pool));
                  return "split process " + std::to_string(i) + " by colours";
+             }},
+            {"splitHairlines", 1, [=, this](std::mt19937 &r) {
+                 const int i = pick(r, processes->count());
+                 UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByHairlines(
+                     ZUndo::CommandId::unique(), processes, doc, i, Machine::SORVEK_32_R7, false, true, pool));
+                 return "split process " + std::to_string(i) + " by hairlines";
              }},
             {"merge", 1, [=, this](std::mt19937 &r) {
                  if (processes->count() < 2)
