@@ -142,33 +142,68 @@ void collect(const SNode *node, const QTransform &toScene, int page, int depth, 
 
 // The drawn parts as the print cuts them: each part's bounds and the
 // bounds of every clip it is drawn within, in the page, in an order of their
-// own (grouping may change the parts' order among others).
-std::vector<std::array<double, 8>> cutPartsOf(const std::shared_ptr<SvgDoc> &doc)
+// own (grouping may change the parts' order among others). Of the given
+// items of a page, or of every page.
+using CutParts = std::vector<std::array<double, 8>>;
+CutParts cutPartsOf(const std::vector<SNode *> &items)
 {
-    std::vector<std::array<double, 8>> out;
-    std::function<void(SNode *, const QTransform &)> walk = [&](SNode *node, const QTransform &toPage) {
-        for (SNode *child : node->childList()) {
-            if (child->isDeleted())
-                continue;
-            const QTransform t = child->localTransform() * toPage;
-            if (child->getType() == SNode::TypeGroup) {
-                walk(child, t);
-                continue;
+    CutParts out;
+    std::function<void(const std::vector<SNode *> &, const QTransform &)> walk =
+        [&](const std::vector<SNode *> &nodes, const QTransform &toPage) {
+            for (SNode *child : nodes) {
+                if (child->isDeleted())
+                    continue;
+                const QTransform t = child->localTransform() * toPage;
+                if (child->getType() == SNode::TypeGroup) {
+                    walk(child->childList(), t);
+                    continue;
+                }
+                const QRectF box = t.mapRect(child->boundingRect(false, QTransform()));
+                if (box.isNull())
+                    continue;
+                const auto clip = child->getCombinedClipPathInPageCoords(true);
+                const QRectF cut = clip.first ? clip.second.boundingRect() : QRectF();
+                out.push_back({box.left(), box.top(), box.right(), box.bottom(), cut.left(), cut.top(), cut.right(),
+                               cut.bottom()});
             }
-            const QRectF box = t.mapRect(child->boundingRect(false, QTransform()));
-            if (box.isNull())
-                continue;
-            const auto clip = child->getCombinedClipPathInPageCoords(true);
-            const QRectF cut = clip.first ? clip.second.boundingRect() : QRectF();
-            out.push_back({box.left(), box.top(), box.right(), box.bottom(), cut.left(), cut.top(), cut.right(),
-                           cut.bottom()});
-        }
-    };
-    for (int p = 0; doc && p < doc->getPageCount(); ++p)
-        if (SNode *page = doc->page(p))
-            walk(page, QTransform());
+        };
+    walk(items, QTransform());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+CutParts cutPartsOf(const std::shared_ptr<SvgDoc> &doc)
+{
+    std::vector<SNode *> items;
+    for (int p = 0; doc && p < doc->getPageCount(); ++p)
+        if (SNode *page = doc->page(p))
+            for (SNode *child : page->childList())
+                items.push_back(child);
+    return cutPartsOf(items);
+}
+
+bool sameCutParts(const CutParts &a, const CutParts &b, double tolerance)
+{
+    // Each part of one matched with a part of the other (the order sorted
+    // in may differ by the last digits).
+    if (a.size() != b.size())
+        return false;
+    std::vector<bool> used(b.size(), false);
+    for (const auto &part : a) {
+        bool found = false;
+        for (size_t k = 0; k < b.size() && !found; ++k) {
+            if (used[k])
+                continue;
+            bool same = true;
+            for (size_t c = 0; c < 8 && same; ++c)
+                same = std::abs(part[c] - b[k][c]) <= tolerance;
+            if (same)
+                used[k] = found = true;
+        }
+        if (!found)
+            return false;
+    }
+    return true;
 }
 
 Drawing drawingOf(const std::shared_ptr<SvgDoc> &doc)
@@ -736,6 +771,7 @@ protected:
             const Step &step = steps[choose(random)];
             const Drawing before = drawingOf(doc);
             const auto cutBefore = cutPartsOf(doc);
+            const std::vector<SNode *> chosenBefore(info->selectedSet().begin(), info->selectedSet().end());
             const Processes processesBefore = processLists();
             const QUndoStack &stack = UndoRedoManager::inst().stack();
             const int count = stack.count(), index = stack.index();
@@ -747,13 +783,17 @@ protected:
             const std::string kind = step.name;
             // Grouping and ungrouping leave every part where it is, cut as
             // it was.
-            if (kind == "group" || kind == "ungroup") {
-                const auto cutAfter = cutPartsOf(doc);
-                bool same = cutAfter.size() == cutBefore.size();
-                for (size_t k = 0; same && k < cutAfter.size(); ++k)
-                    for (size_t c = 0; c < 8; ++c)
-                        same = same && std::abs(cutAfter[k][c] - cutBefore[k][c]) < 1e-6;
-                EXPECT_TRUE(same) << trace << "\nthe parts moved or are cut otherwise";
+            if (kind == "group" || kind == "ungroup")
+                EXPECT_TRUE(sameCutParts(cutPartsOf(doc), cutBefore, 1e-6)) << trace << "\nthe parts moved or are cut otherwise";
+            // A copy made with Ctrl+D lies on its original, cut as it is.
+            if (kind == "duplicate" && !chosenBefore.empty() && stack.count() > count) {
+                CutParts expected = cutBefore;
+                const CutParts originals = cutPartsOf(chosenBefore);
+                expected.insert(expected.end(), originals.begin(), originals.end());
+                std::sort(expected.begin(), expected.end());
+                // (Copied as written: six significant digits.)
+                EXPECT_TRUE(sameCutParts(cutPartsOf(doc), expected, writtenTolerance))
+                    << trace << "\nthe copies are not their originals";
             }
             if (kind != "undo" && kind != "redo" && kind != "flip"
                 && sameDrawing(drawingOf(doc), before, 0) && processLists() == processesBefore) {
