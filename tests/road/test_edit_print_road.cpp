@@ -3866,3 +3866,106 @@ TEST(EditPrintRoad, AnEditOnTheSecondPageUndoneAndRedoneFromTheFirstIsPrintedWit
     }
     op.d.closeAll();
 }
+
+// A part copied with Ctrl+C from a job whose drawing counts 96 units to the
+// inch (a square moved by its transform to 4 inches across and 5 down, an
+// inch by half an inch) and pasted in place with Ctrl+Shift+V into a job of
+// 72 units to the inch: Quick Print sends the square where it stood in
+// inches and at its size, beside the job's own frame and square.
+TEST(EditPrintRoad, APartCopiedFromAJobOfOtherUnitsIsPrintedWhereItStoodInInches)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("otherunits.ps"), QStringLiteral("other units"), job, &jobId));
+    const QByteArray otherUnits =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8.5in\" height=\"11in\" viewBox=\"0 0 816 1056\">\n"
+        "<defs><clipPath id=\"sheet\"><rect x=\"0\" y=\"0\" width=\"816\" height=\"1056\"/></clipPath></defs>\n"
+        "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#sheet)\">\n"
+        "<path id=\"far\" d=\"M 0 0 L 96 0 L 96 48 L 0 48 Z\" fill=\"#000000\" transform=\"translate(384 480)\"/>\n"
+        "</page></pageSet></svg>\n";
+    StoredJob source = job.stored;
+    source.name = QStringLiteral("ninety-six to the inch");
+    const int sourceId = addLibraryJob(source, otherUnits, QStringList{QStringLiteral("far")}, QStringList());
+    ASSERT_GT(sourceId, 0);
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, sourceId, editor));
+    ASSERT_NEAR(editor.perInch, 96.0, 1e-6);
+    ASSERT_TRUE(selectEverything(op, editor));
+    UndoRedoManager::inst().setClipboardContents(QByteArray());
+    displayKey(op, editor, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().clipboardContents().isEmpty(), 5000) << "Ctrl+C copied nothing";
+    op.d.closeAll();
+
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_NEAR(editor.perInch, 72.0, 1e-6);
+    op.d.click(editor.display);
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "Ctrl+Shift+V pasted nothing";
+    const QRectF pasted(4.0 * 72, 5.0 * 72, 72, 36);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(pasted.topLeft() / 72, pasted.bottomRight() / 72), 0.02), 5000)
+        << "the pasted square is shown at " << inches(shownSelection(editor));
+    op.shot(QStringLiteral("pasted-from-other-units"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const QByteArray file = next.take(job.stored.name, QStringLiteral("pasted-from-other-units"));
+    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    // Engraved or cut, by the process pasted parts go to: everything the
+    // machine does lies in the frame and the pasted square.
+    const QRectF all = p.engraved.isNull() ? p.cut : (p.cut.isNull() ? p.engraved : p.engraved.united(p.cut));
+    expectSameBox("printed", all, job.frame.united(pasted), 1.5);
+    op.d.closeAll();
+}
+
+// A square printed in through a clip that lets its left half through (as
+// a document printed from an application clips its pictures and shapes),
+// inside a frame: every group the drawing came in ungrouped with Ctrl+U,
+// Quick Print engraves the left half of the square alone, as before.
+TEST(EditPrintRoad, AClippedPartUngroupedIsStillPrintedAsFarAsItsClip)
+{
+    ASSERT_EDIT_ROAD_READY();
+    const QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Clipped square\n%%BoundingBox: 0 0 612 792\n"
+                          "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
+                          "%%Page: 1 1\n"
+                          "gsave newpath 90 630 moveto 36 0 rlineto 0 72 rlineto -36 0 rlineto closepath clip\n"
+                          "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill grestore\n"
+                          "0.5 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                          "rlineto closepath stroke\nshowpage\n%%EOF\n";
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("clipped.ps"), QStringLiteral("clipped"), job, ps));
+    ASSERT_TRUE(job.stored.drawing.contains("clip-path")) << "the drawing came in without a clip: "
+                                                          << job.stored.drawing.toStdString();
+    const int jobId = addLibraryJob(job.stored, job.stored.drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    // The left half of the square, in points from the page's top left.
+    const QRectF half(90, 792 - 702, 36, 72);
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    struct Run {
+        const char *what;
+        bool ungroup;
+    };
+    for (const Run run : {Run{"as it came", false}, Run{"ungrouped", true}}) {
+        SCOPED_TRACE(run.what);
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        if (run.ungroup)
+            ASSERT_TRUE(ungroupAll(op, editor));
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const QByteArray file = next.take(job.stored.name, QStringLiteral("clipped-") + QLatin1String(run.what));
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        const Printed p = printed(file);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(p.dots, 0);
+        expectSameBox("engraved", p.engraved, half, 1.5);
+        op.d.closeAll();
+    }
+}

@@ -1071,6 +1071,11 @@ void GraphicsDisplay::pasteFromClipboard(bool pasteInPlace)
         const auto nodes = PasteCommand::topLevelNodes(pasted.get());
         const std::unordered_set<SNode *> top(nodes.begin(), nodes.end());
         center = SvgDoc::childrenBoundingRect(top, 0).center();
+        // Where it stood in inches, in this drawing's units (a job may count
+        // other units to the inch than the one copied from).
+        const double sx = pasted->scaleX(), sy = pasted->scaleY();
+        if (!MathUtil::isFuzzyZero(sx) && !MathUtil::isFuzzyZero(sy))
+            center = QPointF(center.x() * info->svgDoc()->scaleX() / sx, center.y() * info->svgDoc()->scaleY() / sy);
     } else {
         center = info->mapToScene(paddedArea().center());
         // Outside the page's clip a pasted copy would not be drawn: it then

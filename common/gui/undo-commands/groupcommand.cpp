@@ -2,6 +2,7 @@
 
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/svg/nodes/groupnode.h"
+#include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgparser.h"
 #include "common/svg/svgdoc.h"
 
@@ -85,6 +86,7 @@ void GroupCommand::record(SNode *node)
     rotations.insert(node, node->getRotation());
     transforms.insert(node, node->getTransform());
     offsets.insert(node, node->getOffset());
+    clips.insert(node, node->hasClipPath() ? std::make_shared<const QPainterPath>(*node->getClipPath()) : nullptr);
 }
 
 void GroupCommand::renumberParent()
@@ -123,6 +125,10 @@ void GroupCommand::groupUp()
             child->setRotation(rotations.value(child));
             child->setOffset(offsets.value(child));
             child->setTransform(transforms.value(child));
+            if (const auto clip = clips.value(child))
+                child->setClipPath(*clip);
+            else if (child->hasClipPath())
+                child->clearClipPath();
             child->requestUpdate();
             child->setParent(group);
         }
@@ -167,6 +173,16 @@ void GroupCommand::breakUp()
         for (SNode *child : groupChildren.value(group)) {
             const QPointF co = child->getOffset();
             const double z = child->getZValue();
+            // What the group cut its parts to, each part keeps: the group's
+            // clip in the part's own units, within the part's own clip.
+            if (const QPainterPath *groupClip = group->getClipPath()) {
+                bool invertible = false;
+                const QTransform toChild = child->localTransform().inverted(&invertible);
+                if (invertible) {
+                    const QPainterPath mapped = toChild.map(*groupClip);
+                    child->setClipPath(child->hasClipPath() ? Nodes::clipPaths(*child->getClipPath(), mapped) : mapped);
+                }
+            }
             child->setParent(parent);
             child->setZValue(z);
             child->setRotation(mirrored ? gr - child->getRotation() : gr + child->getRotation());

@@ -3,6 +3,7 @@
 #include "common/gui/undo-commands/undocommandglobal.h"
 
 #include <QMap>
+#include <QPainterPath>
 #include <QPointF>
 #include <QTransform>
 
@@ -45,6 +46,7 @@ private:
     QMap<SNode *, double> rotations;
     QMap<SNode *, QTransform> transforms;
     QMap<SNode *, QPointF> offsets;
+    QMap<SNode *, std::shared_ptr<const QPainterPath>> clips; // null: none of its own
     QMap<SNode *, bool> deletedStates;
     std::unordered_set<SNode *> groups;
     SNode *parent = nullptr;

@@ -50,13 +50,20 @@ void PasteCommand::init(const std::shared_ptr<SvgDoc> &pastedDocument)
         node->setParent(parent);
         pasted.insert(node);
     }
+    // The copy keeps its size in inches: each node is scaled in the page's
+    // units, after its own transform and offset (scaled before them, a node
+    // moved by its transform or its offset would keep the move in the other
+    // drawing's units, apart from the rest and off its place).
     for (SNode *node : pasted) {
-        node->setTransform(s * node->getTransform());
+        const QPointF o = node->getOffset();
+        node->setTransform(node->getTransform() * QTransform::fromTranslate(o.x(), o.y()) * s
+                           * QTransform::fromTranslate(-o.x(), -o.y()));
         node->requestUpdate();
     }
+    // The position is in the page's units.
     const QRectF bounds = SvgDoc::childrenBoundingRect(pasted, 0.0);
     if (!bounds.isNull()) {
-        const QPointF t = position - s.inverted().map(bounds.center());
+        const QPointF t = position - bounds.center();
         for (SNode *node : pasted) {
             node->setTransform(node->getTransform() * QTransform::fromTranslate(t.x(), t.y()));
             node->requestUpdate();

@@ -14,6 +14,10 @@
 #include "common/gui/ui_overrides/zgraphicsoverlay.h"
 #include "common/gui/ui_overrides/zgraphicsview.h"
 #include "common/gui/undo-commands/processcommandcreatefromselection.h"
+#include "common/gui/undo-commands/processcommanddelete.h"
+#include "common/gui/undo-commands/processcommandmerge.h"
+#include "common/gui/undo-commands/processcommandsplitbycolors.h"
+#include "common/gui/undo-commands/processcommandsplitbyhairlines.h"
 #include "common/gui/undo-commands/processcommandmoveitems.h"
 #include "common/gui/undo-commands/undocommandglobal.h"
 #include "common/gui/undo-commands/undoredomanager.h"
@@ -26,10 +30,12 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QUuid>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -63,6 +69,43 @@ const QByteArray twoPages = R"svg(<?xml version="1.0" encoding="UTF-8"?>
   </pageSet>
 </svg>)svg";
 
+// Other kinds of items: a sheared group holding a turned group, a picture
+// turned in a clipped group, a clipped shape and a group in a turned group, a rounded
+// and a stroked outline, on the first page; a turned picture and a turned,
+// clipped rounded shape on the second. The green shape is the second
+// process's.
+const QByteArray otherKinds = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="8in" height="6in" viewBox="0 0 576 432">
+  <defs>
+    <clipPath id="cut"><rect x="60" y="200" width="60" height="60"/></clipPath>
+    <clipPath id="cut2"><circle cx="320" cy="310" r="30"/></clipPath>
+    <clipPath id="round"><ellipse cx="60" cy="45" rx="55" ry="40"/></clipPath>
+  </defs>
+  <pageSet>
+  <page ignore="0" x="0" y="0">
+  <g id="outer" transform="matrix(1 0 0.3 1 -10 0)">
+    <g transform="rotate(10 80 80)"><path d="M 40 50 C 60 30 100 30 120 50 S 140 110 80 120 Z" fill="#000000"/></g>
+    <circle cx="160" cy="100" r="20" fill="none" stroke="#d02020" stroke-width="4"/>
+  </g>
+  <g id="framed" transform="translate(300 40) rotate(15)" rotation="0.2617993877991494" clip-path="url(#round)">
+    <image id="picture" x="0" y="0" width="120" height="90" preserveAspectRatio="none" xlink:href="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAADCAIAAAA7ljmRAAAAGElEQVR4nGNgYGCwsbGpqKjYsmULA04OANdPDKnv5QIUAAAAAElFTkSuQmCC"/>
+  </g>
+  <g id="nest" transform="rotate(-25 150 260) translate(10 0)" rotation="-0.4363323129985824">
+    <ellipse id="green" cx="90" cy="230" rx="50" ry="50" fill="#20a040" clip-path="url(#cut)"/>
+    <g transform="scale(1.5 1)">
+      <rect x="100" y="280" width="40" height="30" fill="#303030"/>
+    </g>
+  </g>
+  <rect id="round" x="380" y="250" width="120" height="60" rx="15" ry="15" fill="#e08000"/>
+  <polyline id="line" points="300,380 360,330 420,390 480,340" fill="none" stroke="#000000" stroke-width="3"/>
+  </page>
+  <page ignore="0" x="0" y="0">
+  <image id="photo" width="4" height="3" preserveAspectRatio="none" transform="rotate(30 140 120) translate(60 60) scale(40 40)" rotation="0.5235987755982988" xlink:href="data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAADCAIAAAA7ljmRAAAAGElEQVR4nGNgYGCwsbGpqKjYsmULA04OANdPDKnv5QIUAAAAAElFTkSuQmCC"/>
+  <rect id="label" x="300" y="300" width="100" height="40" rx="8" fill="#2040e0" transform="rotate(-40 300 300)" rotation="-0.6981317007977318" clip-path="url(#cut2)"/>
+  </page>
+  </pageSet>
+</svg>)svg";
+
 // One node of a drawing as the operator meets it: its depth below the page,
 // whether it groups others, its angle, and for a drawn shape its bounds in
 // the scene.
@@ -73,6 +116,7 @@ struct Shape
     bool group;
     double rotation;
     QRectF box;
+    QRectF clip; // the bounds of its clip in the scene, when it is clipped
 };
 using Drawing = std::vector<Shape>;
 
@@ -82,8 +126,9 @@ void collect(const SNode *node, const QTransform &toScene, int page, int depth, 
         if (child->isDeleted())
             continue;
         const QTransform t = child->localTransform() * toScene;
+        const QRectF clip = t.mapRect(child->effectiveClipPath(true).boundingRect());
         if (child->getType() == SNode::TypeGroup) {
-            out.push_back({page, depth, true, child->getRotation(), QRectF()});
+            out.push_back({page, depth, true, child->getRotation(), QRectF(), clip});
             collect(child, t, page, depth + 1, out);
             continue;
         }
@@ -91,8 +136,74 @@ void collect(const SNode *node, const QTransform &toScene, int page, int depth, 
         // shown are hidden).
         const QRectF local = child->boundingRect(false, QTransform());
         if (!local.isNull())
-            out.push_back({page, depth, false, child->getRotation(), t.mapRect(local)});
+            out.push_back({page, depth, false, child->getRotation(), t.mapRect(local), clip});
     }
+}
+
+// The drawn parts as the print cuts them: each part's bounds and the
+// bounds of every clip it is drawn within, in the page, in an order of their
+// own (grouping may change the parts' order among others). Of the given
+// items of a page, or of every page.
+using CutParts = std::vector<std::array<double, 8>>;
+CutParts cutPartsOf(const std::vector<SNode *> &items)
+{
+    CutParts out;
+    std::function<void(const std::vector<SNode *> &, const QTransform &)> walk =
+        [&](const std::vector<SNode *> &nodes, const QTransform &toPage) {
+            for (SNode *child : nodes) {
+                if (child->isDeleted())
+                    continue;
+                const QTransform t = child->localTransform() * toPage;
+                if (child->getType() == SNode::TypeGroup) {
+                    walk(child->childList(), t);
+                    continue;
+                }
+                const QRectF box = t.mapRect(child->boundingRect(false, QTransform()));
+                if (box.isNull())
+                    continue;
+                const auto clip = child->getCombinedClipPathInPageCoords(true);
+                const QRectF cut = clip.first ? clip.second.boundingRect() : QRectF();
+                out.push_back({box.left(), box.top(), box.right(), box.bottom(), cut.left(), cut.top(), cut.right(),
+                               cut.bottom()});
+            }
+        };
+    walk(items, QTransform());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+CutParts cutPartsOf(const std::shared_ptr<SvgDoc> &doc)
+{
+    std::vector<SNode *> items;
+    for (int p = 0; doc && p < doc->getPageCount(); ++p)
+        if (SNode *page = doc->page(p))
+            for (SNode *child : page->childList())
+                items.push_back(child);
+    return cutPartsOf(items);
+}
+
+bool sameCutParts(const CutParts &a, const CutParts &b, double tolerance)
+{
+    // Each part of one matched with a part of the other (the order sorted
+    // in may differ by the last digits).
+    if (a.size() != b.size())
+        return false;
+    std::vector<bool> used(b.size(), false);
+    for (const auto &part : a) {
+        bool found = false;
+        for (size_t k = 0; k < b.size() && !found; ++k) {
+            if (used[k])
+                continue;
+            bool same = true;
+            for (size_t c = 0; c < 8 && same; ++c)
+                same = std::abs(part[c] - b[k][c]) <= tolerance;
+            if (same)
+                used[k] = found = true;
+        }
+        if (!found)
+            return false;
+    }
+    return true;
 }
 
 Drawing drawingOf(const std::shared_ptr<SvgDoc> &doc)
@@ -130,6 +241,16 @@ double angleGap(double a, double b)
                    << "node " << i << " at (" << a.box.left() << ", " << a.box.top() << ", " << a.box.width()
                    << " x " << a.box.height() << "), expected (" << e.box.left() << ", " << e.box.top() << ", "
                    << e.box.width() << " x " << e.box.height() << ")";
+        if (a.clip.isNull() != e.clip.isNull())
+            return ::testing::AssertionFailure() << "node " << i << (a.clip.isNull() ? " lost its clip" : " gained a clip");
+        const double c = std::max({std::abs(a.clip.left() - e.clip.left()), std::abs(a.clip.top() - e.clip.top()),
+                                   std::abs(a.clip.right() - e.clip.right()),
+                                   std::abs(a.clip.bottom() - e.clip.bottom())});
+        if (c > tolerance)
+            return ::testing::AssertionFailure()
+                   << "node " << i << " clipped at (" << a.clip.left() << ", " << a.clip.top() << ", "
+                   << a.clip.width() << " x " << a.clip.height() << "), expected (" << e.clip.left() << ", "
+                   << e.clip.top() << ", " << e.clip.width() << " x " << e.clip.height() << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -142,12 +263,24 @@ constexpr double writtenTolerance = 2e-2;
 // digits, and kept unwrapped (turned past a full turn, 12.2514).
 constexpr double angleTolerance = 1e-4;
 
+// The number of seeds and the first one may be set for a longer local run
+// (TALVEX_EDIT_SEEDS, TALVEX_EDIT_FIRST_SEED; TALVEX_EDIT_KEEP_GOING=1 goes
+// on past a failing seed; TALVEX_EDIT_PRINT=1 prints every sequence run).
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
 // The live nodes of each process of each page.
 using Processes = std::vector<std::set<SNode *>>;
 
 class EditSequences : public ::testing::Test
 {
 protected:
+    virtual QByteArray drawing() const { return twoPages; }
+    virtual QPointF tableOrigin() const { return QPointF(0, 0); }
     void SetUp() override
     {
         UndoRedoManager::inst().clearUndoStack();
@@ -158,8 +291,8 @@ protected:
         display = new JobGraphicsDisplay(window->contentItem());
         display->setSize(QSizeF(1000, 700));
         window->show();
-        display->loadTableSize(QSizeF(24, 12), QPointF(0, 0));
-        display->loadSvg(twoPages, QTransform());
+        display->loadTableSize(QSizeF(24, 12), tableOrigin());
+        display->loadSvg(drawing(), QTransform());
         ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && display->pageCount() == 2; }, 10000));
         info = display->displayInfo();
         doc = info->svgDoc();
@@ -261,7 +394,8 @@ protected:
         for (SNode *node : info->selectedSet()) {
             EXPECT_FALSE(node->isDeleted()) << "a deleted item is chosen";
             EXPECT_NE(std::find(onPage.begin(), onPage.end(), node), onPage.end())
-                << "an item not on the page shown is chosen";
+                << "an item not on the page shown is chosen: " << node->getId().toStdString() << " of type "
+                << node->getType();
         }
         if (!info->selectedSet().empty()) {
             const QRectF frame = info->selectionRect();
@@ -275,14 +409,64 @@ protected:
                                << measured.width() << " x " << measured.height() << ")";
         }
         checkAngles();
+        // Every drawn part is in a process: one in none is not printed.
+        std::set<SNode *> inProcesses;
+        for (int i = 0; i < processes->count(); ++i)
+            for (SNode *node : processes->processAt(i)->allSvgNodes())
+                inProcesses.insert(node);
+        for (int p = 0; p < doc->getPageCount(); ++p) {
+            std::set<SNode *> drawn, white;
+            SNode::allGraphicsNodes(drawn, white, true, doc->page(p));
+            drawn.insert(white.begin(), white.end());
+            for (SNode *node : drawn)
+                if (!node->isDeleted() && !inProcesses.count(node))
+                    ADD_FAILURE() << "item " << node->getId().toStdString() << " of page " << p << " is in no process";
+        }
         // What a print takes and a save writes: a copy of the document.
         const std::shared_ptr<SvgDoc> copy = doc->clone();
         EXPECT_TRUE(sameDrawing(drawingOf(copy), shown, 1e-9)) << "the copy printed and saved";
         SvgCreator creator(copy);
         const auto reread = GuiTestSupport::documentFromSvg(creator.createSvg(QString()));
         EXPECT_TRUE(sameDrawing(drawingOf(reread), shown, writtenTolerance)) << "saved and read back";
+        // The process list saved with it finds the same parts in the drawing
+        // read back.
+        std::vector<std::shared_ptr<QmlStructureProcess>> list;
+        for (int i = 0; i < processes->count(); ++i)
+            list.push_back(processes->processAt(i));
+        auto rereadProcesses = std::make_shared<QmlProcessModel>(nullptr, QmlStructureProcess::defaultSettingsEntry(), pool);
+        rereadProcesses->populateFromXml(QmlStructureProcess::exportProcessListXml(list), reread);
+        EXPECT_EQ(partsByProcess(rereadProcesses, reread), partsByProcess(processes, doc))
+            << "the processes saved and read back";
         EXPECT_TRUE(sameDrawing(drawingOf(GuiTestSupport::documentFromSvg(display->svgData())), shown, writtenTolerance))
             << "the display's own drawing data read back";
+    }
+
+    // Each process's live parts of each page, named by their place in the
+    // drawing's order.
+    static std::vector<std::set<int>> partsByProcess(const std::shared_ptr<QmlProcessModel> &model,
+                                                     const std::shared_ptr<SvgDoc> &drawing)
+    {
+        std::map<SNode *, int> place;
+        std::function<void(SNode *)> number = [&](SNode *node) {
+            for (SNode *child : node->childList()) {
+                if (child->isDeleted())
+                    continue;
+                place.emplace(child, int(place.size()));
+                number(child);
+            }
+        };
+        for (int p = 0; p < drawing->getPageCount(); ++p)
+            number(drawing->page(p));
+        std::vector<std::set<int>> out;
+        for (int i = 0; i < model->count(); ++i)
+            for (int p = 0; p < drawing->getPageCount(); ++p) {
+                std::set<int> parts;
+                for (SNode *node : model->processAt(i)->svgNodes(p))
+                    if (!node->isDeleted())
+                        parts.insert(place.count(node) ? place.at(node) : -1);
+                out.push_back(parts);
+            }
+        return out;
     }
 
     // An item's angle is the turn of its outline: the turn of its first
@@ -474,10 +658,15 @@ protected:
                      from += (base - centre) / away.length() * (outPixels[out] / info->sceneScale());
                  const QPoint start = display->contentLayer()->mapToScene(info->mapToView(from)).toPoint();
                  const QPoint delta(pick(r, 121) - 60, pick(r, 121) - 60);
-                 const bool ctrl = pick(r, 4) == 0;
+                 // Mostly none; Ctrl holds a move to one axis, Shift a
+                 // handle's proportions and adds to a choice, Alt scales
+                 // about the centre.
+                 const Qt::KeyboardModifiers modifierChoices[] = {
+                     Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier,
+                     Qt::ShiftModifier, Qt::AltModifier, Qt::ShiftModifier | Qt::AltModifier};
+                 const Qt::KeyboardModifiers mods = modifierChoices[pick(r, 8)];
                  const int interaction =
                      display->selectionLayer()->interactionAt(display->contentLayer()->mapFromScene(start)).first;
-                 const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
                  QTest::mousePress(window.get(), Qt::LeftButton, mods, start);
                  for (int i = 1; i <= 5; ++i)
                      QTest::mouseMove(window.get(), start + delta * i / 5);
@@ -485,13 +674,69 @@ protected:
                  return "drag from point " + std::to_string(which) + " " + num(outPixels[out]) + " px out (window "
                         + std::to_string(start.x()) + ", " + std::to_string(start.y()) + ", interaction "
                         + std::to_string(interaction) + ") by " + std::to_string(delta.x()) + ", "
-                        + std::to_string(delta.y()) + (ctrl ? " with Ctrl" : "");
+                        + std::to_string(delta.y()) + (mods & Qt::ControlModifier ? " with Ctrl" : "")
+                        + (mods & Qt::ShiftModifier ? " with Shift" : "") + (mods & Qt::AltModifier ? " with Alt" : "");
+             }},
+            // The wheel over a point of the view: later keys, drags and
+            // handles work at the new zoom.
+            {"zoom", 1, [=, this](std::mt19937 &r) {
+                 const QPoint at(100 + pick(r, 800), 100 + pick(r, 500));
+                 const int clicks = pick(r, 2) ? 1 : -1;
+                 QWheelEvent event(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, 120 * clicks),
+                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                 QCoreApplication::sendEvent(window.get(), &event);
+                 return "wheel " + std::to_string(clicks) + " at " + std::to_string(at.x()) + ", "
+                        + std::to_string(at.y());
              }},
             {"process", 2, [=, this](std::mt19937 &r) {
                  const int i = pick(r, processes->count());
                  const QString name = processes->dataAtIndex(i, QStringLiteral("processName")).toString();
                  const bool offered = menuAction(name, QStringLiteral("Move Items to Process"));
                  return "move to process " + std::to_string(i) + (offered ? "" : " (not offered)");
+             }},
+            // The process list's own edits, as its menu runs them: a split
+            // by colours or by hairlines, a merge of one process into another, the removal
+            // of a process left without parts (refused with parts).
+            {"split", 1, [=, this](std::mt19937 &r) {
+                 const int i = pick(r, processes->count());
+                 UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByColors(
+                     ZUndo::CommandId::unique(), processes, doc, i, false, true, pool));
+                 return "split process " + std::to_string(i) + " by colours";
+             }},
+            {"splitHairlines", 1, [=, this](std::mt19937 &r) {
+                 const int i = pick(r, processes->count());
+                 UndoRedoManager::inst().addUndoCommand(new ProcessCommandSplitByHairlines(
+                     ZUndo::CommandId::unique(), processes, doc, i, Machine::SORVEK_32_R7, false, true, pool));
+                 return "split process " + std::to_string(i) + " by hairlines";
+             }},
+            {"merge", 1, [=, this](std::mt19937 &r) {
+                 if (processes->count() < 2)
+                     return std::string("merge: one process");
+                 const int source = pick(r, processes->count());
+                 const int target = (source + 1 + pick(r, processes->count() - 1)) % processes->count();
+                 UndoRedoManager::inst().addUndoCommand(new ProcessCommandMerge(
+                     ZUndo::CommandId::unique(), processes, doc, target, source, true, pool));
+                 return "merge process " + std::to_string(source) + " into " + std::to_string(target);
+             }},
+            // A new process of the chosen parts, as the process list makes
+            // one: a chosen group gives what it draws.
+            {"newProcess", 1, [=, this](std::mt19937 &) {
+                 std::set<SNode *> chosen, white, normal, allWhite;
+                 for (SNode *node : info->selectedSet())
+                     SNode::allGraphicsNodes(chosen, white, true, node);
+                 chosen.insert(white.begin(), white.end());
+                 if (chosen.empty())
+                     return std::string("new process: nothing chosen");
+                 SNode::allGraphicsNodes(normal, allWhite, true, doc.get());
+                 UndoRedoManager::inst().addUndoCommand(new ProcessCommandCreateFromSelection(
+                     ZUndo::CommandId::unique(), processes, doc, chosen, allWhite, true, pool));
+                 return "new process of the " + std::to_string(chosen.size()) + " parts chosen";
+             }},
+            {"deleteProcess", 1, [=, this](std::mt19937 &r) {
+                 const int i = pick(r, processes->count());
+                 UndoRedoManager::inst().addUndoCommand(
+                     new ProcessCommandDelete(ZUndo::CommandId::unique(), processes, doc, i, true, pool));
+                 return "delete process " + std::to_string(i);
              }},
         };
     }
@@ -525,6 +770,8 @@ protected:
                 now = now.addSecs(2);
             const Step &step = steps[choose(random)];
             const Drawing before = drawingOf(doc);
+            const auto cutBefore = cutPartsOf(doc);
+            const std::vector<SNode *> chosenBefore(info->selectedSet().begin(), info->selectedSet().end());
             const Processes processesBefore = processLists();
             const QUndoStack &stack = UndoRedoManager::inst().stack();
             const int count = stack.count(), index = stack.index();
@@ -534,6 +781,20 @@ protected:
             // drop the steps undone before it. (A flip of a shape mirrored
             // about its own axis changes no bounds here: left out.)
             const std::string kind = step.name;
+            // Grouping and ungrouping leave every part where it is, cut as
+            // it was.
+            if (kind == "group" || kind == "ungroup")
+                EXPECT_TRUE(sameCutParts(cutPartsOf(doc), cutBefore, 1e-6)) << trace << "\nthe parts moved or are cut otherwise";
+            // A copy made with Ctrl+D lies on its original, cut as it is.
+            if (kind == "duplicate" && !chosenBefore.empty() && stack.count() > count) {
+                CutParts expected = cutBefore;
+                const CutParts originals = cutPartsOf(chosenBefore);
+                expected.insert(expected.end(), originals.begin(), originals.end());
+                std::sort(expected.begin(), expected.end());
+                // (Copied as written: six significant digits.)
+                EXPECT_TRUE(sameCutParts(cutPartsOf(doc), expected, writtenTolerance))
+                    << trace << "\nthe copies are not their originals";
+            }
             if (kind != "undo" && kind != "redo" && kind != "flip"
                 && sameDrawing(drawingOf(doc), before, 0) && processLists() == processesBefore) {
                 EXPECT_EQ(stack.count(), count) << trace << "\nchanged nothing, yet made an undo step";
@@ -548,6 +809,22 @@ protected:
         return true;
     }
 
+    void runSeeds(int fallbackSeeds)
+    {
+        const int seeds = envInt("TALVEX_EDIT_SEEDS", fallbackSeeds);
+        const int first = envInt("TALVEX_EDIT_FIRST_SEED", 1);
+        const bool keepGoing = envInt("TALVEX_EDIT_KEEP_GOING", 0) != 0;
+        for (int seed = first; seed < first + seeds; ++seed) {
+            if (seed != first) {
+                TearDown();
+                SetUp();
+            }
+            const int length = 12 + seed % 5;
+            if (!runSeed(unsigned(seed), length) && !keepGoing)
+                return; // one failing sequence is enough to read
+        }
+    }
+
     QDateTime now;
     std::unique_ptr<QQuickWindow> window;
     JobGraphicsDisplay *display = nullptr;
@@ -557,30 +834,51 @@ protected:
     std::shared_ptr<QmlProcessModel> processes;
 };
 
-// The number of seeds and the first one may be set for a longer local run
-// (TALVEX_EDIT_SEEDS, TALVEX_EDIT_FIRST_SEED; TALVEX_EDIT_KEEP_GOING=1 goes
-// on past a failing seed; TALVEX_EDIT_PRINT=1 prints every sequence run).
-int envInt(const char *name, int fallback)
+
+class EditSequencesOfOtherKinds : public EditSequences
 {
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? v : fallback;
-}
+protected:
+    QByteArray drawing() const override { return otherKinds; }
+    // A table whose origin is its middle: typed positions count from there.
+    QPointF tableOrigin() const override { return QPointF(12, 6); }
+};
 
 } // namespace
 
 TEST_F(EditSequences, RandomEditsKeepFrameAnglesSavePrintAndUndo)
 {
-    const int seeds = envInt("TALVEX_EDIT_SEEDS", 150);
-    const int first = envInt("TALVEX_EDIT_FIRST_SEED", 1);
-    const bool keepGoing = envInt("TALVEX_EDIT_KEEP_GOING", 0) != 0;
-    for (int seed = first; seed < first + seeds; ++seed) {
-        if (seed != first) {
-            TearDown();
-            SetUp();
-        }
-        const int length = 12 + seed % 5;
-        if (!runSeed(unsigned(seed), length) && !keepGoing)
-            return; // one failing sequence is enough to read
-    }
+    runSeeds(150);
+}
+
+// Pictures, a clipped shape and nested groups edited as the shapes above
+// are, on a table whose origin is its middle.
+TEST_F(EditSequencesOfOtherKinds, RandomEditsKeepFrameAnglesSavePrintAndUndo)
+{
+    runSeeds(60);
+}
+
+// A part copied in another job and pasted here with Ctrl+V goes to a process
+// of its own; undone and redone, saved with the drawing and read back, that
+// process holds it, and every other part is where it was.
+TEST_F(EditSequences, APartPastedFromAnotherJobIsInAProcessAlsoSavedAndReadBack)
+{
+    const auto other = GuiTestSupport::documentFromSvg(GuiTestSupport::pageSvg(
+        R"(<rect id="theirs" x="10" y="10" width="50" height="30" fill="#0000ff"/>)"));
+    ASSERT_TRUE(other);
+    UndoRedoManager::inst().setClipboardContents(
+        SvgCreator(other).createSvg(std::unordered_set<SNode *>{nodeById(other, "theirs")}, QStringLiteral("77")));
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(info->selectedSet().size(), 1u) << "nothing pasted";
+    SNode *pasted = *info->selectedSet().begin();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(pasted->isDeleted());
+    key(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_FALSE(pasted->isDeleted());
+    now = now.addSecs(2);
+    key(Qt::Key_Right);
+    checkState("pasted from job 77, undone, redone and nudged");
+    int holding = 0;
+    for (int i = 0; i < processes->count(); ++i)
+        holding += int(processes->processAt(i)->svgNodes(0).count(pasted));
+    EXPECT_EQ(holding, 1) << "processes holding the pasted part";
 }

@@ -1220,3 +1220,134 @@ TEST_F(EditTest, AnEditOnAnotherPageUndoneLeavesThatPageUnchosen)
         EXPECT_EQ(b->localTransform(), undo ? where : moved);
     }
 }
+
+// Parts copied with Ctrl+C in another job's editor whose drawing counts 96
+// units to the inch (this one counts 72), one moved there by its transform
+// and one in a moved group: Ctrl+Shift+V puts them where they stood in
+// inches, at their size in inches; Ctrl+V puts them, kept apart as they
+// were, in the middle of the view, as a copy of this drawing's own parts
+// is put there.
+TEST_F(EditTest, PartsCopiedFromAJobOfOtherUnitsArePastedAtTheirPlaceAndSize)
+{
+    const QByteArray otherUnits = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="8in" height="6in" viewBox="0 0 768 576">
+  <pageSet>
+  <page ignore="0" x="0" y="0">
+  <rect id="moved" x="0" y="0" width="96" height="48" fill="#d02020" transform="translate(192 96)"/>
+  <g id="grp" transform="translate(96 288)"><rect x="0" y="0" width="48" height="48" fill="#2040e0"/></g>
+  </page>
+  </pageSet>
+</svg>)svg";
+    QQuickWindow otherWindow;
+    otherWindow.resize(1000, 700);
+    auto *other = new JobGraphicsDisplay(otherWindow.contentItem());
+    other->setSize(QSizeF(1000, 700));
+    otherWindow.show();
+    otherWindow.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    other->loadTableSize(QSizeF(24, 12), QPointF(0, 0));
+    other->loadSvg(otherUnits, QTransform());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->svgLoaded(); }, 10000));
+    const std::shared_ptr<SvgDoc> otherDoc = other->displayInfo()->svgDoc();
+    ASSERT_NEAR(otherDoc->scaleX(), 96, 1e-9);
+    ASSERT_NEAR(doc->scaleX(), 72, 1e-9);
+
+    other->displayInfo()->setSelectedItems({nodeById(otherDoc, "moved"), nodeById(otherDoc, "grp")});
+    other->forceActiveFocus();
+    QTest::keyClick(&otherWindow, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_FALSE(UndoRedoManager::inst().clipboardContents().isEmpty());
+    delete other;
+
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    display->forceActiveFocus();
+    // Where a copy of this drawing's own part goes, for the middle of the
+    // view; then the other job's parts copied again.
+    const QByteArray fromOther = UndoRedoManager::inst().clipboardContents();
+    click(nodeById(doc, "red"));
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    const QPointF middle = SvgDoc::childrenBoundingRect(info->selectedSet(), 0).center();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    UndoRedoManager::inst().setClipboardContents(fromOther);
+
+    // In inches: the moved part at (2, 1), 1 x 0.5, the group's at (1, 3),
+    // 0.5 x 0.5; in this drawing's units, times 72.
+    const QRectF moved(144, 72, 72, 36), grouped(72, 216, 36, 36);
+    auto pastedBigFirst = [&] {
+        std::vector<QRectF> parts;
+        for (SNode *node : info->selectedSet())
+            parts.push_back(rectOf(node));
+        std::sort(parts.begin(), parts.end(), [](const QRectF &a, const QRectF &b) { return a.width() > b.width(); });
+        return parts;
+    };
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    std::vector<QRectF> parts = pastedBigFirst();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_TRUE(sameDrawing({parts[0], parts[1]}, {moved, grouped}, 1e-6)) << "pasted in place";
+
+    key(Qt::Key_V, Qt::ControlModifier);
+    parts = pastedBigFirst();
+    ASSERT_EQ(parts.size(), 2u);
+    const QPointF shift = middle - moved.united(grouped).center();
+    EXPECT_TRUE(sameDrawing({parts[0], parts[1]}, {moved.translated(shift), grouped.translated(shift)}, 1e-6))
+        << "pasted in the middle of the view";
+}
+
+// A clipped group (a drawing's part cut to a shape, as printed documents
+// come in) turned and ungrouped with Ctrl+U: each part keeps the clip it was
+// drawn with, also saved and read back, and undone, the group clips again
+// and the parts have no clip of their own.
+TEST_F(EditTest, UngroupingAClippedGroupKeepsItsPartsClipped)
+{
+    const QByteArray clipped = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="8in" height="6in" viewBox="0 0 576 432">
+  <defs><clipPath id="window"><rect x="100" y="100" width="100" height="100"/></clipPath></defs>
+  <pageSet>
+  <page ignore="0" x="0" y="0">
+  <g id="clipped" clip-path="url(#window)" transform="rotate(10 150 150)" rotation="0.17453292519943295">
+    <rect id="inside" x="120" y="120" width="40" height="40" fill="#d02020"/>
+    <rect id="across" x="150" y="150" width="100" height="30" fill="#2040e0" transform="translate(5 5)"/>
+  </g>
+  </page>
+  </pageSet>
+</svg>)svg";
+    display->loadSvg(clipped, QTransform());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && nodeById(display->displayInfo()->svgDoc(), "across"); }, 10000));
+    info = display->displayInfo();
+    doc = info->svgDoc();
+    SNode *group = nodeById(doc, "clipped");
+    ASSERT_TRUE(group && group->hasClipPath());
+
+    // Where each part is cut, in the page: points of a grid inside its clip.
+    auto cutOf = [](const std::shared_ptr<SvgDoc> &d) {
+        std::vector<std::vector<bool>> out;
+        for (const char *id : {"inside", "across"}) {
+            SNode *part = nodeById(d, QString::fromLatin1(id));
+            std::vector<bool> inside;
+            const auto clip = part ? part->getCombinedClipPathInPageCoords(true) : std::make_pair(false, QPainterPath());
+            for (int x = 80; x <= 280; x += 8)
+                for (int y = 80; y <= 280; y += 8)
+                    inside.push_back(clip.first && clip.second.contains(QPointF(x + 0.5, y + 0.5)));
+            out.push_back(inside);
+        }
+        return out;
+    };
+    const auto before = cutOf(doc);
+    ASSERT_NE(std::count(before[1].begin(), before[1].end(), true), 0) << "the part across is not clipped";
+    ASSERT_NE(std::count(before[1].begin(), before[1].end(), false), 0);
+
+    info->setSelectedItem(group);
+    key(Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EQ(nodeById(doc, "across")->getParent(), doc->page(-1)) << "not ungrouped";
+    EXPECT_EQ(cutOf(doc), before) << "ungrouped";
+    EXPECT_EQ(cutOf(savedAndReread()), before) << "ungrouped, saved and read back";
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(nodeById(doc, "across")->getParent(), group);
+    EXPECT_EQ(cutOf(doc), before) << "undone";
+    EXPECT_FALSE(nodeById(doc, "across")->hasClipPath()) << "undone, the part keeps a clip of its own";
+    EXPECT_FALSE(nodeById(doc, "inside")->hasClipPath()) << "undone, the part keeps a clip of its own";
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(cutOf(doc), before) << "redone";
+}
