@@ -672,8 +672,9 @@ void QmlJobMaterialModel::clearItemsFromSubfolder(int index, bool resetIndex, bo
 void QmlJobMaterialModel::renameRowByName(const QString &oldName, const QString &newName)
 {
     for (int i = count() - 1; i >= 0; --i) {
+        // Only a heading is the folder's: an item may bear the same name.
         const auto row = items().at(i);
-        if (row->get(m_columns.itemName).toString() != oldName)
+        if (!isFolderRow(i) || row->get(m_columns.itemName).toString() != oldName)
             continue;
         auto copy = QmlStructure::create(row->entries());
         copy->set(m_columns.itemName, newName);

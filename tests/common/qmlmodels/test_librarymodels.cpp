@@ -688,6 +688,32 @@ TEST_F(Library, ABackgroundSaveAppliedAfterAnotherJobWasChosenStoresItsOwnJobsEd
     EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "chosen next");
 }
 
+// A folder renamed that holds a job of the folder's own name: the folder's
+// heading takes the new name, the job keeps its own, shown and stored.
+TEST_F(Library, AFolderRenamedLeavesAJobOfItsNameAsItIs)
+{
+    const QString name = unique("Shelf");
+    const int folder = addFolder(name);
+    const int job = addJob(name, folder, 0);
+    addJob("other", folder, 0);
+    openFolder(folder);
+    ASSERT_GE(itemIndex(name), 0);
+    const QStringList headingsBefore = headingNames(*jobs());
+    folders()->selectItem(folders()->indexOfItemWithId(folder));
+    folders()->currentItem()->set("Name", name + " renamed");
+    ASSERT_TRUE(folders()->requestDatabaseSave());
+    EXPECT_GE(itemIndex(name), 0) << itemNames(*jobs()).join(", ").toStdString();
+    EXPECT_LT(itemIndex(name + " renamed"), 0) << itemNames(*jobs()).join(", ").toStdString();
+    QStringList headingsAfter = headingsBefore;
+    headingsAfter.replaceInStrings(QRegularExpression("^" + QRegularExpression::escape(name) + "$"),
+                                   name + " renamed");
+    EXPECT_EQ(headingNames(*jobs()), headingsAfter);
+    // Saved from the list, the job keeps its name.
+    jobs()->selectItem(itemIndex(name));
+    ASSERT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM Jobs WHERE ID=%1").arg(job)), name);
+}
+
 // "Send to JM" clicked before the job's processes are set up: the save from
 // them cannot be made, says so (the dialog offers it again), and writes
 // nothing; once they are set up the same save goes through.
