@@ -418,10 +418,32 @@ bool QmlJobModel::requestRemoveItem()
         return false;
     const auto parts = splitJobRow(currentListItem()->entries());
     const EntryStructure job = parts.value(QString());
-    emit signal_settingsDatabaseRemove(parts.value(QStringLiteral("Settings_")).get(kId).toInt());
-    emit signal_dataDatabaseRemove(job.get(QStringLiteral("JobDataID")).toInt());
-    emit signal_databaseRemove(job.get(kId).toInt());
-    emit signal_jobDataRemove(job.get(QStringLiteral("JobDataID")).toInt());
+    const int id = job.get(kId).toInt();
+    const int settingsId = parts.value(QStringLiteral("Settings_")).get(kId).toInt();
+    const int jobDataId = job.get(QStringLiteral("JobDataID")).toInt();
+    // The job's row, its settings row and its drawing go as one or not at
+    // all: a database held by the other program past the busy time-out
+    // leaves the whole job stored and listed.
+    StoreTransaction store(DBMain::inst());
+    const bool begun = store.begin();
+    if (begun) {
+        emit signal_settingsDatabaseRemove(settingsId);
+        emit signal_dataDatabaseRemove(jobDataId);
+        emit signal_databaseRemove(id);
+        emit signal_jobDataRemove(jobDataId);
+    }
+    const auto gone = [](const std::shared_ptr<Table> &t, int rowId) {
+        return !t || rowId <= 0 || t->countEntries(kId, rowId, WHERE_EQUAL) == 0;
+    };
+    const auto settings = m_settingsTableName.isEmpty() ? nullptr : DBMain::inst().table(m_settingsTableName);
+    const auto data = m_jobDataTableName.isEmpty() ? nullptr : DBMain::inst().table(m_jobDataTableName);
+    if (!begun || !gone(table(), id) || !gone(settings, settingsId) || !gone(data, jobDataId) || !store.commit()) {
+        store.abandon();
+        qWarning() << "Unable to delete job" << id << ": the database did not take the delete.";
+        // Told as a refused change: the job is still listed, to delete again.
+        showStoreFailure(false, !begun);
+        return false;
+    }
     return doListRemove(currentItemIndex());
 }
 

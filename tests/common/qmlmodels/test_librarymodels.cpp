@@ -3,6 +3,7 @@
 #include "common/print-generation/settingkeys.h"
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
 #include "common/qmlmodels/databasesaveworker.h"
 #include "common/qmlmodels/listmanager.h"
@@ -686,6 +687,59 @@ TEST_F(Library, ABackgroundSaveAppliedAfterAnotherJobWasChosenStoresItsOwnJobsEd
     EXPECT_TRUE(log.contains("the changes made to it were not saved"));
     EXPECT_FALSE(log.contains("still in the job editor"));
     EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "chosen next");
+}
+
+// A job deleted (answered Yes) while the other program holds the database
+// for writing past the busy time-out: nothing of it is removed, it stays
+// listed, and the operator is told; once the database is free the same
+// delete takes the job, its settings and its drawing.
+TEST_F(Library, ADeleteTheDatabaseRefusesKeepsTheWholeJobListedAndSaysSo)
+{
+    const int folder = addFolder(unique("Delete"));
+    const int id = addJob("kept", folder, 0);
+    addJob("neighbour", folder, 0);
+    const auto data = DBMain::inst().jobDataTable();
+    EntryStructure blank = data->unpackStructure();
+    blank.setAllNull();
+    const int drawing = data->add(blank, false);
+    ASSERT_GT(drawing, 0);
+    sqlite(QString("UPDATE Jobs SET JobDataID=%1 WHERE ID=%2").arg(drawing).arg(id));
+    const QString settings = sqlite(QString("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(id));
+    const auto stored = [&] {
+        return QString("%1 %2 %3")
+            .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(id)))
+            .arg(sqliteInt("SELECT count(*) FROM Settings WHERE ID=" + settings))
+            .arg(sqliteInt(QString("SELECT count(*) FROM JobData WHERE ID=%1").arg(drawing)));
+    };
+    openFolder(folder);
+    // (The test's messages answer Yes.)
+    jobs()->selectItem(itemIndex("kept"));
+
+    QProcess holder;
+    holder.start("sqlite3", {databasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+    const auto releaseHolder = [&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    };
+    auto release = qScopeGuard(releaseHolder);
+    {
+        LogCapture log;
+        EXPECT_FALSE(jobs()->requestRemoveItem());
+        EXPECT_TRUE(log.contains("Another program may be using it")) << log.lines().join('\n').toStdString();
+    }
+    release.dismiss();
+    releaseHolder();
+    EXPECT_EQ(stored(), "1 1 1");
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"kept", "neighbour"}));
+    EXPECT_EQ(jobs()->currentListItem()->get("ID").toInt(), id);
+
+    EXPECT_TRUE(jobs()->requestRemoveItem());
+    EXPECT_EQ(stored(), "0 0 0");
+    EXPECT_EQ(itemNames(*jobs()), QStringList{"neighbour"});
 }
 
 // A folder renamed that holds a job of the folder's own name: the folder's
