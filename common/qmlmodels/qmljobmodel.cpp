@@ -554,17 +554,37 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
     auto *worker = new DatabaseSaveWorker(saveType, bringToTop, updateFromColorModel, doc, originalJobData,
                                           m_nextSaveSequence++, jobId);
     ++m_backgroundSaves;
+    const quint64 choices = m_choices;
+    const QVariantMap placeAsked = storedPlace(jobId);
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, processes, asked](quint64 sequence, int id, JobSaveTypes::SaveType type, bool top,
-                                     bool fromColors, bool, bool dirty, QByteArray data, QByteArray original) {
+            [this, processes, asked, placeAsked, choices](quint64 sequence, int id, JobSaveTypes::SaveType type,
+                                                          bool top, bool fromColors, bool, bool dirty,
+                                                          QByteArray data, QByteArray original) {
                 // Done in the background: what the save's signals set off
                 // (a print, a refresh of the list) sees it finished.
                 --m_backgroundSaves;
-                applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, dirty, data, original);
+                applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
+                                    choices != m_choices, dirty, data, original);
                 if (m_backgroundSaves == 0)
                     emit signal_backgroundSavesEnded();
             });
     return worker;
+}
+
+QVariantMap QmlJobModel::storedPlace(int jobId) const
+{
+    QVariantMap place;
+    const auto jobs = table();
+    if (jobId <= 0 || !jobs || !jobs->selectFirst(kId, jobId, WHERE_EQUAL))
+        return place;
+    const EntryStructure stored = jobs->structure();
+    QStringList columns = groupColumns();
+    columns << QStringLiteral("SortID");
+    for (const QString &column : columns) {
+        if (stored.has(column))
+            place.insert(column, stored.get(column));
+    }
+    return place;
 }
 
 std::optional<QString> QmlJobModel::processesAsAskedFor(bool updateFromColorModel) const
@@ -577,8 +597,9 @@ std::optional<QString> QmlJobModel::processesAsAskedFor(bool updateFromColorMode
 void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, JobSaveTypes::SaveType saveType,
                                       bool bringToTop, bool updateFromColorModel,
                                       const std::optional<QString> &processes,
-                                      const std::shared_ptr<QmlStructure> &asked, bool svgDocIsDirty,
-                                      const QByteArray &jobData, const QByteArray &originalJobData)
+                                      const std::shared_ptr<QmlStructure> &asked, const QVariantMap &placeAsked,
+                                      bool chosenSince, bool svgDocIsDirty, const QByteArray &jobData,
+                                      const QByteArray &originalJobData)
 {
     if (jobId != -1) {
         // Saves of one job may finish out of order: a drawing older than
@@ -588,11 +609,19 @@ void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, JobSaveTypes:
             return;
         }
         m_lastWrittenSequence.insert(jobId, sequence);
-        if (currentItemId() != jobId || !isValidIndex(currentItemIndex())) {
+        if (chosenSince || currentItemId() != jobId || !isValidIndex(currentItemIndex())) {
             // Another job is current by now (chosen in the list after the
-            // dialog closed): the job's row as it was asked for and its
-            // drawing still go to their own job, the current row is not
-            // touched.
+            // dialog closed), or this one was chosen again and its current
+            // row is the listed one, without the edit: the job's row as it
+            // was asked for and its drawing still go to their own job (and
+            // its listed row), another job's current row is not touched.
+            // A move of the job in the list since (up or down, into another
+            // group) was stored after the row was asked for: it stays.
+            const QVariantMap placeNow = storedPlace(jobId);
+            if (!placeNow.isEmpty() && placeNow != placeAsked) {
+                for (auto it = placeNow.cbegin(); it != placeNow.cend(); ++it)
+                    asked->set(it.key(), it.value());
+            }
             storeJobItem(asked, indexOfItemWithId(jobId), false, saveType, bringToTop, true, svgDocIsDirty, jobData,
                          originalJobData);
             return;
@@ -625,10 +654,14 @@ bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std:
     prepareItemForSave(*asked, m_appendSettingsPrefix, processes ? &*processes : nullptr);
     auto *worker = new DatabaseSaveWorker(JobSaveTypes::SaveType::SaveAsAsync, true, updateFromColorModel, doc,
                                           QByteArray());
+    const quint64 choices = m_choices;
     connect(worker, &DatabaseSaveWorker::ready, this,
-            [this, processes, askedFrom, asked](JobSaveTypes::SaveType type, bool top, bool fromColors,
-                                                bool addData, bool dirty, QByteArray data, QByteArray original) {
-                if (currentItemId() != askedFrom) {
+            [this, processes, askedFrom, asked, choices](JobSaveTypes::SaveType type, bool top, bool fromColors,
+                                                         bool addData, bool dirty, QByteArray data,
+                                                         QByteArray original) {
+                // Chosen again meanwhile, the job's current row is the listed
+                // one, without the edit the copy is to be made of.
+                if (currentItemId() != askedFrom || choices != m_choices) {
                     addJobItem(asked, type, addData, data);
                     return;
                 }
@@ -708,6 +741,15 @@ QString QmlJobModel::getOverallThumbnailBase64(const QString &overallThumbnailMa
     if (map.contains(QStringLiteral("0")))
         return map.value(QStringLiteral("0"));
     return map.value(QString());
+}
+
+void QmlJobModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowToggle)
+{
+    // A save stores its row into the list and chooses it again: the current
+    // item then still holds what it held.
+    if (!savingInProgress() && row && !row->getTrailing(QStringLiteral("FolderItem")).toBool())
+        ++m_choices;
+    QmlJobMaterialModel::setCurrentItem(std::move(row), allowToggle);
 }
 
 void QmlJobModel::printJob(int currentPage)

@@ -689,6 +689,112 @@ TEST_F(Library, ABackgroundSaveAppliedAfterAnotherJobWasChosenStoresItsOwnJobsEd
     EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "chosen next");
 }
 
+// The operator saves a job, chooses another in the list and then the saved
+// one again before its drawing is written: the list gave the job's row as
+// it was listed back to the choice, without the edit; the save still
+// stores the edit it was asked for, and the list and the chosen row show it.
+TEST_F(Library, ABackgroundSaveAppliedAfterItsJobWasChosenAgainStoresItsEdit)
+{
+    const int folder = addFolder(unique("Again"));
+    addJob("edited", folder, 0);
+    addJob("between", folder, 0);
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("edited"));
+    const int id = jobs()->currentListItem()->get("ID").toInt();
+    jobs()->currentListItem()->set("Global_copies", "7");
+    jobs()->currentListItem()->set("Notes", "edited in the dialog");
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(
+        JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->selectItem(itemIndex("between"));
+    jobs()->selectItem(itemIndex("edited"));
+    ASSERT_EQ(jobs()->currentListItem()->get("ID").toInt(), id);
+    worker->writeAndReport();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(Table::xmlStringToStringMap(
+                  sqlite(QString("SELECT S.GlobalSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID "
+                                 "WHERE J.ID=%1")
+                             .arg(id)))
+                  .value("copies"),
+              "7");
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(id)), "edited in the dialog");
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("edited"), "Notes").toString(), "edited in the dialog");
+    EXPECT_EQ(jobs()->currentListItem()->get("Global_copies").toString(), "7");
+    EXPECT_EQ(jobs()->currentListItem()->get("Notes").toString(), "edited in the dialog");
+
+    // The list read again meanwhile (a job arrived from the other program).
+    jobs()->currentListItem()->set("Notes", "edited before an arrival");
+    worker.reset(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false,
+                                               std::make_shared<SvgDoc>(), QByteArray()));
+    addJob("arrived", folder, 0);
+    lists()->refreshJobs();
+    worker->writeAndReport();
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(id)), "edited before an arrival");
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("edited"), "Notes").toString(), "edited before an arrival");
+
+    // Save As the same way: the copy is made of the edit.
+    jobs()->selectItem(itemIndex("edited"));
+    jobs()->currentListItem()->set("Global_copies", "9");
+    ASSERT_TRUE(jobs()->requestDatabaseAddItemWithData(false, std::make_shared<SvgDoc>()));
+    jobs()->selectItem(itemIndex("between"));
+    jobs()->selectItem(itemIndex("edited"));
+    ASSERT_TRUE(saved.wait(30000));
+    EXPECT_EQ(sqlite(QString("SELECT COUNT(*) FROM Jobs WHERE FolderID=%1 AND Name='edited'").arg(folder)), "2");
+    EXPECT_EQ(Table::xmlStringToStringMap(sqlite("SELECT GlobalSettings FROM Settings ORDER BY ID DESC LIMIT 1"))
+                  .value("copies"),
+              "9");
+}
+
+// A job saved and, before its drawing is written, moved in the list (up
+// among its group, into another group) while another job is then chosen:
+// the save stores its edit and leaves the job where the operator moved it.
+TEST_F(Library, ABackgroundSaveKeepsAMoveMadeWhileItWasWriting)
+{
+    const int folder = addFolder(unique("Moved"));
+    const int box = addSubfolder(folder, "Box");
+    const int other = addSubfolder(folder, "Other");
+    for (const char *name : {"a", "b", "c"})
+        addJob(name, folder, box);
+    const QString inBox = QString("SubFolderID=%1").arg(box);
+    openFolder(folder);
+    openGroup("Box");
+    const auto copiesOf = [&](const QString &name) {
+        return Table::xmlStringToStringMap(
+                   sqlite(QString("SELECT S.GlobalSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID "
+                                  "WHERE J.FolderID=%1 AND J.Name='%2'")
+                              .arg(folder)
+                              .arg(name)))
+            .value("copies");
+    };
+
+    jobs()->selectItem(itemIndex("b"));
+    jobs()->currentListItem()->set("Global_copies", "5");
+    std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(
+        JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->requestMoveItemUp();
+    ASSERT_EQ(namesBySortId(inBox), "b,a,c");
+    jobs()->selectItem(itemIndex("c"));
+    worker->writeAndReport();
+    EXPECT_EQ(copiesOf("b"), "5");
+    EXPECT_EQ(namesBySortId(inBox), "b,a,c");
+    EXPECT_EQ(sqliteInt(QString("SELECT count(DISTINCT SortID) FROM Jobs WHERE %1").arg(inBox)), 3);
+
+    // Into the other group the same way.
+    jobs()->selectItem(itemIndex("a"));
+    jobs()->currentListItem()->set("Global_copies", "6");
+    worker.reset(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false,
+                                               std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->moveItemToSubfolderAtIndex(itemIndex("a"), headingIndex("Other"), folder);
+    ASSERT_EQ(sqlite(QString("SELECT SubFolderID FROM Jobs WHERE FolderID=%1 AND Name='a'").arg(folder)),
+              QString::number(other));
+    jobs()->selectItem(itemIndex("c"));
+    worker->writeAndReport();
+    EXPECT_EQ(copiesOf("a"), "6");
+    EXPECT_EQ(sqlite(QString("SELECT SubFolderID FROM Jobs WHERE FolderID=%1 AND Name='a'").arg(folder)),
+              QString::number(other));
+}
+
 // A job deleted (answered Yes) while the other program holds the database
 // for writing past the busy time-out: nothing of it is removed, it stays
 // listed, and the operator is told; once the database is free the same
