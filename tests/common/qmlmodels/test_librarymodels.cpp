@@ -848,6 +848,80 @@ TEST_F(Library, ADeleteTheDatabaseRefusesKeepsTheWholeJobListedAndSaysSo)
     EXPECT_EQ(itemNames(*jobs()), QStringList{"neighbour"});
 }
 
+// A job setting, a subfolder and a folder deleted (answered Yes) while the
+// other program holds the database for writing past the busy time-out: none
+// of them, nor any job of theirs, is removed; they stay listed and the
+// operator is told. Once the database is free the same deletes go through.
+TEST_F(Library, ADeleteOfASettingOrAFolderTheDatabaseRefusesRemovesNothingAndSaysSo)
+{
+    const QString refused = "Another program may be using it";
+    QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+    sets->clearCurrentItem();
+    sets->currentListItem()->set("Name", unique("Held setting"));
+    ASSERT_TRUE(sets->requestDatabaseAddItem(false));
+    const int preset = sets->currentListItem()->get("ID").toInt();
+    const int folder = addFolder(unique("Held folder"));
+    const int box = addSubfolder(folder, "Box");
+    const int loose = addJob("loose", folder, 0);
+    const int boxed = addJob("boxed", folder, box);
+    const auto stored = [&] {
+        return QString("%1 %2 %3 %4 %5")
+            .arg(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(preset)))
+            .arg(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1").arg(folder)))
+            .arg(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(box)))
+            .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(loose)))
+            .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(boxed)));
+    };
+    openFolder(folder);
+    openGroup("Box");
+    ASSERT_EQ(itemNames(*jobs()), QStringList{"boxed"});
+
+    QProcess holder;
+    holder.start("sqlite3", {databasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+    const auto releaseHolder = [&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    };
+    auto release = qScopeGuard(releaseHolder);
+    {
+        SCOPED_TRACE("job setting");
+        LogCapture log;
+        EXPECT_FALSE(sets->requestRemoveItem());
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(sets->currentListItem()->get("ID").toInt(), preset);
+    }
+    {
+        SCOPED_TRACE("subfolder");
+        LogCapture log;
+        EXPECT_FALSE(jobs()->requestRemoveSubfolder(headingIndex("Box"), folder));
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(itemNames(*jobs()), QStringList{"boxed"});
+    }
+    {
+        SCOPED_TRACE("folder");
+        folders()->selectItem(folders()->indexOfItemWithId(folder));
+        LogCapture log;
+        EXPECT_FALSE(folders()->requestDatabaseRemove());
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+        EXPECT_GE(folders()->indexOfItemWithId(folder), 0);
+    }
+    release.dismiss();
+    releaseHolder();
+    EXPECT_EQ(stored(), "1 1 1 1 1");
+
+    EXPECT_TRUE(sets->requestRemoveItem());
+    EXPECT_TRUE(jobs()->requestRemoveSubfolder(headingIndex("Box"), folder));
+    EXPECT_EQ(stored(), "0 1 0 1 0");
+    folders()->selectItem(folders()->indexOfItemWithId(folder));
+    EXPECT_TRUE(folders()->requestDatabaseRemove());
+    EXPECT_EQ(stored(), "0 0 0 0 0");
+    EXPECT_LT(folders()->indexOfItemWithId(folder), 0);
+}
+
 // A folder renamed that holds a job of the folder's own name: the folder's
 // heading takes the new name, the job keeps its own, shown and stored.
 TEST_F(Library, AFolderRenamedLeavesAJobOfItsNameAsItIs)
