@@ -122,11 +122,16 @@ bool QmlJobModel::addItemToDatabase(std::shared_ptr<QmlStructure> row, const QSt
 
 void QmlJobModel::updateCurrentItem(EntryStructure entry)
 {
-    // The printed job's row, wherever the list's current row is by now.
+    // The printed job's row, wherever the list's current row is by now; the
+    // current row only when it is that job (or the record names none): a
+    // job not listed any more leaves the other jobs' rows as they are.
     bool ok = false;
     const int id = entry.get(QStringLiteral("ID")).toInt(&ok);
-    const int row = ok ? indexOfItemWithId(id) : -1;
-    updateItem(row >= 0 ? row : currentItemIndex(), entry, entry);
+    const int row = ok ? indexOfRow(id, false) : -1;
+    if (row >= 0)
+        updateItem(row, entry, entry);
+    else if (!ok || currentItemId() == id)
+        updateItem(currentItemIndex(), entry, entry);
 }
 
 void QmlJobModel::takeStoredPrintRecords()
@@ -510,7 +515,7 @@ void QmlJobModel::takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &ite
 
 void QmlJobModel::takeStoredRow(int id)
 {
-    const int index = indexOfItemWithId(id);
+    const int index = indexOfRow(id, false);
     const auto jobs = table();
     if (!isValidIndex(index) || isFolderRow(index) || !jobs || !jobs->selectFirst(kId, id, WHERE_EQUAL))
         return;
@@ -622,7 +627,7 @@ void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, JobSaveTypes:
                 for (auto it = placeNow.cbegin(); it != placeNow.cend(); ++it)
                     asked->set(it.key(), it.value());
             }
-            storeJobItem(asked, indexOfItemWithId(jobId), false, saveType, bringToTop, true, svgDocIsDirty, jobData,
+            storeJobItem(asked, indexOfRow(jobId, false), false, saveType, bringToTop, true, svgDocIsDirty, jobData,
                          originalJobData);
             return;
         }

@@ -848,6 +848,62 @@ TEST_F(Library, ADeleteTheDatabaseRefusesKeepsTheWholeJobListedAndSaysSo)
     EXPECT_EQ(itemNames(*jobs()), QStringList{"neighbour"});
 }
 
+// Jobs and subfolders are numbered apart: a group's heading may bear the
+// number of a job listed below it. What is written into the job's listed
+// row (a save applied in the background after another job was chosen, a
+// print's record) goes to the job's row, never to the heading.
+TEST_F(Library, AJobsRowIsNeverTakenForTheHeadingOfItsNumber)
+{
+    const int folder = addFolder(unique("Twins"));
+    int twin = addJob("twin", folder, 0);
+    while (sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(twin)) > 0) {
+        sqlite(QString("DELETE FROM Jobs WHERE ID=%1").arg(twin));
+        twin = addJob("twin", folder, 0);
+    }
+    sqlite(QString("INSERT INTO JobSubfolders (ID, SortID, Name) VALUES (%1, %1, 'Heading')").arg(twin));
+    sqlite(QString("UPDATE JobFolders SET Subfolders='%1' WHERE ID=%2")
+               .arg(Table::intListToXmlString({twin}))
+               .arg(folder));
+    sqlite(QString("UPDATE Jobs SET SubFolderID=%1 WHERE ID=%1").arg(twin));
+    addJob("other", folder, twin);
+    openFolder(folder);
+    openGroup("Heading");
+    ASSERT_GE(itemIndex("twin"), 0);
+    ASSERT_LT(headingIndex("Heading"), itemIndex("twin"));
+    const QStringList headings = headingNames(*jobs());
+
+    jobs()->selectItem(itemIndex("twin"));
+    jobs()->currentListItem()->set("Notes", "saved in the background");
+    std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(
+        JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->selectItem(itemIndex("other"));
+    worker->writeAndReport();
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(twin)), "saved in the background");
+    EXPECT_EQ(headingNames(*jobs()), headings);
+    ASSERT_GE(itemIndex("twin"), 0);
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("twin"), "Notes").toString(), "saved in the background");
+
+    // A print's record of the job, with the job chosen no more.
+    EntryStructure record = jobs()->at(itemIndex("twin"))->entries();
+    record.set("Notes", "printed");
+    jobs()->clearCurrentItem();
+    jobs()->updateCurrentItem(record);
+    EXPECT_EQ(headingNames(*jobs()), headings);
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("twin"), "Notes").toString(), "printed");
+
+    // The record of a job that is not listed, with another job chosen: the
+    // chosen job's row and item keep their own values.
+    const int elsewhere = addJob("elsewhere", addFolder(unique("Elsewhere")), 0);
+    record.set("ID", elsewhere);
+    record.set("Name", "elsewhere");
+    jobs()->selectItem(itemIndex("other"));
+    jobs()->updateCurrentItem(record);
+    ASSERT_GE(itemIndex("other"), 0);
+    EXPECT_NE(jobs()->dataAtIndex(itemIndex("other"), "ID").toInt(), elsewhere);
+    EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "other");
+    EXPECT_NE(jobs()->currentListItem()->get("ID").toInt(), elsewhere);
+}
+
 // A job setting, a subfolder and a folder deleted (answered Yes) while the
 // other program holds the database for writing past the busy time-out: none
 // of them, nor any job of theirs, is removed; they stay listed and the
