@@ -509,6 +509,35 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"NoMatch", "%%", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Sorted by name, the jobs are grouped by their first letter, in whatever
+// script: each job is listed under one group, which is counted with it.
+TEST_F(Library, SortedByNameEveryJobIsListedUnderItsFirstLetter)
+{
+    const int folder = addFolder(unique("Letters"));
+    const QStringList names{"Zebra",  "apple",       QString::fromUtf8("Заказ"), QString::fromUtf8("заказ малый"),
+                            QString::fromUtf8("Ölfass"), QString::fromUtf8("éclair"), QString::fromUtf8("注文"),
+                            QString::fromUtf8("\U0001F642 smile"), "7 inch"};
+    for (const QString &name : names)
+        addJob(name, folder, 0);
+    openFolder(folder);
+    jobs()->setSortTypeInt(static_cast<int>(SortTypes::Sort_Types::SortAlphabetical));
+    const auto sortBack = qScopeGuard([this] { jobs()->setSortTypeInt(0); });
+    const QStringList headings = headingNames(*jobs());
+    QStringList listed;
+    for (const QString &heading : headings) {
+        SCOPED_TRACE(heading.toStdString());
+        openGroup(heading);
+        const QStringList inGroup = itemNames(*jobs());
+        EXPECT_FALSE(inGroup.isEmpty());
+        EXPECT_EQ(jobs()->dataAtIndex(headingIndex(heading), "ItemCount").toInt(), inGroup.size());
+        listed << inGroup;
+    }
+    listed.sort();
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(listed, expected) << headings.join(" | ").toStdString();
+}
+
 TEST_F(Library, DateGroupsDoNotOverlapAtMidnight)
 {
     const int folder = addFolder(unique("Dates"));
