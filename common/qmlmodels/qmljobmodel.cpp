@@ -568,8 +568,11 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                 // Done in the background: what the save's signals set off
                 // (a print, a refresh of the list) sees it finished.
                 --m_backgroundSaves;
+                // Chosen again since, the current item is the listed row;
+                // but while an editor is open it is the editor's (kept by a
+                // list read again under it), edit and all.
                 applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
-                                    choices != m_choices, dirty, data, original);
+                                    choices != m_choices && !itemOfOpenEditor(), dirty, data, original);
                 if (m_backgroundSaves == 0)
                     emit signal_backgroundSavesEnded();
             });
@@ -666,7 +669,7 @@ bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std:
                                                          QByteArray original) {
                 // Chosen again meanwhile, the job's current row is the listed
                 // one, without the edit the copy is to be made of.
-                if (currentItemId() != askedFrom || choices != m_choices) {
+                if (currentItemId() != askedFrom || (choices != m_choices && !itemOfOpenEditor())) {
                     addJobItem(asked, type, addData, data);
                     return;
                 }

@@ -762,6 +762,26 @@ TEST_F(Library, ABackgroundSaveAppliedAfterItsJobWasChosenAgainStoresItsEdit)
     EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(id)), "edited before an arrival");
     EXPECT_EQ(jobs()->dataAtIndex(itemIndex("edited"), "Notes").toString(), "edited before an arrival");
 
+    // With the job's editor still open, the list read again under it keeps
+    // the editor's item current: what the operator typed there after the
+    // save was asked for stays in the editor.
+    jobs()->selectItem(itemIndex("edited"));
+    jobs()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobs);
+    ASSERT_TRUE(jobs()->processModel());
+    jobs()->currentListItem()->set("Notes", "saved from the open editor");
+    worker.reset(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false,
+                                               std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->currentListItem()->set("Name", "typed after the save");
+    lists()->refreshJobs();
+    ASSERT_EQ(jobs()->currentListItem()->get("ID").toInt(), id);
+    worker->writeAndReport();
+    ASSERT_EQ(saved.count(), 3);
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(id)), "saved from the open editor");
+    EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "typed after the save");
+    jobs()->currentListItem()->set("Name", "edited");
+    ASSERT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
+    jobs()->destroyProcessModel();
+
     // Save As the same way: the copy is made of the edit.
     jobs()->selectItem(itemIndex("edited"));
     jobs()->currentListItem()->set("Global_copies", "9");
