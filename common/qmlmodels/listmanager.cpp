@@ -72,17 +72,40 @@ std::shared_ptr<Table> tableOf(const QString &name)
     return name.isEmpty() ? nullptr : DBMain::inst().table(name);
 }
 
+// The alphabetical group of a name: its first character (a whole code
+// point, also beyond the 16-bit range), upper case when it is ASCII, as the
+// database groups the names (its upper() changes ASCII letters only, and its
+// LIKE matches only those without regard to case). The group's id is the
+// code point; 0 for an empty name.
+uint letterGroupOf(const QString &name)
+{
+    if (name.isEmpty())
+        return 0;
+    uint c = name.at(0).unicode();
+    if (name.at(0).isHighSurrogate() && name.size() > 1 && name.at(1).isLowSurrogate())
+        c = QChar::surrogateToUcs4(name.at(0), name.at(1));
+    if (c >= 'a' && c <= 'z')
+        c -= 'a' - 'A';
+    return c;
+}
+
+// The first characters of the names of a group.
+QString letterGroupText(uint group)
+{
+    return QString::fromUcs4(&group, 1);
+}
+
 // Label of an alphabetical group: Letter: 'A', Number: '7', Character: '#'.
-QString letterGroupName(QChar c)
+QString letterGroupName(uint group)
 {
     QString kind;
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+    if (group >= 'A' && group <= 'Z')
         kind = ListManager::tr("Letter");
-    else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+    else if (group >= '0' && group <= '9')
         kind = ListManager::tr("Number");
     else
         kind = ListManager::tr("Character");
-    return kind + QStringLiteral(": '") + c + QLatin1Char('\'');
+    return kind + QStringLiteral(": '") + letterGroupText(group) + QLatin1Char('\'');
 }
 
 // Keeps track of the row to select while rows are inserted one by one.
@@ -357,7 +380,7 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
             groupCondition.filter(kId, -1, WHERE_EQUAL);
         }
     } else if (sortType == SortTypes::Sort_Types::SortAlphabetical) {
-        groupCondition.filter(nameColumn, QString(QChar(g)), WHERE_STARTS_WITH);
+        groupCondition.filter(nameColumn, letterGroupText(uint(g)), WHERE_STARTS_WITH);
     } else {
         groupCondition.filterNumber(groupColumn, groupValue);
     }
@@ -882,7 +905,7 @@ void ListManager::populateSettingsList(QmlMaterialModel *listModel, bool forJobS
                 qWarning() << "Found settings with empty name:" << settings->get(kId);
                 continue;
             }
-            groups << static_cast<int>(static_cast<unsigned char>(name.at(0).toUpper().toLatin1()));
+            groups << static_cast<int>(letterGroupOf(name));
         }
     }
 
@@ -900,7 +923,7 @@ void ListManager::populateSettingsList(QmlMaterialModel *listModel, bool forJobS
         } else if (sortType == SortTypes::Sort_Types::SortAlphabetical) {
             groupRow.set(kId, g);
             groupRow.set(kSortId, g);
-            groupRow.set(kName, letterGroupName(QChar(g)));
+            groupRow.set(kName, letterGroupName(uint(g)));
         }
         const QString groupName = groupRow.get(kName).toString();
         const bool nameMatches = sortType == SortTypes::Sort_Types::SortDefault && !search.isEmpty() &&
@@ -1236,8 +1259,8 @@ void ListManager::populateGeneralSubFolderList(
             for (const QString &name : names) {
                 if (name.isEmpty())
                     continue;
-                const QChar c = name.at(0).toUpper();
-                group(static_cast<unsigned char>(c.toLatin1()), letterGroupName(c));
+                const uint letter = letterGroupOf(name);
+                group(static_cast<int>(letter), letterGroupName(letter));
             }
         }
         break;

@@ -35,7 +35,13 @@ void QmlDatabaseModel::setTable(const QString &tableName, const QString &nameCol
     };
     connect(this, &QmlModel::signal_databaseSave, target, store, Qt::DirectConnection);
     connect(this, &QmlModel::signal_databaseSaveAndBringToTop, target, store, Qt::DirectConnection);
-    connect(this, &QmlModel::signal_databaseRemove, target, &Table::remove);
+    connect(
+        this, &QmlModel::signal_databaseRemove, target,
+        [this, target](int id) {
+            if (!target->remove(id))
+                noteStoreFailure(*target, id);
+        },
+        Qt::DirectConnection);
     connect(
         this, &QmlModel::signal_databaseUpdateSortId, target,
         [this, target](int entryId, int sortId) {

@@ -2,6 +2,8 @@
 
 #include "common/database/config.h"
 #include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/storetransaction.h"
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/qmljobmaterialmodel.h"
 
@@ -49,6 +51,14 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
     if (!confirmRemove(currentItem()))
         return false;
     const int folderId = currentItem()->get(QStringLiteral("ID")).toInt();
+    // The folder, its subfolders and their items go as one or not at all: a
+    // database held by the other program past the busy time-out leaves them
+    // all stored and listed.
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin()) {
+        showStoreFailure(false, true);
+        return false;
+    }
     if (m_itemModel) {
         QList<int> ids = Table::xmlStringToIntList(currentItem()->get(m_subfoldersColumn).toString());
         ids.prepend(0);
@@ -56,6 +66,12 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
             m_itemModel->removeSubfolder(-1, folderId, id, nullptr, true);
     }
     emit signal_databaseRemove(folderId);
+    if (!store.commit()) {
+        showStoreFailure(false, false);
+        if (m_itemModel)
+            emit m_itemModel->signal_requestRefresh();
+        return false;
+    }
     return doListRemove(currentIndex());
 }
 

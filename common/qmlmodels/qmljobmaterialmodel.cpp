@@ -9,6 +9,7 @@
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/database/settingstable.h"
+#include "common/database/storetransaction.h"
 #include "common/messages/messagedialog.h"
 #include "common/svg/nodes/snode.h"
 #include "common/svg/query/nodequeryall.h"
@@ -672,8 +673,9 @@ void QmlJobMaterialModel::clearItemsFromSubfolder(int index, bool resetIndex, bo
 void QmlJobMaterialModel::renameRowByName(const QString &oldName, const QString &newName)
 {
     for (int i = count() - 1; i >= 0; --i) {
+        // Only a heading is the folder's: an item may bear the same name.
         const auto row = items().at(i);
-        if (row->get(m_columns.itemName).toString() != oldName)
+        if (!isFolderRow(i) || row->get(m_columns.itemName).toString() != oldName)
             continue;
         auto copy = QmlStructure::create(row->entries());
         copy->set(m_columns.itemName, newName);
@@ -930,7 +932,23 @@ bool QmlJobMaterialModel::requestRemoveSubfolder(int subfolderIndex, int folderI
     if (!isSubfolderRow(subfolderIndex, "Cannot remove subfolder"))
         return false;
     const auto row = items().at(subfolderIndex);
-    return removeSubfolder(subfolderIndex, folderId, row->get(kId).toInt(), row, false);
+    if (!confirmRemove(row))
+        return false;
+    // The subfolder and its items go as one or not at all: a database held
+    // by the other program past the busy time-out leaves them all stored and
+    // listed.
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin()) {
+        showStoreFailure(false, true);
+        return false;
+    }
+    removeSubfolder(subfolderIndex, folderId, row->get(kId).toInt(), row, true);
+    if (!store.commit()) {
+        showStoreFailure(false, false);
+        emit signal_requestRefresh();
+        return false;
+    }
+    return true;
 }
 
 bool QmlJobMaterialModel::removeSubfolder(int index, int folderId, int subfolderId, std::shared_ptr<QmlStructure> row,

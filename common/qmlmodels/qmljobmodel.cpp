@@ -122,11 +122,16 @@ bool QmlJobModel::addItemToDatabase(std::shared_ptr<QmlStructure> row, const QSt
 
 void QmlJobModel::updateCurrentItem(EntryStructure entry)
 {
-    // The printed job's row, wherever the list's current row is by now.
+    // The printed job's row, wherever the list's current row is by now; the
+    // current row only when it is that job (or the record names none): a
+    // job not listed any more leaves the other jobs' rows as they are.
     bool ok = false;
     const int id = entry.get(QStringLiteral("ID")).toInt(&ok);
-    const int row = ok ? indexOfItemWithId(id) : -1;
-    updateItem(row >= 0 ? row : currentItemIndex(), entry, entry);
+    const int row = ok ? indexOfRow(id, false) : -1;
+    if (row >= 0)
+        updateItem(row, entry, entry);
+    else if (!ok || currentItemId() == id)
+        updateItem(currentItemIndex(), entry, entry);
 }
 
 void QmlJobModel::takeStoredPrintRecords()
@@ -418,10 +423,32 @@ bool QmlJobModel::requestRemoveItem()
         return false;
     const auto parts = splitJobRow(currentListItem()->entries());
     const EntryStructure job = parts.value(QString());
-    emit signal_settingsDatabaseRemove(parts.value(QStringLiteral("Settings_")).get(kId).toInt());
-    emit signal_dataDatabaseRemove(job.get(QStringLiteral("JobDataID")).toInt());
-    emit signal_databaseRemove(job.get(kId).toInt());
-    emit signal_jobDataRemove(job.get(QStringLiteral("JobDataID")).toInt());
+    const int id = job.get(kId).toInt();
+    const int settingsId = parts.value(QStringLiteral("Settings_")).get(kId).toInt();
+    const int jobDataId = job.get(QStringLiteral("JobDataID")).toInt();
+    // The job's row, its settings row and its drawing go as one or not at
+    // all: a database held by the other program past the busy time-out
+    // leaves the whole job stored and listed.
+    StoreTransaction store(DBMain::inst());
+    const bool begun = store.begin();
+    if (begun) {
+        emit signal_settingsDatabaseRemove(settingsId);
+        emit signal_dataDatabaseRemove(jobDataId);
+        emit signal_databaseRemove(id);
+        emit signal_jobDataRemove(jobDataId);
+    }
+    const auto gone = [](const std::shared_ptr<Table> &t, int rowId) {
+        return !t || rowId <= 0 || t->countEntries(kId, rowId, WHERE_EQUAL) == 0;
+    };
+    const auto settings = m_settingsTableName.isEmpty() ? nullptr : DBMain::inst().table(m_settingsTableName);
+    const auto data = m_jobDataTableName.isEmpty() ? nullptr : DBMain::inst().table(m_jobDataTableName);
+    if (!begun || !gone(table(), id) || !gone(settings, settingsId) || !gone(data, jobDataId) || !store.commit()) {
+        store.abandon();
+        qWarning() << "Unable to delete job" << id << ": the database did not take the delete.";
+        // Told as a refused change: the job is still listed, to delete again.
+        showStoreFailure(false, !begun);
+        return false;
+    }
     return doListRemove(currentItemIndex());
 }
 
@@ -488,7 +515,7 @@ void QmlJobModel::takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &ite
 
 void QmlJobModel::takeStoredRow(int id)
 {
-    const int index = indexOfItemWithId(id);
+    const int index = indexOfRow(id, false);
     const auto jobs = table();
     if (!isValidIndex(index) || isFolderRow(index) || !jobs || !jobs->selectFirst(kId, id, WHERE_EQUAL))
         return;
@@ -532,17 +559,40 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
     auto *worker = new DatabaseSaveWorker(saveType, bringToTop, updateFromColorModel, doc, originalJobData,
                                           m_nextSaveSequence++, jobId);
     ++m_backgroundSaves;
+    const quint64 choices = m_choices;
+    const QVariantMap placeAsked = storedPlace(jobId);
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, processes, asked](quint64 sequence, int id, JobSaveTypes::SaveType type, bool top,
-                                     bool fromColors, bool, bool dirty, QByteArray data, QByteArray original) {
+            [this, processes, asked, placeAsked, choices](quint64 sequence, int id, JobSaveTypes::SaveType type,
+                                                          bool top, bool fromColors, bool, bool dirty,
+                                                          QByteArray data, QByteArray original) {
                 // Done in the background: what the save's signals set off
                 // (a print, a refresh of the list) sees it finished.
                 --m_backgroundSaves;
-                applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, dirty, data, original);
+                // Chosen again since, the current item is the listed row;
+                // but while an editor is open it is the editor's (kept by a
+                // list read again under it), edit and all.
+                applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
+                                    choices != m_choices && !itemOfOpenEditor(), dirty, data, original);
                 if (m_backgroundSaves == 0)
                     emit signal_backgroundSavesEnded();
             });
     return worker;
+}
+
+QVariantMap QmlJobModel::storedPlace(int jobId) const
+{
+    QVariantMap place;
+    const auto jobs = table();
+    if (jobId <= 0 || !jobs || !jobs->selectFirst(kId, jobId, WHERE_EQUAL))
+        return place;
+    const EntryStructure stored = jobs->structure();
+    QStringList columns = groupColumns();
+    columns << QStringLiteral("SortID");
+    for (const QString &column : columns) {
+        if (stored.has(column))
+            place.insert(column, stored.get(column));
+    }
+    return place;
 }
 
 std::optional<QString> QmlJobModel::processesAsAskedFor(bool updateFromColorModel) const
@@ -555,8 +605,9 @@ std::optional<QString> QmlJobModel::processesAsAskedFor(bool updateFromColorMode
 void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, JobSaveTypes::SaveType saveType,
                                       bool bringToTop, bool updateFromColorModel,
                                       const std::optional<QString> &processes,
-                                      const std::shared_ptr<QmlStructure> &asked, bool svgDocIsDirty,
-                                      const QByteArray &jobData, const QByteArray &originalJobData)
+                                      const std::shared_ptr<QmlStructure> &asked, const QVariantMap &placeAsked,
+                                      bool chosenSince, bool svgDocIsDirty, const QByteArray &jobData,
+                                      const QByteArray &originalJobData)
 {
     if (jobId != -1) {
         // Saves of one job may finish out of order: a drawing older than
@@ -566,12 +617,20 @@ void QmlJobModel::applyBackgroundSave(quint64 sequence, int jobId, JobSaveTypes:
             return;
         }
         m_lastWrittenSequence.insert(jobId, sequence);
-        if (currentItemId() != jobId || !isValidIndex(currentItemIndex())) {
+        if (chosenSince || currentItemId() != jobId || !isValidIndex(currentItemIndex())) {
             // Another job is current by now (chosen in the list after the
-            // dialog closed): the job's row as it was asked for and its
-            // drawing still go to their own job, the current row is not
-            // touched.
-            storeJobItem(asked, indexOfItemWithId(jobId), false, saveType, bringToTop, true, svgDocIsDirty, jobData,
+            // dialog closed), or this one was chosen again and its current
+            // row is the listed one, without the edit: the job's row as it
+            // was asked for and its drawing still go to their own job (and
+            // its listed row), another job's current row is not touched.
+            // A move of the job in the list since (up or down, into another
+            // group) was stored after the row was asked for: it stays.
+            const QVariantMap placeNow = storedPlace(jobId);
+            if (!placeNow.isEmpty() && placeNow != placeAsked) {
+                for (auto it = placeNow.cbegin(); it != placeNow.cend(); ++it)
+                    asked->set(it.key(), it.value());
+            }
+            storeJobItem(asked, indexOfRow(jobId, false), false, saveType, bringToTop, true, svgDocIsDirty, jobData,
                          originalJobData);
             return;
         }
@@ -603,10 +662,14 @@ bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std:
     prepareItemForSave(*asked, m_appendSettingsPrefix, processes ? &*processes : nullptr);
     auto *worker = new DatabaseSaveWorker(JobSaveTypes::SaveType::SaveAsAsync, true, updateFromColorModel, doc,
                                           QByteArray());
+    const quint64 choices = m_choices;
     connect(worker, &DatabaseSaveWorker::ready, this,
-            [this, processes, askedFrom, asked](JobSaveTypes::SaveType type, bool top, bool fromColors,
-                                                bool addData, bool dirty, QByteArray data, QByteArray original) {
-                if (currentItemId() != askedFrom) {
+            [this, processes, askedFrom, asked, choices](JobSaveTypes::SaveType type, bool top, bool fromColors,
+                                                         bool addData, bool dirty, QByteArray data,
+                                                         QByteArray original) {
+                // Chosen again meanwhile, the job's current row is the listed
+                // one, without the edit the copy is to be made of.
+                if (currentItemId() != askedFrom || (choices != m_choices && !itemOfOpenEditor())) {
                     addJobItem(asked, type, addData, data);
                     return;
                 }
@@ -686,6 +749,15 @@ QString QmlJobModel::getOverallThumbnailBase64(const QString &overallThumbnailMa
     if (map.contains(QStringLiteral("0")))
         return map.value(QStringLiteral("0"));
     return map.value(QString());
+}
+
+void QmlJobModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowToggle)
+{
+    // A save stores its row into the list and chooses it again: the current
+    // item then still holds what it held.
+    if (!savingInProgress() && row && !row->getTrailing(QStringLiteral("FolderItem")).toBool())
+        ++m_choices;
+    QmlJobMaterialModel::setCurrentItem(std::move(row), allowToggle);
 }
 
 void QmlJobModel::printJob(int currentPage)

@@ -51,6 +51,7 @@ public:
                                                      int copies);
     Q_INVOKABLE static QString getOverallThumbnailBase64(const QString &overallThumbnailMap);
     Q_INVOKABLE void printJob(int currentPage);
+    void setCurrentItem(std::shared_ptr<QmlStructure> row, bool allowToggle) override;
     bool requestDatabaseSaveItemWithData(JobSaveTypes::SaveType saveType, bool bringToTop, bool updateFromColorModel,
                                          std::shared_ptr<SvgDoc> doc, const QByteArray &originalJobData = QByteArray());
     bool requestDatabaseAddItemWithData(bool updateFromColorModel, std::shared_ptr<SvgDoc> doc);
@@ -119,9 +120,13 @@ private:
     // finishes later; nothing when the save does not take them or there are
     // none yet (the save then decides when it is applied).
     std::optional<QString> processesAsAskedFor(bool updateFromColorModel) const;
+    // The job's place as stored: its folder and group and its place among
+    // them; empty when it is not stored.
+    QVariantMap storedPlace(int jobId) const;
     void applyBackgroundSave(quint64 sequence, int jobId, JobSaveTypes::SaveType saveType,
                              bool bringToTop, bool updateFromColorModel, const std::optional<QString> &processes,
-                             const std::shared_ptr<QmlStructure> &asked, bool svgDocIsDirty,
+                             const std::shared_ptr<QmlStructure> &asked, const QVariantMap &placeAsked,
+                             bool chosenSince, bool svgDocIsDirty,
                              const QByteArray &jobData, const QByteArray &originalJobData);
     // Adds a copy of a job's item (the current one, or another job's row as
     // a Save As asked for it) as a new job with its settings rows and, when
@@ -149,5 +154,9 @@ private:
     quint64 m_nextSaveSequence = 1;
     QHash<int, quint64> m_lastWrittenSequence;
     int m_backgroundSaves = 0;
+    // Counts the choices of a job in the list (each takes the job's listed
+    // row as the current item): a save asked for before the last choice no
+    // longer finds its edit in the current item, even of the same job.
+    quint64 m_choices = 0;
     int m_drawingStoreFailures = 0;
 };

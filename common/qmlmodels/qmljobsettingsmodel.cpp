@@ -77,6 +77,12 @@ bool QmlJobSettingsModel::removeLibraryItem(QmlJobMaterialModel *model)
 {
     if (!model->confirmRemove(model->currentListItem()))
         return false;
+    // A delete the database refused (the operator has been told) leaves
+    // the item listed as it is stored.
+    const int failures = model->storeFailures();
+    emit model->signal_databaseRemove(model->currentListItem()->get(QStringLiteral("ID")).toInt());
+    if (model->storeFailures() != failures)
+        return false;
     for (int i = model->currentItemIndex() - 1; i >= 0; --i) {
         if (!model->isFolderRow(i))
             continue;
@@ -85,7 +91,6 @@ bool QmlJobSettingsModel::removeLibraryItem(QmlJobMaterialModel *model)
         model->update(i);
         break;
     }
-    emit model->signal_databaseRemove(model->currentListItem()->get(QStringLiteral("ID")).toInt());
     return model->doListRemove(model->currentItemIndex());
 }
 

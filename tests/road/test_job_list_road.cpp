@@ -21,6 +21,7 @@
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 
 #include <QFile>
 #include <QPointer>
@@ -280,6 +281,62 @@ TEST(JobListRoad, TheJobChosenAfterMovesAndADeleteIsTheOneQuickPrintSends)
     // What the list shows chosen now is what Quick Print sends.
     ASSERT_NO_FATAL_FAILURE(expectPrintOfTheChosen(QStringLiteral("after-delete")));
     EXPECT_EQ(prints, 3);
+    op.d.closeAll();
+}
+
+// A job deleted with the list's button (answered Yes) while the dashboard's
+// side of the database is held for writing past the busy time-out: the
+// operator is told, the job stays listed and stored whole (its row, its
+// settings and its drawing), and its neighbour too. Once the database is
+// free the same click deletes it, and only it.
+TEST(JobListRoad, ADeleteTheDatabaseRefusesKeepsTheJobWholeAndListed)
+{
+    ASSERT_LIST_ROAD_READY();
+    ShelvedJobs jobs;
+    ASSERT_NO_FATAL_FAILURE(shelveJobs(QStringLiteral("Held Orders"), QStringLiteral("Held Today"),
+                                       {{QStringLiteral("Held One"), 0}, {QStringLiteral("Held Two"), 144}}, &jobs));
+    JobManagerOperator op;
+    op.d.closeAll();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+    ASSERT_TRUE(showTheShelf(op, QStringLiteral("Held Orders"), QStringLiteral("Held Today"), jobs));
+    QmlJobModel *list = ListManager::inst()->jobsModel();
+    const int doomed = jobs.idOf.at(QStringLiteral("Held One"));
+    const int neighbour = jobs.idOf.at(QStringLiteral("Held Two"));
+    // The job's row, its settings row and its drawing, as stored.
+    const auto stored = [](int id) {
+        return RoadShared::sql(QStringLiteral("SELECT J.Name || '|' || S.ID || '|' || length(D.JobData) FROM Jobs J "
+                                              "JOIN Settings S ON S.ID = J.SettingsID JOIN JobData D ON "
+                                              "D.ID = J.JobDataID WHERE J.ID = %1")
+                                   .arg(id));
+    };
+    const QString doomedBefore = stored(doomed), neighbourBefore = stored(neighbour);
+    ASSERT_TRUE(doomedBefore.startsWith(QStringLiteral("Held One|"))) << doomedBefore.toStdString();
+    ASSERT_TRUE(clickTheRowOf(op, list, doomed));
+
+    QProcess holder;
+    ASSERT_TRUE(RoadShared::holdTheJobDatabase(holder));
+    auto release = qScopeGuard([&] { RoadShared::releaseTheJobDatabase(holder); });
+    {
+        LogCapture log;
+        ASSERT_TRUE(clickListButton(op, "deleteItem"));
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("Another program may be using it")), 60000)
+            << "not told: " << log.lines().join('\n').toStdString();
+    }
+    release.dismiss();
+    ASSERT_TRUE(RoadShared::releaseTheJobDatabase(holder));
+    EXPECT_GE(listedRow(list, doomed), 0) << "the list dropped a job that is still stored";
+    EXPECT_EQ(stored(doomed), doomedBefore);
+    EXPECT_EQ(stored(neighbour), neighbourBefore);
+    // Still the chosen job (a click on its row now would unchoose it).
+    ASSERT_EQ(list->currentItemId(), doomed);
+
+    ASSERT_TRUE(clickListButton(op, "deleteItem"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedRow(list, doomed) < 0; }, 10000)) << "still listed after Delete";
+    EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(doomed)),
+              QStringLiteral("0"));
+    EXPECT_EQ(stored(neighbour), neighbourBefore);
+    EXPECT_GE(listedRow(list, neighbour), 0);
     op.d.closeAll();
 }
 

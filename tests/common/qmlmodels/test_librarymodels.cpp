@@ -3,6 +3,7 @@
 #include "common/print-generation/settingkeys.h"
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
 #include "common/qmlmodels/databasesaveworker.h"
 #include "common/qmlmodels/listmanager.h"
@@ -508,6 +509,35 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"NoMatch", "%%", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Sorted by name, the jobs are grouped by their first letter, in whatever
+// script: each job is listed under one group, which is counted with it.
+TEST_F(Library, SortedByNameEveryJobIsListedUnderItsFirstLetter)
+{
+    const int folder = addFolder(unique("Letters"));
+    const QStringList names{"Zebra",  "apple",       QString::fromUtf8("Заказ"), QString::fromUtf8("заказ малый"),
+                            QString::fromUtf8("Ölfass"), QString::fromUtf8("éclair"), QString::fromUtf8("注文"),
+                            QString::fromUtf8("\U0001F642 smile"), "7 inch"};
+    for (const QString &name : names)
+        addJob(name, folder, 0);
+    openFolder(folder);
+    jobs()->setSortTypeInt(static_cast<int>(SortTypes::Sort_Types::SortAlphabetical));
+    const auto sortBack = qScopeGuard([this] { jobs()->setSortTypeInt(0); });
+    const QStringList headings = headingNames(*jobs());
+    QStringList listed;
+    for (const QString &heading : headings) {
+        SCOPED_TRACE(heading.toStdString());
+        openGroup(heading);
+        const QStringList inGroup = itemNames(*jobs());
+        EXPECT_FALSE(inGroup.isEmpty());
+        EXPECT_EQ(jobs()->dataAtIndex(headingIndex(heading), "ItemCount").toInt(), inGroup.size());
+        listed << inGroup;
+    }
+    listed.sort();
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(listed, expected) << headings.join(" | ").toStdString();
+}
+
 TEST_F(Library, DateGroupsDoNotOverlapAtMidnight)
 {
     const int folder = addFolder(unique("Dates"));
@@ -686,6 +716,341 @@ TEST_F(Library, ABackgroundSaveAppliedAfterAnotherJobWasChosenStoresItsOwnJobsEd
     EXPECT_TRUE(log.contains("the changes made to it were not saved"));
     EXPECT_FALSE(log.contains("still in the job editor"));
     EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "chosen next");
+}
+
+// The operator saves a job, chooses another in the list and then the saved
+// one again before its drawing is written: the list gave the job's row as
+// it was listed back to the choice, without the edit; the save still
+// stores the edit it was asked for, and the list and the chosen row show it.
+TEST_F(Library, ABackgroundSaveAppliedAfterItsJobWasChosenAgainStoresItsEdit)
+{
+    const int folder = addFolder(unique("Again"));
+    addJob("edited", folder, 0);
+    addJob("between", folder, 0);
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("edited"));
+    const int id = jobs()->currentListItem()->get("ID").toInt();
+    jobs()->currentListItem()->set("Global_copies", "7");
+    jobs()->currentListItem()->set("Notes", "edited in the dialog");
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(
+        JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->selectItem(itemIndex("between"));
+    jobs()->selectItem(itemIndex("edited"));
+    ASSERT_EQ(jobs()->currentListItem()->get("ID").toInt(), id);
+    worker->writeAndReport();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(Table::xmlStringToStringMap(
+                  sqlite(QString("SELECT S.GlobalSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID "
+                                 "WHERE J.ID=%1")
+                             .arg(id)))
+                  .value("copies"),
+              "7");
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(id)), "edited in the dialog");
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("edited"), "Notes").toString(), "edited in the dialog");
+    EXPECT_EQ(jobs()->currentListItem()->get("Global_copies").toString(), "7");
+    EXPECT_EQ(jobs()->currentListItem()->get("Notes").toString(), "edited in the dialog");
+
+    // The list read again meanwhile (a job arrived from the other program).
+    jobs()->currentListItem()->set("Notes", "edited before an arrival");
+    worker.reset(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false,
+                                               std::make_shared<SvgDoc>(), QByteArray()));
+    addJob("arrived", folder, 0);
+    lists()->refreshJobs();
+    worker->writeAndReport();
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(id)), "edited before an arrival");
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("edited"), "Notes").toString(), "edited before an arrival");
+
+    // With the job's editor still open, the list read again under it keeps
+    // the editor's item current: what the operator typed there after the
+    // save was asked for stays in the editor.
+    jobs()->selectItem(itemIndex("edited"));
+    jobs()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobs);
+    ASSERT_TRUE(jobs()->processModel());
+    jobs()->currentListItem()->set("Notes", "saved from the open editor");
+    worker.reset(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false,
+                                               std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->currentListItem()->set("Name", "typed after the save");
+    lists()->refreshJobs();
+    ASSERT_EQ(jobs()->currentListItem()->get("ID").toInt(), id);
+    worker->writeAndReport();
+    ASSERT_EQ(saved.count(), 3);
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(id)), "saved from the open editor");
+    EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "typed after the save");
+    jobs()->currentListItem()->set("Name", "edited");
+    ASSERT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
+    jobs()->destroyProcessModel();
+
+    // Save As the same way: the copy is made of the edit.
+    jobs()->selectItem(itemIndex("edited"));
+    jobs()->currentListItem()->set("Global_copies", "9");
+    ASSERT_TRUE(jobs()->requestDatabaseAddItemWithData(false, std::make_shared<SvgDoc>()));
+    jobs()->selectItem(itemIndex("between"));
+    jobs()->selectItem(itemIndex("edited"));
+    ASSERT_TRUE(saved.wait(30000));
+    EXPECT_EQ(sqlite(QString("SELECT COUNT(*) FROM Jobs WHERE FolderID=%1 AND Name='edited'").arg(folder)), "2");
+    EXPECT_EQ(Table::xmlStringToStringMap(sqlite("SELECT GlobalSettings FROM Settings ORDER BY ID DESC LIMIT 1"))
+                  .value("copies"),
+              "9");
+}
+
+// A job saved and, before its drawing is written, moved in the list (up
+// among its group, into another group) while another job is then chosen:
+// the save stores its edit and leaves the job where the operator moved it.
+TEST_F(Library, ABackgroundSaveKeepsAMoveMadeWhileItWasWriting)
+{
+    const int folder = addFolder(unique("Moved"));
+    const int box = addSubfolder(folder, "Box");
+    const int other = addSubfolder(folder, "Other");
+    for (const char *name : {"a", "b", "c"})
+        addJob(name, folder, box);
+    const QString inBox = QString("SubFolderID=%1").arg(box);
+    openFolder(folder);
+    openGroup("Box");
+    const auto copiesOf = [&](const QString &name) {
+        return Table::xmlStringToStringMap(
+                   sqlite(QString("SELECT S.GlobalSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID "
+                                  "WHERE J.FolderID=%1 AND J.Name='%2'")
+                              .arg(folder)
+                              .arg(name)))
+            .value("copies");
+    };
+
+    jobs()->selectItem(itemIndex("b"));
+    jobs()->currentListItem()->set("Global_copies", "5");
+    std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(
+        JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->requestMoveItemUp();
+    ASSERT_EQ(namesBySortId(inBox), "b,a,c");
+    jobs()->selectItem(itemIndex("c"));
+    worker->writeAndReport();
+    EXPECT_EQ(copiesOf("b"), "5");
+    EXPECT_EQ(namesBySortId(inBox), "b,a,c");
+    EXPECT_EQ(sqliteInt(QString("SELECT count(DISTINCT SortID) FROM Jobs WHERE %1").arg(inBox)), 3);
+
+    // Into the other group the same way.
+    jobs()->selectItem(itemIndex("a"));
+    jobs()->currentListItem()->set("Global_copies", "6");
+    worker.reset(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false,
+                                               std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->moveItemToSubfolderAtIndex(itemIndex("a"), headingIndex("Other"), folder);
+    ASSERT_EQ(sqlite(QString("SELECT SubFolderID FROM Jobs WHERE FolderID=%1 AND Name='a'").arg(folder)),
+              QString::number(other));
+    jobs()->selectItem(itemIndex("c"));
+    worker->writeAndReport();
+    EXPECT_EQ(copiesOf("a"), "6");
+    EXPECT_EQ(sqlite(QString("SELECT SubFolderID FROM Jobs WHERE FolderID=%1 AND Name='a'").arg(folder)),
+              QString::number(other));
+}
+
+// A job deleted (answered Yes) while the other program holds the database
+// for writing past the busy time-out: nothing of it is removed, it stays
+// listed, and the operator is told; once the database is free the same
+// delete takes the job, its settings and its drawing.
+TEST_F(Library, ADeleteTheDatabaseRefusesKeepsTheWholeJobListedAndSaysSo)
+{
+    const int folder = addFolder(unique("Delete"));
+    const int id = addJob("kept", folder, 0);
+    addJob("neighbour", folder, 0);
+    const auto data = DBMain::inst().jobDataTable();
+    EntryStructure blank = data->unpackStructure();
+    blank.setAllNull();
+    const int drawing = data->add(blank, false);
+    ASSERT_GT(drawing, 0);
+    sqlite(QString("UPDATE Jobs SET JobDataID=%1 WHERE ID=%2").arg(drawing).arg(id));
+    const QString settings = sqlite(QString("SELECT SettingsID FROM Jobs WHERE ID=%1").arg(id));
+    const auto stored = [&] {
+        return QString("%1 %2 %3")
+            .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(id)))
+            .arg(sqliteInt("SELECT count(*) FROM Settings WHERE ID=" + settings))
+            .arg(sqliteInt(QString("SELECT count(*) FROM JobData WHERE ID=%1").arg(drawing)));
+    };
+    openFolder(folder);
+    // (The test's messages answer Yes.)
+    jobs()->selectItem(itemIndex("kept"));
+
+    QProcess holder;
+    holder.start("sqlite3", {databasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+    const auto releaseHolder = [&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    };
+    auto release = qScopeGuard(releaseHolder);
+    {
+        LogCapture log;
+        EXPECT_FALSE(jobs()->requestRemoveItem());
+        EXPECT_TRUE(log.contains("Another program may be using it")) << log.lines().join('\n').toStdString();
+    }
+    release.dismiss();
+    releaseHolder();
+    EXPECT_EQ(stored(), "1 1 1");
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"kept", "neighbour"}));
+    EXPECT_EQ(jobs()->currentListItem()->get("ID").toInt(), id);
+
+    EXPECT_TRUE(jobs()->requestRemoveItem());
+    EXPECT_EQ(stored(), "0 0 0");
+    EXPECT_EQ(itemNames(*jobs()), QStringList{"neighbour"});
+}
+
+// Jobs and subfolders are numbered apart: a group's heading may bear the
+// number of a job listed below it. What is written into the job's listed
+// row (a save applied in the background after another job was chosen, a
+// print's record) goes to the job's row, never to the heading.
+TEST_F(Library, AJobsRowIsNeverTakenForTheHeadingOfItsNumber)
+{
+    const int folder = addFolder(unique("Twins"));
+    int twin = addJob("twin", folder, 0);
+    while (sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(twin)) > 0) {
+        sqlite(QString("DELETE FROM Jobs WHERE ID=%1").arg(twin));
+        twin = addJob("twin", folder, 0);
+    }
+    sqlite(QString("INSERT INTO JobSubfolders (ID, SortID, Name) VALUES (%1, %1, 'Heading')").arg(twin));
+    sqlite(QString("UPDATE JobFolders SET Subfolders='%1' WHERE ID=%2")
+               .arg(Table::intListToXmlString({twin}))
+               .arg(folder));
+    sqlite(QString("UPDATE Jobs SET SubFolderID=%1 WHERE ID=%1").arg(twin));
+    addJob("other", folder, twin);
+    openFolder(folder);
+    openGroup("Heading");
+    ASSERT_GE(itemIndex("twin"), 0);
+    ASSERT_LT(headingIndex("Heading"), itemIndex("twin"));
+    const QStringList headings = headingNames(*jobs());
+
+    jobs()->selectItem(itemIndex("twin"));
+    jobs()->currentListItem()->set("Notes", "saved in the background");
+    std::unique_ptr<DatabaseSaveWorker> worker(jobs()->prepareBackgroundSave(
+        JobSaveTypes::SaveType::SaveAsync, false, false, std::make_shared<SvgDoc>(), QByteArray()));
+    jobs()->selectItem(itemIndex("other"));
+    worker->writeAndReport();
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(twin)), "saved in the background");
+    EXPECT_EQ(headingNames(*jobs()), headings);
+    ASSERT_GE(itemIndex("twin"), 0);
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("twin"), "Notes").toString(), "saved in the background");
+
+    // A print's record of the job, with the job chosen no more.
+    EntryStructure record = jobs()->at(itemIndex("twin"))->entries();
+    record.set("Notes", "printed");
+    jobs()->clearCurrentItem();
+    jobs()->updateCurrentItem(record);
+    EXPECT_EQ(headingNames(*jobs()), headings);
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("twin"), "Notes").toString(), "printed");
+
+    // The record of a job that is not listed, with another job chosen: the
+    // chosen job's row and item keep their own values.
+    const int elsewhere = addJob("elsewhere", addFolder(unique("Elsewhere")), 0);
+    record.set("ID", elsewhere);
+    record.set("Name", "elsewhere");
+    jobs()->selectItem(itemIndex("other"));
+    jobs()->updateCurrentItem(record);
+    ASSERT_GE(itemIndex("other"), 0);
+    EXPECT_NE(jobs()->dataAtIndex(itemIndex("other"), "ID").toInt(), elsewhere);
+    EXPECT_EQ(jobs()->currentListItem()->get("Name").toString(), "other");
+    EXPECT_NE(jobs()->currentListItem()->get("ID").toInt(), elsewhere);
+}
+
+// A job setting, a subfolder and a folder deleted (answered Yes) while the
+// other program holds the database for writing past the busy time-out: none
+// of them, nor any job of theirs, is removed; they stay listed and the
+// operator is told. Once the database is free the same deletes go through.
+TEST_F(Library, ADeleteOfASettingOrAFolderTheDatabaseRefusesRemovesNothingAndSaysSo)
+{
+    const QString refused = "Another program may be using it";
+    QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+    sets->clearCurrentItem();
+    sets->currentListItem()->set("Name", unique("Held setting"));
+    ASSERT_TRUE(sets->requestDatabaseAddItem(false));
+    const int preset = sets->currentListItem()->get("ID").toInt();
+    const int folder = addFolder(unique("Held folder"));
+    const int box = addSubfolder(folder, "Box");
+    const int loose = addJob("loose", folder, 0);
+    const int boxed = addJob("boxed", folder, box);
+    const auto stored = [&] {
+        return QString("%1 %2 %3 %4 %5")
+            .arg(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(preset)))
+            .arg(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1").arg(folder)))
+            .arg(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(box)))
+            .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(loose)))
+            .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(boxed)));
+    };
+    openFolder(folder);
+    openGroup("Box");
+    ASSERT_EQ(itemNames(*jobs()), QStringList{"boxed"});
+
+    QProcess holder;
+    holder.start("sqlite3", {databasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+    const auto releaseHolder = [&] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    };
+    auto release = qScopeGuard(releaseHolder);
+    {
+        SCOPED_TRACE("job setting");
+        LogCapture log;
+        EXPECT_FALSE(sets->requestRemoveItem());
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(sets->currentListItem()->get("ID").toInt(), preset);
+    }
+    {
+        SCOPED_TRACE("subfolder");
+        LogCapture log;
+        EXPECT_FALSE(jobs()->requestRemoveSubfolder(headingIndex("Box"), folder));
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+        EXPECT_EQ(itemNames(*jobs()), QStringList{"boxed"});
+    }
+    {
+        SCOPED_TRACE("folder");
+        folders()->selectItem(folders()->indexOfItemWithId(folder));
+        LogCapture log;
+        EXPECT_FALSE(folders()->requestDatabaseRemove());
+        EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
+        EXPECT_GE(folders()->indexOfItemWithId(folder), 0);
+    }
+    release.dismiss();
+    releaseHolder();
+    EXPECT_EQ(stored(), "1 1 1 1 1");
+
+    EXPECT_TRUE(sets->requestRemoveItem());
+    EXPECT_TRUE(jobs()->requestRemoveSubfolder(headingIndex("Box"), folder));
+    EXPECT_EQ(stored(), "0 1 0 1 0");
+    folders()->selectItem(folders()->indexOfItemWithId(folder));
+    EXPECT_TRUE(folders()->requestDatabaseRemove());
+    EXPECT_EQ(stored(), "0 0 0 0 0");
+    EXPECT_LT(folders()->indexOfItemWithId(folder), 0);
+}
+
+// A folder renamed that holds a job of the folder's own name: the folder's
+// heading takes the new name, the job keeps its own, shown and stored.
+TEST_F(Library, AFolderRenamedLeavesAJobOfItsNameAsItIs)
+{
+    const QString name = unique("Shelf");
+    const int folder = addFolder(name);
+    const int job = addJob(name, folder, 0);
+    addJob("other", folder, 0);
+    openFolder(folder);
+    ASSERT_GE(itemIndex(name), 0);
+    const QStringList headingsBefore = headingNames(*jobs());
+    folders()->selectItem(folders()->indexOfItemWithId(folder));
+    folders()->currentItem()->set("Name", name + " renamed");
+    ASSERT_TRUE(folders()->requestDatabaseSave());
+    EXPECT_GE(itemIndex(name), 0) << itemNames(*jobs()).join(", ").toStdString();
+    EXPECT_LT(itemIndex(name + " renamed"), 0) << itemNames(*jobs()).join(", ").toStdString();
+    QStringList headingsAfter = headingsBefore;
+    headingsAfter.replaceInStrings(QRegularExpression("^" + QRegularExpression::escape(name) + "$"),
+                                   name + " renamed");
+    EXPECT_EQ(headingNames(*jobs()), headingsAfter);
+    // Saved from the list, the job keeps its name.
+    jobs()->selectItem(itemIndex(name));
+    ASSERT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM Jobs WHERE ID=%1").arg(job)), name);
 }
 
 // "Send to JM" clicked before the job's processes are set up: the save from
