@@ -54,9 +54,42 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTransform>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
+
+// Dashboards of one user started at the same moment decide one after the
+// other whether a first one runs: each holds this lock (a file beside the
+// sockets) from its look for a running dashboard until it listens on the
+// single-instance name itself. The descriptor, -1 when the lock could not
+// be had (the decision is then made without it).
+constexpr int kStartupLockWaitMs = 10000;
+
+int takeStartupLock(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        qWarning() << "The startup lock cannot be opened:" << path;
+        return -1;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() > kStartupLockWaitMs) {
+            qWarning() << "The startup lock could not be taken:" << path;
+            ::close(fd);
+            return -1;
+        }
+        QThread::msleep(20);
+    }
+    return fd;
+}
 
 void deleteLaterObject(QObject *object)
 {
@@ -188,6 +221,14 @@ bool QmlWindowApplication::checkSingleInstance()
 void QmlWindowApplication::setupInstance()
 {
     MessageDialog::inst(true);
+    const int startupLock = takeStartupLock(
+        QDir(LocalSocketPath::runtimeFolder())
+            .absoluteFilePath(perUserServerName(QStringLiteral("TalvexDashboardService")) + QStringLiteral(".lock")));
+    // Released once this dashboard listens (or knows it is not the first).
+    const auto released = qScopeGuard([startupLock] {
+        if (startupLock >= 0)
+            ::close(startupLock);
+    });
     if (checkSingleInstance()) {
         ApplicationLog::programLog().setCrashHandlingEnabled(true);
         MachineRpcManager::setFieldSizeQueries(true);

@@ -254,7 +254,7 @@ bool MainWindowJM::answerEndRequest()
     return true;
 }
 
-bool MainWindowJM::letEditorsGo(bool forEndRequest)
+bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
 {
     QQuickItem *root = quickView ? quickView->rootObject() : nullptr;
     QObject *frame = root ? root->property("dialogFrame").value<QObject *>() : nullptr;
@@ -278,7 +278,7 @@ bool MainWindowJM::letEditorsGo(bool forEndRequest)
         const QString name = nameRow ? nameRow->property("text").toString() : QString();
         bringToFront();
         JobEditActions actions;
-        const int answer = actions.askAboutUnsavedChanges(name, true);
+        const int answer = actions.askAboutUnsavedChanges(name, allowKeepEditing);
         if (answer == 2) {
             mayGo = false;
             break;
@@ -334,6 +334,11 @@ void MainWindowJM::showStandardMessage(QString title, QString message)
 void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode)
 {
     showErrorMessage(title, message);
+    // The program ends (its link to the dashboard is gone): the unsaved
+    // changes of an open editor are saved or dropped as the operator says,
+    // never dropped unasked.
+    if (!closing)
+        letEditorsGo(false, false);
     quitApplication(exitCode);
 }
 

@@ -71,8 +71,9 @@ public:
     // Each open job or job-settings editor with unsaved changes asks the
     // operator what becomes of them (Save, Discard, Cancel); a save is
     // stored before this returns. False when the operator keeps editing or
-    // the save failed: nothing may close then.
-    bool letEditorsGo(bool forEndRequest);
+    // the save failed: nothing may close then. Where the program ends
+    // whatever is answered, keeping the edit is not offered.
+    bool letEditorsGo(bool forEndRequest, bool allowKeepEditing = true);
 
     // Where the window gets its list of machines found by mDNS; the default
     // makes a model that discovers on the network (an empty function

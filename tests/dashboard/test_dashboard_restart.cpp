@@ -14,6 +14,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -25,6 +26,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -300,6 +303,77 @@ TEST(DashboardRestart, AJobManagerKilledIsOpenedAgainAndTheDashboardKilledEndsIt
     const QString jmLogs = logsOf(QStringLiteral("jm-logs"));
     EXPECT_TRUE(jmLogs.contains(QStringLiteral("Communication Link Error"))) << jmLogs.toStdString();
     EXPECT_TRUE(jmLogs.contains(QRegularExpression(QStringLiteral("End Program 1\\s*\n")))) << jmLogs.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Eight dashboards started at the same moment (a double click on the launcher
+// and the session's autostart, say), three times over, each time as the
+// first start of a user (folders of their own, the sockets' folder new):
+// each time one of
+// them runs on, the others hand over to it and end, and that one serves the
+// names of the suite. (Each could find no dashboard yet, and several ran on
+// with the names shared between them: print jobs from CUPS reached one, the
+// job manager linked to another, and both made the databases at once.)
+TEST(DashboardRestart, DashboardsStartedAtOnceLeaveOneRunning)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
+    const QString users = QDir(qEnvironmentVariable("XDG_DATA_HOME")).absoluteFilePath(QStringLiteral("at-once"));
+    for (int round = 0; round < 3; ++round) {
+        const QString user = users + QStringLiteral("/%1/").arg(round);
+        for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            ASSERT_TRUE(QDir().mkpath(user + QLatin1String(name)));
+            ASSERT_EQ(::chmod(QFile::encodeName(user + QLatin1String(name)).constData(), 0700), 0);
+        }
+        // This process looks at the sockets of the round's folder too.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(user + QStringLiteral("XDG_RUNTIME_DIR")));
+        EndLeftovers leftovers;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(QLatin1String(name), user + QLatin1String(name));
+        std::vector<std::unique_ptr<ChildProcess>> dashboards;
+        for (int i = 0; i < 8; ++i) {
+            auto dashboard = std::make_unique<ChildProcess>();
+            dashboard->setProcessEnvironment(environment);
+            dashboard->setProcessChannelMode(QProcess::ForwardedChannels);
+            dashboard->setWorkingDirectory(binary(QStringLiteral("dashboard")));
+            dashboards.push_back(std::move(dashboard));
+        }
+        for (auto &dashboard : dashboards)
+            dashboard->start(dashboardProgram(), {QStringLiteral("--ignore-opengl")});
+        for (auto &dashboard : dashboards)
+            ASSERT_TRUE(dashboard->waitForStarted(30000));
+
+        // A second instance hands over and ends within seconds.
+        const auto stillRunning = [&] {
+            QList<qint64> pids;
+            for (auto &dashboard : dashboards)
+                if (dashboard->state() != QProcess::NotRunning)
+                    pids << dashboard->processId();
+            return pids;
+        };
+        ASSERT_EVENTUALLY(stillRunning().size() <= 1, 60000)
+            << "round " << round << ": " << stillRunning().size() << " dashboards run on";
+        ASSERT_EQ(stillRunning().size(), 1) << "round " << round << ": no dashboard runs";
+        const qint64 running = stillRunning().first();
+        EXPECT_EQ(listeningDashboard(), running) << "round " << round;
+        // Its print-data server is the one of the name (a CUPS job reaches it).
+        QLocalSocket printData;
+        printData.connectToServer(socketPath(QStringLiteral("TalvexLaser")));
+        ASSERT_TRUE(printData.waitForConnected(5000)) << "round " << round;
+        struct ucred peer {};
+        socklen_t size = sizeof peer;
+        ASSERT_EQ(::getsockopt(int(printData.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size), 0);
+        EXPECT_EQ(qint64(peer.pid), running) << "round " << round;
+        printData.abort();
+
+        ASSERT_EQ(::kill(pid_t(running), SIGKILL), 0);
+        for (auto &dashboard : dashboards)
+            ASSERT_TRUE(dashboard->state() == QProcess::NotRunning || dashboard->waitForFinished(30000));
+    }
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+// The dashboard gone (killed, crashed) while the operator edits a job in the
+// job manager: the real main window over private databases, linked to the
+// test's own dashboard command server, whose end of the link is cut as the
+// kernel cuts it when the dashboard dies. The job manager tells of the lost
+// link and ends; what the operator had changed in the open job edit dialog
+// is saved or dropped as the operator answers, never dropped unasked. (The
+// program used to end at once, and the edit was lost.)
+#include "common/database/machinetable.h"
+#include "common/dialogtypes.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+namespace {
+
+QString storedName(int jobId)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT Name FROM Jobs WHERE ID = ?"));
+    query.addBindValue(jobId);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+bool selectJob(QmlJobModel *jobs, int jobId)
+{
+    // A closed group lists no items: the group holding the job opens first.
+    auto select = [&] {
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
+                jobs->selectItem(i);
+                return true;
+            }
+        return false;
+    };
+    for (int g = 0; !select() && g < jobs->count(); ++g)
+        if (jobs->isFolderRow(g))
+            jobs->selectItem(g);
+    return jobs->currentItemId() == jobId;
+}
+
+} // namespace
+
+TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgramEnds)
+{
+    Program &p = program();
+    QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
+    {
+        // The job has a drawing, so that its editor shows it.
+        QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
+        ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+        const auto data = DBMain::inst().jobDataTable();
+        ASSERT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
+        data->set(QStringLiteral("JobData"), drawing.readAll());
+        ASSERT_TRUE(data->saveEntry());
+    }
+    // The recent-changes notice of the first start is closed.
+    emit window().signal_cancelCurrentDialog();
+    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    ASSERT_TRUE(tabView);
+    ASSERT_EVENTUALLY(tabView->property("tabCount").toInt() == 4, 10000);
+
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(jobs);
+    ASSERT_EVENTUALLY(selectJob(jobs, p.jobId), 20000) << "the job is not listed";
+    window().showNormal();
+    window().resize(1200, 820);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+
+    QObject *frame = root()->property("dialogFrame").value<QObject *>();
+    ASSERT_TRUE(frame);
+    DialogFrameDriver d(window().view(), root(), frame);
+    DialogCase edit;
+    edit.type = DialogTypes::DialogEditJob;
+    edit.name = QStringLiteral("DialogEditJob");
+    QString why;
+    ASSERT_TRUE(d.open(edit, &why)) << why.toStdString();
+    // The frame may make the dialog's item anew as it settles: the one shown.
+    QQuickItem *dialog = nullptr;
+    ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>()))
+                          && dialog->property("svgLoaded").toBool(),
+                      30000);
+    QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(nameField);
+    nameField->setProperty("text", QStringLiteral("Renamed coaster"));
+    QVariant unsaved;
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)));
+    ASSERT_TRUE(unsaved.toBool());
+
+    // A command of the job manager's names the test's end of its link (the
+    // connection's descriptor comes first in its id).
+    window().showPrintQueue();
+    ASSERT_EVENTUALLY(commands.count() > 0, 10000) << "the job manager's command did not arrive";
+    const int descriptor = commands.last().at(0).toString().section(QLatin1Char('.'), 0, 0).toInt();
+    ASSERT_GT(descriptor, 2);
+
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    ASSERT_EQ(::shutdown(descriptor, SHUT_RDWR), 0);
+    int exitCode = 0;
+    ASSERT_EVENTUALLY(window().exitIsPending(&exitCode), 30000) << "the job manager did not end on the lost link";
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("Communication Link Error"))) << "the operator was not told";
+    EXPECT_TRUE(log.contains(QStringLiteral("Unsaved Changes"))) << "the operator was not asked about the edit";
+    EXPECT_EQ(storedName(p.jobId).toStdString(), "Renamed coaster") << "the edit was lost";
+}
