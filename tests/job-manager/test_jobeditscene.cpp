@@ -46,6 +46,7 @@
 #include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/fakecontroller/fakemachinehandler.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/helddatabase.h"
 #include "tests/support/ownquery.h"
 
 #include <QFileInfo>
@@ -1908,15 +1909,8 @@ TEST_F(Scene, SavingAJobWhileTheDatabaseIsHeldKeepsTheEditAndSaysSo)
     QSignalSpy &failed = *e.failed, &saved = *e.saved;
 
     // The other program holds the database for writing.
-    QProcess holder;
-    holder.start(QStringLiteral("sqlite3"), {db.database().databaseName()});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
-    const auto release = qScopeGuard([&] {
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    });
+    DatabaseHeldElsewhere holder(db.database().databaseName());
+    ASSERT_TRUE(holder.held());
     {
         LogCapture log;
         ASSERT_EVENTUALLY(dialog->property("saveEnable").toBool(), 5000);
@@ -1928,8 +1922,7 @@ TEST_F(Scene, SavingAJobWhileTheDatabaseIsHeldKeepsTheEditAndSaysSo)
         EXPECT_EQ(primaryDialog(), dialog.data());
         EXPECT_EQ(saved.count(), 0);
     }
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(holder.release());
     ASSERT_EVENTUALLY(dialog && dialog->property("saveEnable").toBool(), 5000);
     click(textButton(root(), QStringLiteral("Save")));
     ASSERT_EVENTUALLY(saved.count() > 0, 20000);
@@ -2057,15 +2050,8 @@ TEST_F(Scene, MovingAJobWhileTheDatabaseIsHeldSaysSoOnce)
                                 .arg(upper);
     const QString before = sqliteText(sortIds);
 
-    QProcess holder;
-    holder.start(QStringLiteral("sqlite3"), {db.database().databaseName()});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 10000);
-    const auto release = qScopeGuard([&] {
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    });
+    DatabaseHeldElsewhere holder(db.database().databaseName());
+    ASSERT_TRUE(holder.held());
     const QString refused = QStringLiteral("Another program may be using it");
     const int failures = jobs()->storeFailures();
     LogCapture log;
@@ -2073,8 +2059,7 @@ TEST_F(Scene, MovingAJobWhileTheDatabaseIsHeldSaysSoOnce)
     // Each write waits out the busy time-out.
     ASSERT_EVENTUALLY(jobs()->storeFailures() == failures + 2, 60000);
     EXPECT_EQ(log.count(refused), 1) << log.lines().join('\n').toStdString();
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(holder.release());
     EXPECT_EQ(sqliteText(sortIds), before);
 }
 

@@ -4,9 +4,8 @@
 #include "common/print-generation/settingsgenerator.h"
 #include "common/print-generation/settingsgeneratorworker.h"
 #include "tests/common/database/databasetestutil.h"
+#include "tests/support/helddatabase.h"
 
-#include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,20 +77,11 @@ TEST(SettingsGeneratorWorker, AJobTheDatabaseDoesNotTakeIsReported)
     SettingsGenerator g;
     QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
     QSignalSpy notStored(&g, &SettingsGenerator::settingsGenerationNotStored);
-    QProcess holder;
-    holder.start(QStringLiteral("sqlite3"), {DBMain::inst().path()});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return holder.readAllStandardOutput().contains("held"); }, 10000));
-    auto release = qScopeGuard([&] {
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    });
+    DatabaseHeldElsewhere holder(DBMain::inst().path());
+    ASSERT_TRUE(holder.held());
     generate(g, "Held grid", PT::ProcessVector, 0);
     ASSERT_TRUE(notStored.wait(60000)) << "no word of the grid that was not stored";
     EXPECT_EQ(succeeded.size(), 0);
-    release.dismiss();
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(holder.release());
     EXPECT_EQ(DbTest::sqlite(DBMain::inst().path(), "SELECT count(*) FROM Jobs WHERE Name='Held grid'"), "0");
 }

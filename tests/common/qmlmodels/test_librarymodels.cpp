@@ -30,6 +30,7 @@
 #include <QThreadPool>
 #include <QUuid>
 
+#include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
@@ -870,24 +871,14 @@ TEST_F(Library, ADeleteTheDatabaseRefusesKeepsTheWholeJobListedAndSaysSo)
     // (The test's messages answer Yes.)
     jobs()->selectItem(itemIndex("kept"));
 
-    QProcess holder;
-    holder.start("sqlite3", {databasePath()});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
-    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
-    const auto releaseHolder = [&] {
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    };
-    auto release = qScopeGuard(releaseHolder);
+    DatabaseHeldElsewhere holder(databasePath());
+    ASSERT_TRUE(holder.held());
     {
         LogCapture log;
         EXPECT_FALSE(jobs()->requestRemoveItem());
         EXPECT_TRUE(log.contains("Another program may be using it")) << log.lines().join('\n').toStdString();
     }
-    release.dismiss();
-    releaseHolder();
+    ASSERT_TRUE(holder.release());
     EXPECT_EQ(stored(), "1 1 1");
     EXPECT_EQ(itemNames(*jobs()), (QStringList{"kept", "neighbour"}));
     EXPECT_EQ(jobs()->currentListItem()->get("ID").toInt(), id);
@@ -981,17 +972,8 @@ TEST_F(Library, ADeleteOfASettingOrAFolderTheDatabaseRefusesRemovesNothingAndSay
     openGroup("Box");
     ASSERT_EQ(itemNames(*jobs()), QStringList{"boxed"});
 
-    QProcess holder;
-    holder.start("sqlite3", {databasePath()});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
-    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
-    const auto releaseHolder = [&] {
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    };
-    auto release = qScopeGuard(releaseHolder);
+    DatabaseHeldElsewhere holder(databasePath());
+    ASSERT_TRUE(holder.held());
     {
         SCOPED_TRACE("job setting");
         LogCapture log;
@@ -1014,8 +996,7 @@ TEST_F(Library, ADeleteOfASettingOrAFolderTheDatabaseRefusesRemovesNothingAndSay
         EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
         EXPECT_GE(folders()->indexOfItemWithId(folder), 0);
     }
-    release.dismiss();
-    releaseHolder();
+    ASSERT_TRUE(holder.release());
     EXPECT_EQ(stored(), "1 1 1 1 1");
 
     EXPECT_TRUE(sets->requestRemoveItem());
@@ -1866,16 +1847,8 @@ TEST_F(Library, ASaveTheDatabaseRefusesTellsTheOperator)
     ASSERT_TRUE(sets->requestDatabaseAddItem(false));
     const int preset = sets->currentListItem()->get("ID").toInt();
 
-    QProcess holder;
-    holder.start("sqlite3", {databasePath()});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
-    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
-    const auto release = qScopeGuard([&] {
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    });
+    DatabaseHeldElsewhere holder(databasePath());
+    ASSERT_TRUE(holder.held());
     {
         SCOPED_TRACE("folder");
         folders()->currentItem()->set("Name", "renamed while held");
@@ -1900,8 +1873,7 @@ TEST_F(Library, ASaveTheDatabaseRefusesTellsTheOperator)
         EXPECT_EQ(failed.count(), 1);
         EXPECT_TRUE(log.contains(refused)) << log.lines().join('\n').toStdString();
     }
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(holder.release());
     EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1 AND Name='renamed while held'").arg(folder)), 0);
     EXPECT_EQ(sqlite(QString("SELECT Name FROM Settings WHERE ID=%1").arg(felt)), "felt");
     EXPECT_EQ(sqlite(QString("SELECT ifnull(Notes, '') FROM Settings WHERE ID=%1").arg(preset)), "");
