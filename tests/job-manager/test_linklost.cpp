@@ -17,6 +17,7 @@
 #include "tests/support/logcapture.h"
 
 #include <QFile>
+#include <QJSValue>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -88,6 +89,16 @@ TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgra
     QObject *frame = root()->property("dialogFrame").value<QObject *>();
     ASSERT_TRUE(frame);
     DialogFrameDriver d(window().view(), root(), frame);
+    // The frame shows what it is asked one after the other: the start-up
+    // notice and its closing may still be queued, and would close the job's
+    // dialog asked for now.
+    const auto frameIdle = [&] {
+        const QVariant queue = frame->property("primaryQueue");
+        const int queued = queue.canConvert<QJSValue>() ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
+                                                        : queue.toList().size();
+        return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
+    };
+    ASSERT_EVENTUALLY(frameIdle(), 30000) << "the start-up notice did not close";
     DialogCase edit;
     edit.type = DialogTypes::DialogEditJob;
     edit.name = QStringLiteral("DialogEditJob");
