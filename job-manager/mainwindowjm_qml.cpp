@@ -384,7 +384,8 @@ void MainWindowJM::updateSettingsList(EntryStructure entry, bool bringToTop, boo
     else if (!adding && model->sortType() != int(SortTypes::Sort_Types::SortAlphabetical))
         return;
     ListManager::inst()->populateMaterialList(model, false);
-    const int index = model->indexOfItemWithId(id);
+    // The material's row: a folder heading above it may bear its number.
+    const int index = model->indexOfRow(id, false);
     model->setCurrentIndex(index, true, false);
     emit model->setViewToIndex(index);
 }

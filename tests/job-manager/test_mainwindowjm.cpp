@@ -24,6 +24,10 @@
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/qmlmodels/listmodelhooks.h"
+#include "common/processtypes.h"
+#include "common/sorttypes.h"
 #include "common/qtalvexapplication.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/zglobal.h"
@@ -628,6 +632,128 @@ TEST(MainWindowJMLists, BringToTopReordersTheSubfolder)
     EXPECT_EQ(sortId(second), before);
     window().updateJobListSaveAndBringToTop(entry(second));
     EXPECT_LT(sortId(second), sortId(first));
+}
+
+// Materials and material folders are numbered apart: the heading of a
+// folder may bear the number of a material listed under a later heading.
+// The material just brought to the top, saved (sorted by name) or added is
+// the list's current row afterwards, never that heading: the edit dialog
+// opened next reads the current row.
+TEST(MainWindowJMLists, TheMaterialJustSavedOrAddedIsChosenNotTheHeadingOfItsNumber)
+{
+    program();
+    DBMain &db = DBMain::inst();
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    ASSERT_TRUE(materials);
+    const auto scalar = [&](const QString &sql) {
+        QSqlQuery query(db.database());
+        EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    const auto isFree = [&](const char *table, int id) {
+        return scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE ID=%2").arg(QLatin1String(table)).arg(id)) == 0;
+    };
+    // A row's number and place in its list set as the test needs them.
+    const auto place = [&](const char *table, int id, int newId, int sortId) {
+        QSqlQuery query(db.database());
+        EXPECT_TRUE(query.exec(QStringLiteral("UPDATE %1 SET ID=%2, SortID=%3 WHERE ID=%4")
+                                   .arg(QLatin1String(table))
+                                   .arg(newId)
+                                   .arg(sortId)
+                                   .arg(id)));
+        return newId;
+    };
+    const auto storedProcesses = [&](int id) {
+        QSqlQuery query(db.database());
+        query.exec(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id));
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    const int machineId = ListModelHooks::currentMachineId();
+    const auto folders = db.table(QStringLiteral("MaterialFolders"));
+    const auto addFolder = [&](const QString &name) {
+        return addRow(folders, {{"Name", name}, {"MachineID", machineId}, {"ForJobSettings", 0}});
+    };
+    const QString engrave = QStringLiteral("<list><process processType=\"1\" rasterPower=\"37\"/></list>");
+    const auto addMaterial = [&](const QString &name, int folderId) {
+        return addRow(db.settingsTable(), {{"Name", name}, {"FolderID", folderId}, {"MachineID", machineId},
+                                           {"ProcessSettings", engrave}});
+    };
+    // A capital letter no material and no folder is numbered with.
+    int letter = 'B';
+    while (letter < 'Y' && !(isFree("Settings", letter) && isFree("MaterialFolders", letter)))
+        ++letter;
+    ASSERT_LT(letter, 'Y');
+
+    // "Offcuts" (numbered as the material "Zebrawood") is listed first,
+    // "Boards" with "Zebrawood" after it.
+    const int offcuts = place("MaterialFolders", addFolder(QStringLiteral("Offcuts")), letter, -1000000);
+    const int boards = addFolder(QStringLiteral("Boards"));
+    place("MaterialFolders", boards, boards, 1000000);
+    const int zebrawood = place("Settings", addMaterial(QStringLiteral("Zebrawood"), boards), letter, 10);
+    // Sorted by name its group is "Z", after the group of this letter.
+    addMaterial(QString(QChar(letter)) + QStringLiteral(" offcut"), offcuts);
+    addMaterial(QStringLiteral("Walnut"), boards);
+
+    const auto row = [&](int id, bool heading) {
+        for (int i = 0; i < materials->count(); ++i) {
+            if (materials->isFolderRow(i) == heading && materials->idAtIndex(i) == id)
+                return i;
+        }
+        return -1;
+    };
+    const auto chosen = [&]() {
+        const int at = materials->currentIndex();
+        return QStringLiteral("%1 %2 %3")
+            .arg(materials->isFolderRow(at) ? QStringLiteral("heading") : QStringLiteral("material"))
+            .arg(materials->idAtIndex(at))
+            .arg(materials->currentItem()->get(QStringLiteral("Name")).toString())
+            .toStdString();
+    };
+    const std::string material = QStringLiteral("material %1 Zebrawood").arg(zebrawood).toStdString();
+    materials->setSearchText(QString());
+    materials->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    materials->setMachineId(machineId);
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+
+    // Brought to the top of its folder (the edit dialog's Save after the
+    // folder was changed).
+    ASSERT_GE(row(zebrawood, false), 0);
+    ASSERT_LT(row(offcuts, true), row(zebrawood, false));
+    materials->selectItem(row(zebrawood, false));
+    ASSERT_TRUE(materials->requestDatabaseSaveItem(true, false));
+    EXPECT_EQ(chosen(), material);
+    // The edit dialog opened next (its Edit button) takes the processes of
+    // the current row; its Save keeps the material's own values.
+    materials->createProcessModelNoDoc(true, -1, ModelTypes::Model_Types::ForMaterials);
+    ASSERT_TRUE(materials->requestDatabaseSaveItem(false, true));
+    materials->destroyProcessModel();
+    EXPECT_TRUE(storedProcesses(zebrawood).contains(QLatin1String("rasterPower=\"37\"")))
+        << storedProcesses(zebrawood).toStdString();
+
+    // Saved while the list is sorted by name.
+    materials->setSortTypeInt(int(SortTypes::Sort_Types::SortAlphabetical));
+    ASSERT_GE(row(letter, true), 0);
+    ASSERT_LT(row(letter, true), row(zebrawood, false));
+    materials->selectItem(row(zebrawood, false));
+    ASSERT_EQ(chosen(), material);
+    ASSERT_TRUE(materials->requestDatabaseSaveItem(false, false));
+    EXPECT_EQ(chosen(), material);
+
+    // Added: the new material's number is the next one of the table, which
+    // a folder listed first bears.
+    materials->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    const int next = scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='Settings'")) + 1;
+    ASSERT_TRUE(isFree("MaterialFolders", next));
+    place("MaterialFolders", addFolder(QStringLiteral("Samples")), next, -2000000);
+    materials->requestRefresh();
+    materials->clearCurrentItem();
+    materials->currentListItem()->set(QStringLiteral("Name"), QStringLiteral("Yew"));
+    materials->currentListItem()->set(QStringLiteral("FolderID"), boards);
+    materials->currentListItem()->set(QStringLiteral("ProcessSettings"), engrave);
+    ASSERT_TRUE(materials->requestDatabaseAddItem(false));
+    ASSERT_EQ(scalar(QStringLiteral("SELECT max(ID) FROM Settings WHERE Name='Yew'")), next);
+    ASSERT_LT(row(next, true), row(next, false));
+    EXPECT_EQ(chosen(), QStringLiteral("material %1 Yew").arg(next).toStdString());
 }
 
 namespace {
