@@ -35,6 +35,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/tablerows.h"
 
 #include <QFile>
 #include <QImage>
@@ -649,16 +650,6 @@ QString firstProcessValue(const QString &processes, const QString &name)
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("<process\\b[^>]*\\b%1=\"([^\"]*)\"").arg(name)).match(processes);
     return m.hasMatch() ? m.captured(1) : QString();
-}
-
-int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
-{
-    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
-    EntryStructure row = table->unpackStructure();
-    row.setAllNull();
-    for (const auto &value : values)
-        row.set(value.first, value.second);
-    return table->add(row, false) > 0 ? table->getInsertID() : -1;
 }
 
 // A material of the machine with that process list, in a material folder

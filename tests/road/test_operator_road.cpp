@@ -56,6 +56,7 @@
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/tablerows.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -800,16 +801,6 @@ QRectF drawingBounds(const QByteArray &svg, const QStringList &ids)
 {
     const QPolygonF points = drawingPoints(svg, ids);
     return points.isEmpty() ? QRectF() : points.boundingRect();
-}
-
-int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
-{
-    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
-    EntryStructure row = table->unpackStructure();
-    row.setAllNull();
-    for (const auto &value : values)
-        row.set(value.first, value.second);
-    return table->add(row, false) > 0 ? table->getInsertID() : -1;
 }
 
 QString objectList(const QStringList &ids)

@@ -25,6 +25,7 @@
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
 #include "tests/support/testenvironment.h"
+#include "tests/support/tablerows.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,16 +148,6 @@ qint64 dashboardProcess(qint64 pid)
             return found;
     }
     return -1;
-}
-
-int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
-{
-    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
-    EntryStructure row = table->unpackStructure();
-    row.setAllNull();
-    for (const auto &value : values)
-        row.set(value.first, value.second);
-    return table->add(row, false) > 0 ? table->getInsertID() : -1;
 }
 
 const QByteArray kSquareAndFrame = "%!PS-Adobe-3.0\n%%Title: Square and frame\n%%BoundingBox: 0 0 595 842\n"

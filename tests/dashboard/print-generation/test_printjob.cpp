@@ -21,6 +21,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/tablerows.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -56,21 +57,6 @@ const QByteArray kJobSvg =
 const QString kProcesses = QStringLiteral(
     "<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
     "<objects><processPage><object id=\"r1\"/></processPage></objects></process></list>");
-
-int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
-{
-    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
-    EntryStructure row = table->unpackStructure();
-    row.setAllNull();
-    for (const auto &value : values)
-        row.set(value.first, value.second);
-    return table->add(row, false) > 0 ? table->getInsertID() : -1;
-}
-
-bool rowExists(const QString &tableName, int id)
-{
-    return DBMain::inst().table(tableName)->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL);
-}
 
 struct StoredJob
 {

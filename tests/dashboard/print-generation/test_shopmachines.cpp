@@ -20,6 +20,7 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/shopmachine.h"
+#include "tests/support/tablerows.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -32,21 +33,6 @@
 #include <vector>
 
 namespace {
-
-int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
-{
-    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
-    EntryStructure row = table->unpackStructure();
-    row.setAllNull();
-    for (const auto &value : values)
-        row.set(value.first, value.second);
-    return table->add(row, false) > 0 ? table->getInsertID() : -1;
-}
-
-bool rowExists(const QString &tableName, int id)
-{
-    return DBMain::inst().table(tableName)->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL);
-}
 
 // `pages` pages of 2 x 1 inches, each with a rectangle `width` px wide (96
 // to the inch) that the one vector process cuts.
