@@ -1,5 +1,7 @@
 #include "common/vision/camerarpc.h"
 
+#include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
+
 #include <QDebug>
 
 #include <thrift/TApplicationException.h>
@@ -8,7 +10,6 @@
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
-#include <fcntl.h>
 
 using namespace talvex::camerasystem;
 using apache::thrift::TException;
@@ -73,10 +74,7 @@ CameraRPC::CameraRPC(const std::string &host, int32_t port)
     m_socket->setRecvTimeout(ReceiveTimeoutMs);
     m_socket->setSendTimeout(SendTimeoutMs);
     m_socket->open();
-    // The library opens its sockets without close-on-exec: a program started
-    // later (a converter) would keep the camera system's connection open.
-    const int descriptor = int(m_socket->getSocketFD());
-    ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
+    TSocketNoLookupIfHostIsIP::keepFromChildren(*m_socket);
     auto binary = std::make_shared<protocol::TBinaryProtocol>(m_socket, MaximumFieldBytes, MaximumFieldBytes, false,
                                                               true);
     auto multiplexed = std::make_shared<protocol::TMultiplexedProtocol>(binary, "CameraManager");

@@ -2,6 +2,7 @@
 
 #include "common/machine-control/machines/machinemotionprofile.h"
 #include "common/machine-control/rpc/client/connectionlimits.h"
+#include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
 #include "common/machine-control/rpc/machinerpcmanager.h"
 
 #include "ConfigService.h"
@@ -16,7 +17,6 @@
 
 #include <utility>
 
-#include <fcntl.h>
 
 using namespace apache::thrift;
 
@@ -97,10 +97,7 @@ bool MorivRpcMachine::connectToMorivRpcMachine(const std::string &address, int p
             setUsbConnected(false);
         return false;
     }
-    // The library opens its sockets without close-on-exec: a program started
-    // later (a converter) would keep the link open after it was let go.
-    const int descriptor = int(m_socket->getSocketFD());
-    ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
+    TSocketNoLookupIfHostIsIP::keepFromChildren(*m_socket);
     m_protocol = std::make_shared<protocol::TBinaryProtocol>(m_transport, limits.maxMessageBytes,
                                                              limits.maxMessageBytes, false, true);
     m_serviceProtocol = std::make_shared<protocol::TMultiplexedProtocol>(m_protocol, "SorvekVantaControl");

@@ -46,7 +46,7 @@ void TSocketNoLookupIfHostIsIP::open()
     if (!isV4 && !isV6) {
         qInfo().noquote() << QString::fromStdString("TSocketNoLookupIfHostIsIP looking up host " + quotedText(host));
         TSocket::open();
-        keepFromChildren();
+        keepFromChildren(*this);
         return;
     }
 
@@ -74,15 +74,12 @@ void TSocketNoLookupIfHostIsIP::open()
         close();
         throw;
     }
-    keepFromChildren();
+    keepFromChildren(*this);
 }
 
-void TSocketNoLookupIfHostIsIP::keepFromChildren()
+void TSocketNoLookupIfHostIsIP::keepFromChildren(apache::thrift::transport::TSocket &socket)
 {
-    // The transport library makes its sockets without close-on-exec: a
-    // program started later (a converter) would hold the machine's
-    // connection open after this one closed it.
-    const int descriptor = int(getSocketFD());
+    const int descriptor = int(socket.getSocketFD());
     if (descriptor >= 0)
         ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
 }

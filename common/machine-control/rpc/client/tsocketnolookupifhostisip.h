@@ -32,9 +32,13 @@ public:
     // later ones fail; the socket itself is closed by its owner.
     void abort();
 
+    // The transport library makes its sockets without close-on-exec: a
+    // program started later (a converter) would hold the connection open
+    // after this program closed it. Marks an open socket's descriptor.
+    static void keepFromChildren(apache::thrift::transport::TSocket &socket);
+
 private:
     enum class Phase { None, Reading, Writing };
-    void keepFromChildren();
     void account(Phase phase, uint32_t bytes);
 
     std::mutex m_descriptorMutex; // the descriptor between abort() and close()
