@@ -36,6 +36,12 @@ constexpr int kExposureAbsolute = 0x9A0902;
 constexpr int kFocusAbsolute = 0x9A090A;
 constexpr int kFocusAuto = 0x9A090C;
 
+// A mark the lens camera did not find comes back as (-1, -1).
+bool isMissedMark(const QPointF &location)
+{
+    return qFuzzyCompare(location.x(), -1.0) && qFuzzyCompare(location.y(), -1.0);
+}
+
 } // namespace
 
 QString SorvekVision::errorText(int code)
@@ -857,7 +863,7 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
 
 void SorvekVision::outputFiducialLocation(QPointF location)
 {
-    const bool notFound = qFuzzyCompare(location.x(), -1.0) && qFuzzyCompare(location.y(), -1.0);
+    const bool notFound = isMissedMark(location);
     if (m_xmlData.m_hasLensCameraOffset && !notFound) {
         qDebug() << "Received new fiducial location.  Carriage coords (with camera offset): " << location;
         location -= m_xmlData.m_lensCameraOffset;
@@ -870,15 +876,25 @@ void SorvekVision::outputFiducialLocation(QPointF location)
 
 void SorvekVision::finalizeHuntProcess()
 {
+    if (m_foundList.size() != m_targetsToCompare.size()) {
+        emit signal_huntFailed(HuntFailure::InputOutputMismatch);
+        return;
+    }
+    // A missed mark is no measurement: it leaves the fit together with its
+    // artwork point, and fewer than two found marks place nothing.
     std::vector<cv::Point2f> from, to;
-    for (const QPointF &p : m_targetsToCompare)
-        from.emplace_back(float(p.x()), float(p.y()));
-    for (const QPointF &p : m_foundList)
-        to.emplace_back(float(p.x()), float(p.y()));
+    for (int i = 0; i < m_foundList.size(); ++i) {
+        if (isMissedMark(m_foundList[i]))
+            continue;
+        from.emplace_back(float(m_targetsToCompare[i].x()), float(m_targetsToCompare[i].y()));
+        to.emplace_back(float(m_foundList[i].x()), float(m_foundList[i].y()));
+    }
+    if (to.size() < 2) {
+        emit signal_huntFailed(HuntFailure::NotEnoughFound);
+        return;
+    }
     bool ok = false;
-    cv::Mat M;
-    if (from.size() == to.size())
-        M = estimateScaledSimilarityTransform(from, to, m_resolution, m_jobResolution, ok);
+    const cv::Mat M = estimateScaledSimilarityTransform(from, to, m_resolution, m_jobResolution, ok);
     if (!ok || M.rows != 3 || M.cols != 3) {
         emit signal_huntFailed(HuntFailure::Reason(1));
         return;

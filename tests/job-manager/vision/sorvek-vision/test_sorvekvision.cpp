@@ -221,6 +221,51 @@ TEST(SorvekVision, HuntCollectsReportsAndEstimatesTheTransform)
     EXPECT_EQ(vision.foundFiducials().last(), QPointF(-1, -1));
 }
 
+// A mark the lens camera missed (the camera went away mid-hunt, or the mark
+// is not there) reports (-1, -1): it is never fitted as a found mark. With
+// one mark of two missed the hunt fails instead of placing the job through
+// (-1, -1); with one of three missed the two found ones place it.
+TEST(SorvekVision, AMissedMarkIsLeftOutOfThePlacement)
+{
+    registerTypes();
+    const QPointF moved(2, 3);
+    const QPointF missed(-1, -1);
+    const struct
+    {
+        const char *name;
+        QList<QPointF> marks;
+        int missedAt;
+        bool placed;
+    } cases[] = {
+        {"one of two missed", {{1, 1}, {5, 4}}, 1, false},
+        {"first of two missed", {{1, 1}, {5, 4}}, 0, false},
+        {"one of three missed", {{1, 1}, {5, 1}, {5, 4}}, 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SorvekVision vision(nullptr, 0);
+        vision.calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
+        QSignalSpy completed(&vision, &SorvekVision::signal_huntCompleted);
+        QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
+        vision.huntForAllCircles(nullptr, 9, c.marks, c.marks, 1.0, 1.0, 0.0625);
+        for (int i = 0; i < c.marks.size(); ++i)
+            vision.outputFiducialLocation(i == c.missedAt ? missed : c.marks[i] + moved);
+        if (!c.placed) {
+            EXPECT_EQ(completed.count(), 0);
+            ASSERT_EQ(failed.count(), 1);
+            EXPECT_EQ(failed.at(0).at(0).value<HuntFailure::Reason>(), HuntFailure::NotEnoughFound);
+            continue;
+        }
+        EXPECT_EQ(failed.count(), 0);
+        ASSERT_EQ(completed.count(), 1);
+        const QTransform t = completed.at(0).at(1).value<QTransform>();
+        for (const QPointF &m : c.marks) {
+            EXPECT_NEAR(t.map(m).x(), (m + moved).x(), 1e-4);
+            EXPECT_NEAR(t.map(m).y(), (m + moved).y(), 1e-4);
+        }
+    }
+}
+
 TEST(SorvekVision, CalibrationResultsLandInTheRecordAndTheCameras)
 {
     registerTypes();
