@@ -69,12 +69,12 @@ const VisionJobTransform defaultVisionJobTransform = makeIdentity();
 CameraRPC::CameraRPC(const std::string &host, int32_t port)
 {
     using namespace apache::thrift;
-    m_socket = std::make_shared<transport::TSocket>(host, port);
+    m_socket = std::make_shared<TSocketNoLookupIfHostIsIP>(host, port);
     m_socket->setConnTimeout(ConnectTimeoutMs);
     m_socket->setRecvTimeout(ReceiveTimeoutMs);
     m_socket->setSendTimeout(SendTimeoutMs);
+    m_socket->setLeastBytesPerSecond(LeastBytesPerSecond);
     m_socket->open();
-    TSocketNoLookupIfHostIsIP::keepFromChildren(*m_socket);
     auto binary = std::make_shared<protocol::TBinaryProtocol>(m_socket, MaximumFieldBytes, MaximumFieldBytes, false,
                                                               true);
     auto multiplexed = std::make_shared<protocol::TMultiplexedProtocol>(binary, "CameraManager");
@@ -93,6 +93,12 @@ CameraRPC::~CameraRPC()
     }
     m_client.reset();
     m_socket.reset();
+}
+
+void CameraRPC::interrupt()
+{
+    // Not under the call lock: that is held by the call being ended.
+    m_socket->abort();
 }
 
 template<typename F>

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace apache::thrift::transport {
-class TSocket;
-}
+class TSocketNoLookupIfHostIsIP;
 
 // The identity transform returned for a vision-job transform that could not be read.
 extern const talvex::camerasystem::VisionJobTransform defaultVisionJobTransform;
@@ -29,11 +27,18 @@ public:
     // The longest string or binary and the most list elements a reply may
     // carry; a longer announcement fails the call before it is allocated.
     static constexpr int32_t MaximumFieldBytes = 100 * 1024 * 1024;
+    // Least pace of an answer once its first wait is over: a camera system
+    // that trickles its answer fails the call instead of holding it.
+    static constexpr int64_t LeastBytesPerSecond = 4096;
 
     CameraRPC(const std::string &host, int32_t port);
     ~CameraRPC();
     CameraRPC(const CameraRPC &) = delete;
     CameraRPC &operator=(const CameraRPC &) = delete;
+
+    // From any thread: ends the call under way at once (failed) and fails
+    // every later one; the vision system connects anew with a new instance.
+    void interrupt();
 
     // Failures logged as warnings; defaults returned.
     talvex::camerasystem::VisionJobInfo startPreviewStream();
@@ -108,6 +113,6 @@ private:
     auto call(F &&f);
 
     std::shared_ptr<talvex::camerasystem::CameraManagerServiceClient> m_client;
-    std::shared_ptr<apache::thrift::transport::TSocket> m_socket;
+    std::shared_ptr<TSocketNoLookupIfHostIsIP> m_socket;
     std::mutex m_mutex;
 };

@@ -140,6 +140,15 @@ void VisionSystem::stop()
     qDebug() << "Stopping vision system...";
     setNextState(VG::Quit, m_currentState.load(), false);
     wakeUp();
+    // A call under way on a camera system that does not answer (or answers
+    // a byte at a time) would hold the thread, and this join, for as long as
+    // the camera link's time-outs allow: it is ended now, failed. A camera
+    // manager made after this is ended as it is adopted.
+    {
+        std::lock_guard<std::mutex> lock(m_connectionMutex);
+        if (m_connection.cameraManager)
+            m_connection.cameraManager->interrupt();
+    }
     if (!m_thread.joinable())
         return;
     if (m_thread.get_id() == std::this_thread::get_id()) {
@@ -206,6 +215,14 @@ std::shared_ptr<CameraRPC> VisionSystem::cameraManager() const
 {
     std::lock_guard<std::mutex> lock(m_connectionMutex);
     return m_connection.cameraManager;
+}
+
+void VisionSystem::adoptCameraManager(const std::shared_ptr<CameraRPC> &manager)
+{
+    std::lock_guard<std::mutex> lock(m_connectionMutex);
+    m_connection.cameraManager = manager;
+    if (m_stopping.load() && manager)
+        manager->interrupt();
 }
 
 std::shared_ptr<CameraRPC> VisionSystem::requiredCameraManager() const
@@ -1280,10 +1297,7 @@ bool VisionSystem::doWorkTryConnect_SetUpConnection(const MachineInfo &machine, 
     try {
         makeAdapters();
         auto manager = std::make_shared<CameraRPC>(machine.ipAddress, m_cameraManagerPort.load());
-        {
-            std::lock_guard<std::mutex> lock(m_connectionMutex);
-            m_connection.cameraManager = manager;
-        }
+        adoptCameraManager(manager);
         const std::string connected = manager->connect(m_userId, false);
         qDebug() << "ConnectedID: " << QString::fromStdString(connected);
         if (connected == g_camerasystem_constants.CALIBRATION_USER_ID) {
@@ -1319,10 +1333,7 @@ bool VisionSystem::doWorkTryConnect_SetUpConnection(const MachineInfo &machine, 
             }
             qDebug() << "Attempting to disconnect user";
             manager = std::make_shared<CameraRPC>(machine.ipAddress, m_cameraManagerPort.load());
-            {
-                std::lock_guard<std::mutex> lock(m_connectionMutex);
-                m_connection.cameraManager = manager;
-            }
+            adoptCameraManager(manager);
             manager->connect(m_userId, true);
             qDebug() << "Forced user to disconnect: " << QString::fromStdString(connected);
         }
@@ -1505,10 +1516,7 @@ void VisionSystem::doWorkForcedDisconnectTryReconnect(const StateMachineInfo &in
     try {
         makeAdapters();
         auto manager = std::make_shared<CameraRPC>(machineInfo().ipAddress, m_cameraManagerPort.load());
-        {
-            std::lock_guard<std::mutex> lock(m_connectionMutex);
-            m_connection.cameraManager = manager;
-        }
+        adoptCameraManager(manager);
         if (manager->connect(m_userId, false) == m_userId) {
             qDebug() << "Previous connection has been released, therefore we can connect now.";
             setNextState(VG::TryConnect, info.currentState, false);

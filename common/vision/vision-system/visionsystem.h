@@ -308,6 +308,8 @@ private:
     std::shared_ptr<PreviewImageProvider> previewProvider() const;
     std::shared_ptr<HuntingRoutine_I> huntingRoutine() const;
     std::shared_ptr<CameraRPC> cameraManager() const;
+    // Makes a new camera manager the current one (ended at once while stopping).
+    void adoptCameraManager(const std::shared_ptr<CameraRPC> &manager);
     // The camera manager, or a runtime error when there is none.
     std::shared_ptr<CameraRPC> requiredCameraManager() const;
 

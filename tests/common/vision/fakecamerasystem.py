@@ -39,7 +39,7 @@ DEFAULTS = {
     "exposureRange": 4,    # number of values getExposureRange answers
     "exposure": 1250,
     "gamma": 3.5,
-    "slow": 0,             # seconds checkConnection waits before answering
+    "slow": 0,             # seconds checkConnection waits before answering (then it is told as a CALL)
     "jobStatus": 1,        # VisionJobStatus of getVisionJobStatus (1 RUNNING)
     "jobError": 0,         # VisionJobError of getVisionJobError
     "tileStatus": 0,       # TilePreviewStatus of startTilePreviewStream
@@ -109,6 +109,7 @@ class Manager:
         import time
         slow = float(self.get("slow"))
         if slow:
+            say("CALL", "checkConnection")
             time.sleep(slow)
         return ConnectionInfo(status=int(self.get("status")), message="fake", interlockLeft=True,
                               interlockRight=True, qrState=0, visionErrors=[])

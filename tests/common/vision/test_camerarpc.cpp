@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <poll.h>
 #include <string>
 #include <thread>
@@ -252,4 +253,106 @@ TEST(CameraRPC, AnAnswerThatComesAfterTheTimeOutIsNeverTakenForALaterOne)
     }
     peer.join();
     ::close(listening);
+}
+
+namespace {
+
+// The reply of connect carrying `text`.
+std::string connectReply(const std::string &text)
+{
+    std::string bytes = {'\x80', '\x01', '\x00', '\x02'};
+    const auto be32 = [&bytes](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(char((v >> shift) & 0xff));
+    };
+    const std::string name = "connect";
+    be32(uint32_t(name.size()));
+    bytes += name;
+    be32(0); // sequence id
+    bytes += {'\x0b', '\x00', '\x00'}; // field 0 (success), a string
+    be32(uint32_t(text.size()));
+    bytes += text;
+    bytes.push_back('\x00');
+    return bytes;
+}
+
+} // namespace
+
+// A camera system that answers a byte at a time, each byte well within the
+// receive time-out: the call still ends, failed, long before the answer
+// would be complete (3000 bytes at 20 a second), instead of holding the
+// vision thread (and the program's shutdown behind it). A slow but steady
+// answer on a new connection is taken.
+TEST(CameraRPC, ATrickledAnswerFailsTheCall)
+{
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+    ::listen(listening, 2);
+    socklen_t len = sizeof(addr);
+    ::getsockname(listening, reinterpret_cast<sockaddr *>(&addr), &len);
+    std::atomic<bool> done{false};
+    std::thread peer([&] {
+        const std::string replies[] = {connectReply(std::string(3000, 't')), connectReply("steady")};
+        const std::chrono::milliseconds gaps[] = {std::chrono::milliseconds(50), std::chrono::milliseconds(5)};
+        for (int connection = 0; connection < 2; ++connection) {
+            pollfd incoming{listening, POLLIN, 0};
+            if (::poll(&incoming, 1, 60000) != 1)
+                return;
+            const int fd = ::accept(listening, nullptr, nullptr);
+            char request[4096];
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 30000) == 1 && ::recv(fd, request, sizeof request, 0) > 0) {
+                for (const char byte : replies[connection]) {
+                    if (done || ::send(fd, &byte, 1, MSG_NOSIGNAL) != 1)
+                        break;
+                    std::this_thread::sleep_for(gaps[connection]);
+                }
+            }
+            ::close(fd);
+        }
+    });
+    {
+        CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
+        auto call = std::async(std::launch::async, [&] { return rpc.connect("me", false); });
+        const bool ended = call.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        EXPECT_TRUE(ended) << "the trickled answer held the call";
+        if (!ended) {
+            done = true; // the peer stops; the call ends by its receive time-out
+            call.wait();
+        }
+        EXPECT_THROW(call.get(), apache::thrift::TException);
+    }
+    if (!done) {
+        CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
+        EXPECT_EQ(rpc.connect("me", false), "steady");
+    }
+    done = true;
+    ::shutdown(listening, SHUT_RDWR); // ends the peer's wait for a connection, should it still wait
+    peer.join();
+    ::close(listening);
+}
+
+// The vision system ends (the program quits) while a call waits on a camera
+// system that does not answer: interrupting the client ends the call at
+// once, failed, and later calls fail without reaching the camera system.
+// (Its bound lies far inside the link's 10 s time-out, as the camera link's
+// time-outs are fixed.)
+TEST(CameraRPC, InterruptEndsACallUnderWayForGood)
+{
+    FakeCameraSystem fake({"slow=600"});
+    ASSERT_TRUE(fake.started());
+    CameraRPC rpc("127.0.0.1", fake.managerPort());
+    auto call = std::async(std::launch::async, [&] { return rpc.checkConnection(); });
+    ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
+    rpc.interrupt();
+    // Far inside the receive time-out (10 s) that would end it otherwise.
+    EXPECT_EQ(call.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the call was not ended";
+    EXPECT_THROW(call.get(), apache::thrift::TException);
+    EXPECT_THROW(rpc.connect("me", false), apache::thrift::TException);
+    EXPECT_EQ(rpc.getOverheadSingleImageSourceId(), 0);
+    fake.waitFor("NEVER", std::chrono::milliseconds(300));
+    EXPECT_EQ(fake.count("CALL connect"), 0);
 }

@@ -391,6 +391,23 @@ TEST(VisionSystemConnection, ShutdownNeverWaitsOnTheQuestion)
     EXPECT_EQ(fake.count("CALL connect " + userId + " True"), 0);
 }
 
+// The camera system stops answering while the vision system waits on it
+// (here in its connection check): releasing the vision system (the program
+// ending) ends that call at once instead of waiting out the camera link's
+// time-out of 10 s per call.
+TEST(VisionSystemConnection, ShutdownEndsACallTheCameraSystemLeavesUnanswered)
+{
+    FakeCameraSystem fake({"slow=600"});
+    ASSERT_TRUE(fake.started());
+    auto f = std::make_unique<Fixture>();
+    f->connectTo(fake);
+    ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
+    const auto start = std::chrono::steady_clock::now();
+    f.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+        << "the shutdown waited for the unanswered call";
+}
+
 // Records the previews a provider sends; the first one can be held up to
 // stand for a slow vision system.
 class RecordingImageReceiver : public VisionSystemImageReceiver
