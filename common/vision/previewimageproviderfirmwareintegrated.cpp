@@ -4,7 +4,9 @@
 #include "embedded-repo/camera_system/imagedata_roi.h"
 #include "embedded-repo/camera_system/imagerelay.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QImageReader>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -22,6 +24,25 @@ bool isDefault(const TilePreviewInfo &t)
 bool hasJob(const VisionJobInfo &job)
 {
     return job.jobId != 0 || job.sourceId != 0;
+}
+
+// The largest region picture that is decoded: no camera has more on a side,
+// and a region of the largest picture stays below this many pixels.
+constexpr int kMaximumRegionSide = 16384;
+constexpr qint64 kMaximumRegionPixels = qint64(8192) * 8192;
+
+// The picture's size as its header announces it, read before anything is
+// decoded: a few hundred bytes may announce a picture of gigabytes, which
+// the decoder would allocate (and fill) whole. Invalid when unreadable.
+QSize announcedSize(const uint8_t *data, int32_t byteSize)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(byteSize));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    return reader.size();
 }
 
 } // namespace
@@ -130,6 +151,14 @@ cv::Mat PreviewImageProviderFirmwareIntegrated::decodeRegion(const ImageData_Wra
     if (bytes.empty() || !image.data()) {
         qDebug() << "Empty jpeg image dropped from vision system." << image.byteSize() << bytes.empty()
                  << bytes.isContinuous();
+        return {};
+    }
+    const QSize announced = announcedSize(image.data(), int32_t(image.byteSize()));
+    if (!announced.isValid() || announced.width() > kMaximumRegionSide || announced.height() > kMaximumRegionSide
+        || qint64(announced.width()) * announced.height() > kMaximumRegionPixels
+        || (roi.width > 0 && announced.width() > roi.width) || (roi.height > 0 && announced.height() > roi.height)) {
+        qWarning() << "Camera picture dropped: its header announces" << announced << "for a region of"
+                   << roi.width << "x" << roi.height;
         return {};
     }
     cv::Mat decoded = cv::imdecode(bytes, cv::IMREAD_COLOR);

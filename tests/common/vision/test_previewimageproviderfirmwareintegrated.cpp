@@ -8,6 +8,7 @@
 
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/eventually.h"
+#include "tests/support/peakmemory.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +60,27 @@ public:
     int tiles = 0;
 };
 
+// A JPEG of one RGB colour.
+std::vector<uint8_t> jpegOf(cv::Size size, cv::Vec3b rgb)
+{
+    const cv::Mat bgr(size, CV_8UC3, cv::Scalar(rgb[2], rgb[1], rgb[0]));
+    std::vector<uint8_t> bytes;
+    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, 100});
+    return bytes;
+}
+
+ImageData_Wrapper regionOf(int sourceId, cv::Rect rect, int fullW, int fullH, const std::vector<uint8_t> &bytes);
+
 // A JPEG region of a fullW x fullH picture, filled with one RGB colour.
 ImageData_Wrapper jpegRegion(int sourceId, cv::Rect rect, int fullW, int fullH, cv::Vec3b rgb)
 {
-    const cv::Mat bgr(rect.height, rect.width, CV_8UC3, cv::Scalar(rgb[2], rgb[1], rgb[0]));
-    std::vector<uint8_t> bytes;
-    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, 100});
-    auto *data = new uint8_t[bytes.size()];
+    return regionOf(sourceId, rect, fullW, fullH, jpegOf(rect.size(), rgb));
+}
+
+// A region of a fullW x fullH picture carrying the given encoded bytes.
+ImageData_Wrapper regionOf(int sourceId, cv::Rect rect, int fullW, int fullH, const std::vector<uint8_t> &bytes)
+{
+    auto *data = bytes.empty() ? nullptr : new uint8_t[bytes.size()];
     std::copy(bytes.begin(), bytes.end(), data);
     auto region = std::make_shared<ImageData_ROI>();
     region->setData(data);
@@ -183,6 +198,72 @@ TEST(PreviewImageProviderFirmwareIntegrated, OnlyTheNewestVisibleAreaIsSent)
     p.provider->updateVisibleRect(cv::Rect_<float>(2, 2, 6, 6));
     ASSERT_TRUE(p.fake.waitFor("CALL setPreviewROI 2.0 2.0 6.0 6.0"));
     EXPECT_EQ(p.fake.count("CALL setPreviewROI"), 2);
+}
+
+// The camera system sends regions whose bytes are not the picture they
+// claim: a JPEG whose header announces 20000 x 20000 pixels in 600 bytes (the
+// decoder would allocate and fill 1.2 GB), a header larger than its region,
+// a truncated or corrupt picture, no bytes at all. None is allocated whole
+// or breaks the preview: the next good region is composed as ever.
+TEST(PreviewImageProviderFirmwareIntegrated, RegionsThatAreNotTheirPictureAreDroppedUnallocated)
+{
+    const auto withSize = [](std::vector<uint8_t> bytes, int width, int height) {
+        for (size_t i = 0; i + 8 < bytes.size(); ++i) {
+            if (bytes[i] == 0xff && (bytes[i + 1] == 0xc0 || bytes[i + 1] == 0xc2)) {
+                bytes[i + 5] = uint8_t(height >> 8);
+                bytes[i + 6] = uint8_t(height);
+                bytes[i + 7] = uint8_t(width >> 8);
+                bytes[i + 8] = uint8_t(width);
+                break;
+            }
+        }
+        return bytes;
+    };
+    const std::vector<uint8_t> good = jpegOf({16, 16}, {0, 0, 255});
+    std::vector<uint8_t> corrupt = good;
+    for (size_t i = 20; i < corrupt.size(); i += 3)
+        corrupt[i] = uint8_t(corrupt[i] * 7 + 13);
+    const struct
+    {
+        const char *name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"header of 20000 x 20000", withSize(good, 20000, 20000)},
+        {"header larger than the region", jpegOf({64, 64}, {0, 255, 0})},
+        {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() / 2))},
+        {"corrupt", corrupt},
+        {"not a picture", std::vector<uint8_t>(600, 0x5a)},
+        {"no bytes", {}},
+    };
+    Provider p;
+    ASSERT_TRUE(p.rpc);
+    ASSERT_TRUE(p.provider->init(p.rpc, p.relay, {}));
+    p.provider->startOverheadStreaming();
+    ASSERT_TRUE(p.fake.waitFor("CALL startPreviewStream"));
+    const cv::Rect place(0, 0, 16, 16);
+    int row = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(resetPeakMemory());
+        const long before = peakMemoryKb();
+        ASSERT_TRUE(p.provider->enqueueImage(regionOf(30, place, 96, 48, c.bytes)));
+        // Regions are composed in arrival order: the good one after it shows
+        // that the bad one was handled.
+        const cv::Vec3b colour(uint8_t(40 * (row % 6)), 200, uint8_t(255 - 40 * (row % 6)));
+        ++row;
+        ASSERT_TRUE(p.provider->enqueueImage(jpegRegion(30, place, 96, 48, colour)));
+        const auto placed = [&] {
+            std::lock_guard<std::mutex> lock(p.recorder->mutex);
+            return !p.recorder->preview.empty() && near(p.recorder->preview.at<cv::Vec3b>(8, 8), colour);
+        };
+        ASSERT_EVENTUALLY(placed(), 20000);
+        if (!builtWithAddressSanitizer()) {
+            EXPECT_LT(peakMemoryKb() - before, 256L << 10) << "the announced picture was allocated";
+        }
+        std::lock_guard<std::mutex> lock(p.recorder->mutex);
+        EXPECT_EQ(p.recorder->preview.cols, 96);
+        EXPECT_EQ(p.recorder->preview.rows, 48);
+    }
 }
 
 } // namespace
