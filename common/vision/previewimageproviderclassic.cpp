@@ -809,8 +809,10 @@ void PreviewImageProviderClassic::pauseStreaming()
 
 void PreviewImageProviderClassic::stopStreaming()
 {
-    pauseStreaming();
+    // Nothing more goes to the display, even when the camera system is gone
+    // and the calls below fail.
     m_sendingEnabled = false;
+    pauseStreaming();
     if (!isInitialized()) {
         qWarning() << "stopStreaming failed, not yet initialized.";
         return;

@@ -325,8 +325,10 @@ void PreviewImageProviderFirmwareIntegrated::pauseStreaming()
 
 void PreviewImageProviderFirmwareIntegrated::stopStreaming()
 {
-    pauseStreaming();
+    // Nothing more goes to the display, even when the camera system is gone
+    // and the calls below fail.
     m_sendingEnabled = false;
+    pauseStreaming();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_overheadJob = VisionJobInfo();

@@ -10,6 +10,7 @@
 #include "embedded-repo/camera_system/imagedata_roi.h"
 #include "embedded-repo/camera_system/imagerelay.h"
 
+#include "tests/common/vision/carriageframe.h"
 #include "tests/common/vision/classicpreviewsupport.h"
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/eventually.h"
@@ -220,6 +221,28 @@ TEST(PreviewImageProviderClassic, ComposesAnUndistortedPreviewWithTheMarkInPlace
     ASSERT_TRUE(found);
     EXPECT_NEAR(centre.x, expected.x, 0.2);
     EXPECT_NEAR(centre.y, expected.y, 0.2);
+}
+
+// The camera system goes away while the camera display shows the carriage
+// camera's picture: stopping the stream fails on the dead link, and still no
+// picture reaches the display after that.
+TEST(PreviewImageProviderClassic, StoppingOnADeadLinkStillEndsThePictures)
+{
+    Preview p(Machine::SORVEK_VANTA_32, 20, 12, {above("overhead-0", 10, 6)}, {"overhead=0", "carriage=1"});
+    ASSERT_TRUE(p.initialised);
+    p.provider->startCarriageStreaming();
+    ASSERT_TRUE(p.fake.waitFor("CALL startStreaming 21"));
+    ASSERT_TRUE(p.provider->enqueueImage(carriageFrame(21, {8, 6}, {0, 0, 255})));
+    const auto count = [&] {
+        std::lock_guard<std::mutex> lock(p.images->mutex);
+        return p.images->count;
+    };
+    ASSERT_EVENTUALLY(count() == 1, 10000);
+    p.rpc->interrupt(); // the camera system is gone
+    EXPECT_ANY_THROW(p.provider->stopStreaming());
+    p.provider->enqueueImage(carriageFrame(21, {8, 6}, {255, 0, 0}));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return count() > 1; }, 1000))
+        << "a picture reached the display after its stream was stopped";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "embedded-repo/camera_system/imagedata_roi.h"
 #include "embedded-repo/camera_system/imagerelay.h"
 
+#include "tests/common/vision/carriageframe.h"
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/eventually.h"
 #include "tests/support/peakmemory.h"
@@ -264,6 +265,25 @@ TEST(PreviewImageProviderFirmwareIntegrated, RegionsThatAreNotTheirPictureAreDro
         EXPECT_EQ(p.recorder->preview.cols, 96);
         EXPECT_EQ(p.recorder->preview.rows, 48);
     }
+}
+
+// The camera system goes away while the camera display shows its picture:
+// stopping the stream fails on the dead link, and still no picture reaches
+// the display after that (the vision system clears it right after).
+TEST(PreviewImageProviderFirmwareIntegrated, StoppingOnADeadLinkStillEndsThePictures)
+{
+    Provider p({"carriage=1"});
+    ASSERT_TRUE(p.rpc);
+    ASSERT_TRUE(p.provider->init(p.rpc, p.relay, p.rpc->enumerateCameras()));
+    p.provider->startCarriageStreaming();
+    ASSERT_TRUE(p.fake.waitFor("CALL startStreaming 21"));
+    ASSERT_TRUE(p.provider->enqueueImage(carriageFrame(21, {8, 6}, {0, 0, 255})));
+    ASSERT_EVENTUALLY(p.recorder->previewCount() == 1, 10000);
+    p.rpc->interrupt(); // the camera system is gone
+    EXPECT_ANY_THROW(p.provider->stopStreaming());
+    p.provider->enqueueImage(carriageFrame(21, {8, 6}, {255, 0, 0}));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return p.recorder->previewCount() > 1; }, 1000))
+        << "a picture reached the display after its stream was stopped";
 }
 
 } // namespace
