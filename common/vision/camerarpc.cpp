@@ -215,10 +215,15 @@ std::vector<POINT_2D> CameraRPC::getVisionJobPointLocations(int32_t jobId)
 }
 
 #define TALVEX_TRANSFORM_CALL(method)                                                                        \
-    VisionJobTransform CameraRPC::method(int32_t jobId)                                                      \
+    VisionJobTransform CameraRPC::method(int32_t jobId, bool *read)                                          \
     {                                                                                                        \
+        if (read)                                                                                            \
+            *read = false;                                                                                   \
         return debugOnFailure(#method, defaultVisionJobTransform, [&] {                                      \
-            return call([&](auto &c) { VisionJobTransform r; c.method(r, jobId); return r; });               \
+            VisionJobTransform t = call([&](auto &c) { VisionJobTransform r; c.method(r, jobId); return r; }); \
+            if (read)                                                                                        \
+                *read = true;                                                                                \
+            return t;                                                                                        \
         });                                                                                                  \
     }
 TALVEX_TRANSFORM_CALL(getVisionJobEuclideanTransform)

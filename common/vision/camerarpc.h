@@ -58,10 +58,12 @@ public:
     std::string getVisionJobErrorString(int32_t jobId);
     void cancelVisionJob(int32_t jobId);
     std::vector<talvex::camerasystem::POINT_2D> getVisionJobPointLocations(int32_t jobId);
-    talvex::camerasystem::VisionJobTransform getVisionJobEuclideanTransform(int32_t jobId);
-    talvex::camerasystem::VisionJobTransform getVisionJobSimilarityTransform(int32_t jobId);
-    talvex::camerasystem::VisionJobTransform getVisionJobAffineTransform(int32_t jobId);
-    talvex::camerasystem::VisionJobTransform getVisionJobProjectiveTransform(int32_t jobId);
+    // The identity after a failure; `read` (when given) tells whether the
+    // camera system answered.
+    talvex::camerasystem::VisionJobTransform getVisionJobEuclideanTransform(int32_t jobId, bool *read = nullptr);
+    talvex::camerasystem::VisionJobTransform getVisionJobSimilarityTransform(int32_t jobId, bool *read = nullptr);
+    talvex::camerasystem::VisionJobTransform getVisionJobAffineTransform(int32_t jobId, bool *read = nullptr);
+    talvex::camerasystem::VisionJobTransform getVisionJobProjectiveTransform(int32_t jobId, bool *read = nullptr);
     bool setVisibleAreaControls(int32_t filterId, const talvex::camerasystem::HALFSCALE_ROI_AVG_UYVY_CONTROL &control,
                                 const std::string &cameraId, const talvex::camerasystem::ROI &roi);
 

@@ -208,7 +208,16 @@ bool HuntingRoutineFirmwareIntegrated::checkVisionJobStatus(unsigned generation,
         return false;
     case VisionJobStatus::FINISHED: {
         BOOST_LOG_TRIVIAL(info) << "Hunting routine finished, id: " << visionJobId;
-        const VisionJobTransform t = client->getVisionJobAffineTransform(visionJobId);
+        bool read = false;
+        const VisionJobTransform t = client->getVisionJobAffineTransform(visionJobId, &read);
+        if (!read) {
+            // The camera system went away (or refused) before it told where
+            // the marks are: the job is not placed as if it had.
+            BOOST_LOG_TRIVIAL(error) << "The transform of the finished vision job could not be read, id: "
+                                     << visionJobId;
+            report([&] { receiver->reportHuntingFailed(HuntFailure::Unknown); });
+            return false;
+        }
         // The translation comes in inches and goes into drawing units; the
         // linear and perspective entries have no unit and stay as they are.
         const VisionSystemHuntingRoutineReceiver_I::Transform m{

@@ -14,6 +14,7 @@ received. Commands on stdin, one a line:
   close                    end the image-transport connection
 Ends when stdin closes.
 """
+import os
 import sys
 import threading
 import time
@@ -46,7 +47,7 @@ DEFAULTS = {
     "calibFile": "",       # path whose text readFile answers (empty: "")
     "cameraFile": "",      # path whose text readCameraSpecificFile answers
     "distinctFilters": 0,  # 1: connectCameraToFilter answers 21, 22, ... (else 21 every time)
-    "affine": "1,0,2,0,1,3,0,0,1",  # m11 ... m33 of getVisionJobAffineTransform
+    "affine": "1,0,2,0,1,3,0,0,1",  # m11 ... m33 of getVisionJobAffineTransform ("error", "gone": no answer)
 }
 
 lock = threading.Lock()
@@ -213,7 +214,12 @@ class Manager:
         return VisionJobTransform(1, 2, 3, 4, 5, 6, 7, 8, 9)
 
     def getVisionJobAffineTransform(self, a_jobId):
-        return VisionJobTransform(*[float(v) for v in str(self.get("affine")).split(",")])
+        affine = str(self.get("affine"))
+        if affine == "error":
+            raise RuntimeError("no transform")  # answered as an application error
+        if affine == "gone":
+            os._exit(0)  # the camera system goes away before it answers
+        return VisionJobTransform(*[float(v) for v in affine.split(",")])
 
     def getVisionJobStatus(self, a_jobId):
         return int(self.get("jobStatus"))

@@ -130,6 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  {1.25, 0.125, 100, -0.25, 0.75, 400, 0.001, 0.002, 1}}),
     [](const testing::TestParamInfo<PlacementRow> &info) { return std::string(info.param.name); });
 
+// The vision job has finished, but its transform cannot be read: the camera
+// system answers with an error, or goes away (the camera disconnects mid-hunt).
+// The hunt fails instead of placing the job unmoved as if the marks were found.
+TEST(HuntingRoutineFirmwareIntegrated, AnUnreadTransformFailsTheHunt)
+{
+    for (const char *affine : {"error", "gone"}) {
+        SCOPED_TRACE(affine);
+        Hunt hunt({"jobStatus=2", std::string("affine=") + affine});
+        ASSERT_TRUE(hunt.routine);
+        hunt.begin();
+        ASSERT_EVENTUALLY(!hunt.receiver->result().empty(), 20000);
+        EXPECT_EQ(hunt.receiver->result(), "failed");
+        EXPECT_EQ(hunt.receiver->reason, HuntFailure::Unknown);
+        EXPECT_FALSE(hunt.routine->isHunting());
+    }
+}
+
 TEST(HuntingRoutineFirmwareIntegrated, CancelEndsTheJobAndALateResultIsNeverReported)
 {
     Hunt hunt({"jobStatus=1"});
