@@ -174,22 +174,54 @@ TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
 
 namespace {
 
+std::string bigEndian32(uint32_t v)
+{
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(char((v >> shift) & 0xff));
+    return bytes;
+}
+
+// The reply of `method` whose result (field 0) has the Thrift type `type`
+// and the encoded value `value`.
+std::string replyOf(const std::string &method, char type, const std::string &value)
+{
+    std::string bytes = {'\x80', '\x01', '\x00', '\x02'};
+    bytes += bigEndian32(uint32_t(method.size())) + method;
+    bytes += bigEndian32(0); // sequence id
+    bytes += {type, '\x00', '\x00'};
+    bytes += value;
+    bytes.push_back('\x00');
+    return bytes;
+}
+
 // The reply of getOverheadSingleImageSourceId carrying `id`.
 std::string sourceIdReply(int32_t id)
 {
-    std::string bytes = {'\x80', '\x01', '\x00', '\x02'};
-    const auto be32 = [&bytes](uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.push_back(char((v >> shift) & 0xff));
-    };
-    const std::string name = "getOverheadSingleImageSourceId";
-    be32(uint32_t(name.size()));
-    bytes += name;
-    be32(0); // sequence id
-    bytes += {'\x08', '\x00', '\x00'}; // field 0 (success), an i32
-    be32(uint32_t(id));
-    bytes.push_back('\x00');
-    return bytes;
+    return replyOf("getOverheadSingleImageSourceId", '\x08', bigEndian32(uint32_t(id)));
+}
+
+// The reply of connect carrying `text`.
+std::string connectReply(const std::string &text)
+{
+    return replyOf("connect", '\x0b', bigEndian32(uint32_t(text.size())) + text);
+}
+
+// A socket listening on a free loopback port, whose address goes to `addr`.
+int loopbackListener(sockaddr_in &addr, int backlog)
+{
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    addr = sockaddr_in{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(listening, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0) {
+        ::close(listening);
+        return -1;
+    }
+    ::listen(listening, backlog);
+    socklen_t len = sizeof(addr);
+    ::getsockname(listening, reinterpret_cast<sockaddr *>(&addr), &len);
+    return listening;
 }
 
 } // namespace
@@ -201,14 +233,9 @@ std::string sourceIdReply(int32_t id)
 // gets its own answers.
 TEST(CameraRPC, AnAnswerThatComesAfterTheTimeOutIsNeverTakenForALaterOne)
 {
-    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
-    ::listen(listening, 2);
-    socklen_t len = sizeof(addr);
-    ::getsockname(listening, reinterpret_cast<sockaddr *>(&addr), &len);
+    const int listening = loopbackListener(addr, 2);
+    ASSERT_GE(listening, 0);
     std::atomic<bool> gaveUp{false};
     std::atomic<int> answered{0};
     // Per connection: read a request, answer it (late on the first
@@ -255,29 +282,6 @@ TEST(CameraRPC, AnAnswerThatComesAfterTheTimeOutIsNeverTakenForALaterOne)
     ::close(listening);
 }
 
-namespace {
-
-// The reply of connect carrying `text`.
-std::string connectReply(const std::string &text)
-{
-    std::string bytes = {'\x80', '\x01', '\x00', '\x02'};
-    const auto be32 = [&bytes](uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.push_back(char((v >> shift) & 0xff));
-    };
-    const std::string name = "connect";
-    be32(uint32_t(name.size()));
-    bytes += name;
-    be32(0); // sequence id
-    bytes += {'\x0b', '\x00', '\x00'}; // field 0 (success), a string
-    be32(uint32_t(text.size()));
-    bytes += text;
-    bytes.push_back('\x00');
-    return bytes;
-}
-
-} // namespace
-
 // A camera system that answers a byte at a time, each byte well within the
 // receive time-out: the call still ends, failed, long before the answer
 // would be complete (3000 bytes at 20 a second), instead of holding the
@@ -285,14 +289,9 @@ std::string connectReply(const std::string &text)
 // answer on a new connection is taken.
 TEST(CameraRPC, ATrickledAnswerFailsTheCall)
 {
-    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
-    ::listen(listening, 2);
-    socklen_t len = sizeof(addr);
-    ::getsockname(listening, reinterpret_cast<sockaddr *>(&addr), &len);
+    const int listening = loopbackListener(addr, 2);
+    ASSERT_GE(listening, 0);
     std::atomic<bool> done{false};
     std::thread peer([&] {
         const std::string replies[] = {connectReply(std::string(3000, 't')), connectReply("steady")};
