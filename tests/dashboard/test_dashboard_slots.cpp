@@ -360,27 +360,26 @@ TEST_F(DashboardProgram, ClientsThatHoldEverySlotAndStallKeepNoPeerOut)
     // (bounded well beyond it); the peers are served then.
     bool printRequestServed = false, openDashboardAnswered = false;
     int attempts = 0;
-    ASSERT_EVENTUALLY(
-        [&] {
-            printRequestServed = printRequestServed || log().contains("The file you selected does not exist.");
-            for (const Server *server : servers) {
-                const bool loopback = server == &kServers[2];
-                if (loopback ? openDashboardAnswered : printRequestServed)
-                    continue;
-                const int fd = connectTo(pathOf(*server));
-                if (fd < 0)
-                    continue;
-                ++attempts;
-                sendAll(fd, loopback ? openDashboard : printRequest);
-                // The dashboard answers every client of its single-instance
-                // name with the process to bring to the front.
-                const QStringList answers = readFrameCommands(fd, 1, 2000);
-                openDashboardAnswered = openDashboardAnswered || (loopback && answers.contains("27"));
-                ::close(fd);
-            }
-            return printRequestServed && openDashboardAnswered;
-        }(),
-        240000);
+    const auto peersServed = [&] {
+        printRequestServed = printRequestServed || log().contains("The file you selected does not exist.");
+        for (const Server *server : servers) {
+            const bool loopback = server == &kServers[2];
+            if (loopback ? openDashboardAnswered : printRequestServed)
+                continue;
+            const int fd = connectTo(pathOf(*server));
+            if (fd < 0)
+                continue;
+            ++attempts;
+            sendAll(fd, loopback ? openDashboard : printRequest);
+            // The dashboard answers every client of its single-instance
+            // name with the process to bring to the front.
+            const QStringList answers = readFrameCommands(fd, 1, 2000);
+            openDashboardAnswered = openDashboardAnswered || (loopback && answers.contains("27"));
+            ::close(fd);
+        }
+        return printRequestServed && openDashboardAnswered;
+    };
+    ASSERT_EVENTUALLY(peersServed(), 240000);
     std::cout << "[ figures  ] both peers served after " << attempts << " attempts" << std::endl;
     ASSERT_EVENTUALLY(std::all_of(stalled.begin(), stalled.end(), [](int fd) { return closedByPeer(fd, 0); }),
                       60000);
