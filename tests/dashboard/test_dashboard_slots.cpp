@@ -12,21 +12,24 @@
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/closedbypeer.h"
+#include "tests/support/framecommands.h"
 #include "tests/support/eventually.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <poll.h>
 #include <random>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -92,16 +95,6 @@ void sendAll(int fd, const QByteArray &bytes)
     }
 }
 
-// Whether the server has closed the connection (within the wait).
-bool closedByServer(int fd, int waitMs)
-{
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, waitMs) <= 0)
-        return false;
-    char byte;
-    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0 || (p.revents & (POLLHUP | POLLERR));
-}
-
 // The free slots of a server seen from outside: eleven connections are held
 // open, then a probe follows. The server takes connections in order and
 // closes a refused one at once, so when the probe has been closed every one
@@ -122,10 +115,10 @@ int freeSlots(const QString &path)
         }
     }
     const int probe = connectTo(path);
-    const bool probeRefused = probe >= 0 && closedByServer(probe, 10000);
+    const bool probeRefused = probe >= 0 && closedByPeer(probe, 10000);
     int taken = 0;
     for (int fd : held)
-        taken += fd >= 0 && !closedByServer(fd, 0);
+        taken += fd >= 0 && !closedByPeer(fd, 0);
     if (!probeRefused)
         taken = -2; // not yet answered (a busy program): no count
     for (int fd : held)
@@ -262,7 +255,7 @@ void printThroughBackend(int jobs, const QString &title)
     }
 }
 
-class DashboardSlots : public ::testing::TestWithParam<Kind>
+class DashboardProgram : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -302,6 +295,101 @@ protected:
     QTemporaryDir dir;
     ChildProcess dashboard;
 };
+
+class DashboardSlots : public DashboardProgram, public ::testing::WithParamInterface<Kind>
+{
+};
+
+// The command servers (the job manager's link, the single-instance name)
+// with every slot held by clients that make no progress: half of them
+// connected and sent nothing, half stopped inside a frame. A newcomer is
+// turned away then; within a bound a job manager's print request gets
+// through and a second dashboard's "open the dashboard" is answered (each
+// made anew while it is turned away), the clients stopped inside a frame are
+// cut, and a print job through the CUPS backend is still taken.
+TEST_F(DashboardProgram, ClientsThatHoldEverySlotAndStallKeepNoPeerOut)
+{
+    const Server *const servers[] = {&kServers[1], &kServers[2]};
+    const QByteArray printRequest =
+        Socket::buildFrame(QStringLiteral("10"),
+                           Socket::serializeArguments({QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+    const QByteArray openDashboard =
+        Socket::buildFrame(QStringLiteral("25"), Socket::serializeArguments({QVariant(0)}));
+    std::vector<int> stalled;
+    std::vector<int> held[2];
+    const auto closeAll = qScopeGuard([&] {
+        for (const auto &list : held)
+            for (int fd : list)
+                if (fd >= 0)
+                    ::close(fd);
+    });
+    for (int s = 0; s < 2; ++s) {
+        const QString path = pathOf(*servers[s]);
+        ASSERT_EQ(settledFreeSlots(path), LocalServer::kMaximumClients) << servers[s]->name;
+        // Every slot taken, as a newcomer that is turned away shows. The
+        // server takes connections in order: once the newcomer is turned
+        // away, a held connection that is closed was turned away too (the
+        // ends of the counting connections were still on their way) and is
+        // made again.
+        std::vector<int> &mine = held[s];
+        mine.assign(LocalServer::kMaximumClients, -1);
+        bool full = false;
+        for (int attempt = 0; attempt < 50 && !full; ++attempt) {
+            for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+                if (mine[i] >= 0 && !closedByPeer(mine[i], 0))
+                    continue;
+                if (mine[i] >= 0)
+                    ::close(mine[i]);
+                mine[i] = connectTo(path);
+                ASSERT_GE(mine[i], 0);
+                if (i % 2)
+                    sendAll(mine[i], printRequest.left(4 + 3 * i)); // stops inside the frame
+            }
+            const int newcomer = connectTo(path);
+            ASSERT_GE(newcomer, 0);
+            full = closedByPeer(newcomer, 5000)
+                && std::none_of(mine.begin(), mine.end(), [](int fd) { return closedByPeer(fd, 0); });
+            ::close(newcomer);
+        }
+        ASSERT_TRUE(full) << servers[s]->name << " kept taking clients";
+        for (int i = 1; i < LocalServer::kMaximumClients; i += 2)
+            stalled.push_back(mine[i]);
+    }
+
+    // The stalled clients are cut once the socket layer's minute has passed
+    // (bounded well beyond it); the peers are served then.
+    bool printRequestServed = false, openDashboardAnswered = false;
+    int attempts = 0;
+    const auto peersServed = [&] {
+        printRequestServed = printRequestServed || log().contains("The file you selected does not exist.");
+        for (const Server *server : servers) {
+            const bool loopback = server == &kServers[2];
+            if (loopback ? openDashboardAnswered : printRequestServed)
+                continue;
+            const int fd = connectTo(pathOf(*server));
+            if (fd < 0)
+                continue;
+            ++attempts;
+            sendAll(fd, loopback ? openDashboard : printRequest);
+            // The dashboard answers every client of its single-instance
+            // name with the process to bring to the front.
+            const QStringList answers = readFrameCommands(fd, 1, 2000);
+            openDashboardAnswered = openDashboardAnswered || (loopback && answers.contains("27"));
+            ::close(fd);
+        }
+        return printRequestServed && openDashboardAnswered;
+    };
+    ASSERT_EVENTUALLY(peersServed(), 240000);
+    std::cout << "[ figures  ] both peers served after " << attempts << " attempts" << std::endl;
+    ASSERT_EVENTUALLY(std::all_of(stalled.begin(), stalled.end(), [](int fd) { return closedByPeer(fd, 0); }),
+                      60000);
+
+    const QString title = QStringLiteral("After stalled clients");
+    printThroughBackend(1, title);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt() == 1,
+                      240000);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
 
 TEST_P(DashboardSlots, EveryClosedConnectionGivesItsSlotBack)
 {

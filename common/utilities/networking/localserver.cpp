@@ -77,7 +77,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
             refuse(socketDescriptor);
             return;
         }
-        if (!m_clientSlots.tryAcquire()) {
+        if (!m_clientSlots.tryAcquire() && !handOverSilentClientSlot()) {
             qDebug() << "Local Server Out of sockets";
             refuse(socketDescriptor);
             return;
@@ -94,12 +94,14 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         }
         connect(worker, &LocalSocketWorker::signal_commandReady, this, &LocalServer::signal_commandReady);
         connect(worker, &LocalSocketWorker::signal_rawCommandReady, this, &LocalServer::signal_rawCommandReady);
-        connect(worker, &LocalSocketWorker::signal_socketFinished, this, &LocalServer::socketFinished);
+        connect(worker, &LocalSocketWorker::signal_socketFinished, this,
+                [this, worker](QString id) { clientEnded(worker, id); });
         connect(this, &LocalServer::signal_write, worker,
                 QOverload<QString, QByteArray>::of(&LocalSocketWorker::write));
         // The worker tells of the end of its connection (the slot comes back)
         // before it is done and goes.
         connect(worker, &LocalSocketWorker::signal_socketDone, worker, &QObject::deleteLater);
+        m_clients.insert(worker, worker->progress());
         slotTaken = false;
     } catch (const std::exception &e) {
         qCritical("%s{%s}", e.what(), Q_FUNC_INFO);
@@ -140,10 +142,51 @@ void LocalServer::refuse(quintptr socketDescriptor)
         ::close(int(socketDescriptor)); // nobody took it
 }
 
-void LocalServer::socketFinished(QString id)
+void LocalServer::clientEnded(LocalSocketWorker *worker, const QString &id)
 {
-    m_clientSlots.release();
+    m_clients.remove(worker);
+    if (!m_handedOver.remove(worker))
+        m_clientSlots.release();
     emit signal_socketDisconnected(id);
+}
+
+bool LocalServer::handOverSilentClientSlot()
+{
+    // A raw client (print data) has a cut of its own for silence, and one
+    // that has sent its job waits, silent, for the answer to it.
+    if (m_commandType == 1)
+        return false;
+    // A client that has sent a command is given up only when every client
+    // has: one that never sent any is no link a program relies on.
+    bool anyNeverSpoke = false;
+    for (const auto &progress : qAsConst(m_clients))
+        anyNeverSpoke = anyNeverSpoke || !progress->frameDelivered.load();
+    // Of those silent for the interval, the one that came last goes: the
+    // links made first (the job manager's, made as it started) stand longest
+    // against a run of clients that came after them and went silent.
+    LocalSocketWorker *chosen = nullptr;
+    qint64 chosenMadeAt = 0, chosenSilence = 0;
+    for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+        const ConnectionProgress &client = *it.value();
+        if (anyNeverSpoke && client.frameDelivered.load())
+            continue;
+        const qint64 silence = client.silentFor();
+        if (silence < Socket::inactivityInterval() || (chosen && client.madeAt <= chosenMadeAt))
+            continue;
+        chosen = it.key();
+        chosenMadeAt = client.madeAt;
+        chosenSilence = silence;
+    }
+    if (!chosen)
+        return false;
+    qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client silent for %2 ms "
+                                           "gives its slot to a new one")
+                                .arg(m_serverName)
+                                .arg(chosenSilence);
+    m_clients.remove(chosen);
+    m_handedOver.insert(chosen);
+    chosen->drop();
+    return true;
 }
 
 void LocalServer::write(const QString &command)

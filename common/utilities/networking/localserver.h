@@ -1,15 +1,33 @@
 #pragma once
 
+#include "common/utilities/networking/connectionprogress.h"
+
+#include <QHash>
 #include <QLocalServer>
 #include <QSemaphore>
+#include <QSet>
 #include <QTimer>
 #include <QVariant>
 #include <QVariantList>
+
+#include <memory>
+
+class LocalSocketWorker;
 
 // A per-user local server (socket file in the user's runtime folder,
 // reachable by that user only) that admits at most ten clients at a time,
 // each in a LocalSocketWorker with its own thread, and accepts only peers
 // that run as the same user.
+//
+// A slot of a command server is never held for good by a client that does
+// nothing (a raw server cuts a silent client itself): a client that arrives
+// while every slot is taken is given the slot of a client that has sent
+// nothing for the socket layer's inactivity interval (of those, the one that
+// came last). Clients that have sent a command are given up only when no
+// client that never sent one holds a slot (a link a program relies on may
+// rest for hours between commands). Otherwise the newcomer is refused, as it
+// is while every client it could displace was heard from within the
+// interval. A client stopped inside a frame is cut after that interval.
 class LocalServer : public QLocalServer
 {
     Q_OBJECT
@@ -51,7 +69,6 @@ signals:
 
 public slots:
     void startServer();
-    void socketFinished(QString id);
 
 protected:
     void incomingConnection(quintptr socketDescriptor) override;
@@ -59,11 +76,20 @@ protected:
 private:
     void refuse(quintptr socketDescriptor);
     void checkListening();
+    // The connection of the worker has ended: its slot comes back (unless
+    // it was handed to a newcomer).
+    void clientEnded(LocalSocketWorker *worker, const QString &id);
+    // Drops the client that has been silent longest, if any has been silent
+    // for the inactivity interval, and hands its slot over; false when none
+    // is.
+    bool handOverSilentClientSlot();
 
     QSemaphore m_clientSlots{kMaximumClients};
     QString m_serverName;
     int m_byteOrder = 0;
     int m_commandType = 0;
     bool m_stopped = false;
+    QHash<LocalSocketWorker *, std::shared_ptr<const ConnectionProgress>> m_clients;
+    QSet<LocalSocketWorker *> m_handedOver; // dropped; their slots are another client's now
     QTimer m_watch{this}; // a child: it moves with the server to another thread
 };

@@ -19,6 +19,7 @@ LocalSocket::LocalSocket(const char *serverName, QObject *parent)
 LocalSocket::LocalSocket(qintptr socketDescriptor, QObject *parent)
     : Socket(parent), m_socketDescriptor(socketDescriptor), m_serverSide(true)
 {
+    setCutsStalledFrames(true);
 }
 
 LocalSocket::~LocalSocket()

@@ -42,6 +42,7 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     LocalSocket *socket = m_socket;
     socket->setByteOrder(byteOrder);
     socket->setCommandType(commandType);
+    m_progress = socket->progress();
     connect(socket, &LocalSocket::signal_disconnected, this, &LocalSocketWorker::signal_disconnected);
     connect(socket, &LocalSocket::signal_connected, this, &LocalSocketWorker::signal_connected);
 
@@ -54,6 +55,7 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     connect(socket, errorCode, this, &LocalSocketWorker::handle_error);
     connect(thread, &QThread::started, socket, &Socket::connectSocket);
     connect(this, &LocalSocketWorker::signal_close, socket, &Socket::forceDisconnect);
+    connect(this, &LocalSocketWorker::signal_drop, socket, &Socket::dropConnection);
     connect(this, &LocalSocketWorker::signal_writeCommand, socket, &Socket::write);
     connect(socket, &Socket::signal_commandReady, this, &LocalSocketWorker::signal_commandReady);
     connect(socket, &Socket::signal_rawCommandReady, this, &LocalSocketWorker::signal_rawCommandReady);

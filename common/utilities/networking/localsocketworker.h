@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utilities/networking/connectionprogress.h"
 #include "common/utilities/networking/localsocketerror.h"
 
 #include <QLocalSocket>
@@ -7,6 +8,8 @@
 #include <QPointer>
 #include <QVariant>
 #include <QVariantList>
+
+#include <memory>
 
 class LocalSocket;
 class QThread;
@@ -32,9 +35,14 @@ public:
     bool setSocketDescriptor(qintptr socketDescriptor, int byteOrder, int commandType);
 
     int lastError() const { return m_lastError; }
+    // What the peer has done lately (null before a connection is set up).
+    std::shared_ptr<const ConnectionProgress> progress() const { return m_progress; }
+    // Ends the connection at once; its end is told as any end is.
+    void drop() { emit signal_drop(); }
 
 signals:
     void signal_close();
+    void signal_drop();
     void signal_writeCommand(QString command, QByteArray data);
     void signal_error(QLocalSocket::LocalSocketError error);
     void signal_showError(QString title, QString message);
@@ -66,4 +74,5 @@ private:
     bool m_ended = false;
     QPointer<LocalSocket> m_socket;
     QPointer<QThread> m_thread;
+    std::shared_ptr<const ConnectionProgress> m_progress;
 };

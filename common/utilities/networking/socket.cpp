@@ -129,6 +129,7 @@ void Socket::connectSocket()
         QIODevice *dev = device();
         connect(dev, &QIODevice::readyRead, this, &Socket::readyRead, Qt::QueuedConnection);
         connect(dev, &QIODevice::readChannelFinished, this, &Socket::readChannelFinished);
+        m_progress->lastActivity = ConnectionProgress::now();
         if (m_commandType == 1 && !m_inactivityTimer) {
             m_inactivityTimer = new QTimer(this);
             m_inactivityTimer->setInterval(inactivityInterval());
@@ -141,6 +142,20 @@ void Socket::connectSocket()
         // are all held so takes no print job any more).
         if (m_inactivityTimer)
             m_inactivityTimer->start();
+        // A command connection may rest between frames for as long as it
+        // likes (the job manager's link does), but a frame once begun comes
+        // whole: a peer that stops inside one would hold its client slot for
+        // good.
+        if (m_cutsStalledFrames && !m_inactivityTimer && !m_stallTimer) {
+            m_stallTimer = new QTimer(this);
+            m_stallTimer->setInterval(inactivityInterval());
+            m_stallTimer->setSingleShot(true);
+            connect(m_stallTimer, &QTimer::timeout, this, [this] {
+                qWarning() << "Local socket connection cut: the peer stopped inside a frame" << m_id;
+                emit signal_error(QStringLiteral("The peer stopped inside a frame"));
+                dropConnection();
+            });
+        }
     } catch (const std::exception &e) {
         logException(e, Q_FUNC_INFO);
     } catch (...) {
@@ -179,15 +194,32 @@ void Socket::readyRead()
             emit signal_error(QStringLiteral("No Socket Found!"));
             return;
         }
+        const qint64 bytesAtStart = dev->bytesAvailable();
         while (!m_cut && dev->isOpen() && readOneFrame(dev)) {
         }
         if (m_cut && dev->isOpen())
             dev->readAll(); // a cut connection's late bytes are dropped unread
+        noteProgress(bytesAtStart, dev);
     } catch (const std::exception &e) {
         logException(e, Q_FUNC_INFO);
     } catch (...) {
         logUnknownException();
     }
+}
+
+void Socket::noteProgress(qint64 bytesAtStart, QIODevice *dev)
+{
+    const bool moreCame = bytesAtStart > m_bytesLeftUnread;
+    if (moreCame)
+        m_progress->lastActivity = ConnectionProgress::now();
+    const bool unfinished = !m_cut && dev->isOpen() && (m_blockSize != 0 || dev->bytesAvailable() > 0);
+    m_bytesLeftUnread = unfinished ? dev->bytesAvailable() : 0;
+    if (!m_stallTimer)
+        return;
+    if (!unfinished)
+        m_stallTimer->stop();
+    else if (moreCame || !m_stallTimer->isActive())
+        m_stallTimer->start(); // more of the frame came: it may take the whole interval again
 }
 
 // Takes one complete frame off the device; false when none is complete
@@ -265,6 +297,7 @@ bool Socket::readOneFrame(QIODevice *dev)
             m_inactivityTimer->start();
         const QString command = readRawCommand(body);
         const QByteArray data = m_rawCommandLength < body.size() ? body.mid(m_rawCommandLength) : QByteArray();
+        m_progress->frameDelivered = true;
         emit signal_rawCommandReady(m_id, command, data);
         if (m_inactivityTimer && isRawEndMarker(data))
             m_inactivityTimer->stop();
@@ -307,6 +340,7 @@ void Socket::emitCommandReady(const QString &id, const QString &command, const Q
         protocolViolation(QStringLiteral("Unreadable arguments of command %1").arg(command));
         return;
     }
+    m_progress->frameDelivered = true;
     emit signal_commandReady(id, command, arguments);
 }
 
@@ -336,8 +370,21 @@ void Socket::finish()
     m_finishedEmitted = true;
     if (m_inactivityTimer)
         m_inactivityTimer->stop();
+    if (m_stallTimer)
+        m_stallTimer->stop();
     emit finished();
     emit deviceFinished(m_id);
+}
+
+void Socket::dropConnection()
+{
+    try {
+        m_blockSize = 0;
+        m_cut = true;
+        abortDevice();
+    } catch (const std::exception &e) {
+        qCritical("%s", e.what());
+    }
 }
 
 void Socket::forceDisconnect()

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/utilities/networking/connectionprogress.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+
+#include <memory>
 
 class QIODevice;
 class QTimer;
@@ -21,7 +25,9 @@ class QTimer;
 //
 // Every frame is read only when all of its bytes have arrived, and is
 // parsed within its own bytes. A frame longer than maximumFrameSize() or
-// whose fields do not fit inside it cuts the connection.
+// whose fields do not fit inside it cuts the connection. On the server end
+// of a command connection, a frame begun and then left unfinished for the
+// inactivity interval cuts it too (a raw connection has its inactivity cut).
 class Socket : public QObject
 {
     Q_OBJECT
@@ -45,6 +51,12 @@ public:
     void setCommandType(int commandType) { m_commandType = commandType; }
 
     QString id() const { return m_id; }
+
+    // Set before the connection starts: the server end cuts a peer that
+    // stops inside a frame.
+    void setCutsStalledFrames(bool cuts) { m_cutsStalledFrames = cuts; }
+    // What the peer has done lately; to be read from any thread.
+    std::shared_ptr<const ConnectionProgress> progress() const { return m_progress; }
 
     // Process-wide limits; the interval is the raw-connection inactivity
     // cut (the timers take it when they are created).
@@ -81,6 +93,8 @@ public slots:
     void write(QString command, QByteArray data);
     void readyRead();
     void forceDisconnect();
+    // Ends the connection at once (what waits to be sent is dropped).
+    void dropConnection();
     void connectSocket();
     void readChannelFinished();
 
@@ -99,12 +113,19 @@ private:
     bool readOneFrame(QIODevice *device);
     bool moreFramesBuffered(QIODevice *device) const;
     void protocolViolation(const QString &reason);
+    // Notes bytes that came since the last read, and keeps the stall cut
+    // running while a frame is unfinished.
+    void noteProgress(qint64 bytesAtStart, QIODevice *device);
 
     quint64 m_blockSize = 0;
     int m_byteOrder = 0;
     int m_commandType = 0;
     int m_rawCommandLength = 0;
     QTimer *m_inactivityTimer = nullptr;
+    QTimer *m_stallTimer = nullptr;
+    bool m_cutsStalledFrames = false;
+    qint64 m_bytesLeftUnread = 0; // of an unfinished frame, after the last read
+    std::shared_ptr<ConnectionProgress> m_progress = std::make_shared<ConnectionProgress>();
     bool m_finishedEmitted = false;
     bool m_cut = false; // a broken frame ended the connection: read nothing more
 };

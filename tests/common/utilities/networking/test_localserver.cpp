@@ -12,17 +12,20 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -455,6 +458,59 @@ int newClientServed(LocalServer &server, const QString &path)
     if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
         return 2;
     return 0;
+}
+
+// Peers of another user that reach the socket (its folder and file opened
+// to everyone here, as a careless setup would), dozens at once, each sending
+// a command: each is closed unheard and takes no slot, and a peer of the
+// user is served next. Needs root, to run the peers as another user.
+TEST(LocalServer, PeersOfAnotherUserAreClosedUnheardAndTheServerServesOn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "running peers as another user needs root";
+    QTemporaryDir folder(QStringLiteral("/tmp/talvex-other-user-XXXXXX")); // reachable by everyone
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    const QString path = folder.filePath("server");
+    LocalServer server(path);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+
+    // Made before the fork: the child only makes calls that are safe there.
+    constexpr int kPeers = 30;
+    const QByteArray frame = Socket::buildFrame("5", QByteArray());
+    const sockaddr_un address = addressOf(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0
+            || ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(10);
+        int fds[kPeers];
+        for (int &fd : fds) {
+            fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+                ::_exit(11);
+            ::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
+        }
+        for (int fd : fds) {
+            pollfd p{fd, POLLIN, 0};
+            char byte;
+            // Closed, or reset (the frame it sent was never read).
+            if (::poll(&p, 1, 30000) != 1 || ::recv(fd, &byte, 1, 0) > 0)
+                ::_exit(12); // not closed by the server
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 60000));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(commands.count(), 0);
+    EXPECT_EQ(server.freeClientSlots(), LocalServer::kMaximumClients);
+    EXPECT_EQ(newClientServed(server, path), 0);
 }
 
 // Takes every free descriptor but `spare` under a lowered limit; gives them

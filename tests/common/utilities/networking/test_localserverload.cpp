@@ -2,7 +2,9 @@
 // misbehave in every way a frame can go wrong, and bursts of commands in both
 // directions. The server must keep serving, give every slot back and deliver
 // each client's commands whole and in order.
+#include "tests/support/closedbypeer.h"
 #include "tests/support/eventually.h"
+#include "tests/support/framecommands.h"
 #include "tests/support/peakmemory.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
@@ -11,14 +13,18 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <poll.h>
 #include <random>
@@ -157,6 +163,189 @@ TEST(LocalServerLoad, HostileClientsAtOnceLeaveTheServerServing)
     ASSERT_EVENTUALLY_EQ(commands.count(), LocalServer::kMaximumClients, 30000);
 }
 
+// Clients that take every slot and then make no progress: they connect and
+// send nothing, stop inside a frame's length, or stop inside its body. A
+// real peer that comes then is served within a bound (it tries again while
+// it is turned away), its link stands, and the stalled clients are cut: a
+// client stopped inside a frame once the inactivity interval has passed,
+// a silent one when its slot is wanted.
+enum class Stall { Silent, InsideLength, InsideBody, AfterAFrame };
+
+const char *stallName(Stall stall)
+{
+    switch (stall) {
+    case Stall::Silent: return "Silent";
+    case Stall::InsideLength: return "InsideLength";
+    case Stall::InsideBody: return "InsideBody";
+    case Stall::AfterAFrame: return "AfterAFrame";
+    }
+    return "";
+}
+
+QByteArray stallBytes(Stall stall)
+{
+    const QByteArray frame = Socket::buildFrame("5", Socket::serializeArguments({QVariant(1)}));
+    switch (stall) {
+    case Stall::Silent: return {};
+    case Stall::InsideLength: return frame.left(5);
+    case Stall::InsideBody: return frame.left(frame.size() - 3);
+    case Stall::AfterAFrame: return frame;
+    }
+    return {};
+}
+
+// The job manager's end of its link, made anew while it is turned away
+// (turned away, the program would give up with the link error): true while
+// the link stands.
+bool tryPeer(const QString &name, std::unique_ptr<LocalSocketWorker> &peer, int &lost)
+{
+    if (peer && peer->lastError() == -2 && !peer->property("gone").toBool())
+        return true;
+    lost += peer != nullptr;
+    peer = std::make_unique<LocalSocketWorker>();
+    LocalSocketWorker *made = peer.get();
+    QObject::connect(made, &LocalSocketWorker::signal_disconnected, made, [made] { made->setProperty("gone", true); });
+    made->connectToServer(name, 0, 0);
+    made->write("2", QVariant(7));
+    return false;
+}
+
+class StalledClients : public ::testing::TestWithParam<Stall>
+{
+protected:
+    static constexpr int kInterval = 500;
+    void SetUp() override { Socket::setInactivityInterval(kInterval); }
+    void TearDown() override
+    {
+        for (int fd : held)
+            ::close(fd);
+        Socket::setInactivityInterval(Socket::kDefaultInactivityInterval);
+    }
+    std::vector<int> held;
+};
+
+TEST_P(StalledClients, HoldingEverySlotKeepNoRealPeerOut)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        held.push_back(connectTo(path));
+        ASSERT_GE(held.back(), 0);
+        sendSome(held.back(), stallBytes(GetParam()));
+    }
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+    const int spoken = GetParam() == Stall::AfterAFrame ? LocalServer::kMaximumClients : 0;
+    ASSERT_EVENTUALLY_EQ(commands.count(), spoken, 10000);
+
+    // A peer comes and is served.
+    std::unique_ptr<LocalSocketWorker> peer;
+    int lost = 0;
+    ASSERT_EVENTUALLY(tryPeer(name, peer, lost) && commands.count() > spoken, 30000);
+    EXPECT_EQ(commands.last().at(2).toList(), QVariantList{7});
+    // Turned away only while the stalled clients were within the interval.
+    std::cout << "[ figures  ] " << stallName(GetParam()) << ": the peer was turned away " << lost << " times"
+              << std::endl;
+
+    // A client stopped inside a frame is cut once the interval has passed,
+    // slot or no slot wanted; a silent one only for the peer that wanted it.
+    const int cut = GetParam() == Stall::InsideLength || GetParam() == Stall::InsideBody
+        ? LocalServer::kMaximumClients
+        : 1;
+    ASSERT_EVENTUALLY_EQ(int(std::count_if(held.begin(), held.end(), [](int fd) { return closedByPeer(fd, 0); })),
+                         cut, 30000);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients - 1 - (LocalServer::kMaximumClients - cut),
+                         30000);
+    // The peer's link stands and is served on.
+    ASSERT_TRUE(peer->write("2", QVariant(8)));
+    ASSERT_EVENTUALLY(commands.count() > spoken + 1, 10000);
+    EXPECT_EQ(commands.last().at(2).toList(), QVariantList{8});
+    EXPECT_EQ(peer->lastError(), -2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, StalledClients,
+                         ::testing::Values(Stall::Silent, Stall::InsideLength, Stall::InsideBody, Stall::AfterAFrame),
+                         [](const ::testing::TestParamInfo<Stall> &info) { return std::string(stallName(info.param)); });
+
+// A client that has sent a command keeps its slot while clients that never
+// sent one are there to give theirs up, though it has been silent longest
+// (the job manager's link rests for hours between commands).
+TEST(LocalServerLoad, ASilentClientThatHasSpokenKeepsItsSlotOverOnesThatNeverDid)
+{
+    Socket::setInactivityInterval(300);
+    const auto restore = qScopeGuard([] { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); });
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    server.startServer();
+    LocalSocketWorker spoken;
+    spoken.connectToServer(name, 0, 0);
+    ASSERT_TRUE(spoken.write("2", QVariant(1)));
+    ASSERT_EVENTUALLY_EQ(commands.count(), 1, 10000);
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> silent;
+    const auto closeSilent = qScopeGuard([&] {
+        for (int fd : silent)
+            ::close(fd);
+    });
+    for (int i = 1; i < LocalServer::kMaximumClients; ++i) {
+        silent.push_back(connectTo(path));
+        ASSERT_GE(silent.back(), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+
+    // Newcomers, each of which speaks, one after the other until every
+    // client that never spoke is gone.
+    std::vector<std::unique_ptr<LocalSocketWorker>> newcomers;
+    while (newcomers.size() < silent.size()) {
+        std::unique_ptr<LocalSocketWorker> newcomer;
+        int lost = 0;
+        const int before = commands.count();
+        ASSERT_EVENTUALLY(tryPeer(name, newcomer, lost) && commands.count() > before, 30000);
+        newcomers.push_back(std::move(newcomer));
+        ASSERT_EQ(spoken.lastError(), -2) << "after " << newcomers.size() << " newcomers";
+    }
+    ASSERT_EVENTUALLY(std::all_of(silent.begin(), silent.end(), [](int fd) { return closedByPeer(fd, 0); }), 30000);
+    ASSERT_TRUE(spoken.write("2", QVariant(3)));
+    ASSERT_EVENTUALLY(commands.last().at(2).toList() == QVariantList{3}, 10000);
+    EXPECT_EQ(spoken.lastError(), -2);
+}
+
+// A frame that comes slowly but steadily, each piece within the interval of
+// the last, is taken whole, though it takes many intervals.
+TEST(LocalServerLoad, AFrameThatComesSlowlyButSteadilyIsTaken)
+{
+    Socket::setInactivityInterval(3000);
+    const auto restore = qScopeGuard([] { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); });
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    QSignalSpy ended(&server, &LocalServer::signal_socketDisconnected);
+    server.startServer();
+    const int fd = connectTo(QFile::encodeName(LocalSocketPath::fullPath(name)));
+    ASSERT_GE(fd, 0);
+    const auto closeClient = qScopeGuard([fd] { ::close(fd); });
+    const QByteArray frame = Socket::buildFrame("10", Socket::serializeArguments({QVariant(1), QVariant(QString(20, 'p'))}));
+    std::atomic<bool> sent{false};
+    std::thread slowly([&] {
+        for (int i = 0; i < frame.size(); i += frame.size() / 30 + 1) {
+            sendSome(fd, frame.mid(i, frame.size() / 30 + 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(250)); // the pace of the peer, not a wait
+        }
+        sent = true;
+    });
+    const bool done = QTest::qWaitFor([&] { return sent.load(); }, 60000);
+    slowly.join();
+    ASSERT_TRUE(done);
+    ASSERT_EVENTUALLY_EQ(commands.count(), 1, 10000);
+    EXPECT_EQ(commands.first().at(2).toList().value(1).toString(), QString(20, 'p'));
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_FALSE(closedByPeer(fd, 0));
+}
+
 // Thousands of commands written back to back, by two clients at once and by
 // the server to both: each side receives every command once, each sender's in
 // the order sent, with its own argument.
@@ -285,36 +474,6 @@ private:
     int m_ended = 0;
 };
 
-// Reads type-0 frames off a plain socket until `count` have come or the
-// connection ends; their commands in order.
-QStringList readCommands(int fd, int count)
-{
-    QByteArray buffer;
-    QStringList commands;
-    char chunk[65536];
-    while (commands.size() < count) {
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, 20000) != 1)
-            break;
-        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
-        if (got <= 0)
-            break;
-        buffer.append(chunk, int(got));
-        while (buffer.size() >= 8) {
-            const quint64 length = qFromBigEndian<quint64>(buffer.constData());
-            if (quint64(buffer.size()) < 8 + length)
-                break;
-            QDataStream in(buffer.mid(8, int(length)));
-            in.setVersion(Socket::kDataStreamVersion);
-            QString command;
-            in >> command;
-            commands.append(command);
-            buffer.remove(0, int(8 + length));
-        }
-    }
-    return commands;
-}
-
 class StalledPeer : public ::testing::TestWithParam<Sender>
 {
 protected:
@@ -347,9 +506,9 @@ TEST_P(StalledPeer, ThatResumesGetsEveryFrameAndTheLinkStands)
         QTest::qWait(2);
     }
     QTest::qWait(2500); // the peer still takes nothing
-    EXPECT_EQ(readCommands(link.peer(), kFrames), sent);
+    EXPECT_EQ(readFrameCommands(link.peer(), kFrames), sent);
     ASSERT_TRUE(link.send("next", block(0, 16)));
-    EXPECT_EQ(readCommands(link.peer(), 1), QStringList{"next"});
+    EXPECT_EQ(readFrameCommands(link.peer(), 1), QStringList{"next"});
     EXPECT_EQ(link.ended(), 0);
 }
 
@@ -386,7 +545,7 @@ TEST(LocalServerLoad, ClientThatLeavesInTheMiddleOfALongReplyGivesItsSlotBack)
     ASSERT_TRUE(link.ready());
     for (int i = 0; i < 200; ++i) // 800 KiB, more than the socket buffers hold
         ASSERT_TRUE(link.send(QString::number(i), QByteArray(4096, 'r')));
-    EXPECT_EQ(readCommands(link.peer(), 3).mid(0, 3), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(readFrameCommands(link.peer(), 3).mid(0, 3), (QStringList{"0", "1", "2"}));
     ::shutdown(link.peer(), SHUT_RDWR);
     ASSERT_EVENTUALLY_EQ(link.ended(), 1, 30000);
 

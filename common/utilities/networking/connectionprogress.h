@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <chrono>
+
+// What a connection's peer has done lately, written by the thread that reads
+// the connection and read by its server's thread: when bytes last came from
+// it and whether it has ever sent a whole frame. A server whose client slots
+// are all held looks here for a client that has gone silent.
+struct ConnectionProgress {
+    static qint64 now()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // How long the peer has sent nothing, in milliseconds.
+    qint64 silentFor() const { return now() - lastActivity.load(); }
+
+    // When the connection was made (accepted, on a server's end).
+    const qint64 madeAt = now();
+    std::atomic<qint64> lastActivity{madeAt};
+    std::atomic<bool> frameDelivered{false};
+};
