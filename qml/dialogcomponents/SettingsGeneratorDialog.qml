@@ -229,7 +229,8 @@ DialogTemplate {
         var v = Number(String(text).replace(",", "."))
         return isNaN(v) ? undefined : v
     }
-    function shown(v) { return String(Number(v.toFixed(6))) }
+    // Shown with the locale's decimal character, as the operator types it.
+    function shown(v) { return String(Number(v.toFixed(6))).replace(".", Qt.locale().decimalPoint) }
 
     function effectiveName() {
         if (nameField.text.length > 0)
