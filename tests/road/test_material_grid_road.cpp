@@ -688,6 +688,15 @@ double wholePercentAt(double from, double to, int index, int count)
     return std::trunc(from + index * (to - from) / (count - 1));
 }
 
+// A row's name as a test's name: its hyphens as underscores.
+template<typename Row>
+std::string rowName(const ::testing::TestParamInfo<Row> &info)
+{
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
 class MaterialGridValuesRoad : public ::testing::TestWithParam<AskedGrid>
 {
 };
@@ -720,6 +729,14 @@ TEST_P(MaterialGridValuesRoad, EachCellIsCutWhereAndAsLargeAsAskedWithItsValues)
         QQuickItem *dialog = nullptr;
         ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
         const QString name = QStringLiteral("%1 grid %2").arg(QLatin1String(asked.name)).arg(round + 1);
+        if (asked.decimalComma) {
+            // The dialog's own lengths are shown as the operator types them.
+            QQuickItem *size = shownBelow(dialog, QStringLiteral("sizeField"));
+            QQuickItem *spacing = shownBelow(dialog, QStringLiteral("spacingField"));
+            ASSERT_TRUE(size && spacing);
+            EXPECT_EQ(size->property("text").toString().toStdString(), asked.unit == 2 ? "6,35" : "0,25");
+            EXPECT_EQ(spacing->property("text").toString().toStdString(), asked.unit == 2 ? "1,27" : "0,05");
+        }
         std::vector<DialogInput> inputs{{QStringLiteral("nameField"), name, true},
                                         {QStringLiteral("processBox"), QStringLiteral("Vector"), false},
                                         {QStringLiteral("xBox"), QLatin1String(asked.xSetting), false},
@@ -826,11 +843,7 @@ INSTANTIATE_TEST_SUITE_P(
         AskedGrid{"decimal-comma", "Speed", "Power", 3, 2, "20", "80", "10", "90", "0,3", "0,1", 0, true, 20, 80, 10, 90, 0.3, 0.1},
         AskedGrid{"decimal-comma-millimetres", "Power", "Speed", 2, 3, "15", "75", "60", "30", "7,5", "1,5", 2, true, 15, 75, 60, 30,
                   7.5 / 25.4, 1.5 / 25.4}),
-    [](const ::testing::TestParamInfo<AskedGrid> &info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+    rowName<AskedGrid>);
 
 namespace {
 
@@ -906,8 +919,4 @@ INSTANTIATE_TEST_SUITE_P(Inputs, UnmakeableGridRoad,
                                            UnmakeableGrid{"speed-past-the-top", "xMax", "150"},
                                            UnmakeableGrid{"power-past-the-top", "yMax", "999"},
                                            UnmakeableGrid{"grid-larger-than-the-table", "sizeField", "5", "columnsField", "10"}),
-                         [](const ::testing::TestParamInfo<UnmakeableGrid> &info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         rowName<UnmakeableGrid>);
