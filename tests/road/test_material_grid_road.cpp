@@ -672,6 +672,7 @@ struct AskedGrid {
     bool decimalComma; // the program's locale writes numbers with a comma
     double xFrom, xTo, yFrom, yTo;
     double sizeInches, spacingInches;
+    bool topLeft = false; // output position Top-Left, one spacing in from the table's corner; else centred
 };
 
 std::ostream &operator<<(std::ostream &out, const AskedGrid &grid) { return out << grid.name; }
@@ -751,6 +752,8 @@ TEST_P(MaterialGridValuesRoad, EachCellIsCutWhereAndAsLargeAsAskedWithItsValues)
             inputs.push_back({QStringLiteral("sizeField"), QLatin1String(asked.size), true});
         if (asked.spacing)
             inputs.push_back({QStringLiteral("spacingField"), QLatin1String(asked.spacing), true});
+        if (asked.topLeft)
+            inputs.push_back({QStringLiteral("positionBox"), QStringLiteral("Top-Left"), false});
         ASSERT_TRUE(designed(op, dialog, inputs));
         int jobId = 0;
         ASSERT_TRUE(savedAsJob(op, name, &jobId));
@@ -765,10 +768,12 @@ TEST_P(MaterialGridValuesRoad, EachCellIsCutWhereAndAsLargeAsAskedWithItsValues)
         ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
 
         // Where each cell is asked to be, in points: the grid centred on the
-        // table, cells of the size asked for, the spacing between them.
+        // table (or one spacing in from its corner), cells of the size asked
+        // for, the spacing between them.
         const double s = asked.sizeInches, g = asked.spacingInches;
-        const QPointF origin((table.width() - (asked.columns * s + (asked.columns - 1) * g)) / 2,
-                             (table.height() - (asked.rows * s + (asked.rows - 1) * g)) / 2);
+        const QPointF origin = asked.topLeft ? QPointF(g, g)
+                                             : QPointF((table.width() - (asked.columns * s + (asked.columns - 1) * g)) / 2,
+                                                       (table.height() - (asked.rows * s + (asked.rows - 1) * g)) / 2);
         std::vector<bool> used(decoded.strokes.size(), false);
         const QRectF bed(0, 0, table.width() * 72, table.height() * 72);
         int wrong = 0;
@@ -842,7 +847,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A locale that writes decimal commas, in inches and in millimetres.
         AskedGrid{"decimal-comma", "Speed", "Power", 3, 2, "20", "80", "10", "90", "0,3", "0,1", 0, true, 20, 80, 10, 90, 0.3, 0.1},
         AskedGrid{"decimal-comma-millimetres", "Power", "Speed", 2, 3, "15", "75", "60", "30", "7,5", "1,5", 2, true, 15, 75, 60, 30,
-                  7.5 / 25.4, 1.5 / 25.4}),
+                  7.5 / 25.4, 1.5 / 25.4},
+        // Placed at the table's top left corner.
+        AskedGrid{"top-left", "Speed", "Power", 2, 2, "30", "70", "40", "80", "0.5", "0.2", 0, false, 30, 70, 40, 80, 0.5, 0.2, true}),
     rowName<AskedGrid>);
 
 namespace {
