@@ -124,7 +124,7 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area)
         QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(op.window->view(), Qt::Key_Delete);
         QTest::keyClick(op.window->view(), Qt::Key_Tab);
-        if (!QTest::qWaitFor([&] { return row->property("text").toString().isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([&] { return input->property("text").toString().isEmpty(); }, 5000))
             return ::testing::AssertionFailure() << name.toStdString() << " is not emptied";
         return ::testing::AssertionSuccess();
     }
@@ -923,6 +923,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, UnmakeableGridRoad,
                                            UnmakeableGrid{"zero-element-size", "sizeField", "0"},
                                            UnmakeableGrid{"no-spacing", "spacingField", ""},
                                            UnmakeableGrid{"no-first-speed", "xMin", ""},
+                                           UnmakeableGrid{"no-cycles", "cyclesField", ""},
+                                           UnmakeableGrid{"no-constant-frequency", "remaining_2", ""},
                                            UnmakeableGrid{"speed-past-the-top", "xMax", "150"},
                                            UnmakeableGrid{"power-past-the-top", "yMax", "999"},
                                            UnmakeableGrid{"grid-larger-than-the-table", "sizeField", "5", "columnsField", "10"}),
