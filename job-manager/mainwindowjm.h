@@ -142,6 +142,7 @@ public slots:
     void updateMaterialListAdd(EntryStructure entry);
     void newJobReady(int jobId);
     void newJobNotStored();
+    void newJobNotGenerated(const QString &error);
     // False when the drawing could not be stored (its row gone, or the
     // database refused the write).
     bool saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData);

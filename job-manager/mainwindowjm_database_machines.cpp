@@ -132,6 +132,13 @@ void MainWindowJM::newJobNotStored()
         false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
+void MainWindowJM::newJobNotGenerated(const QString &error)
+{
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
+                                       tr("No test grid was made of these settings:") + QStringLiteral("\n\n") + error, false,
+                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
 bool MainWindowJM::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJobData)
 {
     const std::shared_ptr<JobDataTable> table = DBMain::inst().jobDataTable();

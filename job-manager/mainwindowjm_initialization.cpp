@@ -90,6 +90,8 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
             &MainWindowJM::newJobReady);
     connect(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationNotStored, this,
             &MainWindowJM::newJobNotStored);
+    connect(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed, this,
+            &MainWindowJM::newJobNotGenerated);
     qRegisterMetaType<MdnsInfoModel *>("MdnsInfoModel");
     mdnsInfoModel = makeMdnsModel();
     context->setContextProperty(QStringLiteral("mdnsModel"), mdnsInfoModel.get());

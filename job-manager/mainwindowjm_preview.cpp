@@ -94,8 +94,17 @@ void MainWindowJM::beginLensCamCalibration()
 void MainWindowJM::printSorvekCalibrationFile()
 {
     const std::shared_ptr<Sorvek> sorvek = cameraMachine(true, true);
-    if (sorvek && sorvek->comm() != Sorvek::SystemDisconnected)
-        writeToDashboard(9, {currentMachineId()});
+    if (!sorvek)
+        return;
+    // The pattern goes out over the machine's USB link: without it the
+    // operator would wait at the calibration for a print that never starts.
+    if (sorvek->comm() == Sorvek::SystemDisconnected) {
+        showWarningMessage(T("Calibration Print"),
+                           T("The calibration pattern was not printed: the laser system is not connected by USB. "
+                             "Connect it and print the pattern again."));
+        return;
+    }
+    writeToDashboard(9, {currentMachineId()});
 }
 
 void MainWindowJM::lensCalibrationRoutine()

@@ -62,6 +62,8 @@ public:
 signals:
     void settingsGenerationSucceeded(int jobId);
     void settingsGenerationNotStored();
+    // No grid was made of the request; the engine's text says why.
+    void settingsGenerationFailed(const QString &error);
 
 public slots:
     static double defaultValueForVaryType(SettingsGenerator::VaryType vary, Machine::MachineType machineType,

@@ -46,6 +46,8 @@ void SettingsGeneratorWorker::installAsStarter()
                          &SettingsGenerator::settingsGenerationSucceeded);
         QObject::connect(worker, &SettingsGeneratorWorker::settingsGenerationNotStored, generator,
                          &SettingsGenerator::settingsGenerationNotStored);
+        QObject::connect(worker, &SettingsGeneratorWorker::settingsGenerationFailed, generator,
+                         &SettingsGenerator::settingsGenerationFailed);
         worker->start();
     });
 }
@@ -64,9 +66,21 @@ std::mutex &generationLock()
 void SettingsGeneratorWorker::run()
 {
     std::lock_guard<std::mutex> turn(generationLock());
-    const GeneratedSettings generated = generateDatabaseEntries(QString::fromUtf8(request.toJson()), machineType);
-    if (!generated.success)
+    // The drawing is the machine's table: cells beyond it would be cut off
+    // the job, a grid of fewer cells than asked for.
+    const QString unfit = notFittingTheTable();
+    if (!unfit.isEmpty()) {
+        qWarning() << "Test grid not generated:" << unfit;
+        emit settingsGenerationFailed(unfit);
         return;
+    }
+    const GeneratedSettings generated = generateDatabaseEntries(QString::fromUtf8(request.toJson()), machineType);
+    if (!generated.success) {
+        // The dialog has closed on Save: without a word the operator would
+        // wait for a job that never comes.
+        emit settingsGenerationFailed(generated.error);
+        return;
+    }
     const int jobId = saveDatabaseEntries(generated);
     if (jobId == -1) {
         // The dialog is closed and no job comes: the operator is told, or the
@@ -99,6 +113,21 @@ int SettingsGeneratorWorker::saveDatabaseEntries(const GeneratedSettings &settin
         return -1;
     }
     return jobId;
+}
+
+QString SettingsGeneratorWorker::notFittingTheTable() const
+{
+    const double w = gridCountX * elementSizeX + (gridCountX - 1) * gridSpacingX;
+    const double h = gridCountY * elementSizeY + (gridCountY - 1) * gridSpacingY;
+    // Placed at the top left, the grid begins one spacing in.
+    const bool topLeft = anchor == static_cast<int>(OriginCorners::Origin_Corners::TopLeft);
+    const double needX = w + (topLeft ? gridSpacingX : 0.0), needY = h + (topLeft ? gridSpacingY : 0.0);
+    constexpr double slack = 1e-6; // inches
+    if (needX <= fieldSize.width() + slack && needY <= fieldSize.height() + slack)
+        return QString();
+    return tr("The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.")
+        .arg(QString::number(needX, 'g', 6), QString::number(needY, 'g', 6), QString::number(fieldSize.width(), 'g', 6),
+             QString::number(fieldSize.height(), 'g', 6));
 }
 
 void SettingsGeneratorWorker::moveToAnchor(const std::shared_ptr<SvgDoc> &document) const
@@ -167,12 +196,16 @@ SettingsGeneratorWorker::GeneratedSettings SettingsGeneratorWorker::generateData
     const SettingsEngine::Result settingsResult = SettingsEngine::generate(requestText, machine);
     if (!settingsResult.success) {
         qWarning() << "Unable to generate settings:" << settingsResult.error;
-        return {};
+        GeneratedSettings failed;
+        failed.error = settingsResult.error;
+        return failed;
     }
     const SettingsEngine::Result artwork = SettingsEngine::generateArtwork(requestText, machine);
     if (!artwork.success) {
         qWarning() << "Unable to generate settings artwork:" << artwork.error;
-        return {};
+        GeneratedSettings failed;
+        failed.error = artwork.error;
+        return failed;
     }
     const QJsonDocument settingsDoc = QJsonDocument::fromJson(settingsResult.data.toUtf8());
     const QJsonObject root = settingsDoc.object();

@@ -31,6 +31,7 @@ public:
         EntryStructure jobEntry;
         EntryStructure jobDataEntry;
         EntryStructure settingsEntry;
+        QString error; // why nothing was generated
     };
 
     SettingsGeneratorWorker(Machine::MachineType machineType, QSizeF fieldSize, int folderId, int subfolderId, int anchor,
@@ -50,12 +51,16 @@ signals:
     // The grid was generated but its job could not be stored (the database
     // held by the other program, the disk full).
     void settingsGenerationNotStored();
+    // The engine made no grid of the request (its text says why).
+    void settingsGenerationFailed(const QString &error);
 
 protected:
     void run() override;
 
 private:
     void moveToAnchor(const std::shared_ptr<SvgDoc> &document) const;
+    // Why the grid does not fit the machine's table; empty when it does.
+    QString notFittingTheTable() const;
 
     const Machine::MachineType machineType;
     const QSizeF fieldSize;

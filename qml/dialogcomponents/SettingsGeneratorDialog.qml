@@ -229,7 +229,8 @@ DialogTemplate {
         var v = Number(String(text).replace(",", "."))
         return isNaN(v) ? undefined : v
     }
-    function shown(v) { return String(Number(v.toFixed(6))) }
+    // Shown with the locale's decimal character, as the operator types it.
+    function shown(v) { return String(Number(v.toFixed(6))).replace(".", Qt.locale().decimalPoint) }
 
     function effectiveName() {
         if (nameField.text.length > 0)
@@ -318,7 +319,21 @@ DialogTemplate {
     // The job manager's generator; a program without one (the dashboard) can
     // show the dialog but not generate.
     readonly property var generator: typeof settings_gen !== "undefined" ? settings_gen : null
+    // A length typed in the operator's unit: a number above 0 (or 0 where
+    // that is allowed) up to `top`. An emptied field is no length: it would
+    // be read as 0, a grid of cells of no size.
+    function lengthTyped(text, top, zeroAllowed) {
+        var v = String(text).length > 0 ? number(text) : undefined
+        return v !== undefined && (zeroAllowed ? v >= 0 : v > 0) && v <= top * (1 + 1e-9)
+    }
+    // Every value the grid is made of is there and within its limits: Save
+    // would otherwise close the dialog on a grid that is never made, or on
+    // one of other values than those shown.
+    readonly property bool valuesComplete: lengthTyped(sizeField.text, 5 * unitMultiply, false)
+                                           && lengthTyped(spacingField.text, unitMultiply, true)
+                                           && xMin.valid && xMax.valid && (yGray || (yMin.valid && yMax.valid))
     readonly property bool saveEnabled: !!generator && effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
+                                        && valuesComplete
 
     Timer {
         id: previewTimer

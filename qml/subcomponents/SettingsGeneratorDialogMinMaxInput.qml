@@ -36,6 +36,16 @@ RowLayout {
         var v = Number(String(t).replace(Qt.locale().decimalPoint, ".").replace(",", "."))
         return String(t).length === 0 || isNaN(v) ? undefined : v
     }
+    // The field holds a number within the setting's limits (a drop-down, or
+    // no input, always holds a value).
+    readonly property bool valid: {
+        if (kind === "dropdown" || kind === "none")
+            return true
+        var v = number(field.text)
+        var low = entry.min * factor, high = entry.max * factor
+        var slack = 1e-9 * Math.max(1, Math.abs(low), Math.abs(high))
+        return v !== undefined && v >= low - slack && v <= high + slack
+    }
     // The value handed on: the index of a drop-down, a length in inches,
     // any other number as it stands; undefined when there is none.
     function value() {

@@ -302,11 +302,12 @@ TEST(MainWindowJM, CameraCommandsGoToTheDashboardOnlyForAConnectedCameraMachine)
     EXPECT_EQ(command.first, "9");
     EXPECT_EQ(command.second, QVariantList{42});
 
-    // USB link down: silently nothing; camera add-on off: a warning.
+    // USB link down, or camera add-on off: nothing sent, and a warning.
+    LogCapture log;
     scope.set(sorvekMachine(Sorvek::SystemDisconnected));
     window().printSorvekCalibrationFile();
     EXPECT_TRUE(commands.none());
-    LogCapture log;
+    EXPECT_TRUE(log.contains(QStringLiteral("The calibration pattern was not printed: the laser system is not connected by USB.")));
     scope.set(sorvekMachine(Sorvek::SystemIdle, false));
     window().printSorvekCalibrationFile();
     EXPECT_TRUE(commands.none());

@@ -15,6 +15,7 @@
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "job-manager/mainwindowjm.h"
 
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -114,6 +116,18 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area)
         return ::testing::AssertionFailure() << name.toStdString() << " has no field";
     if (!scrolledTo(op, input))
         return ::testing::AssertionFailure() << name.toStdString() << " cannot be scrolled to";
+    if (text.isEmpty()) {
+        // Emptied: everything there selected and deleted.
+        op.d.click(RoadShared::standingStill(input));
+        if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+            return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
+        QTest::keyClick(op.window->view(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(op.window->view(), Qt::Key_Delete);
+        QTest::keyClick(op.window->view(), Qt::Key_Tab);
+        if (!QTest::qWaitFor([&] { return input->property("text").toString().isEmpty(); }, 5000))
+            return ::testing::AssertionFailure() << name.toStdString() << " is not emptied";
+        return ::testing::AssertionSuccess();
+    }
     const ::testing::AssertionResult typed = typeIntoField(op, row, input, text);
     if (!typed)
         op.shot(QStringLiteral("test-grid-not-typed-") + name);
@@ -168,18 +182,31 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area)
     return ::testing::AssertionSuccess();
 }
 
-// The drawing's user units per inch: its view box over its width in inches
-// (a job's drawing is as wide as the machine's table).
-double unitsPerInch(const QByteArray &svg)
+// The drawing's width and height in inches (a job's drawing is as large as
+// the machine's table).
+QSizeF drawingInches(const QByteArray &svg)
 {
     QXmlStreamReader xml(svg);
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement) {
-            const QString width = xml.attributes().value(QLatin1String("width")).toString();
+            const QString w = xml.attributes().value(QLatin1String("width")).toString();
+            const QString h = xml.attributes().value(QLatin1String("height")).toString();
+            if (!w.endsWith(QLatin1String("in")) || !h.endsWith(QLatin1String("in")))
+                return {};
+            return QSizeF(w.chopped(2).toDouble(), h.chopped(2).toDouble());
+        }
+    return {};
+}
+
+// The drawing's user units per inch: its view box over its width in inches.
+double unitsPerInch(const QByteArray &svg)
+{
+    const QSizeF size = drawingInches(svg);
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
             const QStringList box = xml.attributes().value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
-            if (!width.endsWith(QLatin1String("in")) || box.size() != 4)
-                return 0;
-            return box[2].toDouble() / width.chopped(2).toDouble();
+            return box.size() == 4 && size.width() > 0 ? box[2].toDouble() / size.width() : 0;
         }
     return 0;
 }
@@ -296,26 +323,29 @@ QQuickItem *uncategorizedGroup(JobManagerOperator &op)
     return ::testing::AssertionFailure() << "the group is replaced again and again";
 }
 
-// A grid of three speeds (10 to 90) across and two powers (20 to 60) down,
-// of that process type, designed in the dialog under that name and saved;
-// the new job's id once it is stored.
-::testing::AssertionResult designAndSave(JobManagerOperator &op, QQuickItem *dialog, const QString &name, int *jobId,
-                                         const char *process = "Vector")
+// One input of the test-grid dialog set as the operator sets it: a field
+// typed into, or (`typed` false) an entry of a drop-down chosen.
+struct DialogInput {
+    QString field, text;
+    bool typed;
+};
+
+// The inputs set in the dialog, in order.
+::testing::AssertionResult designed(JobManagerOperator &op, QQuickItem *dialog, const std::vector<DialogInput> &inputs)
 {
-    const struct {
-        const char *field, *text;
-        bool typed;
-    } steps[] = {{"nameField", nullptr, true},     {"processBox", process, false}, {"xBox", "Speed", false},
-                 {"yBox", "Power", false},         {"columnsField", "3", true},     {"rowsField", "2", true},
-                 {"xMin", "10", true},             {"xMax", "90", true},            {"yMin", "20", true},
-                 {"yMax", "60", true}};
-    for (const auto &step : steps) {
-        const QString text = step.text ? QString::fromLatin1(step.text) : name;
-        const ::testing::AssertionResult done = step.typed ? typeInto(op, dialog, QLatin1String(step.field), text)
-                                                           : choose(op, dialog, QLatin1String(step.field), text);
+    for (const DialogInput &input : inputs) {
+        const ::testing::AssertionResult done =
+            input.typed ? typeInto(op, dialog, input.field, input.text) : choose(op, dialog, input.field, input.text);
         if (!done)
             return done;
     }
+    return ::testing::AssertionSuccess();
+}
+
+// Save clicked and the dialog closed; the id of the job of that name once
+// it is stored.
+::testing::AssertionResult savedAsJob(JobManagerOperator &op, const QString &name, int *jobId)
+{
     op.shot(QStringLiteral("test-grid-designed"));
     QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
     if (!save || !QTest::qWaitFor([&] { return save->isEnabled(); }, 5000))
@@ -327,6 +357,22 @@ QQuickItem *uncategorizedGroup(JobManagerOperator &op)
     if (!QTest::qWaitFor([&] { return (*jobId = RoadShared::sql(query).toInt()) > 0; }, 30000))
         return ::testing::AssertionFailure() << "no job \"" << name.toStdString() << "\" was stored";
     return ::testing::AssertionSuccess();
+}
+
+// A grid of three speeds (10 to 90) across and two powers (20 to 60) down,
+// of that process type, designed in the dialog under that name and saved;
+// the new job's id once it is stored.
+::testing::AssertionResult designAndSave(JobManagerOperator &op, QQuickItem *dialog, const QString &name, int *jobId,
+                                         const char *process = "Vector")
+{
+    const ::testing::AssertionResult done =
+        designed(op, dialog,
+                 {{QStringLiteral("nameField"), name, true},          {QStringLiteral("processBox"), QLatin1String(process), false},
+                  {QStringLiteral("xBox"), QStringLiteral("Speed"), false}, {QStringLiteral("yBox"), QStringLiteral("Power"), false},
+                  {QStringLiteral("columnsField"), QStringLiteral("3"), true}, {QStringLiteral("rowsField"), QStringLiteral("2"), true},
+                  {QStringLiteral("xMin"), QStringLiteral("10"), true},     {QStringLiteral("xMax"), QStringLiteral("90"), true},
+                  {QStringLiteral("yMin"), QStringLiteral("20"), true},     {QStringLiteral("yMax"), QStringLiteral("60"), true}});
+    return done ? savedAsJob(op, name, jobId) : done;
 }
 
 
@@ -610,3 +656,276 @@ TEST(MaterialGridRoad, AGridTheHeldDatabaseCannotTakeIsReportedAndNotStored)
     EXPECT_EQ(RoadShared::sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = 'Held test grid'")), QStringLiteral("0"));
     op.d.closeAll();
 }
+
+namespace {
+
+// A vector grid as the operator asks for it in the dialog: what is typed
+// (in the operator's unit, with the locale's decimal character) and the
+// numbers that typing means, from which the test works out each cell.
+struct AskedGrid {
+    const char *name;
+    const char *xSetting, *ySetting; // "Speed" or "Power"
+    int columns, rows;
+    const char *xMin, *xMax, *yMin, *yMax;
+    const char *size, *spacing; // typed; null keeps the dialog's own
+    int unit; // 0 inches, 2 millimetres (the unit handler's types)
+    bool decimalComma; // the program's locale writes numbers with a comma
+    double xFrom, xTo, yFrom, yTo;
+    double sizeInches, spacingInches;
+    bool topLeft = false; // output position Top-Left, one spacing in from the table's corner; else centred
+};
+
+std::ostream &operator<<(std::ostream &out, const AskedGrid &grid) { return out << grid.name; }
+
+// The value of the cell at `index` of `count` along a range from `from` to
+// `to` on a machine that takes whole percentages: the steps between the
+// ends fall on the whole number below, the ends are the ends asked for.
+double wholePercentAt(double from, double to, int index, int count)
+{
+    if (count == 1 || index == 0)
+        return from;
+    if (index == count - 1)
+        return to;
+    return std::trunc(from + index * (to - from) / (count - 1));
+}
+
+// A row's name as a test's name: its hyphens as underscores.
+template<typename Row>
+std::string rowName(const ::testing::TestParamInfo<Row> &info)
+{
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+class MaterialGridValuesRoad : public ::testing::TestWithParam<AskedGrid>
+{
+};
+
+} // namespace
+
+// A vector grid designed in the dialog with the counts, ranges, sizes,
+// units and decimal character of the row, saved and printed from the job
+// list: the machine cuts every cell once, centred on its table at the place
+// and of the size asked for, with its column's and its row's values worked
+// out here from what was typed, and nothing outside its table. The same
+// grid made again is cut the same.
+TEST_P(MaterialGridValuesRoad, EachCellIsCutWhereAndAsLargeAsAskedWithItsValues)
+{
+    ASSERT_GRID_ROAD_READY();
+    const AskedGrid &asked = GetParam();
+    const QLocale locale;
+    auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(locale); });
+    if (asked.decimalComma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const int unit = UnitHandler::inst().unitType();
+    auto restoreUnit = qScopeGuard([&] { UnitHandler::inst().setUnit(unit); });
+    UnitHandler::inst().setUnit(asked.unit);
+
+    JobManagerOperator op;
+    std::vector<PrintFileDecoder::Decoded> prints;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first grid" : "the same grid again");
+        op.d.closeAll();
+        QQuickItem *dialog = nullptr;
+        ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+        const QString name = QStringLiteral("%1 grid %2").arg(QLatin1String(asked.name)).arg(round + 1);
+        if (asked.decimalComma) {
+            // The dialog's own lengths are shown as the operator types them.
+            QQuickItem *size = shownBelow(dialog, QStringLiteral("sizeField"));
+            QQuickItem *spacing = shownBelow(dialog, QStringLiteral("spacingField"));
+            ASSERT_TRUE(size && spacing);
+            EXPECT_EQ(size->property("text").toString().toStdString(), asked.unit == 2 ? "6,35" : "0,25");
+            EXPECT_EQ(spacing->property("text").toString().toStdString(), asked.unit == 2 ? "1,27" : "0,05");
+        }
+        std::vector<DialogInput> inputs{{QStringLiteral("nameField"), name, true},
+                                        {QStringLiteral("processBox"), QStringLiteral("Vector"), false},
+                                        {QStringLiteral("xBox"), QLatin1String(asked.xSetting), false},
+                                        {QStringLiteral("yBox"), QLatin1String(asked.ySetting), false},
+                                        {QStringLiteral("columnsField"), QString::number(asked.columns), true},
+                                        {QStringLiteral("rowsField"), QString::number(asked.rows), true},
+                                        {QStringLiteral("xMin"), QLatin1String(asked.xMin), true},
+                                        {QStringLiteral("xMax"), QLatin1String(asked.xMax), true},
+                                        {QStringLiteral("yMin"), QLatin1String(asked.yMin), true},
+                                        {QStringLiteral("yMax"), QLatin1String(asked.yMax), true}};
+        if (asked.size)
+            inputs.push_back({QStringLiteral("sizeField"), QLatin1String(asked.size), true});
+        if (asked.spacing)
+            inputs.push_back({QStringLiteral("spacingField"), QLatin1String(asked.spacing), true});
+        if (asked.topLeft)
+            inputs.push_back({QStringLiteral("positionBox"), QStringLiteral("Top-Left"), false});
+        ASSERT_TRUE(designed(op, dialog, inputs));
+        int jobId = 0;
+        ASSERT_TRUE(savedAsJob(op, name, &jobId));
+        QByteArray file;
+        std::map<QString, QRectF> drawn;
+        ASSERT_TRUE(printedFromTheList(op, jobId, name, QStringLiteral("test-grid-") + QLatin1String(asked.name), &file, &drawn));
+        const QSizeF table = drawingInches(savedDrawing(jobId));
+        ASSERT_GT(table.width(), 0);
+        prints.push_back(PrintFileDecoder::decode(file));
+        const PrintFileDecoder::Decoded &decoded = prints.back();
+        EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+
+        // Where each cell is asked to be, in points: the grid centred on the
+        // table (or one spacing in from its corner), cells of the size asked
+        // for, the spacing between them.
+        const double s = asked.sizeInches, g = asked.spacingInches;
+        const QPointF origin = asked.topLeft ? QPointF(g, g)
+                                             : QPointF((table.width() - (asked.columns * s + (asked.columns - 1) * g)) / 2,
+                                                       (table.height() - (asked.rows * s + (asked.rows - 1) * g)) / 2);
+        std::vector<bool> used(decoded.strokes.size(), false);
+        const QRectF bed(0, 0, table.width() * 72, table.height() * 72);
+        int wrong = 0;
+        for (int column = 0; column < asked.columns && wrong < 10; ++column) {
+            for (int row = 0; row < asked.rows && wrong < 10; ++row) {
+                SCOPED_TRACE(QStringLiteral("cell %1-%2").arg(column).arg(row).toStdString());
+                const QRectF cell(72 * (origin.x() + column * (s + g)), 72 * (origin.y() + row * (s + g)), 72 * s, 72 * s);
+                const double x = wholePercentAt(asked.xFrom, asked.xTo, column, asked.columns);
+                const double y = wholePercentAt(asked.yFrom, asked.yTo, row, asked.rows);
+                const bool xIsSpeed = QLatin1String(asked.xSetting) == QLatin1String("Speed");
+                const double speed = xIsSpeed ? x : y, power = xIsSpeed ? y : x;
+                QRectF cut;
+                int strokes = 0;
+                for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+                    const QRectF box(decoded.strokes[i].boundingRect().topLeft() * 72.0,
+                                     decoded.strokes[i].boundingRect().bottomRight() * 72.0);
+                    if (used[i] || !cell.adjusted(-1, -1, 1, 1).contains(box))
+                        continue;
+                    used[i] = true;
+                    ++strokes;
+                    cut = cut.isNull() ? box : cut.united(box);
+                    if (decoded.pens[i].speed != speed || decoded.pens[i].power != power) {
+                        ++wrong;
+                        ADD_FAILURE() << "cut with speed " << decoded.pens[i].speed << " and power " << decoded.pens[i].power
+                                      << ", asked " << speed << " and " << power;
+                    }
+                }
+                if (strokes == 0) {
+                    ++wrong;
+                    ADD_FAILURE() << "no cut at " << inches(cell) << "; the drawing has the cell at "
+                                  << inches(drawn[QStringLiteral("%1-%2").arg(column).arg(row)]);
+                    continue;
+                }
+                if (!sameRect(cut, cell, 0.5)) {
+                    ++wrong;
+                    expectSameBox("cell", cut, cell, 0.5);
+                }
+            }
+        }
+        ASSERT_EQ(wrong, 0);
+        for (size_t i = 0; i < used.size(); ++i) {
+            const QRectF box(decoded.strokes[i].boundingRect().topLeft() * 72.0, decoded.strokes[i].boundingRect().bottomRight() * 72.0);
+            EXPECT_TRUE(used[i]) << "a stroke outside every cell at " << inches(box);
+            EXPECT_TRUE(bed.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << "a stroke outside the table at " << inches(box);
+        }
+    }
+    ASSERT_EQ(prints.size(), 2u);
+    EXPECT_EQ(prints[0].strokes, prints[1].strokes) << "the same grid is cut elsewhere the second time";
+    ASSERT_EQ(prints[0].pens.size(), prints[1].pens.size());
+    for (size_t i = 0; i < prints[0].pens.size(); ++i)
+        EXPECT_TRUE(prints[0].pens[i].speed == prints[1].pens[i].speed && prints[0].pens[i].power == prints[1].pens[i].power)
+            << "stroke " << i << " is cut with other values the second time";
+    op.d.closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, MaterialGridValuesRoad,
+    ::testing::Values(
+        // Steps that do not divide the range; one row takes its first value.
+        AskedGrid{"uneven-steps-one-row", "Speed", "Power", 4, 1, "10", "95", "35", "80", nullptr, nullptr, 0, false, 10, 95, 35, 80,
+                  0.25, 0.05},
+        // One column; a range that falls, from the machine's top speed and
+        // power to its lowest.
+        AskedGrid{"one-column-falling", "Power", "Speed", 1, 3, "100", "1", "100", "1", "0.4", "0.1", 0, false, 100, 1, 100, 1,
+                  0.4, 0.1},
+        // The largest grid the dialog allows, over the machine's whole range.
+        AskedGrid{"largest", "Speed", "Power", 25, 25, "1", "100", "0", "100", "0.1", "0.02", 0, false, 1, 100, 0, 100, 0.1, 0.02},
+        // Lengths typed in millimetres.
+        AskedGrid{"millimetres", "Speed", "Power", 3, 2, "5", "100", "100", "5", "10", "2.5", 2, false, 5, 100, 100, 5,
+                  10 / 25.4, 2.5 / 25.4},
+        // A locale that writes decimal commas, in inches and in millimetres.
+        AskedGrid{"decimal-comma", "Speed", "Power", 3, 2, "20", "80", "10", "90", "0,3", "0,1", 0, true, 20, 80, 10, 90, 0.3, 0.1},
+        AskedGrid{"decimal-comma-millimetres", "Power", "Speed", 2, 3, "15", "75", "60", "30", "7,5", "1,5", 2, true, 15, 75, 60, 30,
+                  7.5 / 25.4, 1.5 / 25.4},
+        // Placed at the table's top left corner.
+        AskedGrid{"top-left", "Speed", "Power", 2, 2, "30", "70", "40", "80", "0.5", "0.2", 0, false, 30, 70, 40, 80, 0.5, 0.2, true}),
+    rowName<AskedGrid>);
+
+namespace {
+
+// Inputs the dialog cannot make a grid of, typed over a grid of three
+// speeds across and two powers down.
+struct UnmakeableGrid {
+    const char *name;
+    const char *field, *text;
+    const char *otherField = nullptr, *otherText = nullptr; // a second input, where one is needed
+};
+
+std::ostream &operator<<(std::ostream &out, const UnmakeableGrid &grid) { return out << grid.name; }
+
+class UnmakeableGridRoad : public ::testing::TestWithParam<UnmakeableGrid>
+{
+};
+
+} // namespace
+
+// A value left empty or typed past its limits: Save cannot be clicked, or
+// the operator is told that no test grid was made. Never does the dialog
+// close as if the grid were on its way while no job, or a job of other
+// values than those typed, is stored.
+TEST_P(UnmakeableGridRoad, IsRefusedOrReportedNeverStoredOtherwise)
+{
+    ASSERT_GRID_ROAD_READY();
+    const UnmakeableGrid &asked = GetParam();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    const QString name = QStringLiteral("Unmakeable grid %1").arg(QLatin1String(asked.name));
+    ASSERT_TRUE(designed(op, dialog,
+                         {{QStringLiteral("nameField"), name, true},
+                          {QStringLiteral("processBox"), QStringLiteral("Vector"), false},
+                          {QStringLiteral("xBox"), QStringLiteral("Speed"), false},
+                          {QStringLiteral("yBox"), QStringLiteral("Power"), false},
+                          {QStringLiteral("columnsField"), QStringLiteral("3"), true},
+                          {QStringLiteral("rowsField"), QStringLiteral("2"), true},
+                          {QStringLiteral("xMin"), QStringLiteral("10"), true},
+                          {QStringLiteral("xMax"), QStringLiteral("90"), true},
+                          {QStringLiteral("yMin"), QStringLiteral("20"), true},
+                          {QStringLiteral("yMax"), QStringLiteral("60"), true},
+                          {QLatin1String(asked.field), QLatin1String(asked.text), true}}));
+    if (asked.otherField)
+        ASSERT_TRUE(designed(op, dialog, {{QLatin1String(asked.otherField), QLatin1String(asked.otherText), true}}));
+    op.shot(QStringLiteral("test-grid-unmakeable-") + QLatin1String(asked.name));
+    QQuickItem *save = findItem(op.d.area(false), QStringLiteral("saveButton"));
+    ASSERT_TRUE(save && save->isVisible());
+    const QString stored = QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1'").arg(name);
+    LogCapture log;
+    const bool enabled = save->isEnabled();
+    op.d.click(save);
+    if (!enabled) {
+        // Clicked, Save does nothing: the dialog stays with what was typed.
+        EXPECT_EQ(op.d.shownType(false), DialogTypes::DialogGenerateSettings);
+        EXPECT_EQ(RoadShared::sql(stored), QStringLiteral("0"));
+        op.d.closeAll();
+        return;
+    }
+    const QString told = QStringLiteral("No test grid was made");
+    ASSERT_EVENTUALLY(log.contains(told), 30000)
+        << "Save closed the dialog without a word; the log: " << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(RoadShared::sql(stored), QStringLiteral("0"));
+    op.d.closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, UnmakeableGridRoad,
+                         ::testing::Values(UnmakeableGrid{"no-element-size", "sizeField", ""},
+                                           UnmakeableGrid{"zero-element-size", "sizeField", "0"},
+                                           UnmakeableGrid{"no-spacing", "spacingField", ""},
+                                           UnmakeableGrid{"no-first-speed", "xMin", ""},
+                                           UnmakeableGrid{"no-cycles", "cyclesField", ""},
+                                           UnmakeableGrid{"no-constant-frequency", "remaining_2", ""},
+                                           UnmakeableGrid{"speed-past-the-top", "xMax", "150"},
+                                           UnmakeableGrid{"power-past-the-top", "yMax", "999"},
+                                           UnmakeableGrid{"grid-larger-than-the-table", "sizeField", "5", "columnsField", "10"}),
+                         rowName<UnmakeableGrid>);

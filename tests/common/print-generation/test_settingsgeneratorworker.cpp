@@ -14,12 +14,16 @@ using PT = ProcessTypes::Type;
 
 namespace {
 
-void generate(SettingsGenerator &g, const QString &name, PT process, int anchor)
+// A grid of speeds across and powers down; `topSpeed` is the last speed,
+// `size` the cells' size (inches).
+void generate(SettingsGenerator &g, const QString &name, PT process, int anchor, double topSpeed = 100, double size = 0.25,
+              int columns = 3)
 {
     // A CO2 machine: engrave processes carry no frequency, vector ones do.
     const QVariantMap constants = process == PT::ProcessEngrave ? QVariantMap{{"5", 2}} : QVariantMap{{"2", 50}};
     g.generate(Machine::SORVEK_32, QSizeF(32, 20), name, false, 0, 3, 4, anchor, process, 1, 600, false, false,
-               HatchingTypes::HatchSweep, 0, VT::Speed, 10, 100, VT::Power, 20, 80, constants, 0.25, 0.25, 0.05, 0.05, 3, 2);
+               HatchingTypes::HatchSweep, 0, VT::Speed, 10, topSpeed, VT::Power, 20, 80, constants, size, size, 0.05, 0.05, columns,
+               2);
 }
 
 } // namespace
@@ -84,4 +88,40 @@ TEST(SettingsGeneratorWorker, AJobTheDatabaseDoesNotTakeIsReported)
     EXPECT_EQ(succeeded.size(), 0);
     ASSERT_TRUE(holder.release());
     EXPECT_EQ(DbTest::sqlite(DBMain::inst().path(), "SELECT count(*) FROM Jobs WHERE Name='Held grid'"), "0");
+}
+
+// A grid the engine refuses (a speed past the machine's top), or one larger
+// than the machine's table (its cells beyond the table would be cut off the
+// job): the dialog has closed on Save, so the operator is told why no grid
+// comes, and nothing is stored.
+TEST(SettingsGeneratorWorker, AGridThatCannotBeMadeIsReportedWithItsReason)
+{
+    SettingsGeneratorWorker::installAsStarter();
+    const struct {
+        const char *name;
+        double topSpeed, size;
+        int columns, anchor;
+        const char *reason;
+    } cases[] = {
+        {"Too fast grid", 150, 0.25, 3, 4, "speed"},
+        {"Too wide grid", 100, 5, 7, 4, "the machine's table is 32 x 20 inches"},
+        // 31.975 inches, one spacing in from the corner: past the table.
+        {"Too wide from the corner", 100, 4.525, 7, 0, "the machine's table is 32 x 20 inches"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsGenerator g;
+        QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
+        QSignalSpy failed(&g, &SettingsGenerator::settingsGenerationFailed);
+        generate(g, c.name, PT::ProcessVector, c.anchor, c.topSpeed, c.size, c.columns);
+        ASSERT_TRUE(failed.wait(30000)) << "no word of the grid that was not made";
+        EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1String(c.reason))) << failed.at(0).at(0).toString().toStdString();
+        EXPECT_EQ(succeeded.size(), 0);
+        EXPECT_EQ(DbTest::sqlite(DBMain::inst().path(), QStringLiteral("SELECT count(*) FROM Jobs WHERE Name='%1'").arg(c.name)), "0");
+    }
+    // The same 31.975 inches centred fit the table of 32 inches.
+    SettingsGenerator g;
+    QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
+    generate(g, "Just fitting grid", PT::ProcessVector, 4, 100, 4.525, 7);
+    ASSERT_TRUE(succeeded.wait(30000));
 }
