@@ -288,6 +288,9 @@ int addMaterial(const QString &name)
     return ::testing::AssertionSuccess();
 }
 
+#define EXPECT_EVENTUALLY_SHOWN(condition, what)                                                                 \
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << what
+
 } // namespace
 
 // A copy made with Save As in the edit dialog of a job-settings set or a
@@ -353,4 +356,46 @@ TEST(LibraryTabs, ACopyTheDatabaseRefusesIsToldAndCanBeMadeAgain)
             << copied.toStdString();
         driver().closeAll();
     }
+}
+
+// "Set as Default" in the Job Settings tab makes the chosen set the current
+// machine's default job settings, and a second click takes that back: the
+// button shows which, and so does the set's row (the button and the row
+// went on showing the state before the click, so a second click set the
+// default again instead of taking it back).
+TEST(LibraryTabs, SetAsDefaultShowsTheStoredDefaultAndASecondClickTakesItBack)
+{
+    const int id = addJobSettings(QStringLiteral("Oak"), library().wood);
+    QmlJobSettingsModel *list = ListManager::inst()->jobSettingsModel();
+    ASSERT_TRUE(showJobSettings());
+    ASSERT_TRUE(openGroup(QStringLiteral("Wood")));
+    ASSERT_TRUE(chooseRow(list, QStringLiteral("Oak")));
+    const auto storedDefault = [] {
+        return stored(QStringLiteral("SELECT ifnull(DefaultPrintSettings_JobSettingsId, -1) FROM Machines WHERE ID=%1")
+                          .arg(g_machineId))
+            .toInt();
+    };
+    const auto shownChecked = [](QQuickItem *button) {
+        return button->property("text").toString().startsWith(QChar(0x2611));
+    };
+    const auto rowIconShown = [] {
+        QList<QQuickItem *> icons;
+        visibleNamed(root(), QStringLiteral("defaultSettingsIcon"), icons);
+        return !icons.isEmpty();
+    };
+    ASSERT_NE(storedDefault(), id);
+    QQuickItem *setDefault = headerButton("setAsDefault");
+    ASSERT_TRUE(setDefault);
+    EXPECT_FALSE(shownChecked(setDefault));
+    EXPECT_FALSE(rowIconShown());
+
+    driver().click(setDefault);
+    ASSERT_EVENTUALLY(storedDefault() == id, 10000);
+    EXPECT_EVENTUALLY_SHOWN(shownChecked(setDefault), "the button does not show the set as the default");
+    EXPECT_EVENTUALLY_SHOWN(rowIconShown(), "the set's row does not show it is the default");
+
+    driver().click(setDefault);
+    ASSERT_EVENTUALLY(storedDefault() == -1, 10000) << "a second click left default " << storedDefault();
+    EXPECT_EVENTUALLY_SHOWN(!shownChecked(setDefault), "the button still shows the set as the default");
+    EXPECT_EVENTUALLY_SHOWN(!rowIconShown(), "the set's row still shows it as the default");
 }
