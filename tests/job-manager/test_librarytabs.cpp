@@ -8,6 +8,8 @@
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
@@ -19,6 +21,7 @@
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
+#include <QFile>
 #include <QJSValue>
 #include <QProcess>
 #include <QSqlQuery>
@@ -398,4 +401,62 @@ TEST(LibraryTabs, SetAsDefaultShowsTheStoredDefaultAndASecondClickTakesItBack)
     ASSERT_EVENTUALLY(storedDefault() == -1, 10000) << "a second click left default " << storedDefault();
     EXPECT_EVENTUALLY_SHOWN(!shownChecked(setDefault), "the button still shows the set as the default");
     EXPECT_EVENTUALLY_SHOWN(!rowIconShown(), "the set's row still shows it as the default");
+}
+
+// The job's processes exported with "Export Job Settings" from its edit
+// dialog while another program holds the job database past the busy
+// time-out: the operator is told and nothing is stored; once the database
+// is free the same export stores the set under its name.
+TEST(LibraryTabs, AnExportTheDatabaseRefusesIsTold)
+{
+    Program &p = program();
+    driver().closeAll();
+    {
+        // The job has a drawing, so that its editor shows it.
+        QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
+        ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+        const auto data = DBMain::inst().jobDataTable();
+        ASSERT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
+        data->set(QStringLiteral("JobData"), drawing.readAll());
+        ASSERT_TRUE(data->saveEntry());
+    }
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(openGroup(QStringLiteral("Uncategorized Jobs")));
+    ASSERT_TRUE(chooseRow(jobs, QStringLiteral("Coaster")));
+    QQuickItem *edit = headerButton("editItem");
+    ASSERT_TRUE(edit);
+    driver().click(edit);
+    ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJob));
+    QQuickItem *dialog = nullptr;
+    ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>()))
+                          && dialog->property("svgLoaded").toBool(),
+                      30000);
+    const QString name = QStringLiteral("Coaster set");
+    const auto exportOnce = [&] {
+        QQuickItem *exportIt = shown(QStringLiteral("exportSettingsButton"), nullptr, {});
+        ASSERT_TRUE(exportIt) << "the editor offers no Export Job Settings";
+        driver().click(exportIt);
+        ASSERT_TRUE(dialogShown(true, DialogTypes::DialogExportJobSettings));
+        ASSERT_TRUE(typeName(name));
+        ASSERT_TRUE(clickAreaButton(true, QStringLiteral("saveButton")));
+    };
+    {
+        DatabaseHeldElsewhere held(DBMain::inst().path());
+        ASSERT_TRUE(held.held());
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(exportOnce());
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
+            << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(held.release());
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name)), "0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(true) == DialogTypes::DialogNone; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(exportOnce());
+    ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name)) == "1", 10000);
+    EXPECT_TRUE(stored(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name='%1'").arg(name))
+                    .contains(QLatin1String("<process ")));
+    driver().closeAll();
 }
