@@ -294,6 +294,22 @@ int addMaterial(const QString &name)
 #define EXPECT_EVENTUALLY_SHOWN(condition, what)                                                                 \
     EXPECT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << what
 
+// Text typed into a field as the operator types it: a click in it,
+// everything there replaced, character by character (any script).
+::testing::AssertionResult typeText(QQuickItem *input, const QString &text)
+{
+    driver().click(input);
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        return ::testing::AssertionFailure() << "the field takes no focus";
+    QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window().view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    if (!QTest::qWaitFor([&] { return input->property("text").toString() == text; }, 5000))
+        return ::testing::AssertionFailure() << "the field shows \"" << input->property("text").toString().toStdString()
+                                             << "\"";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // A copy made with Save As in the edit dialog of a job-settings set or a
@@ -459,4 +475,38 @@ TEST(LibraryTabs, AnExportTheDatabaseRefusesIsTold)
     EXPECT_TRUE(stored(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name='%1'").arg(name))
                     .contains(QLatin1String("<process ")));
     driver().closeAll();
+}
+
+// The list sorted by name: a set renamed in its edit dialog to a name whose
+// first letter is a lower-case accented one or one of another script is
+// shown after the save in that letter's group, chosen (the list opened a
+// group of the upper-cased or Latin-1 letter, which there is none of, and
+// the saved set was not to be seen).
+TEST(LibraryTabs, ASetRenamedWhileSortedByNameIsShownInItsNewLettersGroup)
+{
+    for (const QString &renamed : {QString::fromUtf8("\xc3\xa9rable"), QString::fromUtf8("\xd0\x9a\xd0\xbb\xd1\x91\xd0\xbd")}) {
+        SCOPED_TRACE(renamed.toStdString());
+        const int id = addJobSettings(QStringLiteral("Maple"), library().acrylic);
+        QmlJobSettingsModel *list = ListManager::inst()->jobSettingsModel();
+        ASSERT_TRUE(showJobSettings());
+        list->setSortTypeInt(int(SortTypes::Sort_Types::SortAlphabetical));
+        ASSERT_TRUE(openGroup(QStringLiteral("Letter: 'M'")));
+        ASSERT_TRUE(chooseRow(list, QStringLiteral("Maple")));
+        driver().click(headerButton("editItem"));
+        ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJobSettings));
+        QQuickItem *nameField = findItem(driver().area(false), QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        ASSERT_TRUE(typeText(input, renamed));
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+        ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT Name FROM Settings WHERE ID=%1").arg(id)) == renamed, 10000);
+        const int group = ListManager::letterGroupOfName(renamed);
+        EXPECT_EVENTUALLY_SHOWN(list->currentSubfolderId() == group, "the open group is " << list->currentSubfolderId()
+                                                                                          << ", not " << group);
+        EXPECT_EVENTUALLY_SHOWN(list->isValidIndex(list->currentItemIndex()) && list->idAtIndex(list->currentItemIndex()) == id,
+                                "the renamed set is not listed chosen");
+        driver().closeAll();
+        ASSERT_TRUE(shown(QStringLiteral("itemRow"), "name", renamed)) << "the list does not show the renamed set";
+        list->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    }
 }
