@@ -21,9 +21,7 @@
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
-#include <QFile>
 #include <QJSValue>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -32,15 +30,6 @@
 #include <functional>
 
 namespace {
-
-// The sqlite3 tool's answer on the job database file, trimmed.
-QString stored(const QString &sql)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("sqlite3"), {DBMain::inst().path(), sql});
-    EXPECT_TRUE(tool.waitForFinished(60000));
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
 
 QObject *frame()
 {
@@ -425,17 +414,8 @@ TEST(LibraryTabs, SetAsDefaultShowsTheStoredDefaultAndASecondClickTakesItBack)
 // is free the same export stores the set under its name.
 TEST(LibraryTabs, AnExportTheDatabaseRefusesIsTold)
 {
-    Program &p = program();
     driver().closeAll();
-    {
-        // The job has a drawing, so that its editor shows it.
-        QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
-        ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
-        const auto data = DBMain::inst().jobDataTable();
-        ASSERT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
-        data->set(QStringLiteral("JobData"), drawing.readAll());
-        ASSERT_TRUE(data->saveEntry());
-    }
+    ASSERT_TRUE(giveTheJobItsDrawing());
     ASSERT_TRUE(clickTab(1));
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
