@@ -310,8 +310,8 @@ void MainWindowJM::updateFolderedList(bool forJobs, const EntryStructure &entry,
     // 6.
     const int sort = listModel->sortType();
     if (sort == int(SortTypes::Sort_Types::SortAlphabetical)) {
-        const QString name = entry.get(QStringLiteral("Name")).toString();
-        refreshList(name.isEmpty() ? 0 : int(name.at(0).toUpper().toLatin1()) & 0xff);
+        // The group the list shows the entry under.
+        refreshList(ListManager::letterGroupOfName(entry.get(QStringLiteral("Name")).toString()));
     } else if (sort == int(SortTypes::Sort_Types::SortCreation) && wasAdded) {
         refreshList(0);
     } else if (force) {

@@ -152,6 +152,11 @@ DatabaseQuery folderConditionOf(const QString &folderIdColumn, int currentFolder
 
 } // namespace
 
+int ListManager::letterGroupOfName(const QString &name)
+{
+    return static_cast<int>(letterGroupOf(name));
+}
+
 ListManager *ListManager::inst()
 {
     static ListManager instance;

@@ -56,6 +56,10 @@ public:
     QmlJobSettingsModel *jobSettingsModel() const { return m_jobSettings.get(); }
     QmlJobSettingsModel *jobSettingsLibraryModel() const { return m_jobSettingsLibrary.get(); }
     const QList<DateGroup> &dateGroups() const { return m_dateGroups; }
+    // The group a name is listed under when the list is sorted by name (the
+    // id of its heading): its first character, a to z as upper case; 0 for
+    // an empty name.
+    static int letterGroupOfName(const QString &name);
 
 public slots:
     // The query behind every item list and group count.

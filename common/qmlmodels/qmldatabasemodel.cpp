@@ -63,6 +63,14 @@ void QmlDatabaseModel::noteStoreFailure(Table &table, int id)
         showStoreFailure(gone, m_lastStoreFoundHeld);
 }
 
+void QmlDatabaseModel::tellAddRefused()
+{
+    const auto t = table();
+    m_lastStoreFoundHeld = t && t->lastStatementFoundDatabaseHeld();
+    if (m_storeFailuresShown)
+        showStoreFailure(false, m_lastStoreFoundHeld);
+}
+
 void QmlDatabaseModel::showStoreFailure(bool gone, bool held)
 {
     // The row is there but the write was refused: the database held by the

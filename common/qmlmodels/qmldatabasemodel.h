@@ -50,6 +50,11 @@ protected:
     // Either way the operator is told, unless the caller said it tells the
     // operator itself.
     void noteStoreFailure(Table &table, int id);
+    // A new row of this model's table that the table did not take (the
+    // database held elsewhere past the busy time-out, a full disk): the
+    // operator is told, as for a refused write. Not counted among the store
+    // failures: the caller's add already answers false.
+    void tellAddRefused();
     void setStoreFailuresShown(bool shown) { m_storeFailuresShown = shown; }
     // The operator's message of a failed write; gone: the row was removed;
     // held: the database was held by the other program; neither: the write

@@ -105,6 +105,12 @@ bool QmlJobSettingsModel::requestDatabaseAddItem(bool updateFromColorModel)
         emit currentItemChanged_();
     }
     m_savingInProgress = false;
+    if (!added) {
+        // Nothing was stored: the operator learns so, and the editor offers
+        // its Save and Save As again.
+        tellAddRefused();
+        emit signal_jobDataSaveFailed(JobSaveTypes::SaveType::SaveAs);
+    }
     return added;
 }
 

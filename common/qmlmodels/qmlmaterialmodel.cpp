@@ -82,6 +82,8 @@ bool QmlMaterialModel::requestDatabaseAddItem(bool updateFromColorModel)
     if (added) {
         emit signal_databaseAdd(currentListItem()->entries());
         emit currentItemChanged_();
+    } else {
+        tellAddRefused();
     }
     m_savingInProgress = false;
     return added;

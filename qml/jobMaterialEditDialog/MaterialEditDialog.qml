@@ -87,7 +87,10 @@ DialogTemplate {
         if (!saveEnable || !currentItem())
             return false
         currentItem().set("Notes", notes.editableText)
-        model.requestDatabaseAddItem()
+        // A copy the database did not take leaves the edit open; the
+        // operator has been told.
+        if (!model.requestDatabaseAddItem())
+            return false
         cancel()
         requestClose()
         return true

@@ -25,7 +25,9 @@
 #include "job-manager/talvexsplash.h"
 #include "tests/support/logcapture.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSqlQuery>
@@ -154,6 +156,29 @@ QObject *contextObject(const char *name)
 QQuickItem *root()
 {
     return window().view()->rootObject();
+}
+
+// The library's job given the drawing of the test fixtures, so that its
+// editor shows it and its dialogs have processes to show; true once stored.
+inline bool giveTheJobItsDrawing()
+{
+    QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
+    if (!drawing.open(QIODevice::ReadOnly))
+        return false;
+    const auto data = DBMain::inst().jobDataTable();
+    if (!data->selectFirst(QStringLiteral("ID"), program().jobDataId, WHERE_EQUAL))
+        return false;
+    data->set(QStringLiteral("JobData"), drawing.readAll());
+    return data->saveEntry();
+}
+
+// The sqlite3 tool's answer on the job database file, trimmed.
+inline QString stored(const QString &sql)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {DBMain::inst().path(), sql});
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 

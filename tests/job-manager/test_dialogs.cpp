@@ -67,14 +67,7 @@ DialogFrameDriver &driver()
     Program &p = program();
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
     // The job has a drawing, so that its dialogs have processes to show.
-    {
-        QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
-        EXPECT_TRUE(drawing.open(QIODevice::ReadOnly));
-        const auto data = DBMain::inst().jobDataTable();
-        EXPECT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
-        data->set(QStringLiteral("JobData"), drawing.readAll());
-        EXPECT_TRUE(data->saveEntry());
-    }
+    EXPECT_TRUE(giveTheJobItsDrawing());
     // The recent-changes notice of the first start is closed.
     emit window().signal_cancelCurrentDialog();
     addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"},

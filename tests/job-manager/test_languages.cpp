@@ -156,14 +156,7 @@ DialogFrameDriver &driver()
         return *instance;
     Program &p = program();
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
-    {
-        QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
-        EXPECT_TRUE(drawing.open(QIODevice::ReadOnly));
-        const auto data = DBMain::inst().jobDataTable();
-        EXPECT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
-        data->set(QStringLiteral("JobData"), drawing.readAll());
-        EXPECT_TRUE(data->saveEntry());
-    }
+    EXPECT_TRUE(giveTheJobItsDrawing());
     emit window().signal_cancelCurrentDialog();
     addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"},
                                            {"Type", int(Machine::SORVEK_32_R7)},

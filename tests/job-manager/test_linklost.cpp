@@ -59,15 +59,8 @@ TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgra
 {
     Program &p = program();
     QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
-    {
-        // The job has a drawing, so that its editor shows it.
-        QFile drawing(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
-        ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
-        const auto data = DBMain::inst().jobDataTable();
-        ASSERT_TRUE(data->selectFirst(QStringLiteral("ID"), p.jobDataId, WHERE_EQUAL));
-        data->set(QStringLiteral("JobData"), drawing.readAll());
-        ASSERT_TRUE(data->saveEntry());
-    }
+    // The job has a drawing, so that its editor shows it.
+    ASSERT_TRUE(giveTheJobItsDrawing());
     // The recent-changes notice of the first start is closed.
     emit window().signal_cancelCurrentDialog();
     addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});

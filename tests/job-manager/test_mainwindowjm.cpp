@@ -759,15 +759,6 @@ TEST(MainWindowJMLists, TheMaterialJustSavedOrAddedIsChosenNotTheHeadingOfItsNum
 
 namespace {
 
-// The sqlite3 tool's answer on the job database file, trimmed.
-QString stored(const QString &sql)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("sqlite3"), {DBMain::inst().path(), sql});
-    EXPECT_TRUE(tool.waitForFinished(60000));
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
 // What a print records in a job's row: print date, print history, settings.
 QString printRecord(int jobId)
 {

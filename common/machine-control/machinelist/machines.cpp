@@ -435,6 +435,10 @@ void Machines::refreshItem(int index, const EntryStructure &oldRow, const EntryS
 void Machines::update(int index)
 {
     QmlDatabaseModel::update(index);
+    // The machine's own values changed with its row: what shows them (its
+    // default job settings, its name, its lasers) reads them again.
+    if (const auto machine = machineAt(index))
+        machine->updateMachine();
     emit currentMachineUpdated();
 }
 

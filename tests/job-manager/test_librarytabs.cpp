@@ -1,0 +1,492 @@
+// The job-settings and material tabs of the job manager's real main window,
+// as the operator uses them: rows and headings clicked in the lists, the
+// header buttons, the edit and export dialogs through the scene's dialog
+// frame. What is stored is read from the job database file with Debian's
+// sqlite3, not from the program's own lists.
+#include "common/database/machinetable.h"
+#include "common/dialogtypes.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/processtypes.h"
+#include "common/sorttypes.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+#include "tests/support/helddatabase.h"
+#include "tests/support/logcapture.h"
+
+#include <QJSValue>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QObject *frame()
+{
+    return root()->property("dialogFrame").value<QObject *>();
+}
+
+int g_machineId = -1;
+
+// The window shown with a machine of its own chosen, the start-up notice
+// closed; the frame's driver.
+DialogFrameDriver &driver()
+{
+    static std::unique_ptr<DialogFrameDriver> instance;
+    if (instance)
+        return *instance;
+    program();
+    emit window().signal_cancelCurrentDialog();
+    g_machineId = addRow(DBMain::inst().machineTable(),
+                         {{"Name", "Tab laser"}, {"Type", int(Machine::SORVEK_32)}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines &machines = Machines::inst();
+    for (int i = 0; i < machines.count(); ++i)
+        if (machines.idAtIndex(i) == g_machineId)
+            machines.setCurrentIndex(i, true, false);
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabView->property("tabCount").toInt() == 4; }, 10000));
+    window().showNormal();
+    window().resize(1200, 900);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    instance = std::make_unique<DialogFrameDriver>(window().view(), root(), frame());
+    const auto frameIdle = [&] {
+        const QVariant queue = frame()->property("primaryQueue");
+        const int queued = queue.canConvert<QJSValue>() ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
+                                                        : queue.toList().size();
+        return queued == 0 && instance->shownType(false) == DialogTypes::DialogNone;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(frameIdle, 30000));
+    return *instance;
+}
+
+// Every visible item of that object name below `from`, in tree order.
+void visibleNamed(QQuickItem *from, const QString &name, QList<QQuickItem *> &out)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            out << child;
+        visibleNamed(child, name, out);
+    }
+}
+
+// The visible item of that name whose property `property` reads `value`.
+QQuickItem *shown(const QString &name, const char *property, const QVariant &value, int timeoutMs = 10000)
+{
+    QQuickItem *found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            QList<QQuickItem *> all;
+            visibleNamed(root(), name, all);
+            found = nullptr;
+            for (QQuickItem *item : all)
+                if (!property || item->property(property) == value)
+                    found = item;
+            return found != nullptr;
+        },
+        timeoutMs);
+    return found ? settledOnScreen(found) : nullptr;
+}
+
+bool clickTab(int index)
+{
+    QQuickItem *tab = shown(QStringLiteral("tabArea_%1").arg(index), nullptr, {});
+    if (!tab)
+        return false;
+    driver().click(tab);
+    return true;
+}
+
+
+
+// The list's header button of that name (Edit, Delete, Set as Default).
+QQuickItem *headerButton(const char *name)
+{
+    QList<QQuickItem *> all;
+    visibleNamed(root(), QLatin1String(name), all);
+    return all.isEmpty() ? nullptr : settledOnScreen(all.last());
+}
+
+// A group of the list opened by a click on its bar.
+::testing::AssertionResult openGroup(const QString &name)
+{
+    QQuickItem *group = shown(QStringLiteral("groupRow"), "name", name);
+    if (!group)
+        return ::testing::AssertionFailure() << "the list shows no group " << name.toStdString();
+    if (!group->property("isSelected").toBool())
+        driver().clickAt(group, QPointF(60, 30));
+    if (!QTest::qWaitFor([&] { return (group = shown(QStringLiteral("groupRow"), "name", name, 1000))
+                                      && group->property("isSelected").toBool(); },
+                         5000))
+        return ::testing::AssertionFailure() << "the group " << name.toStdString() << " does not open";
+    return ::testing::AssertionSuccess();
+}
+
+// An item row of the list clicked on its name; true once the list has it
+// chosen.
+::testing::AssertionResult chooseRow(QmlJobMaterialModel *list, const QString &name)
+{
+    QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name);
+    if (!row)
+        return ::testing::AssertionFailure() << "the list shows no row " << name.toStdString();
+    driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
+    if (!QTest::qWaitFor([&] { return list->currentItemName() == name; }, 5000))
+        return ::testing::AssertionFailure() << "a click on " << name.toStdString() << " chooses \""
+                                             << list->currentItemName().toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// A button of the primary or secondary area clicked once it can be.
+::testing::AssertionResult clickAreaButton(bool secondary, const QString &name)
+{
+    QQuickItem *button = nullptr;
+    if (!QTest::qWaitFor([&] { return (button = driver().areaButton(secondary, name)) != nullptr; }, 10000))
+        return ::testing::AssertionFailure() << "the dialog's " << name.toStdString() << " cannot be clicked";
+    driver().click(button);
+    return ::testing::AssertionSuccess();
+}
+
+bool dialogShown(bool secondary, int type)
+{
+    return QTest::qWaitFor(
+        [&] { return driver().shownType(secondary) == type && driver().area(secondary)->isVisible(); }, 10000);
+}
+
+// The first visible text field below an item.
+QQuickItem *textInputIn(QQuickItem *from)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickTextInput"))
+            return child;
+        if (QQuickItem *found = textInputIn(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The name typed into the secondary dialog's name row as the operator types it.
+::testing::AssertionResult typeName(const QString &name)
+{
+    QQuickItem *nameRow = findItem(driver().area(true), QStringLiteral("nameRow"));
+    QQuickItem *input = nameRow ? textInputIn(nameRow) : nullptr;
+    if (!input)
+        return ::testing::AssertionFailure() << "the dialog has no name field";
+    driver().click(input);
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        return ::testing::AssertionFailure() << "the name takes no focus";
+    QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : name)
+        QTest::keyClick(window().view(), c.toLatin1());
+    if (!QTest::qWaitFor([&] { return input->property("text").toString() == name; }, 5000))
+        return ::testing::AssertionFailure() << "the name shows \"" << input->property("text").toString().toStdString()
+                                             << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// The library the tests work in: a job-settings folder "Presets" with the
+// groups "Wood" and "Acrylic", and a material folder "Boards" of the
+// test's machine.
+struct Library
+{
+    int presets = 0, wood = 0, acrylic = 0, boards = 0;
+};
+
+const Library &library()
+{
+    static Library l;
+    if (l.presets)
+        return l;
+    driver();
+    DBMain &db = DBMain::inst();
+    const auto folders = db.table(QStringLiteral("MaterialFolders"));
+    const auto subfolders = db.table(QStringLiteral("MaterialSubfolders"));
+    l.presets = addRow(folders, {{"Name", "Presets"}, {"ForJobSettings", 1}, {"MachineID", ""}});
+    l.wood = addRow(subfolders, {{"Name", "Wood"}});
+    l.acrylic = addRow(subfolders, {{"Name", "Acrylic"}});
+    QSqlQuery query(db.database());
+    EXPECT_TRUE(query.exec(QStringLiteral("UPDATE MaterialFolders SET Subfolders='%1' WHERE ID=%2")
+                               .arg(Table::intListToXmlString({l.wood, l.acrylic}))
+                               .arg(l.presets)));
+    l.boards = addRow(folders, {{"Name", "Boards"}, {"ForJobSettings", 0}, {"MachineID", g_machineId}});
+    return l;
+}
+
+const QString kEngrave = QStringLiteral("<list><process processType=\"1\" rasterPower=\"37\" rasterSpeed=\"55\"/></list>");
+
+int addJobSettings(const QString &name, int subfolder)
+{
+    return addRow(DBMain::inst().settingsTable(),
+                  {{"Name", name}, {"FolderID", library().presets}, {"SubFolderID", subfolder},
+                   {"GlobalSettings", Table::stringMapToXmlString({{"autoFocus", "1"}})}, {"ProcessSettings", kEngrave}});
+}
+
+int addMaterial(const QString &name)
+{
+    return addRow(DBMain::inst().settingsTable(), {{"Name", name}, {"FolderID", library().boards},
+                                                   {"MachineID", g_machineId}, {"ProcessSettings", kEngrave}});
+}
+
+// The Job Settings tab shown with the presets folder chosen.
+::testing::AssertionResult showJobSettings()
+{
+    driver().closeAll();
+    if (!clickTab(3))
+        return ::testing::AssertionFailure() << "no Job Settings tab";
+    ListManager *lists = ListManager::inst();
+    lists->jobSettingsModel()->setSearchText(QString());
+    lists->jobSettingsModel()->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    // Rows the test wrote are read as the program reads them again.
+    lists->populateJobSettingsFolderList(lists->jobSettingsFolderModel(), 0);
+    QQuickItem *presets = shown(QStringLiteral("folderName"), "text", QStringLiteral("Presets"));
+    if (!presets)
+        return ::testing::AssertionFailure() << "the folder column shows no Presets";
+    driver().click(presets);
+    if (!QTest::qWaitFor([&] { return lists->jobSettingsFolderModel()->currentId() == library().presets; }, 5000))
+        return ::testing::AssertionFailure() << "a click on Presets does not choose it";
+    return ::testing::AssertionSuccess();
+}
+
+// The Material Settings tab shown with its engrave materials.
+::testing::AssertionResult showMaterials()
+{
+    driver().closeAll();
+    if (!clickTab(2))
+        return ::testing::AssertionFailure() << "no Material Settings tab";
+    QQuickItem *engrave = shown(QStringLiteral("materialTypeTab0"), nullptr, {});
+    if (!engrave)
+        return ::testing::AssertionFailure() << "no Engrave tab";
+    driver().click(engrave);
+    ListManager *lists = ListManager::inst();
+    QmlMaterialModel *materials = lists->materialsModel();
+    if (!QTest::qWaitFor([&] { return materials->materialListType() == ProcessTypes::Type::ProcessEngrave; }, 5000))
+        return ::testing::AssertionFailure() << "the Engrave tab does not show the engrave materials";
+    materials->setSearchText(QString());
+    materials->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->refreshMaterials();
+    return ::testing::AssertionSuccess();
+}
+
+#define EXPECT_EVENTUALLY_SHOWN(condition, what)                                                                 \
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << what
+
+// Text typed into a field as the operator types it: a click in it,
+// everything there replaced, character by character (any script).
+::testing::AssertionResult typeText(QQuickItem *input, const QString &text)
+{
+    driver().click(input);
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        return ::testing::AssertionFailure() << "the field takes no focus";
+    QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window().view(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    if (!QTest::qWaitFor([&] { return input->property("text").toString() == text; }, 5000))
+        return ::testing::AssertionFailure() << "the field shows \"" << input->property("text").toString().toStdString()
+                                             << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A copy made with Save As in the edit dialog of a job-settings set or a
+// material while another program holds the job database past the busy
+// time-out: the operator is told, nothing is stored, and the edit dialog
+// stays open with its Save and Save As offered again; once the database is
+// free, Save As stores the copy.
+TEST(LibraryTabs, ACopyTheDatabaseRefusesIsToldAndCanBeMadeAgain)
+{
+    struct Case
+    {
+        const char *name;
+        int editDialog, saveAsDialog;
+    };
+    for (const Case &c : {Case{"job settings", DialogTypes::DialogEditJobSettings, DialogTypes::DialogJobSettingsSaveAs},
+                          Case{"material", DialogTypes::DialogEditMaterialEngrave, DialogTypes::DialogMaterialSaveAs}}) {
+        SCOPED_TRACE(c.name);
+        const bool jobSettings = c.editDialog == DialogTypes::DialogEditJobSettings;
+        const QString original = jobSettings ? QStringLiteral("Birch") : QStringLiteral("Walnut");
+        const QString copy = original + QStringLiteral(" copy");
+        const int id = jobSettings ? addJobSettings(original, library().wood) : addMaterial(original);
+        ListManager *lists = ListManager::inst();
+        QmlJobMaterialModel *list = jobSettings ? static_cast<QmlJobMaterialModel *>(lists->jobSettingsModel())
+                                                : lists->materialsModel();
+        if (jobSettings) {
+            ASSERT_TRUE(showJobSettings());
+            ASSERT_TRUE(openGroup(QStringLiteral("Wood")));
+        } else {
+            ASSERT_TRUE(showMaterials());
+        }
+        ASSERT_TRUE(chooseRow(list, original));
+        QQuickItem *edit = headerButton("editItem");
+        ASSERT_TRUE(edit);
+        driver().click(edit);
+        ASSERT_TRUE(dialogShown(false, c.editDialog));
+        const QString before = stored(QStringLiteral("SELECT Name || '|' || ProcessSettings FROM Settings WHERE ID=%1").arg(id));
+
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveAsButton")));
+        ASSERT_TRUE(dialogShown(true, c.saveAsDialog));
+        ASSERT_TRUE(typeName(copy));
+        {
+            DatabaseHeldElsewhere held(DBMain::inst().path());
+            ASSERT_TRUE(held.held());
+            LogCapture log;
+            ASSERT_TRUE(clickAreaButton(true, QStringLiteral("saveButton")));
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
+                << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(held.release());
+        }
+        EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(copy)), "0");
+        EXPECT_EQ(stored(QStringLiteral("SELECT Name || '|' || ProcessSettings FROM Settings WHERE ID=%1").arg(id)).toStdString(),
+                  before.toStdString());
+        // The edit dialog is still open, and offers the copy again.
+        ASSERT_TRUE(dialogShown(false, c.editDialog)) << "the edit dialog closed as if the copy had been made";
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveAsButton"))) << "Save As is not offered again";
+        ASSERT_TRUE(dialogShown(true, c.saveAsDialog));
+        ASSERT_TRUE(typeName(copy));
+        ASSERT_TRUE(clickAreaButton(true, QStringLiteral("saveButton")));
+        ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(copy)) == "1", 10000);
+        // With the original's values (the editor writes out every value).
+        const QString copied = stored(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name='%1'").arg(copy));
+        EXPECT_TRUE(copied.contains(QLatin1String("rasterPower=\"37\"")) && copied.contains(QLatin1String("rasterSpeed=\"55\"")))
+            << copied.toStdString();
+        driver().closeAll();
+    }
+}
+
+// "Set as Default" in the Job Settings tab makes the chosen set the current
+// machine's default job settings, and a second click takes that back: the
+// button shows which, and so does the set's row (the button and the row
+// went on showing the state before the click, so a second click set the
+// default again instead of taking it back).
+TEST(LibraryTabs, SetAsDefaultShowsTheStoredDefaultAndASecondClickTakesItBack)
+{
+    const int id = addJobSettings(QStringLiteral("Oak"), library().wood);
+    QmlJobSettingsModel *list = ListManager::inst()->jobSettingsModel();
+    ASSERT_TRUE(showJobSettings());
+    ASSERT_TRUE(openGroup(QStringLiteral("Wood")));
+    ASSERT_TRUE(chooseRow(list, QStringLiteral("Oak")));
+    const auto storedDefault = [] {
+        return stored(QStringLiteral("SELECT ifnull(DefaultPrintSettings_JobSettingsId, -1) FROM Machines WHERE ID=%1")
+                          .arg(g_machineId))
+            .toInt();
+    };
+    const auto shownChecked = [](QQuickItem *button) {
+        return button->property("text").toString().startsWith(QChar(0x2611));
+    };
+    const auto rowIconShown = [] {
+        QList<QQuickItem *> icons;
+        visibleNamed(root(), QStringLiteral("defaultSettingsIcon"), icons);
+        return !icons.isEmpty();
+    };
+    ASSERT_NE(storedDefault(), id);
+    QQuickItem *setDefault = headerButton("setAsDefault");
+    ASSERT_TRUE(setDefault);
+    EXPECT_FALSE(shownChecked(setDefault));
+    EXPECT_FALSE(rowIconShown());
+
+    driver().click(setDefault);
+    ASSERT_EVENTUALLY(storedDefault() == id, 10000);
+    EXPECT_EVENTUALLY_SHOWN(shownChecked(setDefault), "the button does not show the set as the default");
+    EXPECT_EVENTUALLY_SHOWN(rowIconShown(), "the set's row does not show it is the default");
+
+    driver().click(setDefault);
+    ASSERT_EVENTUALLY(storedDefault() == -1, 10000) << "a second click left default " << storedDefault();
+    EXPECT_EVENTUALLY_SHOWN(!shownChecked(setDefault), "the button still shows the set as the default");
+    EXPECT_EVENTUALLY_SHOWN(!rowIconShown(), "the set's row still shows it as the default");
+}
+
+// The job's processes exported with "Export Job Settings" from its edit
+// dialog while another program holds the job database past the busy
+// time-out: the operator is told and nothing is stored; once the database
+// is free the same export stores the set under its name.
+TEST(LibraryTabs, AnExportTheDatabaseRefusesIsTold)
+{
+    driver().closeAll();
+    ASSERT_TRUE(giveTheJobItsDrawing());
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(openGroup(QStringLiteral("Uncategorized Jobs")));
+    ASSERT_TRUE(chooseRow(jobs, QStringLiteral("Coaster")));
+    QQuickItem *edit = headerButton("editItem");
+    ASSERT_TRUE(edit);
+    driver().click(edit);
+    ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJob));
+    QQuickItem *dialog = nullptr;
+    ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>()))
+                          && dialog->property("svgLoaded").toBool(),
+                      30000);
+    const QString name = QStringLiteral("Coaster set");
+    const auto exportOnce = [&] {
+        QQuickItem *exportIt = shown(QStringLiteral("exportSettingsButton"), nullptr, {});
+        ASSERT_TRUE(exportIt) << "the editor offers no Export Job Settings";
+        driver().click(exportIt);
+        ASSERT_TRUE(dialogShown(true, DialogTypes::DialogExportJobSettings));
+        ASSERT_TRUE(typeName(name));
+        ASSERT_TRUE(clickAreaButton(true, QStringLiteral("saveButton")));
+    };
+    {
+        DatabaseHeldElsewhere held(DBMain::inst().path());
+        ASSERT_TRUE(held.held());
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(exportOnce());
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
+            << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(held.release());
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name)), "0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(true) == DialogTypes::DialogNone; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(exportOnce());
+    ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name)) == "1", 10000);
+    EXPECT_TRUE(stored(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name='%1'").arg(name))
+                    .contains(QLatin1String("<process ")));
+    driver().closeAll();
+}
+
+// The list sorted by name: a set renamed in its edit dialog to a name whose
+// first letter is a lower-case accented one or one of another script is
+// shown after the save in that letter's group, chosen (the list opened a
+// group of the upper-cased or Latin-1 letter, which there is none of, and
+// the saved set was not to be seen).
+TEST(LibraryTabs, ASetRenamedWhileSortedByNameIsShownInItsNewLettersGroup)
+{
+    for (const QString &renamed : {QString::fromUtf8("\xc3\xa9rable"), QString::fromUtf8("\xd0\x9a\xd0\xbb\xd1\x91\xd0\xbd")}) {
+        SCOPED_TRACE(renamed.toStdString());
+        const int id = addJobSettings(QStringLiteral("Maple"), library().acrylic);
+        QmlJobSettingsModel *list = ListManager::inst()->jobSettingsModel();
+        ASSERT_TRUE(showJobSettings());
+        list->setSortTypeInt(int(SortTypes::Sort_Types::SortAlphabetical));
+        ASSERT_TRUE(openGroup(QStringLiteral("Letter: 'M'")));
+        ASSERT_TRUE(chooseRow(list, QStringLiteral("Maple")));
+        driver().click(headerButton("editItem"));
+        ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJobSettings));
+        QQuickItem *nameField = findItem(driver().area(false), QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        ASSERT_TRUE(typeText(input, renamed));
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+        ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT Name FROM Settings WHERE ID=%1").arg(id)) == renamed, 10000);
+        const int group = ListManager::letterGroupOfName(renamed);
+        EXPECT_EVENTUALLY_SHOWN(list->currentSubfolderId() == group, "the open group is " << list->currentSubfolderId()
+                                                                                          << ", not " << group);
+        EXPECT_EVENTUALLY_SHOWN(list->isValidIndex(list->currentItemIndex()) && list->idAtIndex(list->currentItemIndex()) == id,
+                                "the renamed set is not listed chosen");
+        driver().closeAll();
+        ASSERT_TRUE(shown(QStringLiteral("itemRow"), "name", renamed)) << "the list does not show the renamed set";
+        list->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    }
+}
