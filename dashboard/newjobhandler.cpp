@@ -334,7 +334,9 @@ QByteArray NewJobHandler::takenKey(const PrinterData &job)
     if (token.isEmpty())
         return {};
     const int end = token.indexOf('-');
-    const QByteArray senderJob = (end < 0 ? token : token.left(end)).left(64);
+    // Room for the CUPS job's number, its UUID and the time a reprinted job
+    // last ended.
+    const QByteArray senderJob = (end < 0 ? token : token.left(end)).left(128);
     return QCryptographicHash::hash(senderJob.toHex() + ':' + job.title().toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +24,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <iostream>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -296,6 +302,40 @@ TEST_F(CupsQueueIntake, AJobNumberUsedAgainByTheSchedulerIsANewJob)
     ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Same name")) == 2, 120000) << again.log().toStdString();
     EXPECT_EQ(auditedJobs().value(QStringLiteral("Same name")), 2);
     again.stop();
+}
+
+// A job CUPS completed is printed again from CUPS (its "Reprint Job", here
+// "lp -i N -H restart"), twice: the same job number and UUID each time, and
+// each reprint is stored as a job of its own. (The dashboard took the
+// reprint for the first delivery sent again: CUPS completed it and it was
+// never stored.)
+TEST_F(CupsQueueIntake, AJobReprintedFromCupsIsStoredAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString title = QStringLiteral("Reprinted");
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("reprint.ps"), linesJob(title, 3)));
+    ASSERT_GT(job, 0);
+    const auto completions = [&] { return jobLog(job).filter(QRegularExpression(QStringLiteral("^Job completed"))).size(); };
+    ASSERT_EVENTUALLY(completions() == 1, 120000) << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(title) == 1, 120000) << output().right(3000).toStdString();
+    for (int reprint = 1; reprint <= 2; ++reprint) {
+        SCOPED_TRACE(reprint);
+        // The time a job ended is counted in seconds: an operator's reprint
+        // comes in a later second than the end before it.
+        const qint64 ended = QDateTime::currentSecsSinceEpoch();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QDateTime::currentSecsSinceEpoch() > ended; }, 5000));
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-i"), QString::number(job), QStringLiteral("-H"),
+                                                      QStringLiteral("restart")})
+                         .isNull())
+            << cupsd.error().toStdString();
+        ASSERT_EVENTUALLY(completions() == 1 + reprint, 120000) << jobLog(job).join('\n').toStdString();
+        ASSERT_EVENTUALLY(auditedJobs().count(title) == 1 + reprint && spoolFiles().isEmpty(), 120000)
+            << output().right(3000).toStdString();
+    }
+    EXPECT_EQ(auditedJobs().count(title), 3);
+    EXPECT_EQ(auditedJobs().value(title), 3);
 }
 
 // Two users print into one queue: one whose dashboard is not running (the
@@ -934,4 +974,157 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
                                  .split(QLatin1Char('\n'));
     for (const StoredJob &want : good)
         EXPECT_EQ(kept.count(byLines.value(want.lines).drawing), 1) << want.name.toStdString() << ", " << want.lines << " lines";
+}
+
+namespace {
+
+// A connection to the dashboard's print-data socket that stalls: it sends
+// nothing, or names a job and sends the first part of a frame of its data
+// and no more. The descriptor, or -1.
+int stalledConnection(bool partJob)
+{
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= int(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    if (partJob) {
+        const QByteArray frames = IntakeTest::printDataFrame("PrintJobId", "stalled-" + QByteArray::number(fd))
+            + IntakeTest::printDataFrame("PrintData", "%!PS-Adobe-3.0\n%%Title: Stalled\n%%EndComments\n")
+            + IntakeTest::printDataFrame("PrintData", QByteArray(4000, ' ')).left(1000);
+        (void)!::send(fd, frames.constData(), size_t(frames.size()), MSG_NOSIGNAL);
+    }
+    return fd;
+}
+
+// The pages of a PostScript or PDF file as Ghostscript counts them.
+int pagesOf(const QString &file)
+{
+    QProcess gs;
+    gs.setProcessChannelMode(QProcess::MergedChannels);
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                                    QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=bbox"), file});
+    if (!gs.waitForFinished(120000))
+        return -1;
+    return int(QString::fromLatin1(gs.readAll()).count(QStringLiteral("%%HiResBoundingBox")));
+}
+
+} // namespace
+
+// Five programs print forty jobs at once into four queues (several pages
+// of mixed sizes, copies, garbage and cut-off PostScript between good jobs,
+// names that look like paths or are as long as CUPS takes them),
+// while connections to the print-data socket stall (silent, or cut off in
+// a job's frame), and the dashboard is killed outright (SIGKILL) in the
+// middle and started again, with more stalled connections then. Every job
+// ends in CUPS; each good job CUPS completed is stored once, whole (its
+// lines, and its pages as Ghostscript counts them in what was printed),
+// and no broken one is stored.
+TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStoredWholeOnce)
+{
+    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3"),
+                             QStringLiteral("TalvexLaser4")};
+    for (int q = 1; q < queues.size(); ++q)
+        addQueue(queues[q]);
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    std::vector<int> stalled;
+    const auto stall = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            stalled.push_back(stalledConnection(i % 2 == 0));
+    };
+    stall(5);
+    const QStringList titles{QStringLiteral("../../x"), QStringLiteral("../../../tmp/evil/../x.ps"),
+                             QStringLiteral("/etc/passwd"), QStringLiteral("..\\..\\x.ps"),
+                             QStringLiteral("Long ") + QString(235, QLatin1Char('z')), QStringLiteral("🙂 ∑ \\ $HOME `x`")};
+    const QList<QSize> sizes{{420, 595}, {792, 612}, {595, 842}, {612, 792}, {1190, 842}};
+    struct Good {
+        QString title;
+        int lines, pages;
+    };
+    QMap<int, Good> good; // by its lines a page
+    std::vector<std::unique_ptr<ChildProcess>> senders;
+    for (int s = 0; s < 5; ++s) {
+        QByteArray script;
+        for (int k = 0; k < 8; ++k) {
+            const int n = 8 * s + k;
+            const QString title = titles[n % titles.size()] + QStringLiteral(" #%1").arg(n);
+            const QString name = QStringLiteral("s%1k%2").arg(s).arg(k);
+            // Every job strokes a number of lines of its own, over all its pages.
+            const int lines = 100 + n;
+            const QList<QSize> pageSizes = sizes.mid(n % 3, 1 + n % 3);
+            QStringList options{QStringLiteral("-d"), queues[n % queues.size()]};
+            QString file;
+            if (n % 7 == 3) { // garbage
+                QByteArray junk(3000 + n, '\0');
+                for (int i = 0; i < junk.size(); ++i)
+                    junk[i] = char((i * 131 + n) & 0xff);
+                file = writeFile(name, "%!PS-Adobe-3.0\n" + junk);
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            } else if (n % 7 == 5) { // cut off before it draws
+                const QByteArray ps = pagesJob(pageSizes, lines);
+                file = writeFile(name + QStringLiteral(".ps"), ps.left(ps.indexOf(" moveto") + 3));
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            } else {
+                file = writeFile(name + QStringLiteral(".ps"), pagesJob(pageSizes, lines));
+                if (n % 2)
+                    options << QStringLiteral("-n") << QString::number(2 + n % 2);
+                if (n % 4 == 2)
+                    options << QStringLiteral("-o") << QStringLiteral("collate=true");
+                good.insert(lines, {title, lines * int(pageSizes.size()), pagesOf(file)});
+                EXPECT_EQ(good.value(lines).pages, pageSizes.size()) << "Ghostscript counts the pages otherwise";
+            }
+            QString quoted = title;
+            quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+            script += "lp " + options.join(QLatin1Char(' ')).toUtf8() + " -t '" + quoted.toUtf8() + "' '" + file.toUtf8()
+                      + "' || echo failed\n";
+        }
+        senders.push_back(std::make_unique<ChildProcess>());
+        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
+        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    }
+    ASSERT_EVENTUALLY(auditedPages().size() >= 6, 240000) << output().right(3000).toStdString();
+    killDashboard();
+    startDashboard();
+    waitForDashboard();
+    stall(4);
+    QList<int> printed;
+    for (auto &sender : senders) {
+        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
+        const QString answers = QString::fromLocal8Bit(sender->readAll());
+        EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
+        printed << requestIds(answers);
+    }
+    ASSERT_EQ(printed.size(), 40);
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 400000) << jobLog(job).join('\n').toStdString();
+    for (int job : printed)
+        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedPages().size() >= good.size() && spoolFiles().isEmpty(), 240000)
+        << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
+    QMultiMap<int, StoredJob> byLines;
+    for (const StoredJob &job : auditedPages()) {
+        EXPECT_NE(job.name, QStringLiteral("Stalled"));
+        if (job.lines > 0)
+            byLines.insert(job.lines, job);
+    }
+    for (auto it = good.cbegin(); it != good.cend(); ++it) {
+        const Good &want = it.value();
+        SCOPED_TRACE(want.title.toStdString());
+        ASSERT_EQ(byLines.count(want.lines), 1) << "stored once and whole";
+        EXPECT_EQ(byLines.value(want.lines).name.toStdString(), want.title.toStdString());
+        EXPECT_EQ(byLines.value(want.lines).pages, want.pages);
+    }
+    EXPECT_EQ(byLines.size(), good.size());
+    for (int fd : stalled)
+        if (fd >= 0)
+            ::close(fd);
 }
