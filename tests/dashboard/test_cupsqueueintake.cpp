@@ -29,6 +29,7 @@
 #include <memory>
 #include <iostream>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -1127,4 +1128,71 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
     for (int fd : stalled)
         if (fd >= 0)
             ::close(fd);
+}
+
+// Jobs printed at once while the dashboard's disk is nearly full (its files
+// may not grow past a little more than the job database takes now; large
+// jobs do not fit, small ones do, and the database's writes may fail) until
+// the first job could not be written, then the disk has room again and the
+// dashboard is ended and started again. Each job CUPS completes is stored
+// once, whole; a job CUPS gave up is not stored.
+TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsNearlyFullAreStoredOnceOrLeftWithCups)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    addQueue(QStringLiteral("TalvexLaser3"));
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const pid_t pid = pid_t(dashboard.processId());
+    rlimit unlimited {}, small {};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+    small = unlimited;
+    small.rlim_cur = rlim_t(QFileInfo(DatabaseNames::jobDatabasePath()).size() + (64 << 10));
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &small, nullptr), 0);
+    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3")};
+    QMap<QString, int> lines, printed;
+    for (int k = 0; k < 15; ++k) {
+        const QString title = QStringLiteral("Nearly full %1").arg(k);
+        lines.insert(title, 1 + k);
+        printed.insert(title, lp(queues[k % queues.size()],
+                                 writeFile(title + QStringLiteral(".ps"), linesJob(title, 1 + k, k % 2 ? int(small.rlim_cur) + (1 << 20) : 0)),
+                                 {QStringLiteral("-o"), QStringLiteral("raw")}));
+    }
+    ASSERT_EVENTUALLY(output().contains("could not be written to the disk"), 120000)
+        << small.rlim_cur << " bytes a file: " << output().right(3000).toStdString();
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0);
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
+    // What was kept for the next start is taken in then.
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    output();
+    startDashboard();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 180000) << spoolFiles().join(' ').toStdString();
+    QMultiMap<QString, int> stored;
+    (void)QTest::qWaitFor(
+        [&] {
+            stored = auditedJobs();
+            return std::all_of(printed.keyBegin(), printed.keyEnd(), [&](const QString &t) {
+                return stored.count(t) >= 1 || jobEnd(printed.value(t)) != QLatin1String("completed");
+            });
+        },
+        180000);
+    stored = auditedJobs();
+    int completed = 0;
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QString end = jobEnd(it.value());
+        if (end == QLatin1String("completed")) {
+            ++completed;
+            EXPECT_EQ(stored.count(it.key()), 1) << output().right(3000).toStdString();
+            EXPECT_EQ(stored.value(it.key()), lines.value(it.key()));
+        } else {
+            EXPECT_EQ(end.toStdString(), "aborted") << jobLog(it.value()).join('\n').toStdString();
+            EXPECT_EQ(stored.count(it.key()), 0);
+        }
+    }
+    EXPECT_GT(completed, 0);
+    EXPECT_EQ(stored.size(), completed);
 }
