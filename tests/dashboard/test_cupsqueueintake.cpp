@@ -12,6 +12,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/testprograms.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -134,14 +135,14 @@ protected:
             << cupsd.error().toStdString();
     }
 
-    void startDashboard()
+    void startDashboard(const QStringList &arguments = {})
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
         dashboard.setProcessEnvironment(env);
         dashboard.setProcessChannelMode(QProcess::MergedChannels);
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), QStringList{QStringLiteral("--ignore-opengl")} + arguments);
         ASSERT_TRUE(dashboard.waitForStarted(30000));
     }
 
@@ -1195,4 +1196,62 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsNearlyFullAreStoredOnceOrLeftWi
     }
     EXPECT_GT(completed, 0);
     EXPECT_EQ(stored.size(), completed);
+}
+
+// Jobs printed at once into two queues while the job manager the dashboard
+// opened is killed outright, and then the one opened again is ended: CUPS
+// completes every job, the dashboard runs on, and each job is stored once,
+// whole.
+TEST_F(CupsQueueIntake, JobsPrintedWhileTheJobManagerIsKilledOrEndedAreStoredOnce)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    startDashboard({QStringLiteral("--open-jm")});
+    waitForDashboard();
+    auditStoredJobs();
+    const QString jobManager = binary(QStringLiteral("job-manager/TalvexJobManager"));
+    ASSERT_EVENTUALLY(processesOf(jobManager).size() == 1, 120000) << output().right(3000).toStdString();
+    QMap<QString, int> lines;
+    QByteArray script;
+    for (int k = 1; k <= 24; ++k) {
+        const QString title = QStringLiteral("Beside the job manager %1").arg(k);
+        lines.insert(title, k);
+        script += "lp -d TalvexLaser" + QByteArray(k % 2 ? "" : "2") + " '"
+                  + writeFile(QStringLiteral("jm%1.ps").arg(k), linesJob(title, k)).toUtf8() + "' || echo failed\n";
+    }
+    ChildProcess sender;
+    sender.setProcessChannelMode(QProcess::MergedChannels);
+    sender.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 4, 180000) << output().right(3000).toStdString();
+    ASSERT_EQ(::kill(pid_t(processesOf(jobManager).value(0)), SIGKILL), 0);
+    ASSERT_EVENTUALLY(processesOf(jobManager).isEmpty(), 60000);
+    // Opened again through a second start of the dashboard, which hands the
+    // request to the running one, and ended once more jobs are stored.
+    ChildProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    second.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+    ASSERT_EVENTUALLY(processesOf(jobManager).size() == 1, 120000) << output().right(3000).toStdString();
+    const int stored = int(auditedJobs().size());
+    ASSERT_EVENTUALLY(auditedJobs().size() >= std::min(stored + 4, 24), 180000) << output().right(3000).toStdString();
+    ASSERT_EQ(::kill(pid_t(processesOf(jobManager).value(0)), SIGTERM), 0);
+    ASSERT_EVENTUALLY(sender.state() == QProcess::NotRunning, 180000);
+    const QString answers = QString::fromLocal8Bit(sender.readAll());
+    EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
+    const QList<int> printed = requestIds(answers);
+    ASSERT_EQ(printed.size(), 24);
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
+    for (int job : printed)
+        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 180000)
+        << output().right(3000).toStdString();
+    EXPECT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    const auto all = auditedJobs();
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(all.count(it.key()), 1) << it.key().toStdString();
+        EXPECT_EQ(all.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(all.size(), lines.size());
+    for (const qint64 pid : processesOf(jobManager))
+        ::kill(pid_t(pid), SIGKILL);
 }
