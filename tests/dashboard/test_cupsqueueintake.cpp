@@ -220,10 +220,61 @@ protected:
             .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
+    // The queues TalvexLaser, TalvexLaser2 and on, up to count of them; all
+    // but the first, which every test has, are added.
+    QStringList addQueues(int count)
+    {
+        QStringList queues{QStringLiteral("TalvexLaser")};
+        for (int q = 2; q <= count; ++q) {
+            queues << QStringLiteral("TalvexLaser%1").arg(q);
+            addQueue(queues.last());
+        }
+        return queues;
+    }
+
+    // A line of a sender's script: lp with the options, the title and the
+    // file, and "failed" when lp failed.
+    static QByteArray lpLine(const QStringList &options, const QString &title, const QString &file)
+    {
+        QString quoted = title;
+        quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+        return "lp " + options.join(QLatin1Char(' ')).toUtf8() + " -t '" + quoted.toUtf8() + "' '" + file.toUtf8()
+               + "' || echo failed\n";
+    }
+
+    // A program printing with its script of lp lines, beside the others.
+    void startSender(const QByteArray &script)
+    {
+        senders.push_back(std::make_unique<ChildProcess>());
+        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
+        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    }
+
+    // Waits for the senders to end: the jobs they printed, in their order.
+    void collectPrinted(QList<int> &printed)
+    {
+        for (auto &sender : senders) {
+            ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
+            const QString answers = QString::fromLocal8Bit(sender->readAll());
+            EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
+            printed << requestIds(answers);
+        }
+    }
+
+    // Waits for each job to end in CUPS, and expects it completed.
+    void expectCompleted(const QList<int> &jobs, int timeoutMs)
+    {
+        for (int job : jobs)
+            ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), timeoutMs) << jobLog(job).join('\n').toStdString();
+        for (int job : jobs)
+            EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    }
+
     PrivateCupsd cupsd;
     QTemporaryDir dir;
     ChildProcess dashboard;
     QByteArray log;
+    std::vector<std::unique_ptr<ChildProcess>> senders;
 };
 
 } // namespace
@@ -734,13 +785,12 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
 // title and the lines of all its pages.
 TEST_F(CupsQueueIntake, JobsOfEightSendersAtOnceAreEachStoredWholeOnce)
 {
-    addQueue(QStringLiteral("TalvexLaser2"));
+    const QStringList queues = addQueues(2);
     startDashboard();
     waitForDashboard();
     auditStoredJobs();
     constexpr int kSenders = 8, kJobsEach = 20;
     QMap<QString, int> lines; // title and the lines of all its pages
-    std::vector<std::unique_ptr<ChildProcess>> senders;
     for (int s = 0; s < kSenders; ++s) {
         QByteArray script;
         for (int k = 0; k < kJobsEach; ++k) {
@@ -754,30 +804,18 @@ TEST_F(CupsQueueIntake, JobsOfEightSendersAtOnceAreEachStoredWholeOnce)
             ps += "%%EOF\n";
             lines.insert(title, pages * perPage);
             const QString file = writeFile(QStringLiteral("s%1j%2.ps").arg(s).arg(k), ps);
-            script += "lp -d TalvexLaser" + QByteArray(s % 2 ? "2" : "") + " -t '" + title.toUtf8() + "' '"
-                      + file.toUtf8() + "' || echo failed\n";
+            script += lpLine({QStringLiteral("-d"), queues[s % 2]}, title, file);
         }
-        senders.push_back(std::make_unique<ChildProcess>());
-        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+        startSender(script);
     }
     // Killed once some of them are stored, started again at once.
     ASSERT_EVENTUALLY(auditedJobs().size() >= 10, 180000) << output().right(3000).toStdString();
     killDashboard();
     startDashboard();
-    QMap<QString, int> printed; // title and CUPS job
-    for (auto &sender : senders) {
-        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
-        const QString answers = QString::fromLocal8Bit(sender->readAll());
-        EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
-        for (int id : requestIds(answers))
-            printed.insert(QStringLiteral("#%1").arg(printed.size()), id);
-    }
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), kSenders * kJobsEach);
-    for (int job : printed)
-        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 600000) << jobLog(job).join('\n').toStdString();
-    for (int job : printed)
-        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 600000));
     QMultiMap<QString, int> stored;
     (void)QTest::qWaitFor(
         [&] {
@@ -861,10 +899,7 @@ QByteArray pagesJob(const QList<QSize> &sizes, int lines, const QByteArray &titl
 // than the first lost what it drew outside the first page.)
 TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
 {
-    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3"),
-                             QStringLiteral("TalvexLaser4")};
-    for (int q = 1; q < queues.size(); ++q)
-        addQueue(queues[q]);
+    const QStringList queues = addQueues(4);
     startDashboard();
     waitForDashboard();
     auditStoredPages();
@@ -874,7 +909,6 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
     const QList<QSize> sizes{{420, 595}, {792, 612}, {595, 842}, {612, 792}};
     enum Kind { Filtered, Junk, Raw, CutOff, Pdf, Kinds };
     QMap<int, StoredJob> good; // the lines of a good job (each its own number), and the job
-    std::vector<std::unique_ptr<ChildProcess>> senders;
     for (int q = 0; q < queues.size(); ++q) {
         QByteArray script;
         for (int k = 0; k < 10; ++k) {
@@ -922,14 +956,9 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
             const int kind = (q + k) % Kinds;
             if (kind == Filtered || kind == Raw || kind == Pdf)
                 good.insert(lines, {title, lines * pages, pages, QString()});
-            QString quoted = title;
-            quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
-            script += "lp -d " + queues[q].toUtf8() + " " + options.join(QLatin1Char(' ')).toUtf8() + " -t '"
-                      + quoted.toUtf8() + "' '" + file.toUtf8() + "' || echo failed\n";
+            script += lpLine(QStringList{QStringLiteral("-d"), queues[q]} + options, title, file);
         }
-        senders.push_back(std::make_unique<ChildProcess>());
-        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+        startSender(script);
     }
     // Ended and started again while the burst comes in, twice.
     for (const int stored : {4, 16}) {
@@ -941,17 +970,9 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
         startDashboard();
     }
     QList<int> printed;
-    for (auto &sender : senders) {
-        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
-        const QString answers = QString::fromLocal8Bit(sender->readAll());
-        EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
-        printed << requestIds(answers);
-    }
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), 40);
-    for (int job : printed)
-        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
-    for (int job : printed)
-        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     // Counted once nothing is left to store.
     ASSERT_EVENTUALLY(auditedPages().size() >= good.size() && spoolFiles().isEmpty(), 180000)
         << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
@@ -1031,10 +1052,7 @@ int pagesOf(const QString &file)
 // and no broken one is stored.
 TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStoredWholeOnce)
 {
-    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3"),
-                             QStringLiteral("TalvexLaser4")};
-    for (int q = 1; q < queues.size(); ++q)
-        addQueue(queues[q]);
+    const QStringList queues = addQueues(4);
     startDashboard();
     waitForDashboard();
     auditStoredPages();
@@ -1053,7 +1071,6 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
         int lines, pages;
     };
     QMap<int, Good> good; // by its lines a page
-    std::vector<std::unique_ptr<ChildProcess>> senders;
     for (int s = 0; s < 5; ++s) {
         QByteArray script;
         for (int k = 0; k < 8; ++k) {
@@ -1084,14 +1101,9 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
                 good.insert(lines, {title, lines * int(pageSizes.size()), pagesOf(file)});
                 EXPECT_EQ(good.value(lines).pages, pageSizes.size()) << "Ghostscript counts the pages otherwise";
             }
-            QString quoted = title;
-            quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
-            script += "lp " + options.join(QLatin1Char(' ')).toUtf8() + " -t '" + quoted.toUtf8() + "' '" + file.toUtf8()
-                      + "' || echo failed\n";
+            script += lpLine(options, title, file);
         }
-        senders.push_back(std::make_unique<ChildProcess>());
-        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+        startSender(script);
     }
     ASSERT_EVENTUALLY(auditedPages().size() >= 6, 240000) << output().right(3000).toStdString();
     killDashboard();
@@ -1099,17 +1111,9 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
     waitForDashboard();
     stall(4);
     QList<int> printed;
-    for (auto &sender : senders) {
-        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
-        const QString answers = QString::fromLocal8Bit(sender->readAll());
-        EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
-        printed << requestIds(answers);
-    }
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), 40);
-    for (int job : printed)
-        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 400000) << jobLog(job).join('\n').toStdString();
-    for (int job : printed)
-        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 400000));
     ASSERT_EVENTUALLY(auditedPages().size() >= good.size() && spoolFiles().isEmpty(), 240000)
         << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
     QMultiMap<int, StoredJob> byLines;
@@ -1139,8 +1143,7 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
 // once, whole; a job CUPS gave up is not stored.
 TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsNearlyFullAreStoredOnceOrLeftWithCups)
 {
-    addQueue(QStringLiteral("TalvexLaser2"));
-    addQueue(QStringLiteral("TalvexLaser3"));
+    const QStringList queues = addQueues(3);
     startDashboard();
     waitForDashboard();
     auditStoredJobs();
@@ -1150,7 +1153,6 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsNearlyFullAreStoredOnceOrLeftWi
     small = unlimited;
     small.rlim_cur = rlim_t(QFileInfo(DatabaseNames::jobDatabasePath()).size() + (64 << 10));
     ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &small, nullptr), 0);
-    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3")};
     QMap<QString, int> lines, printed;
     for (int k = 0; k < 15; ++k) {
         const QString title = QStringLiteral("Nearly full %1").arg(k);
@@ -1204,7 +1206,7 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsNearlyFullAreStoredOnceOrLeftWi
 // whole.
 TEST_F(CupsQueueIntake, JobsPrintedWhileTheJobManagerIsKilledOrEndedAreStoredOnce)
 {
-    addQueue(QStringLiteral("TalvexLaser2"));
+    const QStringList queues = addQueues(2);
     startDashboard({QStringLiteral("--open-jm")});
     waitForDashboard();
     auditStoredJobs();
@@ -1215,12 +1217,10 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheJobManagerIsKilledOrEndedAreStoredOnc
     for (int k = 1; k <= 24; ++k) {
         const QString title = QStringLiteral("Beside the job manager %1").arg(k);
         lines.insert(title, k);
-        script += "lp -d TalvexLaser" + QByteArray(k % 2 ? "" : "2") + " '"
-                  + writeFile(QStringLiteral("jm%1.ps").arg(k), linesJob(title, k)).toUtf8() + "' || echo failed\n";
+        script += lpLine({QStringLiteral("-d"), queues[k % 2]}, title,
+                         writeFile(QStringLiteral("jm%1.ps").arg(k), linesJob(title, k)));
     }
-    ChildProcess sender;
-    sender.setProcessChannelMode(QProcess::MergedChannels);
-    sender.start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    startSender(script);
     ASSERT_EVENTUALLY(auditedJobs().size() >= 4, 180000) << output().right(3000).toStdString();
     ASSERT_EQ(::kill(pid_t(processesOf(jobManager).value(0)), SIGKILL), 0);
     ASSERT_EVENTUALLY(processesOf(jobManager).isEmpty(), 60000);
@@ -1234,15 +1234,10 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheJobManagerIsKilledOrEndedAreStoredOnc
     const int stored = int(auditedJobs().size());
     ASSERT_EVENTUALLY(auditedJobs().size() >= std::min(stored + 4, 24), 180000) << output().right(3000).toStdString();
     ASSERT_EQ(::kill(pid_t(processesOf(jobManager).value(0)), SIGTERM), 0);
-    ASSERT_EVENTUALLY(sender.state() == QProcess::NotRunning, 180000);
-    const QString answers = QString::fromLocal8Bit(sender.readAll());
-    EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
-    const QList<int> printed = requestIds(answers);
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), 24);
-    for (int job : printed)
-        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
-    for (int job : printed)
-        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 180000)
         << output().right(3000).toStdString();
     EXPECT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
@@ -1254,4 +1249,69 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheJobManagerIsKilledOrEndedAreStoredOnc
     EXPECT_EQ(all.size(), lines.size());
     for (const qint64 pid : processesOf(jobManager))
         ::kill(pid_t(pid), SIGKILL);
+}
+
+// Forty queues each send a job at the same moment, more than the dashboard
+// takes at a time: those it cannot take yet are sent again by CUPS, and in
+// the end each job is completed and stored once, whole.
+TEST_F(CupsQueueIntake, FortyDeliveriesAtOnceAllArriveOnce)
+{
+    const QStringList queues = addQueues(40);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    for (int k = 0; k < queues.size(); ++k) {
+        const QString title = QStringLiteral("At once %1").arg(k + 1);
+        lines.insert(title, 1 + k % 7);
+        startSender(lpLine({QStringLiteral("-d"), queues[k], QStringLiteral("-o"), QStringLiteral("raw")}, title,
+                           writeFile(QStringLiteral("once%1.ps").arg(k), linesJob(title, 1 + k % 7, 256 << 10))));
+    }
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), queues.size());
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
+    int runs = 0;
+    for (int job : printed)
+        runs += backendRuns(job);
+    std::cout << "[figures] " << printed.size() << " jobs at once, " << runs << " backend runs" << std::endl;
+    ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 300000)
+        << output().right(3000).toStdString();
+    const auto stored = auditedJobs();
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(stored.size(), lines.size());
+}
+
+// The scheduler itself is ended and started again while jobs of two queues
+// come in (some being sent, some waiting): each job is completed once the
+// scheduler runs again and is stored once, whole.
+TEST_F(CupsQueueIntake, JobsOfASchedulerEndedAndStartedAgainAreStoredOnce)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    QList<int> printed;
+    for (int k = 1; k <= 16; ++k) {
+        const QString title = QStringLiteral("Scheduler restarted %1").arg(k);
+        lines.insert(title, k);
+        printed << lp(queues[k % 2], writeFile(title + QStringLiteral(".ps"), linesJob(title, k, k % 3 ? 0 : 8 << 20)),
+                      {QStringLiteral("-o"), QStringLiteral("raw")});
+    }
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 3, 180000) << output().right(3000).toStdString();
+    cupsd.stop();
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
+    ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 300000)
+        << output().right(3000).toStdString();
+    const auto stored = auditedJobs();
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(stored.size(), lines.size());
 }
