@@ -270,6 +270,20 @@ protected:
             EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
     }
 
+    // Waits until every job is stored and nothing is left to store, then
+    // expects each job stored once with its lines, and no other job.
+    void expectEachStoredOnce(const QMap<QString, int> &lines, int timeoutMs)
+    {
+        ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), timeoutMs)
+            << output().right(3000).toStdString();
+        const auto stored = auditedJobs();
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+            EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(stored.size(), lines.size());
+    }
+
     PrivateCupsd cupsd;
     QTemporaryDir dir;
     ChildProcess dashboard;
@@ -768,14 +782,7 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
         EXPECT_TRUE(auditedJobs().isEmpty()) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
         if (held)
             startDashboard();
-        ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 180000)
-            << output().right(3000).toStdString();
-        const auto stored = auditedJobs();
-        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-            EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
-            EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
-        }
-        EXPECT_EQ(stored.size(), lines.size());
+        ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
     }
 }
 
@@ -1238,15 +1245,8 @@ TEST_F(CupsQueueIntake, JobsPrintedWhileTheJobManagerIsKilledOrEndedAreStoredOnc
     ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), 24);
     ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
-    ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 180000)
-        << output().right(3000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
     EXPECT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
-    const auto all = auditedJobs();
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        EXPECT_EQ(all.count(it.key()), 1) << it.key().toStdString();
-        EXPECT_EQ(all.value(it.key()), it.value()) << it.key().toStdString();
-    }
-    EXPECT_EQ(all.size(), lines.size());
     for (const qint64 pid : processesOf(jobManager))
         ::kill(pid_t(pid), SIGKILL);
 }
@@ -1275,14 +1275,7 @@ TEST_F(CupsQueueIntake, FortyDeliveriesAtOnceAllArriveOnce)
     for (int job : printed)
         runs += backendRuns(job);
     std::cout << "[figures] " << printed.size() << " jobs at once, " << runs << " backend runs" << std::endl;
-    ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 300000)
-        << output().right(3000).toStdString();
-    const auto stored = auditedJobs();
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
-        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
-    }
-    EXPECT_EQ(stored.size(), lines.size());
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
 }
 
 // The scheduler itself is ended and started again while jobs of two queues
@@ -1306,12 +1299,5 @@ TEST_F(CupsQueueIntake, JobsOfASchedulerEndedAndStartedAgainAreStoredOnce)
     cupsd.stop();
     ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
     ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
-    ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 300000)
-        << output().right(3000).toStdString();
-    const auto stored = auditedJobs();
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
-        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
-    }
-    EXPECT_EQ(stored.size(), lines.size());
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
 }
