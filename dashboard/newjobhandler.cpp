@@ -60,6 +60,22 @@ QString storeRecordPath(const QString &spoolPath)
     return spoolPath + QLatin1String(kStoreRecordSuffix);
 }
 
+// What orders spool files as their jobs began: the time of the name
+// ("yyyy-MM-dd_hh.mm.ss.z_job_<key>...") with its fraction of a second as
+// milliseconds, then the job's key as numbers. A name of another form keeps
+// its place by name, after those.
+QString spoolOrderKey(const QString &fileName)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}\\.\\d{2}\\.\\d{2})\\.(\\d{1,3})_job_(\\d+)_(\\d+)"));
+    const QRegularExpressionMatch match = form.match(fileName);
+    if (!match.hasMatch())
+        return QLatin1Char('~') + fileName;
+    return match.captured(1) + QLatin1Char('.') + match.captured(2).leftJustified(3, QLatin1Char('0'))
+        + QLatin1Char('_') + match.captured(3).rightJustified(20, QLatin1Char('0')) + QLatin1Char('_')
+        + match.captured(4).rightJustified(20, QLatin1Char('0')) + QLatin1Char('_') + fileName;
+}
+
 // A test ends the program at once after a job's rows were committed, to
 // find what a kill at that moment leaves.
 bool killAfterStore()
@@ -334,7 +350,9 @@ QByteArray NewJobHandler::takenKey(const PrinterData &job)
     if (token.isEmpty())
         return {};
     const int end = token.indexOf('-');
-    const QByteArray senderJob = (end < 0 ? token : token.left(end)).left(64);
+    // Room for the CUPS job's number, its UUID and the time a reprinted job
+    // last ended.
+    const QByteArray senderJob = (end < 0 ? token : token.left(end)).left(128);
     return QCryptographicHash::hash(senderJob.toHex() + ':' + job.title().toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
@@ -469,7 +487,13 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
             QFile::remove(path);
         }
     }
-    // The names begin with the time the job came in.
+    // The names begin with the time the job came in; its fraction of a
+    // second is written without trailing zeros (".4" for 400 ms, which the
+    // names' own order puts after ".45"), and the jobs of one millisecond
+    // follow their numbers.
+    std::stable_sort(taken.begin(), taken.end(), [](const QString &a, const QString &b) {
+        return spoolOrderKey(QFileInfo(a).fileName()) < spoolOrderKey(QFileInfo(b).fileName());
+    });
     return taken;
 }
 

@@ -42,8 +42,9 @@ class PrinterData;
 // A sender whose job was taken may not hear so (the program ended while the
 // answer was on its way) and send the job again, while the copy that was
 // taken is stored, or taken in again at the next start. The token's first
-// part names the sender's job (the CUPS job, for the CUPS backend; its
-// data is made again for every run, and may differ in its dates): a job of
+// part names the sender's job (the CUPS job, for the CUPS backend, and
+// each reprint of it apart; its data is made again for every run, and may
+// differ in its dates): a job of
 // the same sender's job and title as one taken in the last days is
 // answered as taken and not stored twice. The taken jobs are remembered
 // across starts.

@@ -236,6 +236,20 @@ std::string deliveryToken(const char *jobId, const char *options)
         if (!digits.empty())
             job += "." + digits;
     }
+    // A job printed again after it ended (the scheduler restarts a
+    // completed job on request: "lp -i N -H restart", "Reprint Job") keeps
+    // its number and UUID, but its options carry the time it last ended,
+    // which a job sent again before it ended has not: the reprint is a job
+    // of its own, and each reprint another.
+    if (const char *ended = cupsGetOption("time-at-completed", count, parsed)) {
+        std::string digits;
+        for (const char *c = ended; *c && digits.size() < 20; ++c) {
+            if (std::isdigit(static_cast<unsigned char>(*c)))
+                digits += *c;
+        }
+        if (!digits.empty())
+            job += ".c" + digits;
+    }
     cupsFreeOptions(count, parsed);
     unsigned char random[16] = {};
     std::size_t got = 0;

@@ -12,7 +12,9 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
+#include "tests/support/testprograms.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +25,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <iostream>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,14 +135,14 @@ protected:
             << cupsd.error().toStdString();
     }
 
-    void startDashboard()
+    void startDashboard(const QStringList &arguments = {})
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
         dashboard.setProcessEnvironment(env);
         dashboard.setProcessChannelMode(QProcess::MergedChannels);
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), QStringList{QStringLiteral("--ignore-opengl")} + arguments);
         ASSERT_TRUE(dashboard.waitForStarted(30000));
     }
 
@@ -212,10 +220,75 @@ protected:
             .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
+    // The queues TalvexLaser, TalvexLaser2 and on, up to count of them; all
+    // but the first, which every test has, are added.
+    QStringList addQueues(int count)
+    {
+        QStringList queues{QStringLiteral("TalvexLaser")};
+        for (int q = 2; q <= count; ++q) {
+            queues << QStringLiteral("TalvexLaser%1").arg(q);
+            addQueue(queues.last());
+        }
+        return queues;
+    }
+
+    // A line of a sender's script: lp with the options, the title and the
+    // file, and "failed" when lp failed.
+    static QByteArray lpLine(const QStringList &options, const QString &title, const QString &file)
+    {
+        QString quoted = title;
+        quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+        return "lp " + options.join(QLatin1Char(' ')).toUtf8() + " -t '" + quoted.toUtf8() + "' '" + file.toUtf8()
+               + "' || echo failed\n";
+    }
+
+    // A program printing with its script of lp lines, beside the others.
+    void startSender(const QByteArray &script)
+    {
+        senders.push_back(std::make_unique<ChildProcess>());
+        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
+        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    }
+
+    // Waits for the senders to end: the jobs they printed, in their order.
+    void collectPrinted(QList<int> &printed)
+    {
+        for (auto &sender : senders) {
+            ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
+            const QString answers = QString::fromLocal8Bit(sender->readAll());
+            EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
+            printed << requestIds(answers);
+        }
+    }
+
+    // Waits for each job to end in CUPS, and expects it completed.
+    void expectCompleted(const QList<int> &jobs, int timeoutMs)
+    {
+        for (int job : jobs)
+            ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), timeoutMs) << jobLog(job).join('\n').toStdString();
+        for (int job : jobs)
+            EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    }
+
+    // Waits until every job is stored and nothing is left to store, then
+    // expects each job stored once with its lines, and no other job.
+    void expectEachStoredOnce(const QMap<QString, int> &lines, int timeoutMs)
+    {
+        ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), timeoutMs)
+            << output().right(3000).toStdString();
+        const auto stored = auditedJobs();
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
+            EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(stored.size(), lines.size());
+    }
+
     PrivateCupsd cupsd;
     QTemporaryDir dir;
     ChildProcess dashboard;
     QByteArray log;
+    std::vector<std::unique_ptr<ChildProcess>> senders;
 };
 
 } // namespace
@@ -296,6 +369,40 @@ TEST_F(CupsQueueIntake, AJobNumberUsedAgainByTheSchedulerIsANewJob)
     ASSERT_EVENTUALLY(auditedJobs().count(QStringLiteral("Same name")) == 2, 120000) << again.log().toStdString();
     EXPECT_EQ(auditedJobs().value(QStringLiteral("Same name")), 2);
     again.stop();
+}
+
+// A job CUPS completed is printed again from CUPS (its "Reprint Job", here
+// "lp -i N -H restart"), twice: the same job number and UUID each time, and
+// each reprint is stored as a job of its own. (The dashboard took the
+// reprint for the first delivery sent again: CUPS completed it and it was
+// never stored.)
+TEST_F(CupsQueueIntake, AJobReprintedFromCupsIsStoredAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString title = QStringLiteral("Reprinted");
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("reprint.ps"), linesJob(title, 3)));
+    ASSERT_GT(job, 0);
+    const auto completions = [&] { return jobLog(job).filter(QRegularExpression(QStringLiteral("^Job completed"))).size(); };
+    ASSERT_EVENTUALLY(completions() == 1, 120000) << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(title) == 1, 120000) << output().right(3000).toStdString();
+    for (int reprint = 1; reprint <= 2; ++reprint) {
+        SCOPED_TRACE(reprint);
+        // The time a job ended is counted in seconds: an operator's reprint
+        // comes in a later second than the end before it.
+        const qint64 ended = QDateTime::currentSecsSinceEpoch();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QDateTime::currentSecsSinceEpoch() > ended; }, 5000));
+        ASSERT_FALSE(cupsd.run(QStringLiteral("lp"), {QStringLiteral("-i"), QString::number(job), QStringLiteral("-H"),
+                                                      QStringLiteral("restart")})
+                         .isNull())
+            << cupsd.error().toStdString();
+        ASSERT_EVENTUALLY(completions() == 1 + reprint, 120000) << jobLog(job).join('\n').toStdString();
+        ASSERT_EVENTUALLY(auditedJobs().count(title) == 1 + reprint && spoolFiles().isEmpty(), 120000)
+            << output().right(3000).toStdString();
+    }
+    EXPECT_EQ(auditedJobs().count(title), 3);
+    EXPECT_EQ(auditedJobs().value(title), 3);
 }
 
 // Two users print into one queue: one whose dashboard is not running (the
@@ -675,14 +782,7 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
         EXPECT_TRUE(auditedJobs().isEmpty()) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
         if (held)
             startDashboard();
-        ASSERT_EVENTUALLY(auditedJobs().size() >= lines.size() && spoolFiles().isEmpty(), 180000)
-            << output().right(3000).toStdString();
-        const auto stored = auditedJobs();
-        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-            EXPECT_EQ(stored.count(it.key()), 1) << it.key().toStdString();
-            EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
-        }
-        EXPECT_EQ(stored.size(), lines.size());
+        ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
     }
 }
 
@@ -692,13 +792,12 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
 // title and the lines of all its pages.
 TEST_F(CupsQueueIntake, JobsOfEightSendersAtOnceAreEachStoredWholeOnce)
 {
-    addQueue(QStringLiteral("TalvexLaser2"));
+    const QStringList queues = addQueues(2);
     startDashboard();
     waitForDashboard();
     auditStoredJobs();
     constexpr int kSenders = 8, kJobsEach = 20;
     QMap<QString, int> lines; // title and the lines of all its pages
-    std::vector<std::unique_ptr<ChildProcess>> senders;
     for (int s = 0; s < kSenders; ++s) {
         QByteArray script;
         for (int k = 0; k < kJobsEach; ++k) {
@@ -712,30 +811,18 @@ TEST_F(CupsQueueIntake, JobsOfEightSendersAtOnceAreEachStoredWholeOnce)
             ps += "%%EOF\n";
             lines.insert(title, pages * perPage);
             const QString file = writeFile(QStringLiteral("s%1j%2.ps").arg(s).arg(k), ps);
-            script += "lp -d TalvexLaser" + QByteArray(s % 2 ? "2" : "") + " -t '" + title.toUtf8() + "' '"
-                      + file.toUtf8() + "' || echo failed\n";
+            script += lpLine({QStringLiteral("-d"), queues[s % 2]}, title, file);
         }
-        senders.push_back(std::make_unique<ChildProcess>());
-        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+        startSender(script);
     }
     // Killed once some of them are stored, started again at once.
     ASSERT_EVENTUALLY(auditedJobs().size() >= 10, 180000) << output().right(3000).toStdString();
     killDashboard();
     startDashboard();
-    QMap<QString, int> printed; // title and CUPS job
-    for (auto &sender : senders) {
-        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
-        const QString answers = QString::fromLocal8Bit(sender->readAll());
-        EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
-        for (int id : requestIds(answers))
-            printed.insert(QStringLiteral("#%1").arg(printed.size()), id);
-    }
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), kSenders * kJobsEach);
-    for (int job : printed)
-        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 600000) << jobLog(job).join('\n').toStdString();
-    for (int job : printed)
-        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 600000));
     QMultiMap<QString, int> stored;
     (void)QTest::qWaitFor(
         [&] {
@@ -819,10 +906,7 @@ QByteArray pagesJob(const QList<QSize> &sizes, int lines, const QByteArray &titl
 // than the first lost what it drew outside the first page.)
 TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
 {
-    const QStringList queues{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexLaser2"), QStringLiteral("TalvexLaser3"),
-                             QStringLiteral("TalvexLaser4")};
-    for (int q = 1; q < queues.size(); ++q)
-        addQueue(queues[q]);
+    const QStringList queues = addQueues(4);
     startDashboard();
     waitForDashboard();
     auditStoredPages();
@@ -832,7 +916,6 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
     const QList<QSize> sizes{{420, 595}, {792, 612}, {595, 842}, {612, 792}};
     enum Kind { Filtered, Junk, Raw, CutOff, Pdf, Kinds };
     QMap<int, StoredJob> good; // the lines of a good job (each its own number), and the job
-    std::vector<std::unique_ptr<ChildProcess>> senders;
     for (int q = 0; q < queues.size(); ++q) {
         QByteArray script;
         for (int k = 0; k < 10; ++k) {
@@ -880,14 +963,9 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
             const int kind = (q + k) % Kinds;
             if (kind == Filtered || kind == Raw || kind == Pdf)
                 good.insert(lines, {title, lines * pages, pages, QString()});
-            QString quoted = title;
-            quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
-            script += "lp -d " + queues[q].toUtf8() + " " + options.join(QLatin1Char(' ')).toUtf8() + " -t '"
-                      + quoted.toUtf8() + "' '" + file.toUtf8() + "' || echo failed\n";
+            script += lpLine(QStringList{QStringLiteral("-d"), queues[q]} + options, title, file);
         }
-        senders.push_back(std::make_unique<ChildProcess>());
-        senders.back()->setProcessChannelMode(QProcess::MergedChannels);
-        senders.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+        startSender(script);
     }
     // Ended and started again while the burst comes in, twice.
     for (const int stored : {4, 16}) {
@@ -899,17 +977,9 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
         startDashboard();
     }
     QList<int> printed;
-    for (auto &sender : senders) {
-        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
-        const QString answers = QString::fromLocal8Bit(sender->readAll());
-        EXPECT_FALSE(answers.contains(QStringLiteral("failed"))) << answers.toStdString();
-        printed << requestIds(answers);
-    }
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), 40);
-    for (int job : printed)
-        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
-    for (int job : printed)
-        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     // Counted once nothing is left to store.
     ASSERT_EVENTUALLY(auditedPages().size() >= good.size() && spoolFiles().isEmpty(), 180000)
         << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
@@ -934,4 +1004,300 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
                                  .split(QLatin1Char('\n'));
     for (const StoredJob &want : good)
         EXPECT_EQ(kept.count(byLines.value(want.lines).drawing), 1) << want.name.toStdString() << ", " << want.lines << " lines";
+}
+
+namespace {
+
+// A connection to the dashboard's print-data socket that stalls: it sends
+// nothing, or names a job and sends the first part of a frame of its data
+// and no more. The descriptor, or -1.
+int stalledConnection(bool partJob)
+{
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + backendUserName()));
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= int(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    if (partJob) {
+        const QByteArray frames = IntakeTest::printDataFrame("PrintJobId", "stalled-" + QByteArray::number(fd))
+            + IntakeTest::printDataFrame("PrintData", "%!PS-Adobe-3.0\n%%Title: Stalled\n%%EndComments\n")
+            + IntakeTest::printDataFrame("PrintData", QByteArray(4000, ' ')).left(1000);
+        (void)!::send(fd, frames.constData(), size_t(frames.size()), MSG_NOSIGNAL);
+    }
+    return fd;
+}
+
+// The pages of a PostScript or PDF file as Ghostscript counts them.
+int pagesOf(const QString &file)
+{
+    QProcess gs;
+    gs.setProcessChannelMode(QProcess::MergedChannels);
+    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                                    QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=bbox"), file});
+    if (!gs.waitForFinished(120000))
+        return -1;
+    return int(QString::fromLatin1(gs.readAll()).count(QStringLiteral("%%HiResBoundingBox")));
+}
+
+} // namespace
+
+// Five programs print forty jobs at once into four queues (several pages
+// of mixed sizes, copies, garbage and cut-off PostScript between good jobs,
+// names that look like paths or are as long as CUPS takes them),
+// while connections to the print-data socket stall (silent, or cut off in
+// a job's frame), and the dashboard is killed outright (SIGKILL) in the
+// middle and started again, with more stalled connections then. Every job
+// ends in CUPS; each good job CUPS completed is stored once, whole (its
+// lines, and its pages as Ghostscript counts them in what was printed),
+// and no broken one is stored.
+TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStoredWholeOnce)
+{
+    const QStringList queues = addQueues(4);
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    std::vector<int> stalled;
+    const auto stall = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            stalled.push_back(stalledConnection(i % 2 == 0));
+    };
+    stall(5);
+    const QStringList titles{QStringLiteral("../../x"), QStringLiteral("../../../tmp/evil/../x.ps"),
+                             QStringLiteral("/etc/passwd"), QStringLiteral("..\\..\\x.ps"),
+                             QStringLiteral("Long ") + QString(235, QLatin1Char('z')), QStringLiteral("🙂 ∑ \\ $HOME `x`")};
+    const QList<QSize> sizes{{420, 595}, {792, 612}, {595, 842}, {612, 792}, {1190, 842}};
+    struct Good {
+        QString title;
+        int lines, pages;
+    };
+    QMap<int, Good> good; // by its lines a page
+    for (int s = 0; s < 5; ++s) {
+        QByteArray script;
+        for (int k = 0; k < 8; ++k) {
+            const int n = 8 * s + k;
+            const QString title = titles[n % titles.size()] + QStringLiteral(" #%1").arg(n);
+            const QString name = QStringLiteral("s%1k%2").arg(s).arg(k);
+            // Every job strokes a number of lines of its own, over all its pages.
+            const int lines = 100 + n;
+            const QList<QSize> pageSizes = sizes.mid(n % 3, 1 + n % 3);
+            QStringList options{QStringLiteral("-d"), queues[n % queues.size()]};
+            QString file;
+            if (n % 7 == 3) { // garbage
+                QByteArray junk(3000 + n, '\0');
+                for (int i = 0; i < junk.size(); ++i)
+                    junk[i] = char((i * 131 + n) & 0xff);
+                file = writeFile(name, "%!PS-Adobe-3.0\n" + junk);
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            } else if (n % 7 == 5) { // cut off before it draws
+                const QByteArray ps = pagesJob(pageSizes, lines);
+                file = writeFile(name + QStringLiteral(".ps"), ps.left(ps.indexOf(" moveto") + 3));
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            } else {
+                file = writeFile(name + QStringLiteral(".ps"), pagesJob(pageSizes, lines));
+                if (n % 2)
+                    options << QStringLiteral("-n") << QString::number(2 + n % 2);
+                if (n % 4 == 2)
+                    options << QStringLiteral("-o") << QStringLiteral("collate=true");
+                good.insert(lines, {title, lines * int(pageSizes.size()), pagesOf(file)});
+                EXPECT_EQ(good.value(lines).pages, pageSizes.size()) << "Ghostscript counts the pages otherwise";
+            }
+            script += lpLine(options, title, file);
+        }
+        startSender(script);
+    }
+    ASSERT_EVENTUALLY(auditedPages().size() >= 6, 240000) << output().right(3000).toStdString();
+    killDashboard();
+    startDashboard();
+    waitForDashboard();
+    stall(4);
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), 40);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 400000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= good.size() && spoolFiles().isEmpty(), 240000)
+        << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
+    QMultiMap<int, StoredJob> byLines;
+    for (const StoredJob &job : auditedPages()) {
+        EXPECT_NE(job.name, QStringLiteral("Stalled"));
+        if (job.lines > 0)
+            byLines.insert(job.lines, job);
+    }
+    for (auto it = good.cbegin(); it != good.cend(); ++it) {
+        const Good &want = it.value();
+        SCOPED_TRACE(want.title.toStdString());
+        ASSERT_EQ(byLines.count(want.lines), 1) << "stored once and whole";
+        EXPECT_EQ(byLines.value(want.lines).name.toStdString(), want.title.toStdString());
+        EXPECT_EQ(byLines.value(want.lines).pages, want.pages);
+    }
+    EXPECT_EQ(byLines.size(), good.size());
+    for (int fd : stalled)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+// Jobs printed at once while the dashboard's disk is nearly full (its files
+// may not grow past a little more than the job database takes now; large
+// jobs do not fit, small ones do, and the database's writes may fail) until
+// the first job could not be written, then the disk has room again and the
+// dashboard is ended and started again. Each job CUPS completes is stored
+// once, whole; a job CUPS gave up is not stored.
+TEST_F(CupsQueueIntake, JobsPrintedWhileTheDiskIsNearlyFullAreStoredOnceOrLeftWithCups)
+{
+    const QStringList queues = addQueues(3);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const pid_t pid = pid_t(dashboard.processId());
+    rlimit unlimited {}, small {};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &unlimited), 0);
+    small = unlimited;
+    small.rlim_cur = rlim_t(QFileInfo(DatabaseNames::jobDatabasePath()).size() + (64 << 10));
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &small, nullptr), 0);
+    QMap<QString, int> lines, printed;
+    for (int k = 0; k < 15; ++k) {
+        const QString title = QStringLiteral("Nearly full %1").arg(k);
+        lines.insert(title, 1 + k);
+        printed.insert(title, lp(queues[k % queues.size()],
+                                 writeFile(title + QStringLiteral(".ps"), linesJob(title, 1 + k, k % 2 ? int(small.rlim_cur) + (1 << 20) : 0)),
+                                 {QStringLiteral("-o"), QStringLiteral("raw")}));
+    }
+    ASSERT_EVENTUALLY(output().contains("could not be written to the disk"), 120000)
+        << small.rlim_cur << " bytes a file: " << output().right(3000).toStdString();
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &unlimited, nullptr), 0);
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
+    // What was kept for the next start is taken in then.
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    output();
+    startDashboard();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 180000) << spoolFiles().join(' ').toStdString();
+    QMultiMap<QString, int> stored;
+    (void)QTest::qWaitFor(
+        [&] {
+            stored = auditedJobs();
+            return std::all_of(printed.keyBegin(), printed.keyEnd(), [&](const QString &t) {
+                return stored.count(t) >= 1 || jobEnd(printed.value(t)) != QLatin1String("completed");
+            });
+        },
+        180000);
+    stored = auditedJobs();
+    int completed = 0;
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QString end = jobEnd(it.value());
+        if (end == QLatin1String("completed")) {
+            ++completed;
+            EXPECT_EQ(stored.count(it.key()), 1) << output().right(3000).toStdString();
+            EXPECT_EQ(stored.value(it.key()), lines.value(it.key()));
+        } else {
+            EXPECT_EQ(end.toStdString(), "aborted") << jobLog(it.value()).join('\n').toStdString();
+            EXPECT_EQ(stored.count(it.key()), 0);
+        }
+    }
+    EXPECT_GT(completed, 0);
+    EXPECT_EQ(stored.size(), completed);
+}
+
+// Jobs printed at once into two queues while the job manager the dashboard
+// opened is killed outright, and then the one opened again is ended: CUPS
+// completes every job, the dashboard runs on, and each job is stored once,
+// whole.
+TEST_F(CupsQueueIntake, JobsPrintedWhileTheJobManagerIsKilledOrEndedAreStoredOnce)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard({QStringLiteral("--open-jm")});
+    waitForDashboard();
+    auditStoredJobs();
+    const QString jobManager = binary(QStringLiteral("job-manager/TalvexJobManager"));
+    ASSERT_EVENTUALLY(processesOf(jobManager).size() == 1, 120000) << output().right(3000).toStdString();
+    QMap<QString, int> lines;
+    QByteArray script;
+    for (int k = 1; k <= 24; ++k) {
+        const QString title = QStringLiteral("Beside the job manager %1").arg(k);
+        lines.insert(title, k);
+        script += lpLine({QStringLiteral("-d"), queues[k % 2]}, title,
+                         writeFile(QStringLiteral("jm%1.ps").arg(k), linesJob(title, k)));
+    }
+    startSender(script);
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 4, 180000) << output().right(3000).toStdString();
+    ASSERT_EQ(::kill(pid_t(processesOf(jobManager).value(0)), SIGKILL), 0);
+    ASSERT_EVENTUALLY(processesOf(jobManager).isEmpty(), 60000);
+    // Opened again through a second start of the dashboard, which hands the
+    // request to the running one, and ended once more jobs are stored.
+    ChildProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.setWorkingDirectory(binary(QStringLiteral("dashboard")));
+    second.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl"), QStringLiteral("--open-jm")});
+    ASSERT_EVENTUALLY(processesOf(jobManager).size() == 1, 120000) << output().right(3000).toStdString();
+    const int stored = int(auditedJobs().size());
+    ASSERT_EVENTUALLY(auditedJobs().size() >= std::min(stored + 4, 24), 180000) << output().right(3000).toStdString();
+    ASSERT_EQ(::kill(pid_t(processesOf(jobManager).value(0)), SIGTERM), 0);
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), 24);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
+    EXPECT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    for (const qint64 pid : processesOf(jobManager))
+        ::kill(pid_t(pid), SIGKILL);
+}
+
+// Forty queues each send a job at the same moment, more than the dashboard
+// takes at a time: those it cannot take yet are sent again by CUPS, and in
+// the end each job is completed and stored once, whole.
+TEST_F(CupsQueueIntake, FortyDeliveriesAtOnceAllArriveOnce)
+{
+    const QStringList queues = addQueues(40);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    for (int k = 0; k < queues.size(); ++k) {
+        const QString title = QStringLiteral("At once %1").arg(k + 1);
+        lines.insert(title, 1 + k % 7);
+        startSender(lpLine({QStringLiteral("-d"), queues[k], QStringLiteral("-o"), QStringLiteral("raw")}, title,
+                           writeFile(QStringLiteral("once%1.ps").arg(k), linesJob(title, 1 + k % 7, 256 << 10))));
+    }
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), queues.size());
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
+    int runs = 0;
+    for (int job : printed)
+        runs += backendRuns(job);
+    std::cout << "[figures] " << printed.size() << " jobs at once, " << runs << " backend runs" << std::endl;
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
+}
+
+// The scheduler itself is ended and started again while jobs of two queues
+// come in (some being sent, some waiting): each job is completed once the
+// scheduler runs again and is stored once, whole.
+TEST_F(CupsQueueIntake, JobsOfASchedulerEndedAndStartedAgainAreStoredOnce)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    QList<int> printed;
+    for (int k = 1; k <= 16; ++k) {
+        const QString title = QStringLiteral("Scheduler restarted %1").arg(k);
+        lines.insert(title, k);
+        printed << lp(queues[k % 2], writeFile(title + QStringLiteral(".ps"), linesJob(title, k, k % 3 ? 0 : 8 << 20)),
+                      {QStringLiteral("-o"), QStringLiteral("raw")});
+    }
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 3, 180000) << output().right(3000).toStdString();
+    cupsd.stop();
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
 }

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QThread>
 #include <QProcess>
@@ -556,6 +557,50 @@ TEST_F(NewJobHandlerTest, AJobTakenAfterTheEndKeptTheTakenJobsIsKeptForTheNextSt
     EXPECT_TRUE(file.readAll().contains("Taken after the end"));
     file.remove();
     EXPECT_TRUE(spool.entryList(QDir::Files).isEmpty()) << spool.entryList(QDir::Files).join(' ').toStdString();
+}
+
+// Jobs taken but not stored are taken in again at the next start in the
+// order they began, as their spool files are named: by the time of their
+// first block, whose fraction of a second is written without trailing zeros
+// (".4" is 400 ms, after ".045" and before ".45"), then by their numbers.
+// (Taken by the names' own order, a job begun at 400 ms came after one
+// begun at 450 ms, and job 10 before job 9.)
+TEST_F(NewJobHandlerTest, JobsLeftOverAreTakenInAgainInTheOrderTheyBegan)
+{
+    const QDir spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName());
+    {
+        // The spool files' names as they are made.
+        PrinterData job(QStringLiteral("0_12"), Machine::INVALID_MACHINE, QSizeF());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d{1,3}_job_0_12\\.ps$"))
+                        .match(job.fileName())
+                        .hasMatch())
+            << job.fileName().toStdString();
+    }
+    const QString key = QString(64, QLatin1Char('a'));
+    const QStringList began{QStringLiteral("2026-03-01_09.59.59.999_job_0_3.ps"),
+                            QStringLiteral("2026-03-01_10.00.00.045_job_0_4_%1.ps").arg(key),
+                            QStringLiteral("2026-03-01_10.00.00.4_job_0_5.ps"),
+                            QStringLiteral("2026-03-01_10.00.00.401_job_0_6.ps"),
+                            QStringLiteral("2026-03-01_10.00.00.45_job_0_7_%1.ps").arg(key),
+                            QStringLiteral("2026-03-01_10.00.00.45_job_0_9.ps"),
+                            QStringLiteral("2026-03-01_10.00.00.45_job_0_10.ps"),
+                            QStringLiteral("2026-03-01_10.00.00.5_job_1_2.ps"),
+                            QStringLiteral("2026-03-01_10.00.01_job_0_11.ps")};
+    QStringList paths;
+    for (const QString &name : began) {
+        QFile file(spool.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        paths << QFileInfo(file).absoluteFilePath();
+    }
+    const QStringList left = NewJobHandler::takenSpoolFilesLeftOver();
+    QStringList names;
+    for (const QString &path : left)
+        names << QFileInfo(path).fileName();
+    // A name without a fraction (a time of a whole second) is of no form the
+    // dashboard writes: it keeps its place by name, after the others.
+    EXPECT_EQ(names.join(QLatin1Char('\n')).toStdString(), began.join(QLatin1Char('\n')).toStdString());
+    for (const QString &path : paths)
+        QFile::remove(path);
 }
 
 // A disk that refuses the job's spool file while it comes in: the spool
