@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>未能用这些设置生成测试网格：</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>外框</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>网格为 %1 x %2 英寸；机器工作台为 %3 x %4 英寸。</translation>
         </message>
     </context>
     <context>

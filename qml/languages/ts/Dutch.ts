@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>Met deze instellingen is geen testraster gemaakt:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>Contour</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Het raster is %1 x %2 inch; de werktafel van de machine is %3 x %4 inch.</translation>
         </message>
     </context>
     <context>

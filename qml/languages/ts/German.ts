@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>Aus diesen Einstellungen wurde kein Testraster erstellt:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>Kontur</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Das Raster ist %1 x %2 Zoll groß; der Arbeitstisch der Maschine ist %3 x %4 Zoll groß.</translation>
         </message>
     </context>
     <context>

@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>Δεν δημιουργήθηκε πλέγμα δοκιμής με αυτές τις ρυθμίσεις:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>Περίγραμμα</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Το πλέγμα είναι %1 x %2 ίντσες· η τράπεζα του μηχανήματος είναι %3 x %4 ίντσες.</translation>
         </message>
     </context>
     <context>

@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>Tidak ada kisi uji yang dibuat dari pengaturan ini:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>Kontur</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Kisi berukuran %1 x %2 inci; meja mesin berukuran %3 x %4 inci.</translation>
         </message>
     </context>
     <context>

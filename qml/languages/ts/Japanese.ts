@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>これらの設定ではテストグリッドを作成できませんでした:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>輪郭</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>グリッドは %1 x %2 インチです。マシンのテーブルは %3 x %4 インチです。</translation>
         </message>
     </context>
     <context>

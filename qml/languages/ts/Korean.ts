@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>이 설정으로는 테스트 격자를 만들지 못했습니다:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>윤곽선</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>격자는 %1 x %2 인치이고, 기계의 테이블은 %3 x %4 인치입니다.</translation>
         </message>
     </context>
     <context>

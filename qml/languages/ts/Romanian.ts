@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4449,6 +4453,13 @@
         </message>
         <message>
             <source>Outline</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation type="unfinished" />
         </message>
     </context>

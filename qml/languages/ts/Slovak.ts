@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>S týmito nastaveniami nebola vytvorená žiadna testovacia mriežka:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>Obrys</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Mriežka má %1 x %2 palcov; pracovný stôl stroja má %3 x %4 palcov.</translation>
         </message>
     </context>
     <context>

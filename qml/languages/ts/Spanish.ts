@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>No se creó ninguna cuadrícula de prueba con estos ajustes:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>Contorno</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>La cuadrícula mide %1 x %2 pulgadas; la mesa de la máquina mide %3 x %4 pulgadas.</translation>
         </message>
     </context>
     <context>

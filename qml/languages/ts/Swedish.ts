@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Kontakta Talvex support om felet kvarstår.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>Inget testrutnät skapades av dessa inställningar:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>Kontur</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Rutnätet är %1 x %2 tum; maskinens bord är %3 x %4 tum.</translation>
         </message>
     </context>
     <context>

@@ -2414,6 +2414,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Nếu lỗi vẫn tiếp diễn, hãy liên hệ Hỗ trợ Talvex.</translation>
         </message>
+        <message>
+            <source>No test grid was made of these settings:</source>
+            <translation>Không tạo được lưới thử nào từ các thiết lập này:</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4450,6 +4454,13 @@
         <message>
             <source>Outline</source>
             <translation>Đường viền</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsGeneratorWorker</name>
+        <message>
+            <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation>Lưới có kích thước %1 x %2 inch; bàn máy có kích thước %3 x %4 inch.</translation>
         </message>
     </context>
     <context>
