@@ -153,6 +153,27 @@ TEST(DatabaseUpdaterSteps, Step_2_0_0_ConvertsSettingsJobsAndMachines)
               "192.168.0.20|0\n192.168.1.1|1\n192.168.1.1|0");
 }
 
+// Drawings the rewrite cannot read (no XML, cut short inside their elements)
+// keep every byte; every job stays, once, with its name as stored.
+TEST(DatabaseUpdaterSteps, Step_2_0_0_KeepsDrawingsItCannotRead)
+{
+    const QString file = MigrationTest::oldDatabase("1.3.0.0");
+    const QString cut = "<job><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\"><data>"
+                        "<path d=\"M 0 0 L 10 10\"/></data><data><path d=\"M 5 5 L 1";
+    sqlite(file, "INSERT INTO JobData(ID, JobData) VALUES (10, 'not a drawing at all'), (11, '" + cut
+                     + "'), (12, ''), (13, x'00ff00ff');"
+                       "INSERT INTO Jobs(ID, Name, JobDataID, SettingsID, Resolution, SortID) VALUES "
+                       "(10, 'O''Brien \"\u00e9\"', 10, 4, 600, 10), (11, 'cut \u6f22', 11, 4, 600, 11),"
+                       "(12, 'empty', 12, 4, 600, 12), (13, 'binary', 13, 4, 600, 13);");
+    const QString before = value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID");
+    const QString names = value(file, "SELECT ID, Name FROM Jobs ORDER BY ID");
+    Databases run(file);
+    run.updater.updateTo_2_0_0();
+    EXPECT_EQ(value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID"), before);
+    EXPECT_EQ(value(file, "SELECT ID, Name FROM Jobs ORDER BY ID"), names);
+    EXPECT_TRUE(value(file, "SELECT JobData FROM JobData WHERE ID=1").contains("<pageSet"));
+}
+
 // ---- job settings of step 2.1.0 --------------------------------------------
 
 namespace {
