@@ -261,6 +261,11 @@ QString DatabaseUpdater::versionProblem()
             return QString(); // no row: a new database
         text = q.value(0).toString();
     }
+    return versionTextProblem(text);
+}
+
+QString DatabaseUpdater::versionTextProblem(const QString &text)
+{
     static const QRegularExpression form(QStringLiteral("^\\d{1,9}\\.\\d{1,9}\\.\\d{1,9}(\\.\\d{1,9})?(\\..*)?$"));
     if (!text.isEmpty() && !form.match(text).hasMatch())
         return QStringLiteral("the version \"%1\" is not a version number").arg(text.left(40));
@@ -307,35 +312,75 @@ QString DatabaseUpdater::schemaProblem()
     return schemaProblemOf(m_main->database(), databaseVersion());
 }
 
-QString DatabaseUpdater::schemaProblemBeforeOpening(const QString &file)
+namespace {
+
+// Runs fn on a read-only connection of its own to file (nothing is written,
+// no column is added); the connection is removed after. `unopened` is the
+// result when the file cannot be opened.
+QString withReadOnlyDatabase(const QString &file, const QString &unopened,
+                             const std::function<QString(const QSqlDatabase &, const QString &)> &fn)
 {
-    if (!QFileInfo::exists(file))
-        return QString();
     static std::atomic<int> serial{0};
     const QString name = QStringLiteral("schema-check-%1").arg(serial.fetch_add(1));
-    QString problem;
+    QString problem = unopened;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QString text;
+            bool readable = false;
             {
                 QSqlQuery q(db);
-                if (q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1")) && q.next())
+                readable = q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1"));
+                if (readable && q.next())
                     text = q.value(0).toString();
             }
-            // Only a database that is to be migrated is checked here; an
-            // unreadable version is the start-up's own question.
-            const Version version = text.isEmpty() ? Version() : Version(text);
-            if (!text.isEmpty() && version.lessMajorMinor(programVersion())
-                && !version.lessMajorMinor(Version(1, 0, 0, 0)))
-                problem = schemaProblemOf(db, version);
+            problem = fn(db, readable ? text : QString());
+            if (!readable && problem.isEmpty())
+                problem = unopened;
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
     return problem;
+}
+
+}
+
+QString DatabaseUpdater::schemaProblemBeforeOpening(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return QString();
+    return withReadOnlyDatabase(file, QString(), [](const QSqlDatabase &db, const QString &text) {
+        // Only a database that is to be migrated is checked here; an
+        // unreadable version is the start-up's own question.
+        const Version version = text.isEmpty() ? Version() : Version(text);
+        if (!text.isEmpty() && version.lessMajorMinor(programVersion())
+            && !version.lessMajorMinor(Version(1, 0, 0, 0)))
+            return schemaProblemOf(db, version);
+        return QString();
+    });
+}
+
+QString DatabaseUpdater::restoreProblem(const QString &file)
+{
+    const QString foreign = QStringLiteral("%1 is no job database of this program").arg(file);
+    return withReadOnlyDatabase(file, foreign, [&file, &foreign](const QSqlDatabase &db, const QString &text) {
+        if (!db.tables().contains(QStringLiteral("Configuration")))
+            return foreign;
+        if (const QString problem = versionTextProblem(text); !problem.isEmpty())
+            return QStringLiteral("%1: %2").arg(file, problem);
+        // A file without a version row is taken as a database made new.
+        const Version version = text.isEmpty() ? programVersion() : Version(text);
+        if (version.greaterMajorMinor(programVersion()))
+            return QStringLiteral("%1 is of a newer version (%2) of the program").arg(file, text);
+        if (version.lessMajorMinor(Version(1, 0, 0, 0)))
+            return QStringLiteral("%1 is of a beta version (%2) that can no longer be updated").arg(file, text);
+        if (const QString problem = schemaProblemOf(db, version); !problem.isEmpty())
+            return QStringLiteral("%1 is no job database of this program: %2").arg(file, problem);
+        return QString();
+    });
 }
 
 QString DatabaseUpdater::schemaProblemOf(const QSqlDatabase &db, const Version &v)
