@@ -15,6 +15,7 @@
 #include "common/database/materialfoldertable.h"
 #include "common/database/queryexecuter.h"
 #include "common/database/subfolderstable.h"
+#include "common/database/threadconnection.h"
 #include "common/svg/graphics/imagenode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgcreator.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -39,6 +41,8 @@
 #include <atomic>
 #include <cmath>
 #include <set>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -802,6 +806,24 @@ void DatabaseUpdater::stampMainVersion(const QString &version)
     execSql(m_main->database(), QStringLiteral("UPDATE Configuration SET Version = ?"), {version});
 }
 
+namespace {
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Turns every commit but the step's own into a rollback.
+int refuseOtherCommits(void *stepCommits)
+{
+    return *static_cast<const bool *>(stepCommits) ? 0 : 1;
+}
+
+}
+
 bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()> &step)
 {
     // The step and the version it reaches are one transaction: killed half
@@ -810,10 +832,26 @@ bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()
         qCritical() << "Could not start the migration transaction:" << m_main->lastError().text();
         return false;
     }
+    // A write that fails on a full disk or an input/output error may make
+    // SQLite roll the whole transaction back. The rest of the step would
+    // then run statement by statement, each committed at once (drawings
+    // cleared whose copies were rolled back), and the version stamped over
+    // half a step: no commit is let through until the step's own.
+    sqlite3 *handle = sqliteHandle(ThreadConnection::forCurrentThread(m_main->database()));
+    bool stepCommits = false;
+    if (handle)
+        sqlite3_commit_hook(handle, refuseOtherCommits, &stepCommits);
     step();
-    stampMainVersion(reached.toString());
-    if (!m_main->commit()) {
-        qCritical() << "Could not commit the migration step" << reached.toString() << m_main->lastError().text();
+    const bool whole = !handle || !sqlite3_get_autocommit(handle);
+    if (whole)
+        stampMainVersion(reached.toString());
+    stepCommits = true;
+    const bool committed = whole && m_main->commit();
+    if (handle)
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+    if (!committed) {
+        qCritical() << "Could not commit the migration step" << reached.toString()
+                    << (whole ? m_main->lastError().text() : QStringLiteral("its transaction was rolled back"));
         m_main->rollback();
         return false;
     }

@@ -8,6 +8,7 @@
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
+#include "tests/support/fulldisk.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -444,6 +446,53 @@ INSTANTIATE_TEST_SUITE_P(AtCheckpoints, KilledMigration, ::testing::Values(1, 3,
                          [](const ::testing::TestParamInfo<int> &info) {
                              return "Checkpoint" + std::to_string(info.param);
                          });
+
+// The disk full for a while in the middle of a step (its writes past the
+// page cache fail, and SQLite rolls the step's transaction back): the run
+// fails without stamping a version over half a step, and a later run gives
+// the same database as one run without interruption.
+TEST(DatabaseUpdaterSteps, DiskFullInAStepFailsItWholeAndALaterRunFinishesIt)
+{
+    // Drawings larger than the page cache, kept in the jobs' rows before 1.3.
+    const auto withLargeDrawings = [](const QString &file) {
+        for (int id = 10; id < 24; ++id)
+            sqlite(file, QString("INSERT INTO Jobs(ID, Name, JobDataID, SettingsID, Resolution, JobData, SortID) VALUES "
+                                 "(%1, 'large %1', 0, 4, 600, '<job><page x=\"0\" y=\"0\" width=\"1200\" "
+                                 "height=\"600\"><data><path d=\"' || hex(randomblob(150000)) || '\"/></data></page>"
+                                 "</job>', %1);")
+                             .arg(id));
+        return file;
+    };
+    const QString reference = withLargeDrawings(MigrationTest::oldDatabase("1.1.0.0"));
+    const QString file = MigrationTest::oldDatabase("1.1.0.0");
+    // The same drawings in both.
+    sqlite(file, "ATTACH '" + reference + "' AS r; INSERT INTO Jobs SELECT * FROM r.Jobs WHERE ID >= 10;");
+    ASSERT_EQ(value(file, "SELECT count(*) FROM Jobs"), "15");
+    ASSERT_FALSE(migrateInChild(reference, 0));
+    const QString expected = MigrationTest::dump(reference);
+    ASSERT_TRUE(expected.contains("2.2.0.0"));
+
+    {
+        Databases run(file);
+        std::optional<FullDisk> full;
+        int count = 0;
+        run.updater.checkpoint = [&] {
+            ++count;
+            if (count == 4) // in the jobs of step 1.3
+                full.emplace(4096);
+            else if (count == 12)
+                full.reset();
+        };
+        run.updater.updateConfigTable(run.updater.isNewDatabase());
+        EXPECT_FALSE(run.updater.updateMainDatabase());
+        EXPECT_GE(count, 12);
+    }
+    EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(value(file, "SELECT Version FROM Configuration"), "1.2.0.0");
+    EXPECT_EQ(value(file, "SELECT count(*) FROM Jobs WHERE length(JobData) > 300000"), "14");
+    ASSERT_FALSE(migrateInChild(file, 0));
+    EXPECT_EQ(MigrationTest::dump(file), expected);
+}
 
 TEST(DatabaseUpdaterJobSettings, SplitImageByColors)
 {
