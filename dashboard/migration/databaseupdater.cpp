@@ -37,6 +37,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadPool>
+#include <QXmlStreamReader>
 
 #include <atomic>
 #include <cmath>
@@ -1424,10 +1425,25 @@ void DatabaseUpdater::convertJobSettings(int jobId, std::set<int> &convertedSett
         return;
     }
 
+    // A drawing that cannot be read whole (no XML, cut short, past the
+    // element limit) is kept as it is with the job's settings: written back
+    // from what was read of it, the rest of the job would be lost.
+    const QByteArray drawing = dataRows.first().value(0).toByteArray();
     auto doc = std::make_shared<SvgDoc>();
+    bool readWhole = false;
     {
-        SvgParser parser(doc);
-        parser.parse(dataRows.first().value(0).toByteArray());
+        QXmlStreamReader check(drawing);
+        while (!check.atEnd())
+            check.readNext();
+        if (!check.hasError()) {
+            SvgParser parser(doc);
+            parser.parse(drawing);
+            readWhole = !parser.elementLimitExceeded();
+        }
+    }
+    if (!readWhole) {
+        qWarning() << "Job" << jobId << "has a drawing that cannot be read; it and its settings are kept as they are";
+        return;
     }
 
     // Pages without a clip are clipped to their content, widened by 1.

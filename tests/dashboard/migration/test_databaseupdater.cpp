@@ -513,6 +513,30 @@ TEST(DatabaseUpdaterJobSettings, SplitImageByColors)
     EXPECT_EQ(DatabaseUpdater::splitImageByColors(&faint, {"16711680"}).count("16711680"), 0u);
 }
 
+// A drawing that cannot be read whole (no XML, cut short, empty) keeps every
+// byte, and its job's settings stay as they are; the readable job beside it
+// is converted.
+TEST(DatabaseUpdaterJobSettings, AnUnreadableDrawingIsKeptWithItsSettings)
+{
+    const QString file = jobSettingsDatabase();
+    const QByteArray whole = drawing(pixels({kBlack, kRed}));
+    sqlite(file, "INSERT INTO Settings(ID,Name,ColorSettings) VALUES (10,'s10'," + quoted(colourList({"0", ""}))
+                     + "),(11,'s11'," + quoted(colourList({"0", ""})) + "),(12,'s12'," + quoted(colourList({"0", ""}))
+                     + ");INSERT INTO JobData(ID,JobData) VALUES (10,'not a drawing'),(11,"
+                     + quoted(whole.left(whole.size() / 2)) + "),(12,'');"
+                     "INSERT INTO Jobs(ID,Name,JobDataID,SettingsID,SettingsHistory,DefaultThumbnail) VALUES "
+                     "(10,'O''Brien \"\u00e9\"',10,10,'',''),(11,'cut',11,11,'',''),(12,'empty',12,12,'','');");
+    const QString before = value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID");
+    const QString settingsBefore = value(file, "SELECT ID, ColorSettings FROM Settings WHERE ID >= 10 ORDER BY ID");
+    {
+        Databases run(file);
+        run.updater.updateTo_2_1_0_ConvertJobSettings();
+    }
+    EXPECT_EQ(value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID"), before);
+    EXPECT_EQ(value(file, "SELECT ID, ColorSettings FROM Settings WHERE ID >= 10 ORDER BY ID"), settingsBefore);
+    EXPECT_FALSE(processesOf(file, 3).empty());
+}
+
 TEST(DatabaseUpdaterJobSettings, ConvertsEachSettingsRowAgainstItsJobsDrawing)
 {
     const QString file = jobSettingsDatabase();
