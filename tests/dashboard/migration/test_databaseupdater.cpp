@@ -54,6 +54,20 @@ QString value(const QString &file, const QString &sql)
     return sqlite(file, sql);
 }
 
+// Drawing rows 10, 11 and 12 that cannot be read: no XML, the drawing given
+// cut off half way, empty.
+QString unreadableDrawingRows(const QString &whole)
+{
+    return "INSERT INTO JobData(ID, JobData) VALUES (10, 'not a drawing at all'), (11, '"
+           + whole.left(whole.size() / 2).replace("'", "''") + "'), (12, '');";
+}
+
+// The drawing rows from 10 on, byte for byte.
+QString drawingsFrom10(const QString &file)
+{
+    return value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID");
+}
+
 QMap<QString, QString> globalOf(const QString &file, int id)
 {
     return Table::xmlStringToStringMap(value(file, QString("SELECT GlobalSettings FROM Settings WHERE ID=%1").arg(id)));
@@ -160,18 +174,18 @@ TEST(DatabaseUpdaterSteps, Step_2_0_0_ConvertsSettingsJobsAndMachines)
 TEST(DatabaseUpdaterSteps, Step_2_0_0_KeepsDrawingsItCannotRead)
 {
     const QString file = MigrationTest::oldDatabase("1.3.0.0");
-    const QString cut = "<job><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\"><data>"
-                        "<path d=\"M 0 0 L 10 10\"/></data><data><path d=\"M 5 5 L 1";
-    sqlite(file, "INSERT INTO JobData(ID, JobData) VALUES (10, 'not a drawing at all'), (11, '" + cut
-                     + "'), (12, ''), (13, x'00ff00ff');"
+    const QString whole = "<job><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\"><data>"
+                          "<path d=\"M 0 0 L 10 10\"/></data><data><path d=\"M 5 5 L 10 10\"/></data></page></job>";
+    sqlite(file, unreadableDrawingRows(whole)
+                     + "INSERT INTO JobData(ID, JobData) VALUES (13, x'00ff00ff');"
                        "INSERT INTO Jobs(ID, Name, JobDataID, SettingsID, Resolution, SortID) VALUES "
                        "(10, 'O''Brien \"\u00e9\"', 10, 4, 600, 10), (11, 'cut \u6f22', 11, 4, 600, 11),"
                        "(12, 'empty', 12, 4, 600, 12), (13, 'binary', 13, 4, 600, 13);");
-    const QString before = value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID");
+    const QString before = drawingsFrom10(file);
     const QString names = value(file, "SELECT ID, Name FROM Jobs ORDER BY ID");
     Databases run(file);
     run.updater.updateTo_2_0_0();
-    EXPECT_EQ(value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID"), before);
+    EXPECT_EQ(drawingsFrom10(file), before);
     EXPECT_EQ(value(file, "SELECT ID, Name FROM Jobs ORDER BY ID"), names);
     EXPECT_TRUE(value(file, "SELECT JobData FROM JobData WHERE ID=1").contains("<pageSet"));
 }
@@ -519,20 +533,18 @@ TEST(DatabaseUpdaterJobSettings, SplitImageByColors)
 TEST(DatabaseUpdaterJobSettings, AnUnreadableDrawingIsKeptWithItsSettings)
 {
     const QString file = jobSettingsDatabase();
-    const QByteArray whole = drawing(pixels({kBlack, kRed}));
     sqlite(file, "INSERT INTO Settings(ID,Name,ColorSettings) VALUES (10,'s10'," + quoted(colourList({"0", ""}))
                      + "),(11,'s11'," + quoted(colourList({"0", ""})) + "),(12,'s12'," + quoted(colourList({"0", ""}))
-                     + ");INSERT INTO JobData(ID,JobData) VALUES (10,'not a drawing'),(11,"
-                     + quoted(whole.left(whole.size() / 2)) + "),(12,'');"
-                     "INSERT INTO Jobs(ID,Name,JobDataID,SettingsID,SettingsHistory,DefaultThumbnail) VALUES "
-                     "(10,'O''Brien \"\u00e9\"',10,10,'',''),(11,'cut',11,11,'',''),(12,'empty',12,12,'','');");
-    const QString before = value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID");
+                     + ");" + unreadableDrawingRows(QString::fromUtf8(drawing(pixels({kBlack, kRed}))))
+                     + "INSERT INTO Jobs(ID,Name,JobDataID,SettingsID,SettingsHistory,DefaultThumbnail) VALUES "
+                       "(10,'O''Brien \"\u00e9\"',10,10,'',''),(11,'cut',11,11,'',''),(12,'empty',12,12,'','');");
+    const QString before = drawingsFrom10(file);
     const QString settingsBefore = value(file, "SELECT ID, ColorSettings FROM Settings WHERE ID >= 10 ORDER BY ID");
     {
         Databases run(file);
         run.updater.updateTo_2_1_0_ConvertJobSettings();
     }
-    EXPECT_EQ(value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID"), before);
+    EXPECT_EQ(drawingsFrom10(file), before);
     EXPECT_EQ(value(file, "SELECT ID, ColorSettings FROM Settings WHERE ID >= 10 ORDER BY ID"), settingsBefore);
     EXPECT_FALSE(processesOf(file, 3).empty());
 }
