@@ -12,7 +12,9 @@
 #include "common/database/subfolderstable.h"
 #include "common/database/threadconnection.h"
 #include "common/utilities/common/file_utils.h"
+#include "common/database/databasesnapshot.h"
 #include "dashboard/migration/databasebackup.h"
+#include "dashboard/migration/databaseupdater.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -292,6 +294,11 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
         error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(location);
     else if (!QFileInfo::exists(target))
         error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(target);
+    // A sound database file of another program, or of a newer version of
+    // this one, would take the place of the operator's jobs and be emptied or
+    // removed at the next start: it changes nothing.
+    else if (DatabaseSnapshot::isDatabaseFile(location))
+        error = DatabaseUpdater::restoreProblem(location);
     // Jobs printed into the suite that wait in the database being replaced
     // and that the backup does not hold are gone with it: the operator is
     // told which.

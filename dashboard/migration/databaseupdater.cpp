@@ -15,6 +15,7 @@
 #include "common/database/materialfoldertable.h"
 #include "common/database/queryexecuter.h"
 #include "common/database/subfolderstable.h"
+#include "common/database/threadconnection.h"
 #include "common/svg/graphics/imagenode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgcreator.h"
@@ -30,15 +31,19 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadPool>
+#include <QXmlStreamReader>
 
 #include <atomic>
 #include <cmath>
 #include <set>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -261,6 +266,11 @@ QString DatabaseUpdater::versionProblem()
             return QString(); // no row: a new database
         text = q.value(0).toString();
     }
+    return versionTextProblem(text);
+}
+
+QString DatabaseUpdater::versionTextProblem(const QString &text)
+{
     static const QRegularExpression form(QStringLiteral("^\\d{1,9}\\.\\d{1,9}\\.\\d{1,9}(\\.\\d{1,9})?(\\..*)?$"));
     if (!text.isEmpty() && !form.match(text).hasMatch())
         return QStringLiteral("the version \"%1\" is not a version number").arg(text.left(40));
@@ -307,35 +317,75 @@ QString DatabaseUpdater::schemaProblem()
     return schemaProblemOf(m_main->database(), databaseVersion());
 }
 
-QString DatabaseUpdater::schemaProblemBeforeOpening(const QString &file)
+namespace {
+
+// Runs fn on a read-only connection of its own to file (nothing is written,
+// no column is added); the connection is removed after. `unopened` is the
+// result when the file cannot be opened.
+QString withReadOnlyDatabase(const QString &file, const QString &unopened,
+                             const std::function<QString(const QSqlDatabase &, const QString &)> &fn)
 {
-    if (!QFileInfo::exists(file))
-        return QString();
     static std::atomic<int> serial{0};
     const QString name = QStringLiteral("schema-check-%1").arg(serial.fetch_add(1));
-    QString problem;
+    QString problem = unopened;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QString text;
+            bool readable = false;
             {
                 QSqlQuery q(db);
-                if (q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1")) && q.next())
+                readable = q.exec(QStringLiteral("SELECT Version FROM Configuration ORDER BY ID LIMIT 1"));
+                if (readable && q.next())
                     text = q.value(0).toString();
             }
-            // Only a database that is to be migrated is checked here; an
-            // unreadable version is the start-up's own question.
-            const Version version = text.isEmpty() ? Version() : Version(text);
-            if (!text.isEmpty() && version.lessMajorMinor(programVersion())
-                && !version.lessMajorMinor(Version(1, 0, 0, 0)))
-                problem = schemaProblemOf(db, version);
+            problem = fn(db, readable ? text : QString());
+            if (!readable && problem.isEmpty())
+                problem = unopened;
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
     return problem;
+}
+
+}
+
+QString DatabaseUpdater::schemaProblemBeforeOpening(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return QString();
+    return withReadOnlyDatabase(file, QString(), [](const QSqlDatabase &db, const QString &text) {
+        // Only a database that is to be migrated is checked here; an
+        // unreadable version is the start-up's own question.
+        const Version version = text.isEmpty() ? Version() : Version(text);
+        if (!text.isEmpty() && version.lessMajorMinor(programVersion())
+            && !version.lessMajorMinor(Version(1, 0, 0, 0)))
+            return schemaProblemOf(db, version);
+        return QString();
+    });
+}
+
+QString DatabaseUpdater::restoreProblem(const QString &file)
+{
+    const QString foreign = QStringLiteral("%1 is no job database of this program").arg(file);
+    return withReadOnlyDatabase(file, foreign, [&file, &foreign](const QSqlDatabase &db, const QString &text) {
+        if (!db.tables().contains(QStringLiteral("Configuration")))
+            return foreign;
+        if (const QString problem = versionTextProblem(text); !problem.isEmpty())
+            return QStringLiteral("%1: %2").arg(file, problem);
+        // A file without a version row is taken as a database made new.
+        const Version version = text.isEmpty() ? programVersion() : Version(text);
+        if (version.greaterMajorMinor(programVersion()))
+            return QStringLiteral("%1 is of a newer version (%2) of the program").arg(file, text);
+        if (version.lessMajorMinor(Version(1, 0, 0, 0)))
+            return QStringLiteral("%1 is of a beta version (%2) that can no longer be updated").arg(file, text);
+        if (const QString problem = schemaProblemOf(db, version); !problem.isEmpty())
+            return QStringLiteral("%1 is no job database of this program: %2").arg(file, problem);
+        return QString();
+    });
 }
 
 QString DatabaseUpdater::schemaProblemOf(const QSqlDatabase &db, const Version &v)
@@ -757,6 +807,24 @@ void DatabaseUpdater::stampMainVersion(const QString &version)
     execSql(m_main->database(), QStringLiteral("UPDATE Configuration SET Version = ?"), {version});
 }
 
+namespace {
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Turns every commit but the step's own into a rollback.
+int refuseOtherCommits(void *stepCommits)
+{
+    return *static_cast<const bool *>(stepCommits) ? 0 : 1;
+}
+
+}
+
 bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()> &step)
 {
     // The step and the version it reaches are one transaction: killed half
@@ -765,10 +833,26 @@ bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()
         qCritical() << "Could not start the migration transaction:" << m_main->lastError().text();
         return false;
     }
+    // A write that fails on a full disk or an input/output error may make
+    // SQLite roll the whole transaction back. The rest of the step would
+    // then run statement by statement, each committed at once (drawings
+    // cleared whose copies were rolled back), and the version stamped over
+    // half a step: no commit is let through until the step's own.
+    sqlite3 *handle = sqliteHandle(ThreadConnection::forCurrentThread(m_main->database()));
+    bool stepCommits = false;
+    if (handle)
+        sqlite3_commit_hook(handle, refuseOtherCommits, &stepCommits);
     step();
-    stampMainVersion(reached.toString());
-    if (!m_main->commit()) {
-        qCritical() << "Could not commit the migration step" << reached.toString() << m_main->lastError().text();
+    const bool whole = !handle || !sqlite3_get_autocommit(handle);
+    if (whole)
+        stampMainVersion(reached.toString());
+    stepCommits = true;
+    const bool committed = whole && m_main->commit();
+    if (handle)
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+    if (!committed) {
+        qCritical() << "Could not commit the migration step" << reached.toString()
+                    << (whole ? m_main->lastError().text() : QStringLiteral("its transaction was rolled back"));
         m_main->rollback();
         return false;
     }
@@ -1341,10 +1425,25 @@ void DatabaseUpdater::convertJobSettings(int jobId, std::set<int> &convertedSett
         return;
     }
 
+    // A drawing that cannot be read whole (no XML, cut short, past the
+    // element limit) is kept as it is with the job's settings: written back
+    // from what was read of it, the rest of the job would be lost.
+    const QByteArray drawing = dataRows.first().value(0).toByteArray();
     auto doc = std::make_shared<SvgDoc>();
+    bool readWhole = false;
     {
-        SvgParser parser(doc);
-        parser.parse(dataRows.first().value(0).toByteArray());
+        QXmlStreamReader check(drawing);
+        while (!check.atEnd())
+            check.readNext();
+        if (!check.hasError()) {
+            SvgParser parser(doc);
+            parser.parse(drawing);
+            readWhole = !parser.elementLimitExceeded();
+        }
+    }
+    if (!readWhole) {
+        qWarning() << "Job" << jobId << "has a drawing that cannot be read; it and its settings are kept as they are";
+        return;
     }
 
     // Pages without a clip are clipped to their content, widened by 1.

@@ -75,6 +75,11 @@ public:
     // empty otherwise. Opening the database adds the program's columns, so
     // a database that is refused must be refused before that.
     static QString schemaProblemBeforeOpening(const QString &file);
+    // Why a file (a backup) cannot stand in for the job database: it is no
+    // job database, its version cannot be read or is newer than the
+    // program's or too old to update, or its tables are not those of its
+    // version. Read only; empty when it can.
+    static QString restoreProblem(const QString &file);
 
     // Row-id queries.
     std::vector<int> allIds(const QString &tableName);
@@ -142,6 +147,7 @@ public:
 
 private:
     static QString schemaProblemOf(const QSqlDatabase &db, const Version &version);
+    static QString versionTextProblem(const QString &text);
     std::shared_ptr<Table> table(const QString &name) const;
     std::vector<int> idsOf(const DatabaseQuery &query);
     QList<QMap<QString, QString>> colorMaps(int settingsId);

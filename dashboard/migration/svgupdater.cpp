@@ -47,8 +47,14 @@ SvgUpdater::SvgUpdater(const QString &document, double resolution) : SvgUpdater(
 QByteArray SvgUpdater::update()
 {
     parse();
-    if (!rootTag())
-        return QByteArray();
+    // A drawing that is no XML, or that breaks off inside its elements
+    // (damaged, cut short), is kept as it was: its rewrite would hold only
+    // what came before the damage, and the rest of the job would be lost.
+    if (!rootTag() || (reader.hasError() && !tagStack.isEmpty())) {
+        if (!data.isEmpty())
+            qWarning() << "A job drawing cannot be read and is kept unchanged:" << reader.errorString();
+        return data;
+    }
     SvgWriter writer(rootTag());
     return writer.toByteArray();
 }

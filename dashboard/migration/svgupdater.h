@@ -18,8 +18,8 @@ public:
     SvgUpdater(const QByteArray &document, double resolution);
     SvgUpdater(const QString &document, double resolution);
 
-    // Parses and rewrites; the serialised result (empty for a drawing
-    // without any element).
+    // Parses and rewrites; the serialised result. A drawing that is not
+    // XML, or breaks off inside its elements, comes back unchanged.
     QByteArray update();
 
 protected:

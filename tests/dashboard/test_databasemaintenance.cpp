@@ -289,6 +289,71 @@ TEST_F(Maintenance, RestoreRefusesAFileThatIsNotADatabase)
     EXPECT_EQ(restarts, 1);
 }
 
+// A sound SQLite file that is no job database of this program (another
+// program's, one of a newer version, one whose tables are not those of its
+// version) would replace the operator's jobs and be emptied or removed at the
+// next start: it is refused and the database kept. A backup of this one
+// comes back row by row and drawing by drawing, as sqlite3 reads both.
+TEST_F(Maintenance, RestoreTakesOnlyAJobDatabaseOfThisProgramAndBringsItBackWhole)
+{
+    DatabaseMaintenance m(hooks);
+    const QString folder = QFileInfo(jobFile()).absolutePath();
+    sqlite(jobFile(), "INSERT INTO JobData(ID, JobData) VALUES (4, '<svg>' || hex(randomblob(1500000)) || '</svg>'),"
+                      "(5, ''), (6, 'no drawing at all');"
+                      "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, JobDataID, SortID) VALUES "
+                      "(4, 'O''Brien \"quoted\" \u00e9t\u00e9 \u6f22\u5b57', 5, 0, 4, 4), (5, 'empty', 5, 0, 5, 5),"
+                      "(6, 'text', 5, 0, 6, 6);");
+    const QString backup = folder + "/whole.taldb";
+    ASSERT_EQ(m.backupDatabaseToFile(backup), QString());
+
+    const auto copyOf = [&](const QString &name, const QString &change) {
+        const QString file = folder + "/" + name;
+        QFile::remove(file);
+        sqlite(backup, ".backup '" + file + "'");
+        sqlite(file, change);
+        return file;
+    };
+    const QString foreign = folder + "/foreign.taldb";
+    QFile::remove(foreign);
+    sqlite(foreign, "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes VALUES (1, 'mine');");
+    const struct {
+        const char *what;
+        QString file;
+    } refused[] = {
+        {"another program's database", foreign},
+        {"a newer version's", copyOf("newer.taldb", "UPDATE Configuration SET Version = '99.1.0.0';")},
+        {"an unreadable version", copyOf("garbled.taldb", "UPDATE Configuration SET Version = 'two point oh';")},
+        {"no jobs table", copyOf("nojobs.taldb", "DROP TABLE Jobs;")},
+        {"no configuration table", copyOf("noconfig.taldb", "DROP TABLE Configuration;")},
+    };
+    const QString target = folder + "/kept.db3";
+    for (const QString &suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(target + suffix);
+    sqlite(jobFile(), ".backup '" + target + "'");
+    sqlite(target, "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SortID) VALUES (40, 'current', 0, 0, 40);");
+    const QString current = sqlite(target, ".dump");
+    ASSERT_TRUE(current.contains("current"));
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(sqlite(c.file, "PRAGMA integrity_check"), "ok");
+        asked.clear();
+        EXPECT_FALSE(m.restoreDatabaseFromLocation(c.file, target).isEmpty());
+        EXPECT_TRUE(asked.value(0).startsWith("Database Restore Error: The database could not be restored."))
+            << asked.join(" | ").toStdString();
+        EXPECT_EQ(sqlite(target, ".dump"), current);
+    }
+
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    EXPECT_EQ(asked, QStringList());
+    const QString restored = sqlite(target, ".dump");
+    EXPECT_EQ(restored, sqlite(jobFile(), ".dump"));
+    EXPECT_FALSE(restored.contains("current"));
+    EXPECT_EQ(sqlite(target, "SELECT Name FROM Jobs WHERE ID = 4"),
+              QString::fromUtf8("O'Brien \"quoted\" \u00e9t\u00e9 \u6f22\u5b57"));
+    EXPECT_EQ(sqlite(target, "SELECT length(JobData) FROM JobData WHERE ID = 4"), "3000011");
+}
+
 TEST_F(Maintenance, ClearingTheDatabaseEmptiesEveryTableAndResetsTheSettings)
 {
     ASSERT_TRUE(Config::inst().setBackupFolder("/somewhere"));

@@ -1,10 +1,13 @@
 #include "migrationfixtures.h"
 
 #include "dashboard/migration/databasebackup.h"
+#include "tests/support/fulldisk.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -44,6 +47,32 @@ TEST(DatabaseBackup, BackupReplacesTheOldOneOnlyWhenSound)
     EXPECT_NE(DatabaseBackup::backupDatabaseFile(notDb, target), "");
     EXPECT_EQ(bytesOf(target), before);
     EXPECT_NE(DatabaseBackup::backupDatabaseFile(db, ""), "");
+}
+
+// The disk full while the copy is written, at its start or half way: the
+// backup fails, the earlier backup of that name is kept whole, and no part
+// copy is left beside it.
+TEST(DatabaseBackup, ADiskFullDuringTheBackupKeepsTheEarlierOne)
+{
+    const QString db = MigrationTest::oldDatabase("2.1.0.0");
+    sqlite(db, "INSERT INTO JobData(JobData) VALUES ('<svg>' || hex(randomblob(200000)) || '</svg>');");
+    const QString target = DbTest::freshPath("earlier.taldb");
+    ASSERT_EQ(DatabaseBackup::backupDatabaseFile(db, target), "");
+    sqlite(db, "UPDATE Jobs SET Name = 'changed since';");
+    const QByteArray earlier = bytesOf(target);
+    for (const qint64 room : {qint64(0), qint64(4096), qint64(earlier.size() / 2)}) {
+        SCOPED_TRACE(room);
+        QString error;
+        {
+            FullDisk full(room);
+            error = DatabaseBackup::backupDatabaseFile(db, target);
+        }
+        EXPECT_NE(error, "");
+        EXPECT_EQ(bytesOf(target), earlier);
+        EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList({"earlier.taldb.part-*"}, QDir::Files),
+                  QStringList());
+    }
+    EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM Jobs"), "Job");
 }
 
 TEST(DatabaseBackup, RestoreRefusesWhatIsNotASoundDatabase)

@@ -8,6 +8,7 @@
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
+#include "tests/support/fulldisk.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +52,20 @@ struct Databases
 QString value(const QString &file, const QString &sql)
 {
     return sqlite(file, sql);
+}
+
+// Drawing rows 10, 11 and 12 that cannot be read: no XML, the drawing given
+// cut off half way, empty.
+QString unreadableDrawingRows(const QString &whole)
+{
+    return "INSERT INTO JobData(ID, JobData) VALUES (10, 'not a drawing at all'), (11, '"
+           + whole.left(whole.size() / 2).replace("'", "''") + "'), (12, '');";
+}
+
+// The drawing rows from 10 on, byte for byte.
+QString drawingsFrom10(const QString &file)
+{
+    return value(file, "SELECT ID, hex(JobData) FROM JobData WHERE ID >= 10 ORDER BY ID");
 }
 
 QMap<QString, QString> globalOf(const QString &file, int id)
@@ -151,6 +167,27 @@ TEST(DatabaseUpdaterSteps, Step_2_0_0_ConvertsSettingsJobsAndMachines)
     EXPECT_EQ(value(file, "SELECT JobData FROM JobData WHERE ID=2"), "<svg/>");
     EXPECT_EQ(value(file, "SELECT IPAddress, PrintingType FROM Machines ORDER BY ID"),
               "192.168.0.20|0\n192.168.1.1|1\n192.168.1.1|0");
+}
+
+// Drawings the rewrite cannot read (no XML, cut short inside their elements)
+// keep every byte; every job stays, once, with its name as stored.
+TEST(DatabaseUpdaterSteps, Step_2_0_0_KeepsDrawingsItCannotRead)
+{
+    const QString file = MigrationTest::oldDatabase("1.3.0.0");
+    const QString whole = "<job><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\"><data>"
+                          "<path d=\"M 0 0 L 10 10\"/></data><data><path d=\"M 5 5 L 10 10\"/></data></page></job>";
+    sqlite(file, unreadableDrawingRows(whole)
+                     + "INSERT INTO JobData(ID, JobData) VALUES (13, x'00ff00ff');"
+                       "INSERT INTO Jobs(ID, Name, JobDataID, SettingsID, Resolution, SortID) VALUES "
+                       "(10, 'O''Brien \"\u00e9\"', 10, 4, 600, 10), (11, 'cut \u6f22', 11, 4, 600, 11),"
+                       "(12, 'empty', 12, 4, 600, 12), (13, 'binary', 13, 4, 600, 13);");
+    const QString before = drawingsFrom10(file);
+    const QString names = value(file, "SELECT ID, Name FROM Jobs ORDER BY ID");
+    Databases run(file);
+    run.updater.updateTo_2_0_0();
+    EXPECT_EQ(drawingsFrom10(file), before);
+    EXPECT_EQ(value(file, "SELECT ID, Name FROM Jobs ORDER BY ID"), names);
+    EXPECT_TRUE(value(file, "SELECT JobData FROM JobData WHERE ID=1").contains("<pageSet"));
 }
 
 // ---- job settings of step 2.1.0 --------------------------------------------
@@ -424,6 +461,53 @@ INSTANTIATE_TEST_SUITE_P(AtCheckpoints, KilledMigration, ::testing::Values(1, 3,
                              return "Checkpoint" + std::to_string(info.param);
                          });
 
+// The disk full for a while in the middle of a step (its writes past the
+// page cache fail, and SQLite rolls the step's transaction back): the run
+// fails without stamping a version over half a step, and a later run gives
+// the same database as one run without interruption.
+TEST(DatabaseUpdaterSteps, DiskFullInAStepFailsItWholeAndALaterRunFinishesIt)
+{
+    // Drawings larger than the page cache, kept in the jobs' rows before 1.3.
+    const auto withLargeDrawings = [](const QString &file) {
+        for (int id = 10; id < 24; ++id)
+            sqlite(file, QString("INSERT INTO Jobs(ID, Name, JobDataID, SettingsID, Resolution, JobData, SortID) VALUES "
+                                 "(%1, 'large %1', 0, 4, 600, '<job><page x=\"0\" y=\"0\" width=\"1200\" "
+                                 "height=\"600\"><data><path d=\"' || hex(randomblob(150000)) || '\"/></data></page>"
+                                 "</job>', %1);")
+                             .arg(id));
+        return file;
+    };
+    const QString reference = withLargeDrawings(MigrationTest::oldDatabase("1.1.0.0"));
+    const QString file = MigrationTest::oldDatabase("1.1.0.0");
+    // The same drawings in both.
+    sqlite(file, "ATTACH '" + reference + "' AS r; INSERT INTO Jobs SELECT * FROM r.Jobs WHERE ID >= 10;");
+    ASSERT_EQ(value(file, "SELECT count(*) FROM Jobs"), "15");
+    ASSERT_FALSE(migrateInChild(reference, 0));
+    const QString expected = MigrationTest::dump(reference);
+    ASSERT_TRUE(expected.contains("2.2.0.0"));
+
+    {
+        Databases run(file);
+        std::optional<FullDisk> full;
+        int count = 0;
+        run.updater.checkpoint = [&] {
+            ++count;
+            if (count == 4) // in the jobs of step 1.3
+                full.emplace(4096);
+            else if (count == 12)
+                full.reset();
+        };
+        run.updater.updateConfigTable(run.updater.isNewDatabase());
+        EXPECT_FALSE(run.updater.updateMainDatabase());
+        EXPECT_GE(count, 12);
+    }
+    EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(value(file, "SELECT Version FROM Configuration"), "1.2.0.0");
+    EXPECT_EQ(value(file, "SELECT count(*) FROM Jobs WHERE length(JobData) > 300000"), "14");
+    ASSERT_FALSE(migrateInChild(file, 0));
+    EXPECT_EQ(MigrationTest::dump(file), expected);
+}
+
 TEST(DatabaseUpdaterJobSettings, SplitImageByColors)
 {
     ImageNode node(pixels({kBlack, kRed, kWhite, kRed}), false);
@@ -441,6 +525,28 @@ TEST(DatabaseUpdaterJobSettings, SplitImageByColors)
     // A pixel that is not fully opaque is not the colour.
     ImageNode faint(pixels({qRgba(255, 0, 0, 128)}), false);
     EXPECT_EQ(DatabaseUpdater::splitImageByColors(&faint, {"16711680"}).count("16711680"), 0u);
+}
+
+// A drawing that cannot be read whole (no XML, cut short, empty) keeps every
+// byte, and its job's settings stay as they are; the readable job beside it
+// is converted.
+TEST(DatabaseUpdaterJobSettings, AnUnreadableDrawingIsKeptWithItsSettings)
+{
+    const QString file = jobSettingsDatabase();
+    sqlite(file, "INSERT INTO Settings(ID,Name,ColorSettings) VALUES (10,'s10'," + quoted(colourList({"0", ""}))
+                     + "),(11,'s11'," + quoted(colourList({"0", ""})) + "),(12,'s12'," + quoted(colourList({"0", ""}))
+                     + ");" + unreadableDrawingRows(QString::fromUtf8(drawing(pixels({kBlack, kRed}))))
+                     + "INSERT INTO Jobs(ID,Name,JobDataID,SettingsID,SettingsHistory,DefaultThumbnail) VALUES "
+                       "(10,'O''Brien \"\u00e9\"',10,10,'',''),(11,'cut',11,11,'',''),(12,'empty',12,12,'','');");
+    const QString before = drawingsFrom10(file);
+    const QString settingsBefore = value(file, "SELECT ID, ColorSettings FROM Settings WHERE ID >= 10 ORDER BY ID");
+    {
+        Databases run(file);
+        run.updater.updateTo_2_1_0_ConvertJobSettings();
+    }
+    EXPECT_EQ(drawingsFrom10(file), before);
+    EXPECT_EQ(value(file, "SELECT ID, ColorSettings FROM Settings WHERE ID >= 10 ORDER BY ID"), settingsBefore);
+    EXPECT_FALSE(processesOf(file, 3).empty());
 }
 
 TEST(DatabaseUpdaterJobSettings, ConvertsEachSettingsRowAgainstItsJobsDrawing)
