@@ -653,3 +653,92 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
     for (const auto &[id, row] : rows.rows)
         EXPECT_GE(row.finishes, 1) << row.name.toStdString();
 }
+
+// A machine that goes away in the middle of a print (it takes part of the
+// page, then resets the connection and stops listening) and comes back at
+// its address: the broken print is told once and reported failed, never
+// recorded, and the machine that came back never has it; the prints asked
+// for once it is back arrive whole, once, in order.
+TEST_F(ShopMachines, AMachineGoneInTheMiddleOfAPrintAndBackTakesTheNextPrintsWholeOnce)
+{
+    Destination laser{QStringLiteral("Flaky laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.89")};
+    std::uint16_t port = 0;
+    const int gone = listenOnLoopbackAddress("127.0.0.89", &port, 4, 65536);
+    ASSERT_GE(gone, 0);
+    std::atomic<size_t> partial{0};
+    std::thread away([&] {
+        const int c = acceptConnection(gone);
+        if (c >= 0) {
+            std::string got;
+            char buf[8192];
+            while (got.size() < (256u << 10)) {
+                pollfd p{c, POLLIN, 0};
+                if (::poll(&p, 1, 20000) <= 0)
+                    break;
+                const ssize_t r = ::read(c, buf, sizeof buf);
+                if (r <= 0)
+                    break;
+                got.append(buf, size_t(r));
+            }
+            partial = got.size();
+            const linger l{1, 0};
+            ::setsockopt(c, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+            ::close(c);
+        }
+        ::close(gone);
+    });
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    laser.id = addMachine(laser);
+    ASSERT_GT(laser.id, 0);
+    const int broken = storeJob(QStringLiteral("Broken"), laser, 30, 1, 1, false);
+    const int next = storeJob(QStringLiteral("Next"), laser, 40, 1, 1, false);
+    const int then = storeJob(QStringLiteral("Then"), laser, 50, 1, 1, false);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const QByteArray large(8 << 20, 'B');
+    const QString first = manager.getPrintId(QStringLiteral("Broken large"));
+    manager.addQueueEntry(first, -1, QStringLiteral("Broken large"), laser.name);
+    manager.queueDataTransfer(first, laser.type, true, laser.address, large, QStringLiteral("Broken large"));
+    manager.printJob(broken, laser.id);
+    ASSERT_EVENTUALLY(errors.count() >= 1, 60000);
+    away.join();
+    EXPECT_GT(partial.load(), 0u);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    const int toldWhileAway = errors.count();
+
+    // Back at its address and port.
+    ShopMachine back("127.0.0.89", port, false);
+    ASSERT_EQ(back.port(), port);
+    manager.printJob(next, laser.id);
+    manager.printJob(then, laser.id);
+    ASSERT_TRUE(back.waitForJobs(2, std::chrono::seconds(60)));
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(1000); // a print arriving twice would come now
+
+    QStringList got;
+    for (const auto &job : back.jobs()) {
+        const Arrived a = arrived(job);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+    }
+    EXPECT_EQ(got.join(", ").toStdString(), "Next, Then");
+    EXPECT_EQ(errors.count(), toldWhileAway) << "errors once the machine was back";
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        const QString last = row.messages.value(row.messages.size() - 1);
+        if (row.name == QLatin1String("Next") || row.name == QLatin1String("Then"))
+            EXPECT_EQ(last.toStdString(), "Finished sending print file.");
+        else
+            EXPECT_EQ(last.toStdString(), "An error occured.");
+    }
+    const QString history = jobHistoryOf(laser.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Broken\"")), 0) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Next\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Then\"")), 1) << history.toStdString();
+}
