@@ -395,6 +395,11 @@ void QmlWindowApplication::setupLocalServer()
             &QmlWindowApplication::updateWhitespaceSeparation);
     connect(&printing, &PrintingManager::signal_printQueueModelCountChanged, this,
             &QmlWindowApplication::updatePrintQueueCount);
+    // A job manager that comes while prints are queued (opened or opened
+    // again later) shows their count from the start, not only from the
+    // next change.
+    connect(m_jobManagerServer.get(), &LocalServer::signal_clientConnected, this,
+            &QmlWindowApplication::updatePrintQueueCount);
     connect(&Machines::inst(), &Machines::signal_synchronize, this, &QmlWindowApplication::updateJMMachines);
 }
 

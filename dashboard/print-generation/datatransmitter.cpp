@@ -285,6 +285,14 @@ void DataTransmitter::run()
         }
         anySent = true;
     }
+    // A print file without a byte in it (a ready-made file that is empty, a
+    // generation that gave no output) reaches no machine: the operator hears
+    // of it instead of a row that ends as if it had gone.
+    if (succeeded && !anySent) {
+        qCritical() << "Nothing to send for" << m_printId << "to" << m_printerLocation;
+        handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.").arg(m_jobName, m_printerLocation));
+        succeeded = false;
+    }
     emit signal_removeMessage(m_printId);
     emit signal_transmissionEnded(m_printId, succeeded && anySent);
 }

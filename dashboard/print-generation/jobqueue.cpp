@@ -21,13 +21,21 @@ void JobQueue::queueNewJob(std::unique_ptr<PendingJob> &job)
     m_wakeUp.notify_all();
 }
 
-void JobQueue::cancelPrintJob(QString jobId)
+bool JobQueue::cancelPrintJob(QString jobId)
 {
     std::lock_guard<std::mutex> lock(m_abortLock);
+    // A cancel that comes once the print has gone on to its machine (its
+    // button was still shown when it was clicked) cancels nothing: its row
+    // goes on to say what became of the print.
+    if (m_gone.count(jobId) > 0) {
+        qDebug() << "Not cancelled, no longer in the queue:" << jobId;
+        return false;
+    }
     qDebug() << "Aborting job:" << jobId;
     m_aborted.insert(jobId);
     emit signal_updateMessage(jobId, tr("Job was aborted."));
     emit signal_hideCancelButton(jobId);
+    return true;
 }
 
 void JobQueue::prepareToQuit()
@@ -89,8 +97,9 @@ void JobQueue::processCurrentJob()
             return;
         }
         // A job that failed in its last step has no usable pages, and one
-        // cancelled while its last step ran is not sent either.
-        cancelled = isAborted(printId);
+        // cancelled while its last step ran is not sent either. Decided
+        // under the cancel lock: a cancel from now on finds it gone.
+        cancelled = !handOver(printId);
         if (m_current->aborted() || cancelled) {
             dropped = true;
         } else if (!m_current->marksAnything()) {
@@ -113,8 +122,7 @@ void JobQueue::processCurrentJob()
     }
     if (dropped) {
         qCritical() << "Job was aborted:" << printId;
-        if (cancelled)
-            removeAborted(printId);
+        forget(printId);
         emit signal_removeFromUI(printId);
     }
     emit signal_hideCancelButton(printId);
@@ -130,10 +138,20 @@ bool JobQueue::isAborted(const QString &printId)
     return m_aborted.count(printId) > 0;
 }
 
-void JobQueue::removeAborted(const QString &printId)
+bool JobQueue::handOver(const QString &printId)
+{
+    std::lock_guard<std::mutex> lock(m_abortLock);
+    if (m_aborted.count(printId) > 0)
+        return false;
+    m_gone.insert(printId);
+    return true;
+}
+
+void JobQueue::forget(const QString &printId)
 {
     std::lock_guard<std::mutex> lock(m_abortLock);
     m_aborted.erase(printId);
+    m_gone.insert(printId);
 }
 
 bool JobQueue::quitRequested()

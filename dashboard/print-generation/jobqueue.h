@@ -39,7 +39,9 @@ signals:
 
 public slots:
     void queueNewJob(std::unique_ptr<PendingJob> &job);
-    void cancelPrintJob(QString jobId);
+    // False for a print the queue no longer holds (gone to its machine or
+    // dropped): it is not cancelled and its row is left alone.
+    bool cancelPrintJob(QString jobId);
     void prepareToQuit();
 
 protected:
@@ -50,7 +52,10 @@ private:
     void processCurrentJob();
     void waitForNextJob();
     bool isAborted(const QString &printId);
-    void removeAborted(const QString &printId);
+    // Whether a generated print goes to its machine: true (and it can no
+    // longer be cancelled) unless it was cancelled first.
+    bool handOver(const QString &printId);
+    void forget(const QString &printId);
     bool quitRequested();
 
     // The thread waits under the queue lock; queueNewJob and prepareToQuit
@@ -64,4 +69,7 @@ private:
     std::deque<std::unique_ptr<PendingJob>> m_waiting;
     std::unique_ptr<PendingJob> m_current;
     std::set<QString> m_aborted;
+    // Prints handed over to their machine or dropped: these can no longer
+    // be cancelled (under the abort lock).
+    std::set<QString> m_gone;
 };

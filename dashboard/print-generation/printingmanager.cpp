@@ -439,8 +439,8 @@ bool PrintingManager::printFirmwareFile(int machineId, QString fileLocation)
 
 void PrintingManager::cancelPrintJob(QString jobId)
 {
-    m_jobQueue->cancelPrintJob(jobId);
-    m_cancelledRows.insert(jobId);
+    if (m_jobQueue->cancelPrintJob(jobId))
+        m_cancelledRows.insert(jobId);
 }
 
 QPair<bool, QString> PrintingManager::getIpOfDriver(QString driverName, QmlModel *model)

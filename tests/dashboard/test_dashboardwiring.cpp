@@ -17,9 +17,15 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "dashboard/mainwindowdashboard.h"
+#include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/shopmachine.h"
 
 #include <QAction>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -197,6 +203,59 @@ TEST(DashboardWiring, MachineAddedInTheJobManagerBecomesTheCurrentOneAndIsStored
     ASSERT_EVENTUALLY(w.programSettingsWindow()->isVisible(), 10000);
     w.hideProgramSettingsWindow();
     EXPECT_EQ(machines.currentIndex(), 0);
+}
+
+// The print-queue count the job manager shows: a print the job manager asks
+// for counts while the machine holds it and stops counting once it has
+// been sent; a job manager that connects while the print waits (opened, or
+// opened again, after the print was asked for) is told the count at once.
+// What the machine got is the file, whole and once.
+TEST(DashboardWiring, ThePrintQueueCountAJobManagerShowsIsWhatIsQueuedAlsoForOneThatComesLate)
+{
+    const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(
+        sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Workshop Quorvi'")).toInt());
+    ASSERT_TRUE(machine);
+    ASSERT_EQ(machine->ipAddress(), QStringLiteral("127.0.0.1"));
+    ShopMachine held("127.0.0.1", 0, DataTransmitter::usesLpd(machine->machineType()), true);
+    ASSERT_NE(held.port(), 0);
+    DataTransmitter::Timing timing;
+    timing.port = held.port();
+    timing.connectTimeoutMs = 5000;
+    timing.ackTimeoutMs = 120000;   // the held machine answers once it is let go
+    timing.chunkTimeoutMs = 120000; // and takes the data then
+    DataTransmitter::setDefaultTiming(timing);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // More than a held machine's buffers take before it reads.
+    QByteArray file(4 << 20, '\0');
+    for (int i = 0; i < file.size(); ++i)
+        file[i] = char(i * 7 + i / 4096);
+    QFile out(dir.filePath(QStringLiteral("upload.bin")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    out.close();
+    PrintingManager &printing = PrintingManager::inst();
+    ASSERT_EVENTUALLY(printing.printQueueModelCount() == 0, 10000);
+
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    jobManager.send(10, {machine->databaseId(), out.fileName()});
+    ASSERT_EVENTUALLY(jobManager.last(15) == QVariantList{1}, 10000);
+    ASSERT_EQ(printing.printQueueModelCount(), 1);
+
+    Peer later("TalvexDriver");
+    ASSERT_TRUE(later.isConnected());
+    ASSERT_EVENTUALLY(later.last(15).has_value(), 10000) << "a job manager that came later was told no count";
+    EXPECT_EQ(*later.last(15), QVariantList{1});
+
+    held.letGo();
+    ASSERT_TRUE(held.waitForJobs(1, std::chrono::seconds(120)));
+    ASSERT_EVENTUALLY(jobManager.last(15) == QVariantList{0} && later.last(15) == QVariantList{0}, 30000);
+    EXPECT_EQ(printing.printQueueModelCount(), 0);
+    QTest::qWait(500); // a print sent twice would come now
+    ASSERT_EQ(held.jobs().size(), 1u);
+    EXPECT_TRUE(held.jobs()[0].data == file.toStdString()) << "the machine got " << held.jobs()[0].data.size()
+                                                           << " bytes";
 }
 
 TEST(DashboardWiring, SecondInstanceHandshakeShowsTheDashboard)

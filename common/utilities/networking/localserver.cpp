@@ -103,6 +103,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         connect(worker, &LocalSocketWorker::signal_socketDone, worker, &QObject::deleteLater);
         m_clients.insert(worker, worker->progress());
         slotTaken = false;
+        emit signal_clientConnected();
     } catch (const std::exception &e) {
         qCritical("%s{%s}", e.what(), Q_FUNC_INFO);
     } catch (...) {

@@ -66,6 +66,8 @@ signals:
     void signal_write(QString command, QByteArray data);
     // The server listens (possibly only after retries).
     void signal_listening();
+    // A client was admitted; what is written from now on reaches it too.
+    void signal_clientConnected();
 
 public slots:
     void startServer();

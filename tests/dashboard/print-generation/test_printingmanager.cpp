@@ -441,3 +441,55 @@ TEST(PrintingManager, CalibrationFileIsSentUnchangedOrItsAbsenceReported)
     EXPECT_TRUE(listener.received[0] == pattern.toStdString());
     EXPECT_EQ(errors.size(), 1);
 }
+
+// A print whose file has no byte in it (an empty ready-made calibration
+// file, pages that are all empty) is told to the operator and its row ends
+// failed, not as if it had gone; nothing connects to the machine for it, and
+// the print after it arrives whole and once.
+TEST(PrintingManager, AnEmptyPrintFileIsToldAndNotReportedSent)
+{
+    SequentialListener listener(1);
+    DataTransmitter::Timing timing;
+    timing.port = listener.port;
+    DataTransmitter::setDefaultTiming(timing);
+    PrintingManager manager;
+    PrintOutcomes outcomes(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    QSignalSpy rows(&manager, &PrintingManager::triggerAddQueueEntry);
+
+    QTemporaryDir dir;
+    QFile empty(dir.filePath(QStringLiteral("calib.prn")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    manager.setCalibrationFile(empty.fileName());
+    manager.printSorvekCalibrationFile(QStringLiteral("127.0.0.1"), QStringLiteral("Galvo"), Machine::GALVO_24, true);
+    const QString pages = manager.getPrintId(QStringLiteral("Blank"));
+    manager.addQueueEntry(pages, -1, QStringLiteral("Blank"), QStringLiteral("Galvo"));
+    manager.queueDataTransfer(pages, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"),
+                              std::vector<QByteArray>{QByteArray(), QByteArray()}, QStringLiteral("Blank"));
+    const QByteArray data = "after the empty ones\n" + QByteArray(40000, 'z');
+    const QString after = manager.getPrintId(QStringLiteral("After"));
+    manager.addQueueEntry(after, -1, QStringLiteral("After"), QStringLiteral("Galvo"));
+    manager.queueDataTransfer(after, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), data,
+                              QStringLiteral("After"));
+    ASSERT_TRUE(manager.waitForTransfers(60000));
+    listener.join();
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(rows.size(), 1);
+    const QString calibration = rows[0][0].toString();
+    for (const QString &id : {calibration, pages}) {
+        const QStringList said = outcomes.messages[id];
+        EXPECT_EQ(said.value(said.size() - 1).toStdString(), "An error occured.") << said.join(" | ").toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("Finished sending print file.")));
+        ASSERT_EQ(outcomes.errors[id].size(), 1) << id.toStdString();
+        EXPECT_TRUE(outcomes.errors[id][0].contains(QStringLiteral("is empty"))) << outcomes.errors[id][0].toStdString();
+    }
+    EXPECT_EQ(errors.size(), 2);
+    ASSERT_EQ(listener.received.size(), 1u) << "connections to the machine";
+    EXPECT_TRUE(listener.received[0] == data.toStdString());
+    EXPECT_EQ(outcomes.messages[after].value(outcomes.messages[after].size() - 1).toStdString(),
+              "Finished sending print file.");
+}

@@ -846,3 +846,37 @@ TEST_F(PrintQueueRows, AJobCancelledWhileItIsGeneratedSendsNothingAndTheNextArri
     EXPECT_TRUE(h.last().finished);
     EXPECT_TRUE(rows.messagesOf(rows.order.value(1)).contains("Finished sending print file."));
 }
+
+// A click on a print's cancel button that the manager gets only once the
+// print has gone on to its machine (the button hides a moment after the
+// pages are generated, and the print to a quick machine can be sent by
+// then): the print is not cancelled after the fact, and its row keeps
+// saying it was sent, not that it was aborted.
+TEST_F(PrintQueueRows, ACancelThatComesOnceThePrintHasGoneLeavesItsRowSent)
+{
+    RawListener listener;
+    sendTo(listener.port);
+    PrintingManager manager;
+    RowRecorder rows(manager);
+    QSignalSpy finished(&manager, &PrintingManager::printJobFinished);
+    const std::shared_ptr<SvgDoc> doc = parse(kJobSvg);
+    std::unique_ptr<QThread> parserThread(QThread::create([&] { print(manager, 401, QStringLiteral("Quick"), doc); }));
+    parserThread->start();
+    ASSERT_TRUE(parserThread->wait(30000));
+    ASSERT_EVENTUALLY(finished.size() == 1, 60000);
+    ASSERT_EVENTUALLY(sentJob(listener.received(), "Quick"), 10000);
+    const QString id = rows.order.value(0);
+    ASSERT_TRUE(id.startsWith("Quick_")) << id.toStdString();
+    const auto [index, row] = manager.getQueueListItem(id);
+    ASSERT_GE(index, 0) << "the finished row lingers";
+    ASSERT_EQ(row->get("Message").toString(), "Finished sending print file.");
+
+    manager.cancelPrintJob(id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row->get("Message").toString().toStdString(), "Finished sending print file.")
+        << "a print that was sent is shown aborted";
+    EXPECT_FALSE(row->get("ShowCancelButton").toBool());
+    EXPECT_FALSE(rows.messagesOf(id).contains("Job was aborted.")) << rows.messagesOf(id).join(" | ").toStdString();
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 10000);
+    EXPECT_EQ(listener.received().size(), 1u) << "connections to the machine";
+}

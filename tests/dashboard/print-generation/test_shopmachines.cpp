@@ -554,3 +554,191 @@ TEST_F(ShopMachines, FailingAndCancelledPrintsOnSomeMachinesLeaveTheOthersPrints
     EXPECT_EQ(jobHistoryOf(shop[1].id), QString());
     EXPECT_EQ(jobHistoryOf(shop[3].id), QString());
 }
+
+// While a machine holds the print before them, prints wait for it: one job
+// printed to it three times in a row, a job that the job manager then
+// deletes from the job list, and a job for a machine that the job manager
+// then removes (and whose address refuses connections). A print to a
+// machine that refuses every connection comes between them. Once the held
+// machine reads again it gets each waiting print whole, once, in the order
+// asked, each its own job; the refused prints are told, each once; nothing
+// is recorded for the deleted job, and the job printed three times has its
+// three prints in its record and the machine's history.
+TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArriveOnceInOrder)
+{
+    std::vector<Destination> shop{{QStringLiteral("Held laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.86")},
+                                  {QStringLiteral("Refusing laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.87")},
+                                  {QStringLiteral("Removed laser"), Machine::SORVEK_32, QStringLiteral("127.0.0.88")}};
+    const auto machines = machinesAtOnePort({{"127.0.0.86", false, true}});
+    ASSERT_EQ(machines.size(), 1u);
+    ShopMachine &held = *machines[0];
+    DataTransmitter::Timing timing;
+    timing.port = held.port();
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 120000; // the held machine reads once it is let go
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    const int thrice = storeJob(QStringLiteral("Thrice"), shop[0], 30, 1, 1, false);
+    const int deleted = storeJob(QStringLiteral("Deleted"), shop[0], 40, 1, 2, false);
+    const int refused = storeJob(QStringLiteral("Refused"), shop[1], 50, 1, 1, false);
+    const int last = storeJob(QStringLiteral("Last"), shop[0], 60, 1, 1, false);
+    const int orphan = storeJob(QStringLiteral("Orphan"), shop[2], 70, 1, 1, false);
+    for (const int id : {thrice, deleted, refused, last, orphan})
+        ASSERT_GT(id, 0);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    // A large print the held machine takes nothing of until it is let go.
+    const QByteArray large(8 << 20, 'L');
+    const QString first = manager.getPrintId(QStringLiteral("Large"));
+    manager.addQueueEntry(first, -1, QStringLiteral("Large"), shop[0].name);
+    manager.queueDataTransfer(first, shop[0].type, true, shop[0].address, large, QStringLiteral("Large"));
+    for (int i = 0; i < 3; ++i)
+        manager.printJob(thrice, shop[0].id);
+    manager.printJob(deleted, shop[0].id);
+    manager.printJob(refused, shop[1].id);
+    manager.printJob(last, shop[0].id);
+    manager.printJob(orphan, shop[2].id);
+    ASSERT_EVENTUALLY(rows.rows.size() == 8u, 60000) << rows.rows.size() << " rows";
+
+    // The job manager deletes one waiting job and removes the machine of
+    // another.
+    const auto removeRow = [](const QString &table, int id) {
+        DBMain::inst().table(table)->remove(id);
+        return !rowExists(table, id);
+    };
+    ASSERT_TRUE(removeRow(QStringLiteral("JobData"), jobColumn(deleted, "JobDataID").toInt()));
+    ASSERT_TRUE(removeRow(QStringLiteral("Settings"), jobColumn(deleted, "SettingsID").toInt()));
+    ASSERT_TRUE(removeRow(QStringLiteral("Jobs"), deleted));
+    ASSERT_TRUE(removeRow(QStringLiteral("Machines"), shop[2].id));
+
+    held.letGo();
+    ASSERT_TRUE(held.waitForJobs(6, std::chrono::seconds(120))) << held.jobs().size() << " jobs at the machine";
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(1000); // a print arriving twice would come now
+
+    QStringList got;
+    const std::vector<ShopMachine::Job> jobs = held.jobs();
+    ASSERT_EQ(jobs.size(), 6u);
+    EXPECT_TRUE(jobs[0].data == large.toStdString()) << "the large print, " << jobs[0].data.size() << " bytes";
+    for (size_t i = 1; i < jobs.size(); ++i) {
+        const Arrived a = arrived(jobs[i]);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+        const double width = (a.name == "Thrice" ? 30 : a.name == "Deleted" ? 40 : 60) / 96.0;
+        ASSERT_FALSE(a.widths.empty()) << a.name.toStdString();
+        for (const double w : a.widths)
+            EXPECT_NEAR(w, width, 0.01) << a.name.toStdString() << " carries another job's cut";
+    }
+    EXPECT_EQ(got.join(", ").toStdString(), "Thrice, Thrice, Thrice, Deleted, Last");
+
+    QStringList told;
+    for (const auto &e : errors)
+        told << e[1].toString();
+    EXPECT_EQ(told.filter(shop[1].address).size(), 1) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(shop[2].address).size(), 1) << told.join(" | ").toStdString();
+    EXPECT_EQ(errors.count(), 2) << told.join(" | ").toStdString();
+    const QString history = jobHistoryOf(shop[0].id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Thrice\"")), 3) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Last\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Deleted\"")), 0) << history.toStdString();
+    EXPECT_EQ(jobColumn(thrice, "SettingsHistory").count(QStringLiteral("val1=\"%1\"").arg(shop[0].id)), 3)
+        << jobColumn(thrice, "SettingsHistory").toStdString();
+    EXPECT_FALSE(rowExists(QStringLiteral("Jobs"), deleted));
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_GE(row.finishes, 1) << row.name.toStdString();
+}
+
+// A machine that goes away in the middle of a print (it takes part of the
+// page, then resets the connection and stops listening) and comes back at
+// its address: the broken print is told once and reported failed, never
+// recorded, and the machine that came back never has it; the prints asked
+// for once it is back arrive whole, once, in order.
+TEST_F(ShopMachines, AMachineGoneInTheMiddleOfAPrintAndBackTakesTheNextPrintsWholeOnce)
+{
+    Destination laser{QStringLiteral("Flaky laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.89")};
+    std::uint16_t port = 0;
+    const int gone = listenOnLoopbackAddress("127.0.0.89", &port, 4, 65536);
+    ASSERT_GE(gone, 0);
+    std::atomic<size_t> partial{0};
+    std::thread away([&] {
+        const int c = acceptConnection(gone);
+        if (c >= 0) {
+            std::string got;
+            char buf[8192];
+            while (got.size() < (256u << 10)) {
+                pollfd p{c, POLLIN, 0};
+                if (::poll(&p, 1, 20000) <= 0)
+                    break;
+                const ssize_t r = ::read(c, buf, sizeof buf);
+                if (r <= 0)
+                    break;
+                got.append(buf, size_t(r));
+            }
+            partial = got.size();
+            const linger l{1, 0};
+            ::setsockopt(c, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+            ::close(c);
+        }
+        ::close(gone);
+    });
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    laser.id = addMachine(laser);
+    ASSERT_GT(laser.id, 0);
+    const int broken = storeJob(QStringLiteral("Broken"), laser, 30, 1, 1, false);
+    const int next = storeJob(QStringLiteral("Next"), laser, 40, 1, 1, false);
+    const int then = storeJob(QStringLiteral("Then"), laser, 50, 1, 1, false);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const QByteArray large(8 << 20, 'B');
+    const QString first = manager.getPrintId(QStringLiteral("Broken large"));
+    manager.addQueueEntry(first, -1, QStringLiteral("Broken large"), laser.name);
+    manager.queueDataTransfer(first, laser.type, true, laser.address, large, QStringLiteral("Broken large"));
+    manager.printJob(broken, laser.id);
+    ASSERT_EVENTUALLY(errors.count() >= 1, 60000);
+    away.join();
+    EXPECT_GT(partial.load(), 0u);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    const int toldWhileAway = errors.count();
+
+    // Back at its address and port.
+    ShopMachine back("127.0.0.89", port, false);
+    ASSERT_EQ(back.port(), port);
+    manager.printJob(next, laser.id);
+    manager.printJob(then, laser.id);
+    ASSERT_TRUE(back.waitForJobs(2, std::chrono::seconds(60)));
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(1000); // a print arriving twice would come now
+
+    QStringList got;
+    for (const auto &job : back.jobs()) {
+        const Arrived a = arrived(job);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+    }
+    EXPECT_EQ(got.join(", ").toStdString(), "Next, Then");
+    EXPECT_EQ(errors.count(), toldWhileAway) << "errors once the machine was back";
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        const QString last = row.messages.value(row.messages.size() - 1);
+        if (row.name == QLatin1String("Next") || row.name == QLatin1String("Then"))
+            EXPECT_EQ(last.toStdString(), "Finished sending print file.");
+        else
+            EXPECT_EQ(last.toStdString(), "An error occured.");
+    }
+    const QString history = jobHistoryOf(laser.id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Broken\"")), 0) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Next\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Then\"")), 1) << history.toStdString();
+}
