@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>無法將列印檔傳送到 %1：%2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>打印文件“%1”为空。没有向 %2 发送任何内容。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

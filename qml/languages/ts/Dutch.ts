@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Kan het afdrukbestand niet naar %1 sturen: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>Het afdrukbestand "%1" is leeg. Er is niets naar %2 verzonden.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

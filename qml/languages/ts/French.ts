@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Impossible d'envoyer le fichier d'impression à %1 : %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>Le fichier d'impression « %1 » est vide. Rien n'a été envoyé à %2.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Die Druckdatei konnte nicht an %1 gesendet werden: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>Die Druckdatei „%1“ ist leer. An %2 wurde nichts gesendet.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

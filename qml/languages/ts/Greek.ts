@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Δεν ήταν δυνατή η αποστολή του αρχείου εκτύπωσης στο %1: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>Το αρχείο εκτύπωσης «%1» είναι κενό. Δεν στάλθηκε τίποτα στο %2.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>印刷ファイルを%1に送信できません: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>印刷ファイル「%1」は空です。%2 には何も送信されませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

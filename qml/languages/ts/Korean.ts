@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>인쇄 파일을 %1(으)로 보낼 수 없습니다: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>인쇄 파일 "%1"이(가) 비어 있습니다. %2(으)로 보낸 것이 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

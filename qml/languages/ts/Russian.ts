@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Не удалось отправить файл печати на %1: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>Файл печати «%1» пуст. На %2 ничего не отправлено.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

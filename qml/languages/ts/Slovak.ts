@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Tlačový súbor nemožno odoslať do %1: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>Tlačový súbor „%1“ je prázdny. Na %2 sa nič neodoslalo.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

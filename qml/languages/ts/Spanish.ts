@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>No se pudo enviar el archivo de impresión a %1: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>El archivo de impresión "%1" está vacío. No se envió nada a %2.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Yazdırma dosyası %1 cihazına gönderilemedi: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>"%1" yazdırma dosyası boş. %2 adresine hiçbir şey gönderilmedi.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>

@@ -661,6 +661,10 @@
             <source>Could not send the print file to %1: %2</source>
             <translation>Không thể gửi tệp in đến %1: %2</translation>
         </message>
+        <message>
+            <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation>Tệp in "%1" trống. Không có gì được gửi đến %2.</translation>
+        </message>
     </context>
     <context>
         <name>DataWorker</name>
