@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -842,14 +843,17 @@ bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()
     bool stepCommits = false;
     if (handle)
         sqlite3_commit_hook(handle, refuseOtherCommits, &stepCommits);
+    // The hook points at this frame: it goes with it, also when the step throws.
+    const auto unhook = qScopeGuard([handle] {
+        if (handle)
+            sqlite3_commit_hook(handle, nullptr, nullptr);
+    });
     step();
     const bool whole = !handle || !sqlite3_get_autocommit(handle);
     if (whole)
         stampMainVersion(reached.toString());
     stepCommits = true;
     const bool committed = whole && m_main->commit();
-    if (handle)
-        sqlite3_commit_hook(handle, nullptr, nullptr);
     if (!committed) {
         qCritical() << "Could not commit the migration step" << reached.toString()
                     << (whole ? m_main->lastError().text() : QStringLiteral("its transaction was rolled back"));
