@@ -28,6 +28,7 @@
 #include "job-manager/startupregistrations.h"
 
 #include "tests/support/dialogframedriver.h"
+#include "tests/support/listedjob.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -54,18 +55,7 @@ namespace {
 bool selectJob(QmlJobModel *jobs, int jobId)
 {
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), 0, true);
-    auto select = [&] {
-        for (int i = 0; i < jobs->count(); ++i)
-            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
-                jobs->selectItem(i);
-                return true;
-            }
-        return false;
-    };
-    for (int g = 0; !select() && g < jobs->count(); ++g)
-        if (jobs->isFolderRow(g))
-            jobs->selectItem(g);
-    return jobs->currentItemId() == jobId;
+    return chooseListedJob(jobs, jobId);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
+#include "tests/support/listedjob.h"
 #include "tests/support/logcapture.h"
 
 #include <QFile>
@@ -34,23 +35,6 @@ QString storedName(int jobId)
     query.prepare(QStringLiteral("SELECT Name FROM Jobs WHERE ID = ?"));
     query.addBindValue(jobId);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
-}
-
-bool selectJob(QmlJobModel *jobs, int jobId)
-{
-    // A closed group lists no items: the group holding the job opens first.
-    auto select = [&] {
-        for (int i = 0; i < jobs->count(); ++i)
-            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
-                jobs->selectItem(i);
-                return true;
-            }
-        return false;
-    };
-    for (int g = 0; !select() && g < jobs->count(); ++g)
-        if (jobs->isFolderRow(g))
-            jobs->selectItem(g);
-    return jobs->currentItemId() == jobId;
 }
 
 } // namespace
@@ -74,7 +58,7 @@ TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgra
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
     QmlJobModel *jobs = lists->jobsModel();
     ASSERT_TRUE(jobs);
-    ASSERT_EVENTUALLY(selectJob(jobs, p.jobId), 20000) << "the job is not listed";
+    ASSERT_EVENTUALLY(chooseListedJob(jobs, p.jobId), 20000) << "the job is not listed";
     window().showNormal();
     window().resize(1200, 820);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));

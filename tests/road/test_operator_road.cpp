@@ -52,6 +52,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
+#include "tests/support/listedjob.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/privatecupsd.h"
@@ -823,19 +824,7 @@ bool saveThroughTheJobEditDialog(int jobId, QString *why)
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
     QmlJobModel *jobs = lists->jobsModel();
-    auto selectJob = [&] {
-        for (int i = 0; i < jobs->count(); ++i)
-            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
-                jobs->selectItem(i);
-                return true;
-            }
-        return false;
-    };
-    // A closed group lists no items: the groups open first.
-    for (int g = 0; !selectJob() && g < jobs->count(); ++g)
-        if (jobs->isFolderRow(g))
-            jobs->selectItem(g);
-    if (jobs->currentItemId() != jobId) {
+    if (!chooseListedJob(jobs, jobId)) {
         *why = QStringLiteral("the job is not in the job manager's list");
         return false;
     }
@@ -1079,18 +1068,7 @@ QQuickItem *openTheJobEditDialog(DialogFrameDriver &d, int jobId, QString *why)
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
     QmlJobModel *jobs = lists->jobsModel();
-    auto selectJob = [&] {
-        for (int i = 0; i < jobs->count(); ++i)
-            if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "ID").toInt() == jobId) {
-                jobs->selectItem(i);
-                return true;
-            }
-        return false;
-    };
-    for (int g = 0; !selectJob() && g < jobs->count(); ++g)
-        if (jobs->isFolderRow(g))
-            jobs->selectItem(g);
-    if (jobs->currentItemId() != jobId) {
+    if (!chooseListedJob(jobs, jobId)) {
         *why = QStringLiteral("the job is not in the job manager's list");
         return nullptr;
     }
