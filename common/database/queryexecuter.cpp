@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <exception>
 
+namespace {
+thread_local quint64 t_failures = 0;
+}
+
 QueryExecuter::QueryExecuter(const QSqlDatabase &database) : m_database(database) {}
 
 QueryExecuter::~QueryExecuter() = default;
@@ -107,8 +111,10 @@ bool QueryExecuter::prepare(const QString &sql)
         return false;
     m_prepared = false;
     try {
-        if (!ThreadConnection::forCurrentThread(m_database).isOpen())
+        if (!ThreadConnection::forCurrentThread(m_database).isOpen()) {
+            ++t_failures;
             return false; // closed, or refused when opened: reported there
+        }
         if (!usePrepared(sql)) {
             handleError();
             return false;
@@ -534,6 +540,11 @@ int QueryExecuter::insert(const QString &table, const EntryStructure &entry, boo
     return id;
 }
 
+quint64 QueryExecuter::failuresOnThisThread()
+{
+    return t_failures;
+}
+
 void QueryExecuter::handleError()
 {
     try {
@@ -546,6 +557,7 @@ void QueryExecuter::handleError()
         if (error.type() == QSqlError::StatementError
             && (text.contains(QLatin1String("already exists")) || text.contains(QLatin1String("duplicate"))))
             return;
+        ++t_failures;
         qWarning() << "Handle Error:" << int(error.type()) << "-" << error.text();
         m_lastError = QStringLiteral("Database Error =") + QString::number(int(error.type())) + QStringLiteral("=: ")
                       + error.text();

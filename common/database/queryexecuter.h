@@ -74,6 +74,10 @@ public:
     // released): nothing can be using it.
     bool abandoned() const;
     void handleError();
+    // Statements that failed on the calling thread so far, a table or column
+    // found already there not counted: lets a caller that runs the
+    // statements of many tables as one unit tell whether any of them failed.
+    static quint64 failuresOnThisThread();
     QString lastErrorText() const { return m_lastError; }
     // The statement run last failed because another connection (the other
     // program) held the database past the busy time-out, rather than for

@@ -73,6 +73,22 @@ void normaliseFlags(QMap<QString, QString> &map)
     }
 }
 
+// Statements of the updater's own that failed on this thread; with those of
+// the tables' executers they tell a step that went on over a refused
+// statement.
+thread_local quint64 t_updaterFailures = 0;
+
+void statementFailed(const QString &sql, const QSqlQuery &q)
+{
+    ++t_updaterFailures;
+    qWarning() << "Migration statement failed:" << sql << q.lastError().text();
+}
+
+quint64 failuresSoFar()
+{
+    return t_updaterFailures + QueryExecuter::failuresOnThisThread();
+}
+
 // Reads rows with the connection directly (bound values), one statement at a
 // time under the process-wide query lock.
 QList<QSqlRecord> readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
@@ -80,12 +96,16 @@ QList<QSqlRecord> readRows(const QSqlDatabase &db, const QString &sql, const QVa
     std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QList<QSqlRecord> rows;
     QSqlQuery q(db);
-    if (!q.prepare(sql))
+    if (!q.prepare(sql)) {
+        statementFailed(sql, q);
         return rows;
+    }
     for (const QVariant &b : binds)
         q.addBindValue(b);
-    if (!q.exec())
+    if (!q.exec()) {
+        statementFailed(sql, q);
         return rows;
+    }
     while (q.next())
         rows << q.record();
     return rows;
@@ -96,13 +116,13 @@ bool execSql(const QSqlDatabase &db, const QString &sql, const QVariantList &bin
     std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QSqlQuery q(db);
     if (!q.prepare(sql)) {
-        qWarning() << "Migration statement failed:" << sql << q.lastError().text();
+        statementFailed(sql, q);
         return false;
     }
     for (const QVariant &b : binds)
         q.addBindValue(b);
     if (!q.exec()) {
-        qWarning() << "Migration statement failed:" << sql << q.lastError().text();
+        statementFailed(sql, q);
         return false;
     }
     return true;
@@ -127,14 +147,19 @@ int insertRow(const QSqlDatabase &db, const QString &table, const EntryStructure
     }
     std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
     QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("INSERT INTO ") + DatabaseQuery::quotedTable(table) + QLatin1Char('(')
-                   + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES(") + marks.join(QLatin1Char(','))
-                   + QLatin1Char(')')))
+    const QString sql = QStringLiteral("INSERT INTO ") + DatabaseQuery::quotedTable(table) + QLatin1Char('(')
+                        + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES(") + marks.join(QLatin1Char(','))
+                        + QLatin1Char(')');
+    if (!q.prepare(sql)) {
+        statementFailed(sql, q);
         return -1;
+    }
     for (const QVariant &v : values)
         q.addBindValue(v);
-    if (!q.exec())
+    if (!q.exec()) {
+        statementFailed(sql, q);
         return -1;
+    }
     return q.lastInsertId().toInt();
 }
 
@@ -848,15 +873,22 @@ bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()
         if (handle)
             sqlite3_commit_hook(handle, nullptr, nullptr);
     });
+    // A statement refused on its own (a constraint, a write the disk took
+    // back) leaves the transaction open, but the step went on without what it
+    // did: the step fails whole, as it does when SQLite took it all back.
+    const quint64 failuresBefore = failuresSoFar();
     step();
     const bool whole = !handle || !sqlite3_get_autocommit(handle);
-    if (whole)
+    const bool clean = failuresSoFar() == failuresBefore;
+    if (whole && clean)
         stampMainVersion(reached.toString());
     stepCommits = true;
-    const bool committed = whole && m_main->commit();
+    const bool committed = whole && clean && m_main->commit();
     if (!committed) {
         qCritical() << "Could not commit the migration step" << reached.toString()
-                    << (whole ? m_main->lastError().text() : QStringLiteral("its transaction was rolled back"));
+                    << (!whole  ? QStringLiteral("its transaction was rolled back")
+                        : !clean ? QStringLiteral("a statement of it failed")
+                                 : m_main->lastError().text());
         m_main->rollback();
         return false;
     }

@@ -508,6 +508,45 @@ TEST(DatabaseUpdaterSteps, DiskFullInAStepFailsItWholeAndALaterRunFinishesIt)
     EXPECT_EQ(MigrationTest::dump(file), expected);
 }
 
+// A statement the database refuses inside a step (a constraint, a full disk
+// that undoes the statement only) leaves the transaction open: the step must
+// still fail whole rather than go on over what the refused statement did not
+// do. Here the drawings' new table refuses every row, so the 1.3 step's copies
+// are never made while its clearing of the jobs' own drawings would run.
+TEST(DatabaseUpdaterSteps, AStatementRefusedInAStepFailsItWholeAndALaterRunFinishesIt)
+{
+    const auto withDrawings = [](const QString &file) {
+        for (int id = 10; id < 13; ++id)
+            sqlite(file, QString("INSERT INTO Jobs(ID, Name, JobDataID, SettingsID, Resolution, JobData, SortID) VALUES "
+                                 "(%1, 'drawn %1', 0, 4, 600, '<job><page x=\"0\" y=\"0\" width=\"1200\" "
+                                 "height=\"600\"><data><path d=\"M 0 0 L %1 %1\"/></data></page></job>', %1);")
+                             .arg(id));
+        return file;
+    };
+    const QString reference = withDrawings(MigrationTest::oldDatabase("1.1.0.0"));
+    ASSERT_FALSE(migrateInChild(reference, 0));
+    const QString expected = MigrationTest::dump(reference);
+    ASSERT_TRUE(expected.contains("2.2.0.0"));
+
+    const QString file = withDrawings(MigrationTest::oldDatabase("1.1.0.0"));
+    sqlite(file, "CREATE TRIGGER refuse_drawings BEFORE INSERT ON JobData BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const QString drawingsBefore = value(file, "SELECT ID, hex(JobData) FROM Jobs WHERE ID >= 10 ORDER BY ID");
+    const QString drawingRowsBefore = value(file, "SELECT count(*) FROM JobData");
+    {
+        Databases run(file);
+        run.updater.updateConfigTable(run.updater.isNewDatabase());
+        EXPECT_FALSE(run.updater.updateMainDatabase());
+    }
+    EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(value(file, "SELECT Version FROM Configuration"), "1.2.0.0");
+    EXPECT_EQ(value(file, "SELECT ID, hex(JobData) FROM Jobs WHERE ID >= 10 ORDER BY ID"), drawingsBefore);
+    EXPECT_EQ(value(file, "SELECT count(*) FROM JobData"), drawingRowsBefore);
+
+    sqlite(file, "DROP TRIGGER refuse_drawings;");
+    ASSERT_FALSE(migrateInChild(file, 0));
+    EXPECT_EQ(MigrationTest::dump(file), expected);
+}
+
 TEST(DatabaseUpdaterJobSettings, SplitImageByColors)
 {
     ImageNode node(pixels({kBlack, kRed, kWhite, kRed}), false);
