@@ -228,3 +228,86 @@ TEST(PrintProcesses, ValuesThatAreNoNumbersTakeTheMachineDefaults)
                 << QString(command).replace('\x1b', "ESC").toStdString();
     }
 }
+
+// Hatch fills of a galvo machine printed through the dashboard: a square
+// ring (a hole in it) and two overlapping discs, swept at 30 degrees,
+// crossed (0 degrees twice, then 90 degrees), and zig-zagged with an
+// outline. Decoded, every pen stroke lies on the drawing and none crosses
+// the hole; the sweeps run at the angle asked, each pattern announces
+// itself with its angle, and the crossing's lines run both ways.
+TEST(PrintProcesses, GalvoHatchFillsStayOnTheirShapes)
+{
+    constexpr Machine::MachineType galvo = Machine::SORVEK_GALVO_K700;
+    const QByteArray drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"192\" viewBox=\"0 0 192 192\"><defs>"
+        "<clipPath id=\"page-clip\"><rect x=\"0\" y=\"0\" width=\"192\" height=\"192\"/></clipPath></defs>"
+        "<pageSet><page x=\"0\" y=\"0\" clip-path=\"url(#page-clip)\">"
+        "<path id=\"a\" fill-rule=\"evenodd\" d=\"M20 20 H120 V120 H20 Z M50 50 H90 V90 H50 Z\" fill=\"#000000\"/>"
+        "<circle id=\"b\" cx=\"150\" cy=\"60\" r=\"25\" fill=\"#000000\"/>"
+        "<circle id=\"c\" cx=\"170\" cy=\"70\" r=\"15\" fill=\"#000000\"/>"
+        + kTail;
+    // Inside the drawing (in units), with half a unit of tolerance.
+    auto onDrawing = [](const QPointF &q) {
+        const bool ring = QRectF(19.5, 19.5, 101, 101).contains(q) && !QRectF(50.5, 50.5, 39, 39).contains(q);
+        return ring || std::hypot(q.x() - 150, q.y() - 60) < 25.5 || std::hypot(q.x() - 170, q.y() - 70) < 15.5;
+    };
+    struct Case {
+        const char *name;
+        QString hatches;
+        QStringList headers; // the patterns' ";HA" angles, in order
+        std::vector<double> angles; // slopes of the strokes, 0 to 90 degrees; empty: any
+    };
+    const std::vector<Case> cases{
+        {"sweep at 30 degrees", "<list><hatch name=\"s\" style=\"2\" spacing=\"0.05\" angle=\"30\" passes=\"1\"/></list>",
+         {"30"}, {30}},
+        {"crossed", "<list><hatch name=\"s\" style=\"2\" spacing=\"0.05\" angle=\"0\" passes=\"2\"/>"
+                    "<hatch name=\"t\" style=\"3\" spacing=\"0.05\" angle=\"90\" passes=\"1\"/></list>",
+         {"0", "90"}, {0, 90}},
+        {"zig-zag and outline", "<list><hatch name=\"c\" style=\"1\" spacing=\"0.05\" angle=\"45\"/>"
+                                "<hatch name=\"o\" style=\"0\"/></list>",
+         {"45", "0"}, {}},
+    };
+    std::vector<std::pair<int, Machine::MachineType>> jobs;
+    for (const Case &c : cases)
+        jobs.push_back({storeJob(QString::fromLatin1(c.name), galvo, drawing,
+                                 "<list>"
+                                     + processXml("processName=\"H\" processType=\"4\" laserType=\"1\" "
+                                                  "optimizeHatching=\"0\" hatches=\"" + c.hatches.toHtmlEscaped() + "\"",
+                                                  {"a", "b", "c"})
+                                     + "</list>"),
+                        galvo});
+    const Printed p = print(jobs);
+    ASSERT_EQ(p.files.size(), cases.size()) << p.errors.join('\n').toStdString();
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case &c = cases[n];
+        SCOPED_TRACE(c.name);
+        const auto d = PrintFileDecoder::decode(p.files[n]);
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+        EXPECT_EQ(commandValues(p.files[n], ";HA").join(' ').toStdString(), c.headers.join(' ').toStdString());
+        ASSERT_FALSE(d.strokes.empty());
+        int off = 0, samples = 0;
+        std::map<long, int> angles; // whole degrees of slope (0 to 90) -> long strokes
+        for (const QPolygonF &stroke : d.strokes)
+            for (int i = 1; i < stroke.size(); ++i) {
+                // The galvo's origin is the middle of its 4 x 4 inch field.
+                const QPointF from = (stroke[i - 1] + QPointF(2, 2)) * 96, to = (stroke[i] + QPointF(2, 2)) * 96;
+                for (int k = 0; k <= 20; ++k, ++samples)
+                    off += !onDrawing(from + (to - from) * (k / 20.0));
+                if (QLineF(from, to).length() > 5) {
+                    // The slope only (a sweep turned either way by the angle counts).
+                    const long a = std::lround(std::fmod(QLineF(from, to).angle() + 360, 180)) % 180;
+                    ++angles[std::min(a, 180 - a)];
+                }
+            }
+        EXPECT_EQ(off, 0) << "points of the strokes off the drawing or in the hole, of " << samples;
+        for (const double angle : c.angles)
+            EXPECT_GT(angles[long(angle)], 5) << "few strokes at " << angle << " degrees";
+        if (!c.angles.empty()) {
+            int others = 0;
+            for (const auto &[angle, count] : angles)
+                if (std::find(c.angles.begin(), c.angles.end(), double(angle)) == c.angles.end())
+                    others += count;
+            EXPECT_EQ(others, 0) << "strokes at other angles";
+        }
+    }
+}
