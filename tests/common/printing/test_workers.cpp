@@ -312,15 +312,25 @@ TEST(Workers, SmartWorkerStepCounts)
     EXPECT_EQ(SmartWorker::adaptedStepCount(10, 100), 10);
 }
 
-TEST(Workers, TilesJoinWithoutSeams)
+namespace {
+// A document of one page of 12 x 1 inch (96 units to the inch): two tiles across at 500 dpi.
+std::shared_ptr<SvgDoc> wideDocument()
 {
-    // A 12 x 1 inch page at 500 dpi spans two tiles; a slanted stroke crosses the seam.
     auto doc = std::make_shared<SvgDoc>();
     doc->setSize(QSizeF(96 * 12, 96));
     doc->setViewBox(0, 0, 96 * 12, 96);
     auto *set = new PageSetNode(doc.get());
-    auto *page = new PageNode(false, set);
+    new PageNode(false, set);
     doc->setPageCount(1);
+    return doc;
+}
+} // namespace
+
+TEST(Workers, TilesJoinWithoutSeams)
+{
+    // A 12 x 1 inch page at 500 dpi spans two tiles; a slanted stroke crosses the seam.
+    auto doc = wideDocument();
+    SNode *page = doc->page(0);
     QPainterPath slant;
     slant.moveTo(900, 5);
     slant.lineTo(1020, 90);
@@ -359,12 +369,8 @@ TEST(Workers, TilesJoinWithoutSeams)
 // stands for its size.
 TEST(Workers, NarrowedStampTilesJoinWithoutSeams)
 {
-    auto doc = std::make_shared<SvgDoc>();
-    doc->setSize(QSizeF(96 * 12, 96));
-    doc->setViewBox(0, 0, 96 * 12, 96);
-    auto *set = new PageSetNode(doc.get());
-    auto *page = new PageNode(false, set);
-    doc->setPageCount(1);
+    auto doc = wideDocument();
+    SNode *page = doc->page(0);
     // At 500 dpi the seam is at column 5000 (960 units); the square ends
     // 8 dots beyond it, and a second one 8 dots before it.
     auto *right = addPath(page, rect(900, 20, 960 + 8 * 96 / 500.0 - 900, 40), QPen(Qt::NoPen), QBrush(Qt::black));
