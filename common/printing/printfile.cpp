@@ -395,7 +395,7 @@ void PrintFile::beginRaster(const PrintJobSettings &job, const PrintMachineInfo 
 
     const bool rotary = PG::rotaryType(settings, type) == RotaryTypes::Rotary_Types::Rotary3Jaw;
     const double maxDiameter = Machine::maxRotaryDiameter(mt(type));
-    double diameter = PG::settingValue(settings, "rotaryDiameter", number(maxDiameter)).toDouble();
+    double diameter = PG::rotaryDiameter(settings, type);
     if (rotary && maxDiameter < diameter) {
         const QString text =
             tr("The input diameter is greater than the maximum allowable diameter. The diameter has been reduced to "

@@ -165,7 +165,9 @@ namespace {
 double limitSpeedWith(double value, double defaultValue, int machineType, int rotaryType, double rotaryLimit)
 {
     const bool decimals = Machine::typeAcceptsDecimalSpeed(mt(machineType));
-    if (value < (decimals ? 0.01 : 1.0))
+    // A stored text that reads as no number at all ("nan", "inf") takes the
+    // default like a value below the least one.
+    if (!std::isfinite(value) || value < (decimals ? 0.01 : 1.0))
         value = defaultValue;
     if (rotaryType == 1 && rotaryLimit < value)
         value = rotaryLimit;
@@ -197,7 +199,7 @@ double limitHatchSpeed(double value, double defaultValue, int machineType, int r
 
 double limitPower(double value, double defaultValue, int machineType)
 {
-    if (value < 0)
+    if (!std::isfinite(value) || value < 0)
         value = defaultValue;
     return Machine::typeAcceptsDecimalPower(mt(machineType)) ? value : double(std::round(value));
 }
@@ -209,7 +211,7 @@ double frequencyFromPercent(double percent)
 
 double limitFrequency(double value, double defaultValue, int machineType, const LaserPairList &lasers)
 {
-    double v = value < 1 ? defaultValue : value;
+    double v = !std::isfinite(value) || value < 1 ? defaultValue : value;
     double low = 1;
     double high = Machine::maxFrequency(mt(machineType), lasers);
     const int series = driver(machineType);
@@ -225,7 +227,11 @@ double limitFrequency(double value, double defaultValue, int machineType, const 
 
 double rotaryDiameter(const Map &jobMap, int machineType)
 {
-    return settingValue(jobMap, "rotaryDiameter", g6(Machine::maxRotaryDiameter(mt(machineType)))).toDouble();
+    const double diameter =
+        settingValue(jobMap, "rotaryDiameter", g6(Machine::maxRotaryDiameter(mt(machineType)))).toDouble();
+    // No work piece has a negative diameter, and "nan" is none: such a text
+    // counts as no diameter given, as 0 does.
+    return std::isnan(diameter) || diameter < 0 ? 0.0 : diameter;
 }
 
 double vectorSpeed(const Map &jobMap, const Map &processMap, int machineType, int laserType)

@@ -349,7 +349,8 @@ double Machine::maxMaterialOffset(Machine::MachineType type)
 int Machine::maxRotarySpeed(Machine::MachineType type, RotaryTypes::Rotary_Types rotaryType, double rotaryDiameter,
                             int laserType)
 {
-    if (rotaryType != RotaryTypes::Rotary_Types::Rotary3Jaw || MathUtil::fuzzyLessOrEqual(rotaryDiameter, 0.0))
+    if (rotaryType != RotaryTypes::Rotary_Types::Rotary3Jaw || std::isnan(rotaryDiameter) ||
+        MathUtil::fuzzyLessOrEqual(rotaryDiameter, 0.0))
         return 100;
     double k = 0;
     double v = 0;

@@ -25,7 +25,10 @@ StampFilter::StampFilter(double widening, double shoulder, double resolutionX, d
 
 int StampFilter::margin() const
 {
-    return roundHalfAway((m_widening + m_shoulder) * std::max(m_resolutionX, m_resolutionY) * 1.1);
+    // A pixel of the tile sees the artwork as far as the widening reaches
+    // (narrowing too: an edge just beyond the tile moves into it) and then
+    // as far as the shoulder falls off, whatever the sign of either.
+    return roundHalfAway((std::abs(m_widening) + std::abs(m_shoulder)) * std::max(m_resolutionX, m_resolutionY) * 1.1);
 }
 
 void StampFilter::widenBy(cv::Mat &image, int pixels)

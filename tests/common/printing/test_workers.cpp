@@ -1,4 +1,5 @@
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/printing/dithering/stampfilter.h"
 #include "common/printing/hatching/hatchbasic.h"
 #include "common/printing/hatching/hatchbidirectional.h"
 #include "common/printing/hatching/hatchconnected.h"
@@ -311,15 +312,25 @@ TEST(Workers, SmartWorkerStepCounts)
     EXPECT_EQ(SmartWorker::adaptedStepCount(10, 100), 10);
 }
 
-TEST(Workers, TilesJoinWithoutSeams)
+namespace {
+// A document of one page of 12 x 1 inch (96 units to the inch): two tiles across at 500 dpi.
+std::shared_ptr<SvgDoc> wideDocument()
 {
-    // A 12 x 1 inch page at 500 dpi spans two tiles; a slanted stroke crosses the seam.
     auto doc = std::make_shared<SvgDoc>();
     doc->setSize(QSizeF(96 * 12, 96));
     doc->setViewBox(0, 0, 96 * 12, 96);
     auto *set = new PageSetNode(doc.get());
-    auto *page = new PageNode(false, set);
+    new PageNode(false, set);
     doc->setPageCount(1);
+    return doc;
+}
+} // namespace
+
+TEST(Workers, TilesJoinWithoutSeams)
+{
+    // A 12 x 1 inch page at 500 dpi spans two tiles; a slanted stroke crosses the seam.
+    auto doc = wideDocument();
+    SNode *page = doc->page(0);
     QPainterPath slant;
     slant.moveTo(900, 5);
     slant.lineTo(1020, 90);
@@ -349,6 +360,53 @@ TEST(Workers, TilesJoinWithoutSeams)
     EXPECT_GT(inked, 1000);
     EXPECT_EQ(tiled.bandsPainted(), 1);
     EXPECT_TRUE(tiled.line(pixels.top() - 1).empty());
+}
+
+// A stamp whose artwork is narrowed before its shoulder is built, rendered
+// in tiles: the shoulder of an artwork edge near the seam of two tiles
+// falls off across the seam as in one tile of the whole width (no ridge
+// along the seam), also for a shoulder given as a negative width, which
+// stands for its size.
+TEST(Workers, NarrowedStampTilesJoinWithoutSeams)
+{
+    auto doc = wideDocument();
+    SNode *page = doc->page(0);
+    // At 500 dpi the seam is at column 5000 (960 units); the square ends
+    // 8 dots beyond it, and a second one 8 dots before it.
+    auto *right = addPath(page, rect(900, 20, 960 + 8 * 96 / 500.0 - 900, 40), QPen(Qt::NoPen), QBrush(Qt::black));
+    auto *left = addPath(page, rect(960 - 8 * 96 / 500.0, 70, 80, 20), QPen(Qt::NoPen), QBrush(Qt::black));
+    const QPointF scale(500 / 96.0, 500 / 96.0);
+    // The fence around the whole page, drawn in dots.
+    QPainterPath fence;
+    fence.addRect(-10, -10, 96 * 12 + 20, 96 + 20);
+    for (const double shoulder : {0.03, -0.03}) {
+        SCOPED_TRACE(shoulder);
+        const auto filter = std::make_shared<StampFilter>(-0.02, shoulder, 500, 500, fence, 0,
+                                                          QTransform::fromScale(scale.x(), scale.y()), QVector<QPointF>());
+        RasterRenderer tiled(doc, 0, scale, QRectF(0, 0, 96 * 12, 96), {right, left}, filter);
+        const QRect pixels = tiled.rect();
+        ASSERT_EQ((pixels.width() + 4999) / 5000, 2);
+        ASSERT_LT(pixels.left(), 4900);
+        const int across = ((pixels.width() + 4999) / 5000) * 5000;
+        cv::Mat whole = cv::Mat::zeros(1003, across, CV_8U);
+        const QRectF source(pixels.left() / scale.x(), (pixels.top() - 1) / scale.y(), across / scale.x(),
+                            1003 / scale.y());
+        ImageProcessor single(whole, doc, 0, {right, left}, QRectF(0, 0, across, 1003), source, filter);
+        single.run();
+        const int seam = 5000 - pixels.left();
+        int differing = 0, inked = 0;
+        for (int row = pixels.top(); row < pixels.top() + pixels.height(); ++row) {
+            const std::vector<unsigned char> line = tiled.line(row);
+            ASSERT_EQ(int(line.size()), across);
+            const unsigned char *expected = whole.ptr<unsigned char>(row - pixels.top() + 1);
+            for (int x = seam - 30; x < seam + 30; ++x) {
+                differing += std::abs(int(line[size_t(x)]) - int(expected[x])) > 1;
+                inked += line[size_t(x)] != 0;
+            }
+        }
+        EXPECT_GT(inked, 100);
+        EXPECT_EQ(differing, 0) << "dots near the seam unlike one whole tile";
+    }
 }
 
 // A page of five photos, more decoded pixels than the process's cache of

@@ -212,6 +212,10 @@ std::optional<std::string> check_rotary(const RotaryType &rotary, const MachineM
     // The K700 machines take a 3-jaw rotary only; the refusal names the kind given.
     if ((m == 13 || m == 14) && rotary.kind == RotaryType::Kind::Rim)
         return "The rim rotary is not available for the specified machine: " + name;
+    // The diameter goes to the machine as a whole number of thousandths of an
+    // inch: a work piece of no size, or one too large for a number, is none.
+    if (rotary.kind == RotaryType::Kind::ThreeJaw && (!std::isfinite(rotary.diameter) || !(rotary.diameter > 0)))
+        return "The rotary diameter must be a number greater than 0 mm: " + shortest(rotary.diameter);
     return std::nullopt;
 }
 

@@ -535,7 +535,7 @@ void apply_property(Style& st, std::string_view name, std::string_view value)
     } else if (name == "font-family") {
         st.font_families = parse_font_families(value);
     } else if (name == "font-size") {
-        if (auto v = parse_length(value, st.font_size, st.font_size); v && *v > 0) st.font_size = *v;
+        if (auto v = parse_length(value, st.font_size, st.font_size); v && *v >= 0) st.font_size = *v;
     } else if (name == "font-weight") {
         if (value == "bold") st.font_weight = 700;
         else if (value == "normal") st.font_weight = 400;
@@ -1376,7 +1376,9 @@ private:
     {
         for (auto c : e.children()) {
             if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
-                chunk.spans.push_back(span_of(st, c.value()));
+                // Text of font size 0 has no glyphs to show.
+                if (st.font_size > 0)
+                    chunk.spans.push_back(span_of(st, c.value()));
                 continue;
             }
             if (c.type() != pugi::node_element || local_name(c.name()) != "tspan")

@@ -358,11 +358,14 @@ TEST_P(ClipAndImage, EngravingAndHatchingMatchLibrsvg)
 
 // A square clipped by a square turned by 45 degrees about its centre (a
 // diamond); a 40 x 20 picture in a 200 x 80 box, placed as by default
-// (centred, whole: 180..340 across) and stretched to the box on request.
+// (centred, whole: 180..340 across) and stretched to the box on request;
+// a square beside text of font size 0 (also where a part of it asks for
+// twice that size), which shows nothing.
 INSTANTIATE_TEST_SUITE_P(Drawings, ClipAndImage,
     ::testing::Combine(::testing::ValuesIn(kFamilies),
         ::testing::Values(DrawingCase{"ClipChildTransform", "clip_child_transform.svg"},
-            DrawingCase{"ImageMeet", "image_meet.svg"}, DrawingCase{"ImageNone", "image_none.svg"})),
+            DrawingCase{"ImageMeet", "image_meet.svg"}, DrawingCase{"ImageNone", "image_none.svg"},
+            DrawingCase{"TextOfSizeZero", "text_size_zero.svg"})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

@@ -131,6 +131,31 @@ TEST_F(ProcessesPrintFile, VectorCyclesRepeatTheWrittenPaths)
     EXPECT_EQ(o.bytes.substr(o.bytes.size() - body.size()), body);
 }
 
+// A 3-jaw rotary's diameter goes to the machine in thousandths of an inch;
+// a work piece of no size (0, negative) or one too large to be a number is
+// refused with the reason, never sent as "&y0U", "&y-394U" or "&yinfU".
+TEST_F(ProcessesPrintFile, RotaryDiameterOfNoSizeIsRefused)
+{
+    struct Case {
+        const char* diameter;
+        std::string command; // empty: refused
+    };
+    for (const Case& c : {Case{"50", "\x1b&y2T\x1b&y1969U"}, Case{"\"2in\"", "\x1b&y2T\x1b&y2000U"}, Case{"0", ""},
+             Case{"-10", ""}, Case{"\"-0mm\"", ""}, Case{"1e39", ""}}) {
+        SCOPED_TRACE(c.diameter);
+        std::string settings = vector_settings("J", "V");
+        settings.insert(settings.find("\"copies\""), std::string(R"("rotary":{"_of":"three_jaw","diameter":)") + c.diameter + "},");
+        auto o = run(settings, kLineSvg);
+        if (c.command.empty()) {
+            EXPECT_NE(o.error.find("rotary diameter"), std::string::npos) << o.error;
+            EXPECT_EQ(o.bytes, "");
+        } else {
+            ASSERT_EQ(o.error, "");
+            EXPECT_NE(o.bytes.find(c.command), std::string::npos);
+        }
+    }
+}
+
 TEST_F(ProcessesPrintFile, HatchJobWithControlCharactersInNames)
 {
     const std::string settings = R"({"job_name":"J\r\n\u001b;x","firmware_version":"1.0","copies":1,"autofocus":"off",
