@@ -34,6 +34,8 @@
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qtalvexapplication.h"
 #include "common/svgservicehooks.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/zglobal.h"
 #include "job-manager/mainwindowjm.h"
@@ -48,6 +50,8 @@
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/ownquery.h"
+#include "tests/common/vision/fakecamerasystem.h"
+#include "tests/common/vision/jpegregion.h"
 
 #include <QFileInfo>
 #include <QJSValue>
@@ -63,10 +67,16 @@
 #include <QTest>
 #include <QThread>
 #include <QXmlStreamReader>
+#include <QLineF>
+#include <QTransform>
 #include <QTranslator>
 #include <QQmlEngine>
 
 #include <tuple>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -2735,4 +2745,318 @@ TEST_F(Scene, APresetSavedAsACopyClosesItsDialogAndKeepsBothNames)
     ASSERT_EVENTUALLY(sqliteText(names) == "Acrylic original, Acrylic copy", 5000) << sqliteText(names).toStdString();
     ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000) << "the dialog stayed open on the copy";
     EXPECT_EQ(sqliteText(names), "Acrylic original, Acrylic copy");
+}
+
+namespace {
+
+// The job manager's vision objects as its application object makes them
+// (one vision system, its target) and hands them to the window's scene,
+// bound to the fake camera system; taken off the scene again at the end.
+struct SceneVision
+{
+    std::shared_ptr<VisionSystemQml> system = std::make_shared<VisionSystemQml>();
+    std::shared_ptr<VisionTargetQml> target = std::make_shared<VisionTargetQml>(system);
+
+    explicit SceneVision(const FakeCameraSystem &fake)
+    {
+        system->registerTarget(target);
+        system->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
+        QQmlContext *context = view()->rootContext();
+        system->registerToQml(context, QStringLiteral("vision_refactor"));
+        target->registerToQml(context, QStringLiteral("vision_target"));
+    }
+    ~SceneVision()
+    {
+        if (primaryDialog()) {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000);
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        }
+        QQmlContext *context = view()->rootContext();
+        context->setContextProperty(QStringLiteral("vision_refactor"), QVariant::fromValue<QObject *>(nullptr));
+        context->setContextProperty(QStringLiteral("vision_target"), QVariant::fromValue<QObject *>(nullptr));
+        target->disconnectFromMachine();
+        target.reset();
+        system.reset();
+    }
+};
+
+// The scene's machine made a camera machine of the newer platform (its
+// table's origin in the top left corner), or back to what it was.
+bool benchLaserIsACameraMachine(bool camera)
+{
+    QSqlQuery update(DBMain::inst().database());
+    update.prepare(QStringLiteral("UPDATE Machines SET Type = ?, CameraEnabled = ? WHERE Name = 'Bench laser'"));
+    update.addBindValue(camera ? int(Machine::SORVEK_VANTA_24) : 4);
+    update.addBindValue(camera ? 1 : 0);
+    const bool done = update.exec();
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    return done;
+}
+
+// The overhead picture of the table at 20 pixels an inch, as the camera
+// system of such a machine sends it (it has put the frame on the table
+// itself): white, with a cyan disc half an inch across where `mark` (inches
+// from the table's top left corner) lies. Pixel (u, v) shows the table from
+// (u, v) / 20 to (u + 1, v + 1) / 20 inches.
+constexpr int kPicturePerInch = 20;
+
+std::string tablePicture(const QSizeF &table, const QPointF &mark)
+{
+    const int width = int(std::lround(table.width() * kPicturePerInch));
+    const int height = int(std::lround(table.height() * kPicturePerInch));
+    cv::Mat bgr(height, width, CV_8UC3, cv::Scalar(255, 255, 255));
+    // Sub-pixel centre (4 fraction bits): the disc's middle is the table
+    // point, not the middle of the pixel it falls in.
+    const cv::Point centre(int(std::lround((mark.x() * kPicturePerInch - 0.5) * 16)),
+                           int(std::lround((mark.y() * kPicturePerInch - 0.5) * 16)));
+    cv::circle(bgr, centre, int(0.25 * kPicturePerInch * 16), cv::Scalar(255, 255, 0), cv::FILLED, cv::LINE_AA, 4);
+    return "image 30 " + jpegRegionHex(bgr, {0, 0, width, height}, width, height);
+}
+
+// The middle (window pixels) of the cyan the operator sees within 30 pixels
+// of `near` inside `item`; (-1, -1) when none shows there.
+QPointF cyanSeenNear(QQuickItem *item, const QPointF &near)
+{
+    const QImage shot = view()->grabWindow();
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() & shot.rect()
+                       & QRect(near.toPoint() - QPoint(30, 30), QSize(61, 61));
+    double sx = 0, sy = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() < 90 && c.green() > 170 && c.blue() > 170) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+        }
+    return n > 0 ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+}
+
+// The layer of the display the drawing is painted on.
+QQuickItem *drawingCanvas(QQuickItem *display)
+{
+    for (QQuickItem *child : display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            return child;
+    return nullptr;
+}
+
+// Where a point of the table (inches) is on the window, and back.
+QPointF windowPointOfTable(QQuickItem *display, const QPointF &inches)
+{
+    QObject *info = display->property("info").value<QObject *>();
+    const double perInch = info->property("resolution").toDouble();
+    return drawingCanvas(display)->mapToScene(info->property("transform").value<QTransform>().map(inches * perInch));
+}
+
+QPointF tablePointOfWindow(QQuickItem *display, const QPointF &window)
+{
+    QObject *info = display->property("info").value<QObject *>();
+    const double perInch = info->property("resolution").toDouble();
+    const QPointF canvas = drawingCanvas(display)->mapFromScene(window);
+    return info->property("transform").value<QTransform>().inverted().map(canvas) / perInch;
+}
+
+QTransform svgTransformOf(const QString &text)
+{
+    QTransform all;
+    static const QRegularExpression part(QStringLiteral("(matrix|translate|scale|rotate)\\s*\\(([^)]*)\\)"));
+    static const QRegularExpression separator(QStringLiteral("[\\s,]+"));
+    for (auto it = part.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QList<double> v;
+        for (const QString &n : m.captured(2).split(separator, Qt::SkipEmptyParts))
+            v << n.toDouble();
+        QTransform t;
+        const QString kind = m.captured(1);
+        if (kind == QLatin1String("matrix") && v.size() == 6)
+            t = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+        else if (kind == QLatin1String("translate") && !v.isEmpty())
+            t.translate(v[0], v.size() > 1 ? v[1] : 0);
+        else if (kind == QLatin1String("scale") && !v.isEmpty())
+            t.scale(v[0], v.size() > 1 ? v[1] : v[0]);
+        else if (kind == QLatin1String("rotate") && !v.isEmpty()) {
+            const QPointF c = v.size() == 3 ? QPointF(v[1], v[2]) : QPointF();
+            t.translate(c.x(), c.y());
+            t.rotate(v[0]);
+            t.translate(-c.x(), -c.y());
+        }
+        // SVG applies the rightmost part first.
+        all = t * all;
+    }
+    return all;
+}
+
+// The middle (in the drawing's units) of the element of that id in the
+// stored drawing, its own transform and its parents' applied: a rectangle's
+// middle, or the middle of the points of a path; (NaN, NaN) when it is not
+// there.
+QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
+{
+    QList<QTransform> stack{QTransform()};
+    QXmlStreamReader xml(svg);
+    static const QRegularExpression number(QStringLiteral("-?[0-9]*\\.?[0-9]+(e-?[0-9]+)?"));
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            stack.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        stack << svgTransformOf(a.value(QLatin1String("transform")).toString()) * stack.last();
+        if (a.value(QLatin1String("id")) != id)
+            continue;
+        if (xml.name() == QLatin1String("rect")) {
+            const auto v = [&](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+            return stack.last().map(QPointF(v("x") + v("width") / 2, v("y") + v("height") / 2));
+        }
+        QPolygonF points;
+        QList<double> v;
+        for (auto it = number.globalMatch(a.value(QLatin1String("d"))); it.hasNext();)
+            v << it.next().captured(0).toDouble();
+        for (int i = 0; i + 1 < v.size(); i += 2)
+            points << stack.last().map(QPointF(v[i], v[i + 1]));
+        if (!points.isEmpty())
+            return points.boundingRect().center();
+    }
+    return QPointF(qQNaN(), qQNaN());
+}
+
+} // namespace
+
+// The operator of a camera machine sees the table's picture under the
+// drawing in the job edit dialog, drags the drawing (its red rectangle's
+// middle) onto a mark of the picture and prints. The mark lies where the
+// picture's geometry puts it (the picture spans the table), and what goes
+// to the machine (the drawing stored for the print) has the rectangle's
+// middle there too: also after an undo and a redo of the drag, and after a
+// new picture from a moved camera came between the drag and the print.
+TEST_F(Scene, ADrawingDraggedOntoAMarkOfTheCameraPictureIsPrintedOnTheMark)
+{
+    scene();
+    // A camera system that composes the overhead picture itself.
+    FakeCameraSystem fake({"tiles=1"});
+    ASSERT_TRUE(fake.started());
+    const auto machineBack = qScopeGuard([] { benchLaserIsACameraMachine(false); });
+    ASSERT_TRUE(benchLaserIsACameraMachine(true));
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    ASSERT_TRUE(machine && machine->isSorvekRpcMachine() && machine->camEnabled());
+    const QSizeF table = machine->currentTableSize();
+    ASSERT_GE(table.width(), 20);
+    ASSERT_GE(table.height(), 12);
+    // The dialog stays open after a print, so that the next is printed from it.
+    const bool closing = Config::inst().autoCloseAfterPrintJM();
+    const auto closingBack = qScopeGuard([closing] { Config::inst().setAutoCloseAfterPrintJM(closing); });
+    Config::inst().setAutoCloseAfterPrintJM(false);
+    SceneVision vision(fake);
+    // What the application object does when the window is active and the
+    // machine selected.
+    vision.target->setActive(VisionGlobal::VisibleAndActive);
+    vision.target->connectToMachine(machine->machineType(), "127.0.0.1", 0, 0, table.width(), table.height());
+
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(openEditedJob(QStringLiteral("Camera coaster"), e));
+    ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
+    e.dialog->setProperty("currentEditTab", 0);
+    QQuickItem *tab = named("previewTab", e.dialog);
+    QQuickItem *display = named("jobDisplay", e.dialog);
+    ASSERT_TRUE(tab && display);
+    ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
+    QQuickItem *play = named("playButton", tab);
+    if (play && play->isVisible())
+        click(play);
+    else
+        tab->setProperty("showVideo", true);
+    ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
+    click(named("toTableButton", e.dialog));
+
+    // The camera streams: frames that come before the stream has reached the
+    // preview are passed over, so the picture is sent again until it shows.
+    // Inside the page's clip (1 to 7 inches across, 0.5 to 5 down), clear of
+    // the drawing.
+    const QPointF mark(5.75, 2.0);
+    const auto pictureShows = [&](const QPointF &where) {
+        const std::string frame = tablePicture(table, where);
+        const QPointF expected = windowPointOfTable(display, where);
+        for (int i = 0; i < 30; ++i) {
+            if (!fake.command(frame))
+                return QPointF(-1, -1);
+            QPointF seen(-1, -1);
+            if (QTest::qWaitFor(
+                    [&] {
+                        seen = cyanSeenNear(display, expected);
+                        return QLineF(seen, expected).length() < 8;
+                    },
+                    1000))
+                return seen;
+        }
+        return cyanSeenNear(display, expected);
+    };
+    const QPointF seen = pictureShows(mark);
+    screenshot("camera-picture-mark");
+    ASSERT_NE(seen, QPointF(-1, -1)) << "the picture's mark does not show near its place on the table";
+    // Window pixels an inch of the table.
+    const double pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0})).length();
+    ASSERT_GT(pixel, 10);
+    const QPointF seenOnTable = tablePointOfWindow(display, seen);
+    ASSERT_NEAR(seenOnTable.x(), mark.x(), 1.5 / pixel) << "the picture's mark shows elsewhere on the table";
+    ASSERT_NEAR(seenOnTable.y(), mark.y(), 1.5 / pixel) << "the picture's mark shows elsewhere on the table";
+
+    // Everything selected, picked up at the red rectangle's middle and
+    // dropped on the mark the operator sees.
+    QObject *info = display->property("info").value<QObject *>();
+    const double perInch = info->property("resolution").toDouble();
+    ASSERT_GT(perInch, 0);
+    const QPointF redBefore = storedMiddleOf(jobDrawing(), QStringLiteral("red")) / perInch;
+    click(display);
+    display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    const QPoint start = windowPointOfTable(display, redBefore).toPoint();
+    const QPoint end = seen.toPoint();
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view(), start + (end - start) * step / 20);
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    screenshot("camera-drawing-on-the-mark");
+
+    const auto printAndRead = [&](const char *when) {
+        const int printed = e.printed->count();
+        QQuickItem *button = named("quickPrintButton", e.dialog);
+        EXPECT_TRUE(button);
+        if (!button)
+            return QPointF(qQNaN(), qQNaN());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000)) << when;
+        click(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e.printed->count() > printed; }, 20000)) << "nothing printed " << when;
+        const QByteArray stored = sqliteText(QStringLiteral("SELECT JobData FROM JobData WHERE ID=%1").arg(e.dataId)).toUtf8();
+        return storedMiddleOf(stored, QStringLiteral("red")) / perInch;
+    };
+    // A tolerance of two window pixels (the drop lands on a whole pixel).
+    const double tolerance = 2.0 / pixel;
+    const auto expectOnTheMark = [&](const QPointF &got, const char *when) {
+        EXPECT_NEAR(got.x(), mark.x(), tolerance) << when;
+        EXPECT_NEAR(got.y(), mark.y(), tolerance) << when;
+    };
+    expectOnTheMark(printAndRead("after the drag"), "after the drag");
+
+    // Undone and redone before the next print.
+    UndoRedoManager::inst().doUndo();
+    UndoRedoManager::inst().doRedo();
+    expectOnTheMark(printAndRead("after an undo and a redo"), "after an undo and a redo");
+
+    // The camera was moved: the next picture shows the mark elsewhere. The
+    // drawing stays where it was put on the table.
+    const QPointF moved(2.5, 3.0);
+    const QPointF seenMoved = pictureShows(moved);
+    ASSERT_NE(seenMoved, QPointF(-1, -1));
+    EXPECT_NEAR(tablePointOfWindow(display, seenMoved).x(), moved.x(), 1.5 / pixel);
+    EXPECT_NEAR(tablePointOfWindow(display, seenMoved).y(), moved.y(), 1.5 / pixel);
+    expectOnTheMark(printAndRead("after a new picture"), "after a new picture");
 }
