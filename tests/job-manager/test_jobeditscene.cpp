@@ -3060,3 +3060,31 @@ TEST_F(Scene, ADrawingDraggedOntoAMarkOfTheCameraPictureIsPrintedOnTheMark)
     EXPECT_NEAR(tablePointOfWindow(display, seenMoved).y(), moved.y(), 1.5 / pixel);
     expectOnTheMark(printAndRead("after a new picture"), "after a new picture");
 }
+
+// The hunt for a job's registration marks ends with the placement it found
+// while the other program holds the database: the placement cannot be
+// stored, so the job is not printed (printed, it would go where the marks
+// are not) and the operator is told. Once the database is free the same
+// ending prints the job on its marks.
+TEST_F(Scene, AHuntWhosePlacementCannotBeStoredPrintsNothingAndSaysSo)
+{
+    scene();
+    const int jobId = std::get<0>(addJobOfTheDrawing(QStringLiteral("Hunted coaster")));
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    const QTransform onTheMarks(0.75, 0.25, -0.25, 0.75, 36, 18); // turned, smaller and moved
+    {
+        DatabaseHeldElsewhere holder(DBMain::inst().database().databaseName());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        window().finalizeCameraJob(jobId, onTheMarks);
+        for (const QList<QVariant> &print : prints)
+            EXPECT_EQ(print.at(2).value<QTransform>(), onTheMarks) << "printed off the marks";
+        EXPECT_TRUE(prints.isEmpty());
+        EXPECT_TRUE(log.contains(QStringLiteral("Job Not Printed"))) << log.lines().join('\n').toStdString();
+    }
+    prints.clear();
+    window().finalizeCameraJob(jobId, onTheMarks);
+    ASSERT_EQ(prints.count(), 1);
+    EXPECT_EQ(prints.front().at(0).toInt(), jobId);
+    EXPECT_EQ(prints.front().at(2).value<QTransform>(), onTheMarks);
+}
