@@ -2891,11 +2891,11 @@ QTransform svgTransformOf(const QString &text)
     return all;
 }
 
-// The middle (in the drawing's units) of the element of that id in the
-// stored drawing, its own transform and its parents' applied: a rectangle's
-// middle, or the middle of the points of a path; (NaN, NaN) when it is not
-// there.
-QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
+// A point of the element of that id in the stored drawing (in the drawing's
+// units), its own transform and its parents' applied: the point at
+// `fraction` of a rectangle's width and height as drawn, or of the box of a
+// path's points; (NaN, NaN) when it is not there.
+QPointF storedPointOf(const QByteArray &svg, const QString &id, const QPointF &fraction)
 {
     QList<QTransform> stack{QTransform()};
     QXmlStreamReader xml(svg);
@@ -2914,7 +2914,8 @@ QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
             continue;
         if (xml.name() == QLatin1String("rect")) {
             const auto v = [&](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
-            return stack.last().map(QPointF(v("x") + v("width") / 2, v("y") + v("height") / 2));
+            return stack.last().map(
+                QPointF(v("x") + fraction.x() * v("width"), v("y") + fraction.y() * v("height")));
         }
         QPolygonF points;
         QList<double> v;
@@ -2922,10 +2923,157 @@ QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
             v << it.next().captured(0).toDouble();
         for (int i = 0; i + 1 < v.size(); i += 2)
             points << stack.last().map(QPointF(v[i], v[i + 1]));
-        if (!points.isEmpty())
-            return points.boundingRect().center();
+        if (!points.isEmpty()) {
+            const QRectF box = points.boundingRect();
+            return box.topLeft() + QPointF(fraction.x() * box.width(), fraction.y() * box.height());
+        }
     }
     return QPointF(qQNaN(), qQNaN());
+}
+
+QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
+{
+    return storedPointOf(svg, id, {0.5, 0.5});
+}
+
+} // namespace
+
+namespace {
+
+// A job of the drawing opened in the job edit dialog of a camera machine of
+// the newer platform, the overhead video started from its preview, against
+// the fake camera system; the dialog stays open after a print, so that the
+// next is printed from it. Everything is put back at the end.
+struct CameraJobInTheDialog
+{
+    // A camera system that composes the overhead picture itself.
+    FakeCameraSystem fake{{"tiles=1"}};
+    bool closing = Config::inst().autoCloseAfterPrintJM();
+    QSizeF table;
+    std::unique_ptr<SceneVision> vision;
+    EditedJob e;
+    QQuickItem *tab = nullptr, *display = nullptr;
+    QObject *info = nullptr;
+    double perInch = 0; // the drawing's units an inch
+    double pixel = 0;   // window pixels an inch of the table
+
+    ~CameraJobInTheDialog()
+    {
+        vision.reset();
+        benchLaserIsACameraMachine(false);
+        Config::inst().setAutoCloseAfterPrintJM(closing);
+    }
+
+    void open(const QString &name)
+    {
+        scene();
+        ASSERT_TRUE(fake.started());
+        ASSERT_TRUE(benchLaserIsACameraMachine(true));
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        ASSERT_TRUE(machine && machine->isSorvekRpcMachine() && machine->camEnabled());
+        table = machine->currentTableSize();
+        ASSERT_GE(table.width(), 20);
+        ASSERT_GE(table.height(), 12);
+        Config::inst().setAutoCloseAfterPrintJM(false);
+        vision = std::make_unique<SceneVision>(fake);
+        // What the application object does when the window is active and
+        // the machine selected.
+        vision->target->setActive(VisionGlobal::VisibleAndActive);
+        vision->target->connectToMachine(machine->machineType(), "127.0.0.1", 0, 0, table.width(), table.height());
+
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e));
+        ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
+        e.dialog->setProperty("currentEditTab", 0);
+        tab = named("previewTab", e.dialog);
+        display = named("jobDisplay", e.dialog);
+        ASSERT_TRUE(tab && display);
+        info = display->property("info").value<QObject *>();
+        perInch = info->property("resolution").toDouble();
+        ASSERT_GT(perInch, 0);
+        ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
+        QQuickItem *play = named("playButton", tab);
+        if (play && play->isVisible())
+            click(play);
+        else
+            tab->setProperty("showVideo", true);
+        ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
+        click(named("toTableButton", e.dialog));
+        ASSERT_EVENTUALLY((pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0}))
+                                       .length()) > 10,
+                          5000);
+    }
+
+    // The picture with its mark at `where` sent by the camera system; where
+    // the operator then sees the mark (window pixels), checked against where
+    // the picture's geometry puts it. The camera streams: frames that come
+    // before the stream has reached the preview are passed over, so the
+    // picture is sent again until it shows.
+    QPointF pictureShows(const QPointF &where)
+    {
+        const std::string frame = tablePicture(table, where);
+        const QPointF expected = windowPointOfTable(display, where);
+        QPointF seen(-1, -1);
+        for (int i = 0; i < 30 && seen == QPointF(-1, -1); ++i) {
+            EXPECT_TRUE(fake.command(frame));
+            QTest::qWaitFor(
+                [&] {
+                    seen = cyanSeenNear(display, expected);
+                    return QLineF(seen, expected).length() < 8;
+                },
+                1000);
+        }
+        EXPECT_NE(seen, QPointF(-1, -1)) << "the picture's mark does not show near its place on the table";
+        const QPointF onTable = tablePointOfWindow(display, seen);
+        EXPECT_NEAR(onTable.x(), where.x(), 1.5 / pixel) << "the picture's mark shows elsewhere on the table";
+        EXPECT_NEAR(onTable.y(), where.y(), 1.5 / pixel) << "the picture's mark shows elsewhere on the table";
+        return seen;
+    }
+
+    void selectAll()
+    {
+        click(display);
+        display->forceActiveFocus();
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    }
+
+    // The selection picked up at that point of the table and dropped at that
+    // point of the window.
+    void drag(const QPointF &fromTable, const QPointF &toWindow)
+    {
+        const QPoint start = windowPointOfTable(display, fromTable).toPoint();
+        const QPoint end = toWindow.toPoint();
+        QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step)
+            QTest::mouseMove(view(), start + (end - start) * step / 20);
+        QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    }
+
+    // Quick Print clicked; the drawing then stored for the print.
+    QByteArray quickPrint(const char *when)
+    {
+        const int printed = e.printed->count();
+        QQuickItem *button = named("quickPrintButton", e.dialog);
+        EXPECT_TRUE(button);
+        if (!button)
+            return QByteArray();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000)) << when;
+        click(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e.printed->count() > printed; }, 20000)) << "nothing printed " << when;
+        return sqliteText(QStringLiteral("SELECT JobData FROM JobData WHERE ID=%1").arg(e.dataId)).toUtf8();
+    }
+    // The red rectangle's middle (inches) in the drawing stored for the print.
+    QPointF printedRedMiddle(const char *when) { return storedMiddleOf(quickPrint(when), QStringLiteral("red")) / perInch; }
+};
+
+// Inside the page's clip (1 to 7 inches across, 0.5 to 5 down), clear of the
+// drawing as it arrives.
+const QPointF kMark(5.75, 2.0);
+
+void expectNear(const QPointF &got, const QPointF &expected, double tolerance, const char *when)
+{
+    EXPECT_NEAR(got.x(), expected.x(), tolerance) << when;
+    EXPECT_NEAR(got.y(), expected.y(), tolerance) << when;
 }
 
 } // namespace
@@ -2935,130 +3083,81 @@ QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
 // middle) onto a mark of the picture and prints. The mark lies where the
 // picture's geometry puts it (the picture spans the table), and what goes
 // to the machine (the drawing stored for the print) has the rectangle's
-// middle there too: also after an undo and a redo of the drag, and after a
-// new picture from a moved camera came between the drag and the print.
+// middle there too: also after an undo (back where it was) and a redo of
+// the drag, and after a new picture from a moved camera came between the
+// drag and the print.
 TEST_F(Scene, ADrawingDraggedOntoAMarkOfTheCameraPictureIsPrintedOnTheMark)
 {
-    scene();
-    // A camera system that composes the overhead picture itself.
-    FakeCameraSystem fake({"tiles=1"});
-    ASSERT_TRUE(fake.started());
-    const auto machineBack = qScopeGuard([] { benchLaserIsACameraMachine(false); });
-    ASSERT_TRUE(benchLaserIsACameraMachine(true));
-    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
-    ASSERT_TRUE(machine && machine->isSorvekRpcMachine() && machine->camEnabled());
-    const QSizeF table = machine->currentTableSize();
-    ASSERT_GE(table.width(), 20);
-    ASSERT_GE(table.height(), 12);
-    // The dialog stays open after a print, so that the next is printed from it.
-    const bool closing = Config::inst().autoCloseAfterPrintJM();
-    const auto closingBack = qScopeGuard([closing] { Config::inst().setAutoCloseAfterPrintJM(closing); });
-    Config::inst().setAutoCloseAfterPrintJM(false);
-    SceneVision vision(fake);
-    // What the application object does when the window is active and the
-    // machine selected.
-    vision.target->setActive(VisionGlobal::VisibleAndActive);
-    vision.target->connectToMachine(machine->machineType(), "127.0.0.1", 0, 0, table.width(), table.height());
-
-    EditedJob e;
-    ASSERT_NO_FATAL_FAILURE(openEditedJob(QStringLiteral("Camera coaster"), e));
-    ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
-    e.dialog->setProperty("currentEditTab", 0);
-    QQuickItem *tab = named("previewTab", e.dialog);
-    QQuickItem *display = named("jobDisplay", e.dialog);
-    ASSERT_TRUE(tab && display);
-    ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
-    QQuickItem *play = named("playButton", tab);
-    if (play && play->isVisible())
-        click(play);
-    else
-        tab->setProperty("showVideo", true);
-    ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
-    click(named("toTableButton", e.dialog));
-
-    // The camera streams: frames that come before the stream has reached the
-    // preview are passed over, so the picture is sent again until it shows.
-    // Inside the page's clip (1 to 7 inches across, 0.5 to 5 down), clear of
-    // the drawing.
-    const QPointF mark(5.75, 2.0);
-    const auto pictureShows = [&](const QPointF &where) {
-        const std::string frame = tablePicture(table, where);
-        const QPointF expected = windowPointOfTable(display, where);
-        for (int i = 0; i < 30; ++i) {
-            if (!fake.command(frame))
-                return QPointF(-1, -1);
-            QPointF seen(-1, -1);
-            if (QTest::qWaitFor(
-                    [&] {
-                        seen = cyanSeenNear(display, expected);
-                        return QLineF(seen, expected).length() < 8;
-                    },
-                    1000))
-                return seen;
-        }
-        return cyanSeenNear(display, expected);
-    };
-    const QPointF seen = pictureShows(mark);
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Camera coaster")));
+    const QPointF seen = c.pictureShows(kMark);
     screenshot("camera-picture-mark");
-    ASSERT_NE(seen, QPointF(-1, -1)) << "the picture's mark does not show near its place on the table";
-    // Window pixels an inch of the table.
-    const double pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0})).length();
-    ASSERT_GT(pixel, 10);
-    const QPointF seenOnTable = tablePointOfWindow(display, seen);
-    ASSERT_NEAR(seenOnTable.x(), mark.x(), 1.5 / pixel) << "the picture's mark shows elsewhere on the table";
-    ASSERT_NEAR(seenOnTable.y(), mark.y(), 1.5 / pixel) << "the picture's mark shows elsewhere on the table";
+    ASSERT_FALSE(HasFailure());
 
-    // Everything selected, picked up at the red rectangle's middle and
-    // dropped on the mark the operator sees.
-    QObject *info = display->property("info").value<QObject *>();
-    const double perInch = info->property("resolution").toDouble();
-    ASSERT_GT(perInch, 0);
-    const QPointF redBefore = storedMiddleOf(jobDrawing(), QStringLiteral("red")) / perInch;
-    click(display);
-    display->forceActiveFocus();
-    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
-    const QPoint start = windowPointOfTable(display, redBefore).toPoint();
-    const QPoint end = seen.toPoint();
-    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
-    for (int step = 1; step <= 20; ++step)
-        QTest::mouseMove(view(), start + (end - start) * step / 20);
-    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    const QPointF redBefore = storedMiddleOf(jobDrawing(), QStringLiteral("red")) / c.perInch;
+    ASSERT_NO_FATAL_FAILURE(c.selectAll());
+    c.drag(redBefore, seen);
     screenshot("camera-drawing-on-the-mark");
+    // Two window pixels (the drop lands on a whole pixel).
+    const double tolerance = 2.0 / c.pixel;
+    expectNear(c.printedRedMiddle("after the drag"), kMark, tolerance, "after the drag");
 
-    const auto printAndRead = [&](const char *when) {
-        const int printed = e.printed->count();
-        QQuickItem *button = named("quickPrintButton", e.dialog);
-        EXPECT_TRUE(button);
-        if (!button)
-            return QPointF(qQNaN(), qQNaN());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000)) << when;
-        click(button);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return e.printed->count() > printed; }, 20000)) << "nothing printed " << when;
-        const QByteArray stored = sqliteText(QStringLiteral("SELECT JobData FROM JobData WHERE ID=%1").arg(e.dataId)).toUtf8();
-        return storedMiddleOf(stored, QStringLiteral("red")) / perInch;
-    };
-    // A tolerance of two window pixels (the drop lands on a whole pixel).
-    const double tolerance = 2.0 / pixel;
-    const auto expectOnTheMark = [&](const QPointF &got, const char *when) {
-        EXPECT_NEAR(got.x(), mark.x(), tolerance) << when;
-        EXPECT_NEAR(got.y(), mark.y(), tolerance) << when;
-    };
-    expectOnTheMark(printAndRead("after the drag"), "after the drag");
-
-    // Undone and redone before the next print.
     UndoRedoManager::inst().doUndo();
+    expectNear(c.printedRedMiddle("after an undo"), redBefore, 1e-6, "after an undo");
     UndoRedoManager::inst().doRedo();
-    expectOnTheMark(printAndRead("after an undo and a redo"), "after an undo and a redo");
+    expectNear(c.printedRedMiddle("after a redo"), kMark, tolerance, "after a redo");
 
     // The camera was moved: the next picture shows the mark elsewhere. The
     // drawing stays where it was put on the table.
-    const QPointF moved(2.5, 3.0);
-    const QPointF seenMoved = pictureShows(moved);
-    ASSERT_NE(seenMoved, QPointF(-1, -1));
-    EXPECT_NEAR(tablePointOfWindow(display, seenMoved).x(), moved.x(), 1.5 / pixel);
-    EXPECT_NEAR(tablePointOfWindow(display, seenMoved).y(), moved.y(), 1.5 / pixel);
-    expectOnTheMark(printAndRead("after a new picture"), "after a new picture");
+    c.pictureShows(QPointF(2.5, 3.0));
+    expectNear(c.printedRedMiddle("after a new picture"), kMark, tolerance, "after a new picture");
+}
+
+// The drawing turned by an angle typed into the tools panel, then dragged
+// onto the mark: it is printed turned by that angle (the red rectangle's long
+// side at that angle) with the rectangle's middle on the mark.
+TEST_F(Scene, ADrawingTurnedAndDraggedOntoAMarkOfTheCameraPictureIsPrintedTurnedOnTheMark)
+{
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Turned camera coaster")));
+    const QPointF seen = c.pictureShows(kMark);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(c.selectAll());
+
+    QQuickItem *tools = named("previewTools", c.e.dialog);
+    QQuickItem *field = named("angleField", tools);
+    ASSERT_TRUE(field);
+    ASSERT_EVENTUALLY(field->isVisible(), 5000);
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    click(input ? input : field);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_3);
+    QTest::keyClick(view(), Qt::Key_0);
+    QTest::keyClick(view(), Qt::Key_Return);
+    const double degrees = 30;
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(c.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - degrees * M_PI / 180) < 0.01,
+                      10000)
+        << "turned by " << c.info->property("selectionAngle").toDouble() * 180 / M_PI;
+
+    // Where the editor now shows the red rectangle, found from the drawing
+    // stored for a print: picked up at a point of it within the page (its
+    // middle has turned out of the page), and dropped so that its middle
+    // lands on the mark.
+    const QByteArray turned = c.quickPrint("after the turn");
+    const QPointF middle = storedMiddleOf(turned, QStringLiteral("red")) / c.perInch;
+    const QPointF grip = storedPointOf(turned, QStringLiteral("red"), {0.85, 0.5}) / c.perInch;
+    ASSERT_FALSE(std::isnan(middle.x()) || std::isnan(grip.x()));
+    ASSERT_GT(grip.x(), 1.1) << "the grip lies outside the page";
+    c.drag(grip, seen + windowPointOfTable(c.display, grip) - windowPointOfTable(c.display, middle));
+    screenshot("camera-turned-drawing-on-the-mark");
+    const QByteArray stored = c.quickPrint("after the drag");
+    expectNear(storedMiddleOf(stored, QStringLiteral("red")) / c.perInch, kMark, 2.0 / c.pixel, "after the drag");
+    // The long side of the rectangle (from its top left to its top right
+    // corner as drawn) runs at the angle typed.
+    const QPointF left = storedPointOf(stored, QStringLiteral("red"), {0, 0});
+    const QPointF right = storedPointOf(stored, QStringLiteral("red"), {1, 0});
+    EXPECT_NEAR(std::fabs(std::atan2(right.y() - left.y(), right.x() - left.x()) * 180 / M_PI), degrees, 0.2);
 }
 
 // The hunt for a job's registration marks ends with the placement it found
