@@ -50,6 +50,7 @@
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/ownquery.h"
+#include "tests/support/svgelements.h"
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/common/vision/jpegregion.h"
 
@@ -2861,74 +2862,30 @@ QPointF tablePointOfWindow(QQuickItem *display, const QPointF &window)
     return info->property("transform").value<QTransform>().inverted().map(canvas) / perInch;
 }
 
-QTransform svgTransformOf(const QString &text)
-{
-    QTransform all;
-    static const QRegularExpression part(QStringLiteral("(matrix|translate|scale|rotate)\\s*\\(([^)]*)\\)"));
-    static const QRegularExpression separator(QStringLiteral("[\\s,]+"));
-    for (auto it = part.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QList<double> v;
-        for (const QString &n : m.captured(2).split(separator, Qt::SkipEmptyParts))
-            v << n.toDouble();
-        QTransform t;
-        const QString kind = m.captured(1);
-        if (kind == QLatin1String("matrix") && v.size() == 6)
-            t = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
-        else if (kind == QLatin1String("translate") && !v.isEmpty())
-            t.translate(v[0], v.size() > 1 ? v[1] : 0);
-        else if (kind == QLatin1String("scale") && !v.isEmpty())
-            t.scale(v[0], v.size() > 1 ? v[1] : v[0]);
-        else if (kind == QLatin1String("rotate") && !v.isEmpty()) {
-            const QPointF c = v.size() == 3 ? QPointF(v[1], v[2]) : QPointF();
-            t.translate(c.x(), c.y());
-            t.rotate(v[0]);
-            t.translate(-c.x(), -c.y());
-        }
-        // SVG applies the rightmost part first.
-        all = t * all;
-    }
-    return all;
-}
-
 // A point of the element of that id in the stored drawing (in the drawing's
 // units), its own transform and its parents' applied: the point at
 // `fraction` of a rectangle's width and height as drawn, or of the box of a
 // path's points; (NaN, NaN) when it is not there.
 QPointF storedPointOf(const QByteArray &svg, const QString &id, const QPointF &fraction)
 {
-    QList<QTransform> stack{QTransform()};
-    QXmlStreamReader xml(svg);
-    static const QRegularExpression number(QStringLiteral("-?[0-9]*\\.?[0-9]+(e-?[0-9]+)?"));
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            stack.removeLast();
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    QPointF found(qQNaN(), qQNaN());
+    walkSvgElements(svg, [&](const QXmlStreamReader &xml, const QTransform &transform) {
         const QXmlStreamAttributes a = xml.attributes();
-        stack << svgTransformOf(a.value(QLatin1String("transform")).toString()) * stack.last();
         if (a.value(QLatin1String("id")) != id)
-            continue;
+            return false;
         if (xml.name() == QLatin1String("rect")) {
             const auto v = [&](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
-            return stack.last().map(
-                QPointF(v("x") + fraction.x() * v("width"), v("y") + fraction.y() * v("height")));
+            found = transform.map(QPointF(v("x") + fraction.x() * v("width"), v("y") + fraction.y() * v("height")));
+            return true;
         }
-        QPolygonF points;
-        QList<double> v;
-        for (auto it = number.globalMatch(a.value(QLatin1String("d"))); it.hasNext();)
-            v << it.next().captured(0).toDouble();
-        for (int i = 0; i + 1 < v.size(); i += 2)
-            points << stack.last().map(QPointF(v[i], v[i + 1]));
-        if (!points.isEmpty()) {
-            const QRectF box = points.boundingRect();
-            return box.topLeft() + QPointF(fraction.x() * box.width(), fraction.y() * box.height());
-        }
-    }
-    return QPointF(qQNaN(), qQNaN());
+        const QPolygonF points = svgPathPoints(a.value(QLatin1String("d")).toString(), transform);
+        if (points.isEmpty())
+            return false;
+        const QRectF box = points.boundingRect();
+        found = box.topLeft() + QPointF(fraction.x() * box.width(), fraction.y() * box.height());
+        return true;
+    });
+    return found;
 }
 
 QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
