@@ -3098,14 +3098,14 @@ TEST_F(Scene, ADrawingTurnedAndDraggedOntoAMarkOfTheCameraPictureIsPrintedTurned
         << "turned by " << c.info->property("selectionAngle").toDouble() * 180 / M_PI;
 
     // Where the editor now shows the red rectangle, found from the drawing
-    // stored for a print: picked up at a point of it within the page (its
-    // middle has turned out of the page), and dropped so that its middle
-    // lands on the mark.
+    // stored for a print: picked up near its right end (its middle has turned
+    // onto the page's left boundary line at 1 inch, which a press there would
+    // take), and dropped so that its middle lands on the mark.
     const QByteArray turned = c.quickPrint("after the turn");
     const QPointF middle = storedMiddleOf(turned, QStringLiteral("red")) / c.perInch;
-    const QPointF grip = storedPointOf(turned, QStringLiteral("red"), {0.85, 0.5}) / c.perInch;
+    const QPointF grip = storedPointOf(turned, QStringLiteral("red"), {0.95, 0.5}) / c.perInch;
     ASSERT_FALSE(std::isnan(middle.x()) || std::isnan(grip.x()));
-    ASSERT_GT(grip.x(), 1.1) << "the grip lies outside the page";
+    ASSERT_GT(grip.x(), 1.5) << "the grip lies on the page's boundary line";
     c.drag(grip, seen + windowPointOfTable(c.display, grip) - windowPointOfTable(c.display, middle));
     screenshot("camera-turned-drawing-on-the-mark");
     const QByteArray stored = c.quickPrint("after the drag");
