@@ -289,10 +289,14 @@ void JobManagerApplication::selectMachine_ConnectCamera()
         }
     }
     if (visionTarget() && machine.id != -1) {
+        // The first preview area is the whole table as the displays measure
+        // it, from the machine's origin: its top left corner lies at minus the
+        // origin (half a table up and left of a centre origin).
         if (machine.isSorvekRpcMachine)
-            visionTarget()->connectToMachine(static_cast<Machine::MachineType>(machine.type), machine.ipAddress.toStdString(), machine.originInInches.x(),
-                                           machine.originInInches.y(), machine.tableSize.width(),
-                                           machine.tableSize.height());
+            visionTarget()->connectToMachine(static_cast<Machine::MachineType>(machine.type),
+                                             machine.ipAddress.toStdString(), -machine.originInInches.x(),
+                                             -machine.originInInches.y(), machine.tableSize.width(),
+                                             machine.tableSize.height());
         else
             visionTarget()->disconnectFromMachine();
     }

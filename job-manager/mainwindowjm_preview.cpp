@@ -145,23 +145,37 @@ void MainWindowJM::finalizeCameraJob(int jobId, QTransform transform)
 {
     emit signal_cancelCurrentDialog();
     qDebug() << "Finalize camera job:" << jobId << transform;
+    // The hunt is over and its dialog closed: whatever keeps the print from
+    // starting is told, never left for the operator to wonder about.
+    const auto notPrinted = [this](const char *why, const QVariant &id) {
+        qCritical() << "Finalize camera job:" << why << id;
+        showWarningMessage(tr("Job Not Printed"),
+                           tr("The registration marks were found, but the job's position on them could not be "
+                              "stored, so the job was not printed. Another program may be using the database: "
+                              "print the job again."));
+    };
     DBMain &db = DBMain::inst();
     const std::shared_ptr<JobTable> jobs = db.jobTable();
     const std::shared_ptr<SettingsTable> settings = db.settingsTable();
     if (!jobs || !settings || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)) {
-        qCritical() << "Finalize camera job: job not found:" << jobId;
+        notPrinted("job not found:", jobId);
         return;
     }
     const QVariant settingsId = jobs->get(QStringLiteral("SettingsID"));
     if (!settings->selectFirst(QStringLiteral("ID"), settingsId, WHERE_EQUAL)) {
-        qCritical() << "Finalize camera job: settings not found:" << settingsId;
+        notPrinted("settings not found:", settingsId);
         return;
     }
     QMap<QString, QString> global =
         Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString(), QString());
     global.insert(QStringLiteral("transform"), Table::transformToXmlString(transform));
     settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(global));
-    settings->saveEntry();
+    // The print takes the placement from the stored settings: printed after
+    // a refused store, the drawing would go where the marks are not.
+    if (!settings->saveEntry()) {
+        notPrinted("the placement found by the hunt could not be stored for job", jobId);
+        return;
+    }
     PrintingHelper::inst()->updateJobInfoForPrint(jobId, jobs, true);
 }
 

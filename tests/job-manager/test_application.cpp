@@ -1,5 +1,6 @@
 // The job manager's application object driven through passes of its run
 // loop in this process, as main does it.
+#include "common/machine-control/machines/machine.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
@@ -139,6 +140,7 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
     application.turnOffVideoStream();
     EXPECT_EQ(target->desiredState(), VisionGlobal::WantIdle);
 
+
     // Cameras switched off in the settings: nothing happens.
     camerasDisabled = true;
     machine.isSorvekRpcMachine = false;
@@ -162,6 +164,28 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
     answer.default_value = 12;
     sorvek->updateFocus(0, answer);
     EXPECT_EQ(sorvek->getFocus(0), 12);
+
+    // The first preview area the camera system is asked for is the whole
+    // table, measured from the machine's origin as the displays measure it: a
+    // centre-origin galvo's 4 x 4 field runs from (-2, -2) to (2, 2).
+    struct Table {
+        Machine::MachineType type;
+        QSizeF size;
+        QRectF area;
+    };
+    for (const Table &t : {Table{Machine::SORVEK_GALVO_K700, {4, 4}, {-2, -2, 4, 4}},
+                           Table{Machine::SORVEK_GALVO_K700, {6, 6}, {-3, -3, 6, 6}},
+                           Table{Machine::SORVEK_VANTA_24, {24, 12}, {0, 0, 24, 12}}}) {
+        SCOPED_TRACE(int(t.type));
+        machine.isSorvek = false;
+        machine.isSorvekRpcMachine = true;
+        machine.type = int(t.type);
+        machine.tableSize = t.size;
+        machine.originInInches = Machine::originInInches(t.type, t.size);
+        application.selectMachine_ConnectCamera();
+        const VisionTarget_I::VisibleArea area = target->visibleArea();
+        EXPECT_EQ(QRectF(area.x, area.y, area.width, area.height), t.area);
+    }
 
     MachineSelection::setSource({}, {});
     QTimer::singleShot(0, &application, [&application] { application.exit(0); });

@@ -34,6 +34,8 @@
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qtalvexapplication.h"
 #include "common/svgservicehooks.h"
+#include "common/vision/vision-system/visionsystemqml.h"
+#include "common/vision/vision-system/visiontargetqml.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/zglobal.h"
 #include "job-manager/mainwindowjm.h"
@@ -48,6 +50,9 @@
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/ownquery.h"
+#include "tests/support/svgelements.h"
+#include "tests/common/vision/fakecamerasystem.h"
+#include "tests/common/vision/jpegregion.h"
 
 #include <QFileInfo>
 #include <QJSValue>
@@ -63,10 +68,16 @@
 #include <QTest>
 #include <QThread>
 #include <QXmlStreamReader>
+#include <QLineF>
+#include <QTransform>
 #include <QTranslator>
 #include <QQmlEngine>
 
 #include <tuple>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -2735,4 +2746,401 @@ TEST_F(Scene, APresetSavedAsACopyClosesItsDialogAndKeepsBothNames)
     ASSERT_EVENTUALLY(sqliteText(names) == "Acrylic original, Acrylic copy", 5000) << sqliteText(names).toStdString();
     ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000) << "the dialog stayed open on the copy";
     EXPECT_EQ(sqliteText(names), "Acrylic original, Acrylic copy");
+}
+
+namespace {
+
+// The job manager's vision objects as its application object makes them
+// (one vision system, its target) and hands them to the window's scene,
+// bound to the fake camera system; taken off the scene again at the end.
+struct SceneVision
+{
+    std::shared_ptr<VisionSystemQml> system = std::make_shared<VisionSystemQml>();
+    std::shared_ptr<VisionTargetQml> target = std::make_shared<VisionTargetQml>(system);
+
+    explicit SceneVision(const FakeCameraSystem &fake)
+    {
+        system->registerTarget(target);
+        system->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
+        QQmlContext *context = view()->rootContext();
+        system->registerToQml(context, QStringLiteral("vision_refactor"));
+        target->registerToQml(context, QStringLiteral("vision_target"));
+    }
+    ~SceneVision()
+    {
+        if (primaryDialog()) {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000);
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        }
+        QQmlContext *context = view()->rootContext();
+        context->setContextProperty(QStringLiteral("vision_refactor"), QVariant::fromValue<QObject *>(nullptr));
+        context->setContextProperty(QStringLiteral("vision_target"), QVariant::fromValue<QObject *>(nullptr));
+        target->disconnectFromMachine();
+        target.reset();
+        system.reset();
+    }
+};
+
+// The scene's machine made a camera machine of the newer platform (its
+// table's origin in the top left corner), or back to what it was.
+bool benchLaserIsACameraMachine(bool camera)
+{
+    QSqlQuery update(DBMain::inst().database());
+    update.prepare(QStringLiteral("UPDATE Machines SET Type = ?, CameraEnabled = ? WHERE Name = 'Bench laser'"));
+    update.addBindValue(camera ? int(Machine::SORVEK_VANTA_24) : 4);
+    update.addBindValue(camera ? 1 : 0);
+    const bool done = update.exec();
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    return done;
+}
+
+// The overhead picture of the table at 20 pixels an inch, as the camera
+// system of such a machine sends it (it has put the frame on the table
+// itself): white, with a cyan disc half an inch across where `mark` (inches
+// from the table's top left corner) lies. Pixel (u, v) shows the table from
+// (u, v) / 20 to (u + 1, v + 1) / 20 inches.
+constexpr int kPicturePerInch = 20;
+
+std::string tablePicture(const QSizeF &table, const QPointF &mark)
+{
+    const int width = int(std::lround(table.width() * kPicturePerInch));
+    const int height = int(std::lround(table.height() * kPicturePerInch));
+    cv::Mat bgr(height, width, CV_8UC3, cv::Scalar(255, 255, 255));
+    // Sub-pixel centre (4 fraction bits): the disc's middle is the table
+    // point, not the middle of the pixel it falls in.
+    const cv::Point centre(int(std::lround((mark.x() * kPicturePerInch - 0.5) * 16)),
+                           int(std::lround((mark.y() * kPicturePerInch - 0.5) * 16)));
+    cv::circle(bgr, centre, int(0.25 * kPicturePerInch * 16), cv::Scalar(255, 255, 0), cv::FILLED, cv::LINE_AA, 4);
+    return "image 30 " + jpegRegionHex(bgr, {0, 0, width, height}, width, height);
+}
+
+// The middle (window pixels) of the cyan the operator sees within 30 pixels
+// of `near` inside `item`; (-1, -1) when none shows there.
+QPointF cyanSeenNear(QQuickItem *item, const QPointF &near)
+{
+    const QImage shot = view()->grabWindow();
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() & shot.rect()
+                       & QRect(near.toPoint() - QPoint(30, 30), QSize(61, 61));
+    double sx = 0, sy = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() < 90 && c.green() > 170 && c.blue() > 170) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+        }
+    return n > 0 ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+}
+
+// The layer of the display the drawing is painted on.
+QQuickItem *drawingCanvas(QQuickItem *display)
+{
+    for (QQuickItem *child : display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            return child;
+    return nullptr;
+}
+
+// Where a point of the table (inches) is on the window, and back.
+QPointF windowPointOfTable(QQuickItem *display, const QPointF &inches)
+{
+    QObject *info = display->property("info").value<QObject *>();
+    const double perInch = info->property("resolution").toDouble();
+    return drawingCanvas(display)->mapToScene(info->property("transform").value<QTransform>().map(inches * perInch));
+}
+
+QPointF tablePointOfWindow(QQuickItem *display, const QPointF &window)
+{
+    QObject *info = display->property("info").value<QObject *>();
+    const double perInch = info->property("resolution").toDouble();
+    const QPointF canvas = drawingCanvas(display)->mapFromScene(window);
+    return info->property("transform").value<QTransform>().inverted().map(canvas) / perInch;
+}
+
+// A point of the element of that id in the stored drawing (in the drawing's
+// units), its own transform and its parents' applied: the point at
+// `fraction` of a rectangle's width and height as drawn, or of the box of a
+// path's points; (NaN, NaN) when it is not there.
+QPointF storedPointOf(const QByteArray &svg, const QString &id, const QPointF &fraction)
+{
+    QPointF found(qQNaN(), qQNaN());
+    walkSvgElements(svg, [&](const QXmlStreamReader &xml, const QTransform &transform) {
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.value(QLatin1String("id")) != id)
+            return false;
+        if (xml.name() == QLatin1String("rect")) {
+            const auto v = [&](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+            found = transform.map(QPointF(v("x") + fraction.x() * v("width"), v("y") + fraction.y() * v("height")));
+            return true;
+        }
+        const QPolygonF points = svgPathPoints(a.value(QLatin1String("d")).toString(), transform);
+        if (points.isEmpty())
+            return false;
+        const QRectF box = points.boundingRect();
+        found = box.topLeft() + QPointF(fraction.x() * box.width(), fraction.y() * box.height());
+        return true;
+    });
+    return found;
+}
+
+QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
+{
+    return storedPointOf(svg, id, {0.5, 0.5});
+}
+
+} // namespace
+
+namespace {
+
+// A job of the drawing opened in the job edit dialog of a camera machine of
+// the newer platform, the overhead video started from its preview, against
+// the fake camera system; the dialog stays open after a print, so that the
+// next is printed from it. Everything is put back at the end.
+struct CameraJobInTheDialog
+{
+    // A camera system that composes the overhead picture itself.
+    FakeCameraSystem fake{{"tiles=1"}};
+    bool closing = Config::inst().autoCloseAfterPrintJM();
+    QSizeF table;
+    std::unique_ptr<SceneVision> vision;
+    EditedJob e;
+    QQuickItem *tab = nullptr, *display = nullptr;
+    QObject *info = nullptr;
+    double perInch = 0; // the drawing's units an inch
+    double pixel = 0;   // window pixels an inch of the table
+
+    ~CameraJobInTheDialog()
+    {
+        vision.reset();
+        benchLaserIsACameraMachine(false);
+        Config::inst().setAutoCloseAfterPrintJM(closing);
+    }
+
+    void open(const QString &name)
+    {
+        scene();
+        ASSERT_TRUE(fake.started());
+        ASSERT_TRUE(benchLaserIsACameraMachine(true));
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        ASSERT_TRUE(machine && machine->isSorvekRpcMachine() && machine->camEnabled());
+        table = machine->currentTableSize();
+        ASSERT_GE(table.width(), 20);
+        ASSERT_GE(table.height(), 12);
+        Config::inst().setAutoCloseAfterPrintJM(false);
+        vision = std::make_unique<SceneVision>(fake);
+        // What the application object does when the window is active and
+        // the machine selected.
+        vision->target->setActive(VisionGlobal::VisibleAndActive);
+        vision->target->connectToMachine(machine->machineType(), "127.0.0.1", 0, 0, table.width(), table.height());
+
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e));
+        ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
+        e.dialog->setProperty("currentEditTab", 0);
+        tab = named("previewTab", e.dialog);
+        display = named("jobDisplay", e.dialog);
+        ASSERT_TRUE(tab && display);
+        info = display->property("info").value<QObject *>();
+        perInch = info->property("resolution").toDouble();
+        ASSERT_GT(perInch, 0);
+        ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
+        QQuickItem *play = named("playButton", tab);
+        if (play && play->isVisible())
+            click(play);
+        else
+            tab->setProperty("showVideo", true);
+        ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
+        click(named("toTableButton", e.dialog));
+        ASSERT_EVENTUALLY((pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0}))
+                                       .length()) > 10,
+                          5000);
+    }
+
+    // The picture with its mark at `where` sent by the camera system; where
+    // the operator then sees the mark (window pixels), checked against where
+    // the picture's geometry puts it. The camera streams: frames that come
+    // before the stream has reached the preview are passed over, so the
+    // picture is sent again until it shows.
+    QPointF pictureShows(const QPointF &where)
+    {
+        const std::string frame = tablePicture(table, where);
+        const QPointF expected = windowPointOfTable(display, where);
+        QPointF seen(-1, -1);
+        for (int i = 0; i < 30 && seen == QPointF(-1, -1); ++i) {
+            EXPECT_TRUE(fake.command(frame));
+            QTest::qWaitFor(
+                [&] {
+                    seen = cyanSeenNear(display, expected);
+                    return QLineF(seen, expected).length() < 8;
+                },
+                1000);
+        }
+        EXPECT_NE(seen, QPointF(-1, -1)) << "the picture's mark does not show near its place on the table";
+        const QPointF onTable = tablePointOfWindow(display, seen);
+        EXPECT_NEAR(onTable.x(), where.x(), 1.5 / pixel) << "the picture's mark shows elsewhere on the table";
+        EXPECT_NEAR(onTable.y(), where.y(), 1.5 / pixel) << "the picture's mark shows elsewhere on the table";
+        return seen;
+    }
+
+    void selectAll()
+    {
+        click(display);
+        display->forceActiveFocus();
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    }
+
+    // The selection picked up at that point of the table and dropped at that
+    // point of the window.
+    void drag(const QPointF &fromTable, const QPointF &toWindow)
+    {
+        const QPoint start = windowPointOfTable(display, fromTable).toPoint();
+        const QPoint end = toWindow.toPoint();
+        QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step)
+            QTest::mouseMove(view(), start + (end - start) * step / 20);
+        QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    }
+
+    // Quick Print clicked; the drawing then stored for the print.
+    QByteArray quickPrint(const char *when)
+    {
+        const int printed = e.printed->count();
+        QQuickItem *button = named("quickPrintButton", e.dialog);
+        EXPECT_TRUE(button);
+        if (!button)
+            return QByteArray();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000)) << when;
+        click(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e.printed->count() > printed; }, 20000)) << "nothing printed " << when;
+        return sqliteText(QStringLiteral("SELECT JobData FROM JobData WHERE ID=%1").arg(e.dataId)).toUtf8();
+    }
+    // The red rectangle's middle (inches) in the drawing stored for the print.
+    QPointF printedRedMiddle(const char *when) { return storedMiddleOf(quickPrint(when), QStringLiteral("red")) / perInch; }
+};
+
+// Inside the page's clip (1 to 7 inches across, 0.5 to 5 down), clear of the
+// drawing as it arrives.
+const QPointF kMark(5.75, 2.0);
+
+void expectNear(const QPointF &got, const QPointF &expected, double tolerance, const char *when)
+{
+    EXPECT_NEAR(got.x(), expected.x(), tolerance) << when;
+    EXPECT_NEAR(got.y(), expected.y(), tolerance) << when;
+}
+
+} // namespace
+
+// The operator of a camera machine sees the table's picture under the
+// drawing in the job edit dialog, drags the drawing (its red rectangle's
+// middle) onto a mark of the picture and prints. The mark lies where the
+// picture's geometry puts it (the picture spans the table), and what goes
+// to the machine (the drawing stored for the print) has the rectangle's
+// middle there too: also after an undo (back where it was) and a redo of
+// the drag, and after a new picture from a moved camera came between the
+// drag and the print.
+TEST_F(Scene, ADrawingDraggedOntoAMarkOfTheCameraPictureIsPrintedOnTheMark)
+{
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Camera coaster")));
+    const QPointF seen = c.pictureShows(kMark);
+    screenshot("camera-picture-mark");
+    ASSERT_FALSE(HasFailure());
+
+    const QPointF redBefore = storedMiddleOf(jobDrawing(), QStringLiteral("red")) / c.perInch;
+    ASSERT_NO_FATAL_FAILURE(c.selectAll());
+    c.drag(redBefore, seen);
+    screenshot("camera-drawing-on-the-mark");
+    // Two window pixels (the drop lands on a whole pixel).
+    const double tolerance = 2.0 / c.pixel;
+    expectNear(c.printedRedMiddle("after the drag"), kMark, tolerance, "after the drag");
+
+    UndoRedoManager::inst().doUndo();
+    expectNear(c.printedRedMiddle("after an undo"), redBefore, 1e-6, "after an undo");
+    UndoRedoManager::inst().doRedo();
+    expectNear(c.printedRedMiddle("after a redo"), kMark, tolerance, "after a redo");
+
+    // The camera was moved: the next picture shows the mark elsewhere. The
+    // drawing stays where it was put on the table.
+    c.pictureShows(QPointF(2.5, 3.0));
+    expectNear(c.printedRedMiddle("after a new picture"), kMark, tolerance, "after a new picture");
+}
+
+// The drawing turned by an angle typed into the tools panel, then dragged
+// onto the mark: it is printed turned by that angle (the red rectangle's long
+// side at that angle) with the rectangle's middle on the mark.
+TEST_F(Scene, ADrawingTurnedAndDraggedOntoAMarkOfTheCameraPictureIsPrintedTurnedOnTheMark)
+{
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Turned camera coaster")));
+    const QPointF seen = c.pictureShows(kMark);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(c.selectAll());
+
+    QQuickItem *tools = named("previewTools", c.e.dialog);
+    QQuickItem *field = named("angleField", tools);
+    ASSERT_TRUE(field);
+    ASSERT_EVENTUALLY(field->isVisible(), 5000);
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    click(input ? input : field);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_3);
+    QTest::keyClick(view(), Qt::Key_0);
+    QTest::keyClick(view(), Qt::Key_Return);
+    const double degrees = 30;
+    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(c.info->property("selectionAngle").toDouble(), 2 * M_PI))
+                                - degrees * M_PI / 180) < 0.01,
+                      10000)
+        << "turned by " << c.info->property("selectionAngle").toDouble() * 180 / M_PI;
+
+    // Where the editor now shows the red rectangle, found from the drawing
+    // stored for a print: picked up near its right end (its middle has turned
+    // onto the page's left boundary line at 1 inch, which a press there would
+    // take), and dropped so that its middle lands on the mark.
+    const QByteArray turned = c.quickPrint("after the turn");
+    const QPointF middle = storedMiddleOf(turned, QStringLiteral("red")) / c.perInch;
+    const QPointF grip = storedPointOf(turned, QStringLiteral("red"), {0.95, 0.5}) / c.perInch;
+    ASSERT_FALSE(std::isnan(middle.x()) || std::isnan(grip.x()));
+    ASSERT_GT(grip.x(), 1.5) << "the grip lies on the page's boundary line";
+    c.drag(grip, seen + windowPointOfTable(c.display, grip) - windowPointOfTable(c.display, middle));
+    screenshot("camera-turned-drawing-on-the-mark");
+    const QByteArray stored = c.quickPrint("after the drag");
+    expectNear(storedMiddleOf(stored, QStringLiteral("red")) / c.perInch, kMark, 2.0 / c.pixel, "after the drag");
+    // The long side of the rectangle (from its top left to its top right
+    // corner as drawn) runs at the angle typed.
+    const QPointF left = storedPointOf(stored, QStringLiteral("red"), {0, 0});
+    const QPointF right = storedPointOf(stored, QStringLiteral("red"), {1, 0});
+    EXPECT_NEAR(std::fabs(std::atan2(right.y() - left.y(), right.x() - left.x()) * 180 / M_PI), degrees, 0.2);
+}
+
+// The hunt for a job's registration marks ends with the placement it found
+// while the other program holds the database: the placement cannot be
+// stored, so the job is not printed (printed, it would go where the marks
+// are not) and the operator is told. Once the database is free the same
+// ending prints the job on its marks.
+TEST_F(Scene, AHuntWhosePlacementCannotBeStoredPrintsNothingAndSaysSo)
+{
+    scene();
+    const int jobId = std::get<0>(addJobOfTheDrawing(QStringLiteral("Hunted coaster")));
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    const QTransform onTheMarks(0.75, 0.25, -0.25, 0.75, 36, 18); // turned, smaller and moved
+    {
+        DatabaseHeldElsewhere holder(DBMain::inst().database().databaseName());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        window().finalizeCameraJob(jobId, onTheMarks);
+        for (const QList<QVariant> &print : prints)
+            EXPECT_EQ(print.at(2).value<QTransform>(), onTheMarks) << "printed off the marks";
+        EXPECT_TRUE(prints.isEmpty());
+        EXPECT_TRUE(log.contains(QStringLiteral("Job Not Printed"))) << log.lines().join('\n').toStdString();
+    }
+    prints.clear();
+    window().finalizeCameraJob(jobId, onTheMarks);
+    ASSERT_EQ(prints.count(), 1);
+    EXPECT_EQ(prints.front().at(0).toInt(), jobId);
+    EXPECT_EQ(prints.front().at(2).value<QTransform>(), onTheMarks);
 }

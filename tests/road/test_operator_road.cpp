@@ -48,6 +48,7 @@
 #include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
 
+#include "tests/support/svgelements.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/dialogframedriver.h"
@@ -740,60 +741,18 @@ std::string compared(const char *what, const QRectF &printed, const QRectF &draw
         .toStdString();
 }
 
-// One SVG transform list (matrix, translate, scale) as a QTransform.
-QTransform svgTransform(const QString &text)
-{
-    QTransform t;
-    static const QRegularExpression item(QStringLiteral("(matrix|translate|scale|rotate)\\s*\\(([^)]*)\\)"));
-    for (auto it = item.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        QList<double> v;
-        for (const QString &n : m.captured(2).split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts))
-            v << n.toDouble();
-        QTransform step;
-        if (m.captured(1) == QLatin1String("matrix") && v.size() == 6)
-            step = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
-        else if (m.captured(1) == QLatin1String("translate") && !v.isEmpty())
-            step = QTransform::fromTranslate(v[0], v.size() > 1 ? v[1] : 0.0);
-        else if (m.captured(1) == QLatin1String("scale") && !v.isEmpty())
-            step = QTransform::fromScale(v[0], v.size() > 1 ? v[1] : v[0]);
-        else if (m.captured(1) == QLatin1String("rotate") && !v.isEmpty()) {
-            const QPointF c = v.size() > 2 ? QPointF(v[1], v[2]) : QPointF();
-            step = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(v[0])
-                   * QTransform::fromTranslate(c.x(), c.y());
-        }
-        t = step * t;
-    }
-    return t;
-}
-
 // The points of the paths with the given ids, in the drawing's points
 // (their straight lines and curve points, transformed by the paths' and
 // their groups' transforms).
 QPolygonF drawingPoints(const QByteArray &svg, const QStringList &ids)
 {
     QPolygonF all;
-    QList<QTransform> stack{QTransform()};
-    QXmlStreamReader xml(svg);
-    static const QRegularExpression number(QStringLiteral("-?[0-9]*\\.?[0-9]+(e-?[0-9]+)?"));
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            stack.removeLast();
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = xml.attributes();
-        stack << svgTransform(a.value(QLatin1String("transform")).toString()) * stack.last();
-        if (xml.name() != QLatin1String("path") || !ids.contains(a.value(QLatin1String("id")).toString()))
-            continue;
-        QList<double> v;
-        for (auto it = number.globalMatch(a.value(QLatin1String("d"))); it.hasNext();)
-            v << it.next().captured(0).toDouble();
-        for (int i = 0; i + 1 < v.size(); i += 2)
-            all << stack.last().map(QPointF(v[i], v[i + 1]));
-    }
+    walkSvgElements(svg, [&](const QXmlStreamReader &xml, const QTransform &transform) {
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("path") && ids.contains(a.value(QLatin1String("id")).toString()))
+            all << svgPathPoints(a.value(QLatin1String("d")).toString(), transform);
+        return false;
+    });
     return all;
 }
 

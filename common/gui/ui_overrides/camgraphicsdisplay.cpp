@@ -49,19 +49,21 @@ void CamGraphicsDisplay::findNearRegistrationMark(const QPointF &p)
     searchPending = true;
     pendingPosition = noPosition();
     searchOrigin = p;
+    searchPixel = QPoint(x, y);
     emit requestNearestCircle(QPointF(x - square.left(), y - square.top()), part);
 }
 
 void CamGraphicsDisplay::nearMarkFound(const QPointF &offset)
 {
     searchPending = false;
-    const QPointF origin = searchOrigin;
+    // The offset is measured from the whole pixel the search was centred on,
+    // not from the pointer's place within that pixel; the half pixel takes the
+    // found centre (pixel centres at whole numbers) to the table's measure.
+    const QPointF pixel = QPointF(searchPixel) + offset + QPointF(0.5, 0.5);
     if (pendingPosition != noPosition())
         findNearRegistrationMark(pendingPosition);
-    // The offset and the half-pixel centre correction are image pixels: they
-    // become scene units through the image's scale on the table.
-    const QPointF perPixel = sceneUnitsPerPixel();
-    info->setRegistrationMarks({origin + PointComparison::ptMultiply(offset + QPointF(0.5, 0.5), perPixel)});
+    // Image pixels become scene units through the image's scale on the table.
+    info->setRegistrationMarks({PointComparison::ptMultiply(pixel, sceneUnitsPerPixel())});
 }
 
 void CamGraphicsDisplay::nearMarkNotFound()

@@ -38,4 +38,7 @@ private:
     bool searchPending = false;
     QPointF pendingPosition = noPosition();
     QPointF searchOrigin = noPosition();
+    // The image pixel the search under way is centred on (the search origin
+    // rounded to a whole pixel): the answer's offset is measured from it.
+    QPoint searchPixel;
 };

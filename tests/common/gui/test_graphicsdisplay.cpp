@@ -9,6 +9,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/messages/messagedialog.h"
 #include "common/utilities/point/pointcomparison.h"
+#include "common/utilities/vision/imageprocessing.h"
 #include "tests/common/gui/guitestsupport.h"
 #include "tests/support/logcapture.h"
 
@@ -25,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+
+#include <opencv2/imgproc.hpp>
 
 using GuiTestSupport::nodeById;
 
@@ -613,6 +617,50 @@ TEST_F(CamDisplayTest, ANegativeAnswerClearsTheMarksAndSendsTheLatestPosition)
     cam->nearMarkNotFound();
     EXPECT_EQ(requests->count(), 3);
     EXPECT_FALSE(cam->isSearchPending());
+}
+
+// A registration mark picked on the camera picture is where the picture
+// shows it, wherever in its pixel the pointer was: the vision side's circle
+// search (the one the camera views use) answers with the mark's offset from
+// the pixel the search was centred on. The picture: a 24 x 12 inch table at
+// 20 pixels an inch (3.6 scene units a pixel), a dark disc 1 inch across
+// centred at (7.3, 4.6) inches.
+TEST(CamGraphicsDisplay, APickedMarkDoesNotFollowThePointerWithinItsPixel)
+{
+    QQuickWindow window;
+    CamGraphicsDisplay cam(window.contentItem());
+    auto info = cam.displayInfo();
+    const QPointF mark(7.3 * 72, 4.6 * 72);
+    cv::Mat picture(240, 480, CV_8UC3, cv::Scalar(235, 235, 235));
+    // Pixel centres lie at whole numbers for the drawing (4 fraction bits).
+    cv::circle(picture, cv::Point(int(std::lround((7.3 * 20 - 0.5) * 16)), int(std::lround((4.6 * 20 - 0.5) * 16))),
+               10 * 16, cv::Scalar(30, 30, 30), cv::FILLED, cv::LINE_AA, 4);
+    const QImage image(picture.data, picture.cols, picture.rows, int(picture.step), QImage::Format_RGB888);
+    cam.setBackgroundImageAndTable(image.copy(), 20);
+    info->setCanSelectRegistrationMarks(true);
+    QObject::connect(&cam, &CamGraphicsDisplay::requestNearestCircle, &cam, [&](QPointF testPoint, QImage part) {
+        cv::Mat mat(part.height(), part.width(), CV_8UC3);
+        for (int y = 0; y < part.height(); ++y)
+            std::memcpy(mat.ptr(y), part.constScanLine(y), size_t(part.width()) * 3);
+        bool found = false;
+        const cv::Point2f centre = findCircleClosestToPoint(mat, cv::Point2f(float(testPoint.x()), float(testPoint.y())),
+                                                            5.9375, 17.8125, 25.0, 200.0, 10, "", nullptr, &found);
+        if (found)
+            cam.nearMarkFound(QPointF(centre.x, centre.y) - testPoint);
+        else
+            cam.nearMarkNotFound();
+    });
+    // Pointer places (image pixels) in different parts of their pixels.
+    for (const QPointF pointer : {QPointF(146.4, 92.3), QPointF(143.6, 95.45), QPointF(149.49, 89.51),
+                                  QPointF(146.0, 92.0)}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(pointer.x()).arg(pointer.y()).toStdString());
+        cam.findNearRegistrationMark(pointer * 3.6);
+        ASSERT_FALSE(cam.isSearchPending());
+        ASSERT_EQ(info->registrationMarks().size(), 1u) << "no mark found";
+        // A tenth of a picture pixel.
+        EXPECT_NEAR(info->registrationMarks()[0].x(), mark.x(), 0.36);
+        EXPECT_NEAR(info->registrationMarks()[0].y(), mark.y(), 0.36);
+    }
 }
 
 TEST(CamGraphicsDisplay, OverlayCarriesTheJobMarksOntoTheCameraMarks)

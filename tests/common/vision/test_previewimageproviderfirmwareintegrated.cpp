@@ -6,6 +6,7 @@
 #include "embedded-repo/camera_system/imagedata_roi.h"
 #include "embedded-repo/camera_system/imagerelay.h"
 
+#include "tests/common/vision/jpegregion.h"
 #include "tests/common/vision/carriageframe.h"
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/eventually.h"
@@ -81,23 +82,9 @@ ImageData_Wrapper jpegRegion(int sourceId, cv::Rect rect, int fullW, int fullH, 
 // A region of a fullW x fullH picture carrying the given encoded bytes.
 ImageData_Wrapper regionOf(int sourceId, cv::Rect rect, int fullW, int fullH, const std::vector<uint8_t> &bytes)
 {
-    auto *data = bytes.empty() ? nullptr : new uint8_t[bytes.size()];
-    std::copy(bytes.begin(), bytes.end(), data);
-    auto region = std::make_shared<ImageData_ROI>();
-    region->setData(data);
-    region->setByteSize(int32_t(bytes.size()));
-    region->setPixelFormat(fourCC("JPEG"));
-    ROI roi;
-    roi.x = rect.x;
-    roi.y = rect.y;
-    roi.width = rect.width;
-    roi.height = rect.height;
-    roi.fullW = fullW;
-    roi.fullH = fullH;
-    region->setRoi(roi, 0, 0);
     ImageMetadata meta;
     meta.sourceId = sourceId;
-    return ImageData_Wrapper(region, meta);
+    return ImageData_Wrapper(encodedRegion(bytes, rect, fullW, fullH), meta);
 }
 
 bool near(const cv::Vec3b &a, const cv::Vec3b &b)

@@ -6,12 +6,9 @@
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "tests/common/vision/fakecamerasystem.h"
+#include "tests/common/vision/jpegregion.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
-
-#include "embedded-repo/camera_system/imagedata_roi.h"
-
-#include <opencv2/imgcodecs.hpp>
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -403,28 +400,11 @@ TEST(PreviewTab, FinalisesTheFirstLoadAndStartsTheOverheadPreviewForACameraJob)
 
 namespace {
 
-// A JPEG region of a fullW x fullH overhead picture, filled with one RGB
-// colour, in the byte-string form the camera system sends, as hex text.
+// A region of a fullW x fullH overhead picture filled with one RGB colour.
 std::string jpegRegionHex(cv::Rect rect, int fullW, int fullH, cv::Vec3b rgb)
 {
-    const cv::Mat bgr(rect.height, rect.width, CV_8UC3, cv::Scalar(rgb[2], rgb[1], rgb[0]));
-    std::vector<uint8_t> bytes;
-    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, 100});
-    auto *data = new uint8_t[bytes.size()];
-    std::copy(bytes.begin(), bytes.end(), data);
-    ImageData_ROI region;
-    region.setData(data);
-    region.setByteSize(int32_t(bytes.size()));
-    region.setPixelFormat(fourCC("JPEG"));
-    ROI roi;
-    roi.x = rect.x;
-    roi.y = rect.y;
-    roi.width = rect.width;
-    roi.height = rect.height;
-    roi.fullW = fullW;
-    roi.fullH = fullH;
-    region.setRoi(roi, 0, 0);
-    return QByteArray::fromStdString(region.serialize()).toHex().toStdString();
+    return ::jpegRegionHex(cv::Mat(rect.height, rect.width, CV_8UC3, cv::Scalar(rgb[2], rgb[1], rgb[0])), rect, fullW,
+                         fullH);
 }
 
 bool nearColour(const QColor &a, const QColor &b)
