@@ -60,6 +60,14 @@ void JobQueue::run()
         else
             processCurrentJob();
     }
+    // What is still queued goes with the program: the log names each print.
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        if (m_current)
+            m_waiting.push_front(std::move(m_current));
+        for (const auto &job : m_waiting)
+            qCritical().noquote() << "Not sent, the program is ending:" << job->jobSettings().jobId;
+    }
     qDebug() << "Quitting job queue thread now";
 }
 
