@@ -396,7 +396,13 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
         emit signal_updateProgress(m_printId, 1.0);
         return true;
     }
-    handleError(tr("Not all of the data was sent"));
+    // Several prints may fail at once (a machine turned off with prints
+    // queued for it): each report names its print, its page and the machine.
+    handleError(m_pageCount > 1 ? tr("Not all of page %1 of %2 of the print \"%3\" was sent to %4.")
+                                      .arg(m_currentPage)
+                                      .arg(m_pageCount)
+                                      .arg(m_jobName, ipAddress)
+                                : tr("Not all of the print \"%1\" was sent to %2.").arg(m_jobName, ipAddress));
     return false;
 }
 

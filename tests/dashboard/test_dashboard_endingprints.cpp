@@ -240,7 +240,8 @@ TEST_P(DashboardEndingPrints, PrintsQueuedBehindAHeldPrintAreNotSentOnceTheDashb
     EXPECT_TRUE(held.jobs().empty()) << "the held machine took a print whole";
     // Each print not sent is named: the one given up, and the two that waited.
     EXPECT_EQ(log.count("Not sent, the program is ending: page 1 of 1 of FirmwareUpload_"), 2) << log.right(4000).toStdString();
-    EXPECT_TRUE(log.contains("Print Error (the program is ending):")) << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Print Error (the program is ending): Not all of the print \"FirmwareUpload\" was sent to 127.0.0.131."))
+        << log.right(4000).toStdString();
     EXPECT_FALSE(log.contains("Error message recieved")) << "a message box held up the end";
 
     // Started again: an empty queue, nothing of the old one sent, and a
