@@ -318,7 +318,9 @@ void DataTransmitter::run()
         handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.").arg(m_jobName, m_printerLocation));
         succeeded = false;
     }
-    emit signal_removeMessage(m_printId);
+    // A failure has ended the row already: it is finished once.
+    if (!m_rowEnded)
+        emit signal_removeMessage(m_printId);
     emit signal_transmissionEnded(m_printId, succeeded && anySent);
 }
 
@@ -674,6 +676,7 @@ void DataTransmitter::handleError(QString errorMessage)
     else
         emit signal_error(tr("Print Error"), errorMessage);
     emit signal_removeMessage(m_printId);
+    m_rowEnded = true;
 }
 
 bool DataTransmitter::writeToDriver(const QString &printerName, QByteArray page, const QString &documentName)

@@ -123,4 +123,6 @@ private:
     char m_lastDropped = 0;
     Timing m_timing;
     std::shared_ptr<const EndingState> m_ending;
+    // The print's queue row was ended (by a failure).
+    bool m_rowEnded = false;
 };

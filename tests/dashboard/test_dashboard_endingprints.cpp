@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -243,6 +244,14 @@ TEST_P(DashboardEndingPrints, PrintsQueuedBehindAHeldPrintAreNotSentOnceTheDashb
     EXPECT_TRUE(log.contains("Print Error (the program is ending): Not all of the print \"FirmwareUpload\" was sent to 127.0.0.131."))
         << log.right(4000).toStdString();
     EXPECT_FALSE(log.contains("Error message recieved")) << "a message box held up the end";
+    // Every row ended once: the three of the held machine, the calibration's.
+    std::map<QString, int> ended;
+    const QRegularExpression row(QStringLiteral("Removed print queue item: \"([^\"]+)\""));
+    for (auto it = row.globalMatch(QString::fromLocal8Bit(log)); it.hasNext();)
+        ++ended[it.next().captured(1)];
+    EXPECT_EQ(ended.size(), 4u);
+    for (const auto &[id, times] : ended)
+        EXPECT_EQ(times, 1) << id.toStdString();
 
     // Started again: an empty queue, nothing of the old one sent, and a
     // print asked for at once arrives.

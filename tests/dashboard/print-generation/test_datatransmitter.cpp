@@ -542,7 +542,8 @@ TEST_P(DataTransmitterLpdReplies, FailOrTolerateAsTheReceiverAnswers)
     if (*c.log) {
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.log))) << log.lines().join('\n').toStdString();
     }
-    EXPECT_GE(r.removed, 1);
+    // Its row is finished once, whatever became of the print.
+    EXPECT_EQ(r.removed, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
