@@ -18,7 +18,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <map>
@@ -40,6 +43,21 @@ QString binary(const QString &relative)
 }
 
 QString dashboardProgram() { return binary(QStringLiteral("dashboard/TalvexDashboard")); }
+QString jobManagerProgram() { return binary(QStringLiteral("job-manager/TalvexJobManager")); }
+
+// What the job manager logged, from its log folder.
+QString jobManagerLogs()
+{
+    QString text;
+    const QDir dir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                   + QStringLiteral("/Talvex Laser/data/jm-logs"));
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
 
 QString socketPath(const QString &name)
 {
@@ -76,6 +94,11 @@ public:
                 return it->second;
         return std::nullopt;
     }
+    int received(int code) const
+    {
+        return int(std::count_if(m_received.cbegin(), m_received.cend(),
+                                 [code](const auto &c) { return c.first == QString::number(code); }));
+    }
     // The print-queue count the job manager shows; -1 before any came.
     int printQueueCount() const
     {
@@ -106,13 +129,13 @@ public:
         }
     }
     // Started and answering on its job-manager socket.
-    bool start()
+    bool start(const QStringList &more = {})
     {
         // A run that was killed left its socket files behind.
         for (const char *name : {"TalvexDriver", "TalvexLaser", "TalvexDashboardService", "TalvexProcess"})
             if (processesOf(dashboardProgram()).isEmpty())
                 QFile::remove(socketPath(QLatin1String(name)));
-        m_process.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--hide")});
+        m_process.start(dashboardProgram(), QStringList{QStringLiteral("--ignore-opengl"), QStringLiteral("--hide")} + more);
         if (!m_process.waitForStarted(30000))
             return false;
         return QTest::qWaitFor(
@@ -273,3 +296,42 @@ INSTANTIATE_TEST_SUITE_P(Signals, DashboardEndingPrints, ::testing::Values(SIGTE
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(info.param == SIGTERM ? "Logout" : "CtrlC");
                          });
+
+// The dashboard killed (no end of its own) while three prints wait for a
+// machine that reads nothing: they are lost with it, and the job manager,
+// which loses its link, says so in the message it ends with.
+TEST(DashboardKilledWithPrintsQueued, TheJobManagerTellsThatThePrintsMayNotHaveBeenSent)
+{
+    ShopMachine held("127.0.0.133", 515, false, true);
+    if (held.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.133 at the machines' port 515";
+    QTemporaryDir files;
+    const QString big = bigPrintFile(files, QStringLiteral("big.prn"), 24 << 20);
+    const auto endJobManager = qScopeGuard([] {
+        for (const qint64 pid : processesOf(jobManagerProgram()))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start({QStringLiteral("--open-jm")})) << dashboard.console().toStdString();
+    const int heldId = addMachine(QStringLiteral("Held laser"), 12, QStringLiteral("127.0.0.133"));
+    JobManagerLink link;
+    ASSERT_TRUE(link.isConnected());
+    // Each link made is told the count: the job manager's made after this one.
+    ASSERT_EVENTUALLY(link.received(15) >= 2 && processesOf(jobManagerProgram()).size() == 1, 120000)
+        << dashboard.console().right(3000).toStdString();
+    link.send(19);
+    for (int i = 0; i < 3; ++i)
+        link.send(10, {heldId, big});
+    ASSERT_EVENTUALLY(link.printQueueCount() == 3 && held.connections() == 1, 60000)
+        << dashboard.console().right(3000).toStdString();
+
+    dashboard.process().kill();
+    ASSERT_TRUE(dashboard.process().waitForFinished(30000));
+    ASSERT_EVENTUALLY(processesOf(jobManagerProgram()).isEmpty(), 120000);
+    const QString logs = jobManagerLogs();
+    EXPECT_TRUE(logs.contains(QStringLiteral("Communication Link Error"))) << logs.right(3000).toStdString();
+    EXPECT_TRUE(logs.contains(QStringLiteral("The print queue of the Talvex Dashboard held 3 print(s), which may not "
+                                             "have been sent.")))
+        << logs.right(3000).toStdString();
+    held.letGo();
+}
