@@ -14,6 +14,9 @@ void JobQueue::queueNewJob(std::unique_ptr<PendingJob> &job)
 {
     if (!job)
         return;
+    // A drawing read while the program ends comes after the queue's end.
+    if (quitRequested())
+        qCritical().noquote() << "Not sent, the program is ending:" << job->jobSettings().jobId;
     std::lock_guard<std::mutex> lock(m_queueLock);
     emit signal_showCancelButton(job->jobSettings().jobId);
     qDebug() << "Adding job to queue";
