@@ -6,9 +6,9 @@
 // machine took whole is checked, and what the operator was told.
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
-#include "common/utilities/networking/localsocketworker.h"
 
 #include "tests/support/childprocess.h"
+#include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/testprograms.h"
@@ -72,32 +72,13 @@ QString sql(const QString &query)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// The job manager's end of the link: what it sends and every command it
-// receives from the dashboard.
-class JobManagerLink : public QObject
+// The job manager's end of the link.
+class JobManagerLink : public CommandPeer
 {
 public:
     JobManagerLink()
+        : CommandPeer(QStringLiteral("TalvexDriver") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name))
     {
-        QObject::connect(&m_socket, &LocalSocketWorker::signal_commandReady, this,
-                         [this](QString, QString command, QVariantList data) { m_received.append({command, data}); });
-        QSignalSpy connected(&m_socket, &LocalSocketWorker::signal_connected);
-        m_socket.connectToServer(socketPath(QStringLiteral("TalvexDriver")), QDataStream::BigEndian, 0);
-        m_connected = connected.count() > 0 || connected.wait(10000);
-    }
-    bool isConnected() const { return m_connected; }
-    void send(int code, const QVariantList &arguments = {}) { m_socket.write(QString::number(code), arguments); }
-    std::optional<QVariantList> last(int code) const
-    {
-        for (auto it = m_received.crbegin(); it != m_received.crend(); ++it)
-            if (it->first == QString::number(code))
-                return it->second;
-        return std::nullopt;
-    }
-    int received(int code) const
-    {
-        return int(std::count_if(m_received.cbegin(), m_received.cend(),
-                                 [code](const auto &c) { return c.first == QString::number(code); }));
     }
     // The print-queue count the job manager shows; -1 before any came.
     int printQueueCount() const
@@ -105,11 +86,6 @@ public:
         const auto count = last(15);
         return count && !count->isEmpty() ? count->first().toInt() : -1;
     }
-
-private:
-    LocalSocketWorker m_socket;
-    QList<QPair<QString, QVariantList>> m_received;
-    bool m_connected = false;
 };
 
 // The dashboard program with its console kept.
@@ -317,7 +293,7 @@ TEST(DashboardKilledWithPrintsQueued, TheJobManagerTellsThatThePrintsMayNotHaveB
     JobManagerLink link;
     ASSERT_TRUE(link.isConnected());
     // Each link made is told the count: the job manager's made after this one.
-    ASSERT_EVENTUALLY(link.received(15) >= 2 && processesOf(jobManagerProgram()).size() == 1, 120000)
+    ASSERT_EVENTUALLY(link.count(15) >= 2 && processesOf(jobManagerProgram()).size() == 1, 120000)
         << dashboard.console().right(3000).toStdString();
     link.send(19);
     for (int i = 0; i < 3; ++i)
