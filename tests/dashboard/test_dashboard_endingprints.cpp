@@ -202,6 +202,7 @@ TEST_P(DashboardEndingPrints, PrintsQueuedBehindAHeldPrintAreNotSentOnceTheDashb
     const int otherId = addMachine(QStringLiteral("Other laser"), 12, QStringLiteral("127.0.0.132"));
     ASSERT_GT(otherId, heldId);
     int bigPrints = 0;
+    int connectionsAtEnd = 0;
     {
         JobManagerLink jm;
         ASSERT_TRUE(jm.isConnected());
@@ -224,29 +225,33 @@ TEST_P(DashboardEndingPrints, PrintsQueuedBehindAHeldPrintAreNotSentOnceTheDashb
         second.start(dashboardProgram(), {QStringLiteral("--ignore-opengl"), QStringLiteral("--hide")});
         ASSERT_TRUE(second.waitForFinished(120000));
         EXPECT_EQ(dashboard.process().state(), QProcess::Running);
-        EXPECT_EQ(held.connections(), 1);
         EXPECT_EQ(jm.printQueueCount(), 3);
 
+        // (A machine silent for 30 s fails its print, and the next one is
+        // sent: under a heavy load that may come before the end.)
+        connectionsAtEnd = held.connections();
         ASSERT_EQ(::kill(pid_t(dashboard.pid()), GetParam()), 0);
         ASSERT_TRUE(dashboard.process().waitForFinished(240000));
     }
-    const QByteArray log = dashboard.console();
+    const QByteArray all = dashboard.console();
+    const QByteArray log = all.mid(all.indexOf("Received signal"));
     EXPECT_TRUE(log.contains("End Program 0")) << log.right(4000).toStdString();
     // Let go now, the held machine reads what reached it: a reset, no print.
     held.letGo();
     other.letGo();
     QTest::qWait(3000);
-    EXPECT_EQ(held.connections(), 1) << "a waiting print was sent as the dashboard ended";
+    EXPECT_EQ(held.connections(), connectionsAtEnd) << "a waiting print was sent as the dashboard ended";
     EXPECT_TRUE(held.jobs().empty()) << "the held machine took a print whole";
     // Each print not sent is named: the one given up, and the two that waited.
-    EXPECT_EQ(log.count("Not sent, the program is ending: page 1 of 1 of FirmwareUpload_"), 2) << log.right(4000).toStdString();
+    EXPECT_EQ(log.count("Not sent, the program is ending: page 1 of 1 of FirmwareUpload_"), 3 - connectionsAtEnd)
+        << log.right(4000).toStdString();
     EXPECT_TRUE(log.contains("Print Error (the program is ending): Not all of the print \"FirmwareUpload\" was sent to 127.0.0.131."))
         << log.right(4000).toStdString();
     EXPECT_FALSE(log.contains("Error message recieved")) << "a message box held up the end";
     // Every row ended once: the three of the held machine, the calibration's.
     std::map<QString, int> ended;
     const QRegularExpression row(QStringLiteral("Removed print queue item: \"([^\"]+)\""));
-    for (auto it = row.globalMatch(QString::fromLocal8Bit(log)); it.hasNext();)
+    for (auto it = row.globalMatch(QString::fromLocal8Bit(all)); it.hasNext();)
         ++ended[it.next().captured(1)];
     EXPECT_EQ(ended.size(), 4u);
     for (const auto &[id, times] : ended)
@@ -262,7 +267,7 @@ TEST_P(DashboardEndingPrints, PrintsQueuedBehindAHeldPrintAreNotSentOnceTheDashb
     ASSERT_EVENTUALLY(other.jobs().size() == 2, 60000) << again.console().right(4000).toStdString();
     EXPECT_TRUE(other.jobs().back().data == calibrationPrint());
     ASSERT_EVENTUALLY(jm.printQueueCount() == 0, 30000) << jm.printQueueCount();
-    EXPECT_EQ(held.connections(), 1);
+    EXPECT_EQ(held.connections(), connectionsAtEnd);
     EXPECT_FALSE(again.console().contains("Print File"));
     ::kill(pid_t(again.pid()), SIGTERM);
     ASSERT_TRUE(again.process().waitForFinished(60000));
