@@ -19,7 +19,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -28,12 +27,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <map>
-#include <memory>
-#include <optional>
 
 namespace {
 
