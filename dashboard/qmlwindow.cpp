@@ -712,6 +712,10 @@ void QmlWindowApplication::deconstruct()
     if (m_windows)
         m_windows->deconstruct();
     QCoreApplication::sendPostedEvents();
+    // Prints still queued are not sent once the program has ended; a print
+    // that reaches its machine meanwhile is recorded while the databases
+    // are open.
+    PrintingManager::inst().endTransfers(10000);
     closeConnections();
     if (m_databaseThread) {
         DBMain::inst().close();

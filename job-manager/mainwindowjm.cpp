@@ -333,6 +333,15 @@ void MainWindowJM::showStandardMessage(QString title, QString message)
 
 void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode)
 {
+    // The dashboard keeps its print queue in memory: prints it held when the
+    // link broke (it was killed, say) are lost with it, and only this
+    // program can still tell the operator.
+    if (const int queued = qmlManager ? qmlManager->printQueueCount() : 0; queued > 0)
+        message += QStringLiteral("\n\n")
+                   + tr("The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached "
+                        "the machine and print the others again.")
+                         .arg(QStringLiteral("Talvex Dashboard"))
+                         .arg(queued);
     showErrorMessage(title, message);
     // The program ends (its link to the dashboard is gone): the unsaved
     // changes of an open editor are saved or dropped as the operator says,

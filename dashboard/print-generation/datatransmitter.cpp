@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QDebug>
 #include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -22,6 +23,17 @@
 
 namespace {
 
+// The ending state of the print this thread sends.
+thread_local const DataTransmitter::EndingState *sendingEnds = nullptr;
+
+bool givingUp()
+{
+    return sendingEnds && sendingEnds->load() == DataTransmitter::Ending::GiveUp;
+}
+
+// The longest a wait on a machine lasts before it looks whether to give up.
+constexpr int kGiveUpCheckMs = 100;
+
 const char kQueueName[] = "TalQueue";
 const char kLpdUser[] = "TalvexSuite";
 const char kJobNumber[] = "001";
@@ -36,12 +48,13 @@ bool waitUntil(QTcpSocket &socket, int timeoutMs, const std::function<bool()> &d
 {
     QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
     while (!done()) {
-        if (socket.state() != QAbstractSocket::ConnectedState)
+        if (socket.state() != QAbstractSocket::ConnectedState || givingUp())
             return false;
         const qint64 left = deadline.remainingTime();
         if (left == 0)
             return false;
-        if (!step(left < 0 ? -1 : int(left)) && !done() && deadline.hasExpired())
+        const int slice = left < 0 ? kGiveUpCheckMs : int(qMin<qint64>(left, kGiveUpCheckMs));
+        if (!step(slice) && !done() && deadline.hasExpired())
             return false;
     }
     return true;
@@ -143,6 +156,8 @@ bool awaitDelivery(QTcpSocket &socket, int timeoutMs, bool &closed, qint64 &drop
             return true;
         }
         drop(pending);
+        if (givingUp())
+            return false;
         if (left < outstanding)
             deadline = QDeadlineTimer(timeoutMs); // it took some: no stall
         outstanding = left;
@@ -194,6 +209,8 @@ bool awaitReceiverClose(QTcpSocket &socket, int graceMs, bool &closed, qint64 &d
         }
         if (closed || deadline.hasExpired())
             return true;
+        if (givingUp())
+            return false;
         pollfd p{fd, POLLIN, 0};
         const int rc = ::poll(&p, 1, int(qMin<qint64>(200, deadline.remainingTime())));
         if (rc < 0 && errno != EINTR)
@@ -260,6 +277,8 @@ QString DataTransmitter::pageText() const
 
 void DataTransmitter::run()
 {
+    sendingEnds = m_ending.get();
+    const auto forget = qScopeGuard([] { sendingEnds = nullptr; });
     emit signal_hideCancelButton(m_printId);
     m_pageCount = m_pages.size();
     const bool lpd = usesLpd(m_machineType);
@@ -272,6 +291,12 @@ void DataTransmitter::run()
         const QByteArray &page = m_pages[i];
         if (page.isEmpty())
             continue;
+        if (ending() != Ending::No) {
+            qCritical().noquote().nospace() << "Not sent, the program is ending: page " << m_currentPage << " of "
+                                            << m_pageCount << " of " << m_printId << " to " << m_printerLocation;
+            succeeded = false;
+            break;
+        }
         if (i > 0) {
             qDebug() << "Pausing between sending pages:" << pause << "ms";
             QThread::msleep(static_cast<unsigned long>(qMax(0, pause)));
@@ -288,12 +313,14 @@ void DataTransmitter::run()
     // A print file without a byte in it (a ready-made file that is empty, a
     // generation that gave no output) reaches no machine: the operator hears
     // of it instead of a row that ends as if it had gone.
-    if (succeeded && !anySent) {
+    if (succeeded && !anySent && ending() == Ending::No) {
         qCritical() << "Nothing to send for" << m_printId << "to" << m_printerLocation;
         handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.").arg(m_jobName, m_printerLocation));
         succeeded = false;
     }
-    emit signal_removeMessage(m_printId);
+    // A failure has ended the row already: it is finished once.
+    if (!m_rowEnded)
+        emit signal_removeMessage(m_printId);
     emit signal_transmissionEnded(m_printId, succeeded && anySent);
 }
 
@@ -371,7 +398,13 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
         emit signal_updateProgress(m_printId, 1.0);
         return true;
     }
-    handleError(tr("Not all of the data was sent"));
+    // Several prints may fail at once (a machine turned off with prints
+    // queued for it): each report names its print, its page and the machine.
+    handleError(m_pageCount > 1 ? tr("Not all of page %1 of %2 of the print \"%3\" was sent to %4.")
+                                      .arg(m_currentPage)
+                                      .arg(m_pageCount)
+                                      .arg(m_jobName, ipAddress)
+                                : tr("Not all of the print \"%1\" was sent to %2.").arg(m_jobName, ipAddress));
     return false;
 }
 
@@ -471,9 +504,12 @@ DataTransmitter::Ack DataTransmitter::readFinalAcknowledgment(QTcpSocket &socket
     for (;;) {
         pollfd p{fd, POLLIN, 0};
         int rc;
+        const QDeadlineTimer wait(waitMs);
         do {
-            rc = ::poll(&p, 1, waitMs);
-        } while (rc < 0 && errno == EINTR);
+            rc = ::poll(&p, 1, int(qBound<qint64>(0, wait.remainingTime(), kGiveUpCheckMs)));
+            if (rc == 0 && givingUp())
+                return Ack::Invalid;
+        } while ((rc < 0 && errno == EINTR) || (rc == 0 && !wait.hasExpired()));
         if (rc == 0)
             break;
         const ssize_t r = rc < 0 ? -1 : ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);
@@ -548,11 +584,13 @@ bool DataTransmitter::writeDataInChunks(QTcpSocket &socket, const QByteArray &da
     QDeadlineTimer stall(m_timing.chunkTimeoutMs);
     while (offset < data.size()) {
         pollfd p{fd, short(POLLOUT | (m_receiverClosed ? 0 : POLLIN)), 0};
-        const int rc = ::poll(&p, 1, int(qMax<qint64>(0, stall.remainingTime())));
+        const int rc = ::poll(&p, 1, int(qBound<qint64>(0, stall.remainingTime(), kGiveUpCheckMs)));
         if (rc < 0 && errno == EINTR)
             continue;
-        if (rc < 0)
+        if (rc < 0 || givingUp())
             return false;
+        if (rc == 0 && !stall.hasExpired())
+            continue;
         if (rc == 0) {
             qCritical() << "The receiver took no data in time";
             return false;
@@ -632,8 +670,13 @@ void DataTransmitter::handleError(QString errorMessage)
 {
     emit signal_finished();
     emit signal_updateMessage(m_printId, tr("An error occured."));
-    emit signal_error(tr("Print Error"), errorMessage);
+    // No message box holds up the program's end.
+    if (ending() != Ending::No)
+        qCritical().noquote() << "Print Error (the program is ending):" << errorMessage;
+    else
+        emit signal_error(tr("Print Error"), errorMessage);
     emit signal_removeMessage(m_printId);
+    m_rowEnded = true;
 }
 
 bool DataTransmitter::writeToDriver(const QString &printerName, QByteArray page, const QString &documentName)

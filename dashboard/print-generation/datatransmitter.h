@@ -8,7 +8,9 @@
 #include <QRunnable>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -56,6 +58,16 @@ public:
     // The timing new transmitters start with.
     static void setDefaultTiming(const Timing &timing);
     static Timing defaultTiming();
+
+    // The program is ending: a print not begun yet is not sent any more, and
+    // once told to give up, one under way stops within a short while, its
+    // connection reset (the machine drops what it read of it). Errors are
+    // then logged, not shown.
+    enum class Ending { No, NoNewPrints, GiveUp };
+    using EndingState = std::atomic<Ending>;
+    // Shared with whoever ends the sending; without it the print is sent.
+    void setEndingState(std::shared_ptr<const EndingState> state) { m_ending = std::move(state); }
+    Ending ending() const { return m_ending ? m_ending->load() : Ending::No; }
 
     static constexpr int kChunkSize = 32768;
     // At most this much of what a receiver sends is held at a time.
@@ -110,4 +122,7 @@ private:
     // has given this one.
     char m_lastDropped = 0;
     Timing m_timing;
+    std::shared_ptr<const EndingState> m_ending;
+    // The print's queue row was ended (by a failure).
+    bool m_rowEnded = false;
 };

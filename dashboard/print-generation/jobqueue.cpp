@@ -14,6 +14,9 @@ void JobQueue::queueNewJob(std::unique_ptr<PendingJob> &job)
 {
     if (!job)
         return;
+    // A drawing read while the program ends comes after the queue's end.
+    if (quitRequested())
+        qCritical().noquote() << "Not sent, the program is ending:" << job->jobSettings().jobId;
     std::lock_guard<std::mutex> lock(m_queueLock);
     emit signal_showCancelButton(job->jobSettings().jobId);
     qDebug() << "Adding job to queue";
@@ -59,6 +62,14 @@ void JobQueue::run()
             waitForNextJob();
         else
             processCurrentJob();
+    }
+    // What is still queued goes with the program: the log names each print.
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        if (m_current)
+            m_waiting.push_front(std::move(m_current));
+        for (const auto &job : m_waiting)
+            qCritical().noquote() << "Not sent, the program is ending:" << job->jobSettings().jobId;
     }
     qDebug() << "Quitting job queue thread now";
 }

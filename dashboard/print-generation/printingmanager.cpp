@@ -17,6 +17,7 @@
 #include "dashboard/print-generation/jobqueue.h"
 #include "dashboard/print-generation/pendingjob.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QScopeGuard>
@@ -88,9 +89,24 @@ PrintingManager::PrintingManager()
 
 PrintingManager::~PrintingManager()
 {
+    endTransfers(10000);
+}
+
+void PrintingManager::endTransfers(int graceMs)
+{
     m_jobQueue->prepareToQuit();
     m_jobQueue->wait();
-    waitForTransfers(10000);
+    // A destination's waiting prints would otherwise be sent one after the
+    // other after the program has ended (each taking up to its time-outs
+    // with a machine that takes nothing), unseen and unrecorded.
+    m_ending->store(DataTransmitter::Ending::NoNewPrints);
+    if (!waitForTransfers(graceMs)) {
+        m_ending->store(DataTransmitter::Ending::GiveUp);
+        if (!waitForTransfers(60000))
+            qCritical() << "A print connection did not end in time";
+    }
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(this);
 }
 
 PrintingManager &PrintingManager::inst()
@@ -490,6 +506,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     }
     auto *transmitter =
         new DataTransmitter(printId, machineType, directPrint, printerLocation, std::move(data), jobName);
+    transmitter->setEndingState(m_ending);
     connect(transmitter, &DataTransmitter::signal_error, this, &PrintingManager::signal_error);
     connect(transmitter, &DataTransmitter::signal_warning, this, &PrintingManager::signal_warning);
     connect(transmitter, &DataTransmitter::signal_removeMessage, this, &PrintingManager::removePrintQueueItem);

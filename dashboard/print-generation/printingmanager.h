@@ -2,6 +2,7 @@
 
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/machines/machinerpccapabilities.h"
+#include "dashboard/print-generation/datatransmitter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -57,6 +58,11 @@ public:
 
     // Waits (bounded) until every destination has sent what it was given.
     bool waitForTransfers(int timeoutMs);
+    // At the end of the program's run: nothing more is generated, no print
+    // that has not begun is sent, and those under way get `graceMs` to end
+    // before they are given up. Their outcomes are delivered here (a print
+    // that reached its machine is recorded), with no message box.
+    void endTransfers(int graceMs);
 
 signals:
     void signal_info(QString title, QString message);
@@ -131,6 +137,9 @@ private:
     // Removes a stored job with its settings (and their history) and its drawing.
     static void deleteStoredJob(int jobId);
 
+    // How far the sending has ended, shared with every transmitter.
+    const std::shared_ptr<DataTransmitter::EndingState> m_ending =
+        std::make_shared<DataTransmitter::EndingState>(DataTransmitter::Ending::No);
     using Destination = std::pair<bool, QString>;
     std::shared_ptr<QThreadPool> m_workerPool;
     std::map<Destination, std::unique_ptr<QThreadPool>> m_destinationPools;

@@ -17,6 +17,7 @@
 #include "dashboard/dashboardwindows.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/qmlwindow.h"
+#include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
 #include "tests/support/failurerecap.h"
 #include "tests/support/testenvironment.h"
@@ -111,41 +112,11 @@ inline void printThroughCups(const QString &title)
     printPostScriptThroughCups(ps, title);
 }
 
-// A client of one of the dashboard's per-user servers (the job manager on
-// "TalvexDriver", a second dashboard on "TalvexDashboardService"): what it
-// sends and every command it receives.
-class Peer : public QObject
+// A client of one of the dashboard's per-user servers, by its base name.
+class Peer : public CommandPeer
 {
 public:
-    explicit Peer(const char *baseName)
-    {
-        QObject::connect(&m_socket, &LocalSocketWorker::signal_commandReady, this,
-                         [this](QString, QString command, QVariantList data) { m_received.append({command, data}); });
-        QSignalSpy connected(&m_socket, &LocalSocketWorker::signal_connected);
-        m_socket.connectToServer(QTalvexApplication::perUserServerName(QLatin1String(baseName)),
-                                 QDataStream::BigEndian, 0);
-        m_connected = connected.count() > 0 || connected.wait(10000);
-    }
-    bool isConnected() const { return m_connected; }
-    void send(int code, const QVariantList &arguments = {}) { m_socket.write(QString::number(code), arguments); }
-    // The arguments of the last command `code` received; null when none came.
-    std::optional<QVariantList> last(int code) const
-    {
-        for (auto it = m_received.crbegin(); it != m_received.crend(); ++it)
-            if (it->first == QString::number(code))
-                return it->second;
-        return std::nullopt;
-    }
-    int count(int code) const
-    {
-        return int(std::count_if(m_received.cbegin(), m_received.cend(),
-                                 [code](const auto &c) { return c.first == QString::number(code); }));
-    }
-
-private:
-    LocalSocketWorker m_socket;
-    QList<QPair<QString, QVariantList>> m_received;
-    bool m_connected = false;
+    explicit Peer(const char *baseName) : CommandPeer(QTalvexApplication::perUserServerName(QLatin1String(baseName))) {}
 };
 
 // main()'s set-up of a first instance, without the event loop; false (and

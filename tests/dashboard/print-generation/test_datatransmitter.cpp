@@ -535,14 +535,15 @@ TEST_P(DataTransmitterLpdReplies, FailOrTolerateAsTheReceiverAnswers)
         EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join('|').toStdString();
         EXPECT_EQ(r.messages.last(), QStringLiteral("Finished sending print file."));
     } else {
-        EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
+        EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"J\" was sent to 127.0.0.1.")))
             << r.errors.join('|').toStdString();
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
     }
     if (*c.log) {
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.log))) << log.lines().join('\n').toStdString();
     }
-    EXPECT_GE(r.removed, 1);
+    // Its row is finished once, whatever became of the print.
+    EXPECT_EQ(r.removed, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -610,7 +611,7 @@ TEST(DataTransmitterRaw, AReceiverThatClosesWithDataUnreadWasNotDelivered)
     transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {page}, QStringLiteral("U"), rx.port);
     rx.join();
     EXPECT_EQ(rx.dataReceived, 1000u);
-    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent"))) << r.messages.join('|').toStdString();
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"U\" was sent to 127.0.0.1."))) << r.messages.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
 
@@ -624,7 +625,7 @@ TEST(DataTransmitterRaw, APageWrittenAfterTheMachineClosedWasNotDelivered)
     Reports r;
     transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {pattern(300)}, QStringLiteral("C"), rx.port, 300);
     rx.join();
-    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent"))) << r.messages.join('|').toStdString();
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"C\" was sent to 127.0.0.1."))) << r.messages.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
 
@@ -656,7 +657,7 @@ TEST(DataTransmitterRaw, EarlyCloseIsAFailureAndStopsTheJob)
              QStringLiteral("V"), rx.port);
     rx.join();
     EXPECT_EQ(rx.served.load(), 1);
-    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of page 1 of 2 of the print \"V\" was sent to 127.0.0.1.")))
         << r.errors.join('|').toStdString();
     EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
 }
@@ -693,7 +694,7 @@ TEST(DataTransmitterDirect, APageGivenUpOnEndsWithAResetAndAWholeOneInOrder)
         if (c.stall) {
             // Told once, as the page's failure (not as a machine that
             // disconnected: the sending gave up and closed it).
-            EXPECT_EQ(r.errors.join(QStringLiteral(" | ")).toStdString(), "Not all of the data was sent");
+            EXPECT_EQ(r.errors.join(QStringLiteral(" | ")).toStdString(), "Not all of the print \"R\" was sent to 127.0.0.1.");
             EXPECT_LT(rx.dataReceived, std::size_t(page.size()));
             EXPECT_TRUE(rx.endedByReset) << "the machine read " << rx.dataReceived << " of " << page.size()
                                          << " bytes and then an orderly end";
@@ -771,7 +772,7 @@ TEST_P(DataTransmitterMisbehavingReceiver, OnlyAWholeDeliveryIsASuccessAndNothin
         // Everything the receiver sent was taken off the connection.
         EXPECT_EQ(rx.flooded, c.flood);
     } else {
-        EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the data was sent")))
+        EXPECT_TRUE(r.errors.contains(QStringLiteral("Not all of the print \"M\" was sent to 127.0.0.1.")))
             << "success with " << rx.dataReceived << " of " << page.size() << " bytes delivered";
         EXPECT_FALSE(r.messages.contains(QStringLiteral("Finished sending print file.")));
         if (c.refuse) {
