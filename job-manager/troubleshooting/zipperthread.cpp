@@ -268,6 +268,8 @@ QString ZipperThread::zipPackage()
         qWarning() << "Failed to write package:" << archive.errorString();
         return QStringLiteral("Could not write package.");
     }
+    for (const QString &entry : archive.vanishedEntries())
+        qCritical() << "File did not exist to be added to the package:" << entry;
     qDebug() << "Package has been created:" << m_packagePath;
     return QString();
 }
@@ -348,7 +350,10 @@ QString ZipperThread::addDirectoryToPackage(ZipArchive &archive, const QString &
     }
     qDebug() << "Added directory'" << entryFolder << "'to package.";
 
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    // Links inside a folder are not followed: a link to a folder above it
+    // would pack the same files over and over until the path is too long,
+    // and one to elsewhere would pack what was never registered.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &entry : entries) {
         const QString error = entry.isDir() ? addDirectoryToPackage(archive, entry.absoluteFilePath(), rootPath)
                                             : addFileToPackage(archive, entry.absoluteFilePath(), entryFolder);
