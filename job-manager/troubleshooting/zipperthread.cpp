@@ -297,11 +297,20 @@ QString ZipperThread::addFileToPackage(ZipArchive &archive, const QString &fileP
         const QString snapshot = QDir(m_snapshotFolder).filePath(QString(entryName).replace(QLatin1Char('/'), QLatin1Char('_')));
         const QString error = m_snapshotFolder.isEmpty() ? QStringLiteral("no temporary folder")
                                                           : DatabaseSnapshot::copy(filePath, snapshot);
-        if (!error.isEmpty()) {
-            qWarning() << "Could not copy the database for the package:" << filePath << error;
-            return QStringLiteral("Could not add file to package.");
+        if (error.isEmpty()) {
+            contentPath = snapshot;
+        } else {
+            // A damaged database is no reason to give no package at all; it
+            // is what support most needs to see. It goes in as it lies on
+            // disk, with the log of its latest commits beside it.
+            qWarning() << "Could not copy the database for the package, it is packed as it is:" << filePath << error;
+            const QString log = filePath + QStringLiteral("-wal");
+            if (QFileInfo(log).isFile() && !archive.contains(entryName + QStringLiteral("-wal"))
+                && !archive.addFile(entryName + QStringLiteral("-wal"), log)) {
+                qWarning() << "Failed to add file to package:" << folder << info.fileName() << log;
+                return QStringLiteral("Could not add file to package.");
+            }
         }
-        contentPath = snapshot;
     }
     if (!archive.addFile(entryName, contentPath)) {
         qWarning() << "Failed to add file to package:" << folder << info.fileName() << filePath;

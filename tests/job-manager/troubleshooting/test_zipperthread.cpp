@@ -285,4 +285,46 @@ TEST_F(ZipperThreadTest, ArchiveThatCannotBeWrittenStillFails)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+
+// A damaged database (its first page garbled behind a sound header) cannot
+// be copied through SQLite: it goes into the package as it lies on disk
+// rather than leaving the operator without a package.
+TEST_F(ZipperThreadTest, DamagedDatabaseGoesInAsItIs)
+{
+    const QString database = root + "files/TalvexJobManagement.db3";
+    const QString connection = QStringLiteral("zipper-damaged-database");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("PRAGMA journal_mode=WAL") && q.next());
+        ASSERT_TRUE(q.exec("CREATE TABLE Jobs (ID INTEGER PRIMARY KEY, Name TEXT)"));
+        ASSERT_TRUE(q.exec("INSERT INTO Jobs (Name) VALUES ('plaque')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(100));
+        file.write(QByteArray(300, char(0xff)));
+    }
+    QFile damaged(database);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = damaged.readAll();
+
+    ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false,
+                        {database, root + "files/notes.txt"}, {}, {});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+    zipper.start();
+    ASSERT_TRUE(zipper.wait(60000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(entryContents(zipper.packagePath(), "TalvexJobManagement.db3"), onDisk);
+    EXPECT_EQ(entryContents(zipper.packagePath(), "notes.txt"), QByteArray("notes"));
+}
+
 }
