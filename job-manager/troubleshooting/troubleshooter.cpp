@@ -245,10 +245,18 @@ void Troubleshooter::showManualUploadDialog()
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QUrl url = QUrl::fromLocalFile(folder);
     const QString location = url.toString();
-    if (QDesktopServices::openUrl(url))
+    if (QDesktopServices::openUrl(url)) {
         qDebug() << "Opened troubleshooting location:" << location;
-    else
-        qCritical() << "Unable to open file:" << location;
+        return;
+    }
+    qCritical() << "Unable to open file:" << location;
+    // Without a file browser to show it, the operator is told where the
+    // help file lies, to send it by hand.
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Warning, tr("Troubleshooting Report"),
+        tr("The folder of the help file could not be opened. The help file is here:") + QStringLiteral("\n\n")
+            + QDir::toNativeSeparators(m_pendingPackagePath),
+        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void Troubleshooter::cancelPackageUpload()

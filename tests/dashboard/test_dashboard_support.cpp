@@ -189,6 +189,22 @@ TEST(SupportPackage, GenerateReportMakesAWholePackageOfWhatIsStored)
     EXPECT_EQ(run(QStringLiteral("sqlite3"), {unpacked.filePath(jobName), QStringLiteral("SELECT Name FROM Machines ORDER BY SortID")}),
               "Workshop Quorvi\nStudio Brix");
 
+    // Sent by hand: "View" shows the package's folder; on a computer with
+    // nothing to show folders the operator is told where the file is.
+    if (currentView() == "ready")
+        click(pageItem("manualButton"));
+    ASSERT_EVENTUALLY(currentView() == "manual", 10000);
+    {
+        QTemporaryDir noPrograms;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(noPrograms.path()));
+        LogCapture told;
+        click(pageItem("viewReportButton"));
+        qputenv("PATH", path);
+        EXPECT_TRUE(told.contains(QStringLiteral("The folder of the help file could not be opened.")));
+        EXPECT_TRUE(told.contains(package)) << package.toStdString();
+    }
+
     click(pageItem("cancelButton"));
     ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
     QFile::remove(link);
