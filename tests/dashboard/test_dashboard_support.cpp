@@ -210,6 +210,47 @@ TEST(SupportPackage, GenerateReportMakesAWholePackageOfWhatIsStored)
     QFile::remove(link);
 }
 
+// The job manager crashed since the last look: the page opens as a crash
+// report, the dump is confirmed (not reported again) and goes into the
+// package, which keeps its crash flag.
+TEST(SupportPackage, ACrashOfTheJobManagerIsReportedWithItsDump)
+{
+    const QString reports = Troubleshooter::crashReportFolders().at(1);
+    ASSERT_TRUE(QDir().mkpath(reports));
+    QFile dump(reports + QStringLiteral("/3f2a.dmp"));
+    ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
+    dump.write(QByteArray("MDMP") + QByteArray(2000, '\x5a'));
+    dump.close();
+
+    Troubleshooter::inst().checkForUnconfirmedDumpFiles();
+    ASSERT_EVENTUALLY(page()->isVisible(), 10000);
+    EXPECT_EQ(page()->property("crashReportSource").toString(), "Talvex Job Manager");
+    EXPECT_EQ(page()->findChild<QObject *>("troubleshootingBorder")->property("title").toString(), "Crash Detected");
+    // Confirmed on opening: the next look finds nothing new.
+    EXPECT_TRUE(QFile::exists(reports + QStringLiteral("/_3f2a.dmp")));
+    EXPECT_FALSE(QFile::exists(dump.fileName()));
+    QSignalSpy again(&Troubleshooter::inst(), &Troubleshooter::requestShowTroubleshootingCrashDialog);
+    Troubleshooter::inst().checkForUnconfirmedDumpFiles();
+    EXPECT_EQ(again.count(), 0);
+
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    click(pageItem("saveButton"));
+    ASSERT_EVENTUALLY(created.count() == 1, 120000);
+    EXPECT_EQ(page()->findChild<QObject *>("troubleshootingBorder")->property("title").toString(), "Troubleshooting");
+    const QString package = Troubleshooter::inst().pendingPackagePath();
+    EXPECT_TRUE(QFileInfo(package).fileName().startsWith("no-email.")) << package.toStdString();
+    const QString entry = QStringLiteral("crashpad/TalvexJobManager/reports/_3f2a.dmp");
+    ASSERT_TRUE(zipEntries(package).contains(entry));
+    QTemporaryDir unpacked;
+    extract(package, entry, unpacked.filePath("dump"));
+    QFile packed(unpacked.filePath("dump"));
+    ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(packed.readAll(), QByteArray("MDMP") + QByteArray(2000, '\x5a'));
+
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+}
+
 // The package folder cannot take the package: the operator is told, the
 // page does not offer a package, and none is left behind.
 TEST(SupportPackage, APackageThatCannotBeWrittenIsToldAndNotOffered)
