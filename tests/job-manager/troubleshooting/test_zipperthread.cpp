@@ -285,25 +285,19 @@ TEST_F(ZipperThreadTest, ArchiveThatCannotBeWrittenStillFails)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-
 // A damaged database (its first page garbled behind a sound header) cannot
 // be copied through SQLite: it goes into the package as it lies on disk
 // rather than leaving the operator without a package.
 TEST_F(ZipperThreadTest, DamagedDatabaseGoesInAsItIs)
 {
+    // Made by the sqlite3 program, in write-ahead-log mode as the programs keep theirs.
     const QString database = root + "files/TalvexJobManagement.db3";
-    const QString connection = QStringLiteral("zipper-damaged-database");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("PRAGMA journal_mode=WAL") && q.next());
-        ASSERT_TRUE(q.exec("CREATE TABLE Jobs (ID INTEGER PRIMARY KEY, Name TEXT)"));
-        ASSERT_TRUE(q.exec("INSERT INTO Jobs (Name) VALUES ('plaque')"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {database, QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE Jobs (ID INTEGER PRIMARY KEY, Name TEXT);"
+                                           " INSERT INTO Jobs (Name) VALUES ('plaque');")});
+    ASSERT_TRUE(sqlite.waitForFinished(10000));
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
     {
         QFile file(database);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
