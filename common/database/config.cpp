@@ -218,20 +218,26 @@ void Config::resample()
     populateEntry(false);
 }
 
-void Config::clear()
+bool Config::clear()
 {
     if (!m_valid) {
         qWarning() << "Cannot modify configuration";
-        return;
+        return false;
     }
+    bool ok = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_manager->transaction();
+        ok = m_manager->transaction();
         for (const auto &t : m_manager->tables())
-            t->clearTable();
-        m_manager->commit();
+            ok = ok && t->clearTable();
+        ok = ok && m_manager->commit();
+        if (!ok) {
+            qWarning() << "Could not clear the configuration";
+            m_manager->rollback();
+        }
     }
     populateEntry(true);
+    return ok;
 }
 
 void Config::close()
