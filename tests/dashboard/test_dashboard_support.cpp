@@ -7,12 +7,17 @@
 
 #include "common/utilities/common/file_utils.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
+#include "tests/job-manager/troubleshooting/httpsuploadserver.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +25,24 @@
 using namespace DashboardAppTest;
 
 namespace {
+
+// The diagnostics server the program settings name (set before the
+// dashboard starts, as in a shop).
+std::unique_ptr<QTemporaryDir> uploadFolder;
+std::unique_ptr<HttpsUploadServer> uploadServer;
+
+void startUploadServer()
+{
+    uploadFolder = std::make_unique<QTemporaryDir>();
+    // It lives as long as the test program may.
+    uploadServer = std::make_unique<HttpsUploadServer>(uploadFolder->path(), 1200);
+    if (!uploadServer->start())
+        return;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Troubleshooting"));
+    settings.setValue(QStringLiteral("diagnosticsHost"), uploadServer->host());
+    settings.setValue(QStringLiteral("diagnosticsCaCertificates"), uploadServer->certificate());
+}
 
 QWindow *page()
 {
@@ -111,6 +134,46 @@ QString sizeText(qint64 bytes)
 QStringList packagesOnDisk()
 {
     return QDir(Troubleshooter::inst().packageFolder()).entryList({QStringLiteral("*.talhelp")}, QDir::Files);
+}
+
+// "Upload Directly" once the server answered: the package the page made
+// reaches the server whole, as a crash-free report of the software suite
+// under the address's shorthand, and the code the page shows is the one
+// the server received.
+TEST(SupportPackage, UploadDirectlySendsThePackageAndShowsItsCode)
+{
+    openFromTheJobManager();
+    type(QStringLiteral("shop@example.com"));
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    click(pageItem("saveButton"));
+    ASSERT_EVENTUALLY(created.count() == 1, 120000);
+    ASSERT_EQ(currentView(), "ready");
+    ASSERT_EVENTUALLY(pageItem("uploadButton")->property("enabled").toBool(), 30000)
+        << "the server did not answer the connection test";
+    QFile package(Troubleshooter::inst().pendingPackagePath());
+    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+    const QByteArray packed = package.readAll();
+
+    QSignalSpy succeeded(&Troubleshooter::inst(), &Troubleshooter::uploadSucceeded);
+    click(pageItem("uploadButton"));
+    ASSERT_EVENTUALLY(succeeded.count() == 1, 60000);
+    EXPECT_EQ(currentView(), "success");
+    const QString code = pageItem("codeField")->property("editableText").toString();
+    EXPECT_EQ(code.size(), 8) << code.toStdString();
+
+    QFile received(uploadServer->received());
+    ASSERT_TRUE(received.open(QIODevice::ReadOnly));
+    const QJsonArray parts = QJsonDocument::fromJson(received.readAll()).object()["parts"].toArray();
+    ASSERT_EQ(parts.size(), 5);
+    EXPECT_EQ(parts.at(0).toObject()["body"].toString().toLatin1(), packed);
+    EXPECT_TRUE(parts.at(0).toObject()["filename"].toString().startsWith("shop." + code + "-"));
+    EXPECT_EQ(parts.at(1).toObject()["body"].toString(), "shop");
+    EXPECT_EQ(parts.at(2).toObject()["body"].toString(), code);
+    EXPECT_EQ(parts.at(3).toObject()["body"].toString(), "software-suite");
+    EXPECT_EQ(parts.at(4).toObject()["body"].toString(), "user-initiated");
+
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
 }
 
 TEST(SupportPackage, GenerateReportMakesAWholePackageOfWhatIsStored)
@@ -342,5 +405,8 @@ TEST(ProgramSettings, ASwitchThatCouldNotBeStoredShowsTheStoredValue)
 
 int main(int argc, char **argv)
 {
-    return DashboardAppTest::run(argc, argv);
+    const int result = DashboardAppTest::run(argc, argv, startUploadServer);
+    uploadServer.reset();
+    uploadFolder.reset();
+    return result;
 }
