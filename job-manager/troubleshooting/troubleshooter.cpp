@@ -233,8 +233,13 @@ void Troubleshooter::removeOldPackages()
 
 void Troubleshooter::proceedWithUpload()
 {
-    m_logUploader->uploadFile(m_pendingPackagePath, m_pendingEmailShorthand, LogUploaderCommon::SoftwareSuite,
-                              m_pendingIsCrashReport ? LogUploaderCommon::Crash : LogUploaderCommon::UserInitiated);
+    const QString code = m_logUploader->uploadFile(
+        m_pendingPackagePath, m_pendingEmailShorthand, LogUploaderCommon::SoftwareSuite,
+        m_pendingIsCrashReport ? LogUploaderCommon::Crash : LogUploaderCommon::UserInitiated);
+    // Nothing was sent (the package could not be read): the page hands it
+    // over by hand instead of waiting for an upload that never starts.
+    if (code.isEmpty())
+        emit uploadFailed();
 }
 
 void Troubleshooter::showManualUploadDialog()

@@ -176,6 +176,25 @@ TEST(SupportPackage, UploadDirectlySendsThePackageAndShowsItsCode)
     ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
 }
 
+// The package is gone from its folder when "Upload Directly" is clicked
+// (removed by hand, or by a cleaner): nothing can be sent, and the page says
+// so with the manual hand-over instead of waiting for nothing.
+TEST(SupportPackage, UploadOfAPackageThatIsGoneIsNotLeftWaiting)
+{
+    openFromTheJobManager();
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    click(pageItem("saveButton"));
+    ASSERT_EVENTUALLY(created.count() == 1, 120000);
+    ASSERT_EVENTUALLY(pageItem("uploadButton")->property("enabled").toBool(), 30000)
+        << "the server did not answer the connection test";
+    ASSERT_TRUE(QFile::remove(Troubleshooter::inst().pendingPackagePath()));
+
+    click(pageItem("uploadButton"));
+    ASSERT_EVENTUALLY(currentView() == "manual", 10000);
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+}
+
 TEST(SupportPackage, GenerateReportMakesAWholePackageOfWhatIsStored)
 {
     // What the shop has: a setting just changed (in the configuration's
