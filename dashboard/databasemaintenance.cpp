@@ -384,7 +384,16 @@ void DatabaseMaintenance::clearDatabase()
             }
             return true;
         },
-        [] { Config::inst().clear(); });
+        [this] {
+            if (!Config::inst().clear())
+                showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Error"),
+                            QCoreApplication::translate("QmlWindowApplication",
+                                                        "The database was cleared, but the program settings could "
+                                                        "not be reset.")
+                                + QStringLiteral("\n\n")
+                                + QCoreApplication::translate("QmlWindowApplication",
+                                                              "If this error persists, contact Talvex Support."));
+        });
 }
 
 void DatabaseMaintenance::clearAllJobs()

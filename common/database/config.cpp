@@ -135,7 +135,17 @@ void Config::populateEntry(bool keepRelays)
                 m_entry.set(c.name, c.value);
             continue;
         }
-        set(c.name, c.value);
+        if (!m_valid) {
+            set(c.name, c.value); // refused without a row, as any write
+            continue;
+        }
+        // What was read is what is stored: taken and announced, not
+        // written back.
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_entry.set(c.name, c.value);
+        }
+        emitSignalForProperty(c.name);
     }
     if (!keepRelays)
         connectRelays();
@@ -167,6 +177,7 @@ bool Config::set(const QString &column, const QVariant &value)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_entry.has(column) && m_entry.get(column) == value)
             return true;
+        const QVariant before = m_entry.get(column);
         m_entry.set(column, value);
         // Only this column is written: the other program writes its own
         // settings into the same row, and the whole row as this program last
@@ -174,6 +185,18 @@ bool Config::set(const QString &column, const QVariant &value)
         ok = m_table
              && m_table->setFieldValuesToValue(column, value, QStringLiteral("ID"), m_entry.get(QStringLiteral("ID")),
                                                WHERE_EQUAL);
+        // A value that was not stored is not shown as the setting: it would
+        // be gone at the next start.
+        if (!ok)
+            m_entry.set(column, before);
+    }
+    if (!ok) {
+        qWarning() << "Could not store the configuration value:" << column << value;
+        if (MessageDialog *dialog = MessageDialog::inst())
+            dialog->showMessage(QMessageBox::Warning, tr("Warning"),
+                                tr("The setting could not be saved. Another program may be using the configuration; "
+                                   "please try again."),
+                                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     }
     emitSignalForProperty(column);
     return ok;
@@ -195,20 +218,26 @@ void Config::resample()
     populateEntry(false);
 }
 
-void Config::clear()
+bool Config::clear()
 {
     if (!m_valid) {
         qWarning() << "Cannot modify configuration";
-        return;
+        return false;
     }
+    bool ok = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_manager->transaction();
+        ok = m_manager->transaction();
         for (const auto &t : m_manager->tables())
-            t->clearTable();
-        m_manager->commit();
+            ok = ok && t->clearTable();
+        ok = ok && m_manager->commit();
+        if (!ok) {
+            qWarning() << "Could not clear the configuration";
+            m_manager->rollback();
+        }
     }
     populateEntry(true);
+    return ok;
 }
 
 void Config::close()

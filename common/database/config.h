@@ -125,7 +125,9 @@ public slots:
     QVariant get(const QString &column) const;
     bool set(const QString &column, const QVariant &value);
     void resample();
-    void clear();
+    // Empties the configuration (a fresh row is made at the next start);
+    // false when the file refused it.
+    bool clear();
     void close();
     void setupNetworkProxyConfiguration();
     bool setBackupFolder(const QString &value);

@@ -233,8 +233,13 @@ void Troubleshooter::removeOldPackages()
 
 void Troubleshooter::proceedWithUpload()
 {
-    m_logUploader->uploadFile(m_pendingPackagePath, m_pendingEmailShorthand, LogUploaderCommon::SoftwareSuite,
-                              m_pendingIsCrashReport ? LogUploaderCommon::Crash : LogUploaderCommon::UserInitiated);
+    const QString code = m_logUploader->uploadFile(
+        m_pendingPackagePath, m_pendingEmailShorthand, LogUploaderCommon::SoftwareSuite,
+        m_pendingIsCrashReport ? LogUploaderCommon::Crash : LogUploaderCommon::UserInitiated);
+    // Nothing was sent (the package could not be read): the page hands it
+    // over by hand instead of waiting for an upload that never starts.
+    if (code.isEmpty())
+        emit uploadFailed();
 }
 
 void Troubleshooter::showManualUploadDialog()
@@ -245,10 +250,18 @@ void Troubleshooter::showManualUploadDialog()
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QUrl url = QUrl::fromLocalFile(folder);
     const QString location = url.toString();
-    if (QDesktopServices::openUrl(url))
+    if (QDesktopServices::openUrl(url)) {
         qDebug() << "Opened troubleshooting location:" << location;
-    else
-        qCritical() << "Unable to open file:" << location;
+        return;
+    }
+    qCritical() << "Unable to open file:" << location;
+    // Without a file browser to show it, the operator is told where the
+    // help file lies, to send it by hand.
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Warning, tr("Troubleshooting Report"),
+        tr("The folder of the help file could not be opened. The help file is here:") + QStringLiteral("\n\n")
+            + QDir::toNativeSeparators(m_pendingPackagePath),
+        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
 void Troubleshooter::cancelPackageUpload()

@@ -13,6 +13,8 @@ bool ZipArchive::open(const QString &path)
 {
     discard();
     m_error.clear();
+    m_fileEntries.clear();
+    m_vanished.clear();
     int errorCode = 0;
     m_archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
     if (!m_archive) {
@@ -48,6 +50,7 @@ bool ZipArchive::addFile(const QString &entryName, const QString &filePath)
         takeError();
         return false;
     }
+    m_fileEntries.append({index, filePath});
     return true;
 }
 
@@ -73,12 +76,35 @@ bool ZipArchive::close()
         m_error = QStringLiteral("Archive is not open");
         return false;
     }
-    if (zip_close(m_archive) != 0) {
+    // The files are read only now. One that went away since it was added
+    // fails the whole write; libzip keeps the archive open then, so the
+    // entries of the files gone are dropped and the write is tried again.
+    while (zip_close(m_archive) != 0) {
         takeError();
-        discard();
-        return false;
+        bool dropped = false;
+        for (auto it = m_fileEntries.begin(); it != m_fileEntries.end();) {
+            if (QFile::exists(it->second)) {
+                ++it;
+                continue;
+            }
+            const char *name = zip_get_name(m_archive, zip_uint64_t(it->first), ZIP_FL_ENC_RAW);
+            const QString entryName = name ? QString::fromUtf8(name) : it->second;
+            if (zip_delete(m_archive, zip_uint64_t(it->first)) != 0) {
+                ++it;
+                continue;
+            }
+            m_vanished.append(entryName);
+            it = m_fileEntries.erase(it);
+            dropped = true;
+        }
+        if (!dropped) {
+            discard();
+            return false;
+        }
+        m_error.clear();
     }
     m_archive = nullptr;
+    m_fileEntries.clear();
     return true;
 }
 
@@ -88,6 +114,7 @@ void ZipArchive::discard()
         zip_discard(m_archive);
         m_archive = nullptr;
     }
+    m_fileEntries.clear();
 }
 
 void ZipArchive::takeError()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 struct zip;
 
@@ -20,13 +23,16 @@ public:
 
     // True when an entry of that name is already in the archive.
     bool contains(const QString &entryName) const;
-    // The file's contents are read when the archive is closed.
+    // The file's contents are read when the archive is closed; a file that
+    // is gone by then (a log trimmed or rotated away) is left out.
     bool addFile(const QString &entryName, const QString &filePath);
     // A folder entry; a "/" is appended to the name when it lacks one.
     bool addDirectory(const QString &entryName);
 
     // Writes the archive; false (with errorString) when that failed.
     bool close();
+    // The entries left out at the close because their files had gone.
+    QStringList vanishedEntries() const { return m_vanished; }
     // Drops everything added; no file is written.
     void discard();
 
@@ -37,4 +43,7 @@ private:
 
     zip *m_archive = nullptr;
     QString m_error;
+    // Entry index and the file it is read from, for the files added.
+    QList<QPair<qint64, QString>> m_fileEntries;
+    QStringList m_vanished;
 };

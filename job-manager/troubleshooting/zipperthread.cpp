@@ -268,6 +268,8 @@ QString ZipperThread::zipPackage()
         qWarning() << "Failed to write package:" << archive.errorString();
         return QStringLiteral("Could not write package.");
     }
+    for (const QString &entry : archive.vanishedEntries())
+        qCritical() << "File did not exist to be added to the package:" << entry;
     qDebug() << "Package has been created:" << m_packagePath;
     return QString();
 }
@@ -295,11 +297,20 @@ QString ZipperThread::addFileToPackage(ZipArchive &archive, const QString &fileP
         const QString snapshot = QDir(m_snapshotFolder).filePath(QString(entryName).replace(QLatin1Char('/'), QLatin1Char('_')));
         const QString error = m_snapshotFolder.isEmpty() ? QStringLiteral("no temporary folder")
                                                           : DatabaseSnapshot::copy(filePath, snapshot);
-        if (!error.isEmpty()) {
-            qWarning() << "Could not copy the database for the package:" << filePath << error;
-            return QStringLiteral("Could not add file to package.");
+        if (error.isEmpty()) {
+            contentPath = snapshot;
+        } else {
+            // A damaged database is no reason to give no package at all; it
+            // is what support most needs to see. It goes in as it lies on
+            // disk, with the log of its latest commits beside it.
+            qWarning() << "Could not copy the database for the package, it is packed as it is:" << filePath << error;
+            const QString log = filePath + QStringLiteral("-wal");
+            if (QFileInfo(log).isFile() && !archive.contains(entryName + QStringLiteral("-wal"))
+                && !archive.addFile(entryName + QStringLiteral("-wal"), log)) {
+                qWarning() << "Failed to add file to package:" << folder << info.fileName() << log;
+                return QStringLiteral("Could not add file to package.");
+            }
         }
-        contentPath = snapshot;
     }
     if (!archive.addFile(entryName, contentPath)) {
         qWarning() << "Failed to add file to package:" << folder << info.fileName() << filePath;
@@ -348,7 +359,10 @@ QString ZipperThread::addDirectoryToPackage(ZipArchive &archive, const QString &
     }
     qDebug() << "Added directory'" << entryFolder << "'to package.";
 
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    // Links inside a folder are not followed: a link to a folder above it
+    // would pack the same files over and over until the path is too long,
+    // and one to elsewhere would pack what was never registered.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &entry : entries) {
         const QString error = entry.isDir() ? addDirectoryToPackage(archive, entry.absoluteFilePath(), rootPath)
                                             : addFileToPackage(archive, entry.absoluteFilePath(), entryFolder);

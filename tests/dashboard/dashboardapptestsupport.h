@@ -33,6 +33,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <pwd.h>
 #include <unistd.h>
@@ -151,7 +152,16 @@ inline bool setUpFirstInstance()
     return a.windows() && a.windows()->rootItem();
 }
 
+// As run below; `beforeSetUp` runs once the application object exists,
+// before the first instance is set up (the program settings it reads then).
+inline int run(int argc, char **argv, const std::function<void()> &beforeSetUp);
+
 inline int run(int argc, char **argv)
+{
+    return run(argc, argv, {});
+}
+
+inline int run(int argc, char **argv, const std::function<void()> &beforeSetUp)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("QT_QUICK_BACKEND", "software", 0);
@@ -166,6 +176,8 @@ inline int run(int argc, char **argv)
         QGuiApplication::setQuitOnLastWindowClosed(false);
         ::testing::InitGoogleMock(&argc, argv);
         ::testing::UnitTest::GetInstance()->listeners().Append(new FailureRecap);
+        if (beforeSetUp)
+            beforeSetUp();
         if (setUpFirstInstance())
             result = RUN_ALL_TESTS();
         application.deconstruct();

@@ -13,6 +13,7 @@
 #include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/helddatabase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -367,6 +368,28 @@ TEST_F(Maintenance, ClearingTheDatabaseEmptiesEveryTableAndResetsTheSettings)
     // The settings row is gone; the next start makes a fresh one.
     EXPECT_EQ(sqlite(DatabaseNames::configDatabasePath(), "SELECT count(*) FROM Configuration"), "0");
     EXPECT_EQ(restarts, 1);
+}
+
+// The settings file is held by the other program past the busy time-out
+// while the whole database is cleared: the jobs go, the settings stay, and
+// the operator is told that they were not reset.
+TEST_F(Maintenance, ClearingTheDatabaseTellsWhenTheSettingsCouldNotBeReset)
+{
+    ASSERT_TRUE(Config::inst().setBackupFolder("/kept"));
+    DatabaseMaintenance m(hooks);
+    answers = {QDialogButtonBox::Yes};
+    {
+        DatabaseHeldElsewhere held(DatabaseNames::configDatabasePath());
+        ASSERT_TRUE(held.held());
+        m.clearDatabase();
+    }
+    EXPECT_EQ(count("Jobs"), "0");
+    EXPECT_EQ(sqlite(DatabaseNames::configDatabasePath(), "SELECT BackupFolder FROM Configuration"), "/kept");
+    EXPECT_TRUE(Config::inst().isValid());
+    EXPECT_TRUE(asked.filter("Database Error: The database was cleared, but the program settings could not be reset.")
+                    .size()
+                == 1)
+        << asked.join(" | ").toStdString();
 }
 
 namespace {

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """A one-purpose HTTPS server for the uploader's tests.
 
-Usage: https_upload_server.py CERT KEY OUTPUT_JSON
+Usage: https_upload_server.py CERT KEY OUTPUT_JSON [SECONDS]
 Listens on 127.0.0.1 (an ephemeral port, printed as the first line of
 standard output). GET answers "ok"; a POST to /api/logreport is parsed as
 multipart/form-data and its parts are written to OUTPUT_JSON. Ends after
-60 seconds or when its standard input closes.
+SECONDS (60 when not given) or when its standard input closes.
 """
 import email.parser
 import email.policy
@@ -58,7 +58,7 @@ def main():
     server.socket = context.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    stopper = threading.Timer(60, lambda: os._exit(0))
+    stopper = threading.Timer(int(sys.argv[4]) if len(sys.argv) > 4 else 60, lambda: os._exit(0))
     stopper.daemon = True
     stopper.start()
     sys.stdin.read()

@@ -1,4 +1,5 @@
 #include "job-manager/troubleshooting/loguploader.h"
+#include "tests/job-manager/troubleshooting/httpsuploadserver.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -13,51 +14,6 @@
 namespace {
 
 using namespace LogUploaderCommon;
-
-// A local HTTPS server (Python) with a certificate made for the test.
-class HttpsServer
-{
-public:
-    explicit HttpsServer(const QString &folder)
-        : m_folder(folder)
-    {
-    }
-    ~HttpsServer()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    bool start()
-    {
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", m_folder + "/key.pem", "-out",
-                       certificate()});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-            return false;
-        m_process.start(QStringLiteral("python3"), {QStringLiteral(TALVEX_UPLOAD_SERVER), certificate(),
-                                                    m_folder + "/key.pem", received()});
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(10000))
-                return false;
-        }
-        m_port = m_process.readLine().trimmed().toInt();
-        return m_port > 0;
-    }
-
-    QString certificate() const { return m_folder + "/cert.pem"; }
-    QString received() const { return m_folder + "/received.json"; }
-    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-
-private:
-    QString m_folder;
-    QProcess m_process;
-    int m_port = 0;
-};
 
 class LogUploaderTest : public ::testing::Test
 {
@@ -83,7 +39,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    HttpsServer server{dir.path()};
+    HttpsUploadServer server{dir.path()};
     QString package;
 };
 

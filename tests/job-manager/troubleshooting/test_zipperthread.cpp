@@ -1,10 +1,13 @@
 #include "common/messages/messagedialog.h"
+#include "job-manager/troubleshooting/ziparchive.h"
 #include "job-manager/troubleshooting/zipperthread.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -201,6 +204,121 @@ TEST_F(ZipperThreadTest, DatabaseInUseGoesInWithTheCommitsOfItsLog)
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+
+// Links inside a registered folder are not followed: a link to the folder
+// itself packed it again and again until the path was too long, and links to
+// other places packed files that were never registered (a key beside the
+// logs).
+TEST_F(ZipperThreadTest, LinksInsideARegisteredFolderAreNotFollowed)
+{
+    writeFile(root + "private/id_key", "secret key");
+    ASSERT_TRUE(QFile::link(root + "jm-logs", root + "jm-logs/again"));
+    ASSERT_TRUE(QFile::link(root + "private", root + "jm-logs/private"));
+    ASSERT_TRUE(QFile::link(root + "private/id_key", root + "jm-logs/key.log"));
+
+    const QString package = runZipper(QString(), 0);
+    ASSERT_FALSE(package.isEmpty());
+    const QStringList expected = {"a.prn",          "b.prn",       "ipconfig.log",      "jm-logs/",
+                                  "jm-logs/empty/", "jm-logs/one.log", "jm-logs/sub/", "jm-logs/sub/x.log",
+                                  "notes.txt"};
+    EXPECT_EQ(entryNames(package).join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
+// A file can go between being listed and the package being written (a log
+// folder trimmed by the other program as it starts, a spool file of a job
+// just converted): the package is written without it, all else in it.
+TEST_F(ZipperThreadTest, FileGoneBeforeTheArchiveIsWrittenIsLeftOut)
+{
+    writeFile(root + "files/kept.log", "kept");
+    writeFile(root + "files/gone.log", "gone");
+    writeFile(root + "files/also-gone.log", "gone too");
+    const QString path = packages + "vanished.talhelp";
+    ZipArchive archive;
+    ASSERT_TRUE(archive.open(path));
+    ASSERT_TRUE(archive.addFile("gone.log", root + "files/gone.log"));
+    ASSERT_TRUE(archive.addFile("kept.log", root + "files/kept.log"));
+    ASSERT_TRUE(archive.addDirectory("folder"));
+    ASSERT_TRUE(archive.addFile("folder/also-gone.log", root + "files/also-gone.log"));
+    ASSERT_TRUE(QFile::remove(root + "files/gone.log"));
+    ASSERT_TRUE(QFile::remove(root + "files/also-gone.log"));
+
+    ASSERT_TRUE(archive.close()) << archive.errorString().toStdString();
+    EXPECT_EQ(archive.vanishedEntries(), QStringList({"gone.log", "folder/also-gone.log"}));
+    // Read by Python's zip reader: whole, and only what was there.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, zipfile\n"
+                                 "z = zipfile.ZipFile(sys.argv[1])\n"
+                                 "assert z.testzip() is None\n"
+                                 "print(sorted(z.namelist()), z.read('kept.log').decode())"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), QByteArray("['folder/', 'kept.log'] kept"))
+        << python.readAllStandardError().toStdString();
+}
+
+// A write that fails for another reason (the disk full) still fails.
+TEST_F(ZipperThreadTest, ArchiveThatCannotBeWrittenStillFails)
+{
+    QFile random(root + "files/random.bin");
+    ASSERT_TRUE(random.open(QIODevice::WriteOnly));
+    // Noise does not deflate: the archive is as big as the file.
+    QVector<quint32> noise(64 * 1024);
+    QRandomGenerator(42).fillRange(noise.data(), noise.size());
+    random.write(reinterpret_cast<const char *>(noise.constData()), noise.size() * int(sizeof(quint32)));
+    random.close();
+    const QString path = packages + "full.talhelp";
+    ZipArchive archive;
+    ASSERT_TRUE(archive.open(path));
+    ASSERT_TRUE(archive.addFile("random.bin", random.fileName()));
+    bool closed = true;
+    {
+        FullDisk disk(16 * 1024);
+        closed = archive.close();
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(archive.errorString().isEmpty());
+    EXPECT_TRUE(archive.vanishedEntries().isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// A damaged database (its first page garbled behind a sound header) cannot
+// be copied through SQLite: it goes into the package as it lies on disk
+// rather than leaving the operator without a package.
+TEST_F(ZipperThreadTest, DamagedDatabaseGoesInAsItIs)
+{
+    // Made by the sqlite3 program, in write-ahead-log mode as the programs keep theirs.
+    const QString database = root + "files/TalvexJobManagement.db3";
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {database, QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE Jobs (ID INTEGER PRIMARY KEY, Name TEXT);"
+                                           " INSERT INTO Jobs (Name) VALUES ('plaque');")});
+    ASSERT_TRUE(sqlite.waitForFinished(10000));
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(100));
+        file.write(QByteArray(300, char(0xff)));
+    }
+    QFile damaged(database);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = damaged.readAll();
+
+    ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false,
+                        {database, root + "files/notes.txt"}, {}, {});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+    zipper.start();
+    ASSERT_TRUE(zipper.wait(60000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(entryContents(zipper.packagePath(), "TalvexJobManagement.db3"), onDisk);
+    EXPECT_EQ(entryContents(zipper.packagePath(), "notes.txt"), QByteArray("notes"));
 }
 
 }
