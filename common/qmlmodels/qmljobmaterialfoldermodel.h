@@ -25,6 +25,7 @@ public:
     Q_INVOKABLE void setPurposeInt(int purpose) { m_purpose = purpose; }
     Q_INVOKABLE void setPurpose(ModelTypes::Model_Types purpose) { m_purpose = static_cast<int>(purpose); }
     Q_INVOKABLE void setMachineId(int machineId) { m_machineId = machineId; }
+    Q_INVOKABLE bool requestDatabaseAdd() override;
     Q_INVOKABLE bool requestDatabaseSave() override;
     Q_INVOKABLE bool requestDatabaseRemove() override;
     bool confirmRemove(std::shared_ptr<QmlStructure> folder) override;
