@@ -844,15 +844,32 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
         else
             last = insertBeforeItem ? j : j + 1;
         const int s = group[last].get(kSortId).toInt();
-        if (i < j) {
-            for (int k = i; k <= last - 1; ++k)
-                emit signal_databaseUpdateSortId(group[k + 1].get(kId).toInt(), group[k].get(kSortId).toInt());
-        } else {
-            for (int k = i - 1; k >= last; --k)
-                emit signal_databaseUpdateSortId(group[k].get(kId).toInt(), group[k + 1].get(kSortId).toInt());
+        // The places are rotated as one: a write refused part way (the
+        // database held by the other program) left two rows of the group
+        // at one place. Refused, nothing moves, and the operator is told
+        // once.
+        StoreTransaction store(DBMain::inst());
+        const bool begun = store.begin();
+        const int failures = storeFailures();
+        if (begun) {
+            setStoreFailuresShown(false);
+            if (i < j) {
+                for (int k = i; k <= last - 1; ++k)
+                    emit signal_databaseUpdateSortId(group[k + 1].get(kId).toInt(), group[k].get(kSortId).toInt());
+            } else {
+                for (int k = i - 1; k >= last; --k)
+                    emit signal_databaseUpdateSortId(group[k].get(kId).toInt(), group[k + 1].get(kSortId).toInt());
+            }
+            emit signal_databaseUpdateSortId(movedId, s);
+            setStoreFailuresShown(true);
+        }
+        if (!begun || storeFailures() != failures || !store.commit()) {
+            store.abandon();
+            showStoreFailure(false, !begun || lastStoreFoundDatabaseHeld());
+            emit signal_requestRefresh();
+            return;
         }
         m_currentListItem->set(kSortId, s);
-        emit signal_databaseUpdateSortId(movedId, s);
     }
     // The sort ids are written; the save files the item in its new group.
     saveColumnsOfCurrentItem({groupColumn}, false);

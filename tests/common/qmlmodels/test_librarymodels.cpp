@@ -451,6 +451,46 @@ TEST_F(Library, MovesAcrossGroupsRotateSortIds)
     jobs()->setSearchText(QString());
 }
 
+// The same move across groups while another program holds the database
+// past the busy time-out: the operator is told once, no row of either group
+// changes its place or group, and the list is read again from the file.
+// Once the database is free the move is made.
+TEST_F(Library, AMoveAcrossGroupsTheDatabaseRefusesMovesNothingAndSaysSoOnce)
+{
+    const int folder = addFolder(unique("Held across"));
+    const int left = addSubfolder(folder, "Left");
+    const int right = addSubfolder(folder, "Right");
+    addJob("hx", folder, left);
+    for (const char *name : {"h1", "h2", "h3"})
+        addJob(name, folder, right);
+    openFolder(folder);
+    jobs()->setSearchText("h");
+    auto cleared = qScopeGuard([&] { jobs()->setSearchText(QString()); });
+    ASSERT_EQ(itemNames(*jobs()), (QStringList{"hx", "h1", "h2", "h3"}));
+    const auto places = [&] {
+        return sqlite(QString("SELECT group_concat(Name || ':' || SubFolderID || ':' || SortID) FROM (SELECT * FROM Jobs "
+                              "WHERE FolderID=%1 ORDER BY ID)")
+                          .arg(folder));
+    };
+    const QString before = places();
+    QSignalSpy refresh(jobs(), &QmlModel::signal_requestRefresh);
+    {
+        DatabaseHeldElsewhere holder(databasePath());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        jobs()->moveItemToItemAtIndex(itemIndex("hx"), itemIndex("h3"), true, 0);
+        EXPECT_EQ(log.lines().filter("could not be saved to the database").size(), 1)
+            << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_EQ(places(), before);
+    EXPECT_EQ(refresh.count(), 1) << "the list is not read again";
+
+    jobs()->moveItemToItemAtIndex(itemIndex("hx"), itemIndex("h3"), true, 0);
+    EXPECT_EQ(namesBySortId(QString("SubFolderID=%1").arg(right)), "h1,h2,hx,h3");
+    EXPECT_EQ(sqliteInt(QString("SELECT count(DISTINCT SortID) FROM Jobs WHERE SubFolderID=%1").arg(right)), 4);
+}
+
 TEST_F(Library, AnEditSurvivesARestartOfTheModels)
 {
     const int folder = addFolder(unique("Edit"));
