@@ -540,40 +540,30 @@ TEST(LibraryTabs, AFolderOrSubfolderTheDatabaseRefusesIsToldAndCanBeAddedAgain)
         const auto count = [](const char *table, const QString &name) {
             return stored(QStringLiteral("SELECT count(*) FROM %1 WHERE Name='%2'").arg(table, name));
         };
-        const auto addFolder = [&] {
-            QQuickItem *add = headerButton("addFolder");
-            ASSERT_TRUE(add);
-            driver().click(add);
-            QQuickItem *input = shown(QStringLiteral("folderNameInput"), nullptr, {});
+        // A name typed into the field a button opens, and Enter.
+        const auto enterName = [&](QQuickItem *button, const char *field, const QString &name) {
+            ASSERT_TRUE(button);
+            driver().click(button);
+            QQuickItem *input = shown(QLatin1String(field), nullptr, {});
             ASSERT_TRUE(input);
-            ASSERT_TRUE(typeText(input, folder));
+            ASSERT_TRUE(typeText(input, name));
             QTest::keyClick(window().view(), Qt::Key_Return);
         };
-        const auto addSubfolder = [&] {
-            QQuickItem *add = headerButton("addSubfolder");
-            ASSERT_TRUE(add) << "the folder offers no Add Subfolder";
-            driver().click(add);
-            QQuickItem *input = shown(QStringLiteral("subfolderInput"), nullptr, {});
-            ASSERT_TRUE(input);
-            ASSERT_TRUE(typeText(input, subfolder));
-            QTest::keyClick(window().view(), Qt::Key_Return);
+        const auto addFolder = [&] { enterName(headerButton("addFolder"), "folderNameInput", folder); };
+        const auto addSubfolder = [&] { enterName(headerButton("addSubfolder"), "subfolderInput", subfolder); };
+        // A step the held database refuses, told to the operator.
+        const auto told = [&](const std::function<void()> &step, const char *what) {
+            LogCapture log;
+            ASSERT_NO_FATAL_FAILURE(step());
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
+                << "the refused " << what << " is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
         };
         const QString hostList = listOfHost();
         {
             DatabaseHeldElsewhere held(DBMain::inst().path());
             ASSERT_TRUE(held.held());
-            {
-                LogCapture log;
-                ASSERT_NO_FATAL_FAILURE(addSubfolder());
-                ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
-                    << "the refused subfolder is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
-            }
-            {
-                LogCapture log;
-                ASSERT_NO_FATAL_FAILURE(addFolder());
-                ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
-                    << "the refused folder is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
-            }
+            ASSERT_NO_FATAL_FAILURE(told(addSubfolder, "subfolder"));
+            ASSERT_NO_FATAL_FAILURE(told(addFolder, "folder"));
             ASSERT_TRUE(held.release());
         }
         EXPECT_EQ(count(c.subfolders, subfolder), "0");
@@ -622,39 +612,16 @@ TEST(LibraryTabs, AFolderOrSubfolderTheDatabaseRefusesIsToldAndCanBeAddedAgain)
         {
             DatabaseHeldElsewhere held(DBMain::inst().path());
             ASSERT_TRUE(held.held());
-            {
-                QQuickItem *up = nullptr;
-                ASSERT_TRUE(QTest::qWaitFor([&] { return (up = groupButton("moveSubfolderUp")) != nullptr; }, 10000));
-                LogCapture log;
-                driver().click(up);
-                ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
-                    << "the refused move is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
-            }
+            QQuickItem *button = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (button = groupButton("moveSubfolderUp")) != nullptr; }, 10000));
+            ASSERT_NO_FATAL_FAILURE(told([&] { driver().click(button); }, "subfolder move"));
             ASSERT_TRUE(openGroup(subfolder));
-            {
-                QQuickItem *rename = nullptr;
-                ASSERT_TRUE(QTest::qWaitFor([&] { return (rename = groupButton("renameSubfolder")) != nullptr; }, 10000));
-                driver().click(rename);
-                QQuickItem *input = shown(QStringLiteral("renameInput"), nullptr, {});
-                ASSERT_TRUE(input);
-                LogCapture log;
-                ASSERT_TRUE(typeText(input, QStringLiteral("Renamed group")));
-                QTest::keyClick(window().view(), Qt::Key_Return);
-                ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
-                    << "the refused rename is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
-            }
-            {
-                QQuickItem *rename = headerButton("renameFolder");
-                ASSERT_TRUE(rename);
-                driver().click(rename);
-                QQuickItem *input = shown(QStringLiteral("folderNameInput"), nullptr, {});
-                ASSERT_TRUE(input);
-                LogCapture log;
-                ASSERT_TRUE(typeText(input, QStringLiteral("Renamed folder")));
-                QTest::keyClick(window().view(), Qt::Key_Return);
-                ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
-                    << "the refused folder name is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
-            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (button = groupButton("renameSubfolder")) != nullptr; }, 10000));
+            ASSERT_NO_FATAL_FAILURE(
+                told([&] { enterName(button, "renameInput", QStringLiteral("Renamed group")); }, "subfolder name"));
+            ASSERT_NO_FATAL_FAILURE(told(
+                [&] { enterName(headerButton("renameFolder"), "folderNameInput", QStringLiteral("Renamed folder")); },
+                "folder name"));
             ASSERT_TRUE(held.release());
         }
         EXPECT_EQ(stored(QStringLiteral("SELECT Name FROM %1 WHERE ID=%2").arg(c.folders).arg(host)).toStdString(),

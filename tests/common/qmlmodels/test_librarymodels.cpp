@@ -63,6 +63,22 @@ protected:
         lists()->populateJobFolderList(folders(), folderId, true);
     }
 
+    // A folder of two groups, one job "<p>x" in "Left" and "<p>1" to "<p>3"
+    // in "Right", opened and searched for p so that both groups' rows show
+    // together; the id of "Right".
+    int openTwoGroups(const QString &p)
+    {
+        const int folder = addFolder(unique("Across " + p));
+        const int left = addSubfolder(folder, "Left");
+        const int right = addSubfolder(folder, "Right");
+        addJob(p + "x", folder, left);
+        for (int i = 1; i <= 3; ++i)
+            addJob(p + QString::number(i), folder, right);
+        openFolder(folder);
+        jobs()->setSearchText(p);
+        return right;
+    }
+
     int headingIndex(const QString &name)
     {
         for (int i = 0; i < jobs()->count(); ++i) {
@@ -432,15 +448,8 @@ TEST_F(Library, MovesPermuteTheStoredSortIds)
 
 TEST_F(Library, MovesAcrossGroupsRotateSortIds)
 {
-    const int folder = addFolder(unique("Across"));
-    const int left = addSubfolder(folder, "Left");
-    const int right = addSubfolder(folder, "Right");
-    addJob("mx", folder, left);
-    for (const char *name : {"m1", "m2", "m3"})
-        addJob(name, folder, right);
-    openFolder(folder);
-    // A search shows the rows of both subfolders together.
-    jobs()->setSearchText("m");
+    const int right = openTwoGroups("m");
+    const int left = sqliteInt(QString("SELECT SubFolderID FROM Jobs WHERE Name='mx'"));
     ASSERT_EQ(itemNames(*jobs()), (QStringList{"mx", "m1", "m2", "m3"}));
     QSignalSpy refresh(jobs(), &QmlModel::signal_requestRefresh);
     jobs()->moveItemToItemAtIndex(itemIndex("mx"), itemIndex("m2"), true, 0);
@@ -457,14 +466,8 @@ TEST_F(Library, MovesAcrossGroupsRotateSortIds)
 // Once the database is free the move is made.
 TEST_F(Library, AMoveAcrossGroupsTheDatabaseRefusesMovesNothingAndSaysSoOnce)
 {
-    const int folder = addFolder(unique("Held across"));
-    const int left = addSubfolder(folder, "Left");
-    const int right = addSubfolder(folder, "Right");
-    addJob("hx", folder, left);
-    for (const char *name : {"h1", "h2", "h3"})
-        addJob(name, folder, right);
-    openFolder(folder);
-    jobs()->setSearchText("h");
+    const int right = openTwoGroups("h");
+    const int folder = sqliteInt(QString("SELECT FolderID FROM Jobs WHERE Name='hx'"));
     auto cleared = qScopeGuard([&] { jobs()->setSearchText(QString()); });
     ASSERT_EQ(itemNames(*jobs()), (QStringList{"hx", "h1", "h2", "h3"}));
     const auto places = [&] {
