@@ -57,6 +57,9 @@ protected:
     // table refused, when not this model's own.
     void tellAddRefused(const QString &tableName = QString());
     void setStoreFailuresShown(bool shown) { m_storeFailuresShown = shown; }
+    // Counts a save refused before any write (its transaction could not be
+    // begun); the caller tells the operator.
+    void countRefusedSave() { ++m_storeFailures; }
     // The operator's message of a failed write; gone: the row was removed;
     // held: the database was held by the other program; neither: the write
     // failed for another reason (a full disk), which is not guessed at.

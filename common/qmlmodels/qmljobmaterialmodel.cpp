@@ -807,9 +807,11 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
 
     if (fromGroup.toInt() == toGroup.toInt()) {
         const int dest = insertBeforeItem ? to : to + 1;
-        for (int k = 0; k < dest - from - 1; ++k)
+        // A step the database refuses (told by the step) ends the drag.
+        const int failures = storeFailures();
+        for (int k = 0; k < dest - from - 1 && storeFailures() == failures; ++k)
             requestMoveDown();
-        for (int k = 0; k < from - dest; ++k)
+        for (int k = 0; k < from - dest && storeFailures() == failures; ++k)
             requestMoveUp();
         return;
     }

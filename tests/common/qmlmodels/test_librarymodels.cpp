@@ -494,6 +494,44 @@ TEST_F(Library, AMoveAcrossGroupsTheDatabaseRefusesMovesNothingAndSaysSoOnce)
     EXPECT_EQ(sqliteInt(QString("SELECT count(DISTINCT SortID) FROM Jobs WHERE SubFolderID=%1").arg(right)), 4);
 }
 
+// Jobs of one group moved with Move Up and dragged three rows down while
+// another program holds the database past the busy time-out: each is told
+// once (the drag stops at its first refused step), no job changes its
+// place in the file, and the list shows the jobs in their stored order
+// (it went on showing the refused order).
+TEST_F(Library, MovesInAGroupTheDatabaseRefusesAreToldOnceAndListedAsStored)
+{
+    const int folder = addFolder(unique("Held row"));
+    const int sub = addSubfolder(folder, "Row");
+    for (const char *name : {"r1", "r2", "r3", "r4"})
+        addJob(name, folder, sub);
+    openFolder(folder);
+    openGroup("Row");
+    const QStringList listed = itemNames(*jobs());
+    ASSERT_EQ(listed.size(), 4);
+    const QString stored = namesBySortId(QString("SubFolderID=%1").arg(sub));
+    DatabaseHeldElsewhere holder(databasePath());
+    ASSERT_TRUE(holder.held());
+    const auto toldOnce = [](const LogCapture &log) {
+        return log.lines().filter("could not be saved to the database").size() == 1;
+    };
+    {
+        LogCapture log;
+        jobs()->selectItem(itemIndex(listed[1]));
+        jobs()->requestMoveItemUp();
+        EXPECT_TRUE(toldOnce(log)) << log.lines().join('\n').toStdString();
+    }
+    EXPECT_EQ(itemNames(*jobs()), listed) << "the list shows a move the file does not have";
+    {
+        LogCapture log;
+        jobs()->moveItemToItemAtIndex(itemIndex(listed[0]), itemIndex(listed[3]), true, 0);
+        EXPECT_TRUE(toldOnce(log)) << log.lines().join('\n').toStdString();
+    }
+    ASSERT_TRUE(holder.release());
+    EXPECT_EQ(itemNames(*jobs()), listed) << "the list shows a drag the file does not have";
+    EXPECT_EQ(namesBySortId(QString("SubFolderID=%1").arg(sub)), stored);
+}
+
 TEST_F(Library, AnEditSurvivesARestartOfTheModels)
 {
     const int folder = addFolder(unique("Edit"));
