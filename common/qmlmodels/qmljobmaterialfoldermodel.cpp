@@ -87,6 +87,44 @@ bool QmlJobMaterialFolderModel::requestDatabaseAdd()
     return false;
 }
 
+void QmlJobMaterialFolderModel::requestMoveUp()
+{
+    moveCurrentFolder(-1);
+}
+
+void QmlJobMaterialFolderModel::requestMoveDown()
+{
+    moveCurrentFolder(1);
+}
+
+void QmlJobMaterialFolderModel::moveCurrentFolder(int delta)
+{
+    const int from = currentIndex();
+    const auto move = [this](int by) { by < 0 ? QmlDatabaseModel::requestMoveUp() : QmlDatabaseModel::requestMoveDown(); };
+    if (!table() || !isValidIndex(from) || !isValidIndex(from + delta) || !canMoveItem(from, from + delta)) {
+        move(delta);
+        return;
+    }
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin()) {
+        showStoreFailure(false, true);
+        return;
+    }
+    const int failures = storeFailures();
+    setStoreFailuresShown(false);
+    move(delta);
+    setStoreFailuresShown(true);
+    if (storeFailures() == failures && store.commit())
+        return;
+    store.abandon();
+    showStoreFailure(false, lastStoreFoundDatabaseHeld());
+    // Back in the list only: nothing was stored.
+    if (delta < 0)
+        doMoveDown(currentIndex(), 1, 1, true);
+    else
+        doMoveUp(currentIndex(), 1, 1, true);
+}
+
 bool QmlJobMaterialFolderModel::requestDatabaseSave()
 {
     const auto t = table();

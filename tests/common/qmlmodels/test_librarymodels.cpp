@@ -532,6 +532,45 @@ TEST_F(Library, MovesInAGroupTheDatabaseRefusesAreToldOnceAndListedAsStored)
     EXPECT_EQ(namesBySortId(QString("SubFolderID=%1").arg(sub)), stored);
 }
 
+// A folder moved up in the folder column while another program holds the
+// database past the busy time-out: told once, the folders keep their
+// stored places and the column shows them so (it showed them exchanged,
+// told twice). Once the database is free the move is made.
+TEST_F(Library, AFolderMoveTheDatabaseRefusesIsToldOnceAndListedAsStored)
+{
+    addFolder(unique("Shelf A"));
+    const int b = addFolder(unique("Shelf B"));
+    openFolder(b);
+    ASSERT_EQ(folders()->currentId(), b);
+    const auto listed = [&] {
+        QStringList ids;
+        for (int i = 0; i < folders()->count(); ++i)
+            ids << QString::number(folders()->idAtIndex(i));
+        return ids.join(',').toStdString();
+    };
+    const auto stored = [] {
+        return sqlite("SELECT group_concat(ID) FROM (SELECT ID FROM JobFolders ORDER BY CAST(SortID AS INTEGER))")
+            .toStdString();
+    };
+    const std::string listedBefore = listed(), storedBefore = stored();
+    {
+        DatabaseHeldElsewhere holder(databasePath());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        folders()->requestMoveUp();
+        EXPECT_EQ(log.lines().filter("could not be saved to the database").size(), 1)
+            << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_EQ(listed(), listedBefore);
+    EXPECT_EQ(stored(), storedBefore);
+    EXPECT_EQ(folders()->currentId(), b);
+
+    folders()->requestMoveUp();
+    EXPECT_NE(stored(), storedBefore);
+    EXPECT_NE(listed(), listedBefore);
+}
+
 TEST_F(Library, AnEditSurvivesARestartOfTheModels)
 {
     const int folder = addFolder(unique("Edit"));
