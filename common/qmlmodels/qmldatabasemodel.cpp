@@ -63,9 +63,9 @@ void QmlDatabaseModel::noteStoreFailure(Table &table, int id)
         showStoreFailure(gone, m_lastStoreFoundHeld);
 }
 
-void QmlDatabaseModel::tellAddRefused()
+void QmlDatabaseModel::tellAddRefused(const QString &tableName)
 {
-    const auto t = table();
+    const auto t = tableName.isEmpty() ? table() : DBMain::inst().table(tableName);
     m_lastStoreFoundHeld = t && t->lastStatementFoundDatabaseHeld();
     if (m_storeFailuresShown)
         showStoreFailure(false, m_lastStoreFoundHeld);

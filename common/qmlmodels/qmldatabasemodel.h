@@ -53,9 +53,13 @@ protected:
     // A new row of this model's table that the table did not take (the
     // database held elsewhere past the busy time-out, a full disk): the
     // operator is told, as for a refused write. Not counted among the store
-    // failures: the caller's add already answers false.
-    void tellAddRefused();
+    // failures: the caller's add already answers false. tableName: the
+    // table refused, when not this model's own.
+    void tellAddRefused(const QString &tableName = QString());
     void setStoreFailuresShown(bool shown) { m_storeFailuresShown = shown; }
+    // Counts a save refused before any write (its transaction could not be
+    // begun); the caller tells the operator.
+    void countRefusedSave() { ++m_storeFailures; }
     // The operator's message of a failed write; gone: the row was removed;
     // held: the database was held by the other program; neither: the write
     // failed for another reason (a full disk), which is not guessed at.

@@ -75,6 +75,56 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
     return doListRemove(currentIndex());
 }
 
+bool QmlJobMaterialFolderModel::requestDatabaseAdd()
+{
+    if (QmlDatabaseModel::requestDatabaseAdd())
+        return true;
+    // Refused: the folder chosen before stays chosen as it is listed (the
+    // new folder's name was typed into the current item, and the refused
+    // add took its id away, so that a subfolder added next went to no
+    // folder).
+    setCurrentIndex(currentIndex(), false, false);
+    return false;
+}
+
+void QmlJobMaterialFolderModel::requestMoveUp()
+{
+    moveCurrentFolder(-1);
+}
+
+void QmlJobMaterialFolderModel::requestMoveDown()
+{
+    moveCurrentFolder(1);
+}
+
+void QmlJobMaterialFolderModel::moveCurrentFolder(int delta)
+{
+    const int from = currentIndex();
+    const auto move = [this](int by) { by < 0 ? QmlDatabaseModel::requestMoveUp() : QmlDatabaseModel::requestMoveDown(); };
+    if (!table() || !isValidIndex(from) || !isValidIndex(from + delta) || !canMoveItem(from, from + delta)) {
+        move(delta);
+        return;
+    }
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin()) {
+        showStoreFailure(false, true);
+        return;
+    }
+    const int failures = storeFailures();
+    setStoreFailuresShown(false);
+    move(delta);
+    setStoreFailuresShown(true);
+    if (storeFailures() == failures && store.commit())
+        return;
+    store.abandon();
+    showStoreFailure(false, lastStoreFoundDatabaseHeld());
+    // Back in the list only: nothing was stored.
+    if (delta < 0)
+        doMoveDown(currentIndex(), 1, 1, true);
+    else
+        doMoveUp(currentIndex(), 1, 1, true);
+}
+
 bool QmlJobMaterialFolderModel::requestDatabaseSave()
 {
     const auto t = table();
@@ -89,16 +139,25 @@ bool QmlJobMaterialFolderModel::requestDatabaseSave()
     // stored row by now.
     QStringList edited = changedColumns(at(currentIndex())->entries(), currentItem()->entries());
     edited.removeAll(m_subfoldersColumn);
+    const auto listed = QmlStructure::create(at(currentIndex())->entries());
+    const QString oldName = listed->get(nameColumn()).toString();
+    const QString newName = currentItem()->get(nameColumn()).toString();
     if (m_itemModel)
-        m_itemModel->renameRowByName(at(currentIndex())->get(nameColumn()).toString(),
-                                     currentItem()->get(nameColumn()).toString());
+        m_itemModel->renameRowByName(oldName, newName);
     if (!doSaveInList(currentItem(), currentIndex()))
         return false;
     const int failures = storeFailures();
     limitNextSave(edited);
     emit signal_databaseSave(entryForDatabase(currentItem()->entries()));
     endSaveLimit();
-    return storeFailures() == failures;
+    if (storeFailures() == failures)
+        return true;
+    // Refused (the operator is told): the lists show the folder as it is
+    // stored.
+    if (m_itemModel)
+        m_itemModel->renameRowByName(newName, oldName);
+    doSaveInList(listed, currentIndex());
+    return false;
 }
 
 bool QmlJobMaterialFolderModel::addToDatabase(std::shared_ptr<QmlStructure> entry, const QString &tableName)
@@ -112,8 +171,13 @@ bool QmlJobMaterialFolderModel::addToDatabase(std::shared_ptr<QmlStructure> entr
                     m_purpose == static_cast<int>(ModelTypes::Model_Types::ForJobSettings) ? QStringLiteral("1")
                                                                                             : QStringLiteral("0"));
     const int id = addToTable(tableName, folder);
+    if (id == -1) {
+        // Nothing was stored: the operator learns so.
+        tellAddRefused(tableName);
+        return false;
+    }
     emit folderAddComplete();
-    return id != -1;
+    return true;
 }
 
 void QmlJobMaterialFolderModel::updateSubfolderList(const QString &subfolderList, int folderId)

@@ -25,6 +25,9 @@ public:
     Q_INVOKABLE void setPurposeInt(int purpose) { m_purpose = purpose; }
     Q_INVOKABLE void setPurpose(ModelTypes::Model_Types purpose) { m_purpose = static_cast<int>(purpose); }
     Q_INVOKABLE void setMachineId(int machineId) { m_machineId = machineId; }
+    Q_INVOKABLE bool requestDatabaseAdd() override;
+    void requestMoveUp() override;
+    void requestMoveDown() override;
     Q_INVOKABLE bool requestDatabaseSave() override;
     Q_INVOKABLE bool requestDatabaseRemove() override;
     bool confirmRemove(std::shared_ptr<QmlStructure> folder) override;
@@ -37,6 +40,11 @@ public slots:
     void updateSubfolderList(const QString &subfolderList, int folderId);
 
 private:
+    // The current folder moved by one row (-1 up, 1 down), both places
+    // written as one; refused, the operator is told once and the two
+    // folders stay where they are stored.
+    void moveCurrentFolder(int delta);
+
     int m_purpose = static_cast<int>(ModelTypes::Model_Types::ForMaterials);
     int m_machineId = -1;
     QmlJobMaterialModel *m_itemModel = nullptr;

@@ -19,6 +19,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -806,9 +807,11 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
 
     if (fromGroup.toInt() == toGroup.toInt()) {
         const int dest = insertBeforeItem ? to : to + 1;
-        for (int k = 0; k < dest - from - 1; ++k)
+        // A step the database refuses (told by the step) ends the drag.
+        const int failures = storeFailures();
+        for (int k = 0; k < dest - from - 1 && storeFailures() == failures; ++k)
             requestMoveDown();
-        for (int k = 0; k < from - dest; ++k)
+        for (int k = 0; k < from - dest && storeFailures() == failures; ++k)
             requestMoveUp();
         return;
     }
@@ -843,15 +846,32 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
         else
             last = insertBeforeItem ? j : j + 1;
         const int s = group[last].get(kSortId).toInt();
-        if (i < j) {
-            for (int k = i; k <= last - 1; ++k)
-                emit signal_databaseUpdateSortId(group[k + 1].get(kId).toInt(), group[k].get(kSortId).toInt());
-        } else {
-            for (int k = i - 1; k >= last; --k)
-                emit signal_databaseUpdateSortId(group[k].get(kId).toInt(), group[k + 1].get(kSortId).toInt());
+        // The places are rotated as one: a write refused part way (the
+        // database held by the other program) left two rows of the group
+        // at one place. Refused, nothing moves, and the operator is told
+        // once.
+        StoreTransaction store(DBMain::inst());
+        const bool begun = store.begin();
+        const int failures = storeFailures();
+        if (begun) {
+            setStoreFailuresShown(false);
+            if (i < j) {
+                for (int k = i; k <= last - 1; ++k)
+                    emit signal_databaseUpdateSortId(group[k + 1].get(kId).toInt(), group[k].get(kSortId).toInt());
+            } else {
+                for (int k = i - 1; k >= last; --k)
+                    emit signal_databaseUpdateSortId(group[k].get(kId).toInt(), group[k + 1].get(kSortId).toInt());
+            }
+            emit signal_databaseUpdateSortId(movedId, s);
+            setStoreFailuresShown(true);
+        }
+        if (!begun || storeFailures() != failures || !store.commit()) {
+            store.abandon();
+            showStoreFailure(false, !begun || lastStoreFoundDatabaseHeld());
+            emit signal_requestRefresh();
+            return;
         }
         m_currentListItem->set(kSortId, s);
-        emit signal_databaseUpdateSortId(movedId, s);
     }
     // The sort ids are written; the save files the item in its new group.
     saveColumnsOfCurrentItem({groupColumn}, false);
@@ -887,26 +907,34 @@ bool QmlJobMaterialModel::requestDatabaseSaveSubfolder()
     return storeFailures() == failures;
 }
 
-void QmlJobMaterialModel::editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit,
-                                                  bool announce)
+bool QmlJobMaterialModel::editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit,
+                                                  QString *written)
 {
     const auto folders = folderTable();
     if (!folders || folderId <= 0 || m_columns.subfolderList.isEmpty())
-        return;
+        return true;
     if (!folders->selectFirst(kId, folderId, WHERE_LIKE))
-        return;
+        return true;
     QList<int> ids = Table::xmlStringToIntList(folders->get(m_columns.subfolderList).toString());
     edit(ids);
     const QString text = Table::intListToXmlString(ids);
     folders->set(m_columns.subfolderList, text);
-    folders->saveEntry();
-    if (announce)
-        emit signal_subfolderListUpdated(text, folderId);
+    if (!folders->saveEntry())
+        return false;
+    if (written)
+        *written = text;
+    return true;
 }
 
 bool QmlJobMaterialModel::requestDatabaseAddSubfolder(int folderId, ModelTypes::Model_Types purpose)
 {
     auto row = QmlStructure::create(tableRowOf(createItem(QmlStructure::create(m_currentSubfolder->entries()))->entries()));
+    // Refused, the subfolder chosen before is the current one again, as it
+    // is listed (the new one's name was typed into it).
+    auto keepChosen = qScopeGuard([this] {
+        if (isValidIndex(m_currentSubfolderIndex))
+            m_currentSubfolder->copyFrom(at(m_currentSubfolderIndex));
+    });
     if (!row->get(kFolderItem).toBool()) {
         qCritical() << "Cannot add subfolder: not a subfolder.";
         return false;
@@ -915,13 +943,42 @@ bool QmlJobMaterialModel::requestDatabaseAddSubfolder(int folderId, ModelTypes::
         row->set(m_columns.machineId, ListModelHooks::currentMachineId());
     if (purpose == ModelTypes::Model_Types::ForMaterials)
         row->set(QStringLiteral("ForJobSettings"), 0);
+    // The subfolder and its place in its folder's list are stored as one:
+    // a subfolder row that no folder lists is never shown again. Refused,
+    // the operator is told and nothing is added.
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin()) {
+        qDebug() << "Cannot add subfolder: unable to add to list.";
+        showStoreFailure(false, true);
+        return false;
+    }
     if (!doListAdd(row, m_subfolderTableName)) {
         qDebug() << "Cannot add subfolder: unable to add to list.";
+        tellAddRefused(m_subfolderTableName);
         return false;
     }
     const int newId = row->get(kId).toInt();
-    if (!m_folderTableName.isEmpty())
-        editFolderSubfolderList(folderId, [newId](QList<int> &ids) { ids.append(newId); }, true);
+    QString listed;
+    bool stored = true;
+    if (!m_folderTableName.isEmpty()
+        && !editFolderSubfolderList(folderId, [newId](QList<int> &ids) { ids.append(newId); }, &listed)) {
+        const auto folders = folderTable();
+        showStoreFailure(false, folders && folders->lastStatementFoundDatabaseHeld());
+        store.abandon();
+        stored = false;
+    } else if (!store.commit()) {
+        showStoreFailure(false, false);
+        stored = false;
+    }
+    keepChosen.dismiss();
+    if (!stored) {
+        // The heading listed for it goes with the list read again.
+        clearCurrentSubfolder();
+        emit signal_requestRefresh();
+        return false;
+    }
+    if (!listed.isEmpty())
+        emit signal_subfolderListUpdated(listed, folderId);
     if (purpose == ModelTypes::Model_Types::ForMaterials)
         clearCurrentSubfolder();
     return true;
@@ -1000,7 +1057,8 @@ bool QmlJobMaterialModel::removeSubfolder(int index, int folderId, int subfolder
             emit signal_subfolderDatabaseRemove(subfolderId);
     }
     if (!m_folderTableName.isEmpty())
-        editFolderSubfolderList(folderId, [subfolderId](QList<int> &list) { list.removeAll(subfolderId); }, false);
+        (void)editFolderSubfolderList(folderId, [subfolderId](QList<int> &list) { list.removeAll(subfolderId); },
+                                      nullptr);
     clearCurrentSubfolder();
     return true;
 }
@@ -1028,17 +1086,32 @@ int QmlJobMaterialModel::blockSize(int headingIndex) const
 
 void QmlJobMaterialModel::saveMovedSubfolders(const QPair<EntryStructure, EntryStructure> &moved)
 {
-    for (const EntryStructure &entry : {moved.first, moved.second}) {
-        if (entry.isEmpty())
-            continue;
-        auto stored = itemForDatabase(QmlStructure::create(tableRowOf(entry)));
-        QStringList written{kSortId};
-        if (!m_columns.machineId.isEmpty()) {
-            stored->set(m_columns.machineId, ListModelHooks::currentMachineId());
-            written << m_columns.machineId;
+    // The two headings exchange their places as one: a refused write leaves
+    // both where they are stored (never two subfolders of one place), the
+    // operator is told once and the list shows them as stored.
+    StoreTransaction store(DBMain::inst());
+    const bool begun = store.begin();
+    const int failures = storeFailures();
+    if (begun) {
+        setStoreFailuresShown(false);
+        for (const EntryStructure &entry : {moved.first, moved.second}) {
+            if (entry.isEmpty())
+                continue;
+            auto stored = itemForDatabase(QmlStructure::create(tableRowOf(entry)));
+            QStringList written{kSortId};
+            if (!m_columns.machineId.isEmpty()) {
+                stored->set(m_columns.machineId, ListModelHooks::currentMachineId());
+                written << m_columns.machineId;
+            }
+            // The row is rebuilt from the heading: only what the move sets.
+            emit signal_subfolderDatabaseSave(stored->entries().idAnd(written));
         }
-        // The row is rebuilt from the heading: only what the move sets.
-        emit signal_subfolderDatabaseSave(stored->entries().idAnd(written));
+        setStoreFailuresShown(true);
+    }
+    if (!begun || storeFailures() != failures || !store.commit()) {
+        store.abandon();
+        showStoreFailure(false, !begun || lastStoreFoundDatabaseHeld());
+        emit signal_requestRefresh();
     }
 }
 
@@ -1089,8 +1162,12 @@ void QmlJobMaterialModel::requestRenameSubfolder(int index, const QString &name)
         written << m_columns.machineId;
     }
     update(index);
-    // The row is rebuilt from the heading: only what the rename sets.
+    // The row is rebuilt from the heading: only what the rename sets. A
+    // rename refused (the operator is told) shows the name as stored.
+    const int failures = storeFailures();
     emit signal_subfolderDatabaseSave(stored->entries().idAnd(written));
+    if (storeFailures() != failures)
+        emit signal_requestRefresh();
 }
 
 // ---- print processes of the current item ----------------------------------------------------

@@ -309,7 +309,9 @@ private:
     bool isSubfolderRow(int index, const char *failure) const;
     static QList<EntryColumn> buildListColumnRecords(bool withMachineId);
     void saveMovedSubfolders(const QPair<EntryStructure, EntryStructure> &moved);
-    void editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit, bool announce);
+    // The folder's list of subfolders edited and written back; false when
+    // the write was refused. *written: the list as written.
+    bool editFolderSubfolderList(int folderId, const std::function<void(QList<int> &)> &edit, QString *written);
     // A process edit of the given ProcessEditHooks::Kind over this model's processes.
     ProcessEditHooks::Edit processEdit(int kind, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes) const;
 

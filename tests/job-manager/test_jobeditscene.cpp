@@ -2039,8 +2039,9 @@ TEST_F(Scene, QuickPrintFromTheListOfARemovedJobSaysItCannotPrint)
 }
 
 // Move Job Up in the job list while the other program holds the database
-// past the busy time-out: neither row of the move can be written, and the
-// operator is told once, not once per row.
+// past the busy time-out: neither row of the move can be written, the
+// operator is told once, not once per row, and the list shows the jobs
+// where they are stored.
 TEST_F(Scene, MovingAJobWhileTheDatabaseIsHeldSaysSoOnce)
 {
     DBMain &db = DBMain::inst();
@@ -2060,6 +2061,7 @@ TEST_F(Scene, MovingAJobWhileTheDatabaseIsHeldSaysSoOnce)
                                 .arg(lower)
                                 .arg(upper);
     const QString before = sqliteText(sortIds);
+    const int listedApart = jobs()->indexOfItemWithId(upper) - jobs()->indexOfItemWithId(lower);
 
     DatabaseHeldElsewhere holder(db.database().databaseName());
     ASSERT_TRUE(holder.held());
@@ -2067,11 +2069,13 @@ TEST_F(Scene, MovingAJobWhileTheDatabaseIsHeldSaysSoOnce)
     const int failures = jobs()->storeFailures();
     LogCapture log;
     click(moveUp);
-    // Each write waits out the busy time-out.
-    ASSERT_EVENTUALLY(jobs()->storeFailures() == failures + 2, 60000);
+    // The move's writes wait out the busy time-out.
+    ASSERT_EVENTUALLY(jobs()->storeFailures() > failures, 60000);
     EXPECT_EQ(log.count(refused), 1) << log.lines().join('\n').toStdString();
     ASSERT_TRUE(holder.release());
     EXPECT_EQ(sqliteText(sortIds), before);
+    EXPECT_EQ(jobs()->indexOfItemWithId(upper) - jobs()->indexOfItemWithId(lower), listedApart)
+        << "the list shows the refused move";
 }
 
 // ---- presets and materials read again under their open dialogs -------------------------

@@ -490,3 +490,152 @@ TEST(LibraryTabs, ASetRenamedWhileSortedByNameIsShownInItsNewLettersGroup)
         list->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     }
 }
+
+// A folder and a subfolder added in the Jobs and Job Settings tabs (the
+// name typed, Enter) while another program holds the job database past the
+// busy time-out: the operator is told, neither is stored nor listed, and
+// the folder's list of subfolders stays as it was. Once the database is
+// free, the same typing adds each: the folder is stored and shown, the
+// subfolder stored, in its folder's list and shown as a group. (A refused
+// subfolder was dropped without a word.)
+TEST(LibraryTabs, AFolderOrSubfolderTheDatabaseRefusesIsToldAndCanBeAddedAgain)
+{
+    struct Case
+    {
+        const char *name;
+        int tab;
+        const char *folders, *subfolders;
+    };
+    for (const Case &c : {Case{"jobs", 1, "JobFolders", "JobSubfolders"},
+                          Case{"job settings", 3, "MaterialFolders", "MaterialSubfolders"}}) {
+        SCOPED_TRACE(c.name);
+        const bool jobs = c.tab == 1;
+        driver().closeAll();
+        ListManager *lists = ListManager::inst();
+        QmlJobMaterialFolderModel *folderList = jobs ? static_cast<QmlJobMaterialFolderModel *>(lists->jobFolderModel())
+                                                     : lists->jobSettingsFolderModel();
+        QmlJobMaterialModel *list = jobs ? static_cast<QmlJobMaterialModel *>(lists->jobsModel())
+                                         : lists->jobSettingsModel();
+        int host = 0;
+        if (jobs) {
+            const int bin = addRow(DBMain::inst().table(QStringLiteral("JobSubfolders")), {{"Name", "Bin"}});
+            host = addRow(DBMain::inst().table(QStringLiteral("JobFolders")),
+                          {{"Name", "Shelf"}, {"Subfolders", Table::intListToXmlString({bin})}});
+            ASSERT_TRUE(clickTab(1));
+            lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+            QQuickItem *shelf = shown(QStringLiteral("folderName"), "text", QStringLiteral("Shelf"));
+            ASSERT_TRUE(shelf);
+            driver().click(shelf);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return folderList->currentId() == host; }, 5000));
+        } else {
+            host = library().presets;
+            ASSERT_TRUE(showJobSettings());
+        }
+        const QString hostName = jobs ? QStringLiteral("Shelf") : QStringLiteral("Presets");
+        const QString folder = QStringLiteral("Added %1 folder").arg(c.name);
+        const QString subfolder = QStringLiteral("Added %1 group").arg(c.name);
+        const auto listOfHost = [&] {
+            return stored(QStringLiteral("SELECT quote(Subfolders) FROM %1 WHERE ID=%2").arg(c.folders).arg(host));
+        };
+        const auto count = [](const char *table, const QString &name) {
+            return stored(QStringLiteral("SELECT count(*) FROM %1 WHERE Name='%2'").arg(table, name));
+        };
+        // A name typed into the field a button opens, and Enter.
+        const auto enterName = [&](QQuickItem *button, const char *field, const QString &name) {
+            ASSERT_TRUE(button);
+            driver().click(button);
+            QQuickItem *input = shown(QLatin1String(field), nullptr, {});
+            ASSERT_TRUE(input);
+            ASSERT_TRUE(typeText(input, name));
+            QTest::keyClick(window().view(), Qt::Key_Return);
+        };
+        const auto addFolder = [&] { enterName(headerButton("addFolder"), "folderNameInput", folder); };
+        const auto addSubfolder = [&] { enterName(headerButton("addSubfolder"), "subfolderInput", subfolder); };
+        // A step the held database refuses, told to the operator.
+        const auto told = [&](const std::function<void()> &step, const char *what) {
+            LogCapture log;
+            ASSERT_NO_FATAL_FAILURE(step());
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("could not be saved to the database")), 60000)
+                << "the refused " << what << " is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+        };
+        const QString hostList = listOfHost();
+        {
+            DatabaseHeldElsewhere held(DBMain::inst().path());
+            ASSERT_TRUE(held.held());
+            ASSERT_NO_FATAL_FAILURE(told(addSubfolder, "subfolder"));
+            ASSERT_NO_FATAL_FAILURE(told(addFolder, "folder"));
+            ASSERT_TRUE(held.release());
+        }
+        EXPECT_EQ(count(c.subfolders, subfolder), "0");
+        EXPECT_EQ(count(c.folders, folder), "0");
+        EXPECT_EQ(listOfHost().toStdString(), hostList.toStdString()) << "the folder's list of subfolders changed";
+        EXPECT_FALSE(shown(QStringLiteral("groupRow"), "name", subfolder, 1000)) << "a refused subfolder is listed";
+        EXPECT_FALSE(shown(QStringLiteral("folderName"), "text", folder, 1000)) << "a refused folder is listed";
+        EXPECT_EQ(folderList->currentId(), host);
+
+        ASSERT_NO_FATAL_FAILURE(addSubfolder());
+        ASSERT_EVENTUALLY(count(c.subfolders, subfolder) == "1", 10000);
+        const int added = stored(QStringLiteral("SELECT ID FROM %1 WHERE Name='%2'").arg(c.subfolders, subfolder)).toInt();
+        EXPECT_TRUE(Table::xmlStringToIntList(
+                        stored(QStringLiteral("SELECT Subfolders FROM %1 WHERE ID=%2").arg(c.folders).arg(host)))
+                        .contains(added))
+            << "the folder does not list its new subfolder: " << listOfHost().toStdString();
+        EXPECT_TRUE(shown(QStringLiteral("groupRow"), "name", subfolder)) << "the added subfolder is not shown";
+
+        // Moved up and renamed with its group's buttons while the database
+        // is held: told each time, and the list shows the groups in their
+        // stored order under their stored names.
+        const auto listedGroups = [&] {
+            QStringList names;
+            for (int i = 0; i < list->count(); ++i)
+                if (list->isFolderRow(i) && list->dataAtIndex(i, "ID").toInt() > 0)
+                    names << list->dataAtIndex(i, "Name").toString();
+            return names.join(QLatin1Char(','));
+        };
+        const auto storedGroups = [&] {
+            QStringList ids;
+            for (int id : Table::xmlStringToIntList(
+                     stored(QStringLiteral("SELECT Subfolders FROM %1 WHERE ID=%2").arg(c.folders).arg(host))))
+                ids << QString::number(id);
+            return stored(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM %1 WHERE ID IN (%2) ORDER BY "
+                                         "CAST(SortID AS INTEGER))")
+                              .arg(c.subfolders, ids.join(QLatin1Char(','))));
+        };
+        ASSERT_TRUE(openGroup(subfolder));
+        const QString groupsBefore = storedGroups();
+        ASSERT_EQ(listedGroups().toStdString(), groupsBefore.toStdString());
+        const auto groupButton = [&](const char *name) {
+            QQuickItem *group = shown(QStringLiteral("groupRow"), "name", subfolder);
+            QQuickItem *button = group ? findItem(group, QLatin1String(name)) : nullptr;
+            return button && button->isVisible() && button->isEnabled() ? settledOnScreen(button) : nullptr;
+        };
+        {
+            DatabaseHeldElsewhere held(DBMain::inst().path());
+            ASSERT_TRUE(held.held());
+            QQuickItem *button = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (button = groupButton("moveSubfolderUp")) != nullptr; }, 10000));
+            ASSERT_NO_FATAL_FAILURE(told([&] { driver().click(button); }, "subfolder move"));
+            ASSERT_TRUE(openGroup(subfolder));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (button = groupButton("renameSubfolder")) != nullptr; }, 10000));
+            ASSERT_NO_FATAL_FAILURE(
+                told([&] { enterName(button, "renameInput", QStringLiteral("Renamed group")); }, "subfolder name"));
+            ASSERT_NO_FATAL_FAILURE(told(
+                [&] { enterName(headerButton("renameFolder"), "folderNameInput", QStringLiteral("Renamed folder")); },
+                "folder name"));
+            ASSERT_TRUE(held.release());
+        }
+        EXPECT_EQ(stored(QStringLiteral("SELECT Name FROM %1 WHERE ID=%2").arg(c.folders).arg(host)).toStdString(),
+                  hostName.toStdString());
+        EXPECT_EQ(folderList->name().toStdString(), hostName.toStdString())
+            << "the folder column shows a name that is not stored";
+        EXPECT_TRUE(shown(QStringLiteral("folderName"), "text", hostName)) << "the folder column lost the stored name";
+        EXPECT_EQ(storedGroups().toStdString(), groupsBefore.toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedGroups() == groupsBefore; }, 10000))
+            << "the list shows " << listedGroups().toStdString() << "; stored are " << groupsBefore.toStdString();
+
+        ASSERT_NO_FATAL_FAILURE(addFolder());
+        ASSERT_EVENTUALLY(count(c.folders, folder) == "1", 10000);
+        EXPECT_TRUE(shown(QStringLiteral("folderName"), "text", folder)) << "the added folder is not shown";
+        driver().closeAll();
+    }
+}

@@ -63,6 +63,22 @@ protected:
         lists()->populateJobFolderList(folders(), folderId, true);
     }
 
+    // A folder of two groups, one job "<p>x" in "Left" and "<p>1" to "<p>3"
+    // in "Right", opened and searched for p so that both groups' rows show
+    // together; the id of "Right".
+    int openTwoGroups(const QString &p)
+    {
+        const int folder = addFolder(unique("Across " + p));
+        const int left = addSubfolder(folder, "Left");
+        const int right = addSubfolder(folder, "Right");
+        addJob(p + "x", folder, left);
+        for (int i = 1; i <= 3; ++i)
+            addJob(p + QString::number(i), folder, right);
+        openFolder(folder);
+        jobs()->setSearchText(p);
+        return right;
+    }
+
     int headingIndex(const QString &name)
     {
         for (int i = 0; i < jobs()->count(); ++i) {
@@ -432,15 +448,8 @@ TEST_F(Library, MovesPermuteTheStoredSortIds)
 
 TEST_F(Library, MovesAcrossGroupsRotateSortIds)
 {
-    const int folder = addFolder(unique("Across"));
-    const int left = addSubfolder(folder, "Left");
-    const int right = addSubfolder(folder, "Right");
-    addJob("mx", folder, left);
-    for (const char *name : {"m1", "m2", "m3"})
-        addJob(name, folder, right);
-    openFolder(folder);
-    // A search shows the rows of both subfolders together.
-    jobs()->setSearchText("m");
+    const int right = openTwoGroups("m");
+    const int left = sqliteInt(QString("SELECT SubFolderID FROM Jobs WHERE Name='mx'"));
     ASSERT_EQ(itemNames(*jobs()), (QStringList{"mx", "m1", "m2", "m3"}));
     QSignalSpy refresh(jobs(), &QmlModel::signal_requestRefresh);
     jobs()->moveItemToItemAtIndex(itemIndex("mx"), itemIndex("m2"), true, 0);
@@ -449,6 +458,117 @@ TEST_F(Library, MovesAcrossGroupsRotateSortIds)
     EXPECT_EQ(sqliteInt(QString("SELECT count(DISTINCT SortID) FROM Jobs WHERE SubFolderID=%1").arg(right)), 4);
     EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE SubFolderID=%1").arg(left)), 0);
     jobs()->setSearchText(QString());
+}
+
+// The same move across groups while another program holds the database
+// past the busy time-out: the operator is told once, no row of either group
+// changes its place or group, and the list is read again from the file.
+// Once the database is free the move is made.
+TEST_F(Library, AMoveAcrossGroupsTheDatabaseRefusesMovesNothingAndSaysSoOnce)
+{
+    const int right = openTwoGroups("h");
+    const int folder = sqliteInt(QString("SELECT FolderID FROM Jobs WHERE Name='hx'"));
+    auto cleared = qScopeGuard([&] { jobs()->setSearchText(QString()); });
+    ASSERT_EQ(itemNames(*jobs()), (QStringList{"hx", "h1", "h2", "h3"}));
+    const auto places = [&] {
+        return sqlite(QString("SELECT group_concat(Name || ':' || SubFolderID || ':' || SortID) FROM (SELECT * FROM Jobs "
+                              "WHERE FolderID=%1 ORDER BY ID)")
+                          .arg(folder));
+    };
+    const QString before = places();
+    QSignalSpy refresh(jobs(), &QmlModel::signal_requestRefresh);
+    {
+        DatabaseHeldElsewhere holder(databasePath());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        jobs()->moveItemToItemAtIndex(itemIndex("hx"), itemIndex("h3"), true, 0);
+        EXPECT_EQ(log.lines().filter("could not be saved to the database").size(), 1)
+            << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_EQ(places(), before);
+    EXPECT_EQ(refresh.count(), 1) << "the list is not read again";
+
+    jobs()->moveItemToItemAtIndex(itemIndex("hx"), itemIndex("h3"), true, 0);
+    EXPECT_EQ(namesBySortId(QString("SubFolderID=%1").arg(right)), "h1,h2,hx,h3");
+    EXPECT_EQ(sqliteInt(QString("SELECT count(DISTINCT SortID) FROM Jobs WHERE SubFolderID=%1").arg(right)), 4);
+}
+
+// Jobs of one group moved with Move Up and dragged three rows down while
+// another program holds the database past the busy time-out: each is told
+// once (the drag stops at its first refused step), no job changes its
+// place in the file, and the list shows the jobs in their stored order
+// (it went on showing the refused order).
+TEST_F(Library, MovesInAGroupTheDatabaseRefusesAreToldOnceAndListedAsStored)
+{
+    const int folder = addFolder(unique("Held row"));
+    const int sub = addSubfolder(folder, "Row");
+    for (const char *name : {"r1", "r2", "r3", "r4"})
+        addJob(name, folder, sub);
+    openFolder(folder);
+    openGroup("Row");
+    const QStringList listed = itemNames(*jobs());
+    ASSERT_EQ(listed.size(), 4);
+    const QString stored = namesBySortId(QString("SubFolderID=%1").arg(sub));
+    DatabaseHeldElsewhere holder(databasePath());
+    ASSERT_TRUE(holder.held());
+    const auto toldOnce = [](const LogCapture &log) {
+        return log.lines().filter("could not be saved to the database").size() == 1;
+    };
+    {
+        LogCapture log;
+        jobs()->selectItem(itemIndex(listed[1]));
+        jobs()->requestMoveItemUp();
+        EXPECT_TRUE(toldOnce(log)) << log.lines().join('\n').toStdString();
+    }
+    EXPECT_EQ(itemNames(*jobs()), listed) << "the list shows a move the file does not have";
+    {
+        LogCapture log;
+        jobs()->moveItemToItemAtIndex(itemIndex(listed[0]), itemIndex(listed[3]), true, 0);
+        EXPECT_TRUE(toldOnce(log)) << log.lines().join('\n').toStdString();
+    }
+    ASSERT_TRUE(holder.release());
+    EXPECT_EQ(itemNames(*jobs()), listed) << "the list shows a drag the file does not have";
+    EXPECT_EQ(namesBySortId(QString("SubFolderID=%1").arg(sub)), stored);
+}
+
+// A folder moved up in the folder column while another program holds the
+// database past the busy time-out: told once, the folders keep their
+// stored places and the column shows them so (it showed them exchanged,
+// told twice). Once the database is free the move is made.
+TEST_F(Library, AFolderMoveTheDatabaseRefusesIsToldOnceAndListedAsStored)
+{
+    addFolder(unique("Shelf A"));
+    const int b = addFolder(unique("Shelf B"));
+    openFolder(b);
+    ASSERT_EQ(folders()->currentId(), b);
+    const auto listed = [&] {
+        QStringList ids;
+        for (int i = 0; i < folders()->count(); ++i)
+            ids << QString::number(folders()->idAtIndex(i));
+        return ids.join(',').toStdString();
+    };
+    const auto stored = [] {
+        return sqlite("SELECT group_concat(ID) FROM (SELECT ID FROM JobFolders ORDER BY CAST(SortID AS INTEGER))")
+            .toStdString();
+    };
+    const std::string listedBefore = listed(), storedBefore = stored();
+    {
+        DatabaseHeldElsewhere holder(databasePath());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        folders()->requestMoveUp();
+        EXPECT_EQ(log.lines().filter("could not be saved to the database").size(), 1)
+            << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_EQ(listed(), listedBefore);
+    EXPECT_EQ(stored(), storedBefore);
+    EXPECT_EQ(folders()->currentId(), b);
+
+    folders()->requestMoveUp();
+    EXPECT_NE(stored(), storedBefore);
+    EXPECT_NE(listed(), listedBefore);
 }
 
 TEST_F(Library, AnEditSurvivesARestartOfTheModels)
