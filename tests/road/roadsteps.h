@@ -6,6 +6,9 @@
 // frame, tools typed into, Quick Print clicked, and the print files the
 // road's machine got decoded. Defined with the road's steps in
 // test_operator_road.cpp.
+#include "roadshared.h"
+
+#include "common/database/config.h"
 #include "tests/support/dialogframedriver.h"
 
 #include <QByteArray>
@@ -75,6 +78,31 @@ struct JobManagerOperator {
 };
 
 namespace RoadSteps {
+
+// The print file the machine got for the next print of job `name`, kept as
+// a test artefact; empty when none came.
+struct NextPrint {
+    size_t sent = RoadShared::received().size();
+    int logged = RoadShared::dashboardOutput().size();
+    QByteArray take(const QString &name, const QString &keepAs);
+};
+
+// The job manager's "close after print" setting as a test sets it, put back
+// as it was once the test ends.
+struct CloseAfterPrint {
+    Config &config = Config::inst();
+    const bool was = config.autoCloseAfterPrintJM();
+    ~CloseAfterPrint() { config.setAutoCloseAfterPrintJM(was); }
+    bool set(bool close) { return config.setAutoCloseAfterPrintJM(close); }
+};
+
+// The editor's view scale as the operator sees it: window pixels per inch
+// of the drawing.
+double pixelsPerInch(const OpenedEditor &e);
+// Ctrl+U until nothing selected is a group any more, then Ctrl+A.
+::testing::AssertionResult ungroupAll(JobManagerOperator &op, const OpenedEditor &e);
+// The objects of a stored process page ("<object id=.../>" each).
+QString objectsOf(const QStringList &ids);
 
 MainWindowJM *jobManager();
 // The machine added through "Add Laser System" (0 before), made current.

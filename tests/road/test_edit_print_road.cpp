@@ -61,45 +61,34 @@
 
 using namespace RoadSteps;
 
+namespace RoadSteps {
+
+QByteArray NextPrint::take(const QString &name, const QString &keepAs)
+{
+    const std::vector<QByteArray> files = printOf(name, sent, logged);
+    if (files.size() != 1) {
+        // What the operator saw and what the dashboard said meanwhile,
+        // for the failure's reader.
+        jobManager()->view()->grabWindow().save(testArtefactDir(QStringLiteral("road"))
+                                                + QStringLiteral("/%1-not-printed.png").arg(keepAs));
+        ADD_FAILURE() << files.size() << " print files came for \"" << name.toStdString() << "\"; the dashboard said:\n"
+                      << RoadShared::dashboardOutput().mid(logged).right(4000).toStdString();
+        return QByteArray();
+    }
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1.prn").arg(keepAs));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(files.front());
+    return files.front();
+}
+
+} // namespace RoadSteps
+
 namespace {
 
 #define ASSERT_EDIT_ROAD_READY()                                                                                   \
     ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
     ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
         << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
-
-// The print file the machine got for the next print of job `name`, kept as
-// a test artefact; empty when none came.
-struct NextPrint {
-    size_t sent = RoadShared::received().size();
-    int logged = RoadShared::dashboardOutput().size();
-    QByteArray take(const QString &name, const QString &keepAs)
-    {
-        const std::vector<QByteArray> files = printOf(name, sent, logged);
-        if (files.size() != 1) {
-            // What the operator saw and what the dashboard said meanwhile,
-            // for the failure's reader.
-            jobManager()->view()->grabWindow().save(testArtefactDir(QStringLiteral("road"))
-                                                    + QStringLiteral("/%1-not-printed.png").arg(keepAs));
-            ADD_FAILURE() << files.size() << " print files came for \"" << name.toStdString() << "\"; the dashboard said:\n"
-                          << RoadShared::dashboardOutput().mid(logged).right(4000).toStdString();
-            return QByteArray();
-        }
-        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1.prn").arg(keepAs));
-        if (keep.open(QIODevice::WriteOnly))
-            keep.write(files.front());
-        return files.front();
-    }
-};
-
-// The job manager's "close after print" setting as a test sets it, put back
-// as it was once the test ends.
-struct CloseAfterPrint {
-    Config &config = Config::inst();
-    const bool was = config.autoCloseAfterPrintJM();
-    ~CloseAfterPrint() { config.setAutoCloseAfterPrintJM(was); }
-    bool set(bool close) { return config.setAutoCloseAfterPrintJM(close); }
-};
 
 // A job of the road's drawing (of that name) opened in the job edit dialog
 // on its Advanced tab; the dialog stays open after a print, so that what
@@ -1594,14 +1583,16 @@ TEST(EditPrintRoad, AfterANewProcessTheProcessListScrollsBackToItsFirstRow)
     op.d.closeAll();
 }
 
-namespace {
+namespace RoadSteps {
 
-// The editor's view scale as the operator sees it: window pixels per inch
-// of the drawing.
 double pixelsPerInch(const OpenedEditor &e)
 {
     return windowPointOf(e, QPointF(1, 0)).x() - windowPointOf(e, QPointF(0, 0)).x();
 }
+
+} // namespace RoadSteps
+
+namespace {
 
 // The print of the next Quick Print clicked in the dialog (or of Ctrl+P
 // typed there); checks that its
@@ -1626,7 +1617,10 @@ void expectPrintedMoved(JobManagerOperator &op, const OpenedEditor &editor, cons
         *file = got;
 }
 
-// Ctrl+U until nothing selected is a group any more, then Ctrl+A.
+} // namespace
+
+namespace RoadSteps {
+
 ::testing::AssertionResult ungroupAll(JobManagerOperator &op, const OpenedEditor &e)
 {
     for (int i = 0; i < 4; ++i) {
@@ -1640,7 +1634,7 @@ void expectPrintedMoved(JobManagerOperator &op, const OpenedEditor &editor, cons
     return ::testing::AssertionFailure() << "still grouped";
 }
 
-} // namespace
+} // namespace RoadSteps
 
 // Edits the operator makes without typing a position, printed at once with
 // Quick Print: everything nudged with the arrow keys (a screen pixel a
@@ -1928,6 +1922,10 @@ const QByteArray kSquareThenFrame = "%!PS-Adobe-3.0\n%%Title: Square then frame\
                                     "0.5 setlinewidth newpath 360 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
                                     "rlineto closepath stroke\nshowpage\n%%EOF\n";
 
+} // namespace
+
+namespace RoadSteps {
+
 QString objectsOf(const QStringList &ids)
 {
     QString list;
@@ -1936,7 +1934,7 @@ QString objectsOf(const QStringList &ids)
     return list;
 }
 
-} // namespace
+} // namespace RoadSteps
 
 // The first page's drawing copied with Ctrl+C and pasted in place on the
 // second page (shown by its tab) with Ctrl+Shift+V: Quick Print sends both

@@ -1,0 +1,496 @@
+// Edits on the later pages of a job of several pages, made in the job edit
+// dialog as the operator makes them (page tabs, keys, the tools panel, the
+// process list), saved, closed and opened again, then printed: what the
+// machine gets, decoded page by page from the print files, is what the
+// edits made of each page, worked out here from the drawing as it came in
+// and the edits typed; and the job stores it so (read with sqlite3).
+#include "printfiledecoder.h"
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+
+using namespace RoadSteps;
+
+namespace {
+
+#define ASSERT_PAGES_ROAD_READY()                                                                                  \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
+
+// Three Letter pages, each a filled square inside a stroked frame, placed
+// otherwise on each page; on the second page the square stands in the
+// frame's top left part, so that no turn or mirror of the page looks like
+// another. `colours` gives each page's square its PostScript colour.
+QByteArray threePages(const std::array<const char *, 3> &colours = {"0 0 0", "0 0 0", "0 0 0"})
+{
+    const char *squares[3] = {"90 630", "306 630", "90 300"};
+    const char *frames[3] = {"72 504", "288 504", "72 250"};
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Three pages\n%%BoundingBox: 0 0 612 792\n"
+                    "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 3\n%%EndComments\n";
+    for (int i = 0; i < 3; ++i)
+        ps += QStringLiteral("%%Page: %1 %1\n%2 setrgbcolor newpath %3 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto "
+                             "closepath fill\n0 0 0 setrgbcolor 0.5 setlinewidth newpath %4 moveto 144 0 rlineto 0 216 "
+                             "rlineto -144 0 rlineto closepath stroke\nshowpage\n")
+                  .arg(i + 1)
+                  .arg(QLatin1String(colours[size_t(i)]), QLatin1String(squares[i]), QLatin1String(frames[i]))
+                  .toLatin1();
+    return ps + "%%EOF\n";
+}
+
+struct Page {
+    QStringList filled, stroked;
+    QRectF square, frame; // points, from the page's top left corner
+};
+
+// The three pages printed into the suite and made a job of the library
+// with an engrave process for the squares and a cut for the frames of every
+// page, the machine printing through the raw queue made current.
+struct ThreePageJob {
+    StoredJob stored;
+    int id = 0;
+    Page pages[3];
+    void make(const QString &name, const QByteArray &postScript = threePages());
+};
+
+void ThreePageJob::make(const QString &name, const QByteArray &postScript)
+{
+    stored = printPostScriptIntoTheSuite(name + QStringLiteral(".ps"), postScript, name);
+    ASSERT_GT(stored.id, 0);
+    QString engraved, cut;
+    for (int i = 0; i < 3; ++i) {
+        Page &p = pages[i];
+        pathIds(stored.drawing, &p.filled, &p.stroked, i);
+        ASSERT_EQ(p.filled.size(), 1) << "page " << i << ": " << stored.drawing.toStdString();
+        ASSERT_EQ(p.stroked.size(), 1) << "page " << i << ": " << stored.drawing.toStdString();
+        p.square = drawingBounds(stored.drawing, p.filled);
+        p.frame = drawingBounds(stored.drawing, p.stroked);
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(p.filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(p.stroked));
+    }
+    ASSERT_NEAR(pages[1].square.left() - pages[1].frame.left(), 18.0, 1.0);
+    id = addLibraryJob(stored, stored.drawing,
+                       QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\">"
+                                      "<objects>%1</objects></process><process processName=\"V\" processType=\"2\" "
+                                      "passes=\"1\" vectorSpeed=\"50\"><objects>%2</objects></process></list>")
+                           .arg(engraved, cut));
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+}
+
+// What one page is to print: the frames cut and the squares engraved
+// (points), with the engraved area's share of whole squares.
+struct Expected {
+    std::vector<QRectF> cuts;
+    QRectF engraved; // null: nothing engraved
+    double squares = 0; // how many 72 x 72 squares of dots
+};
+
+// The print files of the next print of the job, one a page, kept as test
+// artefacts.
+std::vector<QByteArray> pagesPrinted(const NextPrint &next, const QString &name, const QString &keepAs, size_t pages)
+{
+    const std::vector<QByteArray> files = printOf(name, next.sent, next.logged, pages);
+    for (size_t i = 0; i < files.size(); ++i) {
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-%2.prn").arg(keepAs).arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files[i]);
+    }
+    return files;
+}
+
+void expectPages(const std::vector<QByteArray> &files, const std::vector<Expected> &pages)
+{
+    ASSERT_EQ(files.size(), pages.size()) << "print files, one a page";
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        QStringList problems;
+        const std::vector<QRectF> cuts = cutBoxes({files[i]}, &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(cuts.size(), pages[i].cuts.size()) << "frames cut";
+        for (size_t c = 0; c < cuts.size(); ++c)
+            expectSameBox("cut", cuts[c], pages[i].cuts[c], 0.5);
+        const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files[i]);
+        const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
+        if (pages[i].engraved.isNull()) {
+            EXPECT_EQ(ink.dots, 0) << "engraved where nothing is left";
+            continue;
+        }
+        ASSERT_GT(decoded.resolution, 0);
+        ASSERT_GT(ink.dots, 0) << "nothing engraved";
+        const double dot = 72.0 / decoded.resolution;
+        expectSameBox("engraved", QRectF(ink.box.left() * dot, ink.box.top() * dot, ink.box.width() * dot,
+                                         ink.box.height() * dot),
+                      pages[i].engraved, 1.5);
+        const double square = (72.0 / dot) * (72.0 / dot);
+        EXPECT_NEAR(double(ink.dots), pages[i].squares * square, 0.03 * pages[i].squares * square) << "engraved dots";
+    }
+}
+
+// The box of a rectangle carried by a transform (points).
+QRectF carriedBox(const QTransform &t, const QRectF &r)
+{
+    return t.mapRect(r);
+}
+
+// The box the shown selection covers on the page (inches): its rectangle
+// turned by its angle about its centre.
+QRectF shownBounds(const OpenedEditor &e)
+{
+    const QRectF r = shownSelection(e);
+    const QPointF c = r.center();
+    return (QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotateRadians(e.info->property("selectionAngle").toDouble())
+            * QTransform::fromTranslate(c.x(), c.y()))
+        .mapRect(r);
+}
+
+// The single item under that point (inches) chosen by a click, nothing
+// chosen before; true once the selection is that item's box.
+::testing::AssertionResult clickToChoose(JobManagerOperator &op, const OpenedEditor &e, const QRectF &box)
+{
+    displayKey(op, e, Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return !e.info->property("hasSelectedItems").toBool(); }, 5000))
+        return ::testing::AssertionFailure() << "Escape left a selection";
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      windowPointOf(e, box.center() / 72.0).toPoint());
+    const QRectF inches(box.topLeft() / 72.0, box.bottomRight() / 72.0);
+    if (!QTest::qWaitFor([&] { return sameRect(shownSelection(e), inches, 0.02); }, 5000))
+        return ::testing::AssertionFailure() << "the click chose " << RoadSteps::inches(shownSelection(e)) << ", not "
+                                             << RoadSteps::inches(inches);
+    return ::testing::AssertionSuccess();
+}
+
+// The setting "close after save" of the job manager as a test sets it, put
+// back once the test ends.
+struct CloseAfterSave {
+    Config &config = Config::inst();
+    const bool was = config.autoCloseAfterSaveJM();
+    ~CloseAfterSave() { config.setAutoCloseAfterSaveJM(was); }
+    bool set(bool close) { return config.setAutoCloseAfterSaveJM(close); }
+};
+
+} // namespace
+
+// On the second page of three: everything there ungrouped and grouped again
+// with Ctrl+G, turned by 90 degrees in the angle field, mirrored with Flip
+// Horizontally and nudged with the arrow keys; then saved and closed. The
+// job stores the second page so and the others as they came; opened again
+// the editor shows it there, and Quick Print cuts and engraves each page
+// where those edits put it, worked out from the page as it came in.
+TEST(EditPrintRoad, TheSecondOfThreePagesTurnedMirroredAndNudgedIsStoredAndPrintedAsEditedWhenOpenedAgain)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three turned")));
+    CloseAfterSave closing;
+    ASSERT_TRUE(closing.set(true));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+    const Page &second = job.pages[1];
+    ASSERT_TRUE(sameRect(shownSelection(editor), QRectF(second.frame.topLeft() / 72, second.frame.bottomRight() / 72), 0.02))
+        << "the second page holds " << inches(shownSelection(editor));
+    // The tools panel, shorter beside the page tabs, scrolled down to its
+    // angle field.
+    QQuickItem *down = findItem(editor.tools, QStringLiteral("toolsToBottom"));
+    if (down && down->isVisible())
+        op.d.click(down);
+    ASSERT_TRUE(turnByTheAngleField(op, editor, 90));
+    QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+    ASSERT_TRUE(flip && flip->isVisible());
+    const int turned = UndoRedoManager::inst().index();
+    op.d.click(flip);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == turned + 1, 5000) << "the flip made no step";
+    const double perInch = pixelsPerInch(editor);
+    ASSERT_GT(perInch, 1.0);
+    for (int i = 0; i < 12; ++i)
+        displayKey(op, editor, Qt::Key_Right);
+    for (int i = 0; i < 5; ++i)
+        displayKey(op, editor, Qt::Key_Down);
+    // 90 typed turns the page a quarter anticlockwise as it is shown (the
+    // page's y axis points down), about the frame's centre; the mirror is
+    // about that centre too; then the keys, a screen pixel each.
+    const QPointF c = second.frame.center();
+    const QPointF nudge = QPointF(12, 5) * (72.0 / perInch);
+    const QTransform edit = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(-90) * QTransform::fromScale(-1, 1)
+                            * QTransform::fromTranslate(c.x() + nudge.x(), c.y() + nudge.y());
+    const QRectF square = carriedBox(edit, second.square), frame = carriedBox(edit, second.frame);
+    ASSERT_NEAR(frame.width(), 216, 0.01);
+    ASSERT_EVENTUALLY(sameRect(shownBounds(editor), QRectF(frame.topLeft() / 72, frame.bottomRight() / 72), 0.02), 5000)
+        << "shown over " << inches(shownBounds(editor)) << ", made " << inches(QRectF(frame.topLeft() / 72, frame.bottomRight() / 72));
+    op.shot(QStringLiteral("three-turned-edited"));
+    ASSERT_TRUE(saveAndClose(op));
+
+    const QByteArray saved = savedDrawing(job.id);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("stored page " + std::to_string(i + 1));
+        expectSameBox("square", drawingBounds(saved, job.pages[i].filled), i == 1 ? square : job.pages[i].square, 1.0);
+        expectSameBox("frame", drawingBounds(saved, job.pages[i].stroked), i == 1 ? frame : job.pages[i].frame, 1.0);
+    }
+
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(selectEverything(op, editor));
+    EXPECT_TRUE(sameRect(shownBounds(editor), QRectF(frame.topLeft() / 72, frame.bottomRight() / 72), 0.02))
+        << "opened again, the second page holds " << inches(shownBounds(editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    op.shot(QStringLiteral("three-turned-reopened"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-turned"), 3);
+    ASSERT_NO_FATAL_FAILURE(expectPages(files, {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                                {{frame}, square, 1},
+                                                {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    op.d.closeAll();
+}
+
+// Parts moved between pages and copied on a page, with undo past a save:
+// the second page's square cut with Ctrl+X and pasted in place on the
+// first with Ctrl+Shift+V; on the third the square duplicated with Ctrl+D
+// and the copy moved by its X field; saved with the dialog kept open; the
+// copy's move undone with Ctrl+Z while that save still runs (the save keeps
+// the move) and the third page nudged down with the keys (a new step: nothing is left to redo, and Ctrl+Y changes nothing).
+// Quick Print sends the first page with both squares, the second with its
+// frame alone and the third nudged, its copy stacked on its square; the
+// job stores that, and printed from the job list after the dialog closed
+// it sends the same.
+TEST(EditPrintRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveArePrintedPageByPage)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three moved")));
+    CloseAfterSave closingAfterSave;
+    CloseAfterPrint closingAfterPrint;
+    ASSERT_TRUE(closingAfterSave.set(false));
+    ASSERT_TRUE(closingAfterPrint.set(true));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[1].square));
+    displayKey(op, editor, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().clipboardContents().isEmpty(), 5000) << "Ctrl+X copied nothing";
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(job.pages[1].frame.topLeft() / 72, job.pages[1].frame.bottomRight() / 72), 0.02), 5000)
+        << "after the cut the second page holds " << inches(shownSelection(editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    op.d.click(editor.display);
+    const int cut = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == cut + 1, 5000) << "Ctrl+Shift+V pasted nothing";
+    EXPECT_TRUE(sameRect(shownSelection(editor), QRectF(job.pages[1].square.topLeft() / 72, job.pages[1].square.bottomRight() / 72), 0.02))
+        << "pasted at " << inches(shownSelection(editor));
+
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
+    const int pasted = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == pasted + 1, 5000) << "Ctrl+D made no copy";
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.0) < 0.02, 10000) << inches(shownSelection(editor));
+    const QRectF copy = job.pages[2].square.translated(5.0 * 72 - job.pages[2].square.center().x(), 0);
+
+    // Save clicked, and the copy's move undone with Ctrl+Z at once, while
+    // the save runs in the background: the save keeps what was shown when
+    // it was clicked.
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    const int saved = UndoRedoManager::inst().index();
+    op.d.click(save);
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == saved - 1, 5000) << "Ctrl+Z undid nothing";
+    ASSERT_EVENTUALLY(drawingBounds(savedDrawing(job.id), job.pages[1].filled).isNull(), 10000)
+        << "the cut was not saved";
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Save";
+    {
+        // Stored: the copy on the third page where it was moved to.
+        QStringList filled, stroked;
+        pathIds(savedDrawing(job.id), &filled, &stroked, 2);
+        EXPECT_EQ(filled.size(), 2) << "squares stored on the third page";
+        EXPECT_TRUE(sameRect(drawingBounds(savedDrawing(job.id), filled), job.pages[2].square.united(copy), 1.0))
+            << inches(drawingBounds(savedDrawing(job.id), filled));
+    }
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(job.pages[2].frame.topLeft() / 72, job.pages[2].frame.bottomRight() / 72), 0.02), 5000)
+        << "the copy's move undone, the third page holds " << inches(shownSelection(editor));
+    const double perInch = pixelsPerInch(editor);
+    for (int i = 0; i < 8; ++i)
+        displayKey(op, editor, Qt::Key_Down);
+    const QPointF nudge(0, 8 * 72.0 / perInch);
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().allowRedo(), 5000) << "the nudge left the undone move to redo";
+    const int nudged = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(UndoRedoManager::inst().index(), nudged) << "Ctrl+Y redid a step after a new one";
+    op.shot(QStringLiteral("three-moved-edited"));
+
+    const std::vector<Expected> expected{
+        {{job.pages[0].frame}, job.pages[0].square.united(job.pages[1].square), 2},
+        {{job.pages[1].frame}, QRectF(), 0},
+        {{job.pages[2].frame.translated(nudge)}, job.pages[2].square.translated(nudge), 1}};
+    {
+        SCOPED_TRACE("Quick Print in the dialog");
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-moved"), 3), expected));
+    }
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog stays open after the print";
+    const QByteArray stored = savedDrawing(job.id);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("stored page " + std::to_string(i + 1));
+        QStringList filled, stroked;
+        pathIds(stored, &filled, &stroked, i);
+        EXPECT_EQ(filled.size(), i == 1 ? 0 : 2) << "squares";
+        ASSERT_EQ(stroked.size(), 1) << "frames";
+        expectSameBox("frame", drawingBounds(stored, stroked), expected[size_t(i)].cuts.front(), 1.0);
+        if (!filled.isEmpty())
+            expectSameBox("squares", drawingBounds(stored, filled), expected[size_t(i)].engraved, 1.0);
+    }
+    {
+        SCOPED_TRACE("Quick Print in the job list");
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), job.id, &quickPrint));
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-moved-list"), 3), expected));
+    }
+}
+
+// A job of three pages whose squares are red, blue and red: on the
+// Processes tab its engrave process split by "Color" and each colour given
+// its own power by its slider; then on the third page its square taken into
+// a process of its own with "+" (the selection), whose power is set apart
+// again. Quick Print engraves each page's square at the power of its
+// process: the first page's at the red one's, the second's at the blue
+// one's, the third's at its own; the frames are cut on every page. Saved
+// by that print, the job prints so from the job list too.
+TEST(EditPrintRoad, ProcessesSplitByColourAndMadeOfASelectionOnTheThirdPageEngraveEachPageAtItsPower)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three colours"), threePages({"1 0 0", "0 0 1", "1 0 0"})));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(true));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    int redRow = -1, blueRow = -1;
+    ASSERT_TRUE(splitTheEngraveProcessByColour(op, editor, &redRow, &blueRow));
+    const double redPower = setProcessValueByClick(op, editor, redRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.2);
+    const double bluePower = setProcessValueByClick(op, editor, blueRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.8);
+    ASSERT_GT(redPower, 0);
+    ASSERT_GT(bluePower, 0);
+    ASSERT_NE(redPower, bluePower);
+
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
+    QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+    ASSERT_TRUE(plus && plus->isEnabled());
+    const int rows = model->rowCount();
+    op.d.click(RoadShared::standingStill(plus));
+    ASSERT_EVENTUALLY(model->rowCount() == rows + 1, 5000) << "\"+\" made no process";
+    int ownRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (processValue(editor, row, QStringLiteral("processType")) == QLatin1String("1") && row != redRow && row != blueRow)
+            ownRow = row;
+    // The split's rows may have moved with the new one.
+    redRow = blueRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const double power = processValue(editor, row, QStringLiteral("rasterPower")).toDouble();
+        if (row == ownRow)
+            continue;
+        if (power == redPower)
+            redRow = row;
+        else if (power == bluePower)
+            blueRow = row;
+    }
+    ASSERT_GE(ownRow, 0) << "no process of the selection";
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+    // The list, longer than the tab shows, scrolled to the new process.
+    QQuickItem *processes = findItem(editor.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = processes ? findItem(processes, QStringLiteral("processList")) : nullptr;
+    QQuickItem *ownItem = list ? shownBelow(list, QStringLiteral("processListRow%1").arg(ownRow)) : nullptr;
+    ASSERT_TRUE(ownItem && scrolledTo(op, ownItem, list)) << "the new process's row cannot be brought into view";
+    const double ownPower = setProcessValueByClick(op, editor, ownRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.4);
+    ASSERT_GT(ownPower, 0);
+    ASSERT_NE(ownPower, redPower);
+    ASSERT_NE(ownPower, bluePower);
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    op.shot(QStringLiteral("three-colours"));
+
+    const double powers[3] = {redPower, bluePower, ownPower};
+    auto expectEachPageAtItsPower = [&](const std::vector<QByteArray> &files) {
+        ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+        for (size_t i = 0; i < files.size(); ++i) {
+            SCOPED_TRACE("page " + std::to_string(i + 1));
+            QStringList problems;
+            const std::map<double, QRectF> byPower = engravedByPower(files[i], &problems);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+            ASSERT_EQ(byPower.size(), 1u) << "engraved at " << byPower.size() << " powers";
+            EXPECT_EQ(byPower.begin()->first, powers[i]) << "red " << redPower << ", blue " << bluePower << ", own " << ownPower;
+            expectSameBox("engraved", byPower.begin()->second, job.pages[i].square, 1.5);
+            const std::vector<QRectF> cuts = cutBoxes({files[i]}, &problems);
+            ASSERT_EQ(cuts.size(), 1u) << "the frame is not cut once";
+            expectSameBox("cut", cuts.front(), job.pages[i].frame, 0.5);
+        }
+    };
+    {
+        SCOPED_TRACE("Quick Print in the dialog");
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        expectEachPageAtItsPower(pagesPrinted(next, job.stored.name, QStringLiteral("three-colours"), 3));
+    }
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    {
+        SCOPED_TRACE("Quick Print in the job list");
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), job.id, &quickPrint));
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        expectEachPageAtItsPower(pagesPrinted(next, job.stored.name, QStringLiteral("three-colours-list"), 3));
+    }
+}
