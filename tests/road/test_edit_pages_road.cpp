@@ -494,3 +494,266 @@ TEST(EditPrintRoad, ProcessesSplitByColourAndMadeOfASelectionOnTheThirdPageEngra
         expectEachPageAtItsPower(pagesPrinted(next, job.stored.name, QStringLiteral("three-colours-list"), 3));
     }
 }
+
+namespace {
+
+// The tools panel, shorter beside the page tabs, scrolled down to its
+// position and angle fields.
+void toolsScrolledDown(JobManagerOperator &op, const OpenedEditor &e)
+{
+    QQuickItem *down = findItem(e.tools, QStringLiteral("toolsToBottom"));
+    if (down && down->isVisible())
+        op.d.click(down);
+}
+
+// Everything printed on a page (cut and engraved), in points.
+QRectF everythingPrinted(const QByteArray &file)
+{
+    const Printed p = printed(file);
+    return p.engraved.isNull() ? p.cut : (p.cut.isNull() ? p.engraved : p.engraved.united(p.cut));
+}
+
+} // namespace
+
+// The second page's parts grouped with Ctrl+G and the group turned a
+// quarter by its angle field; saved and closed. Opened again, the group
+// ungrouped with Ctrl+U and its square alone (chosen by a click) given half
+// its width with the width field, about its centre (the centre mark of the
+// origin grid): Quick Print cuts the turned frame and engraves the square,
+// turned and halved about its own centre, on the second page alone; the
+// job stores them so.
+TEST(EditPrintRoad, AGroupTurnedOnTheSecondPageSavedThenUngroupedAndAPartResizedIsPrintedAsShown)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three regrouped")));
+    CloseAfterSave closing;
+    ASSERT_TRUE(closing.set(true));
+    const Page &second = job.pages[1];
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+    toolsScrolledDown(op, editor);
+    ASSERT_TRUE(turnByTheAngleField(op, editor, 90));
+    ASSERT_TRUE(saveAndClose(op));
+
+    const QPointF c = second.frame.center();
+    const QTransform turn = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(-90) * QTransform::fromTranslate(c.x(), c.y());
+    const QRectF frame = carriedBox(turn, second.frame), turnedSquare = carriedBox(turn, second.square);
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool()) << "the group was not kept";
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+U ungrouped nothing";
+    ASSERT_TRUE(clickToChoose(op, editor, turnedSquare));
+    toolsScrolledDown(op, editor);
+    ASSERT_TRUE(chooseOriginCorner(op, editor, 4));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", 0.5));
+    const QRectF square(turnedSquare.center() - QPointF(18, 18), QSizeF(36, 36));
+    ASSERT_EVENTUALLY(sameRect(shownBounds(editor), QRectF(square.topLeft() / 72, square.bottomRight() / 72), 0.02), 10000)
+        << "the square is shown over " << inches(shownBounds(editor)) << ", not " << inches(QRectF(square.topLeft() / 72, square.bottomRight() / 72));
+    op.shot(QStringLiteral("three-regrouped"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-regrouped"), 3),
+                                        {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                         {{frame}, square, 0.25},
+                                         {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    const QByteArray saved = savedDrawing(job.id);
+    expectSameBox("stored square", drawingBounds(saved, second.filled), square, 1.0);
+    expectSameBox("stored frame", drawingBounds(saved, second.stroked), frame, 1.0);
+    op.d.closeAll();
+}
+
+// A one-page job's drawing copied with Ctrl+C and pasted in place with
+// Ctrl+Shift+V onto the third page of another job; the paste undone with
+// Ctrl+Z and redone with Ctrl+Y while the first page is shown; saved and
+// closed. Opened again, the third page holds the pasted parts and Quick
+// Print sends them with the third page, the other pages as they came; the
+// stored processes keep the pasted parts on the third page.
+TEST(EditPrintRoad, AnotherJobsDrawingPastedOntoTheThirdPageStaysThereWhenOpenedAgain)
+{
+    ASSERT_PAGES_ROAD_READY();
+    DrawnJob source;
+    int sourceId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("pastesource.ps"), QStringLiteral("paste source"), source, &sourceId));
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three pasted into")));
+    CloseAfterSave closing;
+    ASSERT_TRUE(closing.set(true));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, sourceId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    UndoRedoManager::inst().setClipboardContents(QByteArray());
+    displayKey(op, editor, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().clipboardContents().isEmpty(), 5000) << "Ctrl+C copied nothing";
+    op.d.closeAll();
+
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    op.d.click(editor.display);
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "Ctrl+Shift+V pasted nothing";
+    const QRectF third = job.pages[2].frame.united(source.frame);
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(third.topLeft() / 72, third.bottomRight() / 72), 0.03), 5000)
+        << "the third page holds " << inches(shownSelection(editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    const int pasted = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == pasted - 1, 5000) << "Ctrl+Z undid nothing";
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == pasted, 5000) << "Ctrl+Y redid nothing";
+    ASSERT_TRUE(selectEverything(op, editor));
+    EXPECT_TRUE(sameRect(shownSelection(editor), QRectF(job.pages[0].frame.topLeft() / 72, job.pages[0].frame.bottomRight() / 72), 0.02))
+        << "the first page holds " << inches(shownSelection(editor));
+    ASSERT_TRUE(saveAndClose(op));
+
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    ASSERT_TRUE(selectEverything(op, editor));
+    EXPECT_TRUE(sameRect(shownSelection(editor), QRectF(third.topLeft() / 72, third.bottomRight() / 72), 0.03))
+        << "opened again, the third page holds " << inches(shownSelection(editor));
+    op.shot(QStringLiteral("three-pasted-into"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-pasted-into"), 3);
+    ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const Printed p = printed(files[i]);
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, job.pages[i].frame, 0.5);
+        expectSameBox("engraved", p.engraved, job.pages[i].square, 1.5);
+    }
+    // Engraved or cut, by the process pasted parts go to: the third page's
+    // own parts and the pasted ones, no more.
+    expectSameBox("third page", everythingPrinted(files[2]), third, 1.5);
+    const Printed p = printed(files[2]);
+    EXPECT_GE(p.dots, qint64(1)) << "nothing engraved on the third page";
+    // The stored drawing: the pasted square on the third page.
+    QStringList filled, stroked;
+    pathIds(savedDrawing(job.id), &filled, &stroked, 2);
+    EXPECT_EQ(filled.size(), 2) << "squares on the third page";
+    EXPECT_EQ(stroked.size(), 2) << "frames on the third page";
+    op.d.closeAll();
+}
+
+// Everything on the second page chosen with Ctrl+A and deleted with
+// Delete: Quick Print sends the first and the third page as they came and
+// nothing of the second (no cut, no dot).
+TEST(EditPrintRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three emptied")));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(selectEverything(op, editor));
+    displayKey(op, editor, Qt::Key_Delete);
+    ASSERT_EVENTUALLY(!editor.info->property("hasSelectedItems").toBool(), 5000);
+    displayKey(op, editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::qWait(200);
+    EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "the second page still holds " << inches(shownSelection(editor));
+    op.shot(QStringLiteral("three-emptied"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-emptied"), 2);
+    ASSERT_GE(files.size(), 2u) << "the first and the third page; the dashboard said:\n"
+                                << RoadShared::dashboardOutput().mid(next.logged).right(3000).toStdString();
+    if (files.size() == 3) {
+        SCOPED_TRACE("the second page's print file");
+        const Printed p = printed(files[1]);
+        EXPECT_EQ(p.strokes, 0u);
+        EXPECT_EQ(p.dots, 0);
+        files.erase(files.begin() + 1);
+    }
+    ASSERT_EQ(files.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Page &page = job.pages[i == 0 ? 0 : 2];
+        SCOPED_TRACE(i == 0 ? "first page" : "third page");
+        const Printed p = printed(files[i]);
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, page.frame, 0.5);
+        expectSameBox("engraved", p.engraved, page.square, 1.5);
+    }
+    op.d.closeAll();
+}
+
+// A portrait page followed by a landscape one, wider than the first: on the
+// landscape page its frame moved by the X field to 10 inches across, past
+// the first page's width, and nudged up with the keys. Quick Print cuts the
+// frame whole where it was put on the landscape page, and engraves the first
+// page's square as it came; the job stores the frame there.
+TEST(EditPrintRoad, AFrameMovedOnALandscapePagePastTheFirstPagesWidthIsCutWhole)
+{
+    ASSERT_PAGES_ROAD_READY();
+    const QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Mixed pages moved\n%%Pages: 2\n%%EndComments\n"
+                          "%%Page: 1 1\n<< /PageSize [612 792] >> setpagedevice\n"
+                          "newpath 72 648 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\nshowpage\n"
+                          "%%Page: 2 2\n<< /PageSize [792 612] >> setpagedevice\n0.5 setlinewidth newpath 144 468 moveto "
+                          "144 0 rlineto 0 72 rlineto -144 0 rlineto closepath stroke\nshowpage\n%%EOF\n";
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("mixedmoved.ps"), ps, QStringLiteral("mixed moved"));
+    ASSERT_GT(stored.id, 0);
+    QStringList firstFilled, firstStroked, secondFilled, secondStroked;
+    pathIds(stored.drawing, &firstFilled, &firstStroked, 0);
+    pathIds(stored.drawing, &secondFilled, &secondStroked, 1);
+    ASSERT_EQ(firstFilled.size(), 1) << stored.drawing.toStdString();
+    ASSERT_EQ(secondStroked.size(), 1) << stored.drawing.toStdString();
+    const QRectF square(72, 72, 72, 72), frame(144, 72, 144, 72);
+    expectSameBox("frame", drawingBounds(stored.drawing, secondStroked), frame, 0.5);
+    const int jobId = addLibraryJob(
+        stored, stored.drawing,
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
+                       "<processPage page=\"0\">%1</processPage><processPage page=\"1\"></processPage></objects></process>"
+                       "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
+                       "<processPage page=\"0\"></processPage><processPage page=\"1\">%2</processPage></objects></process></list>")
+            .arg(objectsOf(firstFilled), objectsOf(secondStroked)));
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    QRectF before;
+    toolsScrolledDown(op, editor);
+    ASSERT_TRUE(moveAllAcross(op, editor, 10.0, &before));
+    const double perInch = pixelsPerInch(editor);
+    for (int i = 0; i < 6; ++i)
+        displayKey(op, editor, Qt::Key_Up);
+    const QRectF moved = frame.translated(10.0 * 72 - frame.center().x(), -6 * 72.0 / perInch);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(moved.topLeft() / 72, moved.bottomRight() / 72), 0.02), 5000)
+        << "shown at " << inches(shownSelection(editor));
+    ASSERT_GT(moved.left(), 612.0);
+    op.shot(QStringLiteral("mixed-moved"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, stored.name, QStringLiteral("mixed-moved"), 2);
+    ASSERT_EQ(files.size(), 2u) << "the pages did not both arrive";
+    const Printed first = printed(files[0]), second = printed(files[1]);
+    EXPECT_TRUE(first.problems.isEmpty() && second.problems.isEmpty())
+        << (first.problems + second.problems).join(QLatin1Char('\n')).toStdString();
+    expectSameBox("engraved on the first page", first.engraved, square, 1.5);
+    EXPECT_EQ(first.strokes, 0u);
+    EXPECT_EQ(second.dots, 0);
+    ASSERT_EQ(second.strokes, 1u) << "the frame is not cut whole";
+    expectSameBox("cut on the landscape page", second.cut, moved, 0.5);
+    expectSameBox("stored frame", drawingBounds(savedDrawing(jobId), secondStroked), moved, 1.0);
+    op.d.closeAll();
+}
