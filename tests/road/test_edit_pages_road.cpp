@@ -757,3 +757,177 @@ TEST(EditPrintRoad, AFrameMovedOnALandscapePagePastTheFirstPagesWidthIsCutWhole)
     expectSameBox("stored frame", drawingBounds(savedDrawing(jobId), secondStroked), moved, 1.0);
     op.d.closeAll();
 }
+
+namespace {
+
+// On the Processes tab, the process of that row chosen and the process
+// named `other` chosen in its "Merge with"; true once the list is one
+// process shorter.
+::testing::AssertionResult mergeWith(JobManagerOperator &op, const OpenedEditor &e, int row, const QString &other)
+{
+    auto *model = qobject_cast<QAbstractItemModel *>(e.dialog->property("processModel").value<QObject *>());
+    op.d.click(findItem(e.dialog, QStringLiteral("editTab1")));
+    if (!model || !QTest::qWaitFor([&] { return e.dialog->property("currentEditTab").toInt() == 1; }, 5000))
+        return ::testing::AssertionFailure() << "the Processes tab is not shown";
+    QQuickItem *page = findItem(e.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
+    QQuickItem *rowItem = list ? shownBelow(list, QStringLiteral("processListRow%1").arg(row)) : nullptr;
+    if (!rowItem || !scrolledTo(op, rowItem, list))
+        return ::testing::AssertionFailure() << "row " << row << " is not shown";
+    op.d.click(RoadShared::standingStill(rowItem));
+    if (!QTest::qWaitFor([&] { return list->property("currentIndex").toInt() == row; }, 5000))
+        return ::testing::AssertionFailure() << "row " << row << " is not chosen";
+    QQuickItem *merge = nullptr, *face = nullptr;
+    if (!QTest::qWaitFor([&] {
+            return (merge = findItem(page, QStringLiteral("mergeCombo"))) && merge->isVisible()
+                   && (face = findItem(merge, QStringLiteral("comboSelectButtonFace")));
+        }, 5000))
+        return ::testing::AssertionFailure() << "no Merge with";
+    op.d.click(face);
+    const int entry = merge->property("model").toStringList().indexOf(other);
+    if (entry < 0)
+        return ::testing::AssertionFailure() << "Merge with offers " << merge->property("model").toStringList().join(", ").toStdString();
+    const int rows = model->rowCount();
+    // Chosen as the list's entry chooses it (the list closes at once for
+    // want of focus without a window manager).
+    QMetaObject::invokeMethod(merge, "clickEntry", Q_ARG(QVariant, entry));
+    if (!QTest::qWaitFor([&] { return model->rowCount() == rows - 1; }, 5000))
+        return ::testing::AssertionFailure() << "nothing merged";
+    return ::testing::AssertionSuccess();
+}
+
+// The power each page's square is engraved with (one power a page).
+std::vector<double> pagePowers(const std::vector<QByteArray> &files, const ThreePageJob &job, const QPointF &secondMoved)
+{
+    std::vector<double> powers;
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        QStringList problems;
+        const std::map<double, QRectF> byPower = engravedByPower(files[i], &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(byPower.size(), 1u) << "engraved at " << byPower.size() << " powers";
+        if (byPower.empty()) {
+            powers.push_back(-1);
+            continue;
+        }
+        expectSameBox("engraved", byPower.begin()->second, job.pages[i].square.translated(i == 1 ? secondMoved : QPointF()), 1.5);
+        const std::vector<QRectF> cuts = cutBoxes({files[i]}, &problems);
+        EXPECT_EQ(cuts.size(), 1u) << "the frame is not cut once";
+        if (!cuts.empty())
+            expectSameBox("cut", cuts.front(), job.pages[i].frame.translated(i == 1 ? secondMoved : QPointF()), 0.5);
+        powers.push_back(byPower.begin()->first);
+    }
+    return powers;
+}
+
+} // namespace
+
+// A job of three pages with red, blue and red squares: its engrave process
+// split by "Color", each colour given its power, and saved with the dialog
+// kept open; then the blue process merged into the red one with "Merge
+// with". Printed after each step of an undo chain with Ctrl+Z and Ctrl+Y
+// (the merge undone, the split undone past the save, the split redone) and
+// after a new edit (the second page nudged, which leaves the merge nothing
+// to redo): each page's square is engraved at the power of the process
+// that step leaves it in.
+TEST(EditPrintRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngraveEachPageAsTheStepLeavesIt)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three merged"), threePages({"1 0 0", "0 0 1", "1 0 0"})));
+    CloseAfterSave closingAfterSave;
+    CloseAfterPrint closingAfterPrint;
+    ASSERT_TRUE(closingAfterSave.set(false));
+    ASSERT_TRUE(closingAfterPrint.set(false));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    const double asCame = processValue(editor, 0, QStringLiteral("rasterPower")).toDouble();
+    ASSERT_EQ(processValue(editor, 0, QStringLiteral("processType")), QStringLiteral("1"));
+    int redRow = -1, blueRow = -1;
+    ASSERT_TRUE(splitTheEngraveProcessByColour(op, editor, &redRow, &blueRow));
+    const double red = setProcessValueByClick(op, editor, redRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.2);
+    const double blue = setProcessValueByClick(op, editor, blueRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.8);
+    ASSERT_GT(red, 0);
+    ASSERT_GT(blue, 0);
+    ASSERT_TRUE(red != blue && red != asCame && blue != asCame) << red << " " << blue << " " << asCame;
+    const QString redName = processValue(editor, redRow, QStringLiteral("processName"));
+    const QString blueName = processValue(editor, blueRow, QStringLiteral("processName"));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(RoadShared::sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                                     "WHERE j.ID = %1").arg(job.id))
+                          .contains(blueName),
+                      10000)
+        << "the split was not saved";
+    ASSERT_TRUE(mergeWith(op, editor, redRow, blueName));
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+
+    struct Step {
+        const char *name;
+        std::function<void()> edit;
+        std::vector<double> powers;
+        QPointF secondMoved;
+    };
+    QPointF nudge;
+    const Step steps[] = {
+        {"merged", [] {}, {red, red, red}, {}},
+        {"merge undone",
+         [&] {
+             const int at = UndoRedoManager::inst().index();
+             displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == at - 1, 5000) << "Ctrl+Z undid nothing";
+         },
+         {red, blue, red}, {}},
+        {"split undone past the save",
+         [&] {
+             const int at = UndoRedoManager::inst().index();
+             displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == at - 1, 5000) << "Ctrl+Z undid nothing";
+         },
+         {asCame, asCame, asCame}, {}},
+        {"split redone",
+         [&] {
+             const int at = UndoRedoManager::inst().index();
+             displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == at + 1, 5000) << "Ctrl+Y redid nothing";
+         },
+         {red, blue, red}, {}},
+        {"second page nudged",
+         [&] {
+             ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+             ASSERT_TRUE(fitToContent(op, editor));
+             ASSERT_TRUE(selectEverything(op, editor));
+             const double perInch = pixelsPerInch(editor);
+             for (int i = 0; i < 9; ++i)
+                 displayKey(op, editor, Qt::Key_Left);
+             nudge = QPointF(-9 * 72.0 / perInch, 0);
+             ASSERT_EVENTUALLY(!UndoRedoManager::inst().allowRedo(), 5000) << "the merge is still there to redo";
+             const int at = UndoRedoManager::inst().index();
+             displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+             QTest::qWait(200);
+             ASSERT_EQ(UndoRedoManager::inst().index(), at) << "Ctrl+Y redid a step after a new one";
+         },
+         {red, blue, red}, {}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_NO_FATAL_FAILURE(step.edit());
+        const QString keep = QStringLiteral("three-merged-%1").arg(QString::fromLatin1(step.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        op.shot(keep);
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, keep, 3);
+        ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+        const QPointF moved = QLatin1String(step.name) == QLatin1String("second page nudged") ? nudge : QPointF();
+        EXPECT_EQ(pagePowers(files, job, moved), step.powers) << "red " << red << ", blue " << blue << ", as it came " << asCame;
+        ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Quick Print";
+    }
+    const QString stored = RoadShared::sql(
+        QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(job.id));
+    EXPECT_TRUE(stored.contains(redName) && stored.contains(blueName)) << stored.toStdString();
+    op.d.closeAll();
+}
