@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -929,5 +930,90 @@ TEST(EditPrintRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngrave
     const QString stored = RoadShared::sql(
         QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(job.id));
     EXPECT_TRUE(stored.contains(redName) && stored.contains(blueName)) << stored.toStdString();
+    op.d.closeAll();
+}
+
+// The second page's parts grouped, turned by 30 degrees in the angle field
+// and given, unlinked, three quarters of their height about their centre
+// (along the turned frame's own axes); saved and closed. Opened again and
+// ungrouped with Ctrl+U, Quick Print cuts the frame along the turned and
+// shortened rectangle the edits make of it, corner by corner, and engraves
+// the square so shortened and turned; the other pages as they came.
+TEST(EditPrintRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWhenOpenedAgainAndUngrouped)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three shortened")));
+    CloseAfterSave closing;
+    ASSERT_TRUE(closing.set(true));
+    const Page &second = job.pages[1];
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+    toolsScrolledDown(op, editor);
+    ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
+    ASSERT_TRUE(chooseOriginCorner(op, editor, 4));
+    QQuickItem *link = findItem(editor.tools, QStringLiteral("linkButton"));
+    ASSERT_TRUE(link);
+    if (editor.tools->property("linked").toBool()) {
+        op.d.click(link);
+        ASSERT_EVENTUALLY(!editor.tools->property("linked").toBool(), 5000);
+    }
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "heightField", 2.25));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).height() - 2.25) < 0.01, 10000) << inches(shownSelection(editor));
+    EXPECT_NEAR(shownSelection(editor).width(), 2.0, 0.01) << inches(shownSelection(editor));
+    ASSERT_TRUE(saveAndClose(op));
+
+    // In the frame's own axes about its centre: three quarters of the
+    // height, then the turn, anticlockwise as shown.
+    const QPointF c = second.frame.center();
+    const QTransform edit = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform::fromScale(1, 0.75) * QTransform().rotate(-30)
+                            * QTransform::fromTranslate(c.x(), c.y());
+    const QPolygonF corners = edit.map(QPolygonF(second.frame));
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool()) << "the group was not kept";
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+U ungrouped nothing";
+    op.shot(QStringLiteral("three-shortened"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-shortened"), 3);
+    ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files[1]);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), 1u) << "the frame is not cut once";
+    const QPolygonF cut = QTransform::fromScale(72, 72).map(decoded.strokes.front());
+    for (const QPointF &corner : corners.mid(0, 4)) {
+        double nearest = 1e9;
+        for (const QPointF &p : cut)
+            nearest = std::min(nearest, QLineF(p, corner).length());
+        EXPECT_LT(nearest, 0.6) << "no cut at the corner " << corner.x() << ", " << corner.y();
+    }
+    for (const QPointF &p : cut) {
+        double nearest = 1e9;
+        for (int i = 0; i < 4; ++i) {
+            // Distance to the side from corner i to corner i + 1.
+            const QPointF a = corners[i], b = corners[(i + 1) % 4];
+            const QPointF ab = b - a;
+            const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+            nearest = std::min(nearest, QLineF(p, a + t * ab).length());
+        }
+        EXPECT_LT(nearest, 0.6) << "the cut leaves the frame at " << p.x() << ", " << p.y();
+    }
+    ASSERT_NO_FATAL_FAILURE(expectPages({files[0], files[2]}, {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                                               {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    const Printed p = printed(files[1]);
+    expectSameBox("engraved", p.engraved, edit.mapRect(second.square), 1.5);
+    const double dot = 72.0 / decoded.resolution, area = 72 * 54 / (dot * dot);
+    EXPECT_NEAR(double(p.dots), area, 0.03 * area) << "the shortened square's dots";
     op.d.closeAll();
 }
