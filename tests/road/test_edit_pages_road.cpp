@@ -1017,3 +1017,58 @@ TEST(EditPrintRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWh
     EXPECT_NEAR(double(p.dots), area, 0.03 * area) << "the shortened square's dots";
     op.d.closeAll();
 }
+
+// The third page's square chosen, Save clicked with the dialog kept open
+// and "+" (a process of the selection) clicked at once, while the save
+// runs: the new process stays in the editor when the save has been
+// applied, and the Quick Print that follows stores it with the square of
+// the third page and engraves every page.
+TEST(EditPrintRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three saving")));
+    CloseAfterSave closingAfterSave;
+    CloseAfterPrint closingAfterPrint;
+    ASSERT_TRUE(closingAfterSave.set(false));
+    ASSERT_TRUE(closingAfterPrint.set(false));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+    ASSERT_TRUE(save && plus && plus->isEnabled());
+    const int rows = model->rowCount();
+    // Both clicks before the save's answer can come back.
+    const QPoint atSave = save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint();
+    const QPoint atPlus = plus->mapToScene(QPointF(plus->width() / 2, plus->height() / 2)).toPoint();
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, atSave);
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, atPlus);
+    ASSERT_EQ(model->rowCount(), rows + 1) << "\"+\" made no process";
+    // The save applied: the job's row holds what was saved.
+    ASSERT_EVENTUALLY(RoadShared::sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID "
+                                                     "WHERE j.ID = %1").arg(job.id))
+                          .contains("page"),
+                      10000);
+    QTest::qWait(500);
+    ASSERT_EQ(model->rowCount(), rows + 1) << "the process made while the save ran is gone";
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-saving"), 3),
+                                        {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                         {{job.pages[1].frame}, job.pages[1].square, 1},
+                                         {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    const QString stored = RoadShared::sql(
+        QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(job.id));
+    EXPECT_TRUE(stored.contains(QStringLiteral("<processPage page=\"2\"><object id=\"%1\"").arg(job.pages[2].filled.front())))
+        << stored.toStdString();
+    EXPECT_EQ(stored.count(QStringLiteral("<process ")), rows + 1) << stored.toStdString();
+    op.d.closeAll();
+}
