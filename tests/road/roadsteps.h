@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,23 @@ struct CloseAfterPrint {
     bool set(bool close) { return config.setAutoCloseAfterPrintJM(close); }
 };
 
+// The centering the machine gets, in its dots: the point the laser's
+// position stands for (x, y) and the top-left corner of the work (left,
+// top); nothing when the print leaves that out.
+struct Centering {
+    bool on = false;
+    std::optional<QPointF> point, corner;
+};
+Centering centeringIn(const QByteArray &file);
+// The visible field of that object name (a titled text row) in the dialog.
+QQuickItem *visibleRow(const OpenedEditor &e, const QString &name);
+// Text typed into a titled text row as the operator types it: a click in
+// its field, everything there selected and replaced, and Tab to leave it.
+::testing::AssertionResult typeIntoRow(JobManagerOperator &op, const OpenedEditor &e, const QString &name,
+                                       const QString &text);
+// A tab of the job edit dialog clicked; true once it shows.
+bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index);
+
 // The editor's view scale as the operator sees it: window pixels per inch
 // of the drawing.
 double pixelsPerInch(const OpenedEditor &e);
@@ -156,12 +174,20 @@ bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, d
 // centre, 8 the bottom right corner) clicked; true once the position fields
 // are of that corner.
 bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corner);
+// The tools panel's width and height unlinked (its link button clicked
+// when they are linked).
+::testing::AssertionResult sizesUnlinked(JobManagerOperator &op, const OpenedEditor &e);
 // The selection turned by typing the angle into the tools panel, once the
 // editor holds it so.
 ::testing::AssertionResult turnByTheAngleField(JobManagerOperator &op, const OpenedEditor &e, double degrees);
 // A process card of the preview opened (shown with its details) by a click
 // on its header, where the card opens; one already open is left as it is.
 ::testing::AssertionResult openProcessCard(JobManagerOperator &op, QQuickItem *card);
+// The display's context menu opened by a right click at `at` (a window
+// point) and the entry `entry` of its submenu `submenu` clicked, as the
+// operator chooses there; the entries the submenu offered, or what went
+// wrong in brackets.
+QStringList chooseInContextMenu(JobManagerOperator &op, const QPoint &at, const QString &submenu, const QString &entry);
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -33,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 using namespace RoadSteps;
 
@@ -108,7 +109,7 @@ void ThreePageJob::make(const QString &name, const QByteArray &postScript)
 struct Expected {
     std::vector<QRectF> cuts;
     QRectF engraved; // null: nothing engraved
-    double squares = 0; // how many 72 x 72 squares of dots
+    double squares = 0; // how many 72 x 72 squares of dots (0: not counted)
 };
 
 // The print files of the next print of the job, one a page, kept as test
@@ -148,7 +149,8 @@ void expectPages(const std::vector<QByteArray> &files, const std::vector<Expecte
                                          ink.box.height() * dot),
                       pages[i].engraved, 1.5);
         const double square = (72.0 / dot) * (72.0 / dot);
-        EXPECT_NEAR(double(ink.dots), pages[i].squares * square, 0.03 * pages[i].squares * square) << "engraved dots";
+        if (pages[i].squares > 0)
+            EXPECT_NEAR(double(ink.dots), pages[i].squares * square, 0.03 * pages[i].squares * square) << "engraved dots";
     }
 }
 
@@ -169,20 +171,48 @@ QRectF shownBounds(const OpenedEditor &e)
         .mapRect(r);
 }
 
-// The single item under that point (inches) chosen by a click, nothing
-// chosen before; true once the selection is that item's box.
-::testing::AssertionResult clickToChoose(JobManagerOperator &op, const OpenedEditor &e, const QRectF &box)
+// The single item whose box that is (points) chosen by a click at `at`
+// (points; its middle by default), nothing chosen before; true once the
+// selection is that box.
+::testing::AssertionResult clickToChoose(JobManagerOperator &op, const OpenedEditor &e, const QRectF &box,
+                                         std::optional<QPointF> at = std::nullopt)
 {
     displayKey(op, e, Qt::Key_Escape);
     if (!QTest::qWaitFor([&] { return !e.info->property("hasSelectedItems").toBool(); }, 5000))
         return ::testing::AssertionFailure() << "Escape left a selection";
     QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
-                      windowPointOf(e, box.center() / 72.0).toPoint());
+                      windowPointOf(e, at.value_or(box.center()) / 72.0).toPoint());
     const QRectF inches(box.topLeft() / 72.0, box.bottomRight() / 72.0);
     if (!QTest::qWaitFor([&] { return sameRect(shownSelection(e), inches, 0.02); }, 5000))
         return ::testing::AssertionFailure() << "the click chose " << RoadSteps::inches(shownSelection(e)) << ", not "
                                              << RoadSteps::inches(inches);
     return ::testing::AssertionSuccess();
+}
+
+// The page of that index shown by its tab, fitted into the view and every
+// group there ungrouped.
+::testing::AssertionResult pageUngrouped(JobManagerOperator &op, const OpenedEditor &e, int page)
+{
+    if (!showPageByItsTab(op, e, page))
+        return ::testing::AssertionFailure() << "page " << page + 1 << " is not shown";
+    if (const ::testing::AssertionResult fitted = fitToContent(op, e); !fitted)
+        return fitted;
+    return ungroupAll(op, e);
+}
+
+// The job printed with the job list's Quick Print; its print files, one a
+// page, kept under that name.
+std::vector<QByteArray> printedFromTheList(JobManagerOperator &op, const ThreePageJob &job, const QString &keepAs)
+{
+    QQuickItem *quickPrint = nullptr;
+    const ::testing::AssertionResult listed = listQuickPrintFor(op, ListManager::inst()->jobsModel(), job.id, &quickPrint);
+    if (!listed) {
+        ADD_FAILURE() << listed.message();
+        return {};
+    }
+    NextPrint next;
+    op.d.click(RoadShared::standingStill(quickPrint));
+    return pagesPrinted(next, job.stored.name, keepAs, 3);
 }
 
 // The setting "close after save" of the job manager as a test sets it, put
@@ -213,9 +243,7 @@ TEST(EditPrintRoad, TheSecondOfThreePagesTurnedMirroredAndNudgedIsStoredAndPrint
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, job.id, editor));
-    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
-    ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(pageUngrouped(op, editor, 1));
     displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
     ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
     const Page &second = job.pages[1];
@@ -298,9 +326,7 @@ TEST(EditPrintRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveAreP
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, job.id, editor));
-    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
-    ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(pageUngrouped(op, editor, 1));
     ASSERT_TRUE(clickToChoose(op, editor, job.pages[1].square));
     displayKey(op, editor, Qt::Key_X, Qt::ControlModifier);
     ASSERT_EVENTUALLY(!UndoRedoManager::inst().clipboardContents().isEmpty(), 5000) << "Ctrl+X copied nothing";
@@ -315,9 +341,7 @@ TEST(EditPrintRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveAreP
     EXPECT_TRUE(sameRect(shownSelection(editor), QRectF(job.pages[1].square.topLeft() / 72, job.pages[1].square.bottomRight() / 72), 0.02))
         << "pasted at " << inches(shownSelection(editor));
 
-    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
-    ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
     ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
     const int pasted = UndoRedoManager::inst().index();
     displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
@@ -384,11 +408,7 @@ TEST(EditPrintRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveAreP
     }
     {
         SCOPED_TRACE("Quick Print in the job list");
-        QQuickItem *quickPrint = nullptr;
-        ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), job.id, &quickPrint));
-        NextPrint next;
-        op.d.click(RoadShared::standingStill(quickPrint));
-        ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-moved-list"), 3), expected));
+        ASSERT_NO_FATAL_FAILURE(expectPages(printedFromTheList(op, job, QStringLiteral("three-moved-list")), expected));
     }
 }
 
@@ -423,9 +443,7 @@ TEST(EditPrintRoad, ProcessesSplitByColourAndMadeOfASelectionOnTheThirdPageEngra
 
     op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
     ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
-    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
-    ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
     ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
     QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
     ASSERT_TRUE(plus && plus->isEnabled());
@@ -488,11 +506,7 @@ TEST(EditPrintRoad, ProcessesSplitByColourAndMadeOfASelectionOnTheThirdPageEngra
     ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
     {
         SCOPED_TRACE("Quick Print in the job list");
-        QQuickItem *quickPrint = nullptr;
-        ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), job.id, &quickPrint));
-        NextPrint next;
-        op.d.click(RoadShared::standingStill(quickPrint));
-        expectEachPageAtItsPower(pagesPrinted(next, job.stored.name, QStringLiteral("three-colours-list"), 3));
+        expectEachPageAtItsPower(printedFromTheList(op, job, QStringLiteral("three-colours-list")));
     }
 }
 
@@ -535,9 +549,7 @@ TEST(EditPrintRoad, AGroupTurnedOnTheSecondPageSavedThenUngroupedAndAPartResized
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, job.id, editor));
-    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
-    ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(pageUngrouped(op, editor, 1));
     displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
     ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
     toolsScrolledDown(op, editor);
@@ -951,20 +963,13 @@ TEST(EditPrintRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWh
     JobManagerOperator op;
     OpenedEditor editor;
     ASSERT_TRUE(openTheEditor(op, job.id, editor));
-    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
-    ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(pageUngrouped(op, editor, 1));
     displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
     ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
     toolsScrolledDown(op, editor);
     ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
     ASSERT_TRUE(chooseOriginCorner(op, editor, 4));
-    QQuickItem *link = findItem(editor.tools, QStringLiteral("linkButton"));
-    ASSERT_TRUE(link);
-    if (editor.tools->property("linked").toBool()) {
-        op.d.click(link);
-        ASSERT_EVENTUALLY(!editor.tools->property("linked").toBool(), 5000);
-    }
+    ASSERT_TRUE(sizesUnlinked(op, editor));
     ASSERT_TRUE(typeIntoTool(op, editor.tools, "heightField", 2.25));
     ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).height() - 2.25) < 0.01, 10000) << inches(shownSelection(editor));
     EXPECT_NEAR(shownSelection(editor).width(), 2.0, 0.01) << inches(shownSelection(editor));
@@ -1038,9 +1043,7 @@ TEST(EditPrintRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
     ASSERT_TRUE(openTheEditor(op, job.id, editor));
     auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
     ASSERT_TRUE(model);
-    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
-    ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_TRUE(ungroupAll(op, editor));
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
     ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
     QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
     QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
@@ -1070,5 +1073,98 @@ TEST(EditPrintRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
     EXPECT_TRUE(stored.contains(QStringLiteral("<processPage page=\"2\"><object id=\"%1\"").arg(job.pages[2].filled.front())))
         << stored.toStdString();
     EXPECT_EQ(stored.count(QStringLiteral("<process ")), rows + 1) << stored.toStdString();
+    op.d.closeAll();
+}
+
+// The third page's frame chosen by a click on its line and given to the
+// engraving with the display's context menu ("Move Items to Process", then
+// the engrave process), the step undone and redone with Ctrl+Z and Ctrl+Y
+// while the first page is shown: Quick Print engraves the third page's
+// frame with its square and cuts nothing there, and cuts and engraves the
+// other pages as before; saved by that print, the job prints so from the
+// job list too.
+TEST(EditPrintRoad, AThirdPagesFrameGivenToTheEngravingByTheContextMenuIsEngravedOnItsPageAlone)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three to the engraving")));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(true));
+    const QRectF frame = job.pages[2].frame;
+    const QPointF onLine(frame.center().x(), frame.bottom());
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
+    ASSERT_TRUE(clickToChoose(op, editor, frame, onLine));
+    const int before = UndoRedoManager::inst().index();
+    const QStringList chosen = chooseInContextMenu(op, windowPointOf(editor, onLine / 72).toPoint(),
+                                                   QStringLiteral("Move Items to Process"), QStringLiteral("E"));
+    EXPECT_EQ(chosen.join(QLatin1String(", ")).toStdString(), "E, V") << "the processes offered";
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before + 1, 5000) << "the move to the engraving made no step";
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before, 5000) << "Ctrl+Z undid nothing";
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before + 1, 5000) << "Ctrl+Y redid nothing";
+    op.shot(QStringLiteral("three-to-the-engraving"));
+
+    const std::vector<Expected> expected{{{job.pages[0].frame}, job.pages[0].square, 1},
+                                         {{job.pages[1].frame}, job.pages[1].square, 1},
+                                         {{}, frame, 0}};
+    {
+        SCOPED_TRACE("Quick Print in the dialog");
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-to-the-engraving"), 3), expected));
+    }
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    {
+        SCOPED_TRACE("Quick Print in the job list");
+        ASSERT_NO_FATAL_FAILURE(expectPages(printedFromTheList(op, job, QStringLiteral("three-to-the-engraving-list")), expected));
+    }
+}
+
+// The centering point "Bottom-Right" chosen on the Advanced tab of a job of
+// three pages, and the second page's drawing moved by its X field: Quick
+// Print tells the machine, page by page, the bottom-right corner of that
+// page's own drawing (the second page's where it was moved to) and that
+// drawing's top-left corner.
+TEST(EditPrintRoad, EachPageIsCentredOnItsOwnDrawingAlsoWhenOneIsMoved)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three centred")));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("centeringRow"), QStringLiteral("Bottom-Right")));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    const QPointF shift((5.5 - before.center().x()) * 72.0, 0);
+    op.shot(QStringLiteral("three-centred"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-centred"), 3);
+    ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const double r = PrintFileDecoder::decode(files[i]).resolution;
+        ASSERT_GT(r, 0);
+        const Centering c = centeringIn(files[i]);
+        EXPECT_TRUE(c.on) << "the page is not told centred";
+        ASSERT_TRUE(c.point && c.corner) << "no centering point";
+        // The frame's stroke reaches past its path by a hairline: 3 dots.
+        const QRectF frame = job.pages[i].frame.translated(i == 1 ? shift : QPointF());
+        EXPECT_NEAR(c.point->x(), frame.right() / 72.0 * r, 3.0) << "centred at " << c.point->x() / r << " in";
+        EXPECT_NEAR(c.point->y(), frame.bottom() / 72.0 * r, 3.0) << "centred at " << c.point->y() / r << " in";
+        EXPECT_NEAR(c.corner->x(), frame.left() / 72.0 * r, 3.0);
+        EXPECT_NEAR(c.corner->y(), frame.top() / 72.0 * r, 3.0);
+    }
     op.d.closeAll();
 }

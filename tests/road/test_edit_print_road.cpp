@@ -63,6 +63,22 @@ using namespace RoadSteps;
 
 namespace RoadSteps {
 
+Centering centeringIn(const QByteArray &file)
+{
+    Centering c;
+    c.on = valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)Z")) == QList<double>{1.0};
+    const auto all = [&](const char *letter) {
+        return valuesIn(file, QStringLiteral("\\x1b&l(-?[0-9.]+)%1").arg(QLatin1String(letter)));
+    };
+    // The page start writes a zero point; the raster's settings the real one.
+    const QList<double> u = all("U"), z = all("Z"), w = all("W"), v = all("V");
+    if (u.size() == 2 && z.size() == 2)
+        c.point = QPointF(u.back(), z.back());
+    if (w.size() == 1 && v.size() == 1)
+        c.corner = QPointF(w.back(), v.back());
+    return c;
+}
+
 QByteArray NextPrint::take(const QString &name, const QString &keepAs)
 {
     const std::vector<QByteArray> files = printOf(name, sent, logged);
@@ -116,7 +132,10 @@ QRectF carried(const QRectF &from, const QRectF &before, const QRectF &after)
                   from.height() * sy);
 }
 
-// The visible field of that object name (a titled text row) in the dialog.
+} // namespace
+
+namespace RoadSteps {
+
 QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
 {
     QQuickItem *found = nullptr;
@@ -136,8 +155,6 @@ QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
     return found;
 }
 
-// Text typed into a titled text row as the operator types it: a click in
-// its field, everything there selected and replaced, and Tab to leave it.
 ::testing::AssertionResult typeIntoRow(JobManagerOperator &op, const OpenedEditor &e, const QString &name,
                                        const QString &text)
 {
@@ -151,7 +168,6 @@ QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
     return typed ? typed : ::testing::AssertionFailure() << name.toStdString() << ": " << typed.message();
 }
 
-// A tab of the job edit dialog clicked; true once it shows.
 bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index)
 {
     QQuickItem *tab = findItem(e.dialog, QStringLiteral("editTab%1").arg(index));
@@ -161,7 +177,7 @@ bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index)
     return QTest::qWaitFor([&] { return e.dialog->property("currentEditTab").toInt() == index; }, 5000);
 }
 
-} // namespace
+} // namespace RoadSteps
 
 namespace RoadSteps {
 
@@ -459,30 +475,6 @@ QByteArray JobOnTheAdvancedTab::quickPrint(const QString &keepAs)
         return QByteArray();
     }
     return next.take(job.stored.name, keepAs);
-}
-
-// The centering the machine gets, in its dots: the point the laser's
-// position stands for (x, y) and the top-left corner of the work (left,
-// top); nothing when the print leaves that out.
-struct Centering {
-    bool on = false;
-    std::optional<QPointF> point, corner;
-};
-
-Centering centeringIn(const QByteArray &file)
-{
-    Centering c;
-    c.on = valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)Z")) == QList<double>{1.0};
-    const auto all = [&](const char *letter) {
-        return valuesIn(file, QStringLiteral("\\x1b&l(-?[0-9.]+)%1").arg(QLatin1String(letter)));
-    };
-    // The page start writes a zero point; the raster's settings the real one.
-    const QList<double> u = all("U"), z = all("Z"), w = all("W"), v = all("V");
-    if (u.size() == 2 && z.size() == 2)
-        c.point = QPointF(u.back(), z.back());
-    if (w.size() == 1 && v.size() == 1)
-        c.corner = QPointF(w.back(), v.back());
-    return c;
 }
 
 // The print of the next Quick Print, the dialog's (`editor`) or else the
