@@ -42,6 +42,19 @@ const QByteArray kSquareInFrame = "%!PS-Adobe-3.0\n%%Title: Moved in the dashboa
                                   "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
                                   "rlineto closepath stroke\nshowpage\n%%EOF\n";
 
+// Two Letter pages: the first as kSquareInFrame, the second with its square
+// and frame three inches further right.
+const QByteArray kTwoPages = "%!PS-Adobe-3.0\n%%Title: Two pages moved in the dashboard\n%%BoundingBox: 0 0 612 792\n"
+                            "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
+                            "%%Page: 1 1\n"
+                            "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                            "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                            "rlineto closepath stroke\nshowpage\n"
+                            "%%Page: 2 2\n"
+                            "newpath 306 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                            "0.1 setlinewidth newpath 288 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                            "rlineto closepath stroke\nshowpage\n%%EOF\n";
+
 // The visible item of that object name below `from`.
 QQuickItem *shown(QQuickItem *from, const QString &name)
 {
@@ -150,6 +163,9 @@ struct NewJobDialog {
             QTest::mouseMove(window, a + (b - a) * step / 10, 10);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, b, 10);
     }
+    // The page of that index shown by a click on its tab, beside its check
+    // box.
+    void showPage(int index) const;
     // Everything inside the band `band` (inches) selected by dragging it,
     // then dragged by `grab` to `drop`; how far the X field says it went.
     void selectAndDrag(const QRectF &band, const QPointF &grab, const QPointF &drop, double *shift) const;
@@ -182,6 +198,45 @@ void NewJobDialog::open()
     ASSERT_TRUE(info && canvas);
     perInch = info->property("resolution").toDouble();
     ASSERT_GT(perInch, 0);
+}
+
+void NewJobDialog::showPage(int index) const
+{
+    std::vector<QQuickItem *> tabs;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
+                tabs.push_back(child);
+            collect(child);
+        }
+    };
+    collect(dialog);
+    ASSERT_GT(tabs.size(), size_t(index)) << "page tabs";
+    std::sort(tabs.begin(), tabs.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
+    QQuickItem *tab = tabs[size_t(index)];
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tab->mapToScene(QPointF(3, tab->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(display->property("currentPage").toInt() == index, 5000) << "page " << index + 1 << " is not shown";
+    QTest::qWait(500);
+}
+
+// What the machine got for the two pages of kTwoPages (the last two print
+// files), the second page's drawing moved `shift` inches to the right: each
+// page's frame cut and square engraved where they came in (inches from the
+// page's top left corner, where the machine's origin is), the second's
+// moved.
+void expectTheTwoPages(const std::vector<std::string> &all, double shift)
+{
+    ASSERT_GE(all.size(), 2u) << "print files, one a page";
+    const QRectF frames[2] = {QRectF(1.0, 1.0, 2.0, 3.0), QRectF(4.0 + shift, 1.0, 2.0, 3.0)};
+    const QRectF squares[2] = {QRectF(1.25, 1.25, 1.0, 1.0), QRectF(4.25 + shift, 1.25, 1.0, 1.0)};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "first page" : "second page");
+        const Printed p = printed(all[all.size() - 2 + i]);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
+        EXPECT_TRUE(near(p.cut, frames[i], 0.02)) << "cut";
+        EXPECT_TRUE(near(p.engraved, squares[i], 0.03)) << "engraved";
+    }
 }
 
 void NewJobDialog::selectAndDrag(const QRectF &band, const QPointF &grab, const QPointF &drop, double *shift) const
@@ -292,64 +347,25 @@ TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMove
 // pages are the same again.
 TEST(DashboardDirectPrint, TheSecondPageMovedInTheNewJobDialogIsPrintedMovedWithTheFirstAsItCame)
 {
-    const QByteArray twoPages = "%!PS-Adobe-3.0\n%%Title: Two pages moved in the dashboard\n%%BoundingBox: 0 0 612 792\n"
-                                "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
-                                "%%Page: 1 1\n"
-                                "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
-                                "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
-                                "rlineto closepath stroke\nshowpage\n"
-                                "%%Page: 2 2\n"
-                                "newpath 306 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
-                                "0.1 setlinewidth newpath 288 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
-                                "rlineto closepath stroke\nshowpage\n%%EOF\n";
     RawListener machine;
     ASSERT_GT(machine.port, 0);
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
     const QString name = QStringLiteral("Two pages moved in the dashboard");
     const int before = incomingJobs()->count();
-    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(twoPages, name));
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(kTwoPages, name));
     ASSERT_EVENTUALLY(incomingJobs()->count() == before + 1, 180000);
     NewJobDialog job;
     ASSERT_NO_FATAL_FAILURE(job.open());
     ASSERT_EVENTUALLY(job.editor->property("svgDocLoaded").toBool() && job.display->property("pageCount").toInt() == 2, 20000)
         << "the dialog does not show the job of two pages";
 
-    // The second page's tab clicked beside its check box.
-    std::vector<QQuickItem *> tabs;
-    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
-                tabs.push_back(child);
-            collect(child);
-        }
-    };
-    collect(job.dialog);
-    ASSERT_EQ(tabs.size(), 2u) << "page tabs";
-    std::sort(tabs.begin(), tabs.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
-    QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier, tabs[1]->mapToScene(QPointF(3, tabs[1]->height() / 2)).toPoint());
-    ASSERT_EVENTUALLY(job.display->property("currentPage").toInt() == 1, 5000) << "the second page is not shown";
-    QTest::qWait(500);
+    ASSERT_NO_FATAL_FAILURE(job.showPage(1));
     double shift = 0;
     ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(3.5, 0.5), QPointF(6.5, 4.5)), QPointF(4.75, 1.75),
                                               QPointF(6.25, 1.75), &shift));
     EXPECT_NEAR(shift, 1.5, 0.1);
     job.window->grabWindow().save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/direct-print-second-page.png"));
 
-    // As they came in (inches from the page's top left corner, where the
-    // machine's origin is), the second page's moved.
-    const QRectF frames[2] = {QRectF(1.0, 1.0, 2.0, 3.0), QRectF(4.0 + shift, 1.0, 2.0, 3.0)};
-    const QRectF squares[2] = {QRectF(1.25, 1.25, 1.0, 1.0), QRectF(4.25 + shift, 1.25, 1.0, 1.0)};
-    const auto expectBothPages = [&](const std::vector<std::string> &files) {
-        ASSERT_EQ(files.size(), 2u) << "print files, one a page";
-        for (size_t i = 0; i < 2; ++i) {
-            SCOPED_TRACE(i == 0 ? "first page" : "second page");
-            const Printed p = printed(files[i]);
-            EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-            ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
-            EXPECT_TRUE(near(p.cut, frames[i], 0.02)) << "cut";
-            EXPECT_TRUE(near(p.engraved, squares[i], 0.03)) << "engraved";
-        }
-    };
     size_t sent = machine.received().size();
     ASSERT_TRUE(job.print->isEnabled());
     job.d->click(job.print);
@@ -357,7 +373,7 @@ TEST(DashboardDirectPrint, TheSecondPageMovedInTheNewJobDialogIsPrintedMovedWith
     QTest::qWait(2000); // a second print would come now
     std::vector<std::string> all = machine.received();
     ASSERT_EQ(all.size(), sent + 2) << "the job was printed more than once";
-    ASSERT_NO_FATAL_FAILURE(expectBothPages({all.end() - 2, all.end()}));
+    ASSERT_NO_FATAL_FAILURE(expectTheTwoPages(all, shift));
 
     QQuickItem *send = nullptr;
     ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) != nullptr, 20000)
@@ -371,7 +387,45 @@ TEST(DashboardDirectPrint, TheSecondPageMovedInTheNewJobDialogIsPrintedMovedWith
     PrintingManager::inst().printJob(jobId, Machines::inst().activeMachine()->databaseId(), QTransform(), QStringLiteral("Jobs"));
     ASSERT_EVENTUALLY(machine.received().size() == sent + 2, 120000) << "the filed job does not print both pages";
     all = machine.received();
-    ASSERT_NO_FATAL_FAILURE(expectBothPages({all.end() - 2, all.end()}));
+    ASSERT_NO_FATAL_FAILURE(expectTheTwoPages(all, shift));
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// A job of two pages in the new-job dialog, its second page dragged an
+// inch and a half to the right, when another job comes in: the edited job
+// is filed among the temporary jobs with its edit, so that the next one
+// can be shown, and printed from there its second page is where it was
+// dragged.
+TEST(DashboardDirectPrint, AnEditOfTheSecondPageIsKeptWhenTheNextJobComingInFilesTheEditedJob)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Two pages filed by the next");
+    const int before = incomingJobs()->count();
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(QByteArray(kTwoPages).replace("Two pages moved in the dashboard", name.toLatin1()), name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == before + 1, 180000);
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    ASSERT_EVENTUALLY(job.display->property("pageCount").toInt() == 2, 20000) << "the dialog does not show the job of two pages";
+    ASSERT_NO_FATAL_FAILURE(job.showPage(1));
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(3.5, 0.5), QPointF(6.5, 4.5)), QPointF(4.75, 1.75),
+                                              QPointF(6.25, 1.75), &shift));
+    EXPECT_NEAR(shift, 1.5, 0.1);
+
+    const QString next = QStringLiteral("The job after two pages");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(QByteArray(kSquareInFrame).replace("Moved in the dashboard", next.toLatin1()), next));
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1' AND FolderID = -2").arg(name)) == QStringLiteral("1"), 120000)
+        << "the edited job is not filed among the temporary jobs: "
+        << sql(QStringLiteral("SELECT FolderID FROM Jobs WHERE Name = '%1'").arg(name)).toStdString();
+    job.window->grabWindow().save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/direct-print-filed-by-the-next.png"));
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    ASSERT_GT(jobId, 0);
+    const size_t sent = machine.received().size();
+    PrintingManager::inst().printJob(jobId, Machines::inst().activeMachine()->databaseId(), QTransform(), QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(machine.received().size() == sent + 2, 120000) << "the filed job does not print both pages";
+    ASSERT_NO_FATAL_FAILURE(expectTheTwoPages(machine.received(), shift));
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
