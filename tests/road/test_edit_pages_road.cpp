@@ -1168,3 +1168,50 @@ TEST(EditPrintRoad, EachPageIsCentredOnItsOwnDrawingAlsoWhenOneIsMoved)
     }
     op.d.closeAll();
 }
+
+// The second page nudged right with the keys, Quick Print clicked (the
+// dialog kept open after a print) and the page nudged down at once, while
+// the print's save runs: the machine gets the second page as it was shown
+// when Quick Print was clicked, the editor keeps the later nudge, and the
+// next Quick Print sends both nudges.
+TEST(EditPrintRoad, AnEditMadeWhileAQuickPrintIsSavedGoesToTheNextPrint)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three printing")));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const double perInch = pixelsPerInch(editor);
+    for (int i = 0; i < 10; ++i)
+        displayKey(op, editor, Qt::Key_Right);
+    const QPointF right(10 * 72.0 / perInch, 0), down(0, 10 * 72.0 / perInch);
+    const QRectF frame = job.pages[1].frame;
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF((frame.topLeft() + right) / 72, (frame.bottomRight() + right) / 72), 0.01), 5000)
+        << inches(shownSelection(editor));
+    QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
+    ASSERT_TRUE(quickPrint && quickPrint->isEnabled());
+    NextPrint first;
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
+    for (int i = 0; i < 10; ++i)
+        displayKey(op, editor, Qt::Key_Down);
+    auto expected = [&](const QPointF &moved) {
+        return std::vector<Expected>{{{job.pages[0].frame}, job.pages[0].square, 1},
+                                     {{frame.translated(moved)}, job.pages[1].square.translated(moved), 1},
+                                     {{job.pages[2].frame}, job.pages[2].square, 1}};
+    };
+    ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(first, job.stored.name, QStringLiteral("three-printing-first"), 3), expected(right)));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF((frame.topLeft() + right + down) / 72, (frame.bottomRight() + right + down) / 72), 0.01), 5000)
+        << "the editor lost the nudge made while the print was saved: " << inches(shownSelection(editor));
+    NextPrint second;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(second, job.stored.name, QStringLiteral("three-printing-second"), 3), expected(right + down)));
+    op.d.closeAll();
+}
