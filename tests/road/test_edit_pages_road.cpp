@@ -224,6 +224,27 @@ struct CloseAfterSave {
     bool set(bool close) { return config.setAutoCloseAfterSaveJM(close); }
 };
 
+// A job of three pages made and opened in the job edit dialog, with the
+// settings "close after save" and "close after print" as a test sets them
+// (left as they are when not given), put back once the test ends.
+struct ThreePagesOpened {
+    ThreePageJob job;
+    CloseAfterSave afterSave;
+    CloseAfterPrint afterPrint;
+    JobManagerOperator op;
+    OpenedEditor editor;
+    void open(const QString &name, std::optional<bool> closeAfterSave, std::optional<bool> closeAfterPrint,
+              const QByteArray &postScript = threePages())
+    {
+        ASSERT_NO_FATAL_FAILURE(job.make(name, postScript));
+        if (closeAfterSave)
+            ASSERT_TRUE(afterSave.set(*closeAfterSave));
+        if (closeAfterPrint)
+            ASSERT_TRUE(afterPrint.set(*closeAfterPrint));
+        ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    }
+};
+
 } // namespace
 
 // On the second page of three: everything there ungrouped and grouped again
@@ -235,14 +256,11 @@ struct CloseAfterSave {
 TEST(EditPrintRoad, TheSecondOfThreePagesTurnedMirroredAndNudgedIsStoredAndPrintedAsEditedWhenOpenedAgain)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three turned")));
-    CloseAfterSave closing;
-    ASSERT_TRUE(closing.set(true));
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three turned"), true, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     ASSERT_TRUE(pageUngrouped(op, editor, 1));
     displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
     ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
@@ -316,16 +334,11 @@ TEST(EditPrintRoad, TheSecondOfThreePagesTurnedMirroredAndNudgedIsStoredAndPrint
 TEST(EditPrintRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveArePrintedPageByPage)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three moved")));
-    CloseAfterSave closingAfterSave;
-    CloseAfterPrint closingAfterPrint;
-    ASSERT_TRUE(closingAfterSave.set(false));
-    ASSERT_TRUE(closingAfterPrint.set(true));
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three moved"), false, true));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     ASSERT_TRUE(pageUngrouped(op, editor, 1));
     ASSERT_TRUE(clickToChoose(op, editor, job.pages[1].square));
     displayKey(op, editor, Qt::Key_X, Qt::ControlModifier);
@@ -423,14 +436,11 @@ TEST(EditPrintRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveAreP
 TEST(EditPrintRoad, ProcessesSplitByColourAndMadeOfASelectionOnTheThirdPageEngraveEachPageAtItsPower)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three colours"), threePages({"1 0 0", "0 0 1", "1 0 0"})));
-    CloseAfterPrint closing;
-    ASSERT_TRUE(closing.set(true));
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three colours"), std::nullopt, true, threePages({"1 0 0", "0 0 1", "1 0 0"})));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
     ASSERT_TRUE(model);
     int redRow = -1, blueRow = -1;
@@ -540,15 +550,12 @@ QRectF everythingPrinted(const QByteArray &file)
 TEST(EditPrintRoad, AGroupTurnedOnTheSecondPageSavedThenUngroupedAndAPartResizedIsPrintedAsShown)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three regrouped")));
-    CloseAfterSave closing;
-    ASSERT_TRUE(closing.set(true));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three regrouped"), true, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     const Page &second = job.pages[1];
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
     ASSERT_TRUE(pageUngrouped(op, editor, 1));
     displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
     ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
@@ -669,11 +676,11 @@ TEST(EditPrintRoad, AnotherJobsDrawingPastedOntoTheThirdPageStaysThereWhenOpened
 TEST(EditPrintRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three emptied")));
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three emptied"), std::nullopt, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     ASSERT_TRUE(showPageByItsTab(op, editor, 1));
     ASSERT_TRUE(selectEverything(op, editor));
     displayKey(op, editor, Qt::Key_Delete);
@@ -846,16 +853,11 @@ std::vector<double> pagePowers(const std::vector<QByteArray> &files, const Three
 TEST(EditPrintRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngraveEachPageAsTheStepLeavesIt)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three merged"), threePages({"1 0 0", "0 0 1", "1 0 0"})));
-    CloseAfterSave closingAfterSave;
-    CloseAfterPrint closingAfterPrint;
-    ASSERT_TRUE(closingAfterSave.set(false));
-    ASSERT_TRUE(closingAfterPrint.set(false));
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three merged"), false, false, threePages({"1 0 0", "0 0 1", "1 0 0"})));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     const double asCame = processValue(editor, 0, QStringLiteral("rasterPower")).toDouble();
     ASSERT_EQ(processValue(editor, 0, QStringLiteral("processType")), QStringLiteral("1"));
     int redRow = -1, blueRow = -1;
@@ -954,15 +956,12 @@ TEST(EditPrintRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngrave
 TEST(EditPrintRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWhenOpenedAgainAndUngrouped)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three shortened")));
-    CloseAfterSave closing;
-    ASSERT_TRUE(closing.set(true));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three shortened"), true, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     const Page &second = job.pages[1];
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
     ASSERT_TRUE(pageUngrouped(op, editor, 1));
     displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
     ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
@@ -1031,16 +1030,11 @@ TEST(EditPrintRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWh
 TEST(EditPrintRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three saving")));
-    CloseAfterSave closingAfterSave;
-    CloseAfterPrint closingAfterPrint;
-    ASSERT_TRUE(closingAfterSave.set(false));
-    ASSERT_TRUE(closingAfterPrint.set(false));
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three saving"), false, false));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
     ASSERT_TRUE(model);
     ASSERT_TRUE(pageUngrouped(op, editor, 2));
@@ -1086,16 +1080,13 @@ TEST(EditPrintRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
 TEST(EditPrintRoad, AThirdPagesFrameGivenToTheEngravingByTheContextMenuIsEngravedOnItsPageAlone)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three to the engraving")));
-    CloseAfterPrint closing;
-    ASSERT_TRUE(closing.set(true));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three to the engraving"), std::nullopt, true));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     const QRectF frame = job.pages[2].frame;
     const QPointF onLine(frame.center().x(), frame.bottom());
-
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
     ASSERT_TRUE(pageUngrouped(op, editor, 2));
     ASSERT_TRUE(clickToChoose(op, editor, frame, onLine));
     const int before = UndoRedoManager::inst().index();
@@ -1134,11 +1125,11 @@ TEST(EditPrintRoad, AThirdPagesFrameGivenToTheEngravingByTheContextMenuIsEngrave
 TEST(EditPrintRoad, EachPageIsCentredOnItsOwnDrawingAlsoWhenOneIsMoved)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three centred")));
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three centred"), std::nullopt, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     ASSERT_TRUE(showEditTab(op, editor, 2));
     ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("centeringRow"), QStringLiteral("Bottom-Right")));
     ASSERT_TRUE(showEditTab(op, editor, 0));
@@ -1177,13 +1168,11 @@ TEST(EditPrintRoad, EachPageIsCentredOnItsOwnDrawingAlsoWhenOneIsMoved)
 TEST(EditPrintRoad, AnEditMadeWhileAQuickPrintIsSavedGoesToTheNextPrint)
 {
     ASSERT_PAGES_ROAD_READY();
-    ThreePageJob job;
-    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three printing")));
-    CloseAfterPrint closing;
-    ASSERT_TRUE(closing.set(false));
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three printing"), std::nullopt, false));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
     ASSERT_TRUE(showPageByItsTab(op, editor, 1));
     ASSERT_TRUE(fitToContent(op, editor));
     ASSERT_TRUE(selectEverything(op, editor));
