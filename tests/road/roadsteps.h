@@ -88,14 +88,18 @@ struct NextPrint {
     QByteArray take(const QString &name, const QString &keepAs);
 };
 
-// The job manager's "close after print" setting as a test sets it, put back
-// as it was once the test ends.
-struct CloseAfterPrint {
+// A switch of the job manager's settings as a test sets it, put back as it
+// was once the test ends.
+template <bool (Config::*Get)() const, bool (Config::*Set)(bool)>
+struct SettingAsSet {
     Config &config = Config::inst();
-    const bool was = config.autoCloseAfterPrintJM();
-    ~CloseAfterPrint() { config.setAutoCloseAfterPrintJM(was); }
-    bool set(bool close) { return config.setAutoCloseAfterPrintJM(close); }
+    const bool was = (config.*Get)();
+    ~SettingAsSet() { (config.*Set)(was); }
+    bool set(bool on) { return (config.*Set)(on); }
 };
+// "Close after print" and "close after save".
+using CloseAfterPrint = SettingAsSet<&Config::autoCloseAfterPrintJM, &Config::setAutoCloseAfterPrintJM>;
+using CloseAfterSave = SettingAsSet<&Config::autoCloseAfterSaveJM, &Config::setAutoCloseAfterSaveJM>;
 
 // The centering the machine gets, in its dots: the point the laser's
 // position stands for (x, y) and the top-left corner of the work (left,

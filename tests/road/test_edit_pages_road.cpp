@@ -215,15 +215,6 @@ std::vector<QByteArray> printedFromTheList(JobManagerOperator &op, const ThreePa
     return pagesPrinted(next, job.stored.name, keepAs, 3);
 }
 
-// The setting "close after save" of the job manager as a test sets it, put
-// back once the test ends.
-struct CloseAfterSave {
-    Config &config = Config::inst();
-    const bool was = config.autoCloseAfterSaveJM();
-    ~CloseAfterSave() { config.setAutoCloseAfterSaveJM(was); }
-    bool set(bool close) { return config.setAutoCloseAfterSaveJM(close); }
-};
-
 // A job of three pages made and opened in the job edit dialog, with the
 // settings "close after save" and "close after print" as a test sets them
 // (left as they are when not given), put back once the test ends.
