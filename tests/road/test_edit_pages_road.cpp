@@ -244,7 +244,7 @@ struct ThreePagesOpened {
 // job stores the second page so and the others as they came; opened again
 // the editor shows it there, and Quick Print cuts and engraves each page
 // where those edits put it, worked out from the page as it came in.
-TEST(EditPrintRoad, TheSecondOfThreePagesTurnedMirroredAndNudgedIsStoredAndPrintedAsEditedWhenOpenedAgain)
+TEST(EditPagesRoad, TheSecondOfThreePagesTurnedMirroredAndNudgedIsStoredAndPrintedAsEditedWhenOpenedAgain)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -322,7 +322,7 @@ TEST(EditPrintRoad, TheSecondOfThreePagesTurnedMirroredAndNudgedIsStoredAndPrint
 // frame alone and the third nudged, its copy stacked on its square; the
 // job stores that, and printed from the job list after the dialog closed
 // it sends the same.
-TEST(EditPrintRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveArePrintedPageByPage)
+TEST(EditPagesRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveArePrintedPageByPage)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -424,7 +424,7 @@ TEST(EditPrintRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveAreP
 // process: the first page's at the red one's, the second's at the blue
 // one's, the third's at its own; the frames are cut on every page. Saved
 // by that print, the job prints so from the job list too.
-TEST(EditPrintRoad, ProcessesSplitByColourAndMadeOfASelectionOnTheThirdPageEngraveEachPageAtItsPower)
+TEST(EditPagesRoad, ProcessesSplitByColourAndMadeOfASelectionOnTheThirdPageEngraveEachPageAtItsPower)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -538,7 +538,7 @@ QRectF everythingPrinted(const QByteArray &file)
 // origin grid): Quick Print cuts the turned frame and engraves the square,
 // turned and halved about its own centre, on the second page alone; the
 // job stores them so.
-TEST(EditPrintRoad, AGroupTurnedOnTheSecondPageSavedThenUngroupedAndAPartResizedIsPrintedAsShown)
+TEST(EditPagesRoad, AGroupTurnedOnTheSecondPageSavedThenUngroupedAndAPartResizedIsPrintedAsShown)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -591,7 +591,7 @@ TEST(EditPrintRoad, AGroupTurnedOnTheSecondPageSavedThenUngroupedAndAPartResized
 // closed. Opened again, the third page holds the pasted parts and Quick
 // Print sends them with the third page, the other pages as they came; the
 // stored processes keep the pasted parts on the third page.
-TEST(EditPrintRoad, AnotherJobsDrawingPastedOntoTheThirdPageStaysThereWhenOpenedAgain)
+TEST(EditPagesRoad, AnotherJobsDrawingPastedOntoTheThirdPageStaysThereWhenOpenedAgain)
 {
     ASSERT_PAGES_ROAD_READY();
     DrawnJob source;
@@ -664,7 +664,7 @@ TEST(EditPrintRoad, AnotherJobsDrawingPastedOntoTheThirdPageStaysThereWhenOpened
 // Everything on the second page chosen with Ctrl+A and deleted with
 // Delete: Quick Print sends the first and the third page as they came and
 // nothing of the second (no cut, no dot).
-TEST(EditPrintRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
+TEST(EditPagesRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -709,7 +709,7 @@ TEST(EditPrintRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
 // the first page's width, and nudged up with the keys. Quick Print cuts the
 // frame whole where it was put on the landscape page, and engraves the first
 // page's square as it came; the job stores the frame there.
-TEST(EditPrintRoad, AFrameMovedOnALandscapePagePastTheFirstPagesWidthIsCutWhole)
+TEST(EditPagesRoad, AFrameMovedOnALandscapePagePastTheFirstPagesWidthIsCutWhole)
 {
     ASSERT_PAGES_ROAD_READY();
     const QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Mixed pages moved\n%%Pages: 2\n%%EndComments\n"
@@ -841,7 +841,7 @@ std::vector<double> pagePowers(const std::vector<QByteArray> &files, const Three
 // after a new edit (the second page nudged, which leaves the merge nothing
 // to redo): each page's square is engraved at the power of the process
 // that step leaves it in.
-TEST(EditPrintRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngraveEachPageAsTheStepLeavesIt)
+TEST(EditPagesRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngraveEachPageAsTheStepLeavesIt)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -944,7 +944,7 @@ TEST(EditPrintRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngrave
 // ungrouped with Ctrl+U, Quick Print cuts the frame along the turned and
 // shortened rectangle the edits make of it, corner by corner, and engraves
 // the square so shortened and turned; the other pages as they came.
-TEST(EditPrintRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWhenOpenedAgainAndUngrouped)
+TEST(EditPagesRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWhenOpenedAgainAndUngrouped)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -1018,7 +1018,7 @@ TEST(EditPrintRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWh
 // runs: the new process stays in the editor when the save has been
 // applied, and the Quick Print that follows stores it with the square of
 // the third page and engraves every page.
-TEST(EditPrintRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
+TEST(EditPagesRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -1068,7 +1068,7 @@ TEST(EditPrintRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
 // frame with its square and cuts nothing there, and cuts and engraves the
 // other pages as before; saved by that print, the job prints so from the
 // job list too.
-TEST(EditPrintRoad, AThirdPagesFrameGivenToTheEngravingByTheContextMenuIsEngravedOnItsPageAlone)
+TEST(EditPagesRoad, AThirdPagesFrameGivenToTheEngravingByTheContextMenuIsEngravedOnItsPageAlone)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -1113,7 +1113,7 @@ TEST(EditPrintRoad, AThirdPagesFrameGivenToTheEngravingByTheContextMenuIsEngrave
 // Print tells the machine, page by page, the bottom-right corner of that
 // page's own drawing (the second page's where it was moved to) and that
 // drawing's top-left corner.
-TEST(EditPrintRoad, EachPageIsCentredOnItsOwnDrawingAlsoWhenOneIsMoved)
+TEST(EditPagesRoad, EachPageIsCentredOnItsOwnDrawingAlsoWhenOneIsMoved)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
@@ -1156,7 +1156,7 @@ TEST(EditPrintRoad, EachPageIsCentredOnItsOwnDrawingAlsoWhenOneIsMoved)
 // the print's save runs: the machine gets the second page as it was shown
 // when Quick Print was clicked, the editor keeps the later nudge, and the
 // next Quick Print sends both nudges.
-TEST(EditPrintRoad, AnEditMadeWhileAQuickPrintIsSavedGoesToTheNextPrint)
+TEST(EditPagesRoad, AnEditMadeWhileAQuickPrintIsSavedGoesToTheNextPrint)
 {
     ASSERT_PAGES_ROAD_READY();
     ThreePagesOpened at;
