@@ -24,7 +24,9 @@
 #include <QTransform>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace DashboardAppTest;
 
@@ -39,6 +41,19 @@ const QByteArray kSquareInFrame = "%!PS-Adobe-3.0\n%%Title: Moved in the dashboa
                                   "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
                                   "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
                                   "rlineto closepath stroke\nshowpage\n%%EOF\n";
+
+// Two Letter pages: the first as kSquareInFrame, the second with its square
+// and frame three inches further right.
+const QByteArray kTwoPages = "%!PS-Adobe-3.0\n%%Title: Two pages moved in the dashboard\n%%BoundingBox: 0 0 612 792\n"
+                            "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 2\n%%EndComments\n"
+                            "%%Page: 1 1\n"
+                            "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                            "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                            "rlineto closepath stroke\nshowpage\n"
+                            "%%Page: 2 2\n"
+                            "newpath 306 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                            "0.1 setlinewidth newpath 288 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+                            "rlineto closepath stroke\nshowpage\n%%EOF\n";
 
 // The visible item of that object name below `from`.
 QQuickItem *shown(QQuickItem *from, const QString &name)
@@ -89,102 +104,186 @@ Printed printed(const std::string &file)
                                          << ") - (" << expected.right() << ", " << expected.bottom() << ")";
 }
 
-} // namespace
-
-// The shop's new jobs split by hairlines (the program setting for new jobs'
-// settings): a job comes in with its square to engrave and its hairline
-// frame to cut. Its drawing selected with a band in the dialog's editor and
-// dragged by its square two inches to the right; Print clicked in the
-// dialog. The machine gets the frame cut and the square engraved where they
-// were dragged to, once. The dialog stays with the printed job (the shop
-// keeps printed jobs); "Send to JM" files it among the jobs once, and
-// printed from there it is again where it was dragged.
-TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMoved)
+// The shop's machine on this host, made the dashboard's current one, its
+// new jobs split by hairlines (the program setting for new jobs' settings)
+// and printed jobs kept.
+void shopMachineAt(const RawListener &machine)
 {
-    RawListener machine;
-    ASSERT_GT(machine.port, 0);
     DataTransmitter::Timing timing;
     timing.port = machine.port;
     timing.connectTimeoutMs = 3000;
     DataTransmitter::setDefaultTiming(timing);
-
-    // The shop's machine, on this host, the dashboard's current one.
     Machines &machines = Machines::inst();
-    auto row = machines.defaultItem();
-    row->set(Machine::KeyName, QStringLiteral("Bench laser"));
-    row->set(Machine::KeyType, int(Machine::SORVEK_VANTA_32));
-    row->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
-    row->set(Machine::KeyLaserPower1, QStringLiteral("50"));
-    row->set(Machine::KeyPrintingType, 0);
-    row->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
-    ASSERT_TRUE(machines.requestDatabaseAddFromQml());
+    static bool added = false; // once for the tests of this program
+    if (!added) {
+        added = true;
+        auto row = machines.defaultItem();
+        row->set(Machine::KeyName, QStringLiteral("Bench laser"));
+        row->set(Machine::KeyType, int(Machine::SORVEK_VANTA_32));
+        row->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
+        row->set(Machine::KeyLaserPower1, QStringLiteral("50"));
+        row->set(Machine::KeyPrintingType, 0);
+        row->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
+        ASSERT_TRUE(machines.requestDatabaseAddFromQml());
+    }
     ASSERT_TRUE(machines.activeMachine());
     ASSERT_EQ(machines.activeMachine()->name().toStdString(), "Bench laser");
     ASSERT_TRUE(Config::inst().setDefaultSettingsType(int(SettingsSources::Settings_Sources::SourceSplitByHairlines)));
     ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(false));
+}
 
-    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(kSquareInFrame, QStringLiteral("Moved in the dashboard")));
-    ASSERT_EVENTUALLY(incomingJobs()->count() == 1, 180000);
+// The new-job dialog of the dashboard's main window showing the job that
+// came in, its drawing loaded, as the operator works in it.
+struct NewJobDialog {
+    QQuickWindow *window = nullptr;
+    std::unique_ptr<DialogFrameDriver> d;
+    QQuickItem *dialog = nullptr, *display = nullptr, *print = nullptr, *editor = nullptr, *canvas = nullptr;
+    QObject *info = nullptr;
+    double perInch = 0;
+
+    void open();
+    // Where a point of the drawing (inches) is on the window.
+    QPoint onWindow(const QPointF &inches) const
+    {
+        return canvas->mapToScene(info->property("transform").value<QTransform>().map(inches * perInch)).toPoint();
+    }
+    // The number the X field shows; -1000 without one.
+    double x() const
+    {
+        QQuickItem *f = shown(dialog, QStringLiteral("xField"));
+        QQuickItem *input = f ? f->property("input").value<QQuickItem *>() : nullptr;
+        return input ? input->property("text").toString().toDouble() : -1000.0;
+    }
+    // A press at `from`, moved in ten steps to `to` and let go there.
+    void drag(const QPointF &from, const QPointF &to) const
+    {
+        const QPoint a = onWindow(from), b = onWindow(to);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, a);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window, a + (b - a) * step / 10, 10);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, b, 10);
+    }
+    // The page of that index shown by a click on its tab, beside its check
+    // box.
+    void showPage(int index) const;
+    // Everything inside the band `band` (inches) selected by dragging it,
+    // then dragged by `grab` to `drop`; how far the X field says it went.
+    void selectAndDrag(const QRectF &band, const QPointF &grab, const QPointF &drop, double *shift) const;
+};
+
+void NewJobDialog::open()
+{
     ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEditNewJob, 10000);
-    QQuickWindow *window = windows().mainWindow()->view();
+    window = windows().mainWindow()->view();
     windows().mainWindow()->resize(1100, 800);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
     window->requestActivate();
     (void)QTest::qWaitForWindowActive(window, 5000);
-    DialogFrameDriver d(window, root(), root()->findChild<QObject *>(QStringLiteral("dialogFrame")));
-    QQuickItem *dialog = d.area(false);
+    d = std::make_unique<DialogFrameDriver>(window, root(), root()->findChild<QObject *>(QStringLiteral("dialogFrame")));
+    dialog = d->area(false);
     ASSERT_TRUE(dialog);
-    QQuickItem *display = nullptr, *xField = nullptr, *print = nullptr;
-    ASSERT_EVENTUALLY((display = shown(dialog, QStringLiteral("jobDisplay"))) && (print = d.areaButton(false, QStringLiteral("printButton"))),
+    ASSERT_EVENTUALLY((display = shown(dialog, QStringLiteral("jobDisplay"))) && (print = d->areaButton(false, QStringLiteral("printButton"))),
                       20000)
         << "the new-job dialog shows no drawing or no Print";
     // Once its drawing is loaded and the dialog has faded in.
     QQuickItem *loader = dialog->findChild<QQuickItem *>(QStringLiteral("primaryLoader"));
-    QQuickItem *editor = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    editor = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
     ASSERT_TRUE(editor);
     ASSERT_EVENTUALLY(editor->property("svgDocLoaded").toBool(), 20000) << "the drawing does not load";
     QTest::qWait(1000);
-    // Everything selected with a band dragged around the drawing, from half
-    // an inch above and left of it to half an inch below and right.
-    QObject *info = display->property("info").value<QObject *>();
-    QQuickItem *canvas = nullptr; // the layer the drawing is painted on
+    info = display->property("info").value<QObject *>();
     for (QQuickItem *child : display->childItems())
         if (child->inherits("ZGraphicsView"))
-            canvas = child;
+            canvas = child; // the layer the drawing is painted on
     ASSERT_TRUE(info && canvas);
-    const double perInch = info->property("resolution").toDouble();
+    perInch = info->property("resolution").toDouble();
     ASSERT_GT(perInch, 0);
-    const auto onWindow = [&](const QPointF &inches) {
-        return canvas->mapToScene(info->property("transform").value<QTransform>().map(inches * perInch)).toPoint();
+}
+
+void NewJobDialog::showPage(int index) const
+{
+    std::vector<QQuickItem *> tabs;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
+                tabs.push_back(child);
+            collect(child);
+        }
     };
-    const QPoint from = onWindow(QPointF(0.5, 0.5)), to = onWindow(QPointF(3.5, 4.5));
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(window, from + (to - from) * step / 10, 10);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to, 10);
-    ASSERT_EVENTUALLY((xField = shown(dialog, QStringLiteral("xField"))) != nullptr, 5000) << "the band selected nothing";
-    const auto xNow = [&] { return shown(dialog, QStringLiteral("xField")); };
-    const auto fieldValue = [&] {
-        QQuickItem *f = xNow();
-        QQuickItem *input = f ? f->property("input").value<QQuickItem *>() : nullptr;
-        return input ? input->property("text").toString().toDouble() : -1000.0;
-    };
-    const double before = fieldValue();
+    collect(dialog);
+    ASSERT_GT(tabs.size(), size_t(index)) << "page tabs";
+    std::sort(tabs.begin(), tabs.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
+    QQuickItem *tab = tabs[size_t(index)];
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tab->mapToScene(QPointF(3, tab->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(display->property("currentPage").toInt() == index, 5000) << "page " << index + 1 << " is not shown";
+    QTest::qWait(500);
+}
+
+// What the machine got for the two pages of kTwoPages (the last two print
+// files), the second page's drawing moved `shift` inches to the right: each
+// page's frame cut and square engraved where they came in (inches from the
+// page's top left corner, where the machine's origin is), the second's
+// moved.
+void expectTheTwoPages(const std::vector<std::string> &all, double shift)
+{
+    ASSERT_GE(all.size(), 2u) << "print files, one a page";
+    const QRectF frames[2] = {QRectF(1.0, 1.0, 2.0, 3.0), QRectF(4.0 + shift, 1.0, 2.0, 3.0)};
+    const QRectF squares[2] = {QRectF(1.25, 1.25, 1.0, 1.0), QRectF(4.25 + shift, 1.25, 1.0, 1.0)};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "first page" : "second page");
+        const Printed p = printed(all[all.size() - 2 + i]);
+        EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
+        EXPECT_TRUE(near(p.cut, frames[i], 0.02)) << "cut";
+        EXPECT_TRUE(near(p.engraved, squares[i], 0.03)) << "engraved";
+    }
+}
+
+void NewJobDialog::selectAndDrag(const QRectF &band, const QPointF &grab, const QPointF &drop, double *shift) const
+{
+    drag(band.topLeft(), band.bottomRight());
+    ASSERT_EVENTUALLY(shown(dialog, QStringLiteral("xField")) != nullptr, 5000) << "the band selected nothing";
+    const double before = x();
     ASSERT_GT(before, -1000.0) << "the X field shows no number";
-    // Dragged by its square two inches to the right; the X field tells how
-    // far it went (to the pixel).
-    const QPoint grab = onWindow(QPointF(1.75, 1.75)), drop = onWindow(QPointF(3.75, 1.75));
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grab);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(window, grab + (drop - grab) * step / 10, 10);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, drop, 10);
-    ASSERT_EVENTUALLY(fieldValue() > before + 1.5, 5000) << "X stays " << fieldValue();
+    drag(grab, drop);
+    ASSERT_EVENTUALLY(x() > before + 0.75 * (drop.x() - grab.x()), 5000) << "X stays " << x();
     QTest::qWait(300);
-    const double shift = fieldValue() - before;
+    *shift = x() - before;
+}
+
+} // namespace
+
+// A job comes in with its square to engrave and its hairline frame to cut.
+// Its drawing selected with a band in the dialog's editor and dragged by
+// its square two inches to the right; Print clicked in the dialog. The
+// machine gets the frame cut and the square engraved where they were
+// dragged to, once. The dialog stays with the printed job (the shop keeps
+// printed jobs); "Send to JM" files it among the jobs once, and printed
+// from there it is again where it was dragged.
+TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMoved)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    Machines &machines = Machines::inst();
+
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(kSquareInFrame, QStringLiteral("Moved in the dashboard")));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1, 180000);
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    DialogFrameDriver &d = *job.d;
+    QQuickItem *print = job.print;
+    QQuickWindow *window = job.window;
+    // Everything selected with a band dragged around the drawing, from half
+    // an inch above and left of it to half an inch below and right; dragged
+    // by its square two inches to the right: the X field tells how far it
+    // went (to the pixel).
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75),
+                                              QPointF(3.75, 1.75), &shift));
     EXPECT_NEAR(shift, 2.0, 0.1);
     const QImage moved = window->grabWindow();
     moved.save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/direct-print-moved.png"));
-
     const size_t sent = machine.received().size();
     ASSERT_TRUE(print->isEnabled());
     d.click(print);
@@ -236,6 +335,97 @@ TEST(DashboardDirectPrint, ADrawingMovedInTheNewJobDialogIsPrintedWhereItWasMove
         EXPECT_TRUE(near(again.cut, frame, 0.02)) << "cut from the filed job";
         EXPECT_TRUE(near(again.engraved, square, 0.03)) << "engraved from the filed job";
     }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// A job of two pages comes in, the second with its square and hairline
+// frame further right. In the new-job dialog the second page is shown by
+// its tab, its drawing selected with a band and dragged by its square an
+// inch and a half to the right; Print clicked. The machine gets both pages
+// once: the first as it came, the second cut and engraved where it was
+// dragged to; "Send to JM" files the job, and printed from there its
+// pages are the same again.
+TEST(DashboardDirectPrint, TheSecondPageMovedInTheNewJobDialogIsPrintedMovedWithTheFirstAsItCame)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Two pages moved in the dashboard");
+    const int before = incomingJobs()->count();
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(kTwoPages, name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == before + 1, 180000);
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    ASSERT_EVENTUALLY(job.editor->property("svgDocLoaded").toBool() && job.display->property("pageCount").toInt() == 2, 20000)
+        << "the dialog does not show the job of two pages";
+
+    ASSERT_NO_FATAL_FAILURE(job.showPage(1));
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(3.5, 0.5), QPointF(6.5, 4.5)), QPointF(4.75, 1.75),
+                                              QPointF(6.25, 1.75), &shift));
+    EXPECT_NEAR(shift, 1.5, 0.1);
+    job.window->grabWindow().save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/direct-print-second-page.png"));
+
+    size_t sent = machine.received().size();
+    ASSERT_TRUE(job.print->isEnabled());
+    job.d->click(job.print);
+    ASSERT_EVENTUALLY(machine.received().size() == sent + 2, 120000) << "both pages did not reach the machine";
+    QTest::qWait(2000); // a second print would come now
+    std::vector<std::string> all = machine.received();
+    ASSERT_EQ(all.size(), sent + 2) << "the job was printed more than once";
+    ASSERT_NO_FATAL_FAILURE(expectTheTwoPages(all, shift));
+
+    QQuickItem *send = nullptr;
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) != nullptr, 20000)
+        << "Send to JM cannot be clicked after the print";
+    job.d->click(send);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1'").arg(name)) == QStringLiteral("1"), 20000)
+        << "the job is not filed once";
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    ASSERT_GT(jobId, 0);
+    sent = machine.received().size();
+    PrintingManager::inst().printJob(jobId, Machines::inst().activeMachine()->databaseId(), QTransform(), QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(machine.received().size() == sent + 2, 120000) << "the filed job does not print both pages";
+    all = machine.received();
+    ASSERT_NO_FATAL_FAILURE(expectTheTwoPages(all, shift));
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// A job of two pages in the new-job dialog, its second page dragged an
+// inch and a half to the right, when another job comes in: the edited job
+// is filed among the temporary jobs with its edit, so that the next one
+// can be shown, and printed from there its second page is where it was
+// dragged.
+TEST(DashboardDirectPrint, AnEditOfTheSecondPageIsKeptWhenTheNextJobComingInFilesTheEditedJob)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Two pages filed by the next");
+    const int before = incomingJobs()->count();
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(QByteArray(kTwoPages).replace("Two pages moved in the dashboard", name.toLatin1()), name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == before + 1, 180000);
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    ASSERT_EVENTUALLY(job.display->property("pageCount").toInt() == 2, 20000) << "the dialog does not show the job of two pages";
+    ASSERT_NO_FATAL_FAILURE(job.showPage(1));
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(3.5, 0.5), QPointF(6.5, 4.5)), QPointF(4.75, 1.75),
+                                              QPointF(6.25, 1.75), &shift));
+    EXPECT_NEAR(shift, 1.5, 0.1);
+
+    const QString next = QStringLiteral("The job after two pages");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(QByteArray(kSquareInFrame).replace("Moved in the dashboard", next.toLatin1()), next));
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1' AND FolderID = -2").arg(name)) == QStringLiteral("1"), 120000)
+        << "the edited job is not filed among the temporary jobs: "
+        << sql(QStringLiteral("SELECT FolderID FROM Jobs WHERE Name = '%1'").arg(name)).toStdString();
+    job.window->grabWindow().save(testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/direct-print-filed-by-the-next.png"));
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    ASSERT_GT(jobId, 0);
+    const size_t sent = machine.received().size();
+    PrintingManager::inst().printJob(jobId, Machines::inst().activeMachine()->databaseId(), QTransform(), QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(machine.received().size() == sent + 2, 120000) << "the filed job does not print both pages";
+    ASSERT_NO_FATAL_FAILURE(expectTheTwoPages(machine.received(), shift));
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 

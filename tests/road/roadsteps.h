@@ -6,6 +6,9 @@
 // frame, tools typed into, Quick Print clicked, and the print files the
 // road's machine got decoded. Defined with the road's steps in
 // test_operator_road.cpp.
+#include "roadshared.h"
+
+#include "common/database/config.h"
 #include "tests/support/dialogframedriver.h"
 
 #include <QByteArray>
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +80,52 @@ struct JobManagerOperator {
 
 namespace RoadSteps {
 
+// The print file the machine got for the next print of job `name`, kept as
+// a test artefact; empty when none came.
+struct NextPrint {
+    size_t sent = RoadShared::received().size();
+    int logged = RoadShared::dashboardOutput().size();
+    QByteArray take(const QString &name, const QString &keepAs);
+};
+
+// A switch of the job manager's settings as a test sets it, put back as it
+// was once the test ends.
+template <bool (Config::*Get)() const, bool (Config::*Set)(bool)>
+struct SettingAsSet {
+    Config &config = Config::inst();
+    const bool was = (config.*Get)();
+    ~SettingAsSet() { (config.*Set)(was); }
+    bool set(bool on) { return (config.*Set)(on); }
+};
+// "Close after print" and "close after save".
+using CloseAfterPrint = SettingAsSet<&Config::autoCloseAfterPrintJM, &Config::setAutoCloseAfterPrintJM>;
+using CloseAfterSave = SettingAsSet<&Config::autoCloseAfterSaveJM, &Config::setAutoCloseAfterSaveJM>;
+
+// The centering the machine gets, in its dots: the point the laser's
+// position stands for (x, y) and the top-left corner of the work (left,
+// top); nothing when the print leaves that out.
+struct Centering {
+    bool on = false;
+    std::optional<QPointF> point, corner;
+};
+Centering centeringIn(const QByteArray &file);
+// The visible field of that object name (a titled text row) in the dialog.
+QQuickItem *visibleRow(const OpenedEditor &e, const QString &name);
+// Text typed into a titled text row as the operator types it: a click in
+// its field, everything there selected and replaced, and Tab to leave it.
+::testing::AssertionResult typeIntoRow(JobManagerOperator &op, const OpenedEditor &e, const QString &name,
+                                       const QString &text);
+// A tab of the job edit dialog clicked; true once it shows.
+bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index);
+
+// The editor's view scale as the operator sees it: window pixels per inch
+// of the drawing.
+double pixelsPerInch(const OpenedEditor &e);
+// Ctrl+U until nothing selected is a group any more, then Ctrl+A.
+::testing::AssertionResult ungroupAll(JobManagerOperator &op, const OpenedEditor &e);
+// The objects of a stored process page ("<object id=.../>" each).
+QString objectsOf(const QStringList &ids);
+
 MainWindowJM *jobManager();
 // The machine added through "Add Laser System" (0 before), made current.
 int shopLaserId();
@@ -128,12 +178,20 @@ bool typeIntoTool(JobManagerOperator &op, QQuickItem *tools, const char *name, d
 // centre, 8 the bottom right corner) clicked; true once the position fields
 // are of that corner.
 bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corner);
+// The tools panel's width and height unlinked (its link button clicked
+// when they are linked).
+::testing::AssertionResult sizesUnlinked(JobManagerOperator &op, const OpenedEditor &e);
 // The selection turned by typing the angle into the tools panel, once the
 // editor holds it so.
 ::testing::AssertionResult turnByTheAngleField(JobManagerOperator &op, const OpenedEditor &e, double degrees);
 // A process card of the preview opened (shown with its details) by a click
 // on its header, where the card opens; one already open is left as it is.
 ::testing::AssertionResult openProcessCard(JobManagerOperator &op, QQuickItem *card);
+// The display's context menu opened by a right click at `at` (a window
+// point) and the entry `entry` of its submenu `submenu` clicked, as the
+// operator chooses there; the entries the submenu offered, or what went
+// wrong in brackets.
+QStringList chooseInContextMenu(JobManagerOperator &op, const QPoint &at, const QString &submenu, const QString &entry);
 void displayKey(JobManagerOperator &op, const OpenedEditor &e, Qt::Key key,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -61,45 +61,50 @@
 
 using namespace RoadSteps;
 
+namespace RoadSteps {
+
+Centering centeringIn(const QByteArray &file)
+{
+    Centering c;
+    c.on = valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)Z")) == QList<double>{1.0};
+    const auto all = [&](const char *letter) {
+        return valuesIn(file, QStringLiteral("\\x1b&l(-?[0-9.]+)%1").arg(QLatin1String(letter)));
+    };
+    // The page start writes a zero point; the raster's settings the real one.
+    const QList<double> u = all("U"), z = all("Z"), w = all("W"), v = all("V");
+    if (u.size() == 2 && z.size() == 2)
+        c.point = QPointF(u.back(), z.back());
+    if (w.size() == 1 && v.size() == 1)
+        c.corner = QPointF(w.back(), v.back());
+    return c;
+}
+
+QByteArray NextPrint::take(const QString &name, const QString &keepAs)
+{
+    const std::vector<QByteArray> files = printOf(name, sent, logged);
+    if (files.size() != 1) {
+        // What the operator saw and what the dashboard said meanwhile,
+        // for the failure's reader.
+        jobManager()->view()->grabWindow().save(testArtefactDir(QStringLiteral("road"))
+                                                + QStringLiteral("/%1-not-printed.png").arg(keepAs));
+        ADD_FAILURE() << files.size() << " print files came for \"" << name.toStdString() << "\"; the dashboard said:\n"
+                      << RoadShared::dashboardOutput().mid(logged).right(4000).toStdString();
+        return QByteArray();
+    }
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1.prn").arg(keepAs));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(files.front());
+    return files.front();
+}
+
+} // namespace RoadSteps
+
 namespace {
 
 #define ASSERT_EDIT_ROAD_READY()                                                                                   \
     ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
     ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
         << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
-
-// The print file the machine got for the next print of job `name`, kept as
-// a test artefact; empty when none came.
-struct NextPrint {
-    size_t sent = RoadShared::received().size();
-    int logged = RoadShared::dashboardOutput().size();
-    QByteArray take(const QString &name, const QString &keepAs)
-    {
-        const std::vector<QByteArray> files = printOf(name, sent, logged);
-        if (files.size() != 1) {
-            // What the operator saw and what the dashboard said meanwhile,
-            // for the failure's reader.
-            jobManager()->view()->grabWindow().save(testArtefactDir(QStringLiteral("road"))
-                                                    + QStringLiteral("/%1-not-printed.png").arg(keepAs));
-            ADD_FAILURE() << files.size() << " print files came for \"" << name.toStdString() << "\"; the dashboard said:\n"
-                          << RoadShared::dashboardOutput().mid(logged).right(4000).toStdString();
-            return QByteArray();
-        }
-        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1.prn").arg(keepAs));
-        if (keep.open(QIODevice::WriteOnly))
-            keep.write(files.front());
-        return files.front();
-    }
-};
-
-// The job manager's "close after print" setting as a test sets it, put back
-// as it was once the test ends.
-struct CloseAfterPrint {
-    Config &config = Config::inst();
-    const bool was = config.autoCloseAfterPrintJM();
-    ~CloseAfterPrint() { config.setAutoCloseAfterPrintJM(was); }
-    bool set(bool close) { return config.setAutoCloseAfterPrintJM(close); }
-};
 
 // A job of the road's drawing (of that name) opened in the job edit dialog
 // on its Advanced tab; the dialog stays open after a print, so that what
@@ -127,7 +132,10 @@ QRectF carried(const QRectF &from, const QRectF &before, const QRectF &after)
                   from.height() * sy);
 }
 
-// The visible field of that object name (a titled text row) in the dialog.
+} // namespace
+
+namespace RoadSteps {
+
 QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
 {
     QQuickItem *found = nullptr;
@@ -147,8 +155,6 @@ QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
     return found;
 }
 
-// Text typed into a titled text row as the operator types it: a click in
-// its field, everything there selected and replaced, and Tab to leave it.
 ::testing::AssertionResult typeIntoRow(JobManagerOperator &op, const OpenedEditor &e, const QString &name,
                                        const QString &text)
 {
@@ -162,7 +168,6 @@ QQuickItem *visibleRow(const OpenedEditor &e, const QString &name)
     return typed ? typed : ::testing::AssertionFailure() << name.toStdString() << ": " << typed.message();
 }
 
-// A tab of the job edit dialog clicked; true once it shows.
 bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index)
 {
     QQuickItem *tab = findItem(e.dialog, QStringLiteral("editTab%1").arg(index));
@@ -172,7 +177,7 @@ bool showEditTab(JobManagerOperator &op, const OpenedEditor &e, int index)
     return QTest::qWaitFor([&] { return e.dialog->property("currentEditTab").toInt() == index; }, 5000);
 }
 
-} // namespace
+} // namespace RoadSteps
 
 namespace RoadSteps {
 
@@ -470,30 +475,6 @@ QByteArray JobOnTheAdvancedTab::quickPrint(const QString &keepAs)
         return QByteArray();
     }
     return next.take(job.stored.name, keepAs);
-}
-
-// The centering the machine gets, in its dots: the point the laser's
-// position stands for (x, y) and the top-left corner of the work (left,
-// top); nothing when the print leaves that out.
-struct Centering {
-    bool on = false;
-    std::optional<QPointF> point, corner;
-};
-
-Centering centeringIn(const QByteArray &file)
-{
-    Centering c;
-    c.on = valuesIn(file, QStringLiteral("\\x1b&y([0-9]+)Z")) == QList<double>{1.0};
-    const auto all = [&](const char *letter) {
-        return valuesIn(file, QStringLiteral("\\x1b&l(-?[0-9.]+)%1").arg(QLatin1String(letter)));
-    };
-    // The page start writes a zero point; the raster's settings the real one.
-    const QList<double> u = all("U"), z = all("Z"), w = all("W"), v = all("V");
-    if (u.size() == 2 && z.size() == 2)
-        c.point = QPointF(u.back(), z.back());
-    if (w.size() == 1 && v.size() == 1)
-        c.corner = QPointF(w.back(), v.back());
-    return c;
 }
 
 // The print of the next Quick Print, the dialog's (`editor`) or else the
@@ -1366,79 +1347,126 @@ Overlap overlap(const QImage &expected, const QImage &engraved)
 // A picture to engrave scaled (linked) and moved by its fields, mirrored
 // with Flip Horizontally and turned by a typed angle: Quick Print engraves
 // its dark pixels where Ghostscript draws them on the page it came in on,
-// carried by those edits as the editor shows them (its box and angle).
+// carried by those edits as the editor shows them (its box and angle). So
+// too on the second page of a job whose first page holds a square, edited
+// there, saved, closed and opened again before the print: the first page's
+// square is engraved as it came.
 TEST(EditPrintRoad, APictureScaledMovedMirroredAndTurnedIsEngravedAsShown)
 {
     ASSERT_EDIT_ROAD_READY();
-    const StoredJob stored =
-        printPostScriptIntoTheSuite(QStringLiteral("picture.ps"), kPicturePage, QStringLiteral("turned picture"));
-    ASSERT_GT(stored.id, 0);
-    const QStringList images = imageIds(stored.drawing);
-    ASSERT_FALSE(images.isEmpty()) << stored.drawing.left(2000).toStdString();
-    const QImage page = ghostscriptLetterPage(RoadShared::workPath() + QStringLiteral("/picture.ps"));
-    ASSERT_FALSE(page.isNull()) << "Ghostscript did not draw the page";
-    const int machineId = shopLaserId();
-    ASSERT_GT(machineId, 0);
-    const int jobId = addLibraryJob(stored, stored.drawing, images, {});
-    ASSERT_GT(jobId, 0);
-    ASSERT_TRUE(makeCurrentMachine(machineId));
+    // The picture page after a page with a square, drawn by the same
+    // commands.
+    QByteArray secondPage = kPicturePage;
+    secondPage.replace("%%Pages: 1", "%%Pages: 2");
+    secondPage.replace("%%Page: 1 1\n", "%%Page: 1 1\nnewpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto "
+                                        "closepath fill\nshowpage\n%%Page: 2 2\n");
+    const struct {
+        const char *name;
+        const QByteArray &postScript;
+        int page; // of the picture
+    } rows[] = {{"picture", kPicturePage, 0}, {"second-page-picture", secondPage, 1}};
+    QImage page; // the picture's page as Ghostscript draws it, once it is printed in
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const StoredJob stored = printPostScriptIntoTheSuite(QLatin1String(row.name) + QStringLiteral(".ps"), row.postScript,
+                                                             QStringLiteral("turned picture"));
+        ASSERT_GT(stored.id, 0);
+        const QStringList images = imageIds(stored.drawing);
+        ASSERT_FALSE(images.isEmpty()) << stored.drawing.left(2000).toStdString();
+        if (page.isNull())
+            page = ghostscriptLetterPage(RoadShared::workPath() + QStringLiteral("/picture.ps"));
+        ASSERT_FALSE(page.isNull()) << "Ghostscript did not draw the page";
+        const int machineId = shopLaserId();
+        ASSERT_GT(machineId, 0);
+        QStringList squares, frames;
+        pathIds(stored.drawing, &squares, &frames, 0);
+        const QRectF square = drawingBounds(stored.drawing, squares);
+        const int jobId = row.page == 0 ? addLibraryJob(stored, stored.drawing, images, {})
+                                        : addLibraryJob(stored, stored.drawing,
+                                                        QStringLiteral("<list><process processName=\"E\" processType=\"1\" "
+                                                                       "passes=\"1\" rasterSpeed=\"50\"><objects><processPage "
+                                                                       "page=\"0\">%1</processPage><processPage page=\"1\">%2"
+                                                                       "</processPage></objects></process></list>")
+                                                            .arg(objectsOf(squares), objectsOf(images)));
+        ASSERT_GT(jobId, 0);
+        ASSERT_TRUE(makeCurrentMachine(machineId));
 
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    ASSERT_TRUE(selectEverything(op, editor));
-    const QRectF before = shownSelection(editor);
-    ASSERT_TRUE(editor.tools->property("linked").toBool());
-    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() * 0.75));
-    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - before.width() * 0.75) < 0.02, 10000)
-        << inches(shownSelection(editor));
-    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.0));
-    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.0) < 0.02, 10000)
-        << inches(shownSelection(editor));
-    const QRectF scaled = shownSelection(editor);
-    QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
-    ASSERT_TRUE(flip && flip->isVisible());
-    op.d.click(flip);
-    ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 90));
-    auto angle = [&] { return editor.info->property("selectionAngle").toDouble(); };
-    ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(angle(), 2 * M_PI)) - M_PI / 2) < 0.01, 10000)
-        << "the selection is turned by " << angle() * 180 / M_PI << " degrees";
-    const QRectF turned = shownSelection(editor);
-    std::printf("[figures] shown: %s, scaled and moved %s, turned %s\n", inches(before).c_str(), inches(scaled).c_str(),
-                inches(turned).c_str());
-    op.shot(QStringLiteral("picture-edited"));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        if (row.page > 0)
+            ASSERT_TRUE(showPageByItsTab(op, editor, row.page));
+        ASSERT_TRUE(selectEverything(op, editor));
+        const QRectF before = shownSelection(editor);
+        ASSERT_TRUE(editor.tools->property("linked").toBool());
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", before.width() * 0.75));
+        ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - before.width() * 0.75) < 0.02, 10000)
+            << inches(shownSelection(editor));
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.0));
+        ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.0) < 0.02, 10000)
+            << inches(shownSelection(editor));
+        const QRectF scaled = shownSelection(editor);
+        QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+        ASSERT_TRUE(flip && flip->isVisible());
+        op.d.click(flip);
+        // The tools panel, shorter beside the page tabs, scrolled down to its
+        // angle field.
+        QQuickItem *down = findItem(editor.tools, QStringLiteral("toolsToBottom"));
+        if (down && down->isVisible())
+            op.d.click(down);
+        ASSERT_TRUE(typeIntoTool(op, editor.tools, "angleField", 90));
+        auto angle = [&] { return editor.info->property("selectionAngle").toDouble(); };
+        ASSERT_EVENTUALLY(std::fabs(std::fabs(std::remainder(angle(), 2 * M_PI)) - M_PI / 2) < 0.01, 10000)
+            << "the selection is turned by " << angle() * 180 / M_PI << " degrees";
+        const QRectF turned = shownSelection(editor);
+        const double shownAngle = angle();
+        std::printf("[figures] shown: %s, scaled and moved %s, turned %s\n", inches(before).c_str(), inches(scaled).c_str(),
+                    inches(turned).c_str());
+        op.shot(QLatin1String(row.name) + QStringLiteral("-edited"));
+        if (row.page > 0) {
+            ASSERT_TRUE(saveAndClose(op));
+            ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        }
 
-    // The edits as the editor shows them, in points: scaled and moved from
-    // the first box to the second, mirrored across the second's upright
-    // middle, turned about its centre by the shown angle.
-    const QRectF b0(before.topLeft() * 72.0, before.size() * 72.0), b1(scaled.topLeft() * 72.0, scaled.size() * 72.0);
-    const QPointF c = b1.center();
-    const QTransform scaleAndMove = QTransform::fromTranslate(-b0.left(), -b0.top())
-                                    * QTransform::fromScale(b1.width() / b0.width(), b1.height() / b0.height())
-                                    * QTransform::fromTranslate(b1.left(), b1.top());
-    const QTransform aboutCentre = QTransform::fromTranslate(-c.x(), -c.y());
-    const QTransform mirror = aboutCentre * QTransform::fromScale(-1, 1) * aboutCentre.inverted();
-    const QTransform turn = aboutCentre * QTransform().rotate(angle() * 180 / M_PI) * aboutCentre.inverted();
-    const QTransform placement = scaleAndMove * mirror * turn;
-    EXPECT_NEAR(turned.center().x() * 72.0, c.x(), 0.5) << "the turn moved the picture's centre";
+        // The edits as the editor shows them, in points: scaled and moved from
+        // the first box to the second, mirrored across the second's upright
+        // middle, turned about its centre by the shown angle.
+        const QRectF b0(before.topLeft() * 72.0, before.size() * 72.0), b1(scaled.topLeft() * 72.0, scaled.size() * 72.0);
+        const QPointF c = b1.center();
+        const QTransform scaleAndMove = QTransform::fromTranslate(-b0.left(), -b0.top())
+                                        * QTransform::fromScale(b1.width() / b0.width(), b1.height() / b0.height())
+                                        * QTransform::fromTranslate(b1.left(), b1.top());
+        const QTransform aboutCentre = QTransform::fromTranslate(-c.x(), -c.y());
+        const QTransform mirror = aboutCentre * QTransform::fromScale(-1, 1) * aboutCentre.inverted();
+        const QTransform turn = aboutCentre * QTransform().rotate(shownAngle * 180 / M_PI) * aboutCentre.inverted();
+        const QTransform placement = scaleAndMove * mirror * turn;
+        EXPECT_NEAR(turned.center().x() * 72.0, c.x(), 0.5) << "the turn moved the picture's centre";
 
-    NextPrint next;
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    const QByteArray file = next.take(stored.name, QStringLiteral("picture-edited"));
-    ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
-    EXPECT_TRUE(printed(file).problems.isEmpty()) << printed(file).problems.join(QLatin1Char('\n')).toStdString();
-    const QImage expected = carriedPage(page, placement);
-    const QImage engraved = engravedInPoints(file, page.size());
-    expected.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/picture-expected.png"));
-    engraved.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/picture-engraved.png"));
-    const Overlap o = overlap(expected, engraved);
-    std::printf("[figures] dark points: expected %d (%.3f engraved near), engraved %d (%.3f expected near)\n", o.dark,
-                o.darkPrinted, o.printedDark, o.printedExpected);
-    ASSERT_GT(o.dark, 1000);
-    ASSERT_GT(o.printedDark, 0) << "nothing engraved";
-    EXPECT_GT(o.darkPrinted, 0.95);
-    EXPECT_GT(o.printedExpected, 0.95);
-    op.d.closeAll();
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = printOf(stored.name, next.sent, next.logged, size_t(row.page) + 1);
+        ASSERT_EQ(files.size(), size_t(row.page) + 1) << "print files, one a page";
+        const QByteArray file = files.back();
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-edited.prn").arg(QLatin1String(row.name)));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(file);
+        ASSERT_FALSE(file.isEmpty()) << "nothing was printed";
+        EXPECT_TRUE(printed(file).problems.isEmpty()) << printed(file).problems.join(QLatin1Char('\n')).toStdString();
+        if (row.page > 0)
+            expectSameBox("the first page's square", printed(files.front()).engraved, square, 1.5);
+        const QImage expected = carriedPage(page, placement);
+        const QImage engraved = engravedInPoints(file, page.size());
+        expected.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-expected.png").arg(QLatin1String(row.name)));
+        engraved.save(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-engraved.png").arg(QLatin1String(row.name)));
+        const Overlap o = overlap(expected, engraved);
+        std::printf("[figures] dark points: expected %d (%.3f engraved near), engraved %d (%.3f expected near)\n", o.dark,
+                    o.darkPrinted, o.printedDark, o.printedExpected);
+        ASSERT_GT(o.dark, 1000);
+        ASSERT_GT(o.printedDark, 0) << "nothing engraved";
+        EXPECT_GT(o.darkPrinted, 0.95);
+        EXPECT_GT(o.printedExpected, 0.95);
+        op.d.closeAll();
+    }
 }
 
 namespace {
@@ -1594,14 +1622,16 @@ TEST(EditPrintRoad, AfterANewProcessTheProcessListScrollsBackToItsFirstRow)
     op.d.closeAll();
 }
 
-namespace {
+namespace RoadSteps {
 
-// The editor's view scale as the operator sees it: window pixels per inch
-// of the drawing.
 double pixelsPerInch(const OpenedEditor &e)
 {
     return windowPointOf(e, QPointF(1, 0)).x() - windowPointOf(e, QPointF(0, 0)).x();
 }
+
+} // namespace RoadSteps
+
+namespace {
 
 // The print of the next Quick Print clicked in the dialog (or of Ctrl+P
 // typed there); checks that its
@@ -1626,7 +1656,10 @@ void expectPrintedMoved(JobManagerOperator &op, const OpenedEditor &editor, cons
         *file = got;
 }
 
-// Ctrl+U until nothing selected is a group any more, then Ctrl+A.
+} // namespace
+
+namespace RoadSteps {
+
 ::testing::AssertionResult ungroupAll(JobManagerOperator &op, const OpenedEditor &e)
 {
     for (int i = 0; i < 4; ++i) {
@@ -1640,7 +1673,7 @@ void expectPrintedMoved(JobManagerOperator &op, const OpenedEditor &editor, cons
     return ::testing::AssertionFailure() << "still grouped";
 }
 
-} // namespace
+} // namespace RoadSteps
 
 // Edits the operator makes without typing a position, printed at once with
 // Quick Print: everything nudged with the arrow keys (a screen pixel a
@@ -1928,6 +1961,10 @@ const QByteArray kSquareThenFrame = "%!PS-Adobe-3.0\n%%Title: Square then frame\
                                     "0.5 setlinewidth newpath 360 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
                                     "rlineto closepath stroke\nshowpage\n%%EOF\n";
 
+} // namespace
+
+namespace RoadSteps {
+
 QString objectsOf(const QStringList &ids)
 {
     QString list;
@@ -1936,7 +1973,7 @@ QString objectsOf(const QStringList &ids)
     return list;
 }
 
-} // namespace
+} // namespace RoadSteps
 
 // The first page's drawing copied with Ctrl+C and pasted in place on the
 // second page (shown by its tab) with Ctrl+Shift+V: Quick Print sends both

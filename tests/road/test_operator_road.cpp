@@ -4755,6 +4755,22 @@ void expectTheFrameCutAndStoredAs(JobManagerOperator &op, const OpenedEditor &ed
 
 } // namespace
 
+namespace RoadSteps {
+
+::testing::AssertionResult sizesUnlinked(JobManagerOperator &op, const OpenedEditor &e)
+{
+    QQuickItem *link = findItem(e.tools, QStringLiteral("linkButton"));
+    if (!link)
+        return ::testing::AssertionFailure() << "no link button";
+    if (e.tools->property("linked").toBool())
+        op.d.click(link);
+    if (!QTest::qWaitFor([&] { return !e.tools->property("linked").toBool(); }, 5000))
+        return ::testing::AssertionFailure() << "width and height stay linked";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace RoadSteps
+
 // A turned drawing given a new width, unlinked: it grows along its own
 // width, staying a rectangle turned by its angle (no shear): the saved frame
 // and the cut have the corners of the outline the editor shows, 3 by 3
@@ -4770,12 +4786,7 @@ TEST(OperatorRoad, ATurnedDrawingGivenAWidthGrowsAlongItsOwnSide)
     ASSERT_TRUE(openTheEditor(op, jobId, editor));
     ASSERT_TRUE(selectEverything(op, editor));
     ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
-    QQuickItem *link = findItem(editor.tools, QStringLiteral("linkButton"));
-    ASSERT_TRUE(link);
-    if (editor.tools->property("linked").toBool()) {
-        op.d.click(link);
-        ASSERT_EVENTUALLY(!editor.tools->property("linked").toBool(), 5000);
-    }
+    ASSERT_TRUE(RoadSteps::sizesUnlinked(op, editor));
     ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", 3.0));
     ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).width() - 3.0) < 0.01, 10000) << inches(shownSelection(editor));
     EXPECT_NEAR(shownSelection(editor).height(), 3.0, 0.01) << inches(shownSelection(editor));
@@ -4860,27 +4871,10 @@ TEST(OperatorRoad, ATurnedDrawingWidenedByItsHandleGrowsAlongItsOwnSide)
     }
 }
 
-// The frame alone selected by a click on its line and moved to the engrave
-// process by the display's context menu ("Move Items to Process", then the
-// process), as the operator chooses there with clicks: Quick Print engraves
-// the frame's line with the square and cuts nothing.
-TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
-{
-    ASSERT_ROAD_READY();
-    Road &r = road();
-    DrawnJob job;
-    int jobId = 0;
-    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("moveditem.ps"), QStringLiteral("moved item"), job, &jobId));
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    ASSERT_TRUE(fitToContent(op, editor));
-    ASSERT_NO_FATAL_FAILURE(ungroupEverything(op, editor));
-    // On the frame's bottom line, far from the square.
-    const QPointF onFrame(job.frame.center().x(), job.frame.bottom());
-    const QPoint onLine = windowPointOf(editor, onFrame / 72.0).toPoint();
-    ASSERT_NO_FATAL_FAILURE(clickToSelect(op, editor, onFrame, job.frame));
+namespace RoadSteps {
 
+QStringList chooseInContextMenu(JobManagerOperator &op, const QPoint &at, const QString &submenu, const QString &entry)
+{
     // The menu runs its own loop: it is answered from a timer, with clicks.
     QStringList chosen;
     std::function<void()> answer;
@@ -4902,7 +4896,7 @@ TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
                     return a;
             return nullptr;
         };
-        if (QAction *sub = actionNamed(menu, QStringLiteral("Move Items to Process")); sub && sub->menu()) {
+        if (QAction *sub = actionNamed(menu, submenu); sub && sub->menu()) {
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
             QTimer::singleShot(200, [&, sub] {
                 QMenu *processes = sub->menu();
@@ -4910,7 +4904,7 @@ TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
                     chosen << a->text();
                 if (chosen.isEmpty())
                     chosen << QStringLiteral("(no process offered)");
-                else if (QAction *e = actionNamed(processes, QStringLiteral("E")); e && processes->isVisible())
+                else if (QAction *e = actionNamed(processes, entry); e && processes->isVisible())
                     QTest::mouseClick(processes, Qt::LeftButton, Qt::NoModifier, processes->actionGeometry(e).center());
                 else
                     chosen << QStringLiteral("(the process list did not open)");
@@ -4918,15 +4912,42 @@ TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
                     QApplication::activePopupWidget()->close();
             });
         } else {
-            chosen << QStringLiteral("(no Move Items to Process)");
+            chosen << QStringLiteral("(no ") + submenu + QLatin1Char(')');
             menu->close();
         }
     };
     QTimer::singleShot(50, answer);
-    QTest::mousePress(op.window->view(), Qt::RightButton, Qt::NoModifier, onLine);
-    QTest::mouseRelease(op.window->view(), Qt::RightButton, Qt::NoModifier, onLine, 10);
-    ASSERT_EVENTUALLY(!chosen.isEmpty() && !QApplication::activePopupWidget(), 10000)
-        << "no context menu opened, or it stayed open: " << chosen.join(QLatin1String(", ")).toStdString();
+    QTest::mousePress(op.window->view(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(op.window->view(), Qt::RightButton, Qt::NoModifier, at, 10);
+    if (!QTest::qWaitFor([&] { return !chosen.isEmpty() && !QApplication::activePopupWidget(); }, 10000))
+        chosen << QStringLiteral("(no context menu opened, or it stayed open)");
+    return chosen;
+}
+
+} // namespace RoadSteps
+
+// The frame alone selected by a click on its line and moved to the engrave
+// process by the display's context menu ("Move Items to Process", then the
+// process), as the operator chooses there with clicks: Quick Print engraves
+// the frame's line with the square and cuts nothing.
+TEST(OperatorRoad, AnItemMovedToAnotherProcessByTheContextMenuIsPrintedByIt)
+{
+    ASSERT_ROAD_READY();
+    Road &r = road();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("moveditem.ps"), QStringLiteral("moved item"), job, &jobId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_NO_FATAL_FAILURE(ungroupEverything(op, editor));
+    // On the frame's bottom line, far from the square.
+    const QPointF onFrame(job.frame.center().x(), job.frame.bottom());
+    const QPoint onLine = windowPointOf(editor, onFrame / 72.0).toPoint();
+    ASSERT_NO_FATAL_FAILURE(clickToSelect(op, editor, onFrame, job.frame));
+
+    const QStringList chosen = RoadSteps::chooseInContextMenu(op, onLine, QStringLiteral("Move Items to Process"), QStringLiteral("E"));
     EXPECT_EQ(chosen.join(QLatin1String(", ")).toStdString(), "E, V") << "the processes offered";
     ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "the move to the process did nothing";
     op.shot(QStringLiteral("item-moved-to-process"));

@@ -1,0 +1,1197 @@
+// Edits on the later pages of a job of several pages, made in the job edit
+// dialog as the operator makes them (page tabs, keys, the tools panel, the
+// process list), saved, closed and opened again, then printed: what the
+// machine gets, decoded page by page from the print files, is what the
+// edits made of each page, worked out here from the drawing as it came in
+// and the edits typed; and the job stores it so (read with sqlite3).
+#include "printfiledecoder.h"
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "job-manager/mainwindowjm.h"
+
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
+using namespace RoadSteps;
+
+namespace {
+
+#define ASSERT_PAGES_ROAD_READY()                                                                                  \
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();                     \
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)                                                  \
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString()
+
+// Three Letter pages, each a filled square inside a stroked frame, placed
+// otherwise on each page; on the second page the square stands in the
+// frame's top left part, so that no turn or mirror of the page looks like
+// another. `colours` gives each page's square its PostScript colour.
+QByteArray threePages(const std::array<const char *, 3> &colours = {"0 0 0", "0 0 0", "0 0 0"})
+{
+    const char *squares[3] = {"90 630", "306 630", "90 300"};
+    const char *frames[3] = {"72 504", "288 504", "72 250"};
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Three pages\n%%BoundingBox: 0 0 612 792\n"
+                    "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 3\n%%EndComments\n";
+    for (int i = 0; i < 3; ++i)
+        ps += QStringLiteral("%%Page: %1 %1\n%2 setrgbcolor newpath %3 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto "
+                             "closepath fill\n0 0 0 setrgbcolor 0.5 setlinewidth newpath %4 moveto 144 0 rlineto 0 216 "
+                             "rlineto -144 0 rlineto closepath stroke\nshowpage\n")
+                  .arg(i + 1)
+                  .arg(QLatin1String(colours[size_t(i)]), QLatin1String(squares[i]), QLatin1String(frames[i]))
+                  .toLatin1();
+    return ps + "%%EOF\n";
+}
+
+struct Page {
+    QStringList filled, stroked;
+    QRectF square, frame; // points, from the page's top left corner
+};
+
+// The three pages printed into the suite and made a job of the library
+// with an engrave process for the squares and a cut for the frames of every
+// page, the machine printing through the raw queue made current.
+struct ThreePageJob {
+    StoredJob stored;
+    int id = 0;
+    Page pages[3];
+    void make(const QString &name, const QByteArray &postScript = threePages());
+};
+
+void ThreePageJob::make(const QString &name, const QByteArray &postScript)
+{
+    stored = printPostScriptIntoTheSuite(name + QStringLiteral(".ps"), postScript, name);
+    ASSERT_GT(stored.id, 0);
+    QString engraved, cut;
+    for (int i = 0; i < 3; ++i) {
+        Page &p = pages[i];
+        pathIds(stored.drawing, &p.filled, &p.stroked, i);
+        ASSERT_EQ(p.filled.size(), 1) << "page " << i << ": " << stored.drawing.toStdString();
+        ASSERT_EQ(p.stroked.size(), 1) << "page " << i << ": " << stored.drawing.toStdString();
+        p.square = drawingBounds(stored.drawing, p.filled);
+        p.frame = drawingBounds(stored.drawing, p.stroked);
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(p.filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(p.stroked));
+    }
+    ASSERT_NEAR(pages[1].square.left() - pages[1].frame.left(), 18.0, 1.0);
+    id = addLibraryJob(stored, stored.drawing,
+                       QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\">"
+                                      "<objects>%1</objects></process><process processName=\"V\" processType=\"2\" "
+                                      "passes=\"1\" vectorSpeed=\"50\"><objects>%2</objects></process></list>")
+                           .arg(engraved, cut));
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+}
+
+// What one page is to print: the frames cut and the squares engraved
+// (points), with the engraved area's share of whole squares.
+struct Expected {
+    std::vector<QRectF> cuts;
+    QRectF engraved; // null: nothing engraved
+    double squares = 0; // how many 72 x 72 squares of dots (0: not counted)
+};
+
+// The print files of the next print of the job, one a page, kept as test
+// artefacts.
+std::vector<QByteArray> pagesPrinted(const NextPrint &next, const QString &name, const QString &keepAs, size_t pages)
+{
+    const std::vector<QByteArray> files = printOf(name, next.sent, next.logged, pages);
+    for (size_t i = 0; i < files.size(); ++i) {
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-%2.prn").arg(keepAs).arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(files[i]);
+    }
+    return files;
+}
+
+void expectPages(const std::vector<QByteArray> &files, const std::vector<Expected> &pages)
+{
+    ASSERT_EQ(files.size(), pages.size()) << "print files, one a page";
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        QStringList problems;
+        const std::vector<QRectF> cuts = cutBoxes({files[i]}, &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(cuts.size(), pages[i].cuts.size()) << "frames cut";
+        for (size_t c = 0; c < cuts.size(); ++c)
+            expectSameBox("cut", cuts[c], pages[i].cuts[c], 0.5);
+        const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files[i]);
+        const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
+        if (pages[i].engraved.isNull()) {
+            EXPECT_EQ(ink.dots, 0) << "engraved where nothing is left";
+            continue;
+        }
+        ASSERT_GT(decoded.resolution, 0);
+        ASSERT_GT(ink.dots, 0) << "nothing engraved";
+        const double dot = 72.0 / decoded.resolution;
+        expectSameBox("engraved", QRectF(ink.box.left() * dot, ink.box.top() * dot, ink.box.width() * dot,
+                                         ink.box.height() * dot),
+                      pages[i].engraved, 1.5);
+        const double square = (72.0 / dot) * (72.0 / dot);
+        if (pages[i].squares > 0)
+            EXPECT_NEAR(double(ink.dots), pages[i].squares * square, 0.03 * pages[i].squares * square) << "engraved dots";
+    }
+}
+
+// The box of a rectangle carried by a transform (points).
+QRectF carriedBox(const QTransform &t, const QRectF &r)
+{
+    return t.mapRect(r);
+}
+
+// The box the shown selection covers on the page (inches): its rectangle
+// turned by its angle about its centre.
+QRectF shownBounds(const OpenedEditor &e)
+{
+    const QRectF r = shownSelection(e);
+    const QPointF c = r.center();
+    return (QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotateRadians(e.info->property("selectionAngle").toDouble())
+            * QTransform::fromTranslate(c.x(), c.y()))
+        .mapRect(r);
+}
+
+// The single item whose box that is (points) chosen by a click at `at`
+// (points; its middle by default), nothing chosen before; true once the
+// selection is that box.
+::testing::AssertionResult clickToChoose(JobManagerOperator &op, const OpenedEditor &e, const QRectF &box,
+                                         std::optional<QPointF> at = std::nullopt)
+{
+    displayKey(op, e, Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return !e.info->property("hasSelectedItems").toBool(); }, 5000))
+        return ::testing::AssertionFailure() << "Escape left a selection";
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      windowPointOf(e, at.value_or(box.center()) / 72.0).toPoint());
+    const QRectF inches(box.topLeft() / 72.0, box.bottomRight() / 72.0);
+    if (!QTest::qWaitFor([&] { return sameRect(shownSelection(e), inches, 0.02); }, 5000))
+        return ::testing::AssertionFailure() << "the click chose " << RoadSteps::inches(shownSelection(e)) << ", not "
+                                             << RoadSteps::inches(inches);
+    return ::testing::AssertionSuccess();
+}
+
+// The page of that index shown by its tab, fitted into the view and every
+// group there ungrouped.
+::testing::AssertionResult pageUngrouped(JobManagerOperator &op, const OpenedEditor &e, int page)
+{
+    if (!showPageByItsTab(op, e, page))
+        return ::testing::AssertionFailure() << "page " << page + 1 << " is not shown";
+    if (const ::testing::AssertionResult fitted = fitToContent(op, e); !fitted)
+        return fitted;
+    return ungroupAll(op, e);
+}
+
+// The job printed with the job list's Quick Print; its print files, one a
+// page, kept under that name.
+std::vector<QByteArray> printedFromTheList(JobManagerOperator &op, const ThreePageJob &job, const QString &keepAs)
+{
+    QQuickItem *quickPrint = nullptr;
+    const ::testing::AssertionResult listed = listQuickPrintFor(op, ListManager::inst()->jobsModel(), job.id, &quickPrint);
+    if (!listed) {
+        ADD_FAILURE() << listed.message();
+        return {};
+    }
+    NextPrint next;
+    op.d.click(RoadShared::standingStill(quickPrint));
+    return pagesPrinted(next, job.stored.name, keepAs, 3);
+}
+
+// A job of three pages made and opened in the job edit dialog, with the
+// settings "close after save" and "close after print" as a test sets them
+// (left as they are when not given), put back once the test ends.
+struct ThreePagesOpened {
+    ThreePageJob job;
+    CloseAfterSave afterSave;
+    CloseAfterPrint afterPrint;
+    JobManagerOperator op;
+    OpenedEditor editor;
+    void open(const QString &name, std::optional<bool> closeAfterSave, std::optional<bool> closeAfterPrint,
+              const QByteArray &postScript = threePages())
+    {
+        ASSERT_NO_FATAL_FAILURE(job.make(name, postScript));
+        if (closeAfterSave)
+            ASSERT_TRUE(afterSave.set(*closeAfterSave));
+        if (closeAfterPrint)
+            ASSERT_TRUE(afterPrint.set(*closeAfterPrint));
+        ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    }
+};
+
+} // namespace
+
+// On the second page of three: everything there ungrouped and grouped again
+// with Ctrl+G, turned by 90 degrees in the angle field, mirrored with Flip
+// Horizontally and nudged with the arrow keys; then saved and closed. The
+// job stores the second page so and the others as they came; opened again
+// the editor shows it there, and Quick Print cuts and engraves each page
+// where those edits put it, worked out from the page as it came in.
+TEST(EditPagesRoad, TheSecondOfThreePagesTurnedMirroredAndNudgedIsStoredAndPrintedAsEditedWhenOpenedAgain)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three turned"), true, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    ASSERT_TRUE(pageUngrouped(op, editor, 1));
+    displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+    const Page &second = job.pages[1];
+    ASSERT_TRUE(sameRect(shownSelection(editor), QRectF(second.frame.topLeft() / 72, second.frame.bottomRight() / 72), 0.02))
+        << "the second page holds " << inches(shownSelection(editor));
+    // The tools panel, shorter beside the page tabs, scrolled down to its
+    // angle field.
+    QQuickItem *down = findItem(editor.tools, QStringLiteral("toolsToBottom"));
+    if (down && down->isVisible())
+        op.d.click(down);
+    ASSERT_TRUE(turnByTheAngleField(op, editor, 90));
+    QQuickItem *flip = findItem(editor.tools, QStringLiteral("flipHorizontalButton"));
+    ASSERT_TRUE(flip && flip->isVisible());
+    const int turned = UndoRedoManager::inst().index();
+    op.d.click(flip);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == turned + 1, 5000) << "the flip made no step";
+    const double perInch = pixelsPerInch(editor);
+    ASSERT_GT(perInch, 1.0);
+    for (int i = 0; i < 12; ++i)
+        displayKey(op, editor, Qt::Key_Right);
+    for (int i = 0; i < 5; ++i)
+        displayKey(op, editor, Qt::Key_Down);
+    // 90 typed turns the page a quarter anticlockwise as it is shown (the
+    // page's y axis points down), about the frame's centre; the mirror is
+    // about that centre too; then the keys, a screen pixel each.
+    const QPointF c = second.frame.center();
+    const QPointF nudge = QPointF(12, 5) * (72.0 / perInch);
+    const QTransform edit = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(-90) * QTransform::fromScale(-1, 1)
+                            * QTransform::fromTranslate(c.x() + nudge.x(), c.y() + nudge.y());
+    const QRectF square = carriedBox(edit, second.square), frame = carriedBox(edit, second.frame);
+    ASSERT_NEAR(frame.width(), 216, 0.01);
+    ASSERT_EVENTUALLY(sameRect(shownBounds(editor), QRectF(frame.topLeft() / 72, frame.bottomRight() / 72), 0.02), 5000)
+        << "shown over " << inches(shownBounds(editor)) << ", made " << inches(QRectF(frame.topLeft() / 72, frame.bottomRight() / 72));
+    op.shot(QStringLiteral("three-turned-edited"));
+    ASSERT_TRUE(saveAndClose(op));
+
+    const QByteArray saved = savedDrawing(job.id);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("stored page " + std::to_string(i + 1));
+        expectSameBox("square", drawingBounds(saved, job.pages[i].filled), i == 1 ? square : job.pages[i].square, 1.0);
+        expectSameBox("frame", drawingBounds(saved, job.pages[i].stroked), i == 1 ? frame : job.pages[i].frame, 1.0);
+    }
+
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(selectEverything(op, editor));
+    EXPECT_TRUE(sameRect(shownBounds(editor), QRectF(frame.topLeft() / 72, frame.bottomRight() / 72), 0.02))
+        << "opened again, the second page holds " << inches(shownBounds(editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    op.shot(QStringLiteral("three-turned-reopened"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-turned"), 3);
+    ASSERT_NO_FATAL_FAILURE(expectPages(files, {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                                {{frame}, square, 1},
+                                                {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    op.d.closeAll();
+}
+
+// Parts moved between pages and copied on a page, with undo past a save:
+// the second page's square cut with Ctrl+X and pasted in place on the
+// first with Ctrl+Shift+V; on the third the square duplicated with Ctrl+D
+// and the copy moved by its X field; saved with the dialog kept open; the
+// copy's move undone with Ctrl+Z while that save still runs (the save keeps
+// the move) and the third page nudged down with the keys (a new step: nothing is left to redo, and Ctrl+Y changes nothing).
+// Quick Print sends the first page with both squares, the second with its
+// frame alone and the third nudged, its copy stacked on its square; the
+// job stores that, and printed from the job list after the dialog closed
+// it sends the same.
+TEST(EditPagesRoad, PartsCutPastedAndDuplicatedAcrossPagesAndUndonePastASaveArePrintedPageByPage)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three moved"), false, true));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    ASSERT_TRUE(pageUngrouped(op, editor, 1));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[1].square));
+    displayKey(op, editor, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().clipboardContents().isEmpty(), 5000) << "Ctrl+X copied nothing";
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(job.pages[1].frame.topLeft() / 72, job.pages[1].frame.bottomRight() / 72), 0.02), 5000)
+        << "after the cut the second page holds " << inches(shownSelection(editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    op.d.click(editor.display);
+    const int cut = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == cut + 1, 5000) << "Ctrl+Shift+V pasted nothing";
+    EXPECT_TRUE(sameRect(shownSelection(editor), QRectF(job.pages[1].square.topLeft() / 72, job.pages[1].square.bottomRight() / 72), 0.02))
+        << "pasted at " << inches(shownSelection(editor));
+
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
+    const int pasted = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == pasted + 1, 5000) << "Ctrl+D made no copy";
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "xField", 5.0));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).center().x() - 5.0) < 0.02, 10000) << inches(shownSelection(editor));
+    const QRectF copy = job.pages[2].square.translated(5.0 * 72 - job.pages[2].square.center().x(), 0);
+
+    // Save clicked, and the copy's move undone with Ctrl+Z at once, while
+    // the save runs in the background: the save keeps what was shown when
+    // it was clicked.
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    const int saved = UndoRedoManager::inst().index();
+    op.d.click(save);
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == saved - 1, 5000) << "Ctrl+Z undid nothing";
+    ASSERT_EVENTUALLY(drawingBounds(savedDrawing(job.id), job.pages[1].filled).isNull(), 10000)
+        << "the cut was not saved";
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Save";
+    {
+        // Stored: the copy on the third page where it was moved to.
+        QStringList filled, stroked;
+        pathIds(savedDrawing(job.id), &filled, &stroked, 2);
+        EXPECT_EQ(filled.size(), 2) << "squares stored on the third page";
+        EXPECT_TRUE(sameRect(drawingBounds(savedDrawing(job.id), filled), job.pages[2].square.united(copy), 1.0))
+            << inches(drawingBounds(savedDrawing(job.id), filled));
+    }
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(job.pages[2].frame.topLeft() / 72, job.pages[2].frame.bottomRight() / 72), 0.02), 5000)
+        << "the copy's move undone, the third page holds " << inches(shownSelection(editor));
+    const double perInch = pixelsPerInch(editor);
+    for (int i = 0; i < 8; ++i)
+        displayKey(op, editor, Qt::Key_Down);
+    const QPointF nudge(0, 8 * 72.0 / perInch);
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().allowRedo(), 5000) << "the nudge left the undone move to redo";
+    const int nudged = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(UndoRedoManager::inst().index(), nudged) << "Ctrl+Y redid a step after a new one";
+    op.shot(QStringLiteral("three-moved-edited"));
+
+    const std::vector<Expected> expected{
+        {{job.pages[0].frame}, job.pages[0].square.united(job.pages[1].square), 2},
+        {{job.pages[1].frame}, QRectF(), 0},
+        {{job.pages[2].frame.translated(nudge)}, job.pages[2].square.translated(nudge), 1}};
+    {
+        SCOPED_TRACE("Quick Print in the dialog");
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-moved"), 3), expected));
+    }
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog stays open after the print";
+    const QByteArray stored = savedDrawing(job.id);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("stored page " + std::to_string(i + 1));
+        QStringList filled, stroked;
+        pathIds(stored, &filled, &stroked, i);
+        EXPECT_EQ(filled.size(), i == 1 ? 0 : 2) << "squares";
+        ASSERT_EQ(stroked.size(), 1) << "frames";
+        expectSameBox("frame", drawingBounds(stored, stroked), expected[size_t(i)].cuts.front(), 1.0);
+        if (!filled.isEmpty())
+            expectSameBox("squares", drawingBounds(stored, filled), expected[size_t(i)].engraved, 1.0);
+    }
+    {
+        SCOPED_TRACE("Quick Print in the job list");
+        ASSERT_NO_FATAL_FAILURE(expectPages(printedFromTheList(op, job, QStringLiteral("three-moved-list")), expected));
+    }
+}
+
+// A job of three pages whose squares are red, blue and red: on the
+// Processes tab its engrave process split by "Color" and each colour given
+// its own power by its slider; then on the third page its square taken into
+// a process of its own with "+" (the selection), whose power is set apart
+// again. Quick Print engraves each page's square at the power of its
+// process: the first page's at the red one's, the second's at the blue
+// one's, the third's at its own; the frames are cut on every page. Saved
+// by that print, the job prints so from the job list too.
+TEST(EditPagesRoad, ProcessesSplitByColourAndMadeOfASelectionOnTheThirdPageEngraveEachPageAtItsPower)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three colours"), std::nullopt, true, threePages({"1 0 0", "0 0 1", "1 0 0"})));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    int redRow = -1, blueRow = -1;
+    ASSERT_TRUE(splitTheEngraveProcessByColour(op, editor, &redRow, &blueRow));
+    const double redPower = setProcessValueByClick(op, editor, redRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.2);
+    const double bluePower = setProcessValueByClick(op, editor, blueRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.8);
+    ASSERT_GT(redPower, 0);
+    ASSERT_GT(bluePower, 0);
+    ASSERT_NE(redPower, bluePower);
+
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
+    QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+    ASSERT_TRUE(plus && plus->isEnabled());
+    const int rows = model->rowCount();
+    op.d.click(RoadShared::standingStill(plus));
+    ASSERT_EVENTUALLY(model->rowCount() == rows + 1, 5000) << "\"+\" made no process";
+    int ownRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (processValue(editor, row, QStringLiteral("processType")) == QLatin1String("1") && row != redRow && row != blueRow)
+            ownRow = row;
+    // The split's rows may have moved with the new one.
+    redRow = blueRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const double power = processValue(editor, row, QStringLiteral("rasterPower")).toDouble();
+        if (row == ownRow)
+            continue;
+        if (power == redPower)
+            redRow = row;
+        else if (power == bluePower)
+            blueRow = row;
+    }
+    ASSERT_GE(ownRow, 0) << "no process of the selection";
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab1")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 1, 5000);
+    // The list, longer than the tab shows, scrolled to the new process.
+    QQuickItem *processes = findItem(editor.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = processes ? findItem(processes, QStringLiteral("processList")) : nullptr;
+    QQuickItem *ownItem = list ? shownBelow(list, QStringLiteral("processListRow%1").arg(ownRow)) : nullptr;
+    ASSERT_TRUE(ownItem && scrolledTo(op, ownItem, list)) << "the new process's row cannot be brought into view";
+    const double ownPower = setProcessValueByClick(op, editor, ownRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.4);
+    ASSERT_GT(ownPower, 0);
+    ASSERT_NE(ownPower, redPower);
+    ASSERT_NE(ownPower, bluePower);
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+    op.shot(QStringLiteral("three-colours"));
+
+    const double powers[3] = {redPower, bluePower, ownPower};
+    auto expectEachPageAtItsPower = [&](const std::vector<QByteArray> &files) {
+        ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+        for (size_t i = 0; i < files.size(); ++i) {
+            SCOPED_TRACE("page " + std::to_string(i + 1));
+            QStringList problems;
+            const std::map<double, QRectF> byPower = engravedByPower(files[i], &problems);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+            ASSERT_EQ(byPower.size(), 1u) << "engraved at " << byPower.size() << " powers";
+            EXPECT_EQ(byPower.begin()->first, powers[i]) << "red " << redPower << ", blue " << bluePower << ", own " << ownPower;
+            expectSameBox("engraved", byPower.begin()->second, job.pages[i].square, 1.5);
+            const std::vector<QRectF> cuts = cutBoxes({files[i]}, &problems);
+            ASSERT_EQ(cuts.size(), 1u) << "the frame is not cut once";
+            expectSameBox("cut", cuts.front(), job.pages[i].frame, 0.5);
+        }
+    };
+    {
+        SCOPED_TRACE("Quick Print in the dialog");
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        expectEachPageAtItsPower(pagesPrinted(next, job.stored.name, QStringLiteral("three-colours"), 3));
+    }
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    {
+        SCOPED_TRACE("Quick Print in the job list");
+        expectEachPageAtItsPower(printedFromTheList(op, job, QStringLiteral("three-colours-list")));
+    }
+}
+
+namespace {
+
+// The tools panel, shorter beside the page tabs, scrolled down to its
+// position and angle fields.
+void toolsScrolledDown(JobManagerOperator &op, const OpenedEditor &e)
+{
+    QQuickItem *down = findItem(e.tools, QStringLiteral("toolsToBottom"));
+    if (down && down->isVisible())
+        op.d.click(down);
+}
+
+// Everything printed on a page (cut and engraved), in points.
+QRectF everythingPrinted(const QByteArray &file)
+{
+    const Printed p = printed(file);
+    return p.engraved.isNull() ? p.cut : (p.cut.isNull() ? p.engraved : p.engraved.united(p.cut));
+}
+
+} // namespace
+
+// The second page's parts grouped with Ctrl+G and the group turned a
+// quarter by its angle field; saved and closed. Opened again, the group
+// ungrouped with Ctrl+U and its square alone (chosen by a click) given half
+// its width with the width field, about its centre (the centre mark of the
+// origin grid): Quick Print cuts the turned frame and engraves the square,
+// turned and halved about its own centre, on the second page alone; the
+// job stores them so.
+TEST(EditPagesRoad, AGroupTurnedOnTheSecondPageSavedThenUngroupedAndAPartResizedIsPrintedAsShown)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three regrouped"), true, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    const Page &second = job.pages[1];
+    ASSERT_TRUE(pageUngrouped(op, editor, 1));
+    displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+    toolsScrolledDown(op, editor);
+    ASSERT_TRUE(turnByTheAngleField(op, editor, 90));
+    ASSERT_TRUE(saveAndClose(op));
+
+    const QPointF c = second.frame.center();
+    const QTransform turn = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(-90) * QTransform::fromTranslate(c.x(), c.y());
+    const QRectF frame = carriedBox(turn, second.frame), turnedSquare = carriedBox(turn, second.square);
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool()) << "the group was not kept";
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+U ungrouped nothing";
+    ASSERT_TRUE(clickToChoose(op, editor, turnedSquare));
+    toolsScrolledDown(op, editor);
+    ASSERT_TRUE(chooseOriginCorner(op, editor, 4));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "widthField", 0.5));
+    const QRectF square(turnedSquare.center() - QPointF(18, 18), QSizeF(36, 36));
+    ASSERT_EVENTUALLY(sameRect(shownBounds(editor), QRectF(square.topLeft() / 72, square.bottomRight() / 72), 0.02), 10000)
+        << "the square is shown over " << inches(shownBounds(editor)) << ", not " << inches(QRectF(square.topLeft() / 72, square.bottomRight() / 72));
+    op.shot(QStringLiteral("three-regrouped"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-regrouped"), 3),
+                                        {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                         {{frame}, square, 0.25},
+                                         {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    const QByteArray saved = savedDrawing(job.id);
+    expectSameBox("stored square", drawingBounds(saved, second.filled), square, 1.0);
+    expectSameBox("stored frame", drawingBounds(saved, second.stroked), frame, 1.0);
+    op.d.closeAll();
+}
+
+// A one-page job's drawing copied with Ctrl+C and pasted in place with
+// Ctrl+Shift+V onto the third page of another job; the paste undone with
+// Ctrl+Z and redone with Ctrl+Y while the first page is shown; saved and
+// closed. Opened again, the third page holds the pasted parts and Quick
+// Print sends them with the third page, the other pages as they came; the
+// stored processes keep the pasted parts on the third page.
+TEST(EditPagesRoad, AnotherJobsDrawingPastedOntoTheThirdPageStaysThereWhenOpenedAgain)
+{
+    ASSERT_PAGES_ROAD_READY();
+    DrawnJob source;
+    int sourceId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("pastesource.ps"), QStringLiteral("paste source"), source, &sourceId));
+    ThreePageJob job;
+    ASSERT_NO_FATAL_FAILURE(job.make(QStringLiteral("three pasted into")));
+    CloseAfterSave closing;
+    ASSERT_TRUE(closing.set(true));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, sourceId, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    UndoRedoManager::inst().setClipboardContents(QByteArray());
+    displayKey(op, editor, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!UndoRedoManager::inst().clipboardContents().isEmpty(), 5000) << "Ctrl+C copied nothing";
+    op.d.closeAll();
+
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    op.d.click(editor.display);
+    displayKey(op, editor, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "Ctrl+Shift+V pasted nothing";
+    const QRectF third = job.pages[2].frame.united(source.frame);
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(third.topLeft() / 72, third.bottomRight() / 72), 0.03), 5000)
+        << "the third page holds " << inches(shownSelection(editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    const int pasted = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == pasted - 1, 5000) << "Ctrl+Z undid nothing";
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == pasted, 5000) << "Ctrl+Y redid nothing";
+    ASSERT_TRUE(selectEverything(op, editor));
+    EXPECT_TRUE(sameRect(shownSelection(editor), QRectF(job.pages[0].frame.topLeft() / 72, job.pages[0].frame.bottomRight() / 72), 0.02))
+        << "the first page holds " << inches(shownSelection(editor));
+    ASSERT_TRUE(saveAndClose(op));
+
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+    ASSERT_TRUE(selectEverything(op, editor));
+    EXPECT_TRUE(sameRect(shownSelection(editor), QRectF(third.topLeft() / 72, third.bottomRight() / 72), 0.03))
+        << "opened again, the third page holds " << inches(shownSelection(editor));
+    op.shot(QStringLiteral("three-pasted-into"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-pasted-into"), 3);
+    ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const Printed p = printed(files[i]);
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, job.pages[i].frame, 0.5);
+        expectSameBox("engraved", p.engraved, job.pages[i].square, 1.5);
+    }
+    // Engraved or cut, by the process pasted parts go to: the third page's
+    // own parts and the pasted ones, no more.
+    expectSameBox("third page", everythingPrinted(files[2]), third, 1.5);
+    const Printed p = printed(files[2]);
+    EXPECT_GE(p.dots, qint64(1)) << "nothing engraved on the third page";
+    // The stored drawing: the pasted square on the third page.
+    QStringList filled, stroked;
+    pathIds(savedDrawing(job.id), &filled, &stroked, 2);
+    EXPECT_EQ(filled.size(), 2) << "squares on the third page";
+    EXPECT_EQ(stroked.size(), 2) << "frames on the third page";
+    op.d.closeAll();
+}
+
+// Everything on the second page chosen with Ctrl+A and deleted with
+// Delete: Quick Print sends the first and the third page as they came and
+// nothing of the second (no cut, no dot).
+TEST(EditPagesRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three emptied"), std::nullopt, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(selectEverything(op, editor));
+    displayKey(op, editor, Qt::Key_Delete);
+    ASSERT_EVENTUALLY(!editor.info->property("hasSelectedItems").toBool(), 5000);
+    displayKey(op, editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::qWait(200);
+    EXPECT_FALSE(editor.info->property("hasSelectedItems").toBool()) << "the second page still holds " << inches(shownSelection(editor));
+    op.shot(QStringLiteral("three-emptied"));
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-emptied"), 2);
+    ASSERT_GE(files.size(), 2u) << "the first and the third page; the dashboard said:\n"
+                                << RoadShared::dashboardOutput().mid(next.logged).right(3000).toStdString();
+    if (files.size() == 3) {
+        SCOPED_TRACE("the second page's print file");
+        const Printed p = printed(files[1]);
+        EXPECT_EQ(p.strokes, 0u);
+        EXPECT_EQ(p.dots, 0);
+        files.erase(files.begin() + 1);
+    }
+    ASSERT_EQ(files.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Page &page = job.pages[i == 0 ? 0 : 2];
+        SCOPED_TRACE(i == 0 ? "first page" : "third page");
+        const Printed p = printed(files[i]);
+        ASSERT_EQ(p.strokes, 1u);
+        expectSameBox("cut", p.cut, page.frame, 0.5);
+        expectSameBox("engraved", p.engraved, page.square, 1.5);
+    }
+    op.d.closeAll();
+}
+
+// A portrait page followed by a landscape one, wider than the first: on the
+// landscape page its frame moved by the X field to 10 inches across, past
+// the first page's width, and nudged up with the keys. Quick Print cuts the
+// frame whole where it was put on the landscape page, and engraves the first
+// page's square as it came; the job stores the frame there.
+TEST(EditPagesRoad, AFrameMovedOnALandscapePagePastTheFirstPagesWidthIsCutWhole)
+{
+    ASSERT_PAGES_ROAD_READY();
+    const QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Mixed pages moved\n%%Pages: 2\n%%EndComments\n"
+                          "%%Page: 1 1\n<< /PageSize [612 792] >> setpagedevice\n"
+                          "newpath 72 648 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\nshowpage\n"
+                          "%%Page: 2 2\n<< /PageSize [792 612] >> setpagedevice\n0.5 setlinewidth newpath 144 468 moveto "
+                          "144 0 rlineto 0 72 rlineto -144 0 rlineto closepath stroke\nshowpage\n%%EOF\n";
+    const StoredJob stored = printPostScriptIntoTheSuite(QStringLiteral("mixedmoved.ps"), ps, QStringLiteral("mixed moved"));
+    ASSERT_GT(stored.id, 0);
+    QStringList firstFilled, firstStroked, secondFilled, secondStroked;
+    pathIds(stored.drawing, &firstFilled, &firstStroked, 0);
+    pathIds(stored.drawing, &secondFilled, &secondStroked, 1);
+    ASSERT_EQ(firstFilled.size(), 1) << stored.drawing.toStdString();
+    ASSERT_EQ(secondStroked.size(), 1) << stored.drawing.toStdString();
+    const QRectF square(72, 72, 72, 72), frame(144, 72, 144, 72);
+    expectSameBox("frame", drawingBounds(stored.drawing, secondStroked), frame, 0.5);
+    const int jobId = addLibraryJob(
+        stored, stored.drawing,
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
+                       "<processPage page=\"0\">%1</processPage><processPage page=\"1\"></processPage></objects></process>"
+                       "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
+                       "<processPage page=\"0\"></processPage><processPage page=\"1\">%2</processPage></objects></process></list>")
+            .arg(objectsOf(firstFilled), objectsOf(secondStroked)));
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    QRectF before;
+    toolsScrolledDown(op, editor);
+    ASSERT_TRUE(moveAllAcross(op, editor, 10.0, &before));
+    const double perInch = pixelsPerInch(editor);
+    for (int i = 0; i < 6; ++i)
+        displayKey(op, editor, Qt::Key_Up);
+    const QRectF moved = frame.translated(10.0 * 72 - frame.center().x(), -6 * 72.0 / perInch);
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF(moved.topLeft() / 72, moved.bottomRight() / 72), 0.02), 5000)
+        << "shown at " << inches(shownSelection(editor));
+    ASSERT_GT(moved.left(), 612.0);
+    op.shot(QStringLiteral("mixed-moved"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, stored.name, QStringLiteral("mixed-moved"), 2);
+    ASSERT_EQ(files.size(), 2u) << "the pages did not both arrive";
+    const Printed first = printed(files[0]), second = printed(files[1]);
+    EXPECT_TRUE(first.problems.isEmpty() && second.problems.isEmpty())
+        << (first.problems + second.problems).join(QLatin1Char('\n')).toStdString();
+    expectSameBox("engraved on the first page", first.engraved, square, 1.5);
+    EXPECT_EQ(first.strokes, 0u);
+    EXPECT_EQ(second.dots, 0);
+    ASSERT_EQ(second.strokes, 1u) << "the frame is not cut whole";
+    expectSameBox("cut on the landscape page", second.cut, moved, 0.5);
+    expectSameBox("stored frame", drawingBounds(savedDrawing(jobId), secondStroked), moved, 1.0);
+    op.d.closeAll();
+}
+
+namespace {
+
+// On the Processes tab, the process of that row chosen and the process
+// named `other` chosen in its "Merge with"; true once the list is one
+// process shorter.
+::testing::AssertionResult mergeWith(JobManagerOperator &op, const OpenedEditor &e, int row, const QString &other)
+{
+    auto *model = qobject_cast<QAbstractItemModel *>(e.dialog->property("processModel").value<QObject *>());
+    op.d.click(findItem(e.dialog, QStringLiteral("editTab1")));
+    if (!model || !QTest::qWaitFor([&] { return e.dialog->property("currentEditTab").toInt() == 1; }, 5000))
+        return ::testing::AssertionFailure() << "the Processes tab is not shown";
+    QQuickItem *page = findItem(e.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = page ? findItem(page, QStringLiteral("processList")) : nullptr;
+    QQuickItem *rowItem = list ? shownBelow(list, QStringLiteral("processListRow%1").arg(row)) : nullptr;
+    if (!rowItem || !scrolledTo(op, rowItem, list))
+        return ::testing::AssertionFailure() << "row " << row << " is not shown";
+    op.d.click(RoadShared::standingStill(rowItem));
+    if (!QTest::qWaitFor([&] { return list->property("currentIndex").toInt() == row; }, 5000))
+        return ::testing::AssertionFailure() << "row " << row << " is not chosen";
+    QQuickItem *merge = nullptr, *face = nullptr;
+    if (!QTest::qWaitFor([&] {
+            return (merge = findItem(page, QStringLiteral("mergeCombo"))) && merge->isVisible()
+                   && (face = findItem(merge, QStringLiteral("comboSelectButtonFace")));
+        }, 5000))
+        return ::testing::AssertionFailure() << "no Merge with";
+    op.d.click(face);
+    const int entry = merge->property("model").toStringList().indexOf(other);
+    if (entry < 0)
+        return ::testing::AssertionFailure() << "Merge with offers " << merge->property("model").toStringList().join(", ").toStdString();
+    const int rows = model->rowCount();
+    // Chosen as the list's entry chooses it (the list closes at once for
+    // want of focus without a window manager).
+    QMetaObject::invokeMethod(merge, "clickEntry", Q_ARG(QVariant, entry));
+    if (!QTest::qWaitFor([&] { return model->rowCount() == rows - 1; }, 5000))
+        return ::testing::AssertionFailure() << "nothing merged";
+    return ::testing::AssertionSuccess();
+}
+
+// The power each page's square is engraved with (one power a page).
+std::vector<double> pagePowers(const std::vector<QByteArray> &files, const ThreePageJob &job, const QPointF &secondMoved)
+{
+    std::vector<double> powers;
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        QStringList problems;
+        const std::map<double, QRectF> byPower = engravedByPower(files[i], &problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(byPower.size(), 1u) << "engraved at " << byPower.size() << " powers";
+        if (byPower.empty()) {
+            powers.push_back(-1);
+            continue;
+        }
+        expectSameBox("engraved", byPower.begin()->second, job.pages[i].square.translated(i == 1 ? secondMoved : QPointF()), 1.5);
+        const std::vector<QRectF> cuts = cutBoxes({files[i]}, &problems);
+        EXPECT_EQ(cuts.size(), 1u) << "the frame is not cut once";
+        if (!cuts.empty())
+            expectSameBox("cut", cuts.front(), job.pages[i].frame.translated(i == 1 ? secondMoved : QPointF()), 0.5);
+        powers.push_back(byPower.begin()->first);
+    }
+    return powers;
+}
+
+} // namespace
+
+// A job of three pages with red, blue and red squares: its engrave process
+// split by "Color", each colour given its power, and saved with the dialog
+// kept open; then the blue process merged into the red one with "Merge
+// with". Printed after each step of an undo chain with Ctrl+Z and Ctrl+Y
+// (the merge undone, the split undone past the save, the split redone) and
+// after a new edit (the second page nudged, which leaves the merge nothing
+// to redo): each page's square is engraved at the power of the process
+// that step leaves it in.
+TEST(EditPagesRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngraveEachPageAsTheStepLeavesIt)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three merged"), false, false, threePages({"1 0 0", "0 0 1", "1 0 0"})));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    const double asCame = processValue(editor, 0, QStringLiteral("rasterPower")).toDouble();
+    ASSERT_EQ(processValue(editor, 0, QStringLiteral("processType")), QStringLiteral("1"));
+    int redRow = -1, blueRow = -1;
+    ASSERT_TRUE(splitTheEngraveProcessByColour(op, editor, &redRow, &blueRow));
+    const double red = setProcessValueByClick(op, editor, redRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.2);
+    const double blue = setProcessValueByClick(op, editor, blueRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.8);
+    ASSERT_GT(red, 0);
+    ASSERT_GT(blue, 0);
+    ASSERT_TRUE(red != blue && red != asCame && blue != asCame) << red << " " << blue << " " << asCame;
+    const QString redName = processValue(editor, redRow, QStringLiteral("processName"));
+    const QString blueName = processValue(editor, blueRow, QStringLiteral("processName"));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(RoadShared::sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                                     "WHERE j.ID = %1").arg(job.id))
+                          .contains(blueName),
+                      10000)
+        << "the split was not saved";
+    ASSERT_TRUE(mergeWith(op, editor, redRow, blueName));
+    op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+
+    struct Step {
+        const char *name;
+        std::function<void()> edit;
+        std::vector<double> powers;
+        QPointF secondMoved;
+    };
+    QPointF nudge;
+    const Step steps[] = {
+        {"merged", [] {}, {red, red, red}, {}},
+        {"merge undone",
+         [&] {
+             const int at = UndoRedoManager::inst().index();
+             displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == at - 1, 5000) << "Ctrl+Z undid nothing";
+         },
+         {red, blue, red}, {}},
+        {"split undone past the save",
+         [&] {
+             const int at = UndoRedoManager::inst().index();
+             displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == at - 1, 5000) << "Ctrl+Z undid nothing";
+         },
+         {asCame, asCame, asCame}, {}},
+        {"split redone",
+         [&] {
+             const int at = UndoRedoManager::inst().index();
+             displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == at + 1, 5000) << "Ctrl+Y redid nothing";
+         },
+         {red, blue, red}, {}},
+        {"second page nudged",
+         [&] {
+             ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+             ASSERT_TRUE(fitToContent(op, editor));
+             ASSERT_TRUE(selectEverything(op, editor));
+             const double perInch = pixelsPerInch(editor);
+             for (int i = 0; i < 9; ++i)
+                 displayKey(op, editor, Qt::Key_Left);
+             nudge = QPointF(-9 * 72.0 / perInch, 0);
+             ASSERT_EVENTUALLY(!UndoRedoManager::inst().allowRedo(), 5000) << "the merge is still there to redo";
+             const int at = UndoRedoManager::inst().index();
+             displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+             QTest::qWait(200);
+             ASSERT_EQ(UndoRedoManager::inst().index(), at) << "Ctrl+Y redid a step after a new one";
+         },
+         {red, blue, red}, {}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_NO_FATAL_FAILURE(step.edit());
+        const QString keep = QStringLiteral("three-merged-%1").arg(QString::fromLatin1(step.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        op.shot(keep);
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, keep, 3);
+        ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+        const QPointF moved = QLatin1String(step.name) == QLatin1String("second page nudged") ? nudge : QPointF();
+        EXPECT_EQ(pagePowers(files, job, moved), step.powers) << "red " << red << ", blue " << blue << ", as it came " << asCame;
+        ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Quick Print";
+    }
+    const QString stored = RoadShared::sql(
+        QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(job.id));
+    EXPECT_TRUE(stored.contains(redName) && stored.contains(blueName)) << stored.toStdString();
+    op.d.closeAll();
+}
+
+// The second page's parts grouped, turned by 30 degrees in the angle field
+// and given, unlinked, three quarters of their height about their centre
+// (along the turned frame's own axes); saved and closed. Opened again and
+// ungrouped with Ctrl+U, Quick Print cuts the frame along the turned and
+// shortened rectangle the edits make of it, corner by corner, and engraves
+// the square so shortened and turned; the other pages as they came.
+TEST(EditPagesRoad, AGroupTurnedAndShortenedOnTheSecondPageIsCutCornerByCornerWhenOpenedAgainAndUngrouped)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three shortened"), true, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    const Page &second = job.pages[1];
+    ASSERT_TRUE(pageUngrouped(op, editor, 1));
+    displayKey(op, editor, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+G made no group";
+    toolsScrolledDown(op, editor);
+    ASSERT_TRUE(turnByTheAngleField(op, editor, 30));
+    ASSERT_TRUE(chooseOriginCorner(op, editor, 4));
+    ASSERT_TRUE(sizesUnlinked(op, editor));
+    ASSERT_TRUE(typeIntoTool(op, editor.tools, "heightField", 2.25));
+    ASSERT_EVENTUALLY(std::fabs(shownSelection(editor).height() - 2.25) < 0.01, 10000) << inches(shownSelection(editor));
+    EXPECT_NEAR(shownSelection(editor).width(), 2.0, 0.01) << inches(shownSelection(editor));
+    ASSERT_TRUE(saveAndClose(op));
+
+    // In the frame's own axes about its centre: three quarters of the
+    // height, then the turn, anticlockwise as shown.
+    const QPointF c = second.frame.center();
+    const QTransform edit = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform::fromScale(1, 0.75) * QTransform().rotate(-30)
+                            * QTransform::fromTranslate(c.x(), c.y());
+    const QPolygonF corners = edit.map(QPolygonF(second.frame));
+    ASSERT_TRUE(openTheEditor(op, job.id, editor));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_TRUE(editor.info->property("canUngroup").toBool()) << "the group was not kept";
+    displayKey(op, editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!editor.info->property("canUngroup").toBool(), 5000) << "Ctrl+U ungrouped nothing";
+    op.shot(QStringLiteral("three-shortened"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-shortened"), 3);
+    ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(files[1]);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), 1u) << "the frame is not cut once";
+    const QPolygonF cut = QTransform::fromScale(72, 72).map(decoded.strokes.front());
+    for (const QPointF &corner : corners.mid(0, 4)) {
+        double nearest = 1e9;
+        for (const QPointF &p : cut)
+            nearest = std::min(nearest, QLineF(p, corner).length());
+        EXPECT_LT(nearest, 0.6) << "no cut at the corner " << corner.x() << ", " << corner.y();
+    }
+    for (const QPointF &p : cut) {
+        double nearest = 1e9;
+        for (int i = 0; i < 4; ++i) {
+            // Distance to the side from corner i to corner i + 1.
+            const QPointF a = corners[i], b = corners[(i + 1) % 4];
+            const QPointF ab = b - a;
+            const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+            nearest = std::min(nearest, QLineF(p, a + t * ab).length());
+        }
+        EXPECT_LT(nearest, 0.6) << "the cut leaves the frame at " << p.x() << ", " << p.y();
+    }
+    ASSERT_NO_FATAL_FAILURE(expectPages({files[0], files[2]}, {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                                               {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    const Printed p = printed(files[1]);
+    expectSameBox("engraved", p.engraved, edit.mapRect(second.square), 1.5);
+    const double dot = 72.0 / decoded.resolution, area = 72 * 54 / (dot * dot);
+    EXPECT_NEAR(double(p.dots), area, 0.03 * area) << "the shortened square's dots";
+    op.d.closeAll();
+}
+
+// The third page's square chosen, Save clicked with the dialog kept open
+// and "+" (a process of the selection) clicked at once, while the save
+// runs: the new process stays in the editor when the save has been
+// applied, and the Quick Print that follows stores it with the square of
+// the third page and engraves every page.
+TEST(EditPagesRoad, AProcessMadeWhileASaveRunsIsKeptAndStoredByTheNextPrint)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three saving"), false, false));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
+    ASSERT_TRUE(clickToChoose(op, editor, job.pages[2].square));
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    QQuickItem *plus = findItem(editor.dialog, QStringLiteral("selectionButton"));
+    ASSERT_TRUE(save && plus && plus->isEnabled());
+    const int rows = model->rowCount();
+    // Both clicks before the save's answer can come back.
+    const QPoint atSave = save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint();
+    const QPoint atPlus = plus->mapToScene(QPointF(plus->width() / 2, plus->height() / 2)).toPoint();
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, atSave);
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, atPlus);
+    ASSERT_EQ(model->rowCount(), rows + 1) << "\"+\" made no process";
+    // The save applied: the job's row holds what was saved.
+    ASSERT_EVENTUALLY(RoadShared::sql(QStringLiteral("SELECT d.JobData FROM Jobs j JOIN JobData d ON d.ID = j.JobDataID "
+                                                     "WHERE j.ID = %1").arg(job.id))
+                          .contains("page"),
+                      10000);
+    QTest::qWait(500);
+    ASSERT_EQ(model->rowCount(), rows + 1) << "the process made while the save ran is gone";
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-saving"), 3),
+                                        {{{job.pages[0].frame}, job.pages[0].square, 1},
+                                         {{job.pages[1].frame}, job.pages[1].square, 1},
+                                         {{job.pages[2].frame}, job.pages[2].square, 1}}));
+    const QString stored = RoadShared::sql(
+        QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID WHERE j.ID = %1").arg(job.id));
+    EXPECT_TRUE(stored.contains(QStringLiteral("<processPage page=\"2\"><object id=\"%1\"").arg(job.pages[2].filled.front())))
+        << stored.toStdString();
+    EXPECT_EQ(stored.count(QStringLiteral("<process ")), rows + 1) << stored.toStdString();
+    op.d.closeAll();
+}
+
+// The third page's frame chosen by a click on its line and given to the
+// engraving with the display's context menu ("Move Items to Process", then
+// the engrave process), the step undone and redone with Ctrl+Z and Ctrl+Y
+// while the first page is shown: Quick Print engraves the third page's
+// frame with its square and cuts nothing there, and cuts and engraves the
+// other pages as before; saved by that print, the job prints so from the
+// job list too.
+TEST(EditPagesRoad, AThirdPagesFrameGivenToTheEngravingByTheContextMenuIsEngravedOnItsPageAlone)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three to the engraving"), std::nullopt, true));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    const QRectF frame = job.pages[2].frame;
+    const QPointF onLine(frame.center().x(), frame.bottom());
+    ASSERT_TRUE(pageUngrouped(op, editor, 2));
+    ASSERT_TRUE(clickToChoose(op, editor, frame, onLine));
+    const int before = UndoRedoManager::inst().index();
+    const QStringList chosen = chooseInContextMenu(op, windowPointOf(editor, onLine / 72).toPoint(),
+                                                   QStringLiteral("Move Items to Process"), QStringLiteral("E"));
+    EXPECT_EQ(chosen.join(QLatin1String(", ")).toStdString(), "E, V") << "the processes offered";
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before + 1, 5000) << "the move to the engraving made no step";
+    ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before, 5000) << "Ctrl+Z undid nothing";
+    displayKey(op, editor, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before + 1, 5000) << "Ctrl+Y redid nothing";
+    op.shot(QStringLiteral("three-to-the-engraving"));
+
+    const std::vector<Expected> expected{{{job.pages[0].frame}, job.pages[0].square, 1},
+                                         {{job.pages[1].frame}, job.pages[1].square, 1},
+                                         {{}, frame, 0}};
+    {
+        SCOPED_TRACE("Quick Print in the dialog");
+        NextPrint next;
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(next, job.stored.name, QStringLiteral("three-to-the-engraving"), 3), expected));
+    }
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    {
+        SCOPED_TRACE("Quick Print in the job list");
+        ASSERT_NO_FATAL_FAILURE(expectPages(printedFromTheList(op, job, QStringLiteral("three-to-the-engraving-list")), expected));
+    }
+}
+
+// The centering point "Bottom-Right" chosen on the Advanced tab of a job of
+// three pages, and the second page's drawing moved by its X field: Quick
+// Print tells the machine, page by page, the bottom-right corner of that
+// page's own drawing (the second page's where it was moved to) and that
+// drawing's top-left corner.
+TEST(EditPagesRoad, EachPageIsCentredOnItsOwnDrawingAlsoWhenOneIsMoved)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three centred"), std::nullopt, std::nullopt));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    ASSERT_TRUE(showEditTab(op, editor, 2));
+    ASSERT_TRUE(choose(op, editor.dialog, QStringLiteral("centeringRow"), QStringLiteral("Bottom-Right")));
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    const QPointF shift((5.5 - before.center().x()) * 72.0, 0);
+    op.shot(QStringLiteral("three-centred"));
+
+    NextPrint next;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-centred"), 3);
+    ASSERT_EQ(files.size(), 3u) << "print files, one a page";
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const double r = PrintFileDecoder::decode(files[i]).resolution;
+        ASSERT_GT(r, 0);
+        const Centering c = centeringIn(files[i]);
+        EXPECT_TRUE(c.on) << "the page is not told centred";
+        ASSERT_TRUE(c.point && c.corner) << "no centering point";
+        // The frame's stroke reaches past its path by a hairline: 3 dots.
+        const QRectF frame = job.pages[i].frame.translated(i == 1 ? shift : QPointF());
+        EXPECT_NEAR(c.point->x(), frame.right() / 72.0 * r, 3.0) << "centred at " << c.point->x() / r << " in";
+        EXPECT_NEAR(c.point->y(), frame.bottom() / 72.0 * r, 3.0) << "centred at " << c.point->y() / r << " in";
+        EXPECT_NEAR(c.corner->x(), frame.left() / 72.0 * r, 3.0);
+        EXPECT_NEAR(c.corner->y(), frame.top() / 72.0 * r, 3.0);
+    }
+    op.d.closeAll();
+}
+
+// The second page nudged right with the keys, Quick Print clicked (the
+// dialog kept open after a print) and the page nudged down at once, while
+// the print's save runs: the machine gets the second page as it was shown
+// when Quick Print was clicked, the editor keeps the later nudge, and the
+// next Quick Print sends both nudges.
+TEST(EditPagesRoad, AnEditMadeWhileAQuickPrintIsSavedGoesToTheNextPrint)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three printing"), std::nullopt, false));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    ASSERT_TRUE(showPageByItsTab(op, editor, 1));
+    ASSERT_TRUE(fitToContent(op, editor));
+    ASSERT_TRUE(selectEverything(op, editor));
+    const double perInch = pixelsPerInch(editor);
+    for (int i = 0; i < 10; ++i)
+        displayKey(op, editor, Qt::Key_Right);
+    const QPointF right(10 * 72.0 / perInch, 0), down(0, 10 * 72.0 / perInch);
+    const QRectF frame = job.pages[1].frame;
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF((frame.topLeft() + right) / 72, (frame.bottomRight() + right) / 72), 0.01), 5000)
+        << inches(shownSelection(editor));
+    QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
+    ASSERT_TRUE(quickPrint && quickPrint->isEnabled());
+    NextPrint first;
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
+    for (int i = 0; i < 10; ++i)
+        displayKey(op, editor, Qt::Key_Down);
+    auto expected = [&](const QPointF &moved) {
+        return std::vector<Expected>{{{job.pages[0].frame}, job.pages[0].square, 1},
+                                     {{frame.translated(moved)}, job.pages[1].square.translated(moved), 1},
+                                     {{job.pages[2].frame}, job.pages[2].square, 1}};
+    };
+    ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(first, job.stored.name, QStringLiteral("three-printing-first"), 3), expected(right)));
+    ASSERT_TRUE(selectEverything(op, editor));
+    ASSERT_EVENTUALLY(sameRect(shownSelection(editor), QRectF((frame.topLeft() + right + down) / 72, (frame.bottomRight() + right + down) / 72), 0.01), 5000)
+        << "the editor lost the nudge made while the print was saved: " << inches(shownSelection(editor));
+    NextPrint second;
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPages(pagesPrinted(second, job.stored.name, QStringLiteral("three-printing-second"), 3), expected(right + down)));
+    op.d.closeAll();
+}
