@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>要立即重新啟動程式嗎？</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>无法保存该设置。可能有其他程序正在使用配置；请重试。</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>列印檔傳送完成。</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>並非所有資料都已傳送</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>已傳送 %1 KB，共 %2 KB。</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>打印文件“%1”为空。没有向 %2 发送任何内容。</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>打印“%3”的第 %1 页（共 %2 页）未完整发送到 %4。</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>打印“%1”未完整发送到 %2。</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>未能用这些设置生成测试网格：</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>%1 的打印队列中有 %2 个打印，可能未被发送。请检查机器收到了哪些，并重新打印其余的。</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>作业未打印</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>已找到定位标记，但无法保存作业在标记上的位置，因此作业未打印。可能有其他程序正在使用数据库：请重新打印该作业。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>以下列印到套件中的工作不在還原的資料庫中；請重新列印：</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>数据库已清除，但无法重置程序设置。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>無法將備註加入疑難排解套件。</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>无法打开帮助文件所在的文件夹。帮助文件位于：</translation>
         </message>
     </context>
     <context>

@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Wilt u het programma nu opnieuw starten?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>De instelling kon niet worden opgeslagen. Mogelijk gebruikt een ander programma de configuratie; probeer het opnieuw.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Afdrukbestand volledig verzonden.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Niet alle gegevens zijn verzonden</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>%1 KB van %2 KB verzonden.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Het afdrukbestand "%1" is leeg. Er is niets naar %2 verzonden.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>Niet heel pagina %1 van %2 van de afdruk "%3" is naar %4 verzonden.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>Niet de hele afdruk "%1" is naar %2 verzonden.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Met deze instellingen is geen testraster gemaakt:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>De afdrukwachtrij van %1 bevatte %2 afdruk(ken), die mogelijk niet zijn verzonden. Controleer wat de machine heeft bereikt en druk de overige opnieuw af.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Taak niet afgedrukt</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>De registratiemarkeringen zijn gevonden, maar de positie van de taak daarop kon niet worden opgeslagen, dus de taak is niet afgedrukt. Mogelijk gebruikt een ander programma de database: druk de taak opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Deze naar de suite afgedrukte taken staan niet in de herstelde database; druk ze opnieuw af:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>De database is gewist, maar de programma-instellingen konden niet worden teruggezet.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Kan de notities niet aan het probleemoplossingspakket toevoegen.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>De map van het hulpbestand kon niet worden geopend. Het hulpbestand staat hier:</translation>
         </message>
     </context>
     <context>

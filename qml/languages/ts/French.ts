@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Voulez-vous redémarrer le programme maintenant ?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Le réglage n'a pas pu être enregistré. Un autre programme utilise peut-être la configuration ; veuillez réessayer.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Envoi du fichier d'impression terminé.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Toutes les données n'ont pas été envoyées</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>%1 Ko envoyés sur %2 Ko.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Le fichier d'impression « %1 » est vide. Rien n'a été envoyé à %2.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>La page %1 sur %2 de l'impression « %3 » n'a pas été envoyée entièrement à %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>L'impression « %1 » n'a pas été envoyée entièrement à %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Aucune grille de test n'a été créée avec ces paramètres :</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>La file d'impression de %1 contenait %2 impression(s), qui n'ont peut-être pas été envoyées. Vérifiez ce qui est parvenu à la machine et imprimez à nouveau les autres.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Tâche non imprimée</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Les repères d'alignement ont été trouvés, mais la position de la tâche sur ceux-ci n'a pas pu être enregistrée : la tâche n'a donc pas été imprimée. Un autre programme utilise peut-être la base de données : imprimez à nouveau la tâche.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Ces travaux imprimés dans la suite ne figurent pas dans la base de données restaurée ; imprimez-les à nouveau :</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>La base de données a été vidée, mais les réglages du programme n'ont pas pu être réinitialisés.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Impossible d'ajouter les notes au paquet de dépannage.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Le dossier du fichier d'aide n'a pas pu être ouvert. Le fichier d'aide se trouve ici :</translation>
         </message>
     </context>
     <context>

@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation type="unfinished" />
         </message>
@@ -663,6 +667,14 @@
         </message>
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4683,6 +4711,10 @@
         </message>
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Möchten Sie das Programm jetzt neu starten?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Die Einstellung konnte nicht gespeichert werden. Möglicherweise verwendet ein anderes Programm die Konfiguration; bitte versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Druckdatei vollständig gesendet.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Nicht alle Daten wurden gesendet</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>%1 KB von %2 KB gesendet.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Die Druckdatei „%1“ ist leer. An %2 wurde nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>Seite %1 von %2 des Drucks „%3“ wurde nicht vollständig an %4 gesendet.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>Der Druck „%1“ wurde nicht vollständig an %2 gesendet.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Aus diesen Einstellungen wurde kein Testraster erstellt:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>Die Druckwarteschlange von %1 enthielt %2 Druck(e), die möglicherweise nicht gesendet wurden. Prüfen Sie, was die Maschine erreicht hat, und drucken Sie die übrigen erneut.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Auftrag nicht gedruckt</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Die Passermarken wurden gefunden, aber die Lage des Auftrags darauf konnte nicht gespeichert werden, daher wurde der Auftrag nicht gedruckt. Möglicherweise verwendet ein anderes Programm die Datenbank: Drucken Sie den Auftrag erneut.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Diese in die Suite gedruckten Aufträge sind nicht in der wiederhergestellten Datenbank; drucken Sie sie erneut:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>Die Datenbank wurde geleert, aber die Programmeinstellungen konnten nicht zurückgesetzt werden.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Die Notizen konnten dem Fehlerbehebungspaket nicht hinzugefügt werden.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Der Ordner der Hilfedatei konnte nicht geöffnet werden. Die Hilfedatei befindet sich hier:</translation>
         </message>
     </context>
     <context>

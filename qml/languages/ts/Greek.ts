@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Θέλετε να επανεκκινήσετε το πρόγραμμα τώρα;</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση της ρύθμισης. Ίσως κάποιο άλλο πρόγραμμα χρησιμοποιεί τη διαμόρφωση· δοκιμάστε ξανά.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Η αποστολή του αρχείου εκτύπωσης ολοκληρώθηκε.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Δεν στάλθηκαν όλα τα δεδομένα</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>Στάλθηκαν %1 KB από %2 KB.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Το αρχείο εκτύπωσης «%1» είναι κενό. Δεν στάλθηκε τίποτα στο %2.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>Η σελίδα %1 από %2 της εκτύπωσης «%3» δεν στάλθηκε ολόκληρη στο %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>Η εκτύπωση «%1» δεν στάλθηκε ολόκληρη στο %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Δεν δημιουργήθηκε πλέγμα δοκιμής με αυτές τις ρυθμίσεις:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>Η ουρά εκτύπωσης του %1 είχε %2 εκτύπωση(-εις), που ίσως δεν στάλθηκαν. Ελέγξτε τι έφτασε στο μηχάνημα και εκτυπώστε ξανά τις υπόλοιπες.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Η εργασία δεν εκτυπώθηκε</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Τα σημάδια ευθυγράμμισης βρέθηκαν, αλλά η θέση της εργασίας πάνω τους δεν ήταν δυνατό να αποθηκευτεί, οπότε η εργασία δεν εκτυπώθηκε. Ίσως κάποιο άλλο πρόγραμμα χρησιμοποιεί τη βάση δεδομένων: εκτυπώστε ξανά την εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Αυτές οι εργασίες που εκτυπώθηκαν στη σουίτα δεν υπάρχουν στη βάση δεδομένων που επαναφέρθηκε· εκτυπώστε τις ξανά:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>Η βάση δεδομένων εκκαθαρίστηκε, αλλά δεν ήταν δυνατή η επαναφορά των ρυθμίσεων του προγράμματος.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Δεν ήταν δυνατή η προσθήκη σημειώσεων στο πακέτο αντιμετώπισης προβλημάτων.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Δεν ήταν δυνατό να ανοίξει ο φάκελος του αρχείου βοήθειας. Το αρχείο βοήθειας βρίσκεται εδώ:</translation>
         </message>
     </context>
     <context>

@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Mulai ulang program sekarang?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Pengaturan tidak dapat disimpan. Program lain mungkin sedang menggunakan konfigurasi; silakan coba lagi.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Pengiriman file cetak selesai.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Tidak semua data terkirim</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>Terkirim %1 KB dari %2 KB.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Berkas cetak "%1" kosong. Tidak ada yang dikirim ke %2.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>Halaman %1 dari %2 pada cetakan "%3" tidak terkirim seluruhnya ke %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>Cetakan "%1" tidak terkirim seluruhnya ke %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Tidak ada kisi uji yang dibuat dari pengaturan ini:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>Antrean cetak %1 berisi %2 cetakan, yang mungkin belum terkirim. Periksa apa yang sampai ke mesin dan cetak ulang sisanya.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Pekerjaan Tidak Dicetak</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Tanda registrasi ditemukan, tetapi posisi pekerjaan pada tanda tersebut tidak dapat disimpan, sehingga pekerjaan tidak dicetak. Program lain mungkin sedang menggunakan basis data: cetak ulang pekerjaan.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Pekerjaan yang dicetak ke suite ini tidak ada di basis data yang dipulihkan; cetak ulang:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>Basis data telah dikosongkan, tetapi pengaturan program tidak dapat diatur ulang.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Tidak dapat menambahkan catatan ke paket pemecahan masalah.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Folder berkas bantuan tidak dapat dibuka. Berkas bantuan ada di sini:</translation>
         </message>
     </context>
     <context>

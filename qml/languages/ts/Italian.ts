@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Vuoi riavviare il programma adesso?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Non è stato possibile salvare l'impostazione. Un altro programma potrebbe usare la configurazione; riprovare.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Invio del file di stampa completato.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Non tutti i dati sono stati inviati</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>Inviati %1 KB di %2 KB.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Il file di stampa "%1" è vuoto. Non è stato inviato nulla a %2.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>La pagina %1 di %2 della stampa "%3" non è stata inviata per intero a %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>La stampa "%1" non è stata inviata per intero a %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Nessuna griglia di prova è stata creata con queste impostazioni:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>La coda di stampa di %1 conteneva %2 stampa/e, che potrebbero non essere state inviate. Controllare cosa è arrivato alla macchina e stampare di nuovo le altre.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Lavoro non stampato</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>I segni di registro sono stati trovati, ma non è stato possibile salvare la posizione del lavoro su di essi, quindi il lavoro non è stato stampato. Un altro programma potrebbe usare il database: stampare di nuovo il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Questi lavori stampati nella suite non sono nel database ripristinato; stampali di nuovo:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>Il database è stato svuotato, ma non è stato possibile ripristinare le impostazioni del programma.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Impossibile aggiungere le note al pacchetto di risoluzione dei problemi.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Non è stato possibile aprire la cartella del file di aiuto. Il file di aiuto si trova qui:</translation>
         </message>
     </context>
     <context>

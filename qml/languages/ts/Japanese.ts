@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>今すぐプログラムを再起動しますか？</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>設定を保存できませんでした。別のプログラムが構成を使用している可能性があります。もう一度お試しください。</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>印刷ファイルの送信が完了しました。</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>一部のデータが送信されませんでした</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>%2 KB中%1 KBを送信しました。</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>印刷ファイル「%1」は空です。%2 には何も送信されませんでした。</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>印刷「%3」の %2 ページ中 %1 ページ目は %4 にすべて送信されませんでした。</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>印刷「%1」は %2 にすべて送信されませんでした。</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>これらの設定ではテストグリッドを作成できませんでした:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>%1 の印刷キューには %2 件の印刷があり、送信されていない可能性があります。マシンに届いたものを確認し、残りをもう一度印刷してください。</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>ジョブは印刷されませんでした</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>位置合わせマークは見つかりましたが、マーク上のジョブの位置を保存できなかったため、ジョブは印刷されませんでした。別のプログラムがデータベースを使用している可能性があります。ジョブをもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>スイートに印刷された次のジョブは復元したデータベースにありません。もう一度印刷してください:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>データベースは消去されましたが、プログラムの設定をリセットできませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>トラブルシューティングパッケージにメモを追加できませんでした。</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>ヘルプファイルのフォルダーを開けませんでした。ヘルプファイルの場所:</translation>
         </message>
     </context>
     <context>

@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>지금 프로그램을 다시 시작하시겠습니까?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>설정을 저장할 수 없습니다. 다른 프로그램이 구성을 사용 중일 수 있습니다. 다시 시도하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>인쇄 파일 전송을 마쳤습니다.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>일부 데이터가 전송되지 않았습니다</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>%2 KB 중 %1 KB를 보냈습니다.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>인쇄 파일 "%1"이(가) 비어 있습니다. %2(으)로 보낸 것이 없습니다.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>인쇄 "%3"의 %2쪽 중 %1쪽이 %4(으)로 모두 전송되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>인쇄 "%1"이(가) %2(으)로 모두 전송되지 않았습니다.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>이 설정으로는 테스트 격자를 만들지 못했습니다:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>%1의 인쇄 대기열에 %2개의 인쇄가 있었으며 전송되지 않았을 수 있습니다. 기계에 도달한 것을 확인하고 나머지를 다시 인쇄하십시오.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>작업이 인쇄되지 않음</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>정합 마크를 찾았지만 마크 위의 작업 위치를 저장할 수 없어 작업을 인쇄하지 않았습니다. 다른 프로그램이 데이터베이스를 사용 중일 수 있습니다. 작업을 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>제품군으로 인쇄된 다음 작업은 복원된 데이터베이스에 없습니다. 다시 인쇄하십시오:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>데이터베이스는 지워졌지만 프로그램 설정을 재설정할 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>문제 해결 패키지에 메모를 추가할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>도움말 파일의 폴더를 열 수 없습니다. 도움말 파일 위치:</translation>
         </message>
     </context>
     <context>

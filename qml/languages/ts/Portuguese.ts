@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Deseja reiniciar o programa agora?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Não foi possível salvar a configuração. Outro programa pode estar usando a configuração; tente novamente.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Envio do arquivo de impressão concluído.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Nem todos os dados foram enviados</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>%1 KB de %2 KB enviados.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>O arquivo de impressão "%1" está vazio. Nada foi enviado para %2.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>A página %1 de %2 da impressão "%3" não foi enviada por completo para %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>A impressão "%1" não foi enviada por completo para %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Nenhuma grade de teste foi criada com estas configurações:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>A fila de impressão do %1 tinha %2 impressão(ões), que podem não ter sido enviadas. Verifique o que chegou à máquina e imprima as outras novamente.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Trabalho não impresso</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>As marcas de registro foram encontradas, mas a posição do trabalho sobre elas não pôde ser salva, por isso o trabalho não foi impresso. Outro programa pode estar usando o banco de dados: imprima o trabalho novamente.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Estes trabalhos impressos na suite não estão na base de dados restaurada; imprima-os novamente:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>O banco de dados foi limpo, mas não foi possível redefinir as configurações do programa.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Não foi possível adicionar as notas ao pacote de solução de problemas.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Não foi possível abrir a pasta do arquivo de ajuda. O arquivo de ajuda está aqui:</translation>
         </message>
     </context>
     <context>

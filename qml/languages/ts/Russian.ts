@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Перезапустить программу сейчас?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Не удалось сохранить параметр. Возможно, конфигурацию использует другая программа; повторите попытку.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Отправка файла печати завершена.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Отправлены не все данные</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>Отправлено %1 КБ из %2 КБ.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Файл печати «%1» пуст. На %2 ничего не отправлено.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>Страница %1 из %2 печати «%3» отправлена на %4 не полностью.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>Печать «%1» отправлена на %2 не полностью.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Тестовая сетка по этим настройкам не создана:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>В очереди печати %1 было заданий: %2; возможно, они не были отправлены. Проверьте, что дошло до машины, и напечатайте остальные ещё раз.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Задание не напечатано</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Метки совмещения найдены, но положение задания на них не удалось сохранить, поэтому задание не напечатано. Возможно, базу данных использует другая программа: напечатайте задание ещё раз.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Этих заданий, напечатанных в пакет, нет в восстановленной базе данных; напечатайте их снова:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>База данных очищена, но сбросить параметры программы не удалось.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Не удалось добавить заметки в пакет устранения неполадок.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Не удалось открыть папку файла справки. Файл справки находится здесь:</translation>
         </message>
     </context>
     <context>

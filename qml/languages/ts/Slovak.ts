@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Chcete program reštartovať teraz?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Nastavenie sa nepodarilo uložiť. Konfiguráciu možno používa iný program; skúste to znova.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Odosielanie tlačového súboru dokončené.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Neodoslali sa všetky údaje</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>Odoslaných %1 KB z %2 KB.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Tlačový súbor „%1“ je prázdny. Na %2 sa nič neodoslalo.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>Strana %1 z %2 tlače „%3“ nebola celá odoslaná do %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>Tlač „%1“ nebola celá odoslaná do %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>S týmito nastaveniami nebola vytvorená žiadna testovacia mriežka:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>Tlačový front %1 obsahoval %2 tlač(í), ktoré možno neboli odoslané. Skontrolujte, čo sa dostalo do stroja, a ostatné vytlačte znova.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Úloha nebola vytlačená</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Registračné značky sa našli, ale polohu úlohy na nich sa nepodarilo uložiť, preto úloha nebola vytlačená. Databázu možno používa iný program: vytlačte úlohu znova.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Tieto úlohy vytlačené do balíka nie sú v obnovenej databáze; vytlačte ich znova:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>Databáza bola vymazaná, ale nastavenia programu sa nepodarilo obnoviť.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Poznámky sa nepodarilo pridať do balíka riešenia problémov.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Priečinok súboru pomocníka sa nepodarilo otvoriť. Súbor pomocníka je tu:</translation>
         </message>
     </context>
     <context>

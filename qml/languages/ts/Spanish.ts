@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>¿Desea reiniciar el programa ahora?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>No se pudo guardar el ajuste. Puede que otro programa esté usando la configuración; inténtelo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Envío del archivo de impresión terminado.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>No se enviaron todos los datos</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>Enviados %1 KB de %2 KB.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>El archivo de impresión "%1" está vacío. No se envió nada a %2.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>La página %1 de %2 de la impresión "%3" no se envió completa a %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>La impresión "%1" no se envió completa a %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>No se creó ninguna cuadrícula de prueba con estos ajustes:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>La cola de impresión de %1 tenía %2 impresión(es), que quizá no se enviaron. Compruebe qué llegó a la máquina y vuelva a imprimir las demás.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Trabajo no impreso</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Se encontraron las marcas de registro, pero no se pudo guardar la posición del trabajo sobre ellas, así que el trabajo no se imprimió. Puede que otro programa esté usando la base de datos: vuelva a imprimir el trabajo.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Estos trabajos impresos en la suite no están en la base de datos restaurada; vuelva a imprimirlos:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>La base de datos se vació, pero no se pudieron restablecer los ajustes del programa.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>No se pudieron agregar las notas al paquete de solución de problemas.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>No se pudo abrir la carpeta del archivo de ayuda. El archivo de ayuda está aquí:</translation>
         </message>
     </context>
     <context>

@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Vill du starta om programmet nu?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Inställningen kunde inte sparas. Ett annat program kanske använder konfigurationen; försök igen.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Utskriftsfilen har skickats.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Alla data skickades inte</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>Skickat %1 kB av %2 kB.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Utskriftsfilen "%1" är tom. Inget skickades till %2.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>Sidan %1 av %2 i utskriften "%3" skickades inte helt till %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>Utskriften "%1" skickades inte helt till %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Inget testrutnät skapades av dessa inställningar:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>Utskriftskön i %1 innehöll %2 utskrift(er), som kanske inte skickades. Kontrollera vad som nådde maskinen och skriv ut de övriga igen.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Jobbet skrevs inte ut</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Passmärkena hittades, men jobbets läge på dem kunde inte sparas, så jobbet skrevs inte ut. Ett annat program kanske använder databasen: skriv ut jobbet igen.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Dessa jobb som skrevs ut till sviten finns inte i den återställda databasen; skriv ut dem igen:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>Databasen tömdes, men programinställningarna kunde inte återställas.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Anteckningarna kunde inte läggas till i felsökningspaketet.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Mappen med hjälpfilen kunde inte öppnas. Hjälpfilen finns här:</translation>
         </message>
     </context>
     <context>

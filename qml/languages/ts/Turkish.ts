@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Programı şimdi yeniden başlatmak istiyor musunuz?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Ayar kaydedilemedi. Yapılandırmayı başka bir program kullanıyor olabilir; lütfen yeniden deneyin.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Yazdırma dosyası gönderimi tamamlandı.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Verilerin tümü gönderilmedi</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>%1 KB / %2 KB gönderildi.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>"%1" yazdırma dosyası boş. %2 adresine hiçbir şey gönderilmedi.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>"%3" baskısının %2 sayfasından %1. sayfanın tamamı %4 adresine gönderilmedi.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>"%1" baskısının tamamı %2 adresine gönderilmedi.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Bu ayarlarla test ızgarası oluşturulmadı:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>%1 yazdırma kuyruğunda %2 baskı vardı ve gönderilmemiş olabilirler. Makineye neyin ulaştığını kontrol edin ve diğerlerini yeniden yazdırın.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>İş Yazdırılmadı</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Kayıt işaretleri bulundu, ancak işin bunlar üzerindeki konumu kaydedilemediği için iş yazdırılmadı. Veritabanını başka bir program kullanıyor olabilir: işi yeniden yazdırın.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Pakete yazdırılan bu işler geri yüklenen veritabanında yok; yeniden yazdırın:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>Veritabanı temizlendi, ancak program ayarları sıfırlanamadı.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Notlar sorun giderme paketine eklenemedi.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Yardım dosyasının klasörü açılamadı. Yardım dosyası burada:</translation>
         </message>
     </context>
     <context>

@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>Bạn có muốn khởi động lại chương trình ngay không?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>Không thể lưu thiết lập. Có thể một chương trình khác đang dùng cấu hình; vui lòng thử lại.</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>Đã gửi xong tệp in.</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>Không phải toàn bộ dữ liệu đã được gửi</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>Đã gửi %1 KB / %2 KB.</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>Tệp in "%1" trống. Không có gì được gửi đến %2.</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>Trang %1 trên %2 của bản in "%3" chưa được gửi đầy đủ tới %4.</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>Bản in "%1" chưa được gửi đầy đủ tới %2.</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>Không tạo được lưới thử nào từ các thiết lập này:</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>Hàng đợi in của %1 có %2 bản in, có thể chưa được gửi. Hãy kiểm tra những gì đã đến máy và in lại các bản còn lại.</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>Công việc chưa được in</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>Đã tìm thấy các dấu định vị, nhưng không thể lưu vị trí của công việc trên chúng nên công việc chưa được in. Có thể một chương trình khác đang dùng cơ sở dữ liệu: hãy in lại công việc.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>Các lệnh in vào bộ phần mềm này không có trong cơ sở dữ liệu đã khôi phục; hãy in lại:</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>Cơ sở dữ liệu đã được xóa, nhưng không thể đặt lại thiết lập của chương trình.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>Không thể thêm ghi chú vào gói khắc phục sự cố.</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>Không thể mở thư mục của tệp trợ giúp. Tệp trợ giúp nằm ở đây:</translation>
         </message>
     </context>
     <context>

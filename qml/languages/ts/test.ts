@@ -552,6 +552,14 @@
             <source>Would you like to restart the program now?</source>
             <translation>»Would you like to restart the program now?«</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>»Warning«</translation>
+        </message>
+        <message>
+            <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
+            <translation>»The setting could not be saved. Another program may be using the configuration; please try again.«</translation>
+        </message>
     </context>
     <context>
         <name>CreateConstructionCommand</name>
@@ -638,10 +646,6 @@
             <translation>»Finished sending print file.«</translation>
         </message>
         <message>
-            <source>Not all of the data was sent</source>
-            <translation>»Not all of the data was sent«</translation>
-        </message>
-        <message>
             <source>Sent %1 KB of %2 KB.</source>
             <translation>»Sent %1 KB of %2 KB.«</translation>
         </message>
@@ -664,6 +668,14 @@
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
             <translation>»The print file "%1" is empty. Nothing was sent to %2.«</translation>
+        </message>
+        <message>
+            <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
+            <translation>»Not all of page %1 of %2 of the print "%3" was sent to %4.«</translation>
+        </message>
+        <message>
+            <source>Not all of the print "%1" was sent to %2.</source>
+            <translation>»Not all of the print "%1" was sent to %2.«</translation>
         </message>
     </context>
     <context>
@@ -2422,6 +2434,18 @@
             <source>No test grid was made of these settings:</source>
             <translation>»No test grid was made of these settings:«</translation>
         </message>
+        <message>
+            <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
+            <translation>»The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.«</translation>
+        </message>
+        <message>
+            <source>Job Not Printed</source>
+            <translation>»Job Not Printed«</translation>
+        </message>
+        <message>
+            <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
+            <translation>»The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.«</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
@@ -4082,6 +4106,10 @@
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
             <translation>»These jobs printed into the suite are not in the restored database; print them again:«</translation>
         </message>
+        <message>
+            <source>The database was cleared, but the program settings could not be reset.</source>
+            <translation>»The database was cleared, but the program settings could not be reset.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
@@ -4684,6 +4712,10 @@
         <message>
             <source>Could not add notes to the troubleshooting package.</source>
             <translation>»Could not add notes to the troubleshooting package.«</translation>
+        </message>
+        <message>
+            <source>The folder of the help file could not be opened. The help file is here:</source>
+            <translation>»The folder of the help file could not be opened. The help file is here:«</translation>
         </message>
     </context>
     <context>
