@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -56,6 +57,18 @@ public:
     // The timing new transmitters start with.
     static void setDefaultTiming(const Timing &timing);
     static Timing defaultTiming();
+
+    // Asked on the pool thread when the print's turn comes, before anything
+    // is sent (its machine may have been edited or removed while it waited):
+    // Send goes on here; Moved: the pages were handed on to another
+    // destination and this transmitter ends without a word; Refused: the
+    // print ends unsent with the error told.
+    struct Turn {
+        enum Kind { Send, Moved, Refused } kind = Send;
+        QString error;
+    };
+    using TurnCheck = std::function<Turn(std::vector<QByteArray> &pages)>;
+    void setTurnCheck(TurnCheck check) { m_turnCheck = std::move(check); }
 
     static constexpr int kChunkSize = 32768;
     // At most this much of what a receiver sends is held at a time.
@@ -110,4 +123,5 @@ private:
     // has given this one.
     char m_lastDropped = 0;
     Timing m_timing;
+    TurnCheck m_turnCheck;
 };

@@ -4,6 +4,7 @@
 #include "common/machine-control/machines/machinerpccapabilities.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSizeF>
@@ -132,6 +133,30 @@ private:
     static void deleteStoredJob(int jobId);
 
     using Destination = std::pair<bool, QString>;
+
+    // A print waits (to be generated, or for its destination) while the
+    // operator may edit the machine it is for: when its turn to be sent
+    // comes it goes where the machine is then, and not at all to a machine
+    // removed from the list or changed to another model (its print file was
+    // made for the old one). The list as the destination threads see it is
+    // taken on the GUI thread whenever it changes.
+    struct ListedMachine {
+        QString name;
+        Machine::MachineType type = Machine::MachineType(-1);
+        Destination destination;
+    };
+    void takeMachineList();
+    void takeMachineListSoon();
+    // The print is for that machine of the list (GUI thread).
+    void printIsFor(const QString &printId, int machineId);
+    QMutex m_machineLock;
+    QHash<int, ListedMachine> m_listedMachines;
+    // Prints asked for a machine of the list, by print id, until they end.
+    QHash<QString, int> m_printMachines;
+    bool m_machineListTakePending = false;
+    void printCalibrationFile(const QString &location, const QString &machineName, Machine::MachineType type,
+                              bool direct, int machineId);
+
     std::shared_ptr<QThreadPool> m_workerPool;
     std::map<Destination, std::unique_ptr<QThreadPool>> m_destinationPools;
     QMutex m_destinationLock;
