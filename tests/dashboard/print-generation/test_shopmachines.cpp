@@ -230,6 +230,30 @@ std::vector<std::unique_ptr<ShopMachine>> machinesAtOnePort(const std::vector<Li
     return {};
 }
 
+// The transmitters' timing for a shop whose held machine at `port` reads
+// only once it is let go.
+void timingForAHeldMachine(std::uint16_t port)
+{
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 120000; // the held machine reads once it is let go
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+}
+
+// A large print, first for the held machine at the address, that it takes
+// nothing of until it is let go: the prints asked for after it wait.
+QByteArray queueLargePrint(PrintingManager &manager, const QString &address, Machine::MachineType type,
+                           const QString &machineName)
+{
+    QByteArray large(8 << 20, 'L');
+    const QString id = manager.getPrintId(QStringLiteral("Large"));
+    manager.addQueueEntry(id, -1, QStringLiteral("Large"), machineName);
+    manager.queueDataTransfer(id, type, true, address, large, QStringLiteral("Large"));
+    return large;
+}
+
 class ShopMachines : public ::testing::Test
 {
 protected:
@@ -575,12 +599,7 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
     const auto machines = machinesAtOnePort({{"127.0.0.86", false, true}});
     ASSERT_EQ(machines.size(), 1u);
     ShopMachine &held = *machines[0];
-    DataTransmitter::Timing timing;
-    timing.port = held.port();
-    timing.connectTimeoutMs = 5000;
-    timing.chunkTimeoutMs = 120000; // the held machine reads once it is let go
-    timing.closeGraceMs = 1000;
-    DataTransmitter::setDefaultTiming(timing);
+    timingForAHeldMachine(held.port());
     for (Destination &d : shop) {
         d.id = addMachine(d);
         ASSERT_GT(d.id, 0) << d.name.toStdString();
@@ -596,11 +615,7 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
     PrintingManager manager;
     Rows rows(manager);
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
-    // A large print the held machine takes nothing of until it is let go.
-    const QByteArray large(8 << 20, 'L');
-    const QString first = manager.getPrintId(QStringLiteral("Large"));
-    manager.addQueueEntry(first, -1, QStringLiteral("Large"), shop[0].name);
-    manager.queueDataTransfer(first, shop[0].type, true, shop[0].address, large, QStringLiteral("Large"));
+    const QByteArray large = queueLargePrint(manager, shop[0].address, shop[0].type, shop[0].name);
     for (int i = 0; i < 3; ++i)
         manager.printJob(thrice, shop[0].id);
     manager.printJob(deleted, shop[0].id);
@@ -790,12 +805,7 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirMachineIsEditedGoWhereItIsNowOrAreTo
     ASSERT_EQ(machines.size(), 2u);
     ShopMachine &held = *machines[0];
     ShopMachine &moved = *machines[1];
-    DataTransmitter::Timing timing;
-    timing.port = held.port();
-    timing.connectTimeoutMs = 5000;
-    timing.chunkTimeoutMs = 120000; // the held machine reads once it is let go
-    timing.closeGraceMs = 1000;
-    DataTransmitter::setDefaultTiming(timing);
+    timingForAHeldMachine(held.port());
     const QString there = QStringLiteral("127.0.0.111");
     std::vector<Destination> shop{{QStringLiteral("Moving laser"), Machine::SORVEK_VANTA_32, there},
                                   {QStringLiteral("Remodelled laser"), Machine::SORVEK_VANTA_32, there},
@@ -816,10 +826,7 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirMachineIsEditedGoWhereItIsNowOrAreTo
     PrintingManager manager;
     Rows rows(manager);
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
-    const QByteArray large(8 << 20, 'L');
-    const QString largeId = manager.getPrintId(QStringLiteral("Large"));
-    manager.addQueueEntry(largeId, -1, QStringLiteral("Large"), QStringLiteral("Held"));
-    manager.queueDataTransfer(largeId, shop[0].type, true, there, large, QStringLiteral("Large"));
+    const QByteArray large = queueLargePrint(manager, there, shop[0].type, QStringLiteral("Held"));
     manager.printJob(first, shop[0].id);
     manager.printJob(remodelled, shop[1].id);
     manager.printJob(spooled, shop[2].id);
