@@ -100,6 +100,7 @@ PrintingManager::PrintingManager()
 
 PrintingManager::~PrintingManager()
 {
+    m_ending = true;
     m_jobQueue->prepareToQuit();
     m_jobQueue->wait();
     waitForTransfers(10000);
@@ -606,6 +607,9 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                             .arg(now.name, jobName)};
             if (now.destination == asked)
                 return {};
+            if (m_ending)
+                return {DataTransmitter::Turn::Refused,
+                        tr("The print \"%1\" was not sent: the program ended before its turn.").arg(jobName)};
             qDebug() << "Machine" << now.name << "moved from" << asked.second << "to" << now.destination.second
                      << "while" << printId << "waited: sent there";
             queueDataTransfer(printId, machineType, now.destination.first, now.destination.second, std::move(pages),

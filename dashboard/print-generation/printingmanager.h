@@ -17,6 +17,7 @@
 #include <QTransform>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -154,6 +155,8 @@ private:
     // Prints asked for a machine of the list, by print id, until they end.
     QHash<QString, int> m_printMachines;
     bool m_machineListTakePending = false;
+    // Set once the manager is going: a waiting print is no longer handed on.
+    std::atomic<bool> m_ending{false};
     void printCalibrationFile(const QString &location, const QString &machineName, Machine::MachineType type,
                               bool direct, int machineId);
 
