@@ -460,6 +460,7 @@ TEST_F(ShopMachines, AJobRemovedOncePrintedToTwoMachinesAtOnceIsInBothHistories)
 
     PrintingManager manager;
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    QSignalSpy ended(&manager, &PrintingManager::printJobFinished);
     manager.printJob(both, shop[0].id);
     manager.printJob(both, shop[1].id);
     manager.printJob(both, shop[2].id);
@@ -467,6 +468,9 @@ TEST_F(ShopMachines, AJobRemovedOncePrintedToTwoMachinesAtOnceIsInBothHistories)
     manager.printJob(once, shop[1].id);
     ASSERT_TRUE(left.waitForJobs(1, std::chrono::seconds(60)));
     ASSERT_TRUE(right.waitForJobs(2, std::chrono::seconds(60)));
+    // Every row has ended and gone (what a print's end does is done by then:
+    // the rows linger), not only none been added yet.
+    ASSERT_EVENTUALLY(ended.count() >= 5, 60000) << ended.count() << " rows ended";
     ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
     QCoreApplication::processEvents();
 
