@@ -280,6 +280,17 @@ void DataTransmitter::run()
     sendingEnds = m_ending.get();
     const auto forget = qScopeGuard([] { sendingEnds = nullptr; });
     emit signal_hideCancelButton(m_printId);
+    if (m_turnCheck) {
+        const Turn turn = m_turnCheck(m_pages);
+        if (turn.kind == Turn::Moved)
+            return;
+        if (turn.kind == Turn::Refused) {
+            qCritical() << "Not sending" << m_printId << "to" << m_printerLocation << ":" << turn.error;
+            handleError(turn.error);
+            emit signal_transmissionEnded(m_printId, false);
+            return;
+        }
+    }
     m_pageCount = m_pages.size();
     const bool lpd = usesLpd(m_machineType);
     const int pause = DebugSettings().multiPageNetworkDelay();

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,18 @@ public:
     void setEndingState(std::shared_ptr<const EndingState> state) { m_ending = std::move(state); }
     Ending ending() const { return m_ending ? m_ending->load() : Ending::No; }
 
+    // Asked on the pool thread when the print's turn comes, before anything
+    // is sent (its machine may have been edited or removed while it waited):
+    // Send goes on here; Moved: the pages were handed on to another
+    // destination and this transmitter ends without a word; Refused: the
+    // print ends unsent with the error told.
+    struct Turn {
+        enum Kind { Send, Moved, Refused } kind = Send;
+        QString error;
+    };
+    using TurnCheck = std::function<Turn(std::vector<QByteArray> &pages)>;
+    void setTurnCheck(TurnCheck check) { m_turnCheck = std::move(check); }
+
     static constexpr int kChunkSize = 32768;
     // At most this much of what a receiver sends is held at a time.
     static constexpr int kIncomingBufferSize = 65536;
@@ -125,4 +138,5 @@ private:
     std::shared_ptr<const EndingState> m_ending;
     // The print's queue row was ended (by a failure).
     bool m_rowEnded = false;
+    TurnCheck m_turnCheck;
 };

@@ -84,6 +84,18 @@ PrintingManager::PrintingManager()
     m_printQueueModel = std::make_unique<QmlModel>(printQueueColumns(), nullptr);
     connect(m_printQueueModel.get(), &QmlModel::countChanged, this,
             &PrintingManager::signal_printQueueModelCountChanged);
+
+    // The list is taken once its change is complete: the dashboard fills it
+    // anew (emptied, then every row added) when the job manager changed it.
+    Machines &machines = Machines::inst();
+    connect(&machines, &QAbstractItemModel::modelReset, this, &PrintingManager::takeMachineListSoon);
+    connect(&machines, &QAbstractItemModel::rowsInserted, this, &PrintingManager::takeMachineListSoon);
+    connect(&machines, &QAbstractItemModel::rowsRemoved, this, &PrintingManager::takeMachineListSoon);
+    connect(&machines, &QAbstractItemModel::rowsMoved, this, &PrintingManager::takeMachineListSoon);
+    connect(&machines, &QAbstractItemModel::dataChanged, this, &PrintingManager::takeMachineListSoon);
+    connect(&machines, &Machines::currentMachineUpdated, this, &PrintingManager::takeMachineListSoon);
+    connect(&machines, &Machines::signal_synchronize, this, &PrintingManager::takeMachineListSoon);
+    takeMachineList();
     queue->start(QThread::InheritPriority);
 }
 
@@ -94,6 +106,7 @@ PrintingManager::~PrintingManager()
 
 void PrintingManager::endTransfers(int graceMs)
 {
+    m_handingOnEnds = true;
     m_jobQueue->prepareToQuit();
     m_jobQueue->wait();
     // A destination's waiting prints would otherwise be sent one after the
@@ -119,6 +132,53 @@ std::pair<bool, QString> PrintingManager::destinationOf(const Machine &machine)
 {
     const bool direct = machine.printingType() == 0;
     return {direct, direct ? machine.ipAddress() : machine.printerName()};
+}
+
+void PrintingManager::takeMachineListSoon()
+{
+    if (m_machineListTakePending)
+        return;
+    m_machineListTakePending = true;
+    QMetaObject::invokeMethod(this, &PrintingManager::takeMachineList, Qt::QueuedConnection);
+}
+
+void PrintingManager::takeMachineList()
+{
+    m_machineListTakePending = false;
+    QHash<int, ListedMachine> listed;
+    // The rows, not the machine objects: a row's object may not be made yet.
+    for (const std::shared_ptr<QmlStructure> &row : Machines::inst().items()) {
+        if (!row)
+            continue;
+        const int id = row->get(Machine::KeyID).toInt();
+        if (id <= 0)
+            continue;
+        const bool direct = row->get(Machine::KeyPrintingType).toInt() == 0;
+        listed.insert(id, ListedMachine{row->get(Machine::KeyName).toString(),
+                                        Machine::MachineType(row->get(Machine::KeyType).toInt()),
+                                        {direct, row->get(direct ? Machine::KeyIPAddress : Machine::KeyPrinterName)
+                                                     .toString()}});
+    }
+    QHash<QString, QString> renamed;
+    {
+        QMutexLocker lock(&m_machineLock);
+        m_listedMachines = listed;
+        for (auto it = m_printMachines.cbegin(); it != m_printMachines.cend(); ++it)
+            if (const auto machine = listed.constFind(it.value()); machine != listed.cend())
+                renamed.insert(it.key(), machine->name);
+    }
+    // A waiting print's row names its machine as the list names it now.
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it) {
+        const auto [index, row] = getQueueListItem(it.key());
+        if (index >= 0 && row && row->get(QStringLiteral("MachineName")).toString() != it.value())
+            updatePrintQueueColumn(it.key(), QStringLiteral("MachineName"), it.value());
+    }
+}
+
+void PrintingManager::printIsFor(const QString &printId, int machineId)
+{
+    QMutexLocker lock(&m_machineLock);
+    m_printMachines.insert(printId, machineId);
 }
 
 void PrintingManager::printJob(int jobId, int machineId, QTransform transform, QString jobsTableName)
@@ -179,6 +239,7 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         return;
     }
 
+    takeMachineList();
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
         qCritical() << "Could not print to machine with id (no longer exists):" << machineId;
@@ -285,6 +346,8 @@ void PrintingManager::queueSvgPrint(const PrintRecord &record, int jobId, QStrin
                                     QString version, bool deleteAfterPrint)
 {
     const QString printId = getPrintId(jobName);
+    if (record.machineId > 0)
+        printIsFor(printId, record.machineId);
     emit triggerAddQueueEntry(printId, jobId, jobName, machineName);
     {
         // The print is recorded, and a stored job to go after printing goes,
@@ -310,6 +373,10 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
         QMutexLocker lock(&m_deletionLock);
         record = m_recordAfterSending.take(printId);
     }
+    {
+        QMutexLocker lock(&m_machineLock);
+        m_printMachines.remove(printId);
+    }
     if (succeeded && record.jobId > 0)
         recordPrint(record);
     if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
@@ -323,6 +390,10 @@ void PrintingManager::forgetDeletion(QString printId)
     {
         QMutexLocker lock(&m_deletionLock);
         m_recordAfterSending.remove(printId);
+    }
+    {
+        QMutexLocker lock(&m_machineLock);
+        m_printMachines.remove(printId);
     }
     if (const int jobId = printOfDeletedJobEnded(printId, false); jobId > 0)
         deleteStoredJob(jobId);
@@ -383,6 +454,12 @@ void PrintingManager::deleteStoredJob(int jobId)
 void PrintingManager::printSorvekCalibrationFile(QString printerName, QString machineName,
                                                  Machine::MachineType machineType, bool directPrint)
 {
+    printCalibrationFile(printerName, machineName, machineType, directPrint, -1);
+}
+
+void PrintingManager::printCalibrationFile(const QString &printerName, const QString &machineName,
+                                           Machine::MachineType machineType, bool directPrint, int machineId)
+{
     qDebug() << "Print Calibration File";
     QFile file(m_calibrationFile);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -394,6 +471,8 @@ void PrintingManager::printSorvekCalibrationFile(QString printerName, QString ma
     }
     const QString name = QStringLiteral("LensCamCalib");
     const QString printId = getPrintId(name);
+    if (machineId > 0)
+        printIsFor(printId, machineId);
     emit triggerAddQueueEntry(printId, -1, name, machineName);
     queueDataTransfer(printId, machineType, directPrint, printerName, file.readAll(), name);
     file.close();
@@ -401,13 +480,14 @@ void PrintingManager::printSorvekCalibrationFile(QString printerName, QString ma
 
 void PrintingManager::printSorvekCalibrationFile(int machineId)
 {
+    takeMachineList();
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
         qCritical() << "Could not print calibration file to machine with id (no longer exists):" << machineId;
         return;
     }
     const auto [direct, location] = destinationOf(*machine);
-    printSorvekCalibrationFile(location, machine->name(), machine->machineType(), direct);
+    printCalibrationFile(location, machine->name(), machine->machineType(), direct, machineId);
 }
 
 bool PrintingManager::printFile(int machineId, QString fileLocation)
@@ -427,6 +507,7 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
         emit signal_error(tr("Firmware Error"), tr("The file you selected is empty."));
         return false;
     }
+    takeMachineList();
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
         qCritical() << "Could not print to machine with id (no longer exists):" << machineId;
@@ -435,6 +516,7 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
     const auto [direct, location] = destinationOf(*machine);
     const QString name = QStringLiteral("FirmwareUpload");
     const QString printId = getPrintId(name);
+    printIsFor(printId, machineId);
     emit triggerAddQueueEntry(printId, -1, name, machine->name());
     queueDataTransfer(printId, machine->machineType(), direct, location, data, name);
     return true;
@@ -515,6 +597,43 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     connect(transmitter, &DataTransmitter::signal_showCancelButton, this, &PrintingManager::showCancelButton);
     connect(transmitter, &DataTransmitter::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
     connect(transmitter, &DataTransmitter::signal_transmissionEnded, this, &PrintingManager::transmissionEnded);
+    int machineId = -1;
+    {
+        QMutexLocker machinesLock(&m_machineLock);
+        machineId = m_printMachines.value(printId, -1);
+    }
+    if (machineId > 0) {
+        const Destination asked{directPrint, printerLocation};
+        transmitter->setTurnCheck([this, printId, machineId, machineType, asked,
+                                   jobName](std::vector<QByteArray> &pages) -> DataTransmitter::Turn {
+            ListedMachine now;
+            {
+                QMutexLocker machinesLock(&m_machineLock);
+                const auto it = m_listedMachines.constFind(machineId);
+                if (it == m_listedMachines.cend())
+                    return {DataTransmitter::Turn::Refused,
+                            tr("The machine of the print \"%1\" was removed from the machine list before the print "
+                               "was sent. The print was not sent.")
+                                .arg(jobName)};
+                now = *it;
+            }
+            if (now.type != machineType)
+                return {DataTransmitter::Turn::Refused,
+                        tr("The machine \"%1\" was changed to another model before the print \"%2\" was sent. The "
+                           "print was not sent; print the job again.")
+                            .arg(now.name, jobName)};
+            if (now.destination == asked)
+                return {};
+            if (m_handingOnEnds)
+                return {DataTransmitter::Turn::Refused,
+                        tr("The print \"%1\" was not sent: the program ended before its turn.").arg(jobName)};
+            qDebug() << "Machine" << now.name << "moved from" << asked.second << "to" << now.destination.second
+                     << "while" << printId << "waited: sent there";
+            queueDataTransfer(printId, machineType, now.destination.first, now.destination.second, std::move(pages),
+                              jobName);
+            return {DataTransmitter::Turn::Moved, {}};
+        });
+    }
     pool->start(transmitter, 0);
 }
 
@@ -558,6 +677,13 @@ QString PrintingManager::getPrintId(QString jobName)
 
 void PrintingManager::addQueueEntry(QString printId, int jobId, QString jobName, QString machineName)
 {
+    {
+        // Renamed since it was asked for: the row shows the name of now.
+        QMutexLocker lock(&m_machineLock);
+        if (const auto machine = m_listedMachines.constFind(m_printMachines.value(printId, -1));
+            machine != m_listedMachines.cend())
+            machineName = machine->name;
+    }
     addPrintQueueItem(printId, jobId, jobName, machineName);
     updatePrintQueueMessage(printId, tr("Waiting for other queued items."));
 }

@@ -5,6 +5,7 @@
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSizeF>
@@ -17,6 +18,7 @@
 #include <QTransform>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -141,6 +143,32 @@ private:
     const std::shared_ptr<DataTransmitter::EndingState> m_ending =
         std::make_shared<DataTransmitter::EndingState>(DataTransmitter::Ending::No);
     using Destination = std::pair<bool, QString>;
+
+    // A print waits (to be generated, or for its destination) while the
+    // operator may edit the machine it is for: when its turn to be sent
+    // comes it goes where the machine is then, and not at all to a machine
+    // removed from the list or changed to another model (its print file was
+    // made for the old one). The list as the destination threads see it is
+    // taken on the GUI thread whenever it changes.
+    struct ListedMachine {
+        QString name;
+        Machine::MachineType type = Machine::MachineType(-1);
+        Destination destination;
+    };
+    void takeMachineList();
+    void takeMachineListSoon();
+    // The print is for that machine of the list (GUI thread).
+    void printIsFor(const QString &printId, int machineId);
+    QMutex m_machineLock;
+    QHash<int, ListedMachine> m_listedMachines;
+    // Prints asked for a machine of the list, by print id, until they end.
+    QHash<QString, int> m_printMachines;
+    bool m_machineListTakePending = false;
+    // Set once the manager is going: a waiting print is no longer handed on.
+    std::atomic<bool> m_handingOnEnds{false};
+    void printCalibrationFile(const QString &location, const QString &machineName, Machine::MachineType type,
+                              bool direct, int machineId);
+
     std::shared_ptr<QThreadPool> m_workerPool;
     std::map<Destination, std::unique_ptr<QThreadPool>> m_destinationPools;
     QMutex m_destinationLock;

@@ -421,6 +421,17 @@ int copyOfLibraryJob(int jobId, const QString &name)
         .toInt();
 }
 
+// Machines added to the database behind both programs' backs: the dashboard
+// is told to read its machine list again, and the job manager reads its own.
+void bothProgramsReadTheMachinesAgain()
+{
+    const int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateDashboardMachines();
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
+    QTest::qWait(2000); // the dashboard reads its machine list again
+    jobManager()->updateMachineList();
+}
+
 // A machine like the shop's laser, printed to directly at the address.
 int directMachine(const QString &name, const QString &address)
 {
@@ -590,15 +601,11 @@ TEST(PrintBurstRoad, APlacementOutlivesAPrintTheMachineRefusedAndPlacesTheNextPr
 
     const int refusing = directMachine(QStringLiteral("Refusing laser too"), QStringLiteral("127.0.0.89"));
     ASSERT_GT(refusing, 0);
-    int logged = RoadShared::dashboardOutput().size();
-    jobManager()->updateDashboardMachines();
-    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
-    QTest::qWait(2000); // the dashboard reads its machine list again
-    jobManager()->updateMachineList();
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
     const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
 
     ASSERT_TRUE(makeCurrentMachine(refusing));
-    logged = RoadShared::dashboardOutput().size();
+    int logged = RoadShared::dashboardOutput().size();
     PrintingHelper::inst()->updateJobInfoForPrint(jobId, DBMain::inst().jobTable(), true);
     ASSERT_EVENTUALLY(endedRows(logged, job.stored.name).size() > 0, 120000)
         << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
@@ -739,6 +746,26 @@ void expectTheDrawing(const QByteArray &file, const DrawnJob &job)
     RoadSteps::expectSameBox("engraved", p.engraved, job.square, 1.5);
 }
 
+// The machine of that name and id (the current one) given a new address,
+// typed into the machine tab and saved; a screenshot once it is typed.
+void typeAddressInTheMachineTab(JobManagerOperator &op, const QString &name, int id, const QString &address,
+                                const QString &shot)
+{
+    QQuickItem *root = jobManager()->view()->rootObject();
+    ASSERT_TRUE(op.click(QStringLiteral("tabArea_0")));
+    QQuickItem *machineEditor = RoadSteps::shownBelow(root, QStringLiteral("machineEditor"));
+    ASSERT_TRUE(machineEditor);
+    ASSERT_EVENTUALLY(machineEditor->property("machineName").toString() == name, 10000)
+        << "the machine tab shows " << machineEditor->property("machineName").toString().toStdString();
+    ASSERT_TRUE(RoadSteps::typeInto(op, machineEditor, QStringLiteral("ipField"), address));
+    QQuickItem *save = RoadSteps::shownBelow(machineEditor, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save && save->isEnabled()) << "the machine tab offers no Save";
+    op.shot(shot);
+    op.d.click(RoadShared::standingStill(save));
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT IPAddress FROM Machines WHERE ID = %1").arg(id)) == address, 10000)
+        << "the new address is not stored";
+}
+
 } // namespace
 
 // Two machines, the shop's laser and one on the bench printed to at its
@@ -765,11 +792,7 @@ TEST(PrintBurstRoad, APrintReachesTheMachineChosenAtTheAddressLastTypedForIt)
         RoadSteps::libraryJobOfTheDrawing(QStringLiteral("bench.ps"), QStringLiteral("bench"), job, &jobId));
     const int bench = directMachine(QStringLiteral("Bench laser"), QStringLiteral("127.0.0.90"));
     ASSERT_GT(bench, 0);
-    const int logged = RoadShared::dashboardOutput().size();
-    jobManager()->updateDashboardMachines();
-    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().size() > logged, 20000);
-    QTest::qWait(2000); // the dashboard reads its machine list again
-    jobManager()->updateMachineList();
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
 
     // The bench laser chosen in the dialog, and Quick Print there.
     JobManagerOperator op;
@@ -792,20 +815,9 @@ TEST(PrintBurstRoad, APrintReachesTheMachineChosenAtTheAddressLastTypedForIt)
 
     // The bench laser's address typed anew in the machine tab and saved.
     QQuickItem *root = jobManager()->view()->rootObject();
-    ASSERT_TRUE(op.click(QStringLiteral("tabArea_0")));
-    QQuickItem *machineEditor = RoadSteps::shownBelow(root, QStringLiteral("machineEditor"));
-    ASSERT_TRUE(machineEditor);
-    ASSERT_EVENTUALLY(machineEditor->property("machineName").toString() == QLatin1String("Bench laser"), 10000)
-        << "the machine tab shows " << machineEditor->property("machineName").toString().toStdString();
-    ASSERT_TRUE(RoadSteps::typeInto(op, machineEditor, QStringLiteral("ipField"), QStringLiteral("127.0.0.91")));
-    QQuickItem *save = RoadSteps::shownBelow(machineEditor, QStringLiteral("saveButton"));
-    ASSERT_TRUE(save && save->isEnabled()) << "the machine tab offers no Save";
-    op.shot(QStringLiteral("bench-laser-address-typed"));
-    op.d.click(RoadShared::standingStill(save));
-    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT IPAddress FROM Machines WHERE ID = %1").arg(bench))
-                          == QLatin1String("127.0.0.91"),
-                      10000)
-        << "the new address is not stored";
+    ASSERT_NO_FATAL_FAILURE(typeAddressInTheMachineTab(op, QStringLiteral("Bench laser"), bench,
+                                                       QStringLiteral("127.0.0.91"),
+                                                       QStringLiteral("bench-laser-address-typed")));
 
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
@@ -860,6 +872,92 @@ TEST(PrintBurstRoad, APrintReachesTheMachineChosenAtTheAddressLastTypedForIt)
     }
     QTest::qWait(2000);
     EXPECT_EQ(moved.taken().size(), atTheBench) << "the bench laser got a print meant for the shop's laser";
+}
+
+// The operator types a new address for a machine into the machine tab and
+// saves it while prints for it wait in the dashboard's print queue behind a
+// large print file the machine takes slowly, its old address still taking
+// prints: the waiting prints reach the machine at its new address, each
+// whole, once, in the order asked, and are in its job history; the old
+// address gets only the print file that was on its way when the address
+// was changed.
+TEST(PrintBurstRoad, PrintsWaitingForAMachineWhoseAddressIsChangedReachItAtItsNewAddress)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    using A = LpdMachine::Answer;
+    LpdMachine old("127.0.0.94", {A::TakeSlowly, A::Take}), now("127.0.0.95", {A::Take});
+    if (!old.listening() || !now.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.94 and .95 at the LPD port 515 (it takes the right to bind "
+                        "privileged ports)";
+    const int library = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = 'Square and frame' AND DeleteAfterPrint = 0 "
+                                           "ORDER BY ID LIMIT 1"))
+                            .toInt();
+    ASSERT_GT(library, 0) << "no library job of the square and frame";
+    const int shop = shopLaserId();
+    ASSERT_GT(shop, 0);
+    const int bench = directMachine(QStringLiteral("Moving bench"), QStringLiteral("127.0.0.94"));
+    ASSERT_GT(bench, 0);
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    ASSERT_TRUE(makeCurrentMachine(bench));
+    const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
+    std::vector<int> jobIds;
+    for (int i = 1; i <= 2; ++i) {
+        jobIds.push_back(copyOfLibraryJob(library, QStringLiteral("Waiting %1").arg(i)));
+        ASSERT_GT(jobIds.back(), library);
+    }
+
+    // A print file of half a megabyte: at the pace the machine takes it, a
+    // good twenty seconds on its way.
+    const QByteArray large(512 << 10, 'F');
+    const QString largeFile = RoadShared::workPath() + QStringLiteral("/slow-large.prn");
+    {
+        QFile f(largeFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(large), large.size());
+    }
+    int logged = RoadShared::dashboardOutput().size();
+    jobManager()->printFileToMachine(largeFile);
+    ASSERT_EVENTUALLY(old.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    for (const int id : jobIds)
+        jobManager()->printJobToDashboard(id, bench, QTransform());
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 2, 30000);
+
+    // The new address typed in the machine tab and saved.
+    JobManagerOperator op;
+    op.d.closeAll();
+    ASSERT_NO_FATAL_FAILURE(typeAddressInTheMachineTab(op, QStringLiteral("Moving bench"), bench,
+                                                       QStringLiteral("127.0.0.95"),
+                                                       QStringLiteral("moving-bench-address-typed")));
+    const bool changedInTime = old.taken().empty();
+
+    const std::vector<QByteArray> files = takenSince(now, 0, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !old.taken().empty(); }, 120000)) << "the large print file never arrived";
+    QTest::qWait(3000); // a print arriving late or twice would come now
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    keepLog(QStringLiteral("machine-moved-dashboard.log"), log);
+    ASSERT_TRUE(changedInTime) << "the large print file was taken before the address was changed";
+    const std::vector<std::string> atTheOldAddress = old.taken();
+    EXPECT_EQ(atTheOldAddress.size(), 1u) << "prints reached the address the machine had left";
+    EXPECT_TRUE(!atTheOldAddress.empty() && atTheOldAddress.front() == large.toStdString());
+    EXPECT_EQ(old.connections(), 1);
+    QStringList got;
+    EXPECT_EQ(files.size(), 2u);
+    for (const std::string &file : now.taken()) {
+        const Arrived a = arrived(file);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(a.dots, 0) << a.name.toStdString() << " lost its engraving";
+    }
+    EXPECT_EQ(got.join(QLatin1String(", ")).toStdString(), "Waiting 1, Waiting 2") << log.right(4000).toStdString();
+    const auto history = [bench] { return sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(bench)); };
+    const auto inHistory = [&](const char *name) {
+        return history().count(QStringLiteral("val3=\"%1\"").arg(QLatin1String(name)));
+    };
+    ASSERT_EVENTUALLY(inHistory("Waiting 1") >= 1 && inHistory("Waiting 2") >= 1, 20000) << history().toStdString();
+    QTest::qWait(1000);
+    for (const char *name : {"Waiting 1", "Waiting 2"})
+        EXPECT_EQ(inHistory(name), 1) << name << " in the machine's job history: " << history().toStdString();
 }
 
 // The dashboard killed while prints wait in its print queue for a machine

@@ -14,6 +14,7 @@
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/messages/messagedialog.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 
@@ -23,10 +24,12 @@
 #include "tests/support/tablerows.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -225,6 +228,30 @@ std::vector<std::unique_ptr<ShopMachine>> machinesAtOnePort(const std::vector<Li
             return machines;
     }
     return {};
+}
+
+// The transmitters' timing for a shop whose held machine at `port` reads
+// only once it is let go.
+void timingForAHeldMachine(std::uint16_t port)
+{
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 120000; // the held machine reads once it is let go
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+}
+
+// A large print, first for the held machine at the address, that it takes
+// nothing of until it is let go: the prints asked for after it wait.
+QByteArray queueLargePrint(PrintingManager &manager, const QString &address, Machine::MachineType type,
+                           const QString &machineName)
+{
+    QByteArray large(8 << 20, 'L');
+    const QString id = manager.getPrintId(QStringLiteral("Large"));
+    manager.addQueueEntry(id, -1, QStringLiteral("Large"), machineName);
+    manager.queueDataTransfer(id, type, true, address, large, QStringLiteral("Large"));
+    return large;
 }
 
 class ShopMachines : public ::testing::Test
@@ -433,6 +460,7 @@ TEST_F(ShopMachines, AJobRemovedOncePrintedToTwoMachinesAtOnceIsInBothHistories)
 
     PrintingManager manager;
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    QSignalSpy ended(&manager, &PrintingManager::printJobFinished);
     manager.printJob(both, shop[0].id);
     manager.printJob(both, shop[1].id);
     manager.printJob(both, shop[2].id);
@@ -440,6 +468,9 @@ TEST_F(ShopMachines, AJobRemovedOncePrintedToTwoMachinesAtOnceIsInBothHistories)
     manager.printJob(once, shop[1].id);
     ASSERT_TRUE(left.waitForJobs(1, std::chrono::seconds(60)));
     ASSERT_TRUE(right.waitForJobs(2, std::chrono::seconds(60)));
+    // Every row has ended and gone (what a print's end does is done by then:
+    // the rows linger), not only none been added yet.
+    ASSERT_EVENTUALLY(ended.count() >= 5, 60000) << ended.count() << " rows ended";
     ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 60000);
     QCoreApplication::processEvents();
 
@@ -572,12 +603,7 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
     const auto machines = machinesAtOnePort({{"127.0.0.86", false, true}});
     ASSERT_EQ(machines.size(), 1u);
     ShopMachine &held = *machines[0];
-    DataTransmitter::Timing timing;
-    timing.port = held.port();
-    timing.connectTimeoutMs = 5000;
-    timing.chunkTimeoutMs = 120000; // the held machine reads once it is let go
-    timing.closeGraceMs = 1000;
-    DataTransmitter::setDefaultTiming(timing);
+    timingForAHeldMachine(held.port());
     for (Destination &d : shop) {
         d.id = addMachine(d);
         ASSERT_GT(d.id, 0) << d.name.toStdString();
@@ -593,11 +619,7 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
     PrintingManager manager;
     Rows rows(manager);
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
-    // A large print the held machine takes nothing of until it is let go.
-    const QByteArray large(8 << 20, 'L');
-    const QString first = manager.getPrintId(QStringLiteral("Large"));
-    manager.addQueueEntry(first, -1, QStringLiteral("Large"), shop[0].name);
-    manager.queueDataTransfer(first, shop[0].type, true, shop[0].address, large, QStringLiteral("Large"));
+    const QByteArray large = queueLargePrint(manager, shop[0].address, shop[0].type, shop[0].name);
     for (int i = 0; i < 3; ++i)
         manager.printJob(thrice, shop[0].id);
     manager.printJob(deleted, shop[0].id);
@@ -741,4 +763,150 @@ TEST_F(ShopMachines, AMachineGoneInTheMiddleOfAPrintAndBackTakesTheNextPrintsWho
     EXPECT_EQ(history.count(QStringLiteral("\"Broken\"")), 0) << history.toStdString();
     EXPECT_EQ(history.count(QStringLiteral("\"Next\"")), 1) << history.toStdString();
     EXPECT_EQ(history.count(QStringLiteral("\"Then\"")), 1) << history.toStdString();
+}
+
+namespace {
+
+// Makes the machine of that id the list's current one, the way the machine
+// tab selects it; false when the list has none of that id.
+bool selectMachine(int id)
+{
+    Machines &list = Machines::inst();
+    const auto all = list.allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i] && all[i]->databaseId() == id) {
+            list.setCurrentIndex(i, true, false);
+            return list.currentItem() && list.currentItem()->get(Machine::KeyID).toInt() == id;
+        }
+    return false;
+}
+
+// The machine settings saved with these values changed, as the machine
+// editor saves them.
+bool editMachine(int id, const std::vector<std::pair<QString, QVariant>> &values)
+{
+    if (!selectMachine(id))
+        return false;
+    for (const auto &[key, value] : values)
+        Machines::inst().currentItem()->set(key, value);
+    return Machines::inst().requestDatabaseSave();
+}
+
+} // namespace
+
+// Prints wait behind a large one that their machine's address holds, two of
+// the machines there sharing that address, while the operator edits the
+// machine list: one machine moved to another address and renamed, one
+// changed to a model of another series, one switched to print through a
+// spooler queue, one removed and added again under its name and address.
+// The held address, let go, gets the large print and nothing else; the
+// moved machine's waiting prints arrive at its new address whole, once, in
+// order, their rows showing its new name, and are recorded for it; each of
+// the other prints is told once, and none is sent or recorded.
+TEST_F(ShopMachines, PrintsWaitingWhileTheirMachineIsEditedGoWhereItIsNowOrAreTold)
+{
+    const auto machines = machinesAtOnePort({{"127.0.0.111", false, true}, {"127.0.0.113", false}});
+    ASSERT_EQ(machines.size(), 2u);
+    ShopMachine &held = *machines[0];
+    ShopMachine &moved = *machines[1];
+    timingForAHeldMachine(held.port());
+    const QString there = QStringLiteral("127.0.0.111");
+    std::vector<Destination> shop{{QStringLiteral("Moving laser"), Machine::SORVEK_VANTA_32, there},
+                                  {QStringLiteral("Remodelled laser"), Machine::SORVEK_VANTA_32, there},
+                                  {QStringLiteral("Spooled laser"), Machine::SORVEK_VANTA_32, there},
+                                  {QStringLiteral("Dropped laser"), Machine::SORVEK_VANTA_32, there}};
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    const int first = storeJob(QStringLiteral("Moved one"), shop[0], 30, 1, 1, false);
+    const int remodelled = storeJob(QStringLiteral("Remodelled"), shop[1], 40, 1, 1, false);
+    const int spooled = storeJob(QStringLiteral("Spooled"), shop[2], 50, 1, 1, false);
+    const int dropped = storeJob(QStringLiteral("Dropped"), shop[3], 60, 1, 1, false);
+    const int second = storeJob(QStringLiteral("Moved two"), shop[0], 70, 1, 1, false);
+    for (const int id : {first, remodelled, spooled, dropped, second})
+        ASSERT_GT(id, 0);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const QByteArray large = queueLargePrint(manager, there, shop[0].type, QStringLiteral("Held"));
+    manager.printJob(first, shop[0].id);
+    manager.printJob(remodelled, shop[1].id);
+    manager.printJob(spooled, shop[2].id);
+    manager.printJob(dropped, shop[3].id);
+    manager.printJob(second, shop[0].id);
+    // Every print made and waiting for the held address.
+    const QString made = QStringLiteral("Finished generating print file.");
+    ASSERT_EVENTUALLY(std::count_if(rows.rows.begin(), rows.rows.end(),
+                                    [&](const auto &r) { return r.second.messages.contains(made); })
+                          == 5,
+                      120000)
+        << rows.rows.size() << " rows";
+
+    ASSERT_TRUE(editMachine(shop[0].id, {{Machine::KeyIPAddress, QStringLiteral("127.0.0.113")},
+                                         {Machine::KeyName, QStringLiteral("Moved laser")}}));
+    ASSERT_TRUE(editMachine(shop[1].id, {{Machine::KeyType, int(Machine::SORVEK_32)}}));
+    ASSERT_TRUE(editMachine(shop[2].id, {{Machine::KeyPrintingType, 1},
+                                         {Machine::KeyPrinterName, QStringLiteral("no-such-talvex-queue")}}));
+    ASSERT_TRUE(selectMachine(shop[3].id));
+    // The operator answers Yes to the removal's question.
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    const auto askAgain = qScopeGuard([] { MessageDialog::setAutoAnswer(false); });
+    ASSERT_TRUE(Machines::inst().requestDatabaseRemove());
+    const int again = addMachine(shop[3]);
+    ASSERT_GT(again, 0);
+    ASSERT_NE(again, shop[3].id);
+    // The rows of the moved machine's prints name it anew.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::count_if(rows.rows.begin(), rows.rows.end(), [](const auto &r) {
+                       return r.second.machine == QLatin1String("Moved laser");
+                   }) == 2;
+        },
+        30000))
+        << "the waiting prints' rows do not show the machine's new name";
+
+    held.letGo();
+    ASSERT_TRUE(moved.waitForJobs(2, std::chrono::seconds(120))) << moved.jobs().size() << " jobs at the new address";
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000);
+    QTest::qWait(1000); // a print arriving late or twice would come now
+
+    const std::vector<ShopMachine::Job> atHeld = held.jobs();
+    ASSERT_EQ(atHeld.size(), 1u) << "prints reached the address their machines had left";
+    EXPECT_TRUE(atHeld[0].data == large.toStdString());
+    QStringList got;
+    for (const ShopMachine::Job &job : moved.jobs()) {
+        const Arrived a = arrived(job);
+        got << a.name;
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+        ASSERT_FALSE(a.widths.empty()) << a.name.toStdString();
+        for (const double w : a.widths)
+            EXPECT_NEAR(w, (a.name == "Moved one" ? 30 : 70) / 96.0, 0.01) << a.name.toStdString();
+    }
+    EXPECT_EQ(got.join(", ").toStdString(), "Moved one, Moved two");
+
+    QStringList told;
+    for (const auto &e : errors)
+        told << e[1].toString();
+    EXPECT_EQ(errors.count(), 3) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("\"Remodelled laser\" was changed to another model")).size(), 1)
+        << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("no-such-talvex-queue")).size(), 1) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("\"Dropped\" was removed")).size(), 1) << told.join(" | ").toStdString();
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        EXPECT_GE(row.finishes, 1);
+        const QString last = row.messages.value(row.messages.size() - 1);
+        if (row.name.startsWith(QLatin1String("Moved")) || row.name == QLatin1String("Large"))
+            EXPECT_EQ(last.toStdString(), "Finished sending print file.");
+        else
+            EXPECT_EQ(last.toStdString(), "An error occured.");
+    }
+    const QString history = jobHistoryOf(shop[0].id);
+    EXPECT_EQ(history.count(QStringLiteral("\"Moved one\"")), 1) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Moved two\"")), 1) << history.toStdString();
+    for (const auto &[machine, job] : {std::pair{shop[1].id, "Remodelled"}, {shop[2].id, "Spooled"}, {again, "Dropped"}})
+        EXPECT_FALSE(jobHistoryOf(machine).contains(QStringLiteral("\"%1\"").arg(QLatin1String(job))))
+            << jobHistoryOf(machine).toStdString();
 }
