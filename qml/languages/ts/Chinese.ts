@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>無法讀取工作「%1」的設定。此工作未列印。</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>打印“%1”的机器在发送打印前已从机器列表中删除。打印未发送。</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>在发送打印“%2”之前，机器“%1”已更改为另一型号。打印未发送；请重新打印该作业。</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>打印“%1”未发送：程序在轮到它之前已结束。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

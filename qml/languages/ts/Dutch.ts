@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>De instellingen van de opdracht "%1" konden niet worden gelezen. De opdracht is niet afgedrukt.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>De machine van de afdruk "%1" is uit de machinelijst verwijderd voordat de afdruk werd verzonden. De afdruk is niet verzonden.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>De machine "%1" is gewijzigd in een ander model voordat de afdruk "%2" werd verzonden. De afdruk is niet verzonden; druk de taak opnieuw af.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>De afdruk "%1" is niet verzonden: het programma is beëindigd voordat deze aan de beurt was.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Les réglages du travail « %1 » n'ont pas pu être lus. Le travail n'a pas été imprimé.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>La machine de l'impression « %1 » a été retirée de la liste des machines avant l'envoi de l'impression. L'impression n'a pas été envoyée.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>La machine « %1 » a été changée pour un autre modèle avant l'envoi de l'impression « %2 ». L'impression n'a pas été envoyée ; imprimez à nouveau la tâche.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>L'impression « %1 » n'a pas été envoyée : le programme s'est terminé avant son tour.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

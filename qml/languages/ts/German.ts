@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Die Einstellungen des Auftrags „%1“ konnten nicht gelesen werden. Der Auftrag wurde nicht gedruckt.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>Die Maschine des Drucks „%1“ wurde aus der Maschinenliste entfernt, bevor der Druck gesendet wurde. Der Druck wurde nicht gesendet.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Die Maschine „%1“ wurde auf ein anderes Modell umgestellt, bevor der Druck „%2“ gesendet wurde. Der Druck wurde nicht gesendet; drucken Sie den Auftrag erneut.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>Der Druck „%1“ wurde nicht gesendet: Das Programm wurde beendet, bevor er an der Reihe war.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων της εργασίας «%1». Η εργασία δεν εκτυπώθηκε.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>Το μηχάνημα της εκτύπωσης «%1» αφαιρέθηκε από τη λίστα μηχανημάτων πριν σταλεί η εκτύπωση. Η εκτύπωση δεν στάλθηκε.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Το μηχάνημα «%1» άλλαξε σε άλλο μοντέλο πριν σταλεί η εκτύπωση «%2». Η εκτύπωση δεν στάλθηκε· εκτυπώστε ξανά την εργασία.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>Η εκτύπωση «%1» δεν στάλθηκε: το πρόγραμμα τερματίστηκε πριν έρθει η σειρά της.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

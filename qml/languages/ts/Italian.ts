@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Non è stato possibile leggere le impostazioni del lavoro "%1". Il lavoro non è stato stampato.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>La macchina della stampa "%1" è stata rimossa dall'elenco delle macchine prima dell'invio della stampa. La stampa non è stata inviata.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>La macchina "%1" è stata cambiata in un altro modello prima dell'invio della stampa "%2". La stampa non è stata inviata; stampare di nuovo il lavoro.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>La stampa "%1" non è stata inviata: il programma è terminato prima del suo turno.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

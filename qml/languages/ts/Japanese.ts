@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>ジョブ「%1」の設定を読み込めませんでした。ジョブは印刷されませんでした。</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>印刷「%1」のマシンは、印刷の送信前にマシン一覧から削除されました。印刷は送信されませんでした。</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>印刷「%2」の送信前に、マシン「%1」が別のモデルに変更されました。印刷は送信されませんでした。ジョブをもう一度印刷してください。</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>印刷「%1」は送信されませんでした。順番が来る前にプログラムが終了しました。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>작업 "%1"의 설정을 읽을 수 없습니다. 작업이 인쇄되지 않았습니다.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>인쇄 "%1"의 기계가 인쇄를 보내기 전에 기계 목록에서 제거되었습니다. 인쇄를 보내지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>인쇄 "%2"을(를) 보내기 전에 기계 "%1"이(가) 다른 모델로 변경되었습니다. 인쇄를 보내지 않았습니다. 작업을 다시 인쇄하십시오.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>인쇄 "%1"을(를) 보내지 않았습니다. 차례가 오기 전에 프로그램이 종료되었습니다.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Não foi possível ler as configurações do trabalho "%1". O trabalho não foi impresso.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>A máquina da impressão "%1" foi removida da lista de máquinas antes de a impressão ser enviada. A impressão não foi enviada.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>A máquina "%1" foi alterada para outro modelo antes de a impressão "%2" ser enviada. A impressão não foi enviada; imprima o trabalho novamente.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>A impressão "%1" não foi enviada: o programa terminou antes da sua vez.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

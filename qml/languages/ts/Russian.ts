@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Не удалось прочитать настройки задания «%1». Задание не напечатано.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>Машина печати «%1» была удалена из списка машин до отправки печати. Печать не отправлена.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Машина «%1» была изменена на другую модель до отправки печати «%2». Печать не отправлена; напечатайте задание ещё раз.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>Печать «%1» не отправлена: программа завершилась до её очереди.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Nastavenia úlohy „%1“ sa nepodarilo prečítať. Úloha nebola vytlačená.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>Stroj tlače „%1“ bol odstránený zo zoznamu strojov pred odoslaním tlače. Tlač nebola odoslaná.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Stroj „%1“ bol zmenený na iný model pred odoslaním tlače „%2“. Tlač nebola odoslaná; vytlačte úlohu znova.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>Tlač „%1“ nebola odoslaná: program sa ukončil skôr, ako prišla na rad.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>No se pudieron leer los ajustes del trabajo "%1". El trabajo no se imprimió.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>La máquina de la impresión "%1" se quitó de la lista de máquinas antes de enviar la impresión. La impresión no se envió.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>La máquina "%1" se cambió a otro modelo antes de enviar la impresión "%2". La impresión no se envió; vuelva a imprimir el trabajo.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>La impresión "%1" no se envió: el programa terminó antes de su turno.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Inställningarna för jobbet "%1" kunde inte läsas. Jobbet skrevs inte ut.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>Maskinen för utskriften "%1" togs bort ur maskinlistan innan utskriften skickades. Utskriften skickades inte.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Maskinen "%1" ändrades till en annan modell innan utskriften "%2" skickades. Utskriften skickades inte; skriv ut jobbet igen.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>Utskriften "%1" skickades inte: programmet avslutades innan det var dess tur.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

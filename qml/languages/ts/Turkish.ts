@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>"%1" işinin ayarları okunamadı. İş yazdırılmadı.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>"%1" baskısının makinesi, baskı gönderilmeden önce makine listesinden kaldırıldı. Baskı gönderilmedi.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>"%1" makinesi, "%2" baskısı gönderilmeden önce başka bir modele değiştirildi. Baskı gönderilmedi; işi yeniden yazdırın.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>"%1" baskısı gönderilmedi: program, sırası gelmeden sona erdi.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>Không thể đọc cài đặt của công việc "%1". Công việc chưa được in.</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>Máy của bản in "%1" đã bị xóa khỏi danh sách máy trước khi bản in được gửi. Bản in chưa được gửi.</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Máy "%1" đã được đổi sang mẫu khác trước khi bản in "%2" được gửi. Bản in chưa được gửi; hãy in lại công việc.</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>Bản in "%1" chưa được gửi: chương trình đã kết thúc trước khi đến lượt nó.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3055,6 +3055,18 @@
             <source>The settings of the job "%1" could not be read. The job was not printed.</source>
             <translation>»The settings of the job "%1" could not be read. The job was not printed.«</translation>
         </message>
+        <message>
+            <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
+            <translation>»The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.«</translation>
+        </message>
+        <message>
+            <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>»The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.«</translation>
+        </message>
+        <message>
+            <source>The print "%1" was not sent: the program ended before its turn.</source>
+            <translation>»The print "%1" was not sent: the program ended before its turn.«</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
