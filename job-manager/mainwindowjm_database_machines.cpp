@@ -90,8 +90,11 @@ void MainWindowJM::sorvekMachineGo()
 void MainWindowJM::printCurrentJob(int currentPage, bool quickPrint)
 {
     const EntryStructure row = currentJobRow();
-    const bool needsRegistration = SettingsTable::hasRegistrationProcess(
-        Table::xmlStringToStringMapList(row.get(QStringLiteral("Settings_") + QStringLiteral("ProcessSettings")).toString()));
+    // The settings store their processes as a process list (one element a
+    // process, its settings as attributes), read as the job list reads it
+    // for its registration-mark icon.
+    const bool needsRegistration = QmlJobMaterialModel::settingsHaveRegistrationMarks(
+        row.get(QStringLiteral("Settings_") + QStringLiteral("ProcessSettings")).toString());
     const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
     const bool camerasEnabled = machine && machine->camEnabled();
     const int jobId = row.get(QStringLiteral("ID")).toInt();

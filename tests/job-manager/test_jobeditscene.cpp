@@ -34,6 +34,7 @@
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qtalvexapplication.h"
 #include "common/svgservicehooks.h"
+#include "common/vision/visionglobal.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "common/utilities/networking/localserver.h"
@@ -263,16 +264,14 @@ QObject *tabView()
     return tabs;
 }
 
-QQuickItem *openJobDialog(const QString &name = QStringLiteral("Coaster"))
+// The job of that name chosen in the job list of the scene's folder, as the
+// operator chooses it; false when it does not show there.
+bool chooseJobInTheList(const QString &name)
 {
     SceneRows &p = scene();
-    if (primaryDialog()) {
-        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
-        EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000));
-    }
     QObject *tabs = tabView();
     if (!tabs)
-        return nullptr;
+        return false;
     tabs->setProperty("currentTab", 1);
     jobs()->setSearchText(QString());
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), p.folderId, true);
@@ -287,8 +286,20 @@ QQuickItem *openJobDialog(const QString &name = QStringLiteral("Coaster"))
         },
         5000));
     if (row < 0)
-        return nullptr;
+        return false;
     jobs()->selectItem(row);
+    return true;
+}
+
+QQuickItem *openJobDialog(const QString &name = QStringLiteral("Coaster"))
+{
+    scene();
+    if (primaryDialog()) {
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000));
+    }
+    if (!chooseJobInTheList(name))
+        return nullptr;
     QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
                               Q_ARG(QVariant, QVariant()));
     // The frame loads requested dialogs one after the other (the notice of
@@ -2787,13 +2798,14 @@ struct SceneVision
     }
 };
 
-// The scene's machine made a camera machine of the newer platform (its
-// table's origin in the top left corner), or back to what it was.
-bool benchLaserIsACameraMachine(bool camera)
+// The scene's machine made a camera machine of the newer platform (by
+// default one with its table's origin in the top left corner), or back to
+// what it was.
+bool benchLaserIsACameraMachine(bool camera, Machine::MachineType type = Machine::SORVEK_VANTA_24)
 {
     QSqlQuery update(DBMain::inst().database());
     update.prepare(QStringLiteral("UPDATE Machines SET Type = ?, CameraEnabled = ? WHERE Name = 'Bench laser'"));
-    update.addBindValue(camera ? int(Machine::SORVEK_VANTA_24) : 4);
+    update.addBindValue(camera ? int(type) : 4);
     update.addBindValue(camera ? 1 : 0);
     const bool done = update.exec();
     window().updateMachineList();
@@ -3147,4 +3159,233 @@ TEST_F(Scene, AHuntWhosePlacementCannotBeStoredPrintsNothingAndSaysSo)
     ASSERT_EQ(prints.count(), 1);
     EXPECT_EQ(prints.front().at(0).toInt(), jobId);
     EXPECT_EQ(prints.front().at(2).value<QTransform>(), onTheMarks);
+}
+
+namespace {
+
+// A drawing of 72 units an inch, `size` inches square, with a registration
+// circle a quarter inch across (ids m0, m1, ...) at each of `marks` (inches)
+// and the red rectangle from (1.5, 1.75) to (2.5, 2.25) inches.
+QByteArray markedDrawing(double size, const std::vector<QPointF> &marks)
+{
+    QString elements;
+    for (size_t i = 0; i < marks.size(); ++i)
+        elements += QStringLiteral("<circle id=\"m%1\" cx=\"%2\" cy=\"%3\" r=\"9\" fill=\"none\" stroke=\"#000000\"/>")
+                        .arg(i)
+                        .arg(marks[i].x() * 72)
+                        .arg(marks[i].y() * 72);
+    elements += QStringLiteral("<rect id=\"red\" x=\"108\" y=\"126\" width=\"72\" height=\"36\" fill=\"#ff0000\"/>");
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1in\" height=\"%1in\" viewBox=\"0 0 %2 "
+                          "%2\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">%3</page></pageSet></svg>")
+        .arg(size)
+        .arg(size * 72)
+        .arg(elements)
+        .toUtf8();
+}
+
+// A job of that drawing in the scene's folder whose one process is the
+// registration process of the circles.
+int addMarkedJob(const QString &name, double size, const std::vector<QPointF> &marks)
+{
+    QString objects;
+    for (size_t i = 0; i < marks.size(); ++i)
+        objects += QStringLiteral("<object id=\"m%1\"/>").arg(i);
+    const QString processes = QStringLiteral("<list><process processName=\"Marks\" processType=\"2\" passes=\"1\" "
+                                             "vectorSpeed=\"50\" registration=\"1\"><objects><processPage page=\"0\">%1"
+                                             "</processPage></objects></process></list>")
+                                  .arg(objects);
+    DBMain &db = DBMain::inst();
+    const QByteArray drawing = markedDrawing(size, marks);
+    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", processes}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", drawing}, {"OriginalJobData", drawing}});
+    return addRow(db.jobTable(), {{"Name", name},
+                                  {"FolderID", scene().folderId},
+                                  {"SubFolderID", 0},
+                                  {"SettingsID", settingsId},
+                                  {"JobDataID", dataId}});
+}
+
+// The points "x,y x,y ..." of the fake camera system's report.
+std::vector<QPointF> reportedPoints(const QString &text)
+{
+    std::vector<QPointF> points;
+    for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = pair.split(QLatin1Char(','));
+        if (xy.size() == 2)
+            points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+    }
+    return points;
+}
+
+// The scene's machine made a camera machine of that model, bound to a fake
+// camera system that finds the marks where `onTable` (inches from the
+// table's top left corner) puts them, as the application object binds it
+// when the machine is selected; the hunt's request and outcome wired as the
+// application object wires them.
+struct HuntOnTheBench
+{
+    std::unique_ptr<FakeCameraSystem> fake;
+    std::unique_ptr<SceneVision> vision;
+    QSizeF table;
+
+    ~HuntOnTheBench()
+    {
+        vision.reset();
+        benchLaserIsACameraMachine(false);
+    }
+
+    void bind(Machine::MachineType type, const std::vector<QPointF> &onTable)
+    {
+        scene();
+        ASSERT_TRUE(benchLaserIsACameraMachine(true, type));
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        ASSERT_TRUE(machine && machine->machineType() == type && machine->isSorvekRpcMachine() && machine->camEnabled());
+        table = machine->currentTableSize();
+        QStringList marks;
+        for (const QPointF &p : onTable)
+            marks << QStringLiteral("%1,%2").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17);
+        const std::string overhead = std::to_string(VisionGlobal::expectedOverheadCameraCount(type));
+        const std::string carriage = std::to_string(VisionGlobal::expectedCarriageCameraCount(type));
+        fake = std::make_unique<FakeCameraSystem>(std::vector<std::string>{
+            "tiles=1", "visionJob=1", "overhead=" + overhead, "expectedOverhead=" + overhead,
+            "carriage=" + carriage, "expectedCarriage=" + carriage, "marks=" + marks.join(';').toStdString(),
+            QStringLiteral("table=%1,%2").arg(table.width()).arg(table.height()).toStdString()});
+        ASSERT_TRUE(fake->started());
+        vision = std::make_unique<SceneVision>(*fake);
+        QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, vision->target.get(),
+                         &VisionTargetQml::beginHuntingRoutineQt);
+        QObject::connect(vision->system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
+                         &MainWindowJM::finalizeCameraJob);
+        QObject::connect(vision->system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
+                         &MainWindowJM::handleCameraJobError);
+        vision->target->setActive(VisionGlobal::VisibleAndActive);
+        const QPointF origin = Machine::originInInches(type, table);
+        vision->target->connectToMachine(type, "127.0.0.1", -origin.x(), -origin.y(), table.width(), table.height());
+        ASSERT_EVENTUALLY(vision->system->isConnected(), 30000) << "the camera system did not connect";
+    }
+
+    // The job quick printed from the job list.
+    void quickPrint(const QString &name)
+    {
+        ASSERT_TRUE(chooseJobInTheList(name));
+        jobs()->printJob(-1);
+    }
+};
+
+// Turned by 1.5 degrees about (2, 2) and moved by (0.12, -0.08) inches: where
+// the marks printed on the material lie against where the drawing has them.
+QTransform materialPlacement()
+{
+    return QTransform::fromTranslate(2.12, 1.92).rotate(1.5).translate(-2, -2);
+}
+
+} // namespace
+
+// A job with registration marks quick printed on a camera machine whose
+// camera system locates the marks: the marks are expected where the drawing
+// has them (inches from the table's top left corner, the drawing's frame on
+// every model), the camera system finds them where the material put them,
+// and the print goes out with the drawing carried onto the marks found: the
+// marks and the red rectangle of the drawing as printed lie where the
+// material's placement puts them. On the galvo whose origin is the middle of
+// its 4 x 4 inch field the marks lie on all four sides of the origin; a 24
+// inch machine with its origin in the corner is the control.
+TEST_F(Scene, AHuntedQuickPrintPutsTheDrawingOnTheMarksFound)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    std::vector<QPointF> onTable;
+    for (const QPointF &p : drawn)
+        onTable.push_back(materialPlacement().map(p));
+    int n = 0;
+    for (const Machine::MachineType type : {Machine::SORVEK_GALVO_K700, Machine::SORVEK_VANTA_24}) {
+        SCOPED_TRACE(int(type));
+        HuntOnTheBench bench;
+        ASSERT_NO_FATAL_FAILURE(bench.bind(type, onTable));
+        const QString name = QStringLiteral("Hunted marks %1").arg(++n);
+        const int jobId = addMarkedJob(name, 4, drawn);
+        QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+
+        const std::string report = "CALL visionJobPoints";
+        // The hunt's request reaches the vision system through the event
+        // loop: it turns while the fake's report is waited for.
+        ASSERT_EVENTUALLY(bench.fake->waitFor(report, std::chrono::milliseconds(20)), 30000)
+            << "no vision job started\n" << log.lines().join('\n').toStdString();
+        const QStringList lists =
+            QString::fromStdString(bench.fake->last(report).substr(report.size())).split(QLatin1Char('|'));
+        ASSERT_EQ(lists.size(), 2);
+        const std::vector<QPointF> artwork = reportedPoints(lists[0]), expected = reportedPoints(lists[1]);
+        ASSERT_EQ(artwork.size(), drawn.size());
+        ASSERT_EQ(expected.size(), drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            // Single precision on the way.
+            EXPECT_NEAR(QLineF(expected[i], artwork[i]).length(), 0, 1e-5) << i;
+            double nearest = 1e9;
+            for (const QPointF &d : drawn)
+                nearest = std::min(nearest, QLineF(d, expected[i]).length());
+            EXPECT_LT(nearest, 1e-5) << "expected at (" << expected[i].x() << ", " << expected[i].y() << ")";
+        }
+
+        ASSERT_EVENTUALLY(prints.count() == 1, 30000) << "not printed\n" << log.lines().join('\n').toStdString();
+        EXPECT_EQ(prints.front().at(0).toInt(), jobId);
+        const QTransform printed = prints.front().at(2).value<QTransform>();
+        const double perInch = 72;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const QPointF at = printed.map(drawn[i] * perInch) / perInch;
+            EXPECT_NEAR(at.x(), onTable[i].x(), 1e-4) << "mark " << i;
+            EXPECT_NEAR(at.y(), onTable[i].y(), 1e-4) << "mark " << i;
+        }
+        const QPointF red = printed.map(storedMiddleOf(markedDrawing(4, drawn), QStringLiteral("red"))) / perInch;
+        const QPointF redOnTheMaterial = materialPlacement().map(QPointF(2, 2));
+        EXPECT_NEAR(red.x(), redOnTheMaterial.x(), 1e-4);
+        EXPECT_NEAR(red.y(), redOnTheMaterial.y(), 1e-4);
+    }
+}
+
+// The print preparation refuses a hunt for marks that are not all on the
+// galvo's 4 x 4 inch field with their radius (an eighth of an inch) as
+// margin, measured from the field's top left corner as the drawing is: a
+// mark a little below the field or too near its left edge stops the job
+// before the camera system is asked, with the message; marks on the field
+// up to the margin, on all sides of its middle, are hunted.
+TEST_F(Scene, AHuntOnTheGalvoFieldRefusesOnlyMarksOffTheField)
+{
+    struct Case {
+        std::vector<QPointF> marks;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {{{0.5, 0.5}, {3.5, 0.5}, {2.0, 4.3}}, true},
+        {{{0.1, 2.0}, {3.5, 0.5}, {3.5, 3.5}}, true},
+        {{{0.13, 0.13}, {3.87, 0.5}, {0.5, 3.87}, {3.87, 3.87}}, false},
+    };
+    HuntOnTheBench bench;
+    std::vector<QPointF> all;
+    for (const Case &c : cases)
+        all.insert(all.end(), c.marks.begin(), c.marks.end());
+    ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_GALVO_K700, all));
+    ASSERT_EQ(bench.table, QSizeF(4, 4));
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(n);
+        const QString name = QStringLiteral("Field marks %1").arg(++n);
+        addMarkedJob(name, 5, c.marks);
+        const int started = bench.fake->count("CALL startVisionJob");
+        QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+        const QString offTheTable = QStringLiteral("outside of the machine table");
+        if (c.refused) {
+            // The refusal ends the preparation before a hunt is asked for.
+            ASSERT_EVENTUALLY(log.contains(offTheTable), 20000) << log.lines().join('\n').toStdString();
+            EXPECT_TRUE(prints.isEmpty());
+        } else {
+            ASSERT_EVENTUALLY(prints.count() == 1, 30000) << log.lines().join('\n').toStdString();
+            EXPECT_FALSE(log.contains(offTheTable));
+        }
+        // Every call the fake had before its answer to this is read.
+        ASSERT_TRUE(bench.fake->command("set reach 0.5"));
+        EXPECT_EQ(bench.fake->count("CALL startVisionJob"), started + (c.refused ? 0 : 1));
+    }
 }

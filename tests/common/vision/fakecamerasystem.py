@@ -48,6 +48,15 @@ DEFAULTS = {
     "cameraFile": "",      # path whose text readCameraSpecificFile answers
     "distinctFilters": 0,  # 1: connectCameraToFilter answers 21, 22, ... (else 21 every time)
     "affine": "1,0,2,0,1,3,0,0,1",  # m11 ... m33 of getVisionJobAffineTransform ("error", "gone": no answer)
+    # Marks lying on the table: "x,y;x,y;..." in inches from the table's top
+    # left corner (the frame of a vision job's machine points). When set, a
+    # vision job looks for them: each expected position must lie on the table
+    # ("table" W,H; else POINT_OUT_OF_BOUNDS) and within "reach" inches of a
+    # mark (else POINT_NOT_FOUND); the job then finishes with the affine
+    # transform fitted from the artwork points onto the marks found.
+    "marks": "",
+    "table": "0,0",
+    "reach": 0.5,
 }
 
 lock = threading.Lock()
@@ -208,6 +217,17 @@ class Manager:
 
     def startVisionJob(self, artworkPointList, machinePointList, targetRadius):
         say("CALL", "startVisionJob", len(artworkPointList), len(machinePointList), targetRadius)
+        say("CALL", "visionJobPoints", " ".join("%r,%r" % (p.x, p.y) for p in artworkPointList), "|",
+            " ".join("%r,%r" % (p.x, p.y) for p in machinePointList))
+        marks = str(self.get("marks"))
+        if marks:
+            status, error, affine = find_marks(artworkPointList, machinePointList, marks, str(self.get("table")),
+                                               float(self.get("reach")))
+            with lock:
+                self.config["jobStatus"] = status
+                self.config["jobError"] = error
+                if affine:
+                    self.config["affine"] = ",".join(repr(v) for v in affine)
         return VisionJobInfo(jobId=11, sourceId=40)
 
     def getVisionJobProjectiveTransform(self, a_jobId):
@@ -232,6 +252,54 @@ class Manager:
 
     def cancelVisionJob(self, a_jobId):
         say("CALL", "cancelVisionJob", a_jobId)
+
+
+def find_marks(artwork, expected, marks, table, reach):
+    """(status, error, affine m11..m33 or None) of a vision job on these marks."""
+    found = [tuple(float(v) for v in m.split(",")) for m in marks.split(";") if m]
+    width, height = (float(v) for v in table.split(","))
+    pairs = []
+    for a, e in zip(artwork, expected):
+        if not (0 <= e.x <= width and 0 <= e.y <= height):
+            say("CALL", "visionJobOutOfBounds", e.x, e.y)
+            return 4, 3, None
+        nearest = min(found, key=lambda m: (m[0] - e.x) ** 2 + (m[1] - e.y) ** 2)
+        if ((nearest[0] - e.x) ** 2 + (nearest[1] - e.y) ** 2) ** 0.5 > reach:
+            say("CALL", "visionJobNotFound", e.x, e.y)
+            return 4, 4, None
+        pairs.append(((a.x, a.y), nearest))
+    if len(pairs) < 2:
+        return 4, 5, None
+    if len(pairs) == 2:
+        # A similarity from two pairs (complex numbers: w = s z + t).
+        (z1, w1), (z2, w2) = [(complex(*a), complex(*m)) for a, m in pairs]
+        s = (w2 - w1) / (z2 - z1)
+        t = w1 - s * z1
+        return 2, 0, [s.real, -s.imag, t.real, s.imag, s.real, t.imag, 0.0, 0.0, 1.0]
+    # Least squares: the normal equations of x' = a x + b y + c (and of y').
+    n = [[0.0] * 3 for _ in range(3)]
+    rx, ry = [0.0] * 3, [0.0] * 3
+    for (x, y), (mx, my) in pairs:
+        row = (x, y, 1.0)
+        for i in range(3):
+            for j in range(3):
+                n[i][j] += row[i] * row[j]
+            rx[i] += row[i] * mx
+            ry[i] += row[i] * my
+    return 2, 0, solve3(n, rx) + solve3(n, ry) + [0.0, 0.0, 1.0]
+
+
+def solve3(m, r):
+    """x of m x = r (3 x 3, Gaussian elimination with pivoting)."""
+    a = [list(m[i]) + [r[i]] for i in range(3)]
+    for c in range(3):
+        p = max(range(c, 3), key=lambda i: abs(a[i][c]))
+        a[c], a[p] = a[p], a[c]
+        for i in range(3):
+            if i != c:
+                f = a[i][c] / a[c][c]
+                a[i] = [u - f * v for u, v in zip(a[i], a[c])]
+    return [a[i][3] / a[i][i] for i in range(3)]
 
 
 class Transport:
