@@ -972,7 +972,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
         ASSERT_EVENTUALLY(auditedPages().size() >= stored, 180000) << output().right(3000).toStdString();
         dashboard.terminate();
         ASSERT_TRUE(dashboard.waitForFinished(60000));
-        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << output().right(4000).toStdString();
         output();
         startDashboard();
     }

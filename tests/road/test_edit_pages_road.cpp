@@ -663,7 +663,7 @@ TEST(EditPagesRoad, AnotherJobsDrawingPastedOntoTheThirdPageStaysThereWhenOpened
 
 // Everything on the second page chosen with Ctrl+A and deleted with
 // Delete: Quick Print sends the first and the third page as they came and
-// nothing of the second (no cut, no dot).
+// nothing of the second to cut or engrave (no cut, no dot).
 TEST(EditPagesRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
 {
     ASSERT_PAGES_ROAD_READY();
@@ -682,10 +682,13 @@ TEST(EditPagesRoad, ASecondPageEmptiedByDeleteIsPrintedWithNothingOnIt)
     op.shot(QStringLiteral("three-emptied"));
     NextPrint next;
     ASSERT_TRUE(clickQuickPrint(op, editor));
-    std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-emptied"), 2);
-    ASSERT_GE(files.size(), 2u) << "the first and the third page; the dashboard said:\n"
+    // Every page that is not ignored goes to the machine, the emptied one as
+    // a print file with nothing in it: all three are waited for, or the
+    // second could be taken for the third while the third is on its way.
+    std::vector<QByteArray> files = pagesPrinted(next, job.stored.name, QStringLiteral("three-emptied"), 3);
+    ASSERT_EQ(files.size(), 3u) << "a print file a page; the dashboard said:\n"
                                 << RoadShared::dashboardOutput().mid(next.logged).right(3000).toStdString();
-    if (files.size() == 3) {
+    {
         SCOPED_TRACE("the second page's print file");
         const Printed p = printed(files[1]);
         EXPECT_EQ(p.strokes, 0u);
