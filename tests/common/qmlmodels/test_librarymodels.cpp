@@ -1487,6 +1487,16 @@ TEST_F(Library, MaterialListShowsTheMachinesMaterialsOfTheListType)
     materials->setSearchText("oak c");
     EXPECT_EQ(itemNames(*materials), QStringList{"oak cut"});
     EXPECT_EQ(headingNames(*materials), QStringList{ownName});
+    // Each match is listed once, under its own folder (every folder of the
+    // machine listed every match).
+    const QString secondName = unique("Woods too");
+    addSettingsRow("birch cut", addMaterialFolder(secondName, 77), 77, "2");
+    materials->setSearchText("cut");
+    EXPECT_EQ(itemNames(*materials), (QStringList{"oak cut", "birch cut"}));
+    EXPECT_EQ(headingNames(*materials), (QStringList{ownName, secondName}));
+    materials->setSortTypeInt(int(SortTypes::Sort_Types::SortAlphabetical));
+    EXPECT_EQ(itemNames(*materials), (QStringList{"birch cut", "oak cut"}));
+    materials->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     materials->setSearchText(QString());
 
     // The materials folder dropdown holds the machine's folders only.
