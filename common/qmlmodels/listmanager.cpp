@@ -921,6 +921,12 @@ void ListManager::populateSettingsList(QmlMaterialModel *listModel, bool forJobS
     templ.set(kName, zglobal("Uncategorized Settings"));
     const QString uncategorized = zglobal("Uncategorized Settings");
 
+    const bool searchesAllGroups = !search.isEmpty() && !isImporting;
+    const auto inGroup = [&](const EntryStructure &row, int g) {
+        if (sortType == SortTypes::Sort_Types::SortAlphabetical)
+            return static_cast<int>(letterGroupOf(row.get(kName).toString())) == g;
+        return row.get(QStringLiteral("FolderID")).toInt() == g;
+    };
     for (int g : groups) {
         EntryStructure groupRow = templ;
         if (sortType == SortTypes::Sort_Types::SortDefault && g != 0) {
@@ -949,6 +955,11 @@ void ListManager::populateSettingsList(QmlMaterialModel *listModel, bool forJobS
                     if (materialProcessType(row.get(QStringLiteral("ProcessSettings")).toString()) != listType)
                         continue;
                 }
+                // A search selects the matches of all the list's folders:
+                // each is listed under its own group only, not under every
+                // group once more.
+                if (searchesAllGroups && !inGroup(row, g))
+                    continue;
                 QString subfolderName;
                 if (sortType != SortTypes::Sort_Types::SortDefault || (!search.isEmpty() && !nameMatches)) {
                     const int folderId = row.get(QStringLiteral("FolderID")).toInt();

@@ -252,6 +252,50 @@ QPair<EntryStructure, EntryStructure> QmlJobMaterialModel::moveCurrentItem(int d
     return delta < 0 ? doMoveUp(from, 1, 1, true) : doMoveDown(from, 1, 1, true);
 }
 
+bool QmlJobMaterialModel::saveMovedRows(const QPair<EntryStructure, EntryStructure> &moved)
+{
+    if (moved.first.isEmpty() && moved.second.isEmpty())
+        return true;
+    // Only the places are written; the rest of the list's copies may be
+    // older than the stored rows (a print by the dashboard), which the list
+    // then takes up. One move is one message when its writes are refused.
+    // The two rows exchange their places as one.
+    const int failures = storeFailures();
+    const int goneRows = storesOfGoneRows();
+    StoreTransaction store(DBMain::inst());
+    const bool begun = store.begin();
+    if (begun) {
+        setStoreFailuresShown(false);
+        for (const EntryStructure &row : {moved.first, moved.second}) {
+            if (!row.has(kId) || row.get(kId).isNull())
+                continue;
+            emitSaveOfColumns(storedPartOfMovedRow(row), {QStringLiteral("SortID")});
+            takeStoredRow(row.get(kId).toInt());
+        }
+        setStoreFailuresShown(true);
+    }
+    if (!begun || storeFailures() != failures || !store.commit()) {
+        store.abandon();
+        if (storeFailures() == failures)
+            countRefusedSave();
+        showStoreFailure(storesOfGoneRows() != goneRows, !begun || lastStoreFoundDatabaseHeld());
+        return false;
+    }
+    return true;
+}
+
+void QmlJobMaterialModel::moveCurrentItemAsStored(int delta)
+{
+    const auto moved = moveCurrentItem(delta);
+    if (saveMovedRows(moved))
+        return;
+    // Refused: the two rows go back, and take their places as stored.
+    (void)moveCurrentItem(-delta);
+    for (const EntryStructure &row : {moved.first, moved.second})
+        if (row.has(kId) && !row.get(kId).isNull())
+            takeStoredRow(row.get(kId).toInt());
+}
+
 bool QmlJobMaterialModel::requestDatabaseSave()
 {
     return requestDatabaseSaveItem(false, true);

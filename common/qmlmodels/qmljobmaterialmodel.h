@@ -289,6 +289,15 @@ protected:
     // Moves the current item one row up (-1) or down (+1) when the row there
     // is an item too; the two rows that changed places, or two empty rows.
     QPair<EntryStructure, EntryStructure> moveCurrentItem(int delta);
+    // Saves the places of the two rows of a move as one, leaving out rows
+    // without an "ID" (a move that could not be made); false, and the
+    // operator told once, when the database refused it.
+    bool saveMovedRows(const QPair<EntryStructure, EntryStructure> &moved);
+    // The current item moved by one row (-1 up, 1 down) and saved; refused,
+    // the list shows the two items where they are stored.
+    void moveCurrentItemAsStored(int delta);
+    // The part of a moved list row whose place is written (base: the row).
+    virtual EntryStructure storedPartOfMovedRow(const EntryStructure &row) { return row; }
     void setGroupOfCurrentItem(int folderId, int subfolderId);
     // Saves the current item as requestDatabaseSaveItem(bringToTop, false)
     // does, the row's table writing only the given columns of it; then the

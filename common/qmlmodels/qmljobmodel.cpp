@@ -452,48 +452,9 @@ bool QmlJobModel::requestRemoveItem()
     return doListRemove(currentItemIndex());
 }
 
-bool QmlJobModel::saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &moved)
+EntryStructure QmlJobModel::storedPartOfMovedRow(const EntryStructure &row)
 {
-    if (moved.first.isEmpty() && moved.second.isEmpty())
-        return true;
-    // Only the places are written; the rest of the list's copies may be
-    // older than the stored rows (a print by the dashboard), which the list
-    // then takes up. One move is one message when its writes are refused.
-    // The two rows exchange their places as one.
-    const int failures = storeFailures();
-    const int goneRows = storesOfGoneRows();
-    StoreTransaction store(DBMain::inst());
-    const bool begun = store.begin();
-    if (begun) {
-        setStoreFailuresShown(false);
-        for (const EntryStructure &row : {moved.first, moved.second}) {
-            if (!row.has(kId) || row.get(kId).isNull())
-                continue;
-            emitSaveOfColumns(splitJobRow(row).value(QString()), {QStringLiteral("SortID")});
-            takeStoredRow(row.get(kId).toInt());
-        }
-        setStoreFailuresShown(true);
-    }
-    if (!begun || storeFailures() != failures || !store.commit()) {
-        store.abandon();
-        if (storeFailures() == failures)
-            countRefusedSave();
-        showStoreFailure(storesOfGoneRows() != goneRows, !begun || lastStoreFoundDatabaseHeld());
-        return false;
-    }
-    return true;
-}
-
-void QmlJobModel::moveCurrentJob(int delta)
-{
-    const auto moved = moveCurrentItem(delta);
-    if (saveMovedJobRows(moved))
-        return;
-    // Refused: the two rows go back, and take their places as stored.
-    (void)moveCurrentItem(-delta);
-    for (const EntryStructure &row : {moved.first, moved.second})
-        if (row.has(kId) && !row.get(kId).isNull())
-            takeStoredRow(row.get(kId).toInt());
+    return splitJobRow(row).value(QString());
 }
 
 void QmlJobModel::takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &item)
@@ -558,12 +519,12 @@ void QmlJobModel::takeStoredRow(int id)
 
 void QmlJobModel::requestMoveItemUp()
 {
-    moveCurrentJob(-1);
+    moveCurrentItemAsStored(-1);
 }
 
 void QmlJobModel::requestMoveItemDown()
 {
-    moveCurrentJob(1);
+    moveCurrentItemAsStored(1);
 }
 
 // ---- background saves ---------------------------------------------------------------

@@ -107,13 +107,8 @@ public:
 
 protected:
     bool m_appendSettingsPrefix = true;
-    // Saves the job parts of the two rows of a move, leaving out rows
-    // without an "ID" (a move that could not be made); false, and the
-    // operator told, when the database refused it.
-    bool saveMovedJobRows(const QPair<EntryStructure, EntryStructure> &moved);
-    // The current job moved by one row (-1 up, 1 down) and saved; refused,
-    // the list shows the two jobs where they are stored.
-    void moveCurrentJob(int delta);
+    // The job part of a moved row: its place is written there.
+    EntryStructure storedPartOfMovedRow(const EntryStructure &row) override;
     // What a print writes into the job's rows, as stored now, into the item
     // about to be saved whole (its print date, history and settings row): the
     // list's copy may be older, from before a print by the other program.

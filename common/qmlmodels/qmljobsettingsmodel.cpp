@@ -133,12 +133,12 @@ bool QmlJobSettingsModel::requestRemoveItem()
 
 void QmlJobSettingsModel::requestMoveItemUp()
 {
-    emitMovedRows(moveCurrentItem(-1));
+    moveCurrentItemAsStored(-1);
 }
 
 void QmlJobSettingsModel::requestMoveItemDown()
 {
-    emitMovedRows(moveCurrentItem(1));
+    moveCurrentItemAsStored(1);
 }
 
 void QmlJobSettingsModel::saveJobSettingsFromJob(const QString &settingsName, int folderId, int subfolderId,

@@ -102,12 +102,12 @@ bool QmlMaterialModel::requestRemoveItem()
 
 void QmlMaterialModel::requestMoveItemUp()
 {
-    emitMovedRows(moveCurrentItem(-1));
+    moveCurrentItemAsStored(-1);
 }
 
 void QmlMaterialModel::requestMoveItemDown()
 {
-    emitMovedRows(moveCurrentItem(1));
+    moveCurrentItemAsStored(1);
 }
 
 void QmlMaterialModel::setMaterialListType(ProcessTypes::Type materialListType, bool forceUpdate)

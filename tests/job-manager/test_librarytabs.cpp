@@ -639,3 +639,49 @@ TEST(LibraryTabs, AFolderOrSubfolderTheDatabaseRefusesIsToldAndCanBeAddedAgain)
         driver().closeAll();
     }
 }
+
+// Move Up clicked on a set in the Job Settings tab while another program
+// holds the job database past the busy time-out: told once, the list shows
+// the sets where they are stored (it showed them exchanged), and the file
+// keeps their places. Once the database is free the same click moves the
+// set, shown and stored.
+TEST(LibraryTabs, AMoveUpTheDatabaseRefusesIsToldOnceAndShownAsStored)
+{
+    const QString upper = QStringLiteral("Larch"), lower = QStringLiteral("Yew");
+    const int upperId = addJobSettings(upper, library().wood);
+    const int lowerId = addJobSettings(lower, library().wood);
+    QmlJobSettingsModel *list = ListManager::inst()->jobSettingsModel();
+    ASSERT_TRUE(showJobSettings());
+    ASSERT_TRUE(openGroup(QStringLiteral("Wood")));
+    ASSERT_TRUE(chooseRow(list, lower));
+    const auto listedFirst = [&] {
+        return list->indexOfRow(upperId, false) < list->indexOfRow(lowerId, false) ? upper : lower;
+    };
+    const auto storedOrder = [&] {
+        return stored(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE ID IN (%1,%2) "
+                                     "ORDER BY CAST(SortID AS INTEGER))")
+                          .arg(upperId)
+                          .arg(lowerId));
+    };
+    ASSERT_EQ(storedOrder(), upper + ',' + lower);
+    ASSERT_EQ(list->indexOfRow(upperId, false) + 1, list->indexOfRow(lowerId, false));
+    const QString told = QStringLiteral("could not be saved to the database");
+    {
+        DatabaseHeldElsewhere held(DBMain::inst().path());
+        ASSERT_TRUE(held.held());
+        LogCapture log;
+        QQuickItem *up = headerButton("moveItemUp");
+        ASSERT_TRUE(up && up->isEnabled());
+        driver().click(up);
+        ASSERT_EVENTUALLY(log.contains(told), 60000) << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(log.lines().filter(told).size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(listedFirst(), upper) << "the list shows a move the file does not have";
+        ASSERT_TRUE(held.release());
+    }
+    EXPECT_EQ(storedOrder(), upper + ',' + lower);
+    QQuickItem *up = headerButton("moveItemUp");
+    ASSERT_TRUE(up && up->isEnabled());
+    driver().click(up);
+    ASSERT_EVENTUALLY(storedOrder() == lower + ',' + upper, 10000);
+    EXPECT_EQ(listedFirst(), lower);
+}

@@ -16,11 +16,14 @@
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/modeltypes.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/database/settingstable.h"
 
 #include <QDateTime>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTransform>
 #include <QSqlDriver>
 #include <QQmlContext>
@@ -1484,6 +1487,16 @@ TEST_F(Library, MaterialListShowsTheMachinesMaterialsOfTheListType)
     materials->setSearchText("oak c");
     EXPECT_EQ(itemNames(*materials), QStringList{"oak cut"});
     EXPECT_EQ(headingNames(*materials), QStringList{ownName});
+    // Each match is listed once, under its own folder (every folder of the
+    // machine listed every match).
+    const QString secondName = unique("Woods too");
+    addSettingsRow("birch cut", addMaterialFolder(secondName, 77), 77, "2");
+    materials->setSearchText("cut");
+    EXPECT_EQ(itemNames(*materials), (QStringList{"oak cut", "birch cut"}));
+    EXPECT_EQ(headingNames(*materials), (QStringList{ownName, secondName}));
+    materials->setSortTypeInt(int(SortTypes::Sort_Types::SortAlphabetical));
+    EXPECT_EQ(itemNames(*materials), (QStringList{"birch cut", "oak cut"}));
+    materials->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
     materials->setSearchText(QString());
 
     // The materials folder dropdown holds the machine's folders only.
@@ -1998,4 +2011,130 @@ TEST_F(Library, ASaveTheDatabaseRefusesTellsTheOperator)
     EXPECT_EQ(sqlite(QString("SELECT Name FROM Settings WHERE ID=%1").arg(felt)), "felt");
     EXPECT_EQ(sqlite(QString("SELECT ifnull(Notes, '') FROM Settings WHERE ID=%1").arg(preset)), "");
     ListModelHooks::setCurrentMachineIdSource({});
+}
+
+// Job settings of a group and materials of a folder, moved with Move Up and
+// Move Down and dragged in their group, and a material dragged into another
+// folder, while another program holds the database past the busy time-out:
+// each is told once (a drag stops at its first refused step), nothing
+// changes its place in the file, and the lists show the stored order (they
+// showed the refused order and told each move twice). Once the database is
+// free a move is made.
+TEST_F(Library, SettingAndMaterialMovesTheDatabaseRefusesAreToldOnceAndListedAsStored)
+{
+    const auto materialFolders = DBMain::inst().table("MaterialFolders");
+    const auto settings = DBMain::inst().table("Settings");
+    const auto namesInPlaces = [&](const QString &condition) {
+        return sqlite("SELECT group_concat(Name, ',') FROM (SELECT Name FROM Settings WHERE " + condition +
+                      " ORDER BY CAST(SortID AS INTEGER));");
+    };
+    const auto toldOnce = [](const LogCapture &log) {
+        return log.lines().filter("could not be saved to the database").size() == 1;
+    };
+    const auto indexOf = [](QmlJobMaterialModel *model, const QString &name) {
+        for (int i = 0; i < model->count(); ++i) {
+            if (!model->isFolderRow(i) && model->dataAtIndex(i, "Name").toString() == name)
+                return i;
+        }
+        return -1;
+    };
+    // The moves of one list, names a to d listed first in that order in a
+    // group that holds nothing else (condition: the group's rows in the file).
+    const auto refusedMoves = [&](QmlJobMaterialModel *model, const QString &p, const QString &condition, int purpose) {
+        const QStringList names{p + "a", p + "b", p + "c", p + "d"};
+        const QStringList listed = itemNames(*model);
+        ASSERT_EQ(listed.mid(0, 4), names);
+        const QString stored = namesInPlaces(condition);
+        ASSERT_EQ(stored, names.join(','));
+        DatabaseHeldElsewhere holder(databasePath());
+        ASSERT_TRUE(holder.held());
+        const auto step = [&](const char *what, const std::function<void()> &move) {
+            SCOPED_TRACE(what);
+            LogCapture log;
+            move();
+            EXPECT_TRUE(toldOnce(log)) << log.lines().join('\n').toStdString();
+            EXPECT_EQ(itemNames(*model), listed) << "the list shows a move the file does not have";
+        };
+        step("up", [&] {
+            model->selectItem(indexOf(model, names[1]));
+            model->requestMoveItemUp();
+        });
+        step("down", [&] {
+            model->selectItem(indexOf(model, names[1]));
+            model->requestMoveItemDown();
+        });
+        step("drag", [&] { model->moveItemToItemAtIndex(indexOf(model, names[0]), indexOf(model, names[3]), true, purpose); });
+        ASSERT_TRUE(holder.release());
+        EXPECT_EQ(namesInPlaces(condition), stored);
+        model->selectItem(indexOf(model, names[2]));
+        model->requestMoveItemUp();
+        EXPECT_EQ(itemNames(*model).mid(0, 4), (QStringList{names[0], names[2], names[1], names[3]}));
+        EXPECT_EQ(namesInPlaces(condition), itemNames(*model).mid(0, 4).join(','));
+    };
+    {
+        SCOPED_TRACE("job settings");
+        EntryStructure folderRow = materialFolders->unpackStructure();
+        folderRow.setAllNull();
+        folderRow.set("Name", unique("Held presets"));
+        folderRow.set("MachineID", "");
+        folderRow.set("ForJobSettings", 1);
+        const int folder = materialFolders->add(folderRow, false);
+        const auto subfolders = DBMain::inst().table("MaterialSubfolders");
+        EntryStructure subRow = subfolders->unpackStructure();
+        subRow.setAllNull();
+        subRow.set("Name", "Shelf");
+        const int shelf = subfolders->add(subRow, false);
+        sqlite(QString("UPDATE MaterialFolders SET Subfolders='%1' WHERE ID=%2")
+                   .arg(Table::intListToXmlString({shelf}))
+                   .arg(folder));
+        for (const char *name : {"sa", "sb", "sc", "sd"}) {
+            const int id = addSettingsRow(name, folder, -1, "1");
+            sqlite(QString("UPDATE Settings SET SubFolderID=%1, MachineID='' WHERE ID=%2").arg(shelf).arg(id));
+        }
+        QmlJobSettingsModel *sets = lists()->jobSettingsModel();
+        sets->setSortTypeInt(0);
+        sets->setSearchText(QString());
+        lists()->populateJobSettingsFolderList(lists()->jobSettingsFolderModel(), folder);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sets->indexOfSubfolderRow(shelf) >= 0; }, 5000));
+        sets->selectItem(sets->indexOfSubfolderRow(shelf));
+        ASSERT_EQ(itemNames(*sets).size(), 4);
+        refusedMoves(sets, "s", QString("SubFolderID=%1").arg(shelf),
+                     static_cast<int>(ModelTypes::Model_Types::ForJobSettings));
+    }
+    {
+        SCOPED_TRACE("materials");
+        ListModelHooks::setCurrentMachineIdSource([] { return 84; });
+        auto machine = qScopeGuard([] { ListModelHooks::setCurrentMachineIdSource({}); });
+        const int folder = materialFolderOf(84, unique("Held boards"));
+        const int other = materialFolderOf(84, unique("Held sheets"));
+        for (const char *name : {"ma", "mb", "mc", "md"})
+            addSettingsRow(name, folder, 84, "1");
+        addSettingsRow("mx", other, 84, "1");
+        QmlMaterialModel *materials = lists()->materialsModel();
+        materials->setSortTypeInt(0);
+        materials->setSearchText(QString());
+        materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+        const int purpose = static_cast<int>(ModelTypes::Model_Types::ForMaterials);
+        ASSERT_EQ(itemNames(*materials).size(), 5);
+        refusedMoves(materials, "m", QString("FolderID=%1").arg(folder), purpose);
+
+        // Into the other folder, before its material.
+        const QStringList listed = itemNames(*materials);
+        const QString across = QString("SELECT group_concat(Name || ':' || FolderID || ':' || SortID) FROM (SELECT * "
+                                       "FROM Settings WHERE FolderID IN (%1,%2) ORDER BY ID)")
+                                   .arg(folder)
+                                   .arg(other);
+        const QString before = sqlite(across);
+        {
+            DatabaseHeldElsewhere holder(databasePath());
+            ASSERT_TRUE(holder.held());
+            LogCapture log;
+            materials->moveItemToItemAtIndex(indexOf(materials, "ma"), indexOf(materials, "mx"), true, purpose);
+            EXPECT_TRUE(toldOnce(log)) << log.lines().join('\n').toStdString();
+            ASSERT_TRUE(holder.release());
+        }
+        EXPECT_EQ(sqlite(across), before);
+        lists()->refreshMaterials();
+        EXPECT_EQ(itemNames(*materials), listed);
+    }
 }
