@@ -457,7 +457,7 @@ void PrintingManager::printSorvekCalibrationFile(QString printerName, QString ma
     printCalibrationFile(printerName, machineName, machineType, directPrint, -1);
 }
 
-void PrintingManager::printCalibrationFile(const QString &printerName, const QString &machineName,
+bool PrintingManager::printCalibrationFile(const QString &printerName, const QString &machineName,
                                            Machine::MachineType machineType, bool directPrint, int machineId)
 {
     qDebug() << "Print Calibration File";
@@ -467,7 +467,7 @@ void PrintingManager::printCalibrationFile(const QString &printerName, const QSt
         // A build without the pattern among its resources: the operator hears
         // of it instead of waiting for a print that never starts.
         emit signal_error(tr("Print Error"), tr("The calibration print file is not available in this version."));
-        return;
+        return false;
     }
     const QString name = QStringLiteral("LensCamCalib");
     const QString printId = getPrintId(name);
@@ -476,18 +476,23 @@ void PrintingManager::printCalibrationFile(const QString &printerName, const QSt
     emit triggerAddQueueEntry(printId, -1, name, machineName);
     queueDataTransfer(printId, machineType, directPrint, printerName, file.readAll(), name);
     file.close();
+    return true;
 }
 
-void PrintingManager::printSorvekCalibrationFile(int machineId)
+bool PrintingManager::printSorvekCalibrationFile(int machineId)
 {
     takeMachineList();
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
         qCritical() << "Could not print calibration file to machine with id (no longer exists):" << machineId;
-        return;
+        // The operator waits at the camera calibration for the pattern: they
+        // learn that it will not come instead of waiting for it.
+        emit signal_error(tr("Print Error"), tr("The machine to print the calibration pattern to is no longer set up. "
+                                                "The pattern was not printed."));
+        return false;
     }
     const auto [direct, location] = destinationOf(*machine);
-    printCalibrationFile(location, machine->name(), machine->machineType(), direct, machineId);
+    return printCalibrationFile(location, machine->name(), machine->machineType(), direct, machineId);
 }
 
 bool PrintingManager::printFile(int machineId, QString fileLocation)
@@ -511,6 +516,10 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
         qCritical() << "Could not print to machine with id (no longer exists):" << machineId;
+        // Told, or the operator would wait at the engraver for a file that
+        // never comes.
+        emit signal_error(tr("Firmware Error"),
+                          tr("The machine to send the file to is no longer set up. The file was not sent."));
         return false;
     }
     const auto [direct, location] = destinationOf(*machine);

@@ -87,7 +87,9 @@ public slots:
                       bool deleteAfterPrint);
     void printSorvekCalibrationFile(QString printerName, QString machineName, Machine::MachineType machineType,
                                     bool directPrint);
-    void printSorvekCalibrationFile(int machineId);
+    // False when nothing is sent: the machine is no longer listed, or the
+    // pattern is missing (the operator is told).
+    bool printSorvekCalibrationFile(int machineId);
     // The ready-made calibration print file (the resource ":LensCamCalib.prn");
     // tests point it elsewhere.
     void setCalibrationFile(const QString &path) { m_calibrationFile = path; }
@@ -166,7 +168,7 @@ private:
     bool m_machineListTakePending = false;
     // Set once the manager is going: a waiting print is no longer handed on.
     std::atomic<bool> m_handingOnEnds{false};
-    void printCalibrationFile(const QString &location, const QString &machineName, Machine::MachineType type,
+    bool printCalibrationFile(const QString &location, const QString &machineName, Machine::MachineType type,
                               bool direct, int machineId);
 
     std::shared_ptr<QThreadPool> m_workerPool;
