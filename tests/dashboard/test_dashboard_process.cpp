@@ -412,6 +412,44 @@ TEST(DashboardProcess, OutlivesTheReaderOfItsConsole)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+// SIGTERM or SIGINT while the dashboard starts (a logout just after the
+// login started it, a stop asked for at once) ends it as its own quit does,
+// with "End Program 0", not killed in the middle of its start; the next
+// dashboard then starts as the only one. (It was killed by the signal until
+// its application object existed.)
+TEST(DashboardProcess, ASignalWhileItStartsEndsItNormally)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signalNumber);
+        QProcess dashboard;
+        startDashboard(dashboard);
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        QByteArray output;
+        // Its first line: main() runs, the application object is still to come.
+        while (output.isEmpty() && dashboard.waitForReadyRead(60000))
+            output += dashboard.readAll();
+        ASSERT_FALSE(output.isEmpty());
+        ASSERT_EQ(::kill(pid_t(dashboard.processId()), signalNumber), 0);
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        output += dashboard.readAll();
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << output.right(4000).toStdString();
+        EXPECT_EQ(dashboard.exitCode(), 0) << output.right(4000).toStdString();
+        EXPECT_TRUE(output.contains("End Program 0")) << output.right(4000).toStdString();
+    }
+    QProcess next;
+    startDashboard(next);
+    ASSERT_TRUE(next.waitForStarted(30000));
+    const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
+    ASSERT_EVENTUALLY(QFileInfo::exists(laser) || next.state() != QProcess::Running, 60000);
+    EXPECT_EQ(next.state(), QProcess::Running) << next.readAll().right(4000).toStdString();
+    next.terminate();
+    ASSERT_TRUE(next.waitForFinished(60000));
+    const QByteArray last = next.readAll();
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(last.contains("End Program 0")) << last.right(4000).toStdString();
+    EXPECT_FALSE(last.contains("already running")) << last.right(4000).toStdString();
+}
+
 // The dashboard killed (a crash, the end of the session) while it converts a
 // job. A program it starts could take its listening sockets along (inherited,
 // or held in the moment between its start and its program's); here the test
