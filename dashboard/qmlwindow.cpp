@@ -736,6 +736,14 @@ void QmlWindowApplication::deconstruct()
         qCritical() << "The conversion's thread did not end in time; the program ends without it";
         m_workersEnded = false;
     }
+    // The links still open (senders in the middle of a job, the job
+    // manager's) are served by threads of their own: they are ended here,
+    // not left running while the application and the program's objects are
+    // destroyed.
+    if (!LocalSocketWorker::endAllConnections(10000)) {
+        qCritical() << "A connection's thread did not end in time; the program ends without it";
+        m_workersEnded = false;
+    }
     // Taken jobs that were not stored are taken in again at the next start.
     if (m_newJobThread)
         NewJobHandler::inst().keepUnstoredJobs();
