@@ -965,3 +965,89 @@ TEST(LibraryTabs, AHugeStoredProcessListIsReadBounded)
     dialog->setProperty("closingDecided", true);
     driver().closeAll();
 }
+
+// Materials stored damaged (a process list cut short, values of the wrong
+// kind or beyond any range) or named with quotes, markup and accents,
+// imported into the job's first process as the operator does ("Import
+// Material Settings" on the process, the material, "Import"): a material
+// without a process imports nothing and the process stays as it was; the
+// others give the process their values as stored and their name, which the
+// job's Save stores as it reads.
+TEST(LibraryTabs, ADamagedOrOddlyNamedMaterialImportsNothingOrWhatItHolds)
+{
+    QQuickItem *dialog = openTheJobsEditor();
+    ASSERT_TRUE(dialog);
+    ASSERT_FALSE(processesOf(dialog).isEmpty());
+    const QString type = processesOf(dialog)[0].value(QStringLiteral("processType"));
+    struct Case
+    {
+        QString name, processes;
+        bool imports;
+    };
+    const QString odd = QString::fromUtf8("Oak <\"6\" mm> & \xc3\xbc 'x'");
+    const QList<Case> cases = {
+        {QStringLiteral("Cut short"), QStringLiteral("<list><process processType=\"%1\" rasterPower=\"37\"").arg(type), false},
+        {QStringLiteral("Out of kind"),
+         QStringLiteral("<list><process processType=\"%1\" rasterPower=\"fast\" passes=\"99999999999999999999\"/></list>").arg(type),
+         true},
+        {odd, QStringLiteral("<list><process processType=\"%1\" rasterPower=\"41\" passes=\"2\"/></list>").arg(type), true},
+    };
+    for (const Case &c : cases)
+        addRow(DBMain::inst().settingsTable(), {{"Name", c.name}, {"FolderID", library().boards},
+                                                {"MachineID", g_machineId}, {"ProcessSettings", c.processes}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QQuickItem *tab = findItem(dialog, QStringLiteral("editTab1"));
+        ASSERT_TRUE(tab);
+        driver().click(tab);
+        ASSERT_EVENTUALLY(dialog->property("currentEditTab").toInt() == 1, 5000);
+        QQuickItem *list = shown(QStringLiteral("processList"), nullptr, {});
+        QQuickItem *row = nullptr;
+        ASSERT_TRUE(list);
+        ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(), 5000);
+        driver().click(settledOnScreen(row));
+        ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000);
+        QQuickItem *importIt = shown(QStringLiteral("importButton"), nullptr, {});
+        ASSERT_TRUE(importIt) << "no material import on the process";
+        const QList<QMap<QString, QString>> before = processesOf(dialog);
+        driver().click(importIt);
+        ASSERT_EVENTUALLY(driver().shownType(true) >= DialogTypes::DialogImportMaterialEngrave
+                              && driver().shownType(true) <= DialogTypes::DialogImportMaterialVector, 10000);
+        ListManager::inst()->refreshLibrary();
+        QQuickItem *material = shown(QStringLiteral("importRow"), "name", c.name);
+        ASSERT_TRUE(material) << "the library does not offer the material";
+        driver().click(material);
+        ASSERT_EVENTUALLY(ListManager::inst()->libraryModel()->currentItemName() == c.name, 5000);
+        LogCapture log;
+        ASSERT_TRUE(clickAreaButton(true, QStringLiteral("saveButton")));
+        ASSERT_EVENTUALLY(driver().shownType(true) == DialogTypes::DialogNone, 10000);
+        if (!c.imports) {
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("Cannot import material")), 5000)
+                << log.lines().join('\n').toStdString();
+            EXPECT_EQ(differences(processesOf(dialog), before), "");
+            continue;
+        }
+        ASSERT_EVENTUALLY(processesOf(dialog)[0].value(QStringLiteral("processName")) == c.name, 5000)
+            << processesOf(dialog)[0].value(QStringLiteral("processName")).toStdString();
+        const QList<QMap<QString, QString>> after = processesOf(dialog);
+        if (c.name == odd) {
+            EXPECT_EQ(after[0].value(QStringLiteral("rasterPower")).toDouble(), 41.0);
+            EXPECT_EQ(after[0].value(QStringLiteral("passes")), QStringLiteral("2"));
+        } else {
+            EXPECT_EQ(after[0].value(QStringLiteral("rasterPower")), QStringLiteral("fast"));
+        }
+        for (int i = 1; i < after.size(); ++i)
+            EXPECT_EQ(differences({after[i]}, {before[i]}), "") << "process " << i << " changed";
+    }
+    // Saved, the odd name reads back as it was typed.
+    ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+    QString storedList;
+    ASSERT_EVENTUALLY((storedList = stored(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON "
+                                                          "s.ID = j.SettingsID WHERE j.ID=%1").arg(program().jobId)))
+                          .contains(QLatin1String("41")),
+                      20000);
+    const auto read = QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedList, nullptr, nullptr, false);
+    ASSERT_FALSE(read.empty()) << storedList.toStdString();
+    EXPECT_EQ(read.front()->settingsMap().value(QStringLiteral("processName")).toStdString(), odd.toStdString());
+    driver().closeAll();
+}
