@@ -45,6 +45,10 @@ Socket::~Socket() = default;
 
 void Socket::setMaximumFrameSize(quint64 bytes) { maximumFrameBytes.store(bytes); }
 quint64 Socket::maximumFrameSize() { return maximumFrameBytes.load(); }
+quint64 Socket::frameLimit(int commandType)
+{
+    return commandType == 0 ? qMin(maximumFrameSize(), kMaximumCommandFrameSize) : maximumFrameSize();
+}
 void Socket::setInactivityInterval(int milliseconds) { inactivityMilliseconds.store(milliseconds); }
 int Socket::inactivityInterval() { return inactivityMilliseconds.load(); }
 void Socket::setMaximumPendingBytes(quint64 bytes) { maximumPendingBytesValue.store(bytes); }
@@ -237,10 +241,10 @@ bool Socket::readOneFrame(QIODevice *dev)
         const quint64 length = m_byteOrder == QDataStream::LittleEndian
             ? qFromLittleEndian<quint64>(prefix.constData())
             : qFromBigEndian<quint64>(prefix.constData());
-        if (length > maximumFrameSize()) {
-            protocolViolation(QStringLiteral("Frame of %1 bytes exceeds the limit of %2 bytes")
-                                  .arg(length)
-                                  .arg(maximumFrameSize()));
+        const quint64 limit = frameLimit(m_commandType);
+        if (length > limit) {
+            protocolViolation(
+                QStringLiteral("Frame of %1 bytes exceeds the limit of %2 bytes").arg(length).arg(limit));
             return false;
         }
         if (length == 0)
@@ -298,6 +302,7 @@ bool Socket::readOneFrame(QIODevice *dev)
         const QString command = readRawCommand(body);
         const QByteArray data = m_rawCommandLength < body.size() ? body.mid(m_rawCommandLength) : QByteArray();
         m_progress->frameDelivered = true;
+        m_progress->transferEnded = isRawEndMarker(data);
         emit signal_rawCommandReady(m_id, command, data);
         if (m_inactivityTimer && isRawEndMarker(data))
             m_inactivityTimer->stop();

@@ -24,8 +24,8 @@ class QTimer;
 //   a 0x04 among other bytes is data.
 //
 // Every frame is read only when all of its bytes have arrived, and is
-// parsed within its own bytes. A frame longer than maximumFrameSize() or
-// whose fields do not fit inside it cuts the connection. On the server end
+// parsed within its own bytes. A frame longer than frameLimit() of its
+// command type or whose fields do not fit inside it cuts the connection. On the server end
 // of a command connection, a frame begun and then left unfinished for the
 // inactivity interval cuts it too (a raw connection has its inactivity cut).
 class Socket : public QObject
@@ -62,6 +62,13 @@ public:
     // cut (the timers take it when they are created).
     static void setMaximumFrameSize(quint64 bytes);
     static quint64 maximumFrameSize();
+    // A variant command carries a code and a few numbers, texts or paths:
+    // a frame of far less than the print data's limit. Held to that limit,
+    // every client of a command server could make it hold several copies
+    // of 64 MiB at once (the buffered frame, its fields, its arguments).
+    static constexpr quint64 kMaximumCommandFrameSize = 1024 * 1024;
+    // The longest frame a connection of the command type takes.
+    static quint64 frameLimit(int commandType);
     static void setInactivityInterval(int milliseconds);
     static int inactivityInterval();
     // What may wait for a peer that takes it more slowly than it is sent;
