@@ -28,4 +28,9 @@ struct ConnectionProgress {
     // A raw connection's last frame was the end of its transfer: the peer
     // has sent all it had and waits, at most, for an answer.
     std::atomic<bool> transferEnded{false};
+    // Bytes of frames delivered to the owner's thread and not yet taken
+    // there, and whether the reader waits for them to be taken.
+    // (Kept by the owner's thread as much as by the reader's.)
+    mutable std::atomic<qint64> untakenBytes{0};
+    mutable std::atomic<bool> waitingForOwner{false};
 };

@@ -527,6 +527,85 @@ TEST(LocalServerLoad, LargeCommandFramesOfEveryClientAtOnceKeepTheServersMemoryB
     EXPECT_LT(grown, 8L * LocalServer::kMaximumClients * long(Socket::frameLimit(0) / 1024) + 32 * 1024);
 }
 
+// Clients that send commands of the largest size as fast as they can while
+// the thread that takes them (the dashboard's GUI thread) is busy and takes
+// none: what the server holds for them stays bounded (their further bytes
+// wait in their own sockets), and once the thread takes commands again each
+// client's arrive whole, all of them, in order.
+TEST(LocalServerLoad, CommandsSentWhileTheirThreadIsBusyWaitInTheirSendersSockets)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "resident sizes measure the sanitizer's own memory";
+    const QString name = uniqueName();
+    LocalServer server(name);
+    constexpr int kClients = 3;
+    constexpr int kFrames = 200; // 200 MiB from each client
+    std::vector<int> next(kClients, 0);
+    bool inOrder = true;
+    QObject::connect(&server, &LocalServer::signal_commandReady, [&](QString, QString, QVariantList data) {
+        // The text's first code unit after its fill names the client and
+        // the frame: see below.
+        const QString text = data.value(0).toString();
+        const int client = text.at(0).unicode() - 'a';
+        const int frame = text.mid(1, 8).toInt();
+        inOrder = inOrder && client >= 0 && client < kClients && frame == next[size_t(client)];
+        if (client >= 0 && client < kClients)
+            ++next[size_t(client)];
+    });
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    const quint32 textBytes = quint32(Socket::frameLimit(0)) - 64;
+    std::vector<int> fds;
+    for (int c = 0; c < kClients; ++c)
+        fds.push_back(connectTo(path));
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients - kClients, 10000);
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
+    std::atomic<int> done{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back([&, c] {
+            const int fd = fds[size_t(c)];
+            QByteArray head;
+            QDataStream out(&head, QIODevice::WriteOnly);
+            out.setVersion(Socket::kDataStreamVersion);
+            const quint32 argumentBytes = 4 + 1 + 4 + textBytes;
+            out << quint64(4 + 2 + 4 + argumentBytes) << QStringLiteral("2") << argumentBytes
+                << quint32(QMetaType::QString) << quint8(0) << textBytes;
+            QByteArray body(int(textBytes), '\0');
+            for (int i = 1; i < body.size(); i += 2)
+                body[i] = '0';
+            body[1] = char('a' + c);
+            for (int i = 0; fd >= 0 && i < kFrames; ++i) {
+                const QByteArray number = QByteArray::number(i).rightJustified(8, '0');
+                for (int d = 0; d < 8; ++d)
+                    body[3 + 2 * d] = number[d];
+                sendSome(fd, head + body);
+            }
+            if (fd >= 0)
+                ::close(fd);
+            ++done;
+        });
+    }
+    // The thread is busy: it takes no events for a while.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const long whileBusy = peakMemoryKb() - before;
+    const bool finished = QTest::qWaitFor([&] { return done.load() == kClients; }, 30000);
+    for (std::thread &client : clients)
+        client.join();
+    ASSERT_TRUE(finished);
+    ASSERT_EVENTUALLY(std::all_of(next.begin(), next.end(), [](int n) { return n == kFrames; }), 60000)
+        << next[0] << " " << next[1] << " " << next[2];
+    EXPECT_TRUE(inOrder);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 30000);
+    const long grown = peakMemoryKb() - before;
+    std::cout << "[ figures  ] peak memory grew by " << whileBusy / 1024 << " MiB while the thread was busy, by "
+              << grown / 1024 << " MiB in all" << std::endl;
+    // The senders' own frames (one each) and a few frames' worth per client.
+    EXPECT_LT(grown, kClients * 16L * long(Socket::frameLimit(0) / 1024) + 32 * 1024);
+}
+
 // A frame that comes slowly but steadily, each piece within the interval of
 // the last, is taken whole, though it takes many intervals.
 TEST(LocalServerLoad, AFrameThatComesSlowlyButSteadilyIsTaken)
