@@ -245,6 +245,10 @@ void Socket::resumeReading()
 {
     if (m_finishedEmitted)
         return;
+    if (m_inactivityHeld) {
+        m_inactivityHeld = false;
+        m_inactivityTimer->start(); // the peer's silence counts from now
+    }
     readyRead();
     if (m_peerEnded && (m_cut || !m_progress->waitingForOwner.load()))
         finish();
@@ -260,6 +264,10 @@ void Socket::noteProgress(qint64 bytesAtStart, QIODevice *dev)
         m_bytesLeftUnread = dev->bytesAvailable();
         if (m_stallTimer)
             m_stallTimer->stop();
+        if (m_inactivityTimer && m_inactivityTimer->isActive()) {
+            m_inactivityTimer->stop();
+            m_inactivityHeld = true;
+        }
         return;
     }
     const bool unfinished = !m_cut && dev->isOpen() && (m_blockSize != 0 || dev->bytesAvailable() > 0);

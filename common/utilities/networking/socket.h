@@ -160,6 +160,7 @@ private:
     QTimer *m_stallTimer = nullptr;
     bool m_cutsStalledFrames = false;
     bool m_waitsForOwner = false;
+    bool m_inactivityHeld = false; // stopped while the owner had frames to take
     qint64 m_bytesLeftUnread = 0; // of an unfinished frame, after the last read
     std::shared_ptr<ConnectionProgress> m_progress = std::make_shared<ConnectionProgress>();
     bool m_finishedEmitted = false;
