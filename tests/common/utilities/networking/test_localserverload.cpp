@@ -606,6 +606,43 @@ TEST(LocalServerLoad, CommandsSentWhileTheirThreadIsBusyWaitInTheirSendersSocket
     EXPECT_LT(grown, kClients * 16L * long(Socket::frameLimit(0) / 1024) + 32 * 1024);
 }
 
+// A print job sent whole while the thread that takes its frames is busy for
+// longer than the inactivity interval: its frames wait for that thread, and
+// the connection, which was not silent, is not cut for it; every frame
+// arrives once the thread takes them again.
+TEST(LocalServerLoad, PrintDataThatWaitsForABusyThreadIsNotCutForSilence)
+{
+    constexpr int kInterval = 400;
+    Socket::setInactivityInterval(kInterval);
+    const auto restore = qScopeGuard([] { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); });
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setByteOrder(QDataStream::LittleEndian);
+    server.setCommandType(1);
+    int blocks = 0;
+    QObject::connect(&server, &LocalServer::signal_rawCommandReady, [&] { ++blocks; });
+    QSignalSpy ended(&server, &LocalServer::signal_socketDisconnected);
+    server.startServer();
+    const int fd = connectTo(QFile::encodeName(LocalSocketPath::fullPath(name)));
+    ASSERT_GE(fd, 0);
+    const auto closeClient = qScopeGuard([fd] { ::close(fd); });
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients - 1, 10000);
+    constexpr int kFrames = 200; // 64 KiB each, as the backend sends them
+    std::thread sender([fd] {
+        sendSome(fd, rawFrame("PrintJobId", "1"));
+        for (int i = 0; i < kFrames; ++i)
+            sendSome(fd, rawFrame("PrintData", QByteArray(64 * 1024, char('a' + i % 26))));
+        sendSome(fd, rawFrame("PrintData", "\x04"));
+    });
+    // The thread is busy: it takes no events for several intervals.
+    std::this_thread::sleep_for(std::chrono::milliseconds(4 * kInterval));
+    const bool all = QTest::qWaitFor([&] { return blocks == kFrames + 2; }, 30000);
+    sender.join();
+    EXPECT_TRUE(all) << blocks << " of " << kFrames + 2 << " frames";
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_FALSE(closedByPeer(fd, 0));
+}
+
 // A frame that comes slowly but steadily, each piece within the interval of
 // the last, is taken whole, though it takes many intervals.
 TEST(LocalServerLoad, AFrameThatComesSlowlyButSteadilyIsTaken)
