@@ -82,6 +82,15 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     connect(this, &LocalSocketWorker::signal_writeCommand, socket, &Socket::write);
     connect(socket, &Socket::signal_commandReady, this, &LocalSocketWorker::signal_commandReady);
     connect(socket, &Socket::signal_rawCommandReady, this, &LocalSocketWorker::signal_rawCommandReady);
+    // Each frame is told of as taken once its relay (and what the owner
+    // does with it here) is done: the reader takes only so much ahead.
+    socket->setWaitsForOwner(true);
+    const std::shared_ptr<const ConnectionProgress> progress = m_progress;
+    connect(socket, &Socket::signal_delivered, this, [this, progress](qint64 cost) {
+        if (Socket::frameTaken(*progress, cost))
+            emit signal_resumeReading();
+    });
+    connect(this, &LocalSocketWorker::signal_resumeReading, socket, &Socket::resumeReading);
     // The end of the connection reaches this worker as one call, which
     // relays it and only then lets the worker go: the owner (a server giving
     // back a client slot) always hears of the end before the worker is gone.

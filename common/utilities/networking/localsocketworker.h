@@ -64,6 +64,8 @@ signals:
     void signal_connected();
     void signal_disconnected();
     void signal_socketDone();
+    // The frames the socket waited for have been taken.
+    void signal_resumeReading();
 
 public slots:
     bool write(QString command, QByteArray data);
