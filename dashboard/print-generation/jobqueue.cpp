@@ -67,10 +67,12 @@ void JobQueue::run()
 {
     while (!quitRequested()) {
         checkForNextJob();
-        if (!m_current)
+        if (!m_current) {
             waitForNextJob();
-        else
+        } else {
+            readAhead();
             processCurrentJob();
+        }
     }
     // What is still queued goes with the program: the log names each print.
     {
@@ -80,6 +82,8 @@ void JobQueue::run()
         m_current.reset();
         for (const Waiting &job : m_waiting)
             qCritical().noquote() << "Not sent, the program is ending:" << job.printId;
+        // A job being read ahead is let go of here, once it is made.
+        m_waiting.clear();
     }
     qDebug() << "Quitting job queue thread now";
 }
@@ -96,13 +100,13 @@ void JobQueue::checkForNextJob()
         next = std::move(m_waiting.front());
         m_waiting.pop_front();
     }
-    // One cancelled while it waited is not made at all.
+    // One cancelled while it waited is not made (or not used) at all.
     if (isAborted(next.printId)) {
         drop(next.printId);
         return;
     }
     qDebug() << "Start processing job";
-    m_current = next.make();
+    m_current = next.made.valid() ? next.made.get() : next.make();
     next.make = nullptr;
     if (!m_current) {
         drop(next.printId);
@@ -110,6 +114,18 @@ void JobQueue::checkForNextJob()
         return;
     }
     emit signal_showCancelButton(next.printId);
+}
+
+void JobQueue::readAhead()
+{
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    if (m_waiting.empty())
+        return;
+    Waiting &next = m_waiting.front();
+    if (next.made.valid() || !next.make || isAborted(next.printId))
+        return;
+    next.made = std::async(std::launch::async, std::move(next.make));
+    next.make = nullptr;
 }
 
 void JobQueue::drop(const QString &printId)

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -61,6 +62,9 @@ protected:
 
 private:
     void checkForNextJob();
+    // Starts making the job of the print next in turn, unless it is made or
+    // being made already.
+    void readAhead();
     void processCurrentJob();
     void waitForNextJob();
     bool isAborted(const QString &printId);
@@ -83,6 +87,8 @@ private:
     struct Waiting {
         QString printId;
         JobMaker make;
+        // Its job being made, once read ahead.
+        std::future<std::unique_ptr<PendingJob>> made;
     };
     std::deque<Waiting> m_waiting;
     std::unique_ptr<PendingJob> m_current;

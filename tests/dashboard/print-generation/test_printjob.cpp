@@ -555,8 +555,9 @@ TEST_F(PrintJobTest, BackToBackPrintsArriveOnceInOrderEachWithItsOwnDrawing)
 
 // A burst of prints of one stored job, asked for one right after the other
 // (as a shop sends twelve copies of a large job): while each print is
-// generated, the queue holds no more readings of the drawing than while a
-// single print of it is generated; the prints waiting behind it hold none.
+// generated, the queue holds one reading of the drawing more than while a
+// single print of it is generated (the next print's, read meanwhile); the
+// prints waiting behind those hold none.
 TEST_F(PrintJobTest, ABurstOfQueuedPrintsHoldsNoReadingOfTheWaitingPrintsDrawings)
 {
     RawListener listener;
@@ -584,7 +585,8 @@ TEST_F(PrintJobTest, ABurstOfQueuedPrintsHoldsNoReadingOfTheWaitingPrintsDrawing
     const int single = mostReadingsWhilePrinting(1);
     const int burst = mostReadingsWhilePrinting(12);
     EXPECT_GE(single, 1) << "no reading of the drawing was seen while it printed";
-    EXPECT_LE(burst, single) << "twelve queued prints held " << burst << " readings at once, one print " << single;
+    EXPECT_LE(burst, single + 1) << "twelve queued prints held " << burst << " readings at once, one print "
+                                 << single;
 }
 
 // The decoder the print tests read prints with: a job with a centering point
