@@ -23,8 +23,10 @@
 // dialog's display reads a stored job (its text kept with the tree) and its
 // first page drawn, then the print queue's print of the same stored drawing
 // run while the dialog's reading is held. Reported: the heap the dialog's
-// reading holds ("dialog_MB"), and the peak of the print above the resident
-// memory before it, the dialog's reading already held ("peak_MB").
+// reading holds ("dialog_MB"), the heap that a reading of the same drawing
+// as the print makes it holds beside it ("print_reading_MB"), and the peak of
+// the print above the resident memory before it, the dialog's reading
+// already held ("peak_MB").
 //
 // A burst of prints of one stored catalogue (1, 4 and 16 prints of the
 // 10-page catalogue, as the job manager asks for them one right after the
@@ -375,7 +377,7 @@ void BM_PrintBesideDialogPeak(benchmark::State &state)
         const struct mallinfo2 info = ::mallinfo2();
         return double(info.uordblks + info.hblkhd) / (1024 * 1024);
     };
-    double base = 0, peak = 0, dialog = 0;
+    double base = 0, peak = 0, dialog = 0, reading = 0;
     std::vector<QByteArray> file;
     for (auto _ : state) {
         state.PauseTiming();
@@ -392,6 +394,14 @@ void BM_PrintBesideDialogPeak(benchmark::State &state)
             GraphicsRendererInfo::renderTree(shown.get(), info);
         }
         dialog = heapMb() - before;
+        {
+            // A second reading of the same text beside it, as the print reads
+            // it: the heap it holds of its own.
+            const double beside = heapMb();
+            const auto second = read(QByteArray(svg.constData(), svg.size()));
+            second->sourceData = QByteArray();
+            reading = heapMb() - beside;
+        }
         state.ResumeTiming();
         base = startPeak();
         file = print(svg, true);
@@ -399,6 +409,7 @@ void BM_PrintBesideDialogPeak(benchmark::State &state)
         benchmark::DoNotOptimize(preview.constBits());
     }
     state.counters["dialog_MB"] = dialog;
+    state.counters["print_reading_MB"] = reading;
     state.counters["base_MB"] = base;
     state.counters["peak_MB"] = peak - base;
     if (int(file.size()) != pages)
