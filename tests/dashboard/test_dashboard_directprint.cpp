@@ -462,7 +462,11 @@ TEST(DashboardDirectPrint, SendToJmAndPrintRefusedByAHeldDatabaseAreToldAndTheJo
         QByteArray ps = kSquareInFrame;
         ps.replace("Moved in the dashboard", name.toUtf8());
         ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, name));
-        ASSERT_EVENTUALLY(incomingJobs()->count() == 1, 180000);
+        // A job left on show by an earlier test is filed away as this one
+        // comes in; this one is then the only one on show.
+        ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
+                          180000);
+        ASSERT_EVENTUALLY(count("NewJobs", name) == 1 && sql("SELECT count(*) FROM NewJobs").toInt() == 1, 60000);
         NewJobDialog job;
         ASSERT_NO_FATAL_FAILURE(job.open());
         DialogFrameDriver &d = *job.d;
