@@ -3889,7 +3889,10 @@ TEST_F(Scene, ARectangleOfAJobOnTheGalvoIsHatchedWhereItLiesOnTheField)
                   QString::number(int(Machine::SORVEK_GALVO_K700)));
         const QByteArray file = dashboard.file(before);
         ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(file, c.spacing))
-            << log.lines().join('\n').right(3000).toStdString();
+            << log.lines().join('\n').right(3000).toStdString() << "\nprocesses: "
+            << sqliteText(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(e.settingsId)).toStdString()
+            << "\ndrawing: "
+            << sqliteText(QStringLiteral("SELECT JobData FROM JobData WHERE ID=%1").arg(e.dataId)).left(3000).toStdString();
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
         QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
         ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
