@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace PrintGeneration {
 
@@ -330,23 +331,32 @@ bool recenterPagesForTableChange(const std::shared_ptr<SvgDoc> &document, int ol
         return false;
     const bool oldCentre = Machine::typeHasCenterOrigin(mt(oldType));
     const bool newCentre = Machine::typeHasCenterOrigin(mt(newType));
+    if (!oldCentre && !newCentre)
+        return false;
     const double sx = document->scaleX();
     const double sy = document->scaleY();
+    // A page drawn without a clip moves with its content alone. Shifted, it
+    // would be given a clip of an empty rectangle: the display ignores such
+    // a clip, but the print finds nothing inside it and engraves nothing.
+    std::vector<int> clipless;
+    for (int i = 0; i < document->getPageCount(); ++i)
+        if (!document->hasPageClip(i))
+            clipless.push_back(i);
     if (oldCentre && newCentre) {
         document->shiftAllPages(QPointF((newTable.width() - oldTable.width()) * 0.5 * sx,
                                         (newTable.height() - oldTable.height()) * 0.5 * sy));
-        return true;
+    } else {
+        for (int i = 0; i < document->getPageCount(); ++i) {
+            const QRectF clip = document->getPageClip(i);
+            if (oldCentre)
+                document->shiftPage(i, -clip.topLeft());
+            else
+                document->shiftPage(i, QPointF(newTable.width() * sx * 0.5 - clip.center().x(),
+                                               newTable.height() * sy * 0.5 - clip.center().y()));
+        }
     }
-    if (!oldCentre && !newCentre)
-        return false;
-    for (int i = 0; i < document->getPageCount(); ++i) {
-        const QRectF clip = document->getPageClip(i);
-        if (oldCentre)
-            document->shiftPage(i, -clip.topLeft());
-        else
-            document->shiftPage(i, QPointF(newTable.width() * sx * 0.5 - clip.center().x(),
-                                           newTable.height() * sy * 0.5 - clip.center().y()));
-    }
+    for (const int i : clipless)
+        document->clearPageClip(i);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/database/database_table.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/print-generation/settingkeys.h"
+#include "common/printing/hatching/hatchpattern.h"
 #include "common/printing/printfile.h"
 #include "common/printing/time-estimation/timeestimator.h"
 #include "common/printing/workers/pageloopworker.h"
@@ -16,6 +18,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamWriter>
 
 namespace {
 
@@ -26,13 +29,43 @@ const LogFolder &printFileCopies()
     return folder;
 }
 
+// The hatch list the process editor shows for a hatch process that has no
+// pattern: one pattern of the machine's defaults.
+QString defaultHatchList(Machine::MachineType machineType)
+{
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(QStringLiteral("list"));
+    xml.writeStartElement(QStringLiteral("hatch"));
+    for (const SettingKeyInfo &info : hatchSettingKeys()) {
+        QString value = defaultText(info, machineType);
+        if (info.key == QLatin1String("name"))
+            value.replace(QLatin1String("%1"), QLatin1String("1"));
+        xml.writeAttribute(info.key, value);
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    return text;
+}
+
 PrintJobSettings jobRecord(const QString &printId, const QString &jobName, const QMap<QString, QString> &thumbnails,
                            const QString &globalSettingsXml, const QString &processSettingsXml,
                            const std::shared_ptr<SvgDoc> &doc, const QTransform &transform, bool stitchLines,
-                           const QString &version, const std::shared_ptr<QThreadPool> &pool)
+                           const QString &version, const std::shared_ptr<QThreadPool> &pool,
+                           Machine::MachineType machineType)
 {
     const bool oldVersion = PendingJob::isOldJobVersion(version);
     auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(processSettingsXml, doc, pool, true);
+    // A hatch process keeps at least one pattern: the editor gives an empty
+    // list the machine's default pattern, but only once the process is
+    // opened there. A job printed before that (its process made for it and
+    // never opened) is hatched with the pattern the operator would see.
+    for (const auto &process : processes) {
+        if (!process || process->processType() != int(ProcessTypes::Type::ProcessHatching))
+            continue;
+        if (HatchPattern::hatchNames(process->get(QStringLiteral("hatches")).toString()).empty())
+            process->set(QStringLiteral("hatches"), defaultHatchList(machineType));
+    }
     const QMap<QString, QString> global = Table::xmlStringToStringMap(globalSettingsXml, QString());
     return PrintJobSettings(printId, jobName, thumbnails, global, std::move(processes), transform, stitchLines,
                             oldVersion);
@@ -51,7 +84,7 @@ PendingJob::PendingJob(const QString &printId, const QString &jobName, std::shar
                  PrintOutputList{std::make_shared<TimeEstimator>(int(machineType), false, true),
                                  std::make_shared<PrintFile>(int(machineType), tableSize)},
                  jobRecord(printId, jobName, overallThumbnailMap, globalSettingsXml, processSettingsXml, doc, transform,
-                           stitchLines, version, processPool),
+                           stitchLines, version, processPool, machineType),
                  PrintMachineInfo(machineId, int(machineType), tableSize, lasers, forcedLaserType, directPrint,
                                   printLoction, machineCapabilities),
                  true, 1)

@@ -93,6 +93,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -3770,4 +3771,155 @@ TEST_F(Scene, TwoMarksPickedByClicksOnTheGalvosCameraPictureLeadTheHuntToTheMark
         EXPECT_NEAR(at.x(), onTable[i].x(), 1e-4) << "mark " << i;
         EXPECT_NEAR(at.y(), onTable[i].y(), 1e-4) << "mark " << i;
     }
+}
+
+namespace {
+
+// The red rectangle of redRectangleDrawing on the galvo's field (inches from
+// the field's top left corner).
+const QRectF kRedOnTheField(1.0, 1.5, 2.0, 1.0);
+
+// What the galvo got for the red rectangle, decoded: pen strokes that lie on
+// the rectangle (the galvo's origin is the middle of its 4 x 4 inch field)
+// and fill it from edge to edge; with `spacing` (inches) the horizontal
+// lines of a sweep that far apart cover its height.
+void expectHatchedRectangle(const QByteArray &file, double spacing)
+{
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(d.strokes.empty()) << "nothing hatched";
+    const QRectF allowed = kRedOnTheField.adjusted(-0.01, -0.01, 0.01, 0.01);
+    QRectF box;
+    int off = 0, samples = 0;
+    std::set<long> rows; // heights (hundredths of a spacing) of the long horizontal strokes
+    for (const QPolygonF &stroke : d.strokes) {
+        const QPolygonF onField = stroke.translated(2, 2);
+        box = box.isNull() ? onField.boundingRect() : box.united(onField.boundingRect());
+        for (int i = 1; i < onField.size(); ++i) {
+            const QPointF from = onField[i - 1], to = onField[i];
+            for (int k = 0; k <= 10; ++k, ++samples)
+                off += !allowed.contains(from + (to - from) * (k / 10.0));
+            if (spacing > 0 && std::abs(to.y() - from.y()) < 1e-3 && std::abs(to.x() - from.x()) > 1.5)
+                rows.insert(std::lround(from.y() / spacing * 100));
+        }
+    }
+    EXPECT_EQ(off, 0) << "points of the strokes off the rectangle, of " << samples;
+    EXPECT_NEAR(box.left(), kRedOnTheField.left(), 0.02);
+    EXPECT_NEAR(box.right(), kRedOnTheField.right(), 0.02);
+    EXPECT_NEAR(box.top(), kRedOnTheField.top(), 0.02);
+    EXPECT_NEAR(box.bottom(), kRedOnTheField.bottom(), 0.02);
+    if (spacing > 0) {
+        const double expected = kRedOnTheField.height() / spacing;
+        EXPECT_GE(double(rows.size()), expected * 0.9) << "lines across the rectangle";
+        EXPECT_LE(double(rows.size()), expected * 1.1 + 1) << "lines across the rectangle";
+    }
+}
+
+// A hatch process of the red rectangle, lines 0.01 inch apart.
+QString fineHatchProcess()
+{
+    const QString hatches =
+        QStringLiteral("<list><hatch name=\"s\" style=\"2\" spacing=\"0.01\" angle=\"0\" passes=\"1\"/></list>");
+    return QStringLiteral("<list><process processName=\"Hatch\" processType=\"4\" laserType=\"1\" "
+                          "optimizeHatching=\"0\" hatches=\"%1\"><objects><processPage page=\"0\">"
+                          "<object id=\"red\"/></processPage></objects></process></list>")
+        .arg(hatches.toHtmlEscaped());
+}
+
+} // namespace
+
+// A job of a filled rectangle on the galvo (a fiber source, its camera off),
+// opened in the job edit dialog and printed by Quick Print; the dashboard
+// generates the print and sends it to the machine. Its drawing has no page
+// clip, as a drawing made in the job manager has none. With the process the
+// dialog gives the job and with a hatch of lines 0.01 inch apart, the
+// machine hatches the rectangle where it lies on the field, and the job
+// stored for the print names the galvo.
+TEST_F(Scene, ARectangleOfAJobOnTheGalvoIsHatchedWhereItLiesOnTheField)
+{
+    BenchLaserSource laser("Fiber", "30");
+    DashboardPrinting dashboard;
+    ASSERT_NE(dashboard.machine.port, 0);
+    const bool closing = Config::inst().autoCloseAfterPrintJM();
+    Config::inst().setAutoCloseAfterPrintJM(false);
+    // The galvo's camera is turned off in the program's settings.
+    const bool noCameras = Config::inst().camerasDisabled();
+    const auto putBack = qScopeGuard([&] {
+        benchLaserIsACameraMachine(false);
+        Config::inst().setAutoCloseAfterPrintJM(closing);
+        Config::inst().setCamerasDisabled(noCameras);
+    });
+    ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
+    ASSERT_TRUE(benchLaserIsACameraMachine(false, Machine::SORVEK_GALVO_K700));
+    {
+        QSqlQuery update(DBMain::inst().database());
+        ASSERT_TRUE(update.exec(QStringLiteral("UPDATE Machines SET Type = %1 WHERE Name = 'Bench laser'")
+                                    .arg(int(Machine::SORVEK_GALVO_K700))));
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+    }
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    ASSERT_TRUE(machine);
+    ASSERT_EQ(machine->machineType(), Machine::SORVEK_GALVO_K700);
+    ASSERT_FALSE(machine->camEnabled());
+    ASSERT_EQ(machine->currentTableSize(), QSizeF(4, 4));
+    struct Case {
+        const char *name;
+        QString processes;
+        double spacing;
+    };
+    const std::vector<Case> cases{{"the dialog's own process", QStringLiteral("<list/>"), 0},
+                                  {"a hatch of lines 0.01 inch apart", fineHatchProcess(), 0.01}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditedJob e;
+        ASSERT_NO_FATAL_FAILURE(
+            openEditedJob(QStringLiteral("Galvo plate, %1").arg(QLatin1String(c.name)), e, redRectangleDrawing(),
+                          c.processes));
+        ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
+        const size_t before = dashboard.machine.received().size();
+        LogCapture log;
+        QQuickItem *button = named("quickPrintButton", e.dialog);
+        ASSERT_TRUE(button);
+        ASSERT_EVENTUALLY(button->isVisible() && button->isEnabled(), 10000);
+        click(button);
+        ASSERT_EVENTUALLY(e.printed->count() == 1, 20000) << "nothing printed";
+        EXPECT_EQ(sqliteText(QStringLiteral("SELECT MachineTypeAtLastSave FROM Jobs WHERE ID=%1").arg(e.jobId)),
+                  QString::number(int(Machine::SORVEK_GALVO_K700)));
+        const QByteArray file = dashboard.file(before);
+        ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(file, c.spacing))
+            << log.lines().join('\n').right(3000).toStdString() << "\nprocesses: "
+            << sqliteText(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(e.settingsId)).toStdString()
+            << "\ndrawing: "
+            << sqliteText(QStringLiteral("SELECT JobData FROM JobData WHERE ID=%1").arg(e.dataId)).left(3000).toStdString();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    }
+}
+
+// The same rectangle on the galvo with its camera: the job opened in the job
+// edit dialog shows the field's picture under the drawing, and is printed
+// from there by Quick Print without a move. The machine hatches the
+// rectangle where it lies on the field.
+TEST_F(Scene, ACameraJobOnTheGalvoIsHatchedWhereItLiesOnTheField)
+{
+    BenchLaserSource laser("Fiber", "30");
+    DashboardPrinting dashboard;
+    ASSERT_NE(dashboard.machine.port, 0);
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Galvo camera plate"), Machine::SORVEK_GALVO_K700,
+                                   redRectangleDrawing(), fineHatchProcess()));
+    ASSERT_EQ(c.table, QSizeF(4, 4));
+    c.pictureShows({3.5, 3.5});
+    const size_t before = dashboard.machine.received().size();
+    LogCapture log;
+    c.quickPrint("on the galvo");
+    const QByteArray file = dashboard.file(before);
+    QFile keep(testArtefactDir(QStringLiteral("widgets")) + QStringLiteral("/galvo-camera-print.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(file);
+    ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(file, 0.01)) << log.lines().join('\n').right(3000).toStdString();
 }

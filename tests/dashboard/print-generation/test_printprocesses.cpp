@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -53,10 +54,13 @@ int machineOf(Machine::MachineType type)
     return -1;
 }
 
-// A stored job of one page for that machine, with its processes and job settings.
+// A stored job of one page for that machine (or last saved for another),
+// with its processes and job settings.
 int storeJob(const QString &name, Machine::MachineType type, const QByteArray &svg, const QString &processes,
-             const QMap<QString, QString> &jobSettings = {})
+             const QMap<QString, QString> &jobSettings = {}, std::optional<Machine::MachineType> savedOn = {})
 {
+    if (savedOn)
+        type = *savedOn;
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineOf(type));
     if (!machine)
         return -1;
@@ -309,5 +313,70 @@ TEST(PrintProcesses, GalvoHatchFillsStayOnTheirShapes)
                     others += count;
             EXPECT_EQ(others, 0) << "strokes at other angles";
         }
+    }
+}
+
+// A drawing without a page clip (as a drawing made in the job manager has
+// none) in a job last saved for the galvo, whose origin is the middle of its
+// 4 x 4 inch field: printed on the galvo, the filled square is hatched where
+// it lies on the field; printed on a machine whose origin is its table's top
+// left corner, the frame is cut where it was drawn.
+TEST(PrintProcesses, AJobWithoutAPageClipSavedForTheGalvoIsPrintedWhereItWasDrawn)
+{
+    constexpr Machine::MachineType galvo = Machine::SORVEK_GALVO_K700;
+    const QByteArray drawing = kHead
+        + "<rect id=\"a\" x=\"20\" y=\"20\" width=\"40\" height=\"40\" fill=\"#000000\"/>"
+          "<rect id=\"b\" x=\"80\" y=\"20\" width=\"40\" height=\"40\" fill=\"none\" stroke=\"#ff0000\" "
+          "stroke-width=\"1\"/>"
+        + kTail;
+    ASSERT_FALSE(drawing.contains("clip"));
+    const QString hatch = QStringLiteral("<list><hatch name=\"s\" style=\"2\" spacing=\"0.02\" angle=\"0\" "
+                                         "passes=\"1\"/></list>");
+    struct Case {
+        const char *name;
+        Machine::MachineType printedOn;
+        QString processes;
+        QRectF drawn;   // in drawing units, which are inches from the table's top left corner times 96
+        QPointF origin; // the machine's origin, inches from the table's top left corner
+        double edge;    // how far in from the shape's top and bottom its first and last strokes may lie
+    };
+    const std::vector<Case> cases{
+        {"hatched on the galvo", galvo,
+         "<list>"
+             + processXml("processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" hatches=\""
+                              + hatch.toHtmlEscaped() + "\"",
+                          {"a"})
+             + "</list>",
+         QRectF(20, 20, 40, 40), QPointF(2, 2), 0.02 + 0.005},
+        {"cut on a corner machine", Machine::SORVEK_VANTA_32,
+         "<list>" + processXml("processName=\"V\" processType=\"2\"", {"b"}) + "</list>", QRectF(80, 20, 40, 40),
+         QPointF(0, 0), 0.015},
+    };
+    std::vector<std::pair<int, Machine::MachineType>> jobs;
+    for (const Case &c : cases)
+        jobs.push_back({storeJob(QString::fromLatin1(c.name), c.printedOn, drawing, c.processes, {}, galvo), c.printedOn});
+    const Printed p = print(jobs);
+    ASSERT_EQ(p.files.size(), cases.size()) << p.errors.join('\n').toStdString();
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case &c = cases[n];
+        SCOPED_TRACE(c.name);
+        const auto d = PrintFileDecoder::decode(p.files[n]);
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+        ASSERT_FALSE(d.strokes.empty()) << "nothing engraved or cut";
+        const QRectF drawn(c.drawn.topLeft() / 96, c.drawn.size() / 96);
+        const QRectF allowed = drawn.adjusted(-0.015, -0.015, 0.015, 0.015);
+        QRectF box;
+        int off = 0;
+        for (const QPolygonF &stroke : d.strokes)
+            for (const QPointF &q : stroke) {
+                const QPointF onTable = q + c.origin;
+                off += !allowed.contains(onTable);
+                box = box.isNull() ? QRectF(onTable, QSizeF(1e-9, 1e-9)) : box.united(QRectF(onTable, QSizeF(1e-9, 1e-9)));
+            }
+        EXPECT_EQ(off, 0) << "points off the shape";
+        EXPECT_NEAR(box.left(), drawn.left(), 0.015);
+        EXPECT_NEAR(box.top(), drawn.top(), c.edge);
+        EXPECT_NEAR(box.right(), drawn.right(), 0.015);
+        EXPECT_NEAR(box.bottom(), drawn.bottom(), c.edge);
     }
 }
