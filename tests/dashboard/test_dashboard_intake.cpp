@@ -470,7 +470,11 @@ TEST_F(DashboardIntake, AJobWhoseDrawingFindsTheDiskFullIsKeptAndNoPartOfItStore
 TEST_F(DashboardIntake, ADashboardEndedWhileAConversionIsBusyEndsCleanlyAndKeepsTheJob)
 {
     startDashboard(0, {QStringLiteral("TALVEX_CONVERTER_BUSY_AT_START=40")});
+    // The backend does not wait for the conversion's end here: the end of
+    // the dashboard comes while it is busy.
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0");
     const Delivery taken = deliver(QStringLiteral("Busy at the end"), true, 1);
+    qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS");
     ASSERT_EVENTUALLY(output().contains("The conversion is held at its start"), 120000)
         << output().right(3000).toStdString();
     stopDashboard(false);
@@ -483,8 +487,8 @@ TEST_F(DashboardIntake, ADashboardEndedWhileAConversionIsBusyEndsCleanlyAndKeeps
 
 // A page that runs into the converter's time limit, random bytes and an
 // empty file: the operator hears what happened to each, a job sent while the
-// long one converts is stored, and the empty file is refused (CUPS cancels
-// it with the reason).
+// long one converts is stored, and CUPS cancels the three others with the
+// reason (none is reported done).
 TEST_F(DashboardIntake, FailedConversionsAreExplainedAndAJobBehindThemIsStored)
 {
     startDashboard(3);
@@ -501,8 +505,13 @@ TEST_F(DashboardIntake, FailedConversionsAreExplainedAndAJobBehindThemIsStored)
     cups.add(QStringLiteral("empty"), writeJob(QStringLiteral("empty.ps"), QByteArray()));
     ASSERT_TRUE(cups.runAll(false, 120000));
     const auto &jobs = cups.jobs();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(jobs[i]->lastExit(), kBackendOk) << jobs[i]->title.toStdString() << jobs[i]->err.toStdString();
+    for (int i : {0, 1}) {
+        EXPECT_EQ(jobs[i]->lastExit(), kBackendCancel) << jobs[i]->title.toStdString() << jobs[i]->err.toStdString();
+        EXPECT_TRUE(jobs[i]->err.contains("could not take in the job")) << jobs[i]->err.toStdString();
+    }
+    EXPECT_TRUE(jobs[0]->err.contains("time limit of 3 seconds")) << jobs[0]->err.toStdString();
+    EXPECT_TRUE(jobs[1]->err.contains("not PostScript")) << jobs[1]->err.toStdString();
+    EXPECT_EQ(jobs[2]->lastExit(), kBackendOk) << jobs[2]->err.toStdString();
     EXPECT_EQ(jobs[3]->lastExit(), kBackendCancel) << jobs[3]->err.toStdString();
     EXPECT_TRUE(jobs[3]->err.contains("is empty")) << jobs[3]->err.toStdString();
 
