@@ -46,6 +46,8 @@ std::atomic<quint64> connectionJobCounter{0};
 
 // The longest token a sender may name its job by.
 constexpr int kMaximumTokenBytes = 256;
+// The longest reason a sender is told why its job was not taken in.
+constexpr int kMaximumReasonLength = 300;
 // How long taken jobs are remembered, and where.
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 const char kTakenJobsFile[] = "intake-taken-jobs";
@@ -781,7 +783,7 @@ void NewJobHandler::conversionAbandoned(QString id)
         else
             settleTaken(*job, QStringLiteral("failed\n")
                                   + (m_conversionError.isEmpty() ? tr("The job was cancelled in the dashboard.")
-                                                                 : plainLine(m_conversionError)));
+                                                                 : plainLine(m_conversionError).left(kMaximumReasonLength)));
     }
     m_conversionError.clear();
     m_conversionKept = false;
@@ -867,8 +869,15 @@ void NewJobHandler::senderHeard(const QByteArray &token)
     // again, and a later job of the same key is the same job printed
     // again (within the second that the job's last end is counted in).
     const QByteArray key = m_tokenKeys.value(token);
+    // Nobody asks again: what was kept for the sender goes.
+    m_outcomes.remove(token);
+    m_outcomeOrder.removeOne(token);
+    m_tokenKeys.remove(token);
+    m_tokenOrder.removeOne(token);
     if (key.isEmpty() || keyInQueue(key))
         return;
+    m_keyOutcomes.remove(key);
+    m_keyOutcomeOrder.removeOne(key);
     forgetTaken(key);
 }
 

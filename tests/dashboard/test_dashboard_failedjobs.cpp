@@ -202,7 +202,8 @@ protected:
         case Kind::BadData: {
             const BackendRun run = runBackend(backendJobArguments(title),
                                               postscript(title, "72 72 moveto nosuchoperator 144 144 lineto stroke\n"));
-            ASSERT_EQ(run.code, kBackendOk) << run.err.toStdString();
+            // Cancelled with the reason: CUPS does not report it done.
+            ASSERT_EQ(run.code, kBackendCancel) << run.err.toStdString();
             break;
         }
         case Kind::Empty: {
