@@ -434,10 +434,13 @@ TEST(DashboardProcess, ListeningSocketsHeldOnAfterAKillDoNotKeepTheNextDashboard
         ASSERT_EVENTUALLY(QFileInfo::exists(LocalSocketPath::fullPath(name + userName())), 60000);
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
 
-    // A job the converter works on for minutes.
-    ASSERT_EQ(sendThroughBackend(QStringLiteral("31"), "%!PS-Adobe-3.0\n%%Title: Endless\n%%EndComments\n"
-                                                       "{ 1 pop } loop\nshowpage\n%%EOF\n"),
-              0);
+    // A job the converter works on for minutes (its backend does not wait
+    // for the conversion's end).
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0");
+    const int sent = sendThroughBackend(QStringLiteral("31"), "%!PS-Adobe-3.0\n%%Title: Endless\n%%EndComments\n"
+                                                              "{ 1 pop } loop\nshowpage\n%%EOF\n");
+    qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS");
+    ASSERT_EQ(sent, 0);
     QList<qint64> converters;
     ASSERT_EVENTUALLY(!(converters = runningChildren(first.processId())).isEmpty(), 60000);
     const QList<qint64> steps = runningChildren(converters.first());
