@@ -267,6 +267,10 @@ TEST_F(DashboardIntake, JobsAtOnceAndBackToBackAreEachStoredOnceWithTheirOwnCont
 // once after it starts again.
 TEST_F(DashboardIntake, JobsTakenButNotStoredWhenTheDashboardEndsAreStoredAtItsNextStart)
 {
+    // The backends end once their jobs are taken, without waiting to hear
+    // that they were stored: the end comes while the jobs are converted.
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0");
+    const std::unique_ptr<void, void (*)(void *)> waitAgain(this, [](void *) { qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS"); });
     startDashboard();
     const Delivery beforeEnd = deliver(QStringLiteral("Before the end"), true, 8, 2 << 20);
     stopDashboard(false);
@@ -285,8 +289,13 @@ TEST_F(DashboardIntake, AJobStoredRightBeforeAKillIsNotStoredAgainAtTheNextStart
     const QDir spool(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"));
     const auto spoolFiles = [&spool] { return spool.entryList({QStringLiteral("*.ps")}, QDir::Files); };
     startDashboard(0, {QStringLiteral("TALVEX_INTAKE_KILL_AFTER_STORE")});
+    // The backend ends once the job is taken, without waiting to hear that
+    // it was stored.
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0");
     const Delivery beforeKill = deliver(QStringLiteral("Stored before a kill"), true, 1);
-    ASSERT_TRUE(dashboard.waitForFinished(120000)) << "the dashboard was not killed after the store";
+    qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS");
+    ASSERT_TRUE(dashboard.state() == QProcess::NotRunning || dashboard.waitForFinished(120000))
+        << "the dashboard was not killed after the store";
     output();
     ASSERT_EQ(dashboard.exitStatus(), QProcess::CrashExit) << log.right(4000).toStdString();
     ASSERT_EQ(storedCount(beforeKill.lines.keys()), 1);
@@ -712,7 +721,6 @@ TEST_F(DashboardIntake, SmallPrintOnMorePagesThanTheJobManagerReadsIsNeverStored
     CupsJobs::Job &behind = cups.add(QStringLiteral("behind"), writeJob(QStringLiteral("behind-catalogue.ps"),
                                                                         linesJob(QStringLiteral("Behind the catalogue"), 3)));
     ASSERT_TRUE(cups.runAll(false, 120000));
-    EXPECT_EQ(large.lastExit(), kBackendOk) << large.err.toStdString();
     EXPECT_EQ(behind.lastExit(), kBackendOk) << behind.err.toStdString();
     ASSERT_EVENTUALLY(storedCount({QStringLiteral("Behind the catalogue")}) == 1, 240000)
         << output().right(4000).toStdString();
@@ -730,8 +738,12 @@ TEST_F(DashboardIntake, SmallPrintOnMorePagesThanTheJobManagerReadsIsNeverStored
         const QByteArray svg = stored.readAll();
         std::cout << "[figures] stored drawing: " << svg.size() << " bytes" << std::endl;
         EXPECT_EQ(pagesTheReaderReads(svg), kPages) << "stored in part, or stored and not read";
+        EXPECT_EQ(large.lastExit(), kBackendOk) << large.err.toStdString();
     } else {
         EXPECT_EQ(storedCount({QStringLiteral("Catalogue")}), 0);
+        // CUPS cancels it with the reason: it is not reported done.
+        EXPECT_EQ(large.lastExit(), kBackendCancel) << large.err.toStdString();
+        EXPECT_TRUE(large.err.contains("could not take in the job: The job is too large")) << large.err.toStdString();
         // The operator's message comes after the job is dropped, and may
         // come after the job behind it is stored.
         ASSERT_EVENTUALLY(output().contains("The job is too large"), 120000) << output().right(4000).toStdString();

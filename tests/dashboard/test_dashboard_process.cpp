@@ -390,7 +390,10 @@ TEST(DashboardProcess, OutlivesTheReaderOfItsConsole)
     const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
     ASSERT_EVENTUALLY(QFileInfo::exists(laser) || !running(), 60000);
     ASSERT_TRUE(running()) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt();
+    // Among the new jobs, or in the job list where the next job files it.
+    const QString stored = QStringLiteral("SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name FROM Jobs) "
+                                          "WHERE Name = 'After the console'");
+    const int before = sql(stored).toInt();
 
     QProcess backend;
     auto env = QProcessEnvironment::systemEnvironment();
@@ -404,7 +407,7 @@ TEST(DashboardProcess, OutlivesTheReaderOfItsConsole)
     backend.closeWriteChannel();
     ASSERT_TRUE(backend.waitForFinished(60000));
     EXPECT_EQ(backend.exitCode(), 0) << backend.readAllStandardError().toStdString();
-    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt() == before + 1 || !running(), 120000);
+    ASSERT_EVENTUALLY(sql(stored).toInt() == before + 1 || !running(), 120000);
     ASSERT_TRUE(running()) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
