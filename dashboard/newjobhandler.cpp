@@ -860,6 +860,10 @@ void NewJobHandler::answerOutcome(const QByteArray &token)
     } else {
         outcome = QStringLiteral("unknown");
     }
+    // The database refuses the job before it for now: the job is on the
+    // disk and stored once the database takes it, however long that takes.
+    if (outcome == QLatin1String("pending") && m_storeAttempts > 0)
+        outcome = QStringLiteral("kept");
     emit jobOutcome(token, outcome);
 }
 
