@@ -110,6 +110,11 @@ QTalvexApplication::QTalvexApplication(int &argc, char **argv, const QString &lo
 
 QTalvexApplication::~QTalvexApplication()
 {
+    // The vision system is released with a deferred delete that no event loop
+    // runs any more: its thread is ended here, before the program's objects
+    // and the log go, so that it cannot connect or log into a program ending.
+    if (m_visionSystem)
+        m_visionSystem->end();
     ApplicationLog::shutdown();
     m_visionTarget.reset();
     m_visionSystem.reset();

@@ -44,6 +44,11 @@ int main(int argc, char *argv[])
     // (a print job is then not taken, its sender keeps it); it does not end
     // the program with the jobs it holds.
     std::signal(SIGXFSZ, SIG_IGN);
+    // SIGTERM and SIGINT are caught from here on: one that comes while the
+    // program starts (a logout, a restart asked for at once) ends it as its
+    // own quit does once the event loop runs, instead of killing it in the
+    // middle of its start.
+    TerminationSignals::catchEarly();
     Version fromVersion;
     QmlWindowApplication::setupLogging();
     qDebug().noquote() << rule();

@@ -736,6 +736,14 @@ void QmlWindowApplication::deconstruct()
         qCritical() << "The conversion's thread did not end in time; the program ends without it";
         m_workersEnded = false;
     }
+    // The links still open (senders in the middle of a job, the job
+    // manager's) are served by threads of their own: they are ended here,
+    // not left running while the application and the program's objects are
+    // destroyed.
+    if (!LocalSocketWorker::endAllConnections(10000)) {
+        qCritical() << "A connection's thread did not end in time; the program ends without it";
+        m_workersEnded = false;
+    }
     // Taken jobs that were not stored are taken in again at the next start.
     if (m_newJobThread)
         NewJobHandler::inst().keepUnstoredJobs();
@@ -1047,11 +1055,19 @@ IncomingJobStore &QmlWindowApplication::incomingJobs()
 }
 
 void QmlWindowApplication::updateWhitespaceSeparation() { incomingJobs().clearMachineDefaultSettings(); }
-void QmlWindowApplication::copyNewJob(EntryStructure es) { incomingJobs().copyNewJob(es); }
+void QmlWindowApplication::copyNewJob(EntryStructure es)
+{
+    // Refused (the database held by the job manager or another program past
+    // the busy time-out), the job is still a new job: the save that sent it
+    // says so, instead of closing the dialog as if the job had been sent.
+    if (incomingJobs().copyNewJob(es) < 0 && m_incomingJobModel)
+        m_incomingJobModel->noteMoveRefused();
+}
 
 void QmlWindowApplication::saveJobData(int jobDataId, bool svgDocIsDirty, QByteArray jobData, QByteArray originalJob)
 {
-    incomingJobs().saveJobData(jobDataId, svgDocIsDirty, jobData, originalJob);
+    if (!incomingJobs().saveJobData(jobDataId, svgDocIsDirty, jobData, originalJob) && m_incomingJobModel)
+        m_incomingJobModel->noteDrawingStoreFailure();
 }
 
 void QmlWindowApplication::saveDefaultSettings(EntryStructure settings)

@@ -21,6 +21,8 @@ declare -A corpus=(
   [fuzz_settingsreaders]=tests/members/talvex-print-api/src/settings/fuzzcorpus
   [fuzz_calibration_text]=tests/job-manager/vision/sorvek-vision/calibration-corpus
   [fuzz_intake_printerdata]=tests/dashboard/fixtures/intake
+  [fuzz_frame_socket]=tests/common/utilities/networking/fuzz-corpus
+  [fuzz_frame_hexutilities]=tests/common/utilities/common/fuzz-corpus
 )
 # A folder made before with other options (no fuzzers, another compiler)
 # would give replay drivers or uninstrumented libraries: configure every time.

@@ -212,6 +212,18 @@ void SettingsGenerator::generate(Machine::MachineType machineType, QSizeF fieldS
         qWarning() << "Test-grid generation is not available in this program.";
         return;
     }
+    // An axis of listed values (the dithering kinds) has one cell per value
+    // whatever count the dialog's field holds: the grid is placed on the
+    // table, and checked against it, with the cells the engine draws.
+    const auto cellsAlong = [&](const char *axis, int count) {
+        for (const VaryType vary : {varyX, varyY}) {
+            const QJsonObject value = request.object().value(varyTypeString(vary)).toObject();
+            if (value.value(QStringLiteral("axis")).toString() == QLatin1String(axis)
+                && value.value(QStringLiteral("values")).isArray())
+                return int(value.value(QStringLiteral("values")).toArray().size());
+        }
+        return count;
+    };
     starter(this, machineType, fieldSize, folderId, subfolderId, anchor, request, processType, elementSizeX, elementSizeY,
-            gridSpacingX, gridSpacingY, gridCountX, gridCountY);
+            gridSpacingX, gridSpacingY, cellsAlong("x", gridCountX), cellsAlong("y", gridCountY));
 }

@@ -1,5 +1,6 @@
 #include "common/print-generation/settingsgeneratorworker.h"
 
+#include "common/database/config.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
@@ -29,7 +30,7 @@ SettingsGeneratorWorker::SettingsGeneratorWorker(Machine::MachineType machineTyp
                                                  int gridCountX, int gridCountY)
     : machineType(machineType), fieldSize(fieldSize), folderId(folderId), subfolderId(subfolderId), anchor(anchor), request(request),
       processType(processType), elementSizeX(elementSizeX), elementSizeY(elementSizeY), gridSpacingX(gridSpacingX),
-      gridSpacingY(gridSpacingY), gridCountX(gridCountX), gridCountY(gridCountY)
+      gridSpacingY(gridSpacingY), gridCountX(gridCountX), gridCountY(gridCountY), unitType(Config::inst().unitType())
 {
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
@@ -125,9 +126,26 @@ QString SettingsGeneratorWorker::notFittingTheTable() const
     constexpr double slack = 1e-6; // inches
     if (needX <= fieldSize.width() + slack && needY <= fieldSize.height() + slack)
         return QString();
-    return tr("The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.")
-        .arg(QString::number(needX, 'g', 6), QString::number(needY, 'g', 6), QString::number(fieldSize.width(), 'g', 6),
-             QString::number(fieldSize.height(), 'g', 6));
+    if (unitType != 1 && unitType != 2)
+        return tr("The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.")
+            .arg(QString::number(needX, 'g', 6), QString::number(needY, 'g', 6), QString::number(fieldSize.width(), 'g', 6),
+                 QString::number(fieldSize.height(), 'g', 6));
+    // The operator works in centimetres or millimetres and typed the grid in
+    // them: the lengths are told in the same unit, with its decimals.
+    const bool millimetres = unitType == 2;
+    const double perInch = millimetres ? 25.4 : 2.54;
+    const int decimals = millimetres ? 2 : 3;
+    const auto shown = [&](double inches) {
+        QString text = QString::number(inches * perInch, 'f', decimals);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return text;
+    };
+    return tr("The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.")
+        .arg(shown(needX), shown(needY), millimetres ? QStringLiteral("mm") : QStringLiteral("cm"), shown(fieldSize.width()),
+             shown(fieldSize.height()));
 }
 
 void SettingsGeneratorWorker::moveToAnchor(const std::shared_ptr<SvgDoc> &document) const

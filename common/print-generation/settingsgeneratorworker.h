@@ -72,4 +72,7 @@ private:
     const double elementSizeX, elementSizeY;
     const double gridSpacingX, gridSpacingY;
     const int gridCountX, gridCountY;
+    // The operator's length unit when the grid was asked for (0 inches,
+    // 1 centimetres, 2 millimetres): a refusal tells lengths in it.
+    const int unitType;
 };

@@ -59,6 +59,11 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
         showStoreFailure(false, true);
         return false;
     }
+    // A write of the removal refused (an item left stored, as a full disk
+    // refuses it) undoes them all: the folder's items would be left in no
+    // folder, shown nowhere. The refusal was told as it came.
+    const int itemFailures = m_itemModel ? m_itemModel->storeFailures() : 0;
+    const int failures = storeFailures();
     if (m_itemModel) {
         QList<int> ids = Table::xmlStringToIntList(currentItem()->get(m_subfoldersColumn).toString());
         ids.prepend(0);
@@ -66,6 +71,13 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
             m_itemModel->removeSubfolder(-1, folderId, id, nullptr, true);
     }
     emit signal_databaseRemove(folderId);
+    if ((m_itemModel && m_itemModel->storeFailures() != itemFailures) || storeFailures() != failures) {
+        store.abandon();
+        qWarning() << "Cannot remove folder: the database refused a write of its removal:" << folderId;
+        if (m_itemModel)
+            emit m_itemModel->signal_requestRefresh();
+        return false;
+    }
     if (!store.commit()) {
         showStoreFailure(false, false);
         if (m_itemModel)

@@ -63,7 +63,10 @@ QmlJobMaterialModel::QmlJobMaterialModel(const std::shared_ptr<Table> &itemTable
                 noteStoreFailure(*t, entry.get(QStringLiteral("ID")).toInt());
         });
         connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseAdd, t, &Table::addNoInvert);
-        connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseRemove, t, &Table::remove);
+        connect(this, &QmlJobMaterialModel::signal_subfolderDatabaseRemove, t, [this, t](int id) {
+            if (!t->remove(id))
+                noteStoreFailure(*t, id);
+        });
     }
     init();
 }
@@ -1043,7 +1046,21 @@ bool QmlJobMaterialModel::requestRemoveSubfolder(int subfolderIndex, int folderI
         showStoreFailure(false, true);
         return false;
     }
-    removeSubfolder(subfolderIndex, folderId, row->get(kId).toInt(), row, true);
+    // Every write of the removal counts: one refused (an item left stored,
+    // the folder's list of subfolders not written) undoes them all, and the
+    // operator is told once.
+    const int failures = storeFailures();
+    setStoreFailuresShown(false);
+    const bool listWritten = removeSubfolder(subfolderIndex, folderId, row->get(kId).toInt(), row, true);
+    setStoreFailuresShown(true);
+    if (!listWritten || storeFailures() != failures) {
+        store.abandon();
+        const auto folders = folderTable();
+        showStoreFailure(false, listWritten ? lastStoreFoundDatabaseHeld()
+                                            : folders && folders->lastStatementFoundDatabaseHeld());
+        emit signal_requestRefresh();
+        return false;
+    }
     if (!store.commit()) {
         showStoreFailure(false, false);
         emit signal_requestRefresh();
@@ -1100,11 +1117,14 @@ bool QmlJobMaterialModel::removeSubfolder(int index, int folderId, int subfolder
         if (remaining <= 0)
             emit signal_subfolderDatabaseRemove(subfolderId);
     }
-    if (!m_folderTableName.isEmpty())
-        (void)editFolderSubfolderList(folderId, [subfolderId](QList<int> &list) { list.removeAll(subfolderId); },
-                                      nullptr);
+    const bool listWritten =
+        m_folderTableName.isEmpty()
+        || editFolderSubfolderList(folderId, [subfolderId](QList<int> &list) { list.removeAll(subfolderId); },
+                                   nullptr);
+    if (!listWritten)
+        qWarning() << "Cannot remove subfolder: the list of its folder was not written:" << folderId << subfolderId;
     clearCurrentSubfolder();
-    return true;
+    return listWritten;
 }
 
 bool QmlJobMaterialModel::isSubfolderRow(int index, const char *failure) const

@@ -186,6 +186,9 @@ public:
     // subfolderTableRow operation.
     EntryStructure tableRowOf(const EntryStructure &listEntry);
     void renameRowByName(const QString &oldName, const QString &newName);
+    // False when the removal was not confirmed, or when the list of
+    // subfolders of its folder could not be written (the caller's
+    // transaction then undoes the rest).
     bool removeSubfolder(int index, int folderId, int subfolderId, std::shared_ptr<QmlStructure> row,
                          bool skipConfirmation);
     void setCanMultiSelect(bool value);

@@ -208,8 +208,9 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     // disk that fills up, a database held by the other program or an end of
     // the program part way through leaves the job stored as it was, never
     // its new settings with its old drawing. An incoming job of the new jobs
-    // is stored again by the intake itself, and its save moves it into the
-    // job list in a transaction of its own: it is written as before.
+    // is moved into the job list in a transaction of its own: its rows are
+    // written one by one, and any of them refused fails the save all the
+    // same (the job stays among the new jobs, the edit in the dialog).
     const bool newJobs = tableName() == QLatin1String("NewJobs");
     StoreTransaction store(DBMain::inst());
     if (!newJobs && !store.begin()) {
@@ -223,11 +224,22 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     // elsewhere) leaves its settings row as it is stored.
     if (!saveLimited())
         emit signal_settingsDatabaseSave(settingsRowOf(parts));
-    if (bringToTop)
+    // An incoming job whose settings were refused is neither stored nor
+    // moved: its row would go into the job list with the settings it came
+    // with.
+    const bool settingsRefused = newJobs && storeFailures() != failures;
+    const int movesRefused = m_movesRefused;
+    if (!settingsRefused && bringToTop)
         emit signal_databaseSaveAndBringToTop(job);
-    else
+    else if (!settingsRefused)
         emit signal_databaseSave(job);
     setStoreFailuresShown(true);
+    // Moved into the job list, an incoming job is filed with the values of
+    // the save whether or not its row among the new jobs took them first
+    // (that row goes with the move): the move tells.
+    const bool moves = newJobs && job.get(QStringLiteral("MoveAfterSave")).toBool();
+    const bool writeRefused =
+        settingsRefused || (moves ? m_movesRefused != movesRefused : storeFailures() != failures);
     if (storesOfGoneRows() != goneRows) {
         // The job is gone (the other program removed it): nothing reports it
         // as saved (nor prints it), the edit stays in the job editor, and the
@@ -249,7 +261,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
-    if (storeFailures() != failures && !newJobs) {
+    if (writeRefused) {
         // Not written (the database held by the other program past the busy
         // time-out, the disk full): the same, but the job is still there to
         // save again.

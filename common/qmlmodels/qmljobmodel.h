@@ -104,6 +104,10 @@ public:
     // could not (its row gone, or the database refused the write): the save
     // that sent it then reports failure instead of success.
     void noteDrawingStoreFailure() { ++m_drawingStoreFailures; }
+    // Told by whoever files a saved incoming job among the jobs (the
+    // dashboard, on signal_databaseSave) that the database refused the move:
+    // the job is still a new job, and the save that sent it reports failure.
+    void noteMoveRefused() { ++m_movesRefused; }
 
 protected:
     bool m_appendSettingsPrefix = true;
@@ -158,4 +162,5 @@ private:
     // longer finds its edit in the current item, even of the same job.
     quint64 m_choices = 0;
     int m_drawingStoreFailures = 0;
+    int m_movesRefused = 0;
 };

@@ -14,13 +14,22 @@ void JobQueue::queueNewJob(std::unique_ptr<PendingJob> &job)
 {
     if (!job)
         return;
+    const QString printId = job->jobSettings().jobId;
+    auto made = std::make_shared<std::unique_ptr<PendingJob>>(std::move(job));
+    queueNewJob(printId, [made] { return std::move(*made); });
+}
+
+void JobQueue::queueNewJob(const QString &printId, JobMaker make)
+{
+    if (!make)
+        return;
     // A drawing read while the program ends comes after the queue's end.
     if (quitRequested())
-        qCritical().noquote() << "Not sent, the program is ending:" << job->jobSettings().jobId;
+        qCritical().noquote() << "Not sent, the program is ending:" << printId;
     std::lock_guard<std::mutex> lock(m_queueLock);
-    emit signal_showCancelButton(job->jobSettings().jobId);
+    emit signal_showCancelButton(printId);
     qDebug() << "Adding job to queue";
-    m_waiting.push_back(std::move(job));
+    m_waiting.push_back(Waiting{printId, std::move(make)});
     m_wakeUp.notify_all();
 }
 
@@ -58,18 +67,23 @@ void JobQueue::run()
 {
     while (!quitRequested()) {
         checkForNextJob();
-        if (!m_current)
+        if (!m_current) {
             waitForNextJob();
-        else
+        } else {
+            readAhead();
             processCurrentJob();
+        }
     }
     // What is still queued goes with the program: the log names each print.
     {
         std::lock_guard<std::mutex> lock(m_queueLock);
         if (m_current)
-            m_waiting.push_front(std::move(m_current));
-        for (const auto &job : m_waiting)
-            qCritical().noquote() << "Not sent, the program is ending:" << job->jobSettings().jobId;
+            qCritical().noquote() << "Not sent, the program is ending:" << m_current->jobSettings().jobId;
+        m_current.reset();
+        for (const Waiting &job : m_waiting)
+            qCritical().noquote() << "Not sent, the program is ending:" << job.printId;
+        // A job being read ahead is let go of here, once it is made.
+        m_waiting.clear();
     }
     qDebug() << "Quitting job queue thread now";
 }
@@ -78,13 +92,48 @@ void JobQueue::checkForNextJob()
 {
     if (m_current)
         return;
+    Waiting next;
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        if (m_waiting.empty())
+            return;
+        next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+    }
+    // One cancelled while it waited is not made (or not used) at all.
+    if (isAborted(next.printId)) {
+        drop(next.printId);
+        return;
+    }
+    qDebug() << "Start processing job";
+    m_current = next.made.valid() ? next.made.get() : next.make();
+    next.make = nullptr;
+    if (!m_current) {
+        drop(next.printId);
+        HeapRelease::returnFreedSoon();
+        return;
+    }
+    emit signal_showCancelButton(next.printId);
+}
+
+void JobQueue::readAhead()
+{
     std::lock_guard<std::mutex> lock(m_queueLock);
     if (m_waiting.empty())
         return;
-    qDebug() << "Start processing job";
-    m_current = std::move(m_waiting.front());
-    m_waiting.pop_front();
-    emit signal_showCancelButton(m_current->jobSettings().jobId);
+    Waiting &next = m_waiting.front();
+    if (next.made.valid() || !next.make || isAborted(next.printId))
+        return;
+    next.made = std::async(std::launch::async, std::move(next.make));
+    next.make = nullptr;
+}
+
+void JobQueue::drop(const QString &printId)
+{
+    qCritical() << "Job was aborted:" << printId;
+    forget(printId);
+    emit signal_removeFromUI(printId);
+    emit signal_hideCancelButton(printId);
 }
 
 void JobQueue::waitForNextJob()

@@ -8,6 +8,8 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -19,6 +21,10 @@ class PendingJob;
 // time, in queue order, one pipeline step after the other, so that a cancel
 // takes effect between two steps. Finished pages go out through
 // signal_jobFinished, which the printing manager connects directly.
+//
+// A print may wait as the means to make its job (reading its drawing): the
+// job is made on this thread when its turn comes, so that the prints waiting
+// behind the current one hold no reading of their drawings.
 class JobQueue : public QThread
 {
     Q_OBJECT
@@ -37,8 +43,15 @@ signals:
     // A job that cannot be printed, for the operator.
     void signal_error(QString title, QString error);
 
+public:
+    // Makes the job of a print when its turn comes; none when it cannot be
+    // made (the maker has told why).
+    using JobMaker = std::function<std::unique_ptr<PendingJob>()>;
+
 public slots:
     void queueNewJob(std::unique_ptr<PendingJob> &job);
+    // The print of that id, its job made by `make` when its turn comes.
+    void queueNewJob(const QString &printId, JobMaker make);
     // False for a print the queue no longer holds (gone to its machine or
     // dropped): it is not cancelled and its row is left alone.
     bool cancelPrintJob(QString jobId);
@@ -49,6 +62,9 @@ protected:
 
 private:
     void checkForNextJob();
+    // Starts making the job of the print next in turn, unless it is made or
+    // being made already.
+    void readAhead();
     void processCurrentJob();
     void waitForNextJob();
     bool isAborted(const QString &printId);
@@ -56,6 +72,8 @@ private:
     // longer be cancelled) unless it was cancelled first.
     bool handOver(const QString &printId);
     void forget(const QString &printId);
+    // A print that will not be generated leaves the queue and its row.
+    void drop(const QString &printId);
     bool quitRequested();
 
     // The thread waits under the queue lock; queueNewJob and prepareToQuit
@@ -66,7 +84,13 @@ private:
     std::mutex m_abortLock;
     std::condition_variable_any m_wakeUp;
     bool m_quit = false;
-    std::deque<std::unique_ptr<PendingJob>> m_waiting;
+    struct Waiting {
+        QString printId;
+        JobMaker make;
+        // Its job being made, once read ahead.
+        std::future<std::unique_ptr<PendingJob>> made;
+    };
+    std::deque<Waiting> m_waiting;
     std::unique_ptr<PendingJob> m_current;
     std::set<QString> m_aborted;
     // Prints handed over to their machine or dropped: these can no longer

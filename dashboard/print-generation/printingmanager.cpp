@@ -10,7 +10,7 @@
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
-#include "common/svg/svgparserthread.h"
+#include "common/svg/svgparser.h"
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/debugging/debugsettings.h"
 #include "dashboard/print-generation/datatransmitter.h"
@@ -29,6 +29,21 @@
 #include <QTimer>
 
 namespace {
+
+// A stored drawing read for its print: the tree alone (none when it cannot
+// be read).
+std::shared_ptr<SvgDoc> readForPrint(const QByteArray &svg)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser parser(doc);
+    parser.parse(svg);
+    if (parser.elementLimitExceeded())
+        return nullptr;
+    // The print reads the tree alone: the text it was read from (as large
+    // as the stored drawing) is not kept with it.
+    doc->sourceData = QByteArray();
+    return doc;
+}
 
 // The columns of a print-queue row, in role order.
 EntryStructure printQueueColumns()
@@ -75,10 +90,15 @@ PrintingManager::PrintingManager()
         if (!m_cancelledRows.contains(id))
             updatePrintQueueProgress(id, progress);
     });
-    connect(queue, &JobQueue::signal_showCancelButton, this, [this](QString id) {
-        if (!m_cancelledRows.contains(id))
-            showCancelButton(id);
-    });
+    // Queued also when the print is listed on this thread: its row is added
+    // by a queued call first.
+    connect(
+        queue, &JobQueue::signal_showCancelButton, this,
+        [this](QString id) {
+            if (!m_cancelledRows.contains(id))
+                showCancelButton(id);
+        },
+        Qt::QueuedConnection);
     connect(queue, &JobQueue::signal_hideCancelButton, this, &PrintingManager::hideCancelButton);
 
     m_printQueueModel = std::make_unique<QmlModel>(printQueueColumns(), nullptr);
@@ -267,60 +287,55 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         return;
     }
 
-    auto doc = std::make_shared<SvgDoc>();
-    auto *parser = new SvgParserThread(doc, svg, QTransform());
-    parser->deleteWhenFinished();
-    const quint64 ticket = takeTicket();
-    connect(
-        parser, &SvgParserThread::parsingFinished, this,
-        [=, this, direct = direct, location = location](std::shared_ptr<SvgDoc> parsed, QByteArray) {
-            // The print reads the tree alone: the text it was read from (as
-            // large as the stored drawing) is not kept with it.
-            parsed->sourceData = QByteArray();
+    // The drawing is read when the print's turn comes, on the job queue's
+    // thread: prints waiting behind it hold its text alone, one text for
+    // all the waiting prints of the same drawing.
+    const std::shared_ptr<const QByteArray> text = queuedText(svg);
+    const PrintRecord record{jobId, jobsTableName, machineId};
+    const QString printId = listPrint(record, jobId, jobName, machineName, deleteAfterPrint);
+    std::shared_ptr<QThreadPool> pool = m_workerPool;
+    m_jobQueue->queueNewJob(
+        printId,
+        [=, this, text = text, direct = direct, location = location]() mutable -> std::unique_ptr<PendingJob> {
+            std::shared_ptr<SvgDoc> parsed = readForPrint(*text);
+            text.reset();
+            if (!parsed) {
+                qCritical() << "Could not print job" << jobId << "(its drawing could not be read)";
+                emit signal_error(tr("Print Error"),
+                                  tr("The drawing of the job \"%1\" could not be read. The job was not printed.")
+                                      .arg(jobName));
+                return nullptr;
+            }
             PrintGeneration::recenterPagesForTableChange(parsed, typeAtLastSave, int(machineType), tableAtLastSave,
                                                          tableSize);
             if (DebugSettings().disablePageClip())
                 parsed->clearAllPageClips();
-            handOverInOrder(ticket, [=, this] {
-                queueSvgPrint(PrintRecord{jobId, jobsTableName, machineId}, jobId, jobName, parsed, thumbnails,
-                              globalSettings, processSettings, machineName, machineId, machineType, tableSize,
-                              capabilities, lasers, forcedLaserType, transform, stitchLines, direct, location,
-                              version, deleteAfterPrint);
-            });
-        },
-        Qt::DirectConnection);
-    connect(
-        parser, &SvgParserThread::parsingAborted, this,
-        [this, ticket, jobId, jobName] {
-            qCritical() << "Could not print job" << jobId << "(its drawing could not be read)";
-            handOverInOrder(ticket, {});
-            emit signal_error(tr("Print Error"),
-                              tr("The drawing of the job \"%1\" could not be read. The job was not printed.")
-                                  .arg(jobName));
-        },
-        Qt::DirectConnection);
-    parser->start(QThread::InheritPriority);
+            return std::make_unique<PendingJob>(printId, jobName, parsed, thumbnails, globalSettings, processSettings,
+                                                machineId, machineType, tableSize, capabilities, lasers,
+                                                forcedLaserType, transform, stitchLines, direct, location, version,
+                                                pool);
+        });
 }
 
-quint64 PrintingManager::takeTicket()
+std::shared_ptr<const QByteArray> PrintingManager::queuedText(const QByteArray &svg)
 {
-    QMutexLocker lock(&m_ticketLock);
-    return m_nextTicket++;
-}
-
-void PrintingManager::handOverInOrder(quint64 ticket, std::function<void()> handOver)
-{
-    QMutexLocker lock(&m_ticketLock);
-    m_readyToHandOver.emplace(ticket, std::move(handOver));
-    for (auto next = m_readyToHandOver.find(m_nextHandOver); next != m_readyToHandOver.end();
-         next = m_readyToHandOver.find(m_nextHandOver)) {
-        const std::function<void()> step = std::move(next->second);
-        m_readyToHandOver.erase(next);
-        ++m_nextHandOver;
-        // Under the lock: the next job is queued only after this one.
-        if (step)
-            step();
+    QMutexLocker lock(&m_textLock);
+    std::shared_ptr<const QByteArray> same;
+    auto kept = m_queuedTexts.begin();
+    for (auto it = m_queuedTexts.begin(); it != m_queuedTexts.end(); ++it) {
+        std::shared_ptr<const QByteArray> text = it->lock();
+        if (!text)
+            continue;
+        if (!same && *text == svg)
+            same = text;
+        *kept++ = *it;
     }
+    m_queuedTexts.erase(kept, m_queuedTexts.end());
+    if (same)
+        return same;
+    auto text = std::make_shared<const QByteArray>(svg);
+    m_queuedTexts.push_back(text);
+    return text;
 }
 
 void PrintingManager::printSvgFile(int jobId, QString jobName, std::shared_ptr<SvgDoc> doc,
@@ -345,6 +360,17 @@ void PrintingManager::queueSvgPrint(const PrintRecord &record, int jobId, QStrin
                                     QTransform transform, bool stitchLines, bool directPrint, QString printLoction,
                                     QString version, bool deleteAfterPrint)
 {
+    const QString printId = listPrint(record, jobId, jobName, machineName, deleteAfterPrint);
+    auto job = std::make_unique<PendingJob>(printId, jobName, doc, overallThumbnailMap, globalSettingsXml,
+                                            processSettingsXml, machineId, machineType, tableSize,
+                                            machineCapabilities, lasers, forcedLaserType, transform, stitchLines,
+                                            directPrint, printLoction, version, m_workerPool);
+    m_jobQueue->queueNewJob(job);
+}
+
+QString PrintingManager::listPrint(const PrintRecord &record, int jobId, const QString &jobName,
+                                   const QString &machineName, bool deleteAfterPrint)
+{
     const QString printId = getPrintId(jobName);
     if (record.machineId > 0)
         printIsFor(printId, record.machineId);
@@ -359,11 +385,7 @@ void PrintingManager::queueSvgPrint(const PrintRecord &record, int jobId, QStrin
         if (record.jobId > 0)
             m_recordAfterSending.insert(printId, record);
     }
-    auto job = std::make_unique<PendingJob>(printId, jobName, doc, overallThumbnailMap, globalSettingsXml,
-                                            processSettingsXml, machineId, machineType, tableSize,
-                                            machineCapabilities, lasers, forcedLaserType, transform, stitchLines,
-                                            directPrint, printLoction, version, m_workerPool);
-    m_jobQueue->queueNewJob(job);
+    return printId;
 }
 
 void PrintingManager::transmissionEnded(QString printId, bool succeeded)
@@ -457,7 +479,7 @@ void PrintingManager::printSorvekCalibrationFile(QString printerName, QString ma
     printCalibrationFile(printerName, machineName, machineType, directPrint, -1);
 }
 
-void PrintingManager::printCalibrationFile(const QString &printerName, const QString &machineName,
+bool PrintingManager::printCalibrationFile(const QString &printerName, const QString &machineName,
                                            Machine::MachineType machineType, bool directPrint, int machineId)
 {
     qDebug() << "Print Calibration File";
@@ -467,7 +489,7 @@ void PrintingManager::printCalibrationFile(const QString &printerName, const QSt
         // A build without the pattern among its resources: the operator hears
         // of it instead of waiting for a print that never starts.
         emit signal_error(tr("Print Error"), tr("The calibration print file is not available in this version."));
-        return;
+        return false;
     }
     const QString name = QStringLiteral("LensCamCalib");
     const QString printId = getPrintId(name);
@@ -476,18 +498,23 @@ void PrintingManager::printCalibrationFile(const QString &printerName, const QSt
     emit triggerAddQueueEntry(printId, -1, name, machineName);
     queueDataTransfer(printId, machineType, directPrint, printerName, file.readAll(), name);
     file.close();
+    return true;
 }
 
-void PrintingManager::printSorvekCalibrationFile(int machineId)
+bool PrintingManager::printSorvekCalibrationFile(int machineId)
 {
     takeMachineList();
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
         qCritical() << "Could not print calibration file to machine with id (no longer exists):" << machineId;
-        return;
+        // The operator waits at the camera calibration for the pattern: they
+        // learn that it will not come instead of waiting for it.
+        emit signal_error(tr("Print Error"), tr("The machine to print the calibration pattern to is no longer set up. "
+                                                "The pattern was not printed."));
+        return false;
     }
     const auto [direct, location] = destinationOf(*machine);
-    printCalibrationFile(location, machine->name(), machine->machineType(), direct, machineId);
+    return printCalibrationFile(location, machine->name(), machine->machineType(), direct, machineId);
 }
 
 bool PrintingManager::printFile(int machineId, QString fileLocation)
@@ -511,6 +538,10 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
     const std::shared_ptr<Machine> machine = Machines::inst().machineFromId(machineId);
     if (!machine) {
         qCritical() << "Could not print to machine with id (no longer exists):" << machineId;
+        // Told, or the operator would wait at the engraver for a file that
+        // never comes.
+        emit signal_error(tr("Firmware Error"),
+                          tr("The machine to send the file to is no longer set up. The file was not sent."));
         return false;
     }
     const auto [direct, location] = destinationOf(*machine);

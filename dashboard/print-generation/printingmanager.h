@@ -36,9 +36,9 @@ class SvgDoc;
 // destination (direct flag, printer location), so that prints to one
 // destination are sent one after the other. Owns the print-queue list model:
 // one row per print (keyed by its print id) with its message, progress and
-// cancel button, changed only on the GUI thread. Stored jobs are parsed on a
-// parser thread and generated one at a time on the job queue thread before
-// they are sent.
+// cancel button, changed only on the GUI thread. Stored jobs are read (their
+// drawings parsed) and generated one at a time on the job queue thread,
+// each when its turn comes, before they are sent.
 class PrintingManager : public QObject
 {
     Q_OBJECT
@@ -87,7 +87,9 @@ public slots:
                       bool deleteAfterPrint);
     void printSorvekCalibrationFile(QString printerName, QString machineName, Machine::MachineType machineType,
                                     bool directPrint);
-    void printSorvekCalibrationFile(int machineId);
+    // False when nothing is sent: the machine is no longer listed, or the
+    // pattern is missing (the operator is told).
+    bool printSorvekCalibrationFile(int machineId);
     // The ready-made calibration print file (the resource ":LensCamCalib.prn");
     // tests point it elsewhere.
     void setCalibrationFile(const QString &path) { m_calibrationFile = path; }
@@ -166,7 +168,7 @@ private:
     bool m_machineListTakePending = false;
     // Set once the manager is going: a waiting print is no longer handed on.
     std::atomic<bool> m_handingOnEnds{false};
-    void printCalibrationFile(const QString &location, const QString &machineName, Machine::MachineType type,
+    bool printCalibrationFile(const QString &location, const QString &machineName, Machine::MachineType type,
                               bool direct, int machineId);
 
     std::shared_ptr<QThreadPool> m_workerPool;
@@ -195,15 +197,13 @@ private:
     // (under the same lock).
     QMap<QString, PrintRecord> m_recordAfterSending;
 
-    // Stored jobs are read each on a parser thread of its own, and a small
-    // drawing is read before a large one asked for earlier: each request
-    // takes a ticket, and the jobs go to the job queue in ticket order.
-    quint64 takeTicket();
-    // Runs `handOver` (none for a job that could not be read) once every
-    // earlier ticket has had its turn, then the later ones that are ready.
-    void handOverInOrder(quint64 ticket, std::function<void()> handOver);
-    QMutex m_ticketLock;
-    quint64 m_nextTicket = 0;
-    quint64 m_nextHandOver = 0;
-    std::map<quint64, std::function<void()>> m_readyToHandOver;
+    // Lists a print (its row, and what is done once it has reached its
+    // machine): its print id.
+    QString listPrint(const PrintRecord &record, int jobId, const QString &jobName, const QString &machineName,
+                      bool deleteAfterPrint);
+    // The stored drawing of a print that waits for its turn: the text of a
+    // waiting print of the same drawing when there is one, else its own.
+    std::shared_ptr<const QByteArray> queuedText(const QByteArray &svg);
+    QMutex m_textLock;
+    std::vector<std::weak_ptr<const QByteArray>> m_queuedTexts;
 };

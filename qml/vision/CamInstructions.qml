@@ -56,6 +56,9 @@ Rectangle {
     property point _camMark1: invalidMark
     property point _jobMark2: invalidMark
     property point _camMark2: invalidMark
+    // The artwork's units an inch when the marks were confirmed: the dialog
+    // lets go of the artwork before the hunt starts.
+    property point _artworkResolution: Qt.point(0, 0)
     property bool _artworkSeen: false
 
     signal requestJobSave()
@@ -87,6 +90,7 @@ Rectangle {
         _camMark1 = invalidMark
         _jobMark2 = invalidMark
         _camMark2 = invalidMark
+        _artworkResolution = Qt.point(0, 0)
         if (_displaysSet()) {
             jobDisplayPointer.info.clearPreviousRegistrationMarks()
             camDisplayPointer.info.clearPreviousRegistrationMarks()
@@ -107,6 +111,7 @@ Rectangle {
             jobDisplayPointer.info.selectLastRegistrationMark()
             break
         case QmlManualSteps.StepConfirmAndPrint:
+            _artworkResolution = jobDisplayPointer.svgResolution
             if (svgDoc)
                 camDisplayPointer.showSvgOverlay(svgDoc, jobDisplayPointer.svgResolution,
                                                  _camMark1, _camMark2, _jobMark1, _jobMark2)
@@ -232,7 +237,10 @@ Rectangle {
     }
 
     function huntForTransformedRegistrationMarks(jobId) {
-        printing.huntForTransformedRegistrationMarks(jobId, 0.0, jobDisplayPointer.svgResolution,
+        var resolution = jobDisplayPointer.svgResolution
+        if (!(resolution.x > 0 && resolution.y > 0))
+            resolution = _artworkResolution
+        printing.huntForTransformedRegistrationMarks(jobId, 0.0, resolution,
                                                      _camMark1, _camMark2, _jobMark1, _jobMark2,
                                                      jobDisplayPointer.info.registrationMarksInInches)
     }

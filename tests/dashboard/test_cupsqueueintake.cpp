@@ -1090,7 +1090,10 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
         }
         startSender(script);
     }
-    // Ended and started again while the burst comes in, twice.
+    // Ended and started again while the burst comes in, twice. Each stop
+    // finds the dashboard serving (the second may find enough jobs stored
+    // already as it starts; a program still being loaded cannot take the
+    // signal yet).
     for (const int stored : {4, 16}) {
         ASSERT_EVENTUALLY(auditedPages().size() >= stored, 180000) << output().right(3000).toStdString();
         dashboard.terminate();
@@ -1098,6 +1101,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
         EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << output().right(4000).toStdString();
         output();
         startDashboard();
+        waitForDashboard();
     }
     QList<int> printed, goodJobs, brokenJobs;
     ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));

@@ -16,11 +16,14 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/dialogframedriver.h"
+#include "tests/support/helddatabase.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/rawlistener.h"
 
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTransform>
 #include <QTest>
 
@@ -427,6 +430,95 @@ TEST(DashboardDirectPrint, AnEditOfTheSecondPageIsKeptWhenTheNextJobComingInFile
     ASSERT_EVENTUALLY(machine.received().size() == sent + 2, 120000) << "the filed job does not print both pages";
     ASSERT_NO_FATAL_FAILURE(expectTheTwoPages(machine.received(), shift));
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// "Send to JM" and Print clicked in the new-job dialog while another program
+// (the job manager saving, sqlite3 here) holds the job database for writing
+// past the busy time-out. Neither is reported as done: the operator is told
+// once, the dialog stays with the job and its edit, the job stays a new job
+// only, and nothing is printed (the print of a refused move printed the job
+// filed last instead). Clicked again once the database is free, the job is
+// filed once, and printed once where it was dragged.
+TEST(DashboardDirectPrint, SendToJmAndPrintRefusedByAHeldDatabaseAreToldAndTheJobKept)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const auto restore = qScopeGuard([] {
+        Config::inst().setAutoDiscardAfterPrint(false);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    });
+    const QString refused = QStringLiteral("The job could not be saved to the database; the changes are still in "
+                                           "the job editor.");
+    const auto count = [](const char *table, const QString &name) {
+        return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE Name = '%2'").arg(QLatin1String(table), name)).toInt();
+    };
+    for (const bool print : {false, true}) {
+        const QString name = print ? QStringLiteral("Printed while held") : QStringLiteral("Sent while held");
+        SCOPED_TRACE(name.toStdString());
+        // A print discards the job from the dialog (it is filed among the
+        // temporary jobs): read when the dialog loads.
+        ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(print));
+        QByteArray ps = kSquareInFrame;
+        ps.replace("Moved in the dashboard", name.toUtf8());
+        ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, name));
+        // A job left on show by an earlier test is filed away as this one
+        // comes in; this one is then the only one on show.
+        ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
+                          180000);
+        ASSERT_EVENTUALLY(count("NewJobs", name) == 1 && sql("SELECT count(*) FROM NewJobs").toInt() == 1, 60000);
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(job.open());
+        DialogFrameDriver &d = *job.d;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75),
+                                                  QPointF(3.75, 1.75), &shift));
+        ASSERT_EQ(count("NewJobs", name), 1);
+        const auto button = [&]() -> QQuickItem * {
+            return print ? job.print : d.areaButton(false, QStringLiteral("saveButton"));
+        };
+        ASSERT_TRUE(button() && button()->isEnabled());
+        const size_t sent = machine.received().size();
+        {
+            DatabaseHeldElsewhere holder(DatabaseNames::jobDatabasePath());
+            ASSERT_TRUE(holder.held());
+            QSignalSpy failed(incomingJobs(), &QmlJobModel::signal_jobDataSaveFailed);
+            QSignalSpy saved(incomingJobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+            LogCapture log;
+            d.click(button());
+            // Each of the save's writes waits out the busy time-out.
+            ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 120000) << "the save never reported";
+            EXPECT_EQ(saved.count(), 0) << "reported as done";
+            EXPECT_EQ(log.count(refused), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(holder.release());
+        }
+        EXPECT_EQ(count("Jobs", name), 0);
+        EXPECT_EQ(count("NewJobs", name), 1);
+        ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "the dialog closed";
+        ASSERT_EQ(incomingJobs()->count(), 1);
+        ASSERT_EVENTUALLY(button() && button()->isEnabled(), 20000) << "cannot be clicked again";
+        EXPECT_EQ(machine.received().size(), sent) << "something was printed";
+
+        d.click(button());
+        // A printed job is discarded once the machine has it (filed among
+        // the temporary jobs to be removed after its print).
+        if (!print)
+            ASSERT_EVENTUALLY(count("Jobs", name) == 1, 30000) << "not filed among the jobs";
+        ASSERT_EVENTUALLY(count("NewJobs", name) == 0, 20000) << "still among the new jobs";
+        if (print) {
+            ASSERT_EVENTUALLY(machine.received().size() == sent + 1, 120000) << "nothing reached the machine";
+            const Printed p = printed(machine.received().back());
+            EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+            ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
+            EXPECT_TRUE(near(p.cut, QRectF(1.0 + shift, 1.0, 2.0, 3.0), 0.02)) << "cut";
+            EXPECT_TRUE(near(p.engraved, QRectF(1.25 + shift, 1.25, 1.0, 1.0), 0.03)) << "engraved";
+        }
+        ASSERT_EVENTUALLY(incomingJobs()->count() == 0, 20000);
+        QTest::qWait(1000); // a second filing or print would come now
+        EXPECT_TRUE(QTest::qWaitFor([&] { return count("Jobs", name) == (print ? 0 : 1); }, 20000))
+            << count("Jobs", name) << " filed (twice, or a printed job kept)";
+        EXPECT_EQ(machine.received().size(), sent + (print ? 1 : 0)) << "printed more than once";
+    }
 }
 
 int main(int argc, char **argv)

@@ -12,11 +12,14 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,6 +34,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -413,6 +419,133 @@ TEST(DashboardProcess, OutlivesTheReaderOfItsConsole)
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     ASSERT_EVENTUALLY(!running(), 30000);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// SIGTERM or SIGINT while the dashboard starts (a logout just after the
+// login started it, a stop asked for at once) ends it as its own quit does,
+// with "End Program 0", not killed in the middle of its start; the next
+// dashboard then starts as the only one. (It was killed by the signal until
+// its application object existed.)
+TEST(DashboardProcess, ASignalWhileItStartsEndsItNormally)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signalNumber);
+        QProcess dashboard;
+        startDashboard(dashboard);
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        QByteArray output;
+        // Its first line: main() runs, the application object is still to come.
+        while (output.isEmpty() && dashboard.waitForReadyRead(60000))
+            output += dashboard.readAll();
+        ASSERT_FALSE(output.isEmpty());
+        ASSERT_EQ(::kill(pid_t(dashboard.processId()), signalNumber), 0);
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        output += dashboard.readAll();
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << output.right(4000).toStdString();
+        EXPECT_EQ(dashboard.exitCode(), 0) << output.right(4000).toStdString();
+        EXPECT_TRUE(output.contains("End Program 0")) << output.right(4000).toStdString();
+    }
+    QProcess next;
+    startDashboard(next);
+    ASSERT_TRUE(next.waitForStarted(30000));
+    const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
+    ASSERT_EVENTUALLY(QFileInfo::exists(laser) || next.state() != QProcess::Running, 60000);
+    EXPECT_EQ(next.state(), QProcess::Running) << next.readAll().right(4000).toStdString();
+    next.terminate();
+    ASSERT_TRUE(next.waitForFinished(60000));
+    const QByteArray last = next.readAll();
+    EXPECT_EQ(next.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(last.contains("End Program 0")) << last.right(4000).toStdString();
+    EXPECT_FALSE(last.contains("already running")) << last.right(4000).toStdString();
+}
+
+namespace {
+
+// A frame of the print-data connection as the CUPS backend writes it: its
+// length (little endian), the command with its NUL, the data.
+QByteArray printDataFrame(const QByteArray &command, const QByteArray &data)
+{
+    const quint64 length = quint64(command.size() + 1 + data.size());
+    QByteArray frame(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        frame[i] = char((length >> (8 * i)) & 0xff);
+    return frame + command + '\0' + data;
+}
+
+// A connection to a local server of the dashboard (which may still be
+// starting), -1 when none is made within a minute.
+int connectTo(const QString &serverName)
+{
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(serverName + userName()));
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= int(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired(); QTest::qWait(50)) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return -1;
+}
+
+} // namespace
+
+// SIGTERM while senders are linked to the dashboard: some send a job's data
+// without pause, some are silent, and the job manager's link is open. The
+// dashboard ends normally each time ("End Program 0", not a crash), its
+// links cut, and the next one starts.
+TEST(DashboardProcess, AnEndWhileSendersAreLinkedIsANormalEnd)
+{
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QProcess dashboard;
+        startDashboard(dashboard);
+        ASSERT_TRUE(dashboard.waitForStarted(30000));
+        std::vector<int> links;
+        for (int i = 0; i < 8; ++i)
+            links.push_back(connectTo(QStringLiteral("TalvexLaser")));
+        links.push_back(connectTo(QStringLiteral("TalvexDriver")));
+        const auto closeLinks = qScopeGuard([&links] {
+            for (const int fd : links) {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        for (const int fd : links)
+            ASSERT_GE(fd, 0) << dashboard.readAll().right(4000).toStdString();
+        std::atomic<bool> ending{false};
+        std::vector<std::thread> senders;
+        for (int i = 0; i < 5; ++i) {
+            senders.emplace_back([fd = links[size_t(i)], i, &ending] {
+                QByteArray frames = printDataFrame("PrintJobId", "ending-" + QByteArray::number(i))
+                    + printDataFrame("PrintData", "%!PS-Adobe-3.0\n%%Title: Ending\n%%EndComments\n");
+                const QByteArray data = printDataFrame("PrintData", QByteArray(2000, ' ') + "\n");
+                while (!ending) {
+                    frames += data;
+                    if (::send(fd, frames.constData(), size_t(frames.size()), MSG_NOSIGNAL) <= 0)
+                        break;
+                    frames.clear();
+                    ::usleep(200);
+                }
+            });
+        }
+        QTest::qWait(300 + 200 * round);
+        const bool signalled = ::kill(pid_t(dashboard.processId()), SIGTERM) == 0;
+        const bool finished = dashboard.waitForFinished(60000);
+        ending = true;
+        for (std::thread &sender : senders)
+            sender.join();
+        ASSERT_TRUE(signalled);
+        ASSERT_TRUE(finished);
+        const QByteArray output = dashboard.readAll();
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << output.right(4000).toStdString();
+        EXPECT_EQ(dashboard.exitCode(), 0) << output.right(4000).toStdString();
+        EXPECT_TRUE(output.contains("End Program 0")) << output.right(4000).toStdString();
+    }
 }
 
 // The dashboard killed (a crash, the end of the session) while it converts a

@@ -8,10 +8,19 @@
 // kill does; a save that gets through is reported on standard output
 // ("saved") and the process then kills itself at once.
 //
-//   talvex_save_kill_child <job id> <new name> <nudges> <room in bytes>
+//   talvex_save_kill_child <job id> <new name> <nudges> <room in bytes> [<page> <end>]
+//
+// With a page, the drawing of that page (its tab clicked) is the one nudged.
+// The end, from the click on Save: "room" as above; "kill:<microseconds>"
+// SIGKILL that long after the click (from a thread of its own, whatever the
+// program does then), with no room limit; "term" SIGTERM right after the
+// click, answered as the program's main answers it (the end request asks
+// about unsaved changes, the messages answer themselves): a program that
+// ends so reports "ended" and exits 0, once it has shut down as main does.
 //
 // Exit codes when it is not killed: 2 arguments, 3 the job did not open, 4
-// the drawing could not be nudged, 5 the save was refused, 6 no answer.
+// the drawing could not be nudged, 5 the save was refused, 6 no answer, 8
+// the end request was declined.
 #include "common/dialogtypes.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
@@ -21,6 +30,7 @@
 #include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qtalvexapplication.h"
+#include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/zglobal.h"
 #include "job-manager/jobmanagerapplication.h"
@@ -39,9 +49,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -62,12 +75,19 @@ bool selectJob(QmlJobModel *jobs, int jobId)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5)
-        endWith(2, "usage: <job id> <new name> <nudges> <room in bytes>");
+    if (argc != 5 && argc != 7)
+        endWith(2, "usage: <job id> <new name> <nudges> <room in bytes> [<page> <end>]");
     const int jobId = std::atoi(argv[1]);
     const QString newName = QString::fromUtf8(argv[2]);
     const int nudges = std::atoi(argv[3]);
     const long long room = std::atoll(argv[4]);
+    const int page = argc == 7 ? std::atoi(argv[5]) : -1;
+    const QByteArray end = argc == 7 ? QByteArray(argv[6]) : QByteArray("room");
+    const bool byRoom = end == "room";
+    const bool byTerm = end == "term";
+    const long long killAfter = end.startsWith("kill:") ? end.mid(5).toLongLong() : -1;
+    if (!byRoom && !byTerm && killAfter < 0)
+        endWith(2, "the end is room, term or kill:<microseconds>");
     // The job database is the road's; the program's sockets are its own, with
     // a dashboard command server of its own, so that the road's dashboard
     // keeps its one job manager.
@@ -114,6 +134,24 @@ int main(int argc, char **argv)
     QObject *info = display ? display->property("info").value<QObject *>() : nullptr;
     if (!info)
         endWith(3, "no display");
+    if (page >= 0) {
+        // The page's tab clicked, as the operator shows a page.
+        QList<QQuickItem *> tabs;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *from) {
+            for (QQuickItem *child : from->childItems()) {
+                if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
+                    tabs << child;
+                collect(child);
+            }
+        };
+        if (!QTest::qWaitFor([&] { tabs.clear(); collect(dialog); return tabs.size() > page; }, 10000))
+            endWith(3, "the page has no tab");
+        QQuickItem *tab = tabs.at(page);
+        QTest::mouseClick(window->view(), Qt::LeftButton, Qt::NoModifier,
+                          tab->mapToScene(QPointF(3, tab->height() / 2)).toPoint());
+        if (!QTest::qWaitFor([&] { return display->property("currentPage").toInt() == page; }, 5000))
+            endWith(3, "the page is not shown");
+    }
     d.click(display);
     display->forceActiveFocus();
     QTest::keyClick(window->view(), Qt::Key_A, Qt::ControlModifier);
@@ -136,25 +174,52 @@ int main(int argc, char **argv)
     QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
     if (!model || !save || !QTest::qWaitFor([&] { return save->isEnabled(); }, 10000))
         endWith(3, "no Save");
-    QObject::connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, [] {
+    QObject::connect(model, &QmlJobModel::signal_jobDataSavedToDatabase, [byTerm] {
         // Right after the save reported itself made.
         std::printf("saved\n");
         std::fflush(stdout);
-        ::raise(SIGKILL);
+        if (!byTerm)
+            ::raise(SIGKILL);
     });
     QObject::connect(model, &QmlJobModel::signal_jobDataSaveFailed, [] { endWith(5, "the save was refused"); });
 
-    // From here on the disk has that much room, and a write past it ends the
-    // program.
     struct rlimit none {0, 0};
     ::setrlimit(RLIMIT_CORE, &none);
-    ::signal(SIGXFSZ, SIG_DFL);
-    struct rlimit limit {};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = rlim_t(room);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (byRoom) {
+        // From here on the disk has that much room, and a write past it ends
+        // the program.
+        ::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = rlim_t(room);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    TerminationSignals termination;
+    if (byTerm) {
+        app.watchEndRequests(termination);
+        // Declined, the program keeps running with the edit.
+        QObject::connect(&termination, &TerminationSignals::signal_received, &app, [&termination] {
+            QTimer::singleShot(0, [&termination] {
+                if (!termination.requested())
+                    endWith(8, "the end request was declined");
+            });
+        });
+    }
     d.click(save);
+    if (byTerm)
+        ::raise(SIGTERM);
+    if (killAfter >= 0)
+        std::thread([killAfter] {
+            std::this_thread::sleep_for(std::chrono::microseconds(killAfter));
+            ::raise(SIGKILL);
+        }).detach();
     QTimer::singleShot(60000, &app, [] { endWith(6, "no answer to Save"); });
-    app.exec();
-    return 7;
+    const int code = app.exec();
+    if (!byTerm)
+        return 7;
+    app.shutdown();
+    JobManagerApplication::closeDatabases();
+    std::printf("ended %d\n", code);
+    std::fflush(stdout);
+    ::_exit(code);
 }

@@ -37,8 +37,11 @@
 #include "common/vision/visionglobal.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
+#include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/zglobal.h"
+#include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
 #include "job-manager/mainwindowjm.h"
 #include "job-manager/startupregistrations.h"
 #include "job-manager/talvexsplash.h"
@@ -51,10 +54,13 @@
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/ownquery.h"
+#include "tests/support/rawlistener.h"
+#include "tests/road/printfiledecoder.h"
 #include "tests/support/svgelements.h"
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/common/vision/jpegregion.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJSValue>
 #include <QPalette>
@@ -64,6 +70,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +81,9 @@
 #include <QTranslator>
 #include <QQmlEngine>
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
 #include <tuple>
 
 #include <opencv2/imgproc.hpp>
@@ -144,11 +154,12 @@ SceneRows &scene()
 
 // A further job of the test's drawing in the scene's folder: the ids of its
 // job, settings and drawing rows.
-std::tuple<int, int, int> addJobOfTheDrawing(const QString &name)
+std::tuple<int, int, int> addJobOfTheDrawing(const QString &name, const QByteArray &drawing = jobDrawing(),
+                                             const QString &processes = QStringLiteral("<list/>"))
 {
     DBMain &db = DBMain::inst();
-    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
-    const int dataId = addRow(db.jobDataTable(), {{"JobData", jobDrawing()}, {"OriginalJobData", jobDrawing()}});
+    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", processes}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", drawing}, {"OriginalJobData", drawing}});
     const int jobId = addRow(db.jobTable(), {{"Name", name},
                                              {"FolderID", scene().folderId},
                                              {"SubFolderID", 0},
@@ -325,9 +336,10 @@ struct EditedJob
     std::unique_ptr<QSignalSpy> failed, saved, printed;
 };
 
-void openEditedJob(const QString &name, EditedJob &e)
+void openEditedJob(const QString &name, EditedJob &e, const QByteArray &drawing = jobDrawing(),
+                   const QString &processes = QStringLiteral("<list/>"))
 {
-    std::tie(e.jobId, e.settingsId, e.dataId) = addJobOfTheDrawing(name);
+    std::tie(e.jobId, e.settingsId, e.dataId) = addJobOfTheDrawing(name, drawing, processes);
     e.dialog = openJobDialog(name);
     ASSERT_TRUE(e.dialog);
     QObject *model = e.dialog->property("model").value<QObject *>();
@@ -2833,6 +2845,20 @@ std::string tablePicture(const QSizeF &table, const QPointF &mark)
     return "image 30 " + jpegRegionHex(bgr, {0, 0, width, height}, width, height);
 }
 
+// The same picture with a cyan disc at each of `marks`.
+std::string tablePicture(const QSizeF &table, const std::vector<QPointF> &marks)
+{
+    const int width = int(std::lround(table.width() * kPicturePerInch));
+    const int height = int(std::lround(table.height() * kPicturePerInch));
+    cv::Mat bgr(height, width, CV_8UC3, cv::Scalar(255, 255, 255));
+    for (const QPointF &mark : marks) {
+        const cv::Point centre(int(std::lround((mark.x() * kPicturePerInch - 0.5) * 16)),
+                               int(std::lround((mark.y() * kPicturePerInch - 0.5) * 16)));
+        cv::circle(bgr, centre, int(0.125 * kPicturePerInch * 16), cv::Scalar(255, 255, 0), cv::FILLED, cv::LINE_AA, 4);
+    }
+    return "image 30 " + jpegRegionHex(bgr, {0, 0, width, height}, width, height);
+}
+
 // The middle (window pixels) of the cyan the operator sees within 30 pixels
 // of `near` inside `item`; (-1, -1) when none shows there.
 QPointF cyanSeenNear(QQuickItem *item, const QPointF &near)
@@ -2937,24 +2963,38 @@ struct CameraJobInTheDialog
         Config::inst().setAutoCloseAfterPrintJM(closing);
     }
 
-    void open(const QString &name)
+    // The job of that name and drawing on a camera machine of that model.
+    void open(const QString &name, Machine::MachineType type = Machine::SORVEK_VANTA_24,
+              const QByteArray &drawing = jobDrawing(), const QString &processes = QStringLiteral("<list/>"))
     {
         scene();
         ASSERT_TRUE(fake.started());
-        ASSERT_TRUE(benchLaserIsACameraMachine(true));
+        ASSERT_TRUE(benchLaserIsACameraMachine(true, type));
         const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
-        ASSERT_TRUE(machine && machine->isSorvekRpcMachine() && machine->camEnabled());
+        ASSERT_TRUE(machine && machine->machineType() == type && machine->isSorvekRpcMachine() && machine->camEnabled());
         table = machine->currentTableSize();
-        ASSERT_GE(table.width(), 20);
-        ASSERT_GE(table.height(), 12);
+        if (type == Machine::SORVEK_VANTA_24) {
+            ASSERT_GE(table.width(), 20);
+            ASSERT_GE(table.height(), 12);
+        }
         Config::inst().setAutoCloseAfterPrintJM(false);
+        // The camera system has the cameras the model has.
+        for (const auto &[key, count] :
+             {std::pair<const char *, int>{"overhead", VisionGlobal::expectedOverheadCameraCount(type)},
+              {"expectedOverhead", VisionGlobal::expectedOverheadCameraCount(type)},
+              {"carriage", VisionGlobal::expectedCarriageCameraCount(type)},
+              {"expectedCarriage", VisionGlobal::expectedCarriageCameraCount(type)}})
+            ASSERT_TRUE(fake.command("set " + std::string(key) + " " + std::to_string(count)));
         vision = std::make_unique<SceneVision>(fake);
         // What the application object does when the window is active and
-        // the machine selected.
+        // the machine selected: the table in the machine's frame, whose
+        // origin is the top left corner or, on the galvo, the middle.
         vision->target->setActive(VisionGlobal::VisibleAndActive);
-        vision->target->connectToMachine(machine->machineType(), "127.0.0.1", 0, 0, table.width(), table.height());
+        const QPointF origin = Machine::originInInches(type, table);
+        vision->target->connectToMachine(machine->machineType(), "127.0.0.1", -origin.x(), -origin.y(), table.width(),
+                                         table.height());
 
-        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e));
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing, processes));
         ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
         e.dialog->setProperty("currentEditTab", 0);
         tab = named("previewTab", e.dialog);
@@ -2963,12 +3003,15 @@ struct CameraJobInTheDialog
         info = display->property("info").value<QObject *>();
         perInch = info->property("resolution").toDouble();
         ASSERT_GT(perInch, 0);
-        ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
-        QQuickItem *play = named("playButton", tab);
-        if (play && play->isVisible())
-            click(play);
-        else
-            tab->setProperty("showVideo", true);
+        // A job with registration marks shows the video by itself.
+        if (!processes.contains(QLatin1String("registration=\"1\""))) {
+            ASSERT_TRUE(tab->property("allowShowVideoCheckBox").toBool()) << "the camera machine offers no video";
+            QQuickItem *play = named("playButton", tab);
+            if (play && play->isVisible())
+                click(play);
+            else
+                tab->setProperty("showVideo", true);
+        }
         ASSERT_TRUE(fake.waitFor("CALL startPreviewStream", std::chrono::seconds(30)));
         click(named("toTableButton", e.dialog));
         ASSERT_EVENTUALLY((pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0}))
@@ -3183,17 +3226,24 @@ QByteArray markedDrawing(double size, const std::vector<QPointF> &marks)
         .toUtf8();
 }
 
+// The process list whose one process is the registration process of the
+// circles m0, m1, ... of markedDrawing.
+QString markProcesses(size_t count)
+{
+    QString objects;
+    for (size_t i = 0; i < count; ++i)
+        objects += QStringLiteral("<object id=\"m%1\"/>").arg(i);
+    return QStringLiteral("<list><process processName=\"Marks\" processType=\"2\" passes=\"1\" "
+                          "vectorSpeed=\"50\" registration=\"1\"><objects><processPage page=\"0\">%1"
+                          "</processPage></objects></process></list>")
+        .arg(objects);
+}
+
 // A job of that drawing in the scene's folder whose one process is the
 // registration process of the circles.
 int addMarkedJob(const QString &name, double size, const std::vector<QPointF> &marks)
 {
-    QString objects;
-    for (size_t i = 0; i < marks.size(); ++i)
-        objects += QStringLiteral("<object id=\"m%1\"/>").arg(i);
-    const QString processes = QStringLiteral("<list><process processName=\"Marks\" processType=\"2\" passes=\"1\" "
-                                             "vectorSpeed=\"50\" registration=\"1\"><objects><processPage page=\"0\">%1"
-                                             "</processPage></objects></process></list>")
-                                  .arg(objects);
+    const QString processes = markProcesses(marks.size());
     DBMain &db = DBMain::inst();
     const QByteArray drawing = markedDrawing(size, marks);
     const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", processes}});
@@ -3387,5 +3437,337 @@ TEST_F(Scene, AHuntOnTheGalvoFieldRefusesOnlyMarksOffTheField)
         // Every call the fake had before its answer to this is read.
         ASSERT_TRUE(bench.fake->command("set reach 0.5"));
         EXPECT_EQ(bench.fake->count("CALL startVisionJob"), started + (c.refused ? 0 : 1));
+    }
+}
+
+namespace {
+
+// The dashboard's end of the "TalvexDriver" link in this process, wired as
+// the dashboard wires it: what the job manager asks to be printed is
+// generated by the dashboard's print queue and sent to the machine, a raw
+// TCP listener of the test on 127.0.0.1.
+struct DashboardPrinting
+{
+    RawListener machine;
+    SocketCommandHandler handler;
+    QMetaObject::Connection commands, prints;
+
+    DashboardPrinting()
+    {
+        DataTransmitter::Timing timing;
+        timing.port = machine.port;
+        timing.connectTimeoutMs = 3000;
+        DataTransmitter::setDefaultTiming(timing);
+        commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
+                                    &SocketCommandHandler::handleCommand);
+        prints = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrint, &PrintingManager::inst(),
+                                  qOverload<int, int, QTransform, QString>(&PrintingManager::printJob));
+    }
+    ~DashboardPrinting()
+    {
+        QObject::disconnect(commands);
+        QObject::disconnect(prints);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    }
+
+    // The print file after the `count` the machine had, once it came whole.
+    QByteArray file(size_t count)
+    {
+        std::vector<std::string> got;
+        const bool came = QTest::qWaitFor([&] { return (got = machine.received()).size() > count; }, 60000);
+        EXPECT_TRUE(came) << "the machine got no print file";
+        return came ? QByteArray::fromStdString(got[count]) : QByteArray();
+    }
+};
+
+// A drawing four inches square, 72 units an inch, of the red rectangle two
+// inches by one from (1, 1.5) to (3, 2.5) inches.
+QByteArray redRectangleDrawing()
+{
+    return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 288 288\">"
+                             "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                             "<rect id=\"red\" x=\"72\" y=\"108\" width=\"144\" height=\"72\" fill=\"#ff0000\"/>"
+                             "</page></pageSet></svg>");
+}
+
+// The scene's machine given a laser source of that kind and power, and none
+// again at the end.
+struct BenchLaserSource
+{
+    BenchLaserSource(const char *kind, const char *watts) { set(Machine::writePairList({{kind, watts}})); }
+    ~BenchLaserSource() { set(QVariant()); }
+    static void set(const QVariant &list)
+    {
+        QSqlQuery update(DBMain::inst().database());
+        update.prepare(QStringLiteral("UPDATE Machines SET LaserType = ? WHERE Name = 'Bench laser'"));
+        update.addBindValue(list);
+        EXPECT_TRUE(update.exec()) << update.lastError().text().toStdString();
+    }
+};
+
+// The box (inches from the machine's origin) of all a print file engraves
+// and cuts.
+QRectF printedBox(const QByteArray &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    QRectF box;
+    for (const QPolygonF &stroke : d.strokes)
+        box = box.isNull() ? stroke.boundingRect() : box.united(stroke.boundingRect());
+    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(d.rows);
+    if (d.resolution > 0 && ink.dots > 0) {
+        const QRectF engraved(QPointF(ink.box.left(), ink.box.top()) / d.resolution,
+                              QSizeF(ink.box.width(), ink.box.height()) / d.resolution);
+        box = box.isNull() ? engraved : box.united(engraved);
+    }
+    return box;
+}
+
+} // namespace
+
+// On a camera machine the operator drags the drawing (a red rectangle two
+// inches by one, taken a quarter of its length from its left end, clear of
+// the selection's pivot) onto a mark of the table's picture and prints; the
+// dashboard generates the print and sends it to the machine. What the
+// machine engraves, decoded from the print file it received, lies where the
+// mark is on the table (the machine's origin is the table's top left
+// corner).
+TEST_F(Scene, ADrawingPlacedOnTheCameraPictureIsPrintedThereByTheDashboard)
+{
+    BenchLaserSource laser("CO2", "30");
+    DashboardPrinting dashboard;
+    ASSERT_NE(dashboard.machine.port, 0);
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Printed camera coaster"), Machine::SORVEK_VANTA_24,
+                                   redRectangleDrawing()));
+    const QPointF seen = c.pictureShows(kMark);
+    ASSERT_NE(seen, QPointF(-1, -1));
+    const QPointF grip(1.5, 2.0), middle(2.0, 2.0);
+    ASSERT_NO_FATAL_FAILURE(c.selectAll());
+    c.drag(grip, seen + windowPointOfTable(c.display, grip) - windowPointOfTable(c.display, middle));
+    screenshot("camera-print-on-the-mark");
+
+    const size_t before = dashboard.machine.received().size();
+    LogCapture log;
+    c.quickPrint("after the drag");
+    const QByteArray file = dashboard.file(before);
+    ASSERT_FALSE(file.isEmpty()) << log.lines().join('\n').right(3000).toStdString();
+    QFile keep(testArtefactDir(QStringLiteral("widgets")) + QStringLiteral("/camera-print-on-the-mark.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(file);
+    const QRectF box = printedBox(file);
+    ASSERT_FALSE(box.isNull()) << "nothing engraved or cut";
+    expectNear(box.center(), kMark, 2.0 / c.pixel + 0.02, "the red rectangle's middle as printed");
+    EXPECT_NEAR(box.width(), 2.0, 0.05);
+    EXPECT_NEAR(box.height(), 1.0, 0.05);
+}
+
+// High-resolution tiles on the galvo, whose origin is the middle of its 4 x 4
+// inch field: the field shown whole in the job edit dialog, the camera
+// system is asked for tiles of the area shown, measured from the middle
+// (the whole field, from -2 to 2 inches both ways), and a tile it sends of
+// the half inch square 1 inch left of the middle and 0.9 inch below it
+// (pixels at its 100 dots an inch from the middle) shows there on the
+// table: from 1 to 1.5 inches across and 2.9 to 3.4 down from the table's
+// top left corner. (The dialog offers HD+ only on machines with a carriage
+// camera; the vision target is asked for it as the HD+ switch asks.)
+TEST_F(Scene, AHighResolutionTileOfTheGalvoShowsWhereItLiesOnTheField)
+{
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Galvo tiles"), Machine::SORVEK_GALVO_K700, markedDrawing(4, {})));
+    ASSERT_EQ(c.table, QSizeF(4, 4));
+    c.vision->target->setToStreamHighRes();
+    const std::string asked = "CALL startTilePreviewStream";
+    ASSERT_EVENTUALLY(c.fake.waitFor(asked, std::chrono::milliseconds(20)), 30000) << "no tiles asked for";
+    std::istringstream numbers(c.fake.last(asked).substr(asked.size()));
+    double x = 0, y = 0, w = 0, h = 0;
+    numbers >> x >> y >> w >> h;
+    EXPECT_LE(x, -1.99);
+    EXPECT_LE(y, -1.99);
+    EXPECT_GE(x + w, 1.99);
+    EXPECT_GE(y + h, 1.99);
+    EXPECT_NEAR(x + w / 2, 0, 1.0) << "the area asked for is not around the field's middle";
+    EXPECT_NEAR(y + h / 2, 0, 1.0) << "the area asked for is not around the field's middle";
+
+    const cv::Mat tile(50, 50, CV_8UC3, cv::Scalar(255, 255, 0));
+    const std::string frame = "image 77 " + jpegRegionHex(tile, {-100, 90, 50, 50}, 400, 400);
+    const QPointF expected = windowPointOfTable(c.display, {1.25, 3.15});
+    QPointF seen(-1, -1);
+    for (int i = 0; i < 20 && QLineF(seen, expected).length() >= 4; ++i) {
+        EXPECT_TRUE(c.fake.command(frame));
+        QTest::qWaitFor(
+            [&] {
+                seen = cyanSeenNear(c.display, expected);
+                return QLineF(seen, expected).length() < 4;
+            },
+            1000);
+    }
+    screenshot("galvo-high-resolution-tile");
+    EXPECT_LT(QLineF(seen, expected).length(), 4)
+        << "the tile does not show where it lies on the field (seen at " << seen.x() << ", " << seen.y()
+        << ", expected " << expected.x() << ", " << expected.y() << ")";
+}
+
+namespace {
+
+// Two pages four inches square, 72 units an inch: the first with the red
+// rectangle of redRectangleDrawing, the second with a blue one of its size
+// from (1.5, 0.5) to (3.5, 1.5) inches.
+QByteArray twoPageDrawing()
+{
+    return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 288 288\">"
+                             "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                             "<rect id=\"red\" x=\"72\" y=\"108\" width=\"144\" height=\"72\" fill=\"#ff0000\"/></page>"
+                             "<page ignore=\"0\" x=\"0\" y=\"0\">"
+                             "<rect id=\"blue\" x=\"108\" y=\"36\" width=\"144\" height=\"72\" fill=\"#0000ff\"/></page>"
+                             "</pageSet></svg>");
+}
+
+} // namespace
+
+// A job of two pages on a camera machine: the second page shown by a click
+// on its tab and its rectangle dragged onto the mark of the table's picture.
+// Printed, the machine gets a print file a page: the first page's rectangle
+// where it was drawn, the second's on the mark.
+TEST_F(Scene, ThePageShownIsPlacedOnTheCameraPictureAndEachPageIsPrintedWhereItWasPut)
+{
+    BenchLaserSource laser("CO2", "30");
+    DashboardPrinting dashboard;
+    ASSERT_NE(dashboard.machine.port, 0);
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Camera coasters of two pages"), Machine::SORVEK_VANTA_24,
+                                   twoPageDrawing()));
+    std::vector<QQuickItem *> tabs;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
+                tabs.push_back(child);
+            collect(child);
+        }
+    };
+    collect(c.e.dialog);
+    ASSERT_EQ(tabs.size(), 2u) << "page tabs";
+    std::sort(tabs.begin(), tabs.end(),
+              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                      tabs[1]->mapToScene(QPointF(4, tabs[1]->height() / 2)).toPoint());
+    ASSERT_EVENTUALLY(c.display->property("currentPage").toInt() == 1, 5000) << "the second page is not shown";
+
+    const QPointF seen = c.pictureShows(kMark);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(c.selectAll());
+    const QPointF grip(2.0, 1.0), middle(2.5, 1.0);
+    c.drag(grip, seen + windowPointOfTable(c.display, grip) - windowPointOfTable(c.display, middle));
+    screenshot("camera-second-page-on-the-mark");
+
+    const size_t before = dashboard.machine.received().size();
+    c.quickPrint("after the drag");
+    const QRectF pages[2] = {printedBox(dashboard.file(before)), printedBox(dashboard.file(before + 1))};
+    const double tolerance = 2.0 / c.pixel + 0.02;
+    expectNear(pages[0].center(), QPointF(2.0, 2.0), 0.02, "the first page's rectangle as printed");
+    expectNear(pages[1].center(), kMark, tolerance, "the second page's rectangle as printed");
+    for (const QRectF &page : pages) {
+        EXPECT_NEAR(page.width(), 2.0, 0.05);
+        EXPECT_NEAR(page.height(), 1.0, 0.05);
+    }
+}
+
+// A job with registration marks opened in the job edit dialog on the galvo,
+// whose origin is the middle of its 4 x 4 inch field: the camera display
+// shows the material with its printed marks where the material lies
+// (turned and moved against the drawing). The operator clicks, on the camera
+// picture, the mark the guide highlights in the drawing, then the second
+// one, confirms and saves: the camera system is asked to look for every
+// mark near where the material has it (inches from the field's top left
+// corner, the frame of its vision jobs), and the job is printed with the
+// drawing carried onto the marks found.
+TEST_F(Scene, TwoMarksPickedByClicksOnTheGalvosCameraPictureLeadTheHuntToTheMarks)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    std::vector<QPointF> onTable;
+    QStringList marks;
+    for (const QPointF &p : drawn) {
+        onTable.push_back(materialPlacement().map(p));
+        marks << QStringLiteral("%1,%2").arg(onTable.back().x(), 0, 'g', 17).arg(onTable.back().y(), 0, 'g', 17);
+    }
+    CameraJobInTheDialog c;
+    ASSERT_TRUE(c.fake.started());
+    for (const std::string &line : {std::string("set visionJob 1"), "set marks " + marks.join(';').toStdString(),
+                                    std::string("set table 4,4")})
+        ASSERT_TRUE(c.fake.command(line));
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Picked marks"), Machine::SORVEK_GALVO_K700, markedDrawing(4, drawn),
+                                   markProcesses(drawn.size())));
+    // The hunt's request and outcome wired as the application object wires
+    // them.
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, c.vision->target.get(),
+                     &VisionTargetQml::beginHuntingRoutineQt);
+    QObject::connect(c.vision->system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
+                     &MainWindowJM::finalizeCameraJob);
+    QObject::connect(c.vision->system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
+                     &MainWindowJM::handleCameraJobError);
+
+    QQuickItem *cam = named("camDisplay", c.e.dialog);
+    QQuickItem *guide = named("camInstructions", c.e.dialog);
+    ASSERT_TRUE(cam && guide);
+    ASSERT_EVENTUALLY(cam->isVisible() && guide->isVisible(), 10000) << "no camera display for the camera job";
+    ASSERT_EVENTUALLY(guide->property("currentStep").toInt() == 0, 10000);
+    const std::string frame = tablePicture(c.table, onTable);
+    QObject *jobInfo = c.info;
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        // The mark the guide highlights in the drawing, and where the
+        // operator sees it on the camera picture.
+        const QPointF asked = jobInfo->property("selectedRegistrationMarkInInches").toPointF();
+        size_t index = 0;
+        for (size_t i = 1; i < drawn.size(); ++i)
+            if (QLineF(drawn[i], asked).length() < QLineF(drawn[index], asked).length())
+                index = i;
+        ASSERT_LT(QLineF(drawn[index], asked).length(), 0.01) << "the guide highlights no mark of the drawing";
+        const QPointF expected = windowPointOfTable(cam, onTable[index]);
+        QPointF seen(-1, -1);
+        for (int i = 0; i < 30 && QLineF(seen, expected).length() >= 4; ++i) {
+            EXPECT_TRUE(c.fake.command(frame));
+            QTest::qWaitFor(
+                [&] {
+                    seen = cyanSeenNear(cam, expected);
+                    return QLineF(seen, expected).length() < 4;
+                },
+                1000);
+        }
+        ASSERT_LT(QLineF(seen, expected).length(), 4) << "the camera picture does not show the mark on the field";
+        screenshot(QStringLiteral("galvo-pick-mark-%1").arg(step + 1));
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, seen.toPoint());
+        ASSERT_EVENTUALLY(guide->property("currentStep").toInt() == step + 1, 5000) << "the click picked no mark";
+    }
+    screenshot("galvo-picked-marks-overlay");
+    QQuickItem *confirm = nullptr;
+    ASSERT_EVENTUALLY((confirm = areaButton("saveButton")) != nullptr, 5000) << "no Confirm";
+    EXPECT_EQ(confirm->property("text").toString(), QStringLiteral("Confirm"));
+    click(confirm);
+
+    const std::string report = "CALL visionJobPoints";
+    ASSERT_EVENTUALLY(c.fake.waitFor(report, std::chrono::milliseconds(20)), 30000)
+        << "no vision job started\n" << log.lines().join('\n').toStdString();
+    const QStringList lists =
+        QString::fromStdString(c.fake.last(report).substr(report.size())).split(QLatin1Char('|'));
+    ASSERT_EQ(lists.size(), 2);
+    const std::vector<QPointF> expected = reportedPoints(lists[1]);
+    ASSERT_EQ(expected.size(), drawn.size());
+    // Where the two clicks put the material: each mark is looked for near
+    // where it lies (the clicks are a window pixel or two off).
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        double nearest = 1e9;
+        for (const QPointF &p : onTable)
+            nearest = std::min(nearest, QLineF(p, expected[i]).length());
+        EXPECT_LT(nearest, 0.1) << "mark looked for at (" << expected[i].x() << ", " << expected[i].y() << ")";
+    }
+    ASSERT_EVENTUALLY(prints.count() == 1, 30000) << "not printed\n" << log.lines().join('\n').toStdString();
+    const QTransform printed = prints.front().at(2).value<QTransform>();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const QPointF at = printed.map(drawn[i] * 72) / 72;
+        EXPECT_NEAR(at.x(), onTable[i].x(), 1e-4) << "mark " << i;
+        EXPECT_NEAR(at.y(), onTable[i].y(), 1e-4) << "mark " << i;
     }
 }

@@ -20,6 +20,8 @@
 #include "tests/support/eventually.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
 
 #include <QJSValue>
 #include <QSqlQuery>
@@ -684,4 +686,368 @@ TEST(LibraryTabs, AMoveUpTheDatabaseRefusesIsToldOnceAndShownAsStored)
     driver().click(up);
     ASSERT_EVENTUALLY(storedOrder() == lower + ',' + upper, 10000);
     EXPECT_EQ(listedFirst(), lower);
+}
+
+namespace {
+
+// The job's editor opened from the Jobs tab, its drawing loaded.
+QQuickItem *openTheJobsEditor()
+{
+    driver().closeAll();
+    EXPECT_TRUE(giveTheJobItsDrawing());
+    if (!clickTab(1))
+        return nullptr;
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    if (!openGroup(QStringLiteral("Uncategorized Jobs")) || !chooseRow(jobs, QStringLiteral("Coaster")))
+        return nullptr;
+    QQuickItem *edit = headerButton("editItem");
+    if (!edit)
+        return nullptr;
+    driver().click(edit);
+    if (!dialogShown(false, DialogTypes::DialogEditJob))
+        return nullptr;
+    QQuickItem *dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>()))
+                                      && dialog->property("svgLoaded").toBool(); },
+                         30000))
+        return nullptr;
+    return dialog;
+}
+
+// Every process of the editor's list as its settings (the estimates and
+// pictures, which are made again, left out).
+QList<QMap<QString, QString>> processesOf(QQuickItem *dialog)
+{
+    QList<QMap<QString, QString>> out;
+    auto *model = qobject_cast<QmlJobMaterialModel *>(dialog->property("model").value<QObject *>());
+    if (!model || !model->processModel())
+        return out;
+    for (int i = 0; i < model->processModel()->count(); ++i) {
+        auto process = std::dynamic_pointer_cast<QmlStructureProcess>(model->processModel()->at(i));
+        QMap<QString, QString> m = process ? process->settingsMap() : QMap<QString, QString>();
+        m.remove(QStringLiteral("timeEstimation"));
+        m.remove(QStringLiteral("thumbnails"));
+        out << m;
+    }
+    return out;
+}
+
+// What differs between two process lists, field by field; empty when none.
+std::string differences(const QList<QMap<QString, QString>> &got, const QList<QMap<QString, QString>> &wanted)
+{
+    std::string out;
+    if (got.size() != wanted.size())
+        out += std::to_string(got.size()) + " processes, not " + std::to_string(wanted.size()) + "; ";
+    for (int i = 0; i < std::min(got.size(), wanted.size()); ++i)
+        for (auto it = wanted[i].begin(); it != wanted[i].end(); ++it)
+            if (got[i].value(it.key()) != it.value())
+                out += "process " + std::to_string(i) + " " + it.key().toStdString() + ": \"" +
+                       got[i].value(it.key()).toStdString() + "\", not \"" + it.value().toStdString() + "\"; ";
+    return out;
+}
+
+// The set of that name imported into the open editor as the operator does:
+// "Import Job Settings", the set's folder and the set clicked, "Import".
+::testing::AssertionResult importTheSet(const QString &name)
+{
+    QQuickItem *importIt = shown(QStringLiteral("importSettingsButton"), nullptr, {});
+    if (!importIt)
+        return ::testing::AssertionFailure() << "the editor offers no Import Job Settings";
+    driver().click(importIt);
+    if (!dialogShown(true, DialogTypes::DialogImportJobSettings))
+        return ::testing::AssertionFailure() << "no Load Job Settings Item dialog";
+    const int folderId = stored(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1'").arg(QString(name).replace("'", "''"))).toInt();
+    QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsLibraryFolderModel();
+    QQuickItem *folderList = findItem(driver().area(true), QStringLiteral("importFolders"));
+    int folderRow = -1;
+    if (!folderList || !QTest::qWaitFor([&] {
+            for (int i = 0; i < folders->count(); ++i)
+                if (folders->idAtIndex(i) == folderId)
+                    folderRow = i;
+            return folderRow >= 0;
+        }, 5000))
+        return ::testing::AssertionFailure() << "the dialog lists no folder " << folderId;
+    QQuickItem *folderItem = nullptr;
+    QMetaObject::invokeMethod(folderList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, folderItem), Q_ARG(int, folderRow));
+    if (!folderItem)
+        return ::testing::AssertionFailure() << "the folder's row is not shown";
+    driver().click(settledOnScreen(folderItem));
+    QQuickItem *row = shown(QStringLiteral("importRow"), "name", name);
+    if (!row)
+        return ::testing::AssertionFailure() << "the dialog lists no set " << name.toStdString();
+    driver().click(row);
+    if (!QTest::qWaitFor([&] { return ListManager::inst()->jobSettingsLibraryModel()->currentItemName() == name; }, 5000))
+        return ::testing::AssertionFailure() << "a click does not choose the set";
+    return clickAreaButton(true, QStringLiteral("saveButton"));
+}
+
+int addJobSettingsRaw(const QString &name, const QString &processes)
+{
+    return addRow(DBMain::inst().settingsTable(),
+                  {{"Name", name}, {"FolderID", library().presets}, {"SubFolderID", library().wood},
+                   {"GlobalSettings", Table::stringMapToXmlString({{"autoFocus", "1"}})}, {"ProcessSettings", processes}});
+}
+
+} // namespace
+
+// The job's processes, named with quotes, markup characters, accents and
+// another script, exported with "Export Job Settings" and read back by
+// "Import Job Settings" into the job after its processes were changed: the
+// stored set and the processes the import gives back are the exported ones,
+// field by field; the same import a second time gives the same processes,
+// none doubled; an import while another program holds the job database
+// for writing imports all the same (it reads the list already shown) and
+// stores nothing.
+TEST(LibraryTabs, AnExportedSetImportedBackIsTheJobsProcessesFieldByField)
+{
+    QQuickItem *dialog = openTheJobsEditor();
+    ASSERT_TRUE(dialog);
+    auto *model = qobject_cast<QmlJobMaterialModel *>(dialog->property("model").value<QObject *>());
+    ASSERT_TRUE(model && model->processModel());
+    const auto processes = model->processModel();
+    ASSERT_GE(processes->count(), 1);
+    const QStringList odd = {QStringLiteral("Cut \"A\" & <b>"), QString::fromUtf8("Gravure \xc3\xa9t\xc3\xa9 'x'"),
+                             QString::fromUtf8("\xd0\xa0\xd0\xb5\xd0\xb7 ]]> &amp;")};
+    for (int i = 0; i < processes->count(); ++i) {
+        auto process = std::dynamic_pointer_cast<QmlStructureProcess>(processes->at(i));
+        ASSERT_TRUE(process);
+        process->setProcessName(odd[i % odd.size()]);
+        process->set(QStringLiteral("passes"), QString::number(3 + i));
+        process->set(QStringLiteral("rasterSpeed"), QStringLiteral("12.5"));
+    }
+    const QList<QMap<QString, QString>> exported = processesOf(dialog);
+
+    const QString name = QString::fromUtf8("Odd \"set\" <1> & \xe2\x98\x83");
+    QQuickItem *exportIt = shown(QStringLiteral("exportSettingsButton"), nullptr, {});
+    ASSERT_TRUE(exportIt);
+    driver().click(exportIt);
+    ASSERT_TRUE(dialogShown(true, DialogTypes::DialogExportJobSettings));
+    QQuickItem *nameRow = findItem(driver().area(true), QStringLiteral("nameRow"));
+    QQuickItem *input = nameRow ? textInputIn(nameRow) : nullptr;
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(typeText(input, name));
+    ASSERT_TRUE(clickAreaButton(true, QStringLiteral("saveButton")));
+    const QString quoted = QString(name).replace(QLatin1String("'"), QLatin1String("''"));
+    ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(quoted)) == "1", 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(true) == DialogTypes::DialogNone; }, 10000));
+
+    // The stored set, read from the file.
+    QList<QMap<QString, QString>> storedSet;
+    for (const auto &p : QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+             stored(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name='%1'").arg(quoted)), nullptr, nullptr,
+             false)) {
+        QMap<QString, QString> m = p->settingsMap();
+        m.remove(QStringLiteral("timeEstimation"));
+        m.remove(QStringLiteral("thumbnails"));
+        storedSet << m;
+    }
+    QList<QMap<QString, QString>> exportedStored = exported;
+    for (auto &m : exportedStored)
+        for (auto it = m.begin(); it != m.end();)
+            it = storedSet.isEmpty() || storedSet[0].contains(it.key()) || it.value().isEmpty() ? std::next(it) : m.erase(it);
+    EXPECT_EQ(differences(storedSet, exportedStored), "") << "the stored set";
+
+    for (int i = 0; i < processes->count(); ++i) {
+        auto process = std::dynamic_pointer_cast<QmlStructureProcess>(processes->at(i));
+        process->setProcessName(QStringLiteral("changed"));
+        process->set(QStringLiteral("passes"), QStringLiteral("1"));
+    }
+    ASSERT_NE(differences(processesOf(dialog), exported), "");
+    ListManager::inst()->refreshJobSettingsLibrary();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round == 0 ? "first import" : round == 1 ? "the same import again" : "while the database is held");
+        std::unique_ptr<DatabaseHeldElsewhere> held;
+        if (round == 2) {
+            held = std::make_unique<DatabaseHeldElsewhere>(DBMain::inst().path());
+            ASSERT_TRUE(held->held());
+        }
+        ASSERT_TRUE(importTheSet(name));
+        ASSERT_EVENTUALLY(differences(processesOf(dialog), exported) == "", 10000)
+            << differences(processesOf(dialog), exported);
+        ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJob));
+        if (held)
+            ASSERT_TRUE(held->release());
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(quoted)), "1");
+    dialog->setProperty("closingDecided", true);
+    driver().closeAll();
+}
+
+// Sets stored damaged (a process list cut short, one that is no XML, one
+// with values of the wrong kind or out of any range) imported into the job:
+// a list without a process imports nothing and leaves the job's processes
+// as they were, and the editor does not take the job for changed; a list
+// with values of the wrong kind is taken as stored, and the editor goes on.
+TEST(LibraryTabs, ADamagedSetImportsNothingOrWhatItHolds)
+{
+    struct Case
+    {
+        const char *name, *processes;
+        bool imports;
+    };
+    const Case cases[] = {
+        {"Cut short", "<list><process processType=\"1\" processName=\"Short\" rasterSpeed=\"37\"", false},
+        {"No XML", "\x01garbage<<", false},
+        {"Empty list", "<list/>", false},
+        {"Wrong kinds", "<list><process processType=\"1\" processName=\"Kinds\" passes=\"-7\" rasterSpeed=\"fast\" "
+                        "rasterPower=\"1e308\"/></list>", true},
+    };
+    for (const Case &c : cases)
+        addJobSettingsRaw(QString::fromLatin1(c.name), QString::fromLatin1(c.processes));
+    QQuickItem *dialog = openTheJobsEditor();
+    ASSERT_TRUE(dialog);
+    ListManager::inst()->refreshJobSettingsLibrary();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QMap<QString, QString>> before = processesOf(dialog);
+        QVariant unsaved;
+        ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)));
+        const bool unsavedBefore = unsaved.toBool();
+        LogCapture log;
+        ASSERT_TRUE(importTheSet(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJob));
+        if (!c.imports) {
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("Cannot import job settings")), 5000)
+                << log.lines().join('\n').toStdString();
+            EXPECT_EQ(differences(processesOf(dialog), before), "");
+            ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved)));
+            EXPECT_EQ(unsaved.toBool(), unsavedBefore) << "a refused import counts as a change";
+        } else {
+            // (Without a query it takes no objects: a new process takes them.)
+            ASSERT_EVENTUALLY(!processesOf(dialog).isEmpty() && processesOf(dialog)[0].value("processName") == "Kinds", 10000)
+                << processesOf(dialog).size() << " processes, the first \""
+                << (processesOf(dialog).isEmpty() ? std::string() : processesOf(dialog)[0].value("processName").toStdString()) << "\"";
+            EXPECT_EQ(processesOf(dialog)[0].value("rasterSpeed"), "fast");
+            EXPECT_EQ(processesOf(dialog)[0].value("passes"), "-7");
+        }
+    }
+    dialog->setProperty("closingDecided", true);
+    driver().closeAll();
+}
+
+// A set whose stored process list holds more processes than any job has
+// (a damaged row, or one another program wrote), shown in the Job Settings
+// tab and opened in its edit dialog: the program reads a bounded number of
+// them and says so, and the dialog opens with them (the whole list was read
+// each time the row was shown, a million processes taking gigabytes).
+TEST(LibraryTabs, AHugeStoredProcessListIsReadBounded)
+{
+    const int bound = QmlStructureProcess::kMaxProcessesRead;
+    QString processes = QStringLiteral("<list>");
+    for (int i = 0; i < bound + 2000; ++i)
+        processes += QStringLiteral("<process processType=\"2\" processName=\"p%1\"/>").arg(i);
+    processes += QStringLiteral("</list>");
+    // In a group of its own, shown whole.
+    DBMain &db = DBMain::inst();
+    const int bulk = addRow(db.table(QStringLiteral("MaterialSubfolders")), {{"Name", "Bulk"}});
+    QSqlQuery query(db.database());
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE MaterialFolders SET Subfolders='%1' WHERE ID=%2")
+                               .arg(Table::intListToXmlString({library().wood, library().acrylic, bulk}))
+                               .arg(library().presets)));
+    addRow(db.settingsTable(), {{"Name", "Huge"}, {"FolderID", library().presets}, {"SubFolderID", bulk},
+                                {"ProcessSettings", processes}});
+    QmlJobSettingsModel *list = ListManager::inst()->jobSettingsModel();
+    LogCapture log;
+    ASSERT_TRUE(showJobSettings());
+    ASSERT_TRUE(openGroup(QStringLiteral("Bulk")));
+    ASSERT_TRUE(chooseRow(list, QStringLiteral("Huge")));
+    driver().click(headerButton("editItem"));
+    ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJobSettings));
+    QQuickItem *dialog = qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>());
+    ASSERT_TRUE(dialog);
+    auto *model = qobject_cast<QmlJobMaterialModel *>(dialog->property("model").value<QObject *>());
+    ASSERT_TRUE(model);
+    ASSERT_EVENTUALLY(model->processModel() && model->processModel()->count() > 0, 30000);
+    EXPECT_EQ(model->processModel()->count(), bound);
+    EXPECT_TRUE(log.contains(QStringLiteral("the rest of it is not read")));
+    dialog->setProperty("closingDecided", true);
+    driver().closeAll();
+}
+
+// Materials stored damaged (a process list cut short, values of the wrong
+// kind or beyond any range) or named with quotes, markup and accents,
+// imported into the job's first process as the operator does ("Import
+// Material Settings" on the process, the material, "Import"): a material
+// without a process imports nothing and the process stays as it was; the
+// others give the process their values as stored and their name, which the
+// job's Save stores as it reads.
+TEST(LibraryTabs, ADamagedOrOddlyNamedMaterialImportsNothingOrWhatItHolds)
+{
+    QQuickItem *dialog = openTheJobsEditor();
+    ASSERT_TRUE(dialog);
+    ASSERT_FALSE(processesOf(dialog).isEmpty());
+    const QString type = processesOf(dialog)[0].value(QStringLiteral("processType"));
+    struct Case
+    {
+        QString name, processes;
+        bool imports;
+    };
+    const QString odd = QString::fromUtf8("Oak <\"6\" mm> & \xc3\xbc 'x'");
+    const QList<Case> cases = {
+        {QStringLiteral("Cut short"), QStringLiteral("<list><process processType=\"%1\" rasterPower=\"37\"").arg(type), false},
+        {QStringLiteral("Out of kind"),
+         QStringLiteral("<list><process processType=\"%1\" rasterPower=\"fast\" passes=\"99999999999999999999\"/></list>").arg(type),
+         true},
+        {odd, QStringLiteral("<list><process processType=\"%1\" rasterPower=\"41\" passes=\"2\"/></list>").arg(type), true},
+    };
+    for (const Case &c : cases)
+        addRow(DBMain::inst().settingsTable(), {{"Name", c.name}, {"FolderID", library().boards},
+                                                {"MachineID", g_machineId}, {"ProcessSettings", c.processes}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QQuickItem *tab = findItem(dialog, QStringLiteral("editTab1"));
+        ASSERT_TRUE(tab);
+        driver().click(tab);
+        ASSERT_EVENTUALLY(dialog->property("currentEditTab").toInt() == 1, 5000);
+        QQuickItem *list = shown(QStringLiteral("processList"), nullptr, {});
+        QQuickItem *row = nullptr;
+        ASSERT_TRUE(list);
+        ASSERT_EVENTUALLY((row = findItem(list, QStringLiteral("processListRow0"))) && row->isVisible(), 5000);
+        driver().click(settledOnScreen(row));
+        ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000);
+        QQuickItem *importIt = shown(QStringLiteral("importButton"), nullptr, {});
+        ASSERT_TRUE(importIt) << "no material import on the process";
+        const QList<QMap<QString, QString>> before = processesOf(dialog);
+        driver().click(importIt);
+        ASSERT_EVENTUALLY(driver().shownType(true) >= DialogTypes::DialogImportMaterialEngrave
+                              && driver().shownType(true) <= DialogTypes::DialogImportMaterialVector, 10000);
+        ListManager::inst()->refreshLibrary();
+        QQuickItem *material = shown(QStringLiteral("importRow"), "name", c.name);
+        ASSERT_TRUE(material) << "the library does not offer the material";
+        driver().click(material);
+        ASSERT_EVENTUALLY(ListManager::inst()->libraryModel()->currentItemName() == c.name, 5000);
+        LogCapture log;
+        ASSERT_TRUE(clickAreaButton(true, QStringLiteral("saveButton")));
+        ASSERT_EVENTUALLY(driver().shownType(true) == DialogTypes::DialogNone, 10000);
+        if (!c.imports) {
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("Cannot import material")), 5000)
+                << log.lines().join('\n').toStdString();
+            EXPECT_EQ(differences(processesOf(dialog), before), "");
+            continue;
+        }
+        ASSERT_EVENTUALLY(processesOf(dialog)[0].value(QStringLiteral("processName")) == c.name, 5000)
+            << processesOf(dialog)[0].value(QStringLiteral("processName")).toStdString();
+        const QList<QMap<QString, QString>> after = processesOf(dialog);
+        if (c.name == odd) {
+            EXPECT_EQ(after[0].value(QStringLiteral("rasterPower")).toDouble(), 41.0);
+            EXPECT_EQ(after[0].value(QStringLiteral("passes")), QStringLiteral("2"));
+        } else {
+            EXPECT_EQ(after[0].value(QStringLiteral("rasterPower")), QStringLiteral("fast"));
+        }
+        for (int i = 1; i < after.size(); ++i)
+            EXPECT_EQ(differences({after[i]}, {before[i]}), "") << "process " << i << " changed";
+    }
+    // Saved, the odd name reads back as it was typed.
+    ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+    QString storedList;
+    ASSERT_EVENTUALLY((storedList = stored(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON "
+                                                          "s.ID = j.SettingsID WHERE j.ID=%1").arg(program().jobId)))
+                          .contains(QLatin1String("41")),
+                      20000);
+    const auto read = QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedList, nullptr, nullptr, false);
+    ASSERT_FALSE(read.empty()) << storedList.toStdString();
+    EXPECT_EQ(read.front()->settingsMap().value(QStringLiteral("processName")).toStdString(), odd.toStdString());
+    driver().closeAll();
 }

@@ -146,12 +146,13 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
             plotter.laser = laser;
         } else if (mnemonic == "IP" && numbers.size() >= 4) {
             plotter.p1p2 = QRectF(QPointF(numbers[0], numbers[1]), QPointF(numbers[2], numbers[3]));
-        } else if ((mnemonic == "YP" || mnemonic == "ZS") && !numbers.empty()) {
+        } else if ((mnemonic == "YP" || mnemonic == "ZS" || mnemonic == "XR") && !numbers.empty()) {
             // A change under a lowered pen starts a stroke of its own there.
             flush();
             if (down)
                 stroke << plotter.inches(pen);
-            (mnemonic == "YP" ? plotter.laser.power : plotter.laser.speed) = numbers[0];
+            (mnemonic == "YP" ? plotter.laser.power : mnemonic == "ZS" ? plotter.laser.speed : plotter.laser.frequency) =
+                numbers[0];
         } else if (mnemonic == "SC") {
             // SC xmin,xmax,ymin,ymax
             plotter.scale = numbers.size() >= 4 ? QRectF(QPointF(numbers[0], numbers[2]), QPointF(numbers[1], numbers[3]))
@@ -271,6 +272,8 @@ Decoded decode(const QByteArray &file)
                 raster.power = value;
             } else if (c1 == '&' && group == 'z' && key == 'S') {
                 raster.speed = value;
+            } else if (c1 == '&' && group == 'y' && key == 'R') {
+                raster.frequency = value;
             } else if (c1 == '&' && group == 'u' && key == 'D' && value > 0) {
                 plotter.unitsPerInch = value;
             } else if (c1 == '*' && group == 'b' && key == 'Y') {

@@ -18,12 +18,14 @@
 
 namespace PrintFileDecoder {
 
-// The laser values in force for a raster row (PCL "&y#P" power and "&z#S"
-// speed, as an engrave pass's header sets them) or for a stroke (HP-GL
-// "YP#" and "ZS#"), as last set before it; -1 where none was set.
+// The laser values in force for a raster row (PCL "&y#P" power, "&z#S"
+// speed and "&y#R" frequency, as an engrave pass's header sets them) or for
+// a stroke (HP-GL "YP#", "ZS#" and "XR#"), as last set before it; -1 where
+// none was set.
 struct Pen {
     double power = -1;
     double speed = -1;
+    double frequency = -1;
 };
 
 struct RasterRow {

@@ -21,27 +21,31 @@
 
 namespace {
 
-// The road runs in two parts, each a process of its own with its own
+// The road runs in parts, each a process of its own with its own
 // scheduler, dashboard and folders, so that CTest runs them side by side:
 // TALVEX_ROAD_PART=1 runs the operator's road, its edit-and-print steps, the
 // resource rounds and the print bursts (which print jobs the operator's road
-// stored); 2 runs every other file. Both begin with the road's
-// two first steps (the dashboard started, the shop's machine added), which
-// the others build on. Unset, the whole road runs.
+// stored); 3 the shop whose database another program holds at moments; 2
+// every other file. Each begins with the road's two first steps (the
+// dashboard started, the shop's machine added), which the others build on.
+// Unset, the whole road runs.
 void chooseRoadPart()
 {
     const QByteArray part = qgetenv("TALVEX_ROAD_PART");
     if (part.isEmpty() || (!::testing::GTEST_FLAG(filter).empty() && ::testing::GTEST_FLAG(filter) != "*"))
         return;
     static const char *const firstPart[] = {"OperatorRoad", "EditPrintRoad", "ResourcesRoad", "PrintBurstRoad"};
+    static const char *const thirdPart[] = {"HeldShopRoad"};
     std::string filter = "OperatorRoad.TheDashboardStarts*:OperatorRoad.AMachineIsAdded*";
     const ::testing::UnitTest &tests = *::testing::UnitTest::GetInstance();
     for (int i = 0; i < tests.total_test_suite_count(); ++i) {
         const std::string suite = tests.GetTestSuite(i)->name();
-        bool inFirst = false;
+        QByteArray of = "2";
         for (const char *name : firstPart)
-            inFirst = inFirst || suite == name;
-        if (inFirst == (part == "1"))
+            of = suite == name ? QByteArray("1") : of;
+        for (const char *name : thirdPart)
+            of = suite == name ? QByteArray("3") : of;
+        if (of == part)
             filter += ':' + suite + ".*";
     }
     ::testing::GTEST_FLAG(filter) = filter;

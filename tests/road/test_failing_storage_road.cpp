@@ -344,6 +344,7 @@ TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSav
         SCOPED_TRACE(QStringLiteral("room for %1 pages").arg(pages).toStdString());
         ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
         ASSERT_TRUE(savedAndKilled(jobId, newName, roomForPages(pages), &saved, &nudged));
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         const StoredJobState now = storedJob(jobId);
         const bool asSaved = now.name == newName
                              && sameRect(drawingBounds(now.drawing, job.stroked),
@@ -380,6 +381,172 @@ TEST(FailingStorageRoad, AJobManagerKilledInsideASaveLeavesTheJobAsBeforeOrAsSav
     ASSERT_TRUE(clickQuickPrint(op, editor));
     expectFrameAndSquareMoved(printAfter(job.stored.name, sent, logged), job, shift);
     op.d.closeAll();
+}
+
+namespace {
+
+// Three Letter pages, a filled square in a stroked frame on each, placed
+// otherwise on each page.
+QByteArray threePagesOfSquares()
+{
+    const char *squares[3] = {"90 630", "306 630", "90 300"};
+    const char *frames[3] = {"72 504", "288 504", "72 250"};
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: Three pages\n%%BoundingBox: 0 0 612 792\n"
+                    "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 3\n%%EndComments\n";
+    for (int i = 0; i < 3; ++i)
+        ps += QStringLiteral("%%Page: %1 %1\n0 0 0 setrgbcolor newpath %2 moveto 72 0 rlineto 0 72 rlineto -72 0 "
+                             "rlineto closepath fill\n0.5 setlinewidth newpath %3 moveto 144 0 rlineto 0 216 rlineto "
+                             "-144 0 rlineto closepath stroke\nshowpage\n")
+                  .arg(i + 1)
+                  .arg(QLatin1String(squares[i]), QLatin1String(frames[i]))
+                  .toLatin1();
+    return ps + "%%EOF\n";
+}
+
+// A job of the library of three pages, with the paths of each page.
+struct ThreePages {
+    StoredJob stored;
+    int id = 0;
+    QStringList paths[3];
+    QRectF boxes[3]; // of each page's paths, points
+};
+
+void makeThreePages(const QString &name, ThreePages &j)
+{
+    j.stored = printPostScriptIntoTheSuite(name + QStringLiteral(".ps"), threePagesOfSquares(), name);
+    ASSERT_GT(j.stored.id, 0);
+    QString engraved, cut;
+    for (int i = 0; i < 3; ++i) {
+        QStringList filled, stroked;
+        pathIds(j.stored.drawing, &filled, &stroked, i);
+        ASSERT_EQ(filled.size(), 1) << "page " << i;
+        ASSERT_EQ(stroked.size(), 1) << "page " << i;
+        j.paths[i] = filled + stroked;
+        j.boxes[i] = drawingBounds(j.stored.drawing, j.paths[i]);
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(stroked));
+    }
+    j.id = addLibraryJob(j.stored, j.stored.drawing,
+                         QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
+                                        "rasterSpeed=\"50\"><objects>%1</objects></process><process processName=\"V\" "
+                                        "processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>%2</objects>"
+                                        "</process></list>")
+                             .arg(engraved, cut));
+    ASSERT_GT(j.id, 0);
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+}
+
+// How another job manager over the road's job database ended: killed (by
+// the kernel or by SIGKILL) or ended by itself, whether it reported the
+// save made, and how far it moved the page's drawing (inches).
+struct ChildEnd {
+    bool killed = false, saved = false, ended = false;
+    int exitCode = 0;
+    double nudged = 0;
+};
+
+::testing::AssertionResult runSaveChild(int jobId, const QString &newName, int page, const QString &end,
+                                        qint64 room, ChildEnd *result)
+{
+    QProcess child;
+    child.setProgram(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/tests/job-manager/talvex_save_kill_child"));
+    child.setArguments({QString::number(jobId), newName, QStringLiteral("10"), QString::number(room),
+                        QString::number(page), end});
+    child.start();
+    if (!child.waitForStarted(30000))
+        return ::testing::AssertionFailure() << "the job manager did not start";
+    if (!child.waitForFinished(150000)) {
+        child.kill();
+        child.waitForFinished(10000);
+        return ::testing::AssertionFailure() << "the job manager did not end";
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    result->killed = child.exitStatus() == QProcess::CrashExit;
+    result->exitCode = child.exitCode();
+    result->saved = out.contains("saved\n");
+    result->ended = out.contains("ended ");
+    const int at = out.indexOf("moved ");
+    result->nudged = at < 0 ? 0 : out.mid(at + 6, out.indexOf('\n', at) - at - 6).toDouble();
+    if (at < 0)
+        return ::testing::AssertionFailure() << "ended before the save: " << child.readAllStandardError().right(3000).toStdString();
+    if (!result->killed && !result->ended)
+        return ::testing::AssertionFailure() << "exit code " << result->exitCode << ": "
+                                             << child.readAllStandardError().right(3000).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A job of three pages whose second page is edited (its drawing nudged, the
+// job renamed) in another job manager over the road's job database, which
+// is then ended in the middle of its background save: by the kernel at a
+// write past the room given, by SIGKILL at times from the click on Save to
+// well past it, and by SIGTERM right after the click (a logout). After
+// each end the job database is sound (sqlite3's integrity check), and the
+// stored job is whole: every page's drawing as before or as edited, never
+// the edited name with the old drawing or the other way round, and the
+// pages not edited as they were. The job manager that ends by SIGTERM
+// stores the save it was making before it ends.
+TEST(FailingStorageRoad, AJobManagerEndedInTheSaveOfAJobOfSeveralPagesLeavesEveryPageWhole)
+{
+    ASSERT_STORAGE_ROAD_READY();
+    ThreePages job;
+    ASSERT_NO_FATAL_FAILURE(makeThreePages(QStringLiteral("threepagekill"), job));
+    const QString oldName = RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(job.id));
+    const QString rows = QStringLiteral("SELECT (SELECT MAX(ID) FROM Jobs) || ' ' || (SELECT COUNT(*) FROM Settings) "
+                                        "|| ' ' || (SELECT COUNT(*) FROM JobData)");
+    const QString rowsBefore = RoadShared::sql(rows);
+
+    struct Try {
+        QString end;
+        qint64 room;
+    };
+    std::vector<Try> tries;
+    for (int pages = 0; pages < 4; ++pages)
+        tries.push_back({QStringLiteral("room"), roomForPages(pages)});
+    for (int us : {0, 2000, 10000, 40000, 150000, 600000, 2000000})
+        tries.push_back({QStringLiteral("kill:%1").arg(us), 0});
+    tries.push_back({QStringLiteral("term"), 0});
+
+    QRectF edited = job.boxes[1]; // the second page as last stored
+    int n = 0;
+    bool anyBefore = false, anySaved = false;
+    for (const Try &t : tries) {
+        SCOPED_TRACE(t.end.toStdString() + " " + std::to_string(t.room));
+        const QString newName = oldName + QStringLiteral(", try %1").arg(++n);
+        const QString nameBefore = RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(job.id));
+        ASSERT_TRUE(emptyTheLog()) << "the other program keeps the log in use";
+        ChildEnd end;
+        ASSERT_TRUE(runSaveChild(job.id, newName, 1, t.end, t.room, &end));
+        EXPECT_EQ(RoadShared::sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        const QByteArray drawing = savedDrawing(job.id);
+        const QString name = RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(job.id));
+        for (int p : {0, 2})
+            EXPECT_TRUE(sameRect(drawingBounds(drawing, job.paths[p]), job.boxes[p], 0.5))
+                << "page " << p << " (not edited) stores " << inches(drawingBounds(drawing, job.paths[p]));
+        const QRectF second = drawingBounds(drawing, job.paths[1]);
+        const bool asBefore = name == nameBefore && sameRect(second, edited, 0.5);
+        const bool asSaved = name == newName && sameRect(second, edited.translated(end.nudged * 72.0, 0), 0.5);
+        EXPECT_TRUE(asBefore || asSaved) << "half stored: name \"" << name.toStdString() << "\", second page "
+                                         << inches(second) << " (was " << inches(edited) << ", moved by "
+                                         << end.nudged << " in)";
+        if (end.saved || t.end == QLatin1String("term"))
+            EXPECT_TRUE(asSaved) << (end.saved ? "reported as saved" : "ended by SIGTERM") << ", but stores \""
+                                 << name.toStdString() << "\"";
+        if (t.end == QLatin1String("term")) {
+            EXPECT_TRUE(end.ended && !end.killed && end.exitCode == 0)
+                << "SIGTERM: killed " << end.killed << ", exit code " << end.exitCode;
+        }
+        EXPECT_EQ(RoadShared::sql(rows), rowsBefore) << "rows of half a save were left";
+        anyBefore = anyBefore || (asBefore && end.nudged > 0);
+        anySaved = anySaved || asSaved;
+        if (asSaved)
+            edited = second;
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_TRUE(anyBefore) << "no end came before the save was stored";
+    EXPECT_TRUE(anySaved) << "no end came after the save was stored";
 }
 
 // Quick Print in the job edit dialog while the other program holds the job

@@ -17,12 +17,14 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/machines.h"
 #include "job-manager/mainwindowjm.h"
 
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/rawlistener.h"
 
 #include <QFile>
 #include <QPointer>
@@ -111,6 +113,10 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area)
     QQuickItem *row = shownBelow(dialog, name);
     if (!row)
         return ::testing::AssertionFailure() << "no " << name.toStdString();
+    // A titled row of a value (a constant setting's) shows it in its input.
+    if (!row->property("text").isValid())
+        if (QQuickItem *inner = row->property("input").value<QQuickItem *>())
+            row = inner;
     QQuickItem *input = row->inherits("QQuickTextInput") ? row : textInputIn(row);
     if (!input)
         return ::testing::AssertionFailure() << name.toStdString() << " has no field";
@@ -860,6 +866,8 @@ struct UnmakeableGrid {
     const char *name;
     const char *field, *text;
     const char *otherField = nullptr, *otherText = nullptr; // a second input, where one is needed
+    int unit = 0; // the operator's length unit (the unit handler's types: 0 inches, 2 millimetres)
+    const char *why = nullptr; // what the operator is told beside "No test grid was made", where it matters
 };
 
 std::ostream &operator<<(std::ostream &out, const UnmakeableGrid &grid) { return out << grid.name; }
@@ -878,6 +886,9 @@ TEST_P(UnmakeableGridRoad, IsRefusedOrReportedNeverStoredOtherwise)
 {
     ASSERT_GRID_ROAD_READY();
     const UnmakeableGrid &asked = GetParam();
+    const int unit = UnitHandler::inst().unitType();
+    auto restoreUnit = qScopeGuard([&] { UnitHandler::inst().setUnit(unit); });
+    UnitHandler::inst().setUnit(asked.unit);
     JobManagerOperator op;
     op.d.closeAll();
     QQuickItem *dialog = nullptr;
@@ -914,6 +925,8 @@ TEST_P(UnmakeableGridRoad, IsRefusedOrReportedNeverStoredOtherwise)
     const QString told = QStringLiteral("No test grid was made");
     ASSERT_EVENTUALLY(log.contains(told), 30000)
         << "Save closed the dialog without a word; the log: " << log.lines().join(QLatin1Char('\n')).toStdString();
+    if (asked.why)
+        EXPECT_TRUE(log.contains(QLatin1String(asked.why))) << "told otherwise: " << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(RoadShared::sql(stored), QStringLiteral("0"));
     op.d.closeAll();
 }
@@ -927,5 +940,447 @@ INSTANTIATE_TEST_SUITE_P(Inputs, UnmakeableGridRoad,
                                            UnmakeableGrid{"no-constant-frequency", "remaining_2", ""},
                                            UnmakeableGrid{"speed-past-the-top", "xMax", "150"},
                                            UnmakeableGrid{"power-past-the-top", "yMax", "999"},
-                                           UnmakeableGrid{"grid-larger-than-the-table", "sizeField", "5", "columnsField", "10"}),
+                                           UnmakeableGrid{"grid-larger-than-the-table", "sizeField", "5", "columnsField", "10"},
+                                           // Typed in millimetres, told in millimetres: ten cells of 127 mm
+                                           // and nine gaps of 1.27 mm across, two cells and a gap down.
+                                           UnmakeableGrid{"grid-larger-than-the-table-in-millimetres", "sizeField", "127",
+                                                          "columnsField", "10", 2,
+                                                          "The grid is 1281.43 x 255.27 mm; the machine's table is"}),
                          rowName<UnmakeableGrid>);
+
+namespace {
+
+// The cells of a grid's stored drawing, in points, by their "column-row" ids.
+std::map<QString, QRectF> drawnCells(const QByteArray &drawing)
+{
+    std::map<QString, QRectF> cells;
+    const double perInch = unitsPerInch(drawing);
+    if (perInch <= 0)
+        return cells;
+    static const QRegularExpression cellId(QStringLiteral("\\bid=\"([0-9]+-[0-9]+)\""));
+    for (auto it = cellId.globalMatch(QString::fromUtf8(drawing)); it.hasNext();) {
+        const QString id = it.next().captured(1);
+        const QRectF inUnits = drawingBounds(drawing, {id});
+        const double k = 72.0 / perInch;
+        cells[id] = QRectF(inUnits.topLeft() * k, inUnits.bottomRight() * k);
+    }
+    return cells;
+}
+
+// The job chosen in the job list and its Quick Print clicked, without
+// waiting for what the machine gets.
+::testing::AssertionResult quickPrintFromTheList(JobManagerOperator &op, int jobId)
+{
+    QQuickItem *quickPrint = nullptr;
+    // The job just generated is chosen in the list as it comes: another job
+    // chosen meanwhile is chosen again.
+    ::testing::AssertionResult chosen = ::testing::AssertionFailure();
+    for (int attempt = 0; attempt < 3 && !chosen; ++attempt)
+        chosen = listQuickPrintFor(op, ListManager::inst()->jobsModel(), jobId, &quickPrint);
+    if (!chosen)
+        return chosen;
+    op.d.click(RoadShared::standingStill(quickPrint));
+    return ::testing::AssertionSuccess();
+}
+
+void keepArtefact(const QString &name, const QByteArray &data)
+{
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QLatin1Char('/') + name);
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(data);
+}
+
+// The box lies within `outer` (a hatch line's box has no height, which
+// QRectF::contains takes for no box at all).
+bool within(const QRectF &outer, const QRectF &box)
+{
+    return box.left() >= outer.left() && box.right() <= outer.right() && box.top() >= outer.top() && box.bottom() <= outer.bottom();
+}
+
+// The laser values a cell of a grid is asked to get, worked out from what
+// was typed; a frequency of -1 is not looked at.
+using AskedPen = std::function<PrintFileDecoder::Pen(int column, int row)>;
+
+// The file's strokes against the grid's cells (`cells`, points, as the
+// drawing has them): every stroke lies inside one cell and inside `field`
+// (points), and has that cell's values; every cell is marked over its whole
+// box.
+void expectEveryCellMarkedWithItsValues(const QByteArray &file, const std::map<QString, QRectF> &cells, int columns, int rows,
+                                        const AskedPen &asked, const QRectF &field, double coverTolerance)
+{
+    ASSERT_EQ(cells.size(), size_t(columns * rows)) << "the drawing's cells";
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+    ASSERT_FALSE(decoded.strokes.empty()) << "nothing is marked";
+    std::vector<bool> used(decoded.strokes.size(), false);
+    int wrong = 0;
+    for (int column = 0; column < columns && wrong < 10; ++column) {
+        for (int row = 0; row < rows && wrong < 10; ++row) {
+            const QString id = QStringLiteral("%1-%2").arg(column).arg(row);
+            SCOPED_TRACE("cell " + id.toStdString());
+            const auto at = cells.find(id);
+            ASSERT_TRUE(at != cells.end()) << "the drawing has no cell " << id.toStdString();
+            const QRectF cell = at->second;
+            const PrintFileDecoder::Pen pen = asked(column, row);
+            QRectF marked;
+            for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+                const QRectF box(decoded.strokes[i].boundingRect().topLeft() * 72.0,
+                                 decoded.strokes[i].boundingRect().bottomRight() * 72.0);
+                if (used[i] || !within(cell.adjusted(-1, -1, 1, 1), box))
+                    continue;
+                used[i] = true;
+                marked = marked.isNull() ? box : marked.united(box);
+                const PrintFileDecoder::Pen &got = decoded.pens[i];
+                if (got.speed != pen.speed || got.power != pen.power || (pen.frequency >= 0 && got.frequency != pen.frequency)) {
+                    ++wrong;
+                    ADD_FAILURE() << "marked with speed " << got.speed << ", power " << got.power << ", frequency "
+                                  << got.frequency << "; asked " << pen.speed << ", " << pen.power << ", " << pen.frequency;
+                    break;
+                }
+            }
+            if (marked.isNull()) {
+                ++wrong;
+                ADD_FAILURE() << "the cell at " << inches(cell) << " is not marked";
+                continue;
+            }
+            if (!sameRect(marked, cell, coverTolerance)) {
+                ++wrong;
+                expectSameBox("marked", marked, cell, coverTolerance);
+            }
+        }
+    }
+    ASSERT_EQ(wrong, 0);
+    for (size_t i = 0; i < used.size(); ++i) {
+        const QRectF box(decoded.strokes[i].boundingRect().topLeft() * 72.0, decoded.strokes[i].boundingRect().bottomRight() * 72.0);
+        EXPECT_TRUE(used[i]) << "a stroke outside every cell at " << inches(box);
+        EXPECT_TRUE(within(field.adjusted(-0.5, -0.5, 0.5, 0.5), box)) << "a stroke outside the field at " << inches(box);
+    }
+}
+
+// Where the cells of a centred grid are asked to be, in points: `columns`
+// by `rows` cells of `size` inches, `gap` inches apart, centred in a field
+// of `field` inches.
+std::map<QString, QRectF> centredCells(const QSizeF &field, int columns, int rows, double size, double gap)
+{
+    std::map<QString, QRectF> cells;
+    const QPointF origin((field.width() - (columns * size + (columns - 1) * gap)) / 2,
+                         (field.height() - (rows * size + (rows - 1) * gap)) / 2);
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            cells[QStringLiteral("%1-%2").arg(column).arg(row)] =
+                QRectF(72 * (origin.x() + column * (size + gap)), 72 * (origin.y() + row * (size + gap)), 72 * size, 72 * size);
+    return cells;
+}
+
+// A galvo of the K5 series beside the shop's laser, printing straight to
+// its address (its print port listened on by the test), as the machine tab
+// stores one with a fiber laser; known to both programs and made the
+// current machine. Its id, 0 when it cannot be made.
+int k5GalvoAt(const char *address)
+{
+    const QString lasers = Table::stringPairListToXmlString({{QStringLiteral("Fiber"), QStringLiteral("30*JPT")}});
+    const int id = RoadShared::sql(
+                       QStringLiteral("CREATE TEMP TABLE galvo AS SELECT * FROM Machines WHERE ID = %1; "
+                                      "UPDATE galvo SET ID = NULL, Name = 'Grid galvo', PrintingType = 0, IPAddress = '%2', "
+                                      "PrinterName = '', SerialNumber = '', Type = %3, TableSize = '', LaserType = '%4', "
+                                      "JobHistory = '', CameraEnabled = 0, DefaultPrintSettings_Global = '', "
+                                      "DefaultPrintSettings_Process = '', DefaultPrintSettings_JobSettingsId = -1; "
+                                      "INSERT INTO Machines SELECT * FROM galvo; SELECT MAX(ID) FROM Machines;")
+                           .arg(shopLaserId())
+                           .arg(QLatin1String(address))
+                           .arg(int(Machine::GALVO_24))
+                           .arg(lasers))
+                       .toInt();
+    if (id <= shopLaserId())
+        return 0;
+    const int logged = RoadShared::dashboardOutput().size();
+    jobManager()->updateMachineList();
+    jobManager()->updateDashboardMachines();
+    (void)QTest::qWaitFor([&] { return RoadShared::dashboardOutput().size() > logged; }, 20000);
+    QTest::qWait(2000); // the dashboard reads its machine list again
+    return id;
+}
+
+// A hatched grid on the K5 galvo: the field size chosen in the dialog, the
+// frequency varied across and the power down, the speed held.
+struct FieldCase {
+    const char *name;
+    const char *field; // the option chosen
+    QSizeF inches;
+};
+
+std::ostream &operator<<(std::ostream &out, const FieldCase &c) { return out << c.name; }
+
+class MaterialGridGalvoRoad : public ::testing::TestWithParam<FieldCase>
+{
+};
+
+} // namespace
+
+// A hatched grid designed in the dialog for a K5 galvo, of three
+// frequencies (20 to 80) across and two powers (30 to 90) down at a speed
+// of 40, on the field size chosen, saved and printed from the job list to
+// the galvo, while a grid of the shop's laser of another series goes to
+// that laser at the same time: the galvo marks every cell, centred in the
+// chosen field, with its column's frequency and its row's power at the
+// speed typed; the shop's laser cuts its own grid's cells with their own
+// values.
+TEST_P(MaterialGridGalvoRoad, EachCellIsHatchedInTheChosenFieldWithItsValuesBesideAGridOfAnotherSeries)
+{
+    ASSERT_GRID_ROAD_READY();
+    const FieldCase &c = GetParam();
+    const char *address = "127.0.0.88"; // this test's own
+    RawListener galvoPort(address, 515);
+    if (galvoPort.port == 0)
+        GTEST_SKIP() << "cannot listen on " << address << " at the print port 515";
+    const int galvo = k5GalvoAt(address);
+    ASSERT_GT(galvo, 0) << "no galvo machine stored";
+    // The road's other tests find the shop's laser alone, and current.
+    auto shopAlone = qScopeGuard([galvo] {
+        makeCurrentMachine(shopLaserId());
+        RoadShared::sql(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(galvo));
+        jobManager()->updateMachineList();
+        jobManager()->updateDashboardMachines();
+        makeCurrentMachine(shopLaserId());
+    });
+
+    JobManagerOperator op;
+    // The shop laser's grid first, with the shop laser current.
+    op.d.closeAll();
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    const QString shopName = QStringLiteral("Beside the galvo %1").arg(QLatin1String(c.name));
+    int shopJob = 0;
+    ASSERT_TRUE(designAndSave(op, dialog, shopName, &shopJob));
+
+    ASSERT_TRUE(makeCurrentMachine(galvo));
+    ASSERT_TRUE(Machines::inst().currentMachine() && Machines::inst().currentMachine()->isK5());
+    op.d.closeAll();
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    const QString name = QStringLiteral("Galvo hatch grid %1").arg(QLatin1String(c.name));
+    ASSERT_TRUE(designed(op, dialog,
+                         {{QStringLiteral("nameField"), name, true},
+                          {QStringLiteral("processBox"), QStringLiteral("Hatch"), false},
+                          {QStringLiteral("fieldBox"), QLatin1String(c.field), false},
+                          {QStringLiteral("xBox"), QStringLiteral("Frequency"), false},
+                          {QStringLiteral("yBox"), QStringLiteral("Power"), false},
+                          {QStringLiteral("columnsField"), QStringLiteral("3"), true},
+                          {QStringLiteral("rowsField"), QStringLiteral("2"), true},
+                          {QStringLiteral("xMin"), QStringLiteral("20"), true},
+                          {QStringLiteral("xMax"), QStringLiteral("80"), true},
+                          {QStringLiteral("yMin"), QStringLiteral("30"), true},
+                          {QStringLiteral("yMax"), QStringLiteral("90"), true},
+                          {QStringLiteral("remaining_0"), QStringLiteral("40"), true}}));
+    int galvoJob = 0;
+    ASSERT_TRUE(savedAsJob(op, name, &galvoJob));
+    const QByteArray galvoDrawing = savedDrawing(galvoJob);
+    EXPECT_EQ(drawingInches(galvoDrawing), c.inches) << "the grid's drawing is not the field chosen";
+    const std::map<QString, QRectF> galvoCells = drawnCells(galvoDrawing);
+    // The drawing has the cells where they are asked to be.
+    const std::map<QString, QRectF> asked = centredCells(c.inches, 3, 2, 0.25, 0.05);
+    for (const auto &[id, cell] : asked) {
+        SCOPED_TRACE("drawn cell " + id.toStdString());
+        ASSERT_TRUE(galvoCells.count(id));
+        expectSameBox("drawn", galvoCells.at(id), cell, 0.5);
+    }
+
+    // Both grids printed at once: the galvo's with the galvo current, the
+    // shop laser's right after it with the shop laser current.
+    const size_t shopBefore = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    const size_t galvoBefore = galvoPort.received().size();
+    ASSERT_TRUE(quickPrintFromTheList(op, galvoJob));
+    ASSERT_TRUE(makeCurrentMachine(shopLaserId()));
+    ASSERT_TRUE(quickPrintFromTheList(op, shopJob));
+    const std::vector<QByteArray> shopFiles = printOf(shopName, shopBefore, logged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return galvoPort.received().size() > galvoBefore; }, 120000))
+        << "the galvo got no print; the dashboard: " << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+    ASSERT_EQ(shopFiles.size(), 1u) << "the shop laser got " << shopFiles.size() << " prints";
+    const QByteArray galvoFile = QByteArray::fromStdString(galvoPort.received()[galvoBefore]);
+    keepArtefact(QStringLiteral("test-grid-galvo-%1.prn").arg(QLatin1String(c.name)), galvoFile);
+    keepArtefact(QStringLiteral("test-grid-galvo-%1.svg").arg(QLatin1String(c.name)), galvoDrawing);
+    keepArtefact(QStringLiteral("test-grid-beside-galvo-%1.prn").arg(QLatin1String(c.name)), shopFiles.front());
+
+    {
+        SCOPED_TRACE("the galvo's grid");
+        const QList<double> frequencies{20, 50, 80}, powers{30, 90};
+        ASSERT_NO_FATAL_FAILURE(expectEveryCellMarkedWithItsValues(
+            galvoFile, asked, 3, 2,
+            [&](int column, int row) {
+                PrintFileDecoder::Pen pen;
+                pen.speed = 40;
+                pen.power = powers[row];
+                pen.frequency = frequencies[column];
+                return pen;
+            },
+            QRectF(0, 0, 72 * c.inches.width(), 72 * c.inches.height()), 1.5));
+    }
+    {
+        SCOPED_TRACE("the shop laser's grid");
+        ASSERT_NO_FATAL_FAILURE(expectEveryCellCut(shopFiles.front(), drawnCells(savedDrawing(shopJob)), QPointF()));
+    }
+    op.d.closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MaterialGridGalvoRoad,
+                         ::testing::Values(FieldCase{"small", "Small", QSizeF(4, 4)}, FieldCase{"medium", "Medium", QSizeF(16, 16)},
+                                           FieldCase{"large", "Large", QSizeF(24, 24)}),
+                         rowName<FieldCase>);
+
+// Two grids printed from the job list one right after the other to the
+// shop's laser, the second sent while the first is on its way: the laser
+// gets each once, whole, in the order asked, each cell cut with its own
+// grid's column and row values.
+TEST(MaterialGridRoad, AGridSentWhileAnotherPrintGoesToTheMachineKeepsEachCellsValues)
+{
+    ASSERT_GRID_ROAD_READY();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *dialog = nullptr;
+    // The first a grid of the largest counts, long on its way.
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    const QString first = QStringLiteral("Long grid on its way");
+    ASSERT_TRUE(designed(op, dialog,
+                         {{QStringLiteral("nameField"), first, true},
+                          {QStringLiteral("processBox"), QStringLiteral("Vector"), false},
+                          {QStringLiteral("xBox"), QStringLiteral("Power"), false},
+                          {QStringLiteral("yBox"), QStringLiteral("Speed"), false},
+                          {QStringLiteral("columnsField"), QStringLiteral("25"), true},
+                          {QStringLiteral("rowsField"), QStringLiteral("25"), true},
+                          {QStringLiteral("xMin"), QStringLiteral("4"), true},
+                          {QStringLiteral("xMax"), QStringLiteral("100"), true},
+                          {QStringLiteral("yMin"), QStringLiteral("76"), true},
+                          {QStringLiteral("yMax"), QStringLiteral("4"), true},
+                          {QStringLiteral("sizeField"), QStringLiteral("0.2"), true},
+                          {QStringLiteral("spacingField"), QStringLiteral("0.05"), true}}));
+    int firstJob = 0;
+    ASSERT_TRUE(savedAsJob(op, first, &firstJob));
+    op.d.closeAll();
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    const QString second = QStringLiteral("Grid sent meanwhile");
+    int secondJob = 0;
+    ASSERT_TRUE(designAndSave(op, dialog, second, &secondJob));
+
+    const size_t before = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    ASSERT_TRUE(quickPrintFromTheList(op, firstJob));
+    ASSERT_TRUE(quickPrintFromTheList(op, secondJob));
+    const std::vector<QByteArray> files = printOf(second, before, logged, 2);
+    ASSERT_EQ(files.size(), 2u) << "the machine got " << files.size() << " prints of the two grids";
+    keepArtefact(QStringLiteral("test-grid-long.prn"), files[0]);
+    keepArtefact(QStringLiteral("test-grid-meanwhile.prn"), files[1]);
+    const auto jobName = [](const QByteArray &file) {
+        const QStringList names =
+            PrintFileDecoder::decode(file).pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+        return names.isEmpty() ? QString() : names.front();
+    };
+    EXPECT_TRUE(jobName(files[0]).contains(first)) << jobName(files[0]).toStdString();
+    EXPECT_TRUE(jobName(files[1]).contains(second)) << jobName(files[1]).toStdString();
+    {
+        SCOPED_TRACE("the long grid");
+        // 25 powers from 4 to 100 (steps of 4) across, 25 speeds from 76 down
+        // to 4 (steps of 3) down.
+        const QByteArray drawing = savedDrawing(firstJob);
+        const QSizeF table = drawingInches(drawing);
+        ASSERT_NO_FATAL_FAILURE(expectEveryCellMarkedWithItsValues(
+            files[0], centredCells(table, 25, 25, 0.2, 0.05), 25, 25,
+            [](int column, int row) {
+                PrintFileDecoder::Pen pen;
+                pen.power = 4 + 4 * column;
+                pen.speed = 76 - 3 * row;
+                return pen;
+            },
+            QRectF(0, 0, 72 * table.width(), 72 * table.height()), 0.5));
+    }
+    {
+        SCOPED_TRACE("the grid sent meanwhile");
+        ASSERT_NO_FATAL_FAILURE(expectEveryCellCut(files[1], drawnCells(savedDrawing(secondJob)), QPointF()));
+    }
+    op.d.closeAll();
+}
+
+// An engraved grid of the dithering kinds across and a grey ramp down, as
+// the dialog makes it when Dithering is chosen for X: six columns (every
+// kind but None) of four rows, each cell engraved inside itself at the
+// speed and power typed, and the rows of each column getting darker or
+// lighter step by step with the ramp (a threshold may leave the light end
+// blank, never the whole column).
+TEST(MaterialGridRoad, ADitheringGridEngravesEachKindOverTheGreyRampAtTheValuesTyped)
+{
+    ASSERT_GRID_ROAD_READY();
+    JobManagerOperator op;
+    op.d.closeAll();
+    QQuickItem *dialog = nullptr;
+    ASSERT_TRUE(openTheGenerator(op, [&] { return uncategorizedGroup(op); }, &dialog));
+    const QString name = QStringLiteral("Dithering grid");
+    ASSERT_TRUE(designed(op, dialog,
+                         {{QStringLiteral("nameField"), name, true},
+                          {QStringLiteral("processBox"), QStringLiteral("Engrave"), false},
+                          {QStringLiteral("xBox"), QStringLiteral("Dithering"), false},
+                          {QStringLiteral("rowsField"), QStringLiteral("4"), true},
+                          {QStringLiteral("sizeField"), QStringLiteral("0.5"), true},
+                          {QStringLiteral("remaining_0"), QStringLiteral("60"), true},
+                          {QStringLiteral("remaining_1"), QStringLiteral("35"), true}}));
+    EXPECT_FALSE(shownBelow(dialog, QStringLiteral("yMin"))) << "a Y range offered beside the grey ramp";
+    int jobId = 0;
+    ASSERT_TRUE(savedAsJob(op, name, &jobId));
+    QByteArray file;
+    std::map<QString, QRectF> cells;
+    ASSERT_TRUE(printedFromTheList(op, jobId, name, QStringLiteral("test-grid-dithering"), &file, &cells));
+    const QSizeF table = drawingInches(savedDrawing(jobId));
+    // Six kinds across, four grey steps down, cells of half an inch.
+    const std::map<QString, QRectF> asked = centredCells(table, 6, 4, 0.5, 0.05);
+    ASSERT_EQ(cells.size(), asked.size()) << "the drawing's cells";
+
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(decoded.resolution, 0);
+    const double dot = 72.0 / decoded.resolution;
+    struct Engraved {
+        QRectF box;
+        qint64 dots = 0;
+    };
+    std::map<QString, Engraved> engraved;
+    int outside = 0, wrongValues = 0;
+    for (const PrintFileDecoder::RasterRow &row : decoded.rows) {
+        for (int i = 0; i < row.bits.size() * 8; ++i) {
+            if (!(uchar(row.bits[i / 8]) & (0x80 >> (i % 8))))
+                continue;
+            const QPointF at((row.x + i + 0.5) * dot, (row.y + 0.5) * dot);
+            QString in;
+            for (const auto &[id, cell] : asked)
+                if (cell.adjusted(-1.5, -1.5, 1.5, 1.5).contains(at))
+                    in = id;
+            if (in.isEmpty()) {
+                ++outside;
+                continue;
+            }
+            Engraved &e = engraved[in];
+            e.box = e.box.isNull() ? QRectF(at, QSizeF(dot, dot)) : e.box.united(QRectF(at, QSizeF(dot, dot)));
+            ++e.dots;
+            if ((row.pen.speed != 60 || row.pen.power != 35) && wrongValues++ < 5)
+                ADD_FAILURE() << "a row in cell " << in.toStdString() << " engraved with speed " << row.pen.speed
+                              << " and power " << row.pen.power << ", asked 60 and 35";
+        }
+    }
+    EXPECT_EQ(outside, 0) << "dots outside every cell";
+    EXPECT_EQ(wrongValues, 0);
+    for (int column = 0; column < 6; ++column) {
+        std::vector<qint64> ramp;
+        for (int row = 0; row < 4; ++row) {
+            const QString id = QStringLiteral("%1-%2").arg(column).arg(row);
+            SCOPED_TRACE("cell " + id.toStdString());
+            ASSERT_TRUE(cells.count(id)) << "the drawing has no cell " << id.toStdString();
+            expectSameBox("drawn", cells[id], asked.at(id), 0.5);
+            const Engraved &e = engraved[id];
+            ramp.push_back(e.dots);
+            if (e.dots > 0)
+                EXPECT_TRUE(asked.at(id).adjusted(-1.5, -1.5, 1.5, 1.5).contains(e.box)) << inches(e.box);
+        }
+        const bool darker = std::is_sorted(ramp.begin(), ramp.end());
+        const bool lighter = std::is_sorted(ramp.rbegin(), ramp.rend());
+        EXPECT_TRUE((darker || lighter) && ramp.front() != ramp.back())
+            << "column " << column << " does not follow the grey ramp: " << ::testing::PrintToString(ramp);
+    }
+}

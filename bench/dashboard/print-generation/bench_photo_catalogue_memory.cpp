@@ -19,6 +19,22 @@
 // by one vector process): its print, and its preview drawn and drawn again
 // after a zoom, as the dashboard's job preview shows it.
 //
+// The print beside the new-job dialog's reading: the catalogue read as the
+// dialog's display reads a stored job (its text kept with the tree) and its
+// first page drawn, then the print queue's print of the same stored drawing
+// run while the dialog's reading is held. Reported: the heap the dialog's
+// reading holds ("dialog_MB"), the heap that a reading of the same drawing
+// as the print makes it holds beside it ("print_reading_MB"), and the peak of
+// the print above the resident memory before it, the dialog's reading
+// already held ("peak_MB").
+//
+// A burst of prints of one stored catalogue (1, 4 and 16 prints of the
+// 10-page catalogue, as the job manager asks for them one right after the
+// other) through the printing manager's own path: each read from the job
+// database, queued, generated and sent to a machine on 127.0.0.1 that takes
+// each print file whole, its digest (job UUID as zeros) checked against the
+// first's. Reported: the peak resident memory above that before the burst.
+//
 // TALVEX_BENCH_DRAWINGS may name SVG drawings (separated by ':'): each is
 // printed the same way (every page engraved whole), and once more with every
 // shape cut, and each print file's SHA-256 written, without a timing.
@@ -27,10 +43,17 @@
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/pendingjob.h"
+#include "dashboard/print-generation/printingmanager.h"
 
 #include "bench/support/benchmarkmain.h"
 #include "bench/support/processmemory.h"
+#include "tests/support/loopbacklistener.h"
 #include "tests/support/peakmemory.h"
 #include "tests/support/processlistxml.h"
 #include "tests/support/testenvironment.h"
@@ -43,6 +66,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
@@ -53,6 +78,8 @@
 #include <malloc.h>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -341,6 +368,56 @@ void BM_PreviewPeak(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewPeak)->Apply(fair);
 
+void BM_PrintBesideDialogPeak(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    const QByteArray &svg = catalogueOf(pages);
+    const auto heapMb = [] {
+        ::malloc_trim(0);
+        const struct mallinfo2 info = ::mallinfo2();
+        return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+    };
+    double base = 0, peak = 0, dialog = 0, reading = 0;
+    std::vector<QByteArray> file;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = heapMb();
+        // The text as the dialog's reader gets it from the job's row.
+        const auto shown = read(QByteArray(svg.constData(), svg.size()));
+        shown->showPage(0);
+        QImage preview(800, 1035, QImage::Format_ARGB32_Premultiplied);
+        preview.fill(Qt::white);
+        {
+            QPainter p(&preview);
+            std::unique_ptr<GraphicsRendererInfo> info = std::make_unique<GraphicsRendererInfoPreview>(
+                &p, shown, QTransform::fromScale(preview.width() / 612.0, preview.height() / 792.0), false);
+            GraphicsRendererInfo::renderTree(shown.get(), info);
+        }
+        dialog = heapMb() - before;
+        {
+            // A second reading of the same text beside it, as the print reads
+            // it: the heap it holds of its own.
+            const double beside = heapMb();
+            const auto second = read(QByteArray(svg.constData(), svg.size()));
+            second->sourceData = QByteArray();
+            reading = heapMb() - beside;
+        }
+        state.ResumeTiming();
+        base = startPeak();
+        file = print(svg, true);
+        peak = processStatusMb(QStringLiteral("self"), "VmHWM:");
+        benchmark::DoNotOptimize(preview.constBits());
+    }
+    state.counters["dialog_MB"] = dialog;
+    state.counters["print_reading_MB"] = reading;
+    state.counters["base_MB"] = base;
+    state.counters["peak_MB"] = peak - base;
+    if (int(file.size()) != pages)
+        state.SkipWithError("not every page printed");
+    std::printf("print beside the dialog, %d pages: SHA-256 %s\n", pages, digest(file).constData());
+}
+BENCHMARK(BM_PrintBesideDialogPeak)->Apply(fair);
+
 void cutSheetSizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
@@ -401,6 +478,177 @@ void BM_CutSheetPreviewPeak(benchmark::State &state)
     state.counters["kept_MB"] = kept;
 }
 BENCHMARK(BM_CutSheetPreviewPeak)->Apply(cutSheetSizes);
+
+// A machine on 127.0.0.1 that takes raw print files (a page each) one
+// connection after the other and keeps only each file's digest (its job
+// UUID as zeros).
+class DigestingMachine
+{
+public:
+    DigestingMachine()
+    {
+        m_fd = listenOnLoopback(&port, 8);
+        m_thread = std::thread([this] {
+            for (;;) {
+                const int c = acceptConnection(m_fd);
+                if (c < 0)
+                    return;
+                std::vector<QByteArray> file{QByteArray::fromStdString(readUntilClosed(c))};
+                zeroUuid(file);
+                const QByteArray sum = digest(file);
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_digests.push_back(sum);
+            }
+        });
+    }
+    ~DigestingMachine()
+    {
+        ::shutdown(m_fd, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_fd);
+    }
+    std::vector<QByteArray> digests()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_digests;
+    }
+    std::uint16_t port = 0;
+
+private:
+    int m_fd = -1;
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<QByteArray> m_digests;
+};
+
+int addRow(const QString &tableName, const QList<QPair<QString, QVariant>> &values)
+{
+    const std::shared_ptr<Table> table = DBMain::inst().table(tableName);
+    EntryStructure row = table->unpackStructure();
+    row.setAllNull();
+    for (const auto &value : values)
+        row.set(value.first, value.second);
+    return table->add(row, false) > 0 ? table->getInsertID() : -1;
+}
+
+// The bench's machine (raw TCP, its printing type direct): its row id.
+int benchMachine()
+{
+    static int id = -1;
+    if (id > 0)
+        return id;
+    Machines &list = Machines::inst();
+    if (!list.table())
+        list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
+    auto item = list.defaultItem();
+    item->set(Machine::KeyName, QStringLiteral("Bench laser"));
+    item->set(Machine::KeyType, int(Machine::SORVEK_VANTA_48));
+    item->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
+    item->set(Machine::KeyLaserPower1, QStringLiteral("60"));
+    item->set(Machine::KeyPrintingType, 0);
+    item->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
+    if (!list.requestDatabaseAddFromQml() || !list.activeMachine())
+        return -1;
+    id = list.activeMachine()->get(QStringLiteral("ID")).toInt();
+    return id;
+}
+
+// The catalogue of that many pages stored as a library job whose processes
+// engrave every photo and cut every frame: its job id.
+int storedCatalogue(int pages)
+{
+    static std::map<int, int> stored;
+    if (const auto it = stored.find(pages); it != stored.end())
+        return it->second;
+    const QByteArray &svg = catalogueOf(pages);
+    const int machine = benchMachine();
+    const std::shared_ptr<Machine> m = Machines::inst().machineFromId(machine);
+    if (!m)
+        return -1;
+    const int data = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), svg},
+                                                        {QStringLiteral("OriginalJobData"), QByteArray("")}});
+    const int settings = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
+                                                            {QStringLiteral("ProcessSettings"), processesOf(read(svg), true)},
+                                                            {QStringLiteral("GlobalSettings"), QString("")}});
+    const int job = addRow(QStringLiteral("Jobs"),
+                           {{QStringLiteral("Name"), QStringLiteral("Catalogue %1").arg(pages)},
+                            {QStringLiteral("SettingsID"), settings},
+                            {QStringLiteral("JobDataID"), data},
+                            {QStringLiteral("MachineTypeAtLastSave"), int(m->machineType())},
+                            {QStringLiteral("TableSizeAtLastSave"),
+                             Machines::getTableSizeStringForDatabase(m->currentTableSize())},
+                            {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
+                            {QStringLiteral("DeleteAfterPrint"), 0}});
+    stored[pages] = job;
+    return job;
+}
+
+void BM_QueuedPrintsPeak(benchmark::State &state)
+{
+    constexpr int pages = 10;
+    const int prints = int(state.range(0));
+    const int job = storedCatalogue(pages);
+    if (job <= 0) {
+        state.SkipWithError("the catalogue could not be stored");
+        return;
+    }
+    DigestingMachine machine;
+    DataTransmitter::Timing timing;
+    timing.port = machine.port;
+    timing.connectTimeoutMs = 3000;
+    DataTransmitter::setDefaultTiming(timing);
+    double base = 0, peak = 0;
+    std::vector<QByteArray> digests;
+    for (auto _ : state) {
+        base = startPeak();
+        {
+            PrintingManager manager;
+            manager.setThreadPool([] {
+                auto pool = std::make_shared<QThreadPool>();
+                pool->setMaxThreadCount(4);
+                return pool;
+            }());
+            for (int i = 0; i < prints; ++i)
+                manager.printJob(job, benchMachine());
+            QElapsedTimer waited;
+            waited.start();
+            while (int(machine.digests().size()) < prints * pages && waited.elapsed() < 600000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(5);
+            }
+            manager.waitForTransfers(60000);
+            QCoreApplication::processEvents();
+        }
+        peak = processStatusMb(QStringLiteral("self"), "VmHWM:");
+    }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    digests = machine.digests();
+    // Each print's pages, page by page the same as the first print's.
+    bool same = int(digests.size()) == prints * pages;
+    for (size_t i = pages; same && i < digests.size(); ++i)
+        same = digests[i] == digests[i % pages];
+    if (int(digests.size()) != prints * pages)
+        state.SkipWithError("not every page of every print arrived");
+    else if (!same)
+        state.SkipWithError("the prints differ");
+    state.counters["base_MB"] = base;
+    state.counters["peak_MB"] = peak - base;
+    if (int(digests.size()) >= pages) {
+        QCryptographicHash all(QCryptographicHash::Sha256);
+        for (int i = 0; i < pages; ++i)
+            all.addData(QByteArray::fromHex(digests[size_t(i)]));
+        std::printf("%d queued prints of the %d-page catalogue: SHA-256 of the page digests %s\n", prints, pages,
+                    all.result().toHex().constData());
+    }
+}
+BENCHMARK(BM_QueuedPrintsPeak)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
 
 // The print file's digest of each drawing named in TALVEX_BENCH_DRAWINGS.
 void digestsOfDrawings()

@@ -313,6 +313,12 @@ std::vector<std::shared_ptr<QmlStructureProcess>> QmlStructureProcess::parseProc
         const auto token = reader.readNext();
         const QStringRef name = reader.name();
         if (token == QXmlStreamReader::StartElement && name == QLatin1String("process")) {
+            if (result.size() >= size_t(kMaxProcessesRead)) {
+                qWarning() << "The process list holds more than" << kMaxProcessesRead
+                           << "processes; the rest of it is not read.";
+                current.reset();
+                break;
+            }
             current.reset(new QmlStructureProcess(threadPool), [](QmlStructureProcess *p) { p->deleteLater(); });
             page = 0;
             if (fillDefaults)

@@ -85,6 +85,10 @@ public:
     static void exportProcessXml(QXmlStreamWriter &writer, const QmlStructureProcess *process, bool standalone);
     static QString exportProcessXmlString(const QmlStructureProcess *process, bool standalone);
     static QString exportProcessListXml(const std::vector<std::shared_ptr<QmlStructureProcess>> &processes);
+    // The most processes read from one stored list: a list damaged (or
+    // written by another program) to hold more would take the memory and
+    // time of a frozen program each time it is shown; the rest is not read.
+    static constexpr int kMaxProcessesRead = 10000;
     static std::vector<std::shared_ptr<QmlStructureProcess>> parseProcessXmlDataSharedPtrs(
         const QString &xml, const std::shared_ptr<SvgDoc> &doc, const std::shared_ptr<QThreadPool> &threadPool,
         bool fillDefaults);

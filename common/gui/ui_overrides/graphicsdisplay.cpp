@@ -466,7 +466,7 @@ void GraphicsDisplay::copyBackgroundImage()
                              Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
-        const QRectF target = info->highResolutionImageRect();
+        const QRectF target = info->highResolutionImageRect().translated(-table.topLeft());
         const double f = dpi / r;
         painter.drawImage(QRectF(target.topLeft() * f, target.size() * f), info->highResolutionImage());
         ppiX = ppiY = dpi;

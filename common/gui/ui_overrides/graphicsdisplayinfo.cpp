@@ -1345,8 +1345,11 @@ QRectF GraphicsDisplayInfo::highResolutionImageRect() const
 {
     if (MathUtil::isFuzzyZero(highResDpi))
         return QRectF();
+    // The tiles' pixels are counted from the machine's origin (the table's
+    // middle on a centre-origin machine), as the areas asked for are.
     const double f = res / highResDpi;
-    return QRectF(highResRect.x() * f, highResRect.y() * f, highResRect.width() * f, highResRect.height() * f);
+    return QRectF(highResRect.x() * f, highResRect.y() * f, highResRect.width() * f, highResRect.height() * f)
+        .translated(tableOrigin);
 }
 
 void GraphicsDisplayInfo::setAllowHighContrast(bool value)

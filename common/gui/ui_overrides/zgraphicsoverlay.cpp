@@ -648,13 +648,15 @@ void ZGraphicsOverlay::paintFlashes(QPainter *painter)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     const double res = displayInfo->resolution();
+    // The areas are in inches from the machine's origin.
+    const QPointF origin = displayInfo->machineTableOrigin();
     auto square = [&](const QRectF &inches, const QColor &color, double opacity, double width) {
         painter->save();
         painter->setOpacity(opacity);
         painter->setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->setBrush(Qt::transparent);
         painter->drawPolygon(displayInfo->mapToView(
-            QPolygonF(QRectF(inches.topLeft() * res, inches.bottomRight() * res))));
+            QPolygonF(QRectF(inches.topLeft() * res + origin, inches.bottomRight() * res + origin))));
         painter->restore();
     };
     std::vector<FlashIndicator> kept;

@@ -3,11 +3,13 @@
 #include <QBuffer>
 #include <QCache>
 #include <QDebug>
+#include <QHash>
 #include <QImageReader>
 
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -51,6 +53,24 @@ void keep(DecodedCache &c, quint64 key, const Pixels &pixels)
     c.images.insert(key, new Pixels(pixels), costOf(*pixels));
 }
 
+// The pictures held by nodes, by the hash of their data: a drawing read
+// again while a reading of it is alive (a print of the drawing a dialog
+// shows) shares its pictures' data and decoded pixels instead of holding
+// them twice.
+struct HeldPictures
+{
+    std::mutex lock;
+    std::unordered_multimap<uint, std::weak_ptr<const EncodedImage>> byHash;
+    // The list is swept of pictures let go of when it has grown to this.
+    std::size_t sweepAt = 64;
+};
+
+HeldPictures &heldPictures()
+{
+    static auto *held = new HeldPictures;
+    return *held;
+}
+
 quint64 newKey()
 {
     static std::atomic<quint64> next{1};
@@ -62,6 +82,37 @@ quint64 newKey()
 EncodedImage::EncodedImage(const QByteArray &data, const QSize &size)
     : m_data(data), m_size(size), m_jpeg(data.startsWith("\xFF\xD8\xFF")), m_key(newKey())
 {
+}
+
+std::shared_ptr<const EncodedImage> EncodedImage::held(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return nullptr;
+    const uint hash = qHash(data);
+    HeldPictures &h = heldPictures();
+    std::lock_guard<std::mutex> lock(h.lock);
+    const auto [from, to] = h.byHash.equal_range(hash);
+    for (auto it = from; it != to; ++it)
+        if (std::shared_ptr<const EncodedImage> picture = it->second.lock(); picture && picture->data() == data)
+            return picture;
+    return nullptr;
+}
+
+std::shared_ptr<const EncodedImage> EncodedImage::shared(const QByteArray &data, const QSize &size)
+{
+    auto picture = std::make_shared<const EncodedImage>(data, size);
+    if (data.isEmpty())
+        return picture;
+    const uint hash = qHash(data);
+    HeldPictures &h = heldPictures();
+    std::lock_guard<std::mutex> lock(h.lock);
+    if (h.byHash.size() >= h.sweepAt) {
+        for (auto it = h.byHash.begin(); it != h.byHash.end();)
+            it = it->second.expired() ? h.byHash.erase(it) : std::next(it);
+        h.sweepAt = std::max<std::size_t>(64, 2 * h.byHash.size());
+    }
+    h.byHash.emplace(hash, picture);
+    return picture;
 }
 
 EncodedImage::~EncodedImage()

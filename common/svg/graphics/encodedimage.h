@@ -14,7 +14,8 @@
 // the pixels of the pictures drawn last, not those of every page. Pixels
 // still held by someone (pixels(): a page being rasterised band by band)
 // are handed out again without decoding, whether or not the cache still
-// has them. A node and its clones share one EncodedImage.
+// has them. A node and its clones share one EncodedImage, and so do the
+// readings of one drawing alive at the same time (shared()).
 class EncodedImage
 {
 public:
@@ -35,6 +36,13 @@ public:
     // premultiplied. A null image when it cannot be decoded; *tooLarge is set
     // when the data claims more than maxPixels.
     static QImage decode(const QByteArray &data, bool *tooLarge = nullptr);
+
+    // The picture of that data that a node of any drawing holds now, or
+    // none.
+    static std::shared_ptr<const EncodedImage> held(const QByteArray &data);
+    // A picture of data known to decode to a picture of this size, found by
+    // held() while someone holds it.
+    static std::shared_ptr<const EncodedImage> shared(const QByteArray &data, const QSize &size);
 
     const QByteArray &data() const { return m_data; }
     QSize size() const { return m_size; }

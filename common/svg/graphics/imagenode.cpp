@@ -17,33 +17,42 @@ ImageNode::ImageNode(const QByteArray &data, bool predithered, const QSizeF &siz
     : SNode(TypeImage, parent, true), predithered(predithered)
 {
     // Decoded once here, to know that it is a picture and its size; its
-    // pixels are let go and decoded again when it is drawn.
-    bool tooLarge = false;
-    const QImage decoded = EncodedImage::decode(data, &tooLarge);
-    if (tooLarge) {
-        QBuffer source;
-        source.setData(data);
-        source.open(QIODevice::ReadOnly);
-        qWarning() << "Image too large:" << QImageReader(&source).size();
-    }
-    if (decoded.isNull()) {
-        qWarning() << "Could not create image from data:" << data;
-        AppDataFile log(QStringLiteral("failedImage.log"), QString());
-        if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            log.write(data);
+    // pixels are let go and decoded again when it is drawn. A picture that
+    // another reading holds is known already.
+    std::shared_ptr<const EncodedImage> same = EncodedImage::held(data);
+    QSize pixels(0, 0);
+    if (same) {
+        pixels = same->size();
+    } else {
+        bool tooLarge = false;
+        const QImage decoded = EncodedImage::decode(data, &tooLarge);
+        if (tooLarge) {
+            QBuffer source;
+            source.setData(data);
+            source.open(QIODevice::ReadOnly);
+            qWarning() << "Image too large:" << QImageReader(&source).size();
+        }
+        if (decoded.isNull()) {
+            qWarning() << "Could not create image from data:" << data;
+            AppDataFile log(QStringLiteral("failedImage.log"), QString());
+            if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                log.write(data);
+        } else {
+            pixels = decoded.size();
+            same = EncodedImage::shared(data, pixels);
+        }
     }
     double targetWidth = size.width();
     double targetHeight = size.height();
     if (!(targetWidth > 0))
-        targetWidth = decoded.width();
+        targetWidth = pixels.width();
     if (!(targetHeight > 0))
-        targetHeight = decoded.height();
-    const double sx = decoded.width() > 0 ? targetWidth / decoded.width() : 1.0;
-    const double sy = decoded.height() > 0 ? targetHeight / decoded.height() : 1.0;
-    if (decoded.width() > 0 || decoded.height() > 0)
+        targetHeight = pixels.height();
+    const double sx = pixels.width() > 0 ? targetWidth / pixels.width() : 1.0;
+    const double sy = pixels.height() > 0 ? targetHeight / pixels.height() : 1.0;
+    if (pixels.width() > 0 || pixels.height() > 0)
         transform = QTransform::fromScale(sx, sy);
-    if (!decoded.isNull())
-        encoded = std::make_shared<const EncodedImage>(data, decoded.size());
+    encoded = std::move(same);
     contentChanged();
     requestUpdate();
 }

@@ -28,9 +28,14 @@ void SocketCommandHandler::handleCommand(QString id, QString command, QVariantLi
 {
     Q_UNUSED(id)
     bool ok = false;
-    int code = command.toInt(&ok, 10);
-    if (!ok)
-        code = 0;
+    const int code = command.toInt(&ok, 10);
+    // A text that is no number is no command of ours (taken as 0, it would
+    // reload the configuration for any stray text).
+    if (!ok) {
+        qWarning().noquote() << QStringLiteral("Local socket command ignored: \"%1\" is no command code")
+                                    .arg(command.left(40));
+        return;
+    }
     if (code < 0 || code > 33 || data.size() < kNeeds[code])
         return;
 

@@ -36,18 +36,15 @@ void restoreDefaults()
     }
 }
 
-}
-
-TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+// The pipe and the handlers, once per process; true when they are in place.
+bool catchSignals()
 {
-    if (pipeFds[0] >= 0) {
-        qWarning() << "TerminationSignals: handlers are already installed";
-        return;
-    }
+    if (pipeFds[0] >= 0)
+        return true;
     if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning() << "TerminationSignals: no pipe:" << std::strerror(errno);
         pipeFds[0] = pipeFds[1] = -1;
-        return;
+        return false;
     }
     for (int s : kSignals) {
         struct sigaction action {};
@@ -57,6 +54,30 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
         if (::sigaction(s, &action, nullptr) != 0)
             qWarning() << "TerminationSignals: cannot handle signal" << s << std::strerror(errno);
     }
+    return true;
+}
+
+// Whether an instance reads the pipe.
+bool instanceMade = false;
+
+}
+
+bool TerminationSignals::catchEarly()
+{
+    return catchSignals();
+}
+
+TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+{
+    if (instanceMade) {
+        qWarning() << "TerminationSignals: handlers are already installed";
+        return;
+    }
+    if (!catchSignals())
+        return;
+    instanceMade = true;
+    // A signal that came before this is in the pipe already: it is read as
+    // soon as the event loop runs.
     m_notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
 }
@@ -71,6 +92,7 @@ TerminationSignals::~TerminationSignals()
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
     pipeFds[0] = pipeFds[1] = -1;
+    instanceMade = false;
 }
 
 void TerminationSignals::readSignal()

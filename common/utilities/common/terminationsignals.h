@@ -10,6 +10,12 @@ class QSocketNotifier;
 // Program" logged. The signal handler only writes the signal number to a
 // pipe; the GUI thread reads it and quits the application. One instance per
 // process; the default actions come back when it is destroyed.
+//
+// A program whose start takes a while (its libraries, its application
+// object, its databases) catches the signals first thing in main() with
+// catchEarly(): a signal that arrives before the instance exists waits in
+// the pipe and ends the event loop as soon as it runs, where the default
+// action would have killed the program in its start.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
@@ -17,6 +23,11 @@ class TerminationSignals : public QObject
 public:
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
+
+    // Installs the handlers before any instance exists (no application
+    // object is needed); the instance made later takes them over. False
+    // when they could not be installed.
+    static bool catchEarly();
 
     // Whether the handlers are in place.
     bool installed() const { return m_notifier != nullptr; }

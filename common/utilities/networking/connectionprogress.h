@@ -7,8 +7,9 @@
 
 // What a connection's peer has done lately, written by the thread that reads
 // the connection and read by its server's thread: when bytes last came from
-// it and whether it has ever sent a whole frame. A server whose client slots
-// are all held looks here for a client that has gone silent.
+// it, whether it has ever sent a whole frame and whether the last one ended
+// a raw transfer. A server whose client slots are all held looks here for a
+// client that has gone silent.
 struct ConnectionProgress {
     static qint64 now()
     {
@@ -24,4 +25,12 @@ struct ConnectionProgress {
     const qint64 madeAt = now();
     std::atomic<qint64> lastActivity{madeAt};
     std::atomic<bool> frameDelivered{false};
+    // A raw connection's last frame was the end of its transfer: the peer
+    // has sent all it had and waits, at most, for an answer.
+    std::atomic<bool> transferEnded{false};
+    // Bytes of frames delivered to the owner's thread and not yet taken
+    // there, and whether the reader waits for them to be taken.
+    // (Kept by the owner's thread as much as by the reader's.)
+    mutable std::atomic<qint64> untakenBytes{0};
+    mutable std::atomic<bool> waitingForOwner{false};
 };

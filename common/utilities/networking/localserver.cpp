@@ -101,7 +101,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         // The worker tells of the end of its connection (the slot comes back)
         // before it is done and goes.
         connect(worker, &LocalSocketWorker::signal_socketDone, worker, &QObject::deleteLater);
-        m_clients.insert(worker, worker->progress());
+        m_clients.insert(worker, Client{worker->progress(), ++m_admitted});
         slotTaken = false;
         emit signal_clientConnected();
     } catch (const std::exception &e) {
@@ -153,37 +153,50 @@ void LocalServer::clientEnded(LocalSocketWorker *worker, const QString &id)
 
 bool LocalServer::handOverSilentClientSlot()
 {
-    // A raw client (print data) has a cut of its own for silence, and one
-    // that has sent its job waits, silent, for the answer to it.
-    if (m_commandType == 1)
-        return false;
-    // A client that has sent a command is given up only when every client
-    // has: one that never sent any is no link a program relies on.
-    bool anyNeverSpoke = false;
-    for (const auto &progress : qAsConst(m_clients))
-        anyNeverSpoke = anyNeverSpoke || !progress->frameDelivered.load();
-    // Of those silent for the interval, the one that came last goes: the
-    // links made first (the job manager's, made as it started) stand longest
-    // against a run of clients that came after them and went silent.
+    const qint64 interval = Socket::inactivityInterval();
     LocalSocketWorker *chosen = nullptr;
-    qint64 chosenMadeAt = 0, chosenSilence = 0;
-    for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
-        const ConnectionProgress &client = *it.value();
-        if (anyNeverSpoke && client.frameDelivered.load())
-            continue;
-        const qint64 silence = client.silentFor();
-        if (silence < Socket::inactivityInterval() || (chosen && client.madeAt <= chosenMadeAt))
-            continue;
-        chosen = it.key();
-        chosenMadeAt = client.madeAt;
-        chosenSilence = silence;
+    const Client *chosenClient = nullptr;
+    if (m_commandType == 1) {
+        // A raw client inside its transfer has a cut of its own for silence;
+        // one that has ended its transfer may still wait for its answer, but
+        // not for longer than the interval.
+        for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+            const ConnectionProgress &progress = *it.value().progress;
+            if (!progress.transferEnded.load() || progress.silentFor() < interval)
+                continue;
+            if (!chosen || progress.lastActivity.load() < chosenClient->progress->lastActivity.load()) {
+                chosen = it.key();
+                chosenClient = &it.value();
+            }
+        }
+    } else {
+        // A client that has sent a command is given up only when every
+        // client has: one that never sent any is no link a program relies on.
+        bool anyNeverSpoke = false;
+        for (const Client &client : qAsConst(m_clients))
+            anyNeverSpoke = anyNeverSpoke || !client.progress->frameDelivered.load();
+        // The one that came last goes: the links made first (the job
+        // manager's, made as it started) stand longest against a run of
+        // clients that came after them. Of those that never spoke, the last
+        // of those silent for the interval; of those that spoke, the last
+        // of all, and only once it has been silent for the interval (an
+        // older one that rests longer is no less a link).
+        for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+            const ConnectionProgress &progress = *it.value().progress;
+            if (anyNeverSpoke && (progress.frameDelivered.load() || progress.silentFor() < interval))
+                continue;
+            if (!chosen || it.value().admitted > chosenClient->admitted) {
+                chosen = it.key();
+                chosenClient = &it.value();
+            }
+        }
     }
-    if (!chosen)
+    if (!chosen || chosenClient->progress->silentFor() < interval)
         return false;
     qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client silent for %2 ms "
                                            "gives its slot to a new one")
                                 .arg(m_serverName)
-                                .arg(chosenSilence);
+                                .arg(chosenClient->progress->silentFor());
     m_clients.remove(chosen);
     m_handedOver.insert(chosen);
     chosen->drop();

@@ -19,15 +19,21 @@ class LocalSocketWorker;
 // each in a LocalSocketWorker with its own thread, and accepts only peers
 // that run as the same user.
 //
-// A slot of a command server is never held for good by a client that does
-// nothing (a raw server cuts a silent client itself): a client that arrives
-// while every slot is taken is given the slot of a client that has sent
-// nothing for the socket layer's inactivity interval (of those, the one that
-// came last). Clients that have sent a command are given up only when no
-// client that never sent one holds a slot (a link a program relies on may
-// rest for hours between commands). Otherwise the newcomer is refused, as it
-// is while every client it could displace was heard from within the
-// interval. A client stopped inside a frame is cut after that interval.
+// A slot is never held for good by a client that does nothing: a client
+// that arrives while every slot is taken is given the slot of one that has
+// sent nothing for the socket layer's inactivity interval, or else it is
+// refused.
+// - On a command server, a client that never sent a command goes first (of
+//   those silent for the interval, the one that came last). A client that
+//   has sent one is given up only when every client has, and then only the
+//   one that came last, once it has been silent for the interval: a link a
+//   program relies on rests for hours between commands, and a run of
+//   clients that came after it, however silent, takes no slot but their
+//   own. A client stopped inside a frame is cut after the interval.
+// - A raw server cuts a client silent inside its transfer itself; a client
+//   that has sent the end of its transfer and then stays, silent, for the
+//   interval (its answer long sent) gives up its slot (of those, the one
+//   silent longest).
 class LocalServer : public QLocalServer
 {
     Q_OBJECT
@@ -91,7 +97,12 @@ private:
     int m_byteOrder = 0;
     int m_commandType = 0;
     bool m_stopped = false;
-    QHash<LocalSocketWorker *, std::shared_ptr<const ConnectionProgress>> m_clients;
+    struct Client {
+        std::shared_ptr<const ConnectionProgress> progress;
+        quint64 admitted = 0; // the order in which the clients were taken
+    };
+    QHash<LocalSocketWorker *, Client> m_clients;
+    quint64 m_admitted = 0;
     QSet<LocalSocketWorker *> m_handedOver; // dropped; their slots are another client's now
     QTimer m_watch{this}; // a child: it moves with the server to another thread
 };

@@ -38,6 +38,10 @@ QIODevice *LocalSocket::device()
 {
     if (!m_socket) {
         m_socket = new QLocalSocket;
+        // Room for the longest frame taken and a little: while the frames
+        // delivered wait to be taken, the peer's further bytes wait in its
+        // own socket rather than here.
+        m_socket->setReadBufferSize(qint64(frameLimit(commandType())) + 8 + 64 * 1024);
         connect(m_socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
             // A write's wait for the peer that ran out is reported as an
             // error, but the connection stands and the frame still goes:
@@ -78,6 +82,19 @@ void LocalSocket::disconnectDevice()
 {
     if (m_socket)
         m_socket->disconnectFromServer();
+}
+
+void LocalSocket::bufferRead()
+{
+    // The socket layer stops reading from the peer when its buffer is full
+    // and starts again only on a read that finds its buffer empty; frames
+    // are read from it whole, and such a read may never come. Setting the
+    // bound anew starts it again when there is room.
+    if (!m_socket || m_socket->readBufferSize() == 0)
+        return;
+    const qint64 bound = m_socket->readBufferSize();
+    m_socket->setReadBufferSize(0);
+    m_socket->setReadBufferSize(bound);
 }
 
 void LocalSocket::abortDevice()

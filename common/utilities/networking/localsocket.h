@@ -23,6 +23,7 @@ public:
     QIODevice *device() override;
     void disconnectDevice() override;
     void abortDevice() override;
+    void bufferRead() override;
     bool openDevice() override;
 
     static QString errorText(QLocalSocket::LocalSocketError error);

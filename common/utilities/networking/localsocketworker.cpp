@@ -2,8 +2,31 @@
 
 #include "common/utilities/networking/localsocket.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
+#include <QMutex>
+#include <QPointer>
+#include <QSet>
 #include <QThread>
+
+namespace {
+
+// The threads of the process's connections, from their start to their end.
+// Never destroyed: a thread that outlives the program's end (one that did
+// not end in time) may still leave it.
+QMutex &connectionThreadsLock()
+{
+    static auto *lock = new QMutex;
+    return *lock;
+}
+
+QSet<QThread *> &connectionThreads()
+{
+    static auto *threads = new QSet<QThread *>;
+    return *threads;
+}
+
+} // namespace
 
 LocalSocketWorker::LocalSocketWorker(QObject *parent) : QObject(parent)
 {
@@ -59,6 +82,15 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     connect(this, &LocalSocketWorker::signal_writeCommand, socket, &Socket::write);
     connect(socket, &Socket::signal_commandReady, this, &LocalSocketWorker::signal_commandReady);
     connect(socket, &Socket::signal_rawCommandReady, this, &LocalSocketWorker::signal_rawCommandReady);
+    // Each frame is told of as taken once its relay (and what the owner
+    // does with it here) is done: the reader takes only so much ahead.
+    socket->setWaitsForOwner(true);
+    const std::shared_ptr<const ConnectionProgress> progress = m_progress;
+    connect(socket, &Socket::signal_delivered, this, [this, progress](qint64 cost) {
+        if (Socket::frameTaken(*progress, cost))
+            emit signal_resumeReading();
+    });
+    connect(this, &LocalSocketWorker::signal_resumeReading, socket, &Socket::resumeReading);
     // The end of the connection reaches this worker as one call, which
     // relays it and only then lets the worker go: the owner (a server giving
     // back a client slot) always hears of the end before the worker is gone.
@@ -68,6 +100,18 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     // thread as that thread ends; the thread object then goes in ours.
     connect(thread, &QThread::finished, socket, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // Left in the thread itself as it ends, before its object can go.
+    connect(
+        thread, &QThread::finished, thread,
+        [thread] {
+            QMutexLocker locker(&connectionThreadsLock());
+            connectionThreads().remove(thread);
+        },
+        Qt::DirectConnection);
+    {
+        QMutexLocker locker(&connectionThreadsLock());
+        connectionThreads().insert(thread);
+    }
 
     thread->start(QThread::InheritPriority);
     // A thread that could not be started (no room for its stack, or the
@@ -78,9 +122,44 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     if (thread->isRunning() || thread->isFinished())
         return true;
     qWarning() << "No thread could be started for a local connection";
+    {
+        QMutexLocker locker(&connectionThreadsLock());
+        connectionThreads().remove(thread);
+    }
     delete socket;
     delete thread;
     return false;
+}
+
+bool LocalSocketWorker::endAllConnections(int milliseconds)
+{
+    // A thread object goes (deleteLater) only in the event loop of the
+    // thread calling this, which does not turn meanwhile: the pointers stay
+    // good while they are waited for, outside the lock their threads take as
+    // they end.
+    QList<QPointer<QThread>> threads;
+    {
+        QMutexLocker locker(&connectionThreadsLock());
+        for (QThread *thread : qAsConst(connectionThreads()))
+            threads.append(thread);
+    }
+    for (const QPointer<QThread> &thread : qAsConst(threads)) {
+        if (thread)
+            thread->quit();
+    }
+    const QDeadlineTimer deadline(milliseconds);
+    bool ended = true;
+    for (const QPointer<QThread> &thread : qAsConst(threads)) {
+        if (thread && !thread->wait(deadline))
+            ended = false;
+    }
+    return ended;
+}
+
+int LocalSocketWorker::runningConnections()
+{
+    QMutexLocker locker(&connectionThreadsLock());
+    return connectionThreads().size();
 }
 
 void LocalSocketWorker::deleteSocket()

@@ -40,6 +40,17 @@ public:
     // Ends the connection at once; its end is told as any end is.
     void drop() { emit signal_drop(); }
 
+    // The program ends: the threads of every connection of the process
+    // (a server's clients, the links it made, those whose worker is gone
+    // already) are ended and waited for, so that none of them still runs
+    // while the application and the program's static objects are
+    // destroyed. Their links are cut. False when one has not ended within
+    // the time. Called on the thread that made the connections (the GUI
+    // thread).
+    static bool endAllConnections(int milliseconds);
+    // The connection threads of the process that have not ended.
+    static int runningConnections();
+
 signals:
     void signal_close();
     void signal_drop();
@@ -53,6 +64,8 @@ signals:
     void signal_connected();
     void signal_disconnected();
     void signal_socketDone();
+    // The frames the socket waited for have been taken.
+    void signal_resumeReading();
 
 public slots:
     bool write(QString command, QByteArray data);

@@ -45,6 +45,10 @@ Socket::~Socket() = default;
 
 void Socket::setMaximumFrameSize(quint64 bytes) { maximumFrameBytes.store(bytes); }
 quint64 Socket::maximumFrameSize() { return maximumFrameBytes.load(); }
+quint64 Socket::frameLimit(int commandType)
+{
+    return commandType == 0 ? qMin(maximumFrameSize(), kMaximumCommandFrameSize) : maximumFrameSize();
+}
 void Socket::setInactivityInterval(int milliseconds) { inactivityMilliseconds.store(milliseconds); }
 int Socket::inactivityInterval() { return inactivityMilliseconds.load(); }
 void Socket::setMaximumPendingBytes(quint64 bytes) { maximumPendingBytesValue.store(bytes); }
@@ -201,11 +205,13 @@ void Socket::readyRead()
             return;
         }
         const qint64 bytesAtStart = dev->bytesAvailable();
-        while (!m_cut && dev->isOpen() && readOneFrame(dev)) {
+        while (!m_cut && dev->isOpen() && !waitingForOwner() && readOneFrame(dev)) {
         }
         if (m_cut && dev->isOpen())
             dev->readAll(); // a cut connection's late bytes are dropped unread
         noteProgress(bytesAtStart, dev);
+        if (!m_cut && dev->isOpen())
+            bufferRead();
     } catch (const std::exception &e) {
         logException(e, Q_FUNC_INFO);
     } catch (...) {
@@ -213,11 +219,63 @@ void Socket::readyRead()
     }
 }
 
+bool Socket::waitingForOwner()
+{
+    if (!m_waitsForOwner || m_progress->untakenBytes.load() < kMaximumUntakenBytes)
+        return false;
+    // Told first, looked at again after: a frame taken in between either
+    // finds it told (and asks to go on) or is seen here.
+    m_progress->waitingForOwner = true;
+    if (m_progress->untakenBytes.load() >= kMaximumUntakenBytes)
+        return true;
+    m_progress->waitingForOwner = false;
+    return false;
+}
+
+void Socket::delivered(qint64 bodyBytes)
+{
+    if (!m_waitsForOwner)
+        return;
+    const qint64 cost = untakenCost(bodyBytes);
+    m_progress->untakenBytes += cost;
+    emit signal_delivered(cost);
+}
+
+bool Socket::frameTaken(const ConnectionProgress &progress, qint64 cost)
+{
+    progress.untakenBytes -= cost;
+    return progress.untakenBytes.load() < kMaximumUntakenBytes && progress.waitingForOwner.exchange(false);
+}
+
+void Socket::resumeReading()
+{
+    if (m_finishedEmitted)
+        return;
+    if (m_inactivityHeld) {
+        m_inactivityHeld = false;
+        m_inactivityTimer->start(); // the peer's silence counts from now
+    }
+    readyRead();
+    if (m_peerEnded && (m_cut || !m_progress->waitingForOwner.load()))
+        finish();
+}
+
 void Socket::noteProgress(qint64 bytesAtStart, QIODevice *dev)
 {
     const bool moreCame = bytesAtStart > m_bytesLeftUnread;
     if (moreCame)
         m_progress->lastActivity = ConnectionProgress::now();
+    if (m_progress->waitingForOwner.load()) {
+        // What is left waits for this end, not for the peer.
+        m_bytesLeftUnread = dev->bytesAvailable();
+        if (m_stallTimer)
+            m_stallTimer->stop();
+        if (m_inactivityTimer && m_inactivityTimer->isActive()) {
+            m_inactivityTimer->stop();
+            m_inactivityHeld = true;
+        }
+        return;
+    }
     const bool unfinished = !m_cut && dev->isOpen() && (m_blockSize != 0 || dev->bytesAvailable() > 0);
     m_bytesLeftUnread = unfinished ? dev->bytesAvailable() : 0;
     if (!m_stallTimer)
@@ -243,10 +301,10 @@ bool Socket::readOneFrame(QIODevice *dev)
         const quint64 length = m_byteOrder == QDataStream::LittleEndian
             ? qFromLittleEndian<quint64>(prefix.constData())
             : qFromBigEndian<quint64>(prefix.constData());
-        if (length > maximumFrameSize()) {
-            protocolViolation(QStringLiteral("Frame of %1 bytes exceeds the limit of %2 bytes")
-                                  .arg(length)
-                                  .arg(maximumFrameSize()));
+        const quint64 limit = frameLimit(m_commandType);
+        if (length > limit) {
+            protocolViolation(
+                QStringLiteral("Frame of %1 bytes exceeds the limit of %2 bytes").arg(length).arg(limit));
             return false;
         }
         if (length == 0)
@@ -304,7 +362,9 @@ bool Socket::readOneFrame(QIODevice *dev)
         const QString command = readRawCommand(body);
         const QByteArray data = m_rawCommandLength < body.size() ? body.mid(m_rawCommandLength) : QByteArray();
         m_progress->frameDelivered = true;
+        m_progress->transferEnded = isRawEndMarker(data);
         emit signal_rawCommandReady(m_id, command, data);
+        delivered(body.size());
         if (m_inactivityTimer && isRawEndMarker(data))
             m_inactivityTimer->stop();
     } else {
@@ -348,6 +408,7 @@ void Socket::emitCommandReady(const QString &id, const QString &command, const Q
     }
     m_progress->frameDelivered = true;
     emit signal_commandReady(id, command, arguments);
+    delivered(data.size());
 }
 
 void Socket::protocolViolation(const QString &reason)
@@ -364,8 +425,13 @@ void Socket::readChannelFinished()
     if (m_finishedEmitted)
         return;
     // What arrived before the end is read first (a cut while reading it comes
-    // back here, and ends the connection there).
+    // back here, and ends the connection there); what waits for the owner to
+    // take the frames before it is read once it has.
     readyRead();
+    if (!m_cut && m_progress->waitingForOwner.load()) {
+        m_peerEnded = true;
+        return;
+    }
     finish();
 }
 

@@ -24,8 +24,8 @@ class QTimer;
 //   a 0x04 among other bytes is data.
 //
 // Every frame is read only when all of its bytes have arrived, and is
-// parsed within its own bytes. A frame longer than maximumFrameSize() or
-// whose fields do not fit inside it cuts the connection. On the server end
+// parsed within its own bytes. A frame longer than frameLimit() of its
+// command type or whose fields do not fit inside it cuts the connection. On the server end
 // of a command connection, a frame begun and then left unfinished for the
 // inactivity interval cuts it too (a raw connection has its inactivity cut).
 class Socket : public QObject
@@ -46,6 +46,9 @@ public:
     // Ends the connection at once, dropping what still waits to be sent (a
     // disconnect would first wait for it to drain).
     virtual void abortDevice() { disconnectDevice(); }
+    // Called after the frames buffered were read: a device whose buffer has
+    // a bound and stopped taking bytes when it was full takes them again.
+    virtual void bufferRead() {}
 
     void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }
     void setCommandType(int commandType) { m_commandType = commandType; }
@@ -57,11 +60,33 @@ public:
     void setCutsStalledFrames(bool cuts) { m_cutsStalledFrames = cuts; }
     // What the peer has done lately; to be read from any thread.
     std::shared_ptr<const ConnectionProgress> progress() const { return m_progress; }
+    // Set before the connection starts, by an owner that tells of every
+    // frame it has taken (frameTaken): the reader then takes no more frames
+    // while those delivered and not yet taken come to kMaximumUntakenBytes,
+    // and the peer's further bytes wait in a bounded buffer and then in its
+    // own socket. A peer that sends faster than the owner's thread takes its
+    // commands (a busy thread takes none for a while) would otherwise pile
+    // them up in that thread's queue without bound.
+    void setWaitsForOwner(bool waits) { m_waitsForOwner = waits; }
+    static constexpr qint64 kMaximumUntakenBytes = 4 * 1024 * 1024;
+    // What a delivered frame counts for while it is not taken: its body and
+    // what its delivery costs besides.
+    static qint64 untakenCost(qint64 bodyBytes) { return bodyBytes + 256; }
+    // To be called in the owner's thread once a delivered frame is taken;
+    // true when the reader waited for it and is to go on (resumeReading).
+    static bool frameTaken(const ConnectionProgress &progress, qint64 cost);
 
     // Process-wide limits; the interval is the raw-connection inactivity
     // cut (the timers take it when they are created).
     static void setMaximumFrameSize(quint64 bytes);
     static quint64 maximumFrameSize();
+    // A variant command carries a code and a few numbers, texts or paths:
+    // a frame of far less than the print data's limit. Held to that limit,
+    // every client of a command server could make it hold several copies
+    // of 64 MiB at once (the buffered frame, its fields, its arguments).
+    static constexpr quint64 kMaximumCommandFrameSize = 1024 * 1024;
+    // The longest frame a connection of the command type takes.
+    static quint64 frameLimit(int commandType);
     static void setInactivityInterval(int milliseconds);
     static int inactivityInterval();
     // What may wait for a peer that takes it more slowly than it is sent;
@@ -88,6 +113,9 @@ signals:
     void signal_error(QString error);
     void finished();
     void deviceFinished(QString id);
+    // After each delivered frame, with its untakenCost (only when the socket
+    // waits for its owner).
+    void signal_delivered(qint64 cost);
 
 public slots:
     void write(QString command, QByteArray data);
@@ -97,8 +125,11 @@ public slots:
     void dropConnection();
     void connectSocket();
     void readChannelFinished();
+    // The owner has taken what the reader waited for.
+    void resumeReading();
 
 protected:
+    int commandType() const { return m_commandType; }
     void emitCommandReady(const QString &id, const QString &command, const QByteArray &data);
     // The connection has ended: finished and deviceFinished, exactly once
     // whatever ended it (the peer, a cut, a device that would not open).
@@ -111,6 +142,10 @@ protected:
 
 private:
     bool readOneFrame(QIODevice *device);
+    // True while the frames delivered and not taken are too many to deliver
+    // more (the owner is then asked to say when it has taken them).
+    bool waitingForOwner();
+    void delivered(qint64 bodyBytes);
     bool moreFramesBuffered(QIODevice *device) const;
     void protocolViolation(const QString &reason);
     // Notes bytes that came since the last read, and keeps the stall cut
@@ -124,8 +159,11 @@ private:
     QTimer *m_inactivityTimer = nullptr;
     QTimer *m_stallTimer = nullptr;
     bool m_cutsStalledFrames = false;
+    bool m_waitsForOwner = false;
+    bool m_inactivityHeld = false; // stopped while the owner had frames to take
     qint64 m_bytesLeftUnread = 0; // of an unfinished frame, after the last read
     std::shared_ptr<ConnectionProgress> m_progress = std::make_shared<ConnectionProgress>();
     bool m_finishedEmitted = false;
+    bool m_peerEnded = false; // and what it sent before waits for the owner
     bool m_cut = false; // a broken frame ended the connection: read nothing more
 };

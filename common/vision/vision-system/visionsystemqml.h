@@ -26,6 +26,9 @@ public:
     ~VisionSystemQml() override;
 
     void registerToQml(QQmlContext *context, const QString &name);
+    // Ends the vision thread at the program's end (the object itself may
+    // outlive the event loop that would delete it).
+    void end() { stop(); }
 
     void notifyStateChanged(const VisionState &newState, VisionState previousState) override;
     void notifyRpcStatusChanged() override;

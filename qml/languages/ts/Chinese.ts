@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>打印“%1”未发送：程序在轮到它之前已结束。</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>要列印校正圖樣的機器已不再設定。圖樣未列印。</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>要傳送檔案的機器已不再設定。檔案未傳送。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>网格为 %1 x %2 英寸；机器工作台为 %3 x %4 英寸。</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>網格為 %1 x %2 %3；機器工作台為 %4 x %5 %3。</translation>
         </message>
     </context>
     <context>

@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>De afdruk "%1" is niet verzonden: het programma is beëindigd voordat deze aan de beurt was.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>De machine waarop het kalibratiepatroon moet worden afgedrukt, is niet meer ingesteld. Het patroon is niet afgedrukt.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>De machine waarnaar het bestand moet worden gestuurd, is niet meer ingesteld. Het bestand is niet verstuurd.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>Het raster is %1 x %2 inch; de werktafel van de machine is %3 x %4 inch.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Het raster is %1 x %2 %3; de werktafel van de machine is %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

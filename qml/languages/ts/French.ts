@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>L'impression « %1 » n'a pas été envoyée : le programme s'est terminé avant son tour.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>La machine sur laquelle imprimer le motif d'étalonnage n’est plus configurée. Le motif n’a pas été imprimé.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>La machine à laquelle envoyer le fichier n’est plus configurée. Le fichier n’a pas été envoyé.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>La grille mesure %1 x %2 pouces ; la table de la machine mesure %3 x %4 pouces.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>La grille mesure %1 x %2 %3 ; la table de la machine mesure %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

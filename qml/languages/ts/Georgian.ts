@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4504,6 +4512,10 @@
         <name>SettingsGeneratorWorker</name>
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation type="unfinished" />
         </message>
     </context>

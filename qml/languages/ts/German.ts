@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>Der Druck „%1“ wurde nicht gesendet: Das Programm wurde beendet, bevor er an der Reihe war.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>Die Maschine, auf der das Kalibriermuster gedruckt werden soll, ist nicht mehr eingerichtet. Das Muster wurde nicht gedruckt.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>Die Maschine, an die die Datei gesendet werden soll, ist nicht mehr eingerichtet. Die Datei wurde nicht gesendet.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>Das Raster ist %1 x %2 Zoll groß; der Arbeitstisch der Maschine ist %3 x %4 Zoll groß.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Das Raster ist %1 x %2 %3 groß; der Arbeitstisch der Maschine ist %4 x %5 %3 groß.</translation>
         </message>
     </context>
     <context>

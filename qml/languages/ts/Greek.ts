@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>Η εκτύπωση «%1» δεν στάλθηκε: το πρόγραμμα τερματίστηκε πριν έρθει η σειρά της.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>Το μηχάνημα για την εκτύπωση του μοτίβου βαθμονόμησης δεν είναι πλέον ρυθμισμένο. Το μοτίβο δεν εκτυπώθηκε.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>Το μηχάνημα στο οποίο θα σταλεί το αρχείο δεν είναι πλέον ρυθμισμένο. Το αρχείο δεν στάλθηκε.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>Το πλέγμα είναι %1 x %2 ίντσες· η τράπεζα του μηχανήματος είναι %3 x %4 ίντσες.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Το πλέγμα είναι %1 x %2 %3· η τράπεζα του μηχανήματος είναι %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>La stampa "%1" non è stata inviata: il programma è terminato prima del suo turno.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>La macchina su cui stampare lo schema di calibrazione non è più configurata. Lo schema non è stato stampato.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>La macchina a cui inviare il file non è più configurata. Il file non è stato inviato.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>La griglia misura %1 x %2 pollici; il piano della macchina misura %3 x %4 pollici.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>La griglia misura %1 x %2 %3; il piano della macchina misura %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>印刷「%1」は送信されませんでした。順番が来る前にプログラムが終了しました。</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>キャリブレーションパターンを印刷するマシンはもう設定されていません。パターンは印刷されませんでした。</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>ファイルを送信するマシンはもう設定されていません。ファイルは送信されませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>グリッドは %1 x %2 インチです。マシンのテーブルは %3 x %4 インチです。</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>グリッドは %1 x %2 %3 です。マシンのテーブルは %4 x %5 %3 です。</translation>
         </message>
     </context>
     <context>

@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>인쇄 "%1"을(를) 보내지 않았습니다. 차례가 오기 전에 프로그램이 종료되었습니다.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>보정 패턴을 인쇄할 기계가 더 이상 설정되어 있지 않습니다. 패턴이 인쇄되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>파일을 보낼 기계가 더 이상 설정되어 있지 않습니다. 파일이 전송되지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>격자는 %1 x %2 인치이고, 기계의 테이블은 %3 x %4 인치입니다.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>격자는 %1 x %2 %3이고, 기계의 테이블은 %4 x %5 %3입니다.</translation>
         </message>
     </context>
     <context>

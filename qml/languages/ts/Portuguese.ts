@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>A impressão "%1" não foi enviada: o programa terminou antes da sua vez.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>A máquina para imprimir o padrão de calibração já não está configurada. O padrão não foi impresso.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>A máquina para a qual enviar o ficheiro já não está configurada. O ficheiro não foi enviado.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>A grade tem %1 x %2 polegadas; a mesa da máquina tem %3 x %4 polegadas.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>A grade tem %1 x %2 %3; a mesa da máquina tem %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

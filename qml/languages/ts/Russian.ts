@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>Печать «%1» не отправлена: программа завершилась до её очереди.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>Станок для печати калибровочного шаблона больше не настроен. Шаблон не напечатан.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>Станок, на который нужно отправить файл, больше не настроен. Файл не отправлен.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>Сетка имеет размер %1 x %2 дюймов; стол станка — %3 x %4 дюймов.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Сетка имеет размер %1 x %2 %3; стол станка — %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

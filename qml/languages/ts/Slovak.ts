@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>Tlač „%1“ nebola odoslaná: program sa ukončil skôr, ako prišla na rad.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>Stroj, na ktorom sa mal tlačiť kalibračný vzor, už nie je nastavený. Vzor sa nevytlačil.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>Stroj, do ktorého sa mal súbor odoslať, už nie je nastavený. Súbor sa neodoslal.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>Mriežka má %1 x %2 palcov; pracovný stôl stroja má %3 x %4 palcov.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Mriežka má %1 x %2 %3; pracovný stôl stroja má %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>La impresión "%1" no se envió: el programa terminó antes de su turno.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>La máquina en la que imprimir el patrón de calibración ya no está configurada. El patrón no se imprimió.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>La máquina a la que enviar el archivo ya no está configurada. El archivo no se envió.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>La cuadrícula mide %1 x %2 pulgadas; la mesa de la máquina mide %3 x %4 pulgadas.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>La cuadrícula mide %1 x %2 %3; la mesa de la máquina mide %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>"%1" baskısı gönderilmedi: program, sırası gelmeden sona erdi.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>Kalibrasyon deseninin yazdırılacağı makine artık kurulu değil. Desen yazdırılmadı.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>Dosyanın gönderileceği makine artık kurulu değil. Dosya gönderilmedi.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>Izgara %1 x %2 inç; makinenin tablası %3 x %4 inç.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Izgara %1 x %2 %3; makinenin tablası %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

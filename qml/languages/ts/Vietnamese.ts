@@ -3067,6 +3067,14 @@
             <source>The print "%1" was not sent: the program ended before its turn.</source>
             <translation>Bản in "%1" chưa được gửi: chương trình đã kết thúc trước khi đến lượt nó.</translation>
         </message>
+        <message>
+            <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
+            <translation>Máy để in mẫu hiệu chuẩn không còn được thiết lập. Mẫu chưa được in.</translation>
+        </message>
+        <message>
+            <source>The machine to send the file to is no longer set up. The file was not sent.</source>
+            <translation>Máy để gửi tệp không còn được thiết lập. Tệp chưa được gửi.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
@@ -4505,6 +4513,10 @@
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
             <translation>Lưới có kích thước %1 x %2 inch; bàn máy có kích thước %3 x %4 inch.</translation>
+        </message>
+        <message>
+            <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
+            <translation>Lưới có kích thước %1 x %2 %3; bàn máy có kích thước %4 x %5 %3.</translation>
         </message>
     </context>
     <context>

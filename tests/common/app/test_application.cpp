@@ -5,6 +5,7 @@
 #include "common/qtalvexapplication.h"
 #include "common/talvexmainwindow.h"
 #include "common/utilities/common/file_utils.h"
+#include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "tests/support/testenvironment.h"
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <pwd.h>
@@ -49,6 +52,19 @@ TEST(QTalvexApplication, OrganisationVersionAndStartLinesInTheProgramLog)
     for (const char *line : {"Application file path:", "Application arguments:", "Application version:",
                              "Application PID:", "Platform:", "User:"})
         EXPECT_TRUE(log.contains(line)) << line;
+}
+
+TEST(QTalvexApplicationDeathTest, TheVisionSystemsThreadEndsWithTheApplication)
+{
+    // In a child of its own: the application is ended there, and the child
+    // leaves before main() would end it again.
+    EXPECT_EXIT(
+        {
+            const std::shared_ptr<VisionSystemQml> vision = app()->visionSystem();
+            app()->~TestApplication();
+            std::_Exit(vision->currentVisionState() == VisionGlobal::Quit ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(QTalvexApplication, PerUserServerNameIsBaseAndLoginName)

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "common/database/config.h"
+#include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
 #include "common/print-generation/settingsgenerator.h"
 #include "common/print-generation/settingsgeneratorworker.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/support/helddatabase.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,14 +105,32 @@ TEST(SettingsGeneratorWorker, AGridThatCannotBeMadeIsReportedWithItsReason)
         double topSpeed, size;
         int columns, anchor;
         const char *reason;
+        int unit = 0; // the operator's length unit: 0 inches, 1 centimetres, 2 millimetres
     } cases[] = {
         {"Too fast grid", 150, 0.25, 3, 4, "speed"},
         {"Too wide grid", 100, 5, 7, 4, "the machine's table is 32 x 20 inches"},
         // 31.975 inches, one spacing in from the corner: past the table.
         {"Too wide from the corner", 100, 4.525, 7, 0, "the machine's table is 32 x 20 inches"},
+        // A metric operator typed the grid in millimetres or centimetres and
+        // hears of it in them: 7 cells of 5 inches and 6 gaps of 0.05 inch
+        // across, 2 cells and a gap down.
+        {"Too wide grid in millimetres", 100, 5, 7, 4, "The grid is 896.62 x 255.27 mm; the machine's table is 812.8 x 508 mm.",
+         2},
+        {"Too wide grid in centimetres", 100, 5, 7, 4, "The grid is 89.662 x 25.527 cm; the machine's table is 81.28 x 50.8 cm.",
+         1},
     };
+    // The operator's settings as the programs keep them: one row of the
+    // configuration database.
+    const QString configuration = DatabaseNames::configDatabasePath();
+    (void)Config::inst();
+    if (DbTest::sqlite(configuration, "SELECT COUNT(*) FROM Configuration") == "0")
+        DbTest::sqlite(configuration, "INSERT INTO Configuration (SortID, MachineID, UnitType) VALUES (1, -1, 0)");
+    Config::inst().resample();
+    const int unit = Config::inst().unitType();
+    auto restoreUnit = qScopeGuard([&] { Config::inst().setUnitType(unit); });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Config::inst().setUnitType(c.unit));
         SettingsGenerator g;
         QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
         QSignalSpy failed(&g, &SettingsGenerator::settingsGenerationFailed);
@@ -119,6 +140,7 @@ TEST(SettingsGeneratorWorker, AGridThatCannotBeMadeIsReportedWithItsReason)
         EXPECT_EQ(succeeded.size(), 0);
         EXPECT_EQ(DbTest::sqlite(DBMain::inst().path(), QStringLiteral("SELECT count(*) FROM Jobs WHERE Name='%1'").arg(c.name)), "0");
     }
+    ASSERT_TRUE(Config::inst().setUnitType(unit));
     // The same 31.975 inches centred fit the table of 32 inches.
     SettingsGenerator g;
     QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);

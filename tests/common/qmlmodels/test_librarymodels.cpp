@@ -1131,6 +1131,96 @@ TEST_F(Library, ADeleteOfASettingOrAFolderTheDatabaseRefusesRemovesNothingAndSay
     EXPECT_LT(folders()->indexOfItemWithId(folder), 0);
 }
 
+// A subfolder deleted (answered Yes) whose removal the database refuses part
+// way, inside the removal's own transaction, as a full disk refuses a write:
+// the write of its folder's list of subfolders, the delete of one of its
+// jobs or of the subfolder's own row. Nothing of it is removed, its folder
+// still lists it, the list shows it with its job, and the operator is told
+// once. Once the database takes the writes, the same delete goes through.
+TEST_F(Library, ASubfolderRemovalRefusedPartWayRemovesNothingAndSaysSo)
+{
+    const struct {
+        const char *refused, *table, *statement;
+    } cases[] = {
+        {"the folder's list of subfolders", "JobFolders", "UPDATE"},
+        {"a job of the subfolder", "Jobs", "DELETE"},
+        {"the subfolder's row", "JobSubfolders", "DELETE"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refused);
+        const int folder = addFolder(unique("Refusing"));
+        const int box = addSubfolder(folder, "Box");
+        const int boxed = addJob("boxed", folder, box);
+        const int loose = addJob("loose", folder, 0);
+        const auto stored = [&] {
+            return QString("%1 %2 %3 %4")
+                .arg(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(box)))
+                .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(boxed)))
+                .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(loose)))
+                .arg(Table::xmlStringToIntList(sqlite(QString("SELECT Subfolders FROM JobFolders WHERE ID=%1").arg(folder)))
+                             .contains(box)
+                         ? "listed"
+                         : "unlisted");
+        };
+        ASSERT_EQ(stored(), "1 1 1 listed");
+        openFolder(folder);
+        ASSERT_GE(headingIndex("Box"), 0);
+        sqlite(QString("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                   .arg(c.statement, c.table));
+        {
+            LogCapture log;
+            EXPECT_FALSE(jobs()->requestRemoveSubfolder(headingIndex("Box"), folder));
+            EXPECT_EQ(log.count("could not be saved to the database"), 1) << log.lines().join('\n').toStdString();
+        }
+        sqlite("DROP TRIGGER refuse;");
+        EXPECT_EQ(stored(), "1 1 1 listed");
+        ASSERT_GE(headingIndex("Box"), 0) << headingNames(*jobs()).join(", ").toStdString();
+        openGroup("Box");
+        EXPECT_EQ(itemNames(*jobs()), QStringList{"boxed"});
+
+        EXPECT_TRUE(jobs()->requestRemoveSubfolder(headingIndex("Box"), folder));
+        EXPECT_EQ(stored(), "0 0 1 unlisted");
+        EXPECT_LT(headingIndex("Box"), 0);
+    }
+}
+
+// A folder deleted whose removal the database refuses part way (the delete
+// of a job in one of its subfolders, or of the subfolder's row): the folder,
+// its subfolder and its jobs all stay stored and listed, and the operator is
+// told; the jobs are never left in a folder that is gone.
+TEST_F(Library, AFolderRemovalRefusedPartWayRemovesNothingAndSaysSo)
+{
+    for (const char *table : {"Jobs", "JobSubfolders"}) {
+        SCOPED_TRACE(table);
+        const int folder = addFolder(unique("Refusing folder"));
+        const int box = addSubfolder(folder, "Box");
+        const int boxed = addJob("boxed", folder, box);
+        const auto stored = [&] {
+            return QString("%1 %2 %3")
+                .arg(sqliteInt(QString("SELECT count(*) FROM JobFolders WHERE ID=%1").arg(folder)))
+                .arg(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(box)))
+                .arg(sqliteInt(QString("SELECT count(*) FROM Jobs WHERE ID=%1").arg(boxed)));
+        };
+        openFolder(folder);
+        sqlite(QString("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                   .arg(table));
+        {
+            LogCapture log;
+            folders()->selectItem(folders()->indexOfItemWithId(folder));
+            EXPECT_FALSE(folders()->requestDatabaseRemove());
+            EXPECT_GE(log.count("could not be saved to the database"), 1) << log.lines().join('\n').toStdString();
+        }
+        sqlite("DROP TRIGGER refuse;");
+        EXPECT_EQ(stored(), "1 1 1");
+        EXPECT_GE(folders()->indexOfItemWithId(folder), 0);
+        ASSERT_GE(headingIndex("Box"), 0) << headingNames(*jobs()).join(", ").toStdString();
+
+        folders()->selectItem(folders()->indexOfItemWithId(folder));
+        EXPECT_TRUE(folders()->requestDatabaseRemove());
+        EXPECT_EQ(stored(), "0 0 0");
+    }
+}
+
 // A folder renamed that holds a job of the folder's own name: the folder's
 // heading takes the new name, the job keeps its own, shown and stored.
 TEST_F(Library, AFolderRenamedLeavesAJobOfItsNameAsItIs)

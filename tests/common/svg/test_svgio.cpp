@@ -2,6 +2,7 @@
 // parser thread and drawings written by other programs.
 #include "common/svg/graphics/constructionlinenode.h"
 #include "common/svg/graphics/ellipsenode.h"
+#include "common/svg/graphics/encodedimage.h"
 #include "common/svg/graphics/fillstylenode.h"
 #include "common/svg/graphics/imagenode.h"
 #include "common/svg/graphics/pathnode.h"
@@ -623,6 +624,61 @@ TEST(SvgReader, InlineJpegWhoseDataSpellsPng)
     const std::vector<SNode *> images = nodesOfType(doc.get(), SNode::TypeImage);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(static_cast<ImageNode *>(images.front())->getImage().size(), QSize(8, 6));
+}
+
+// A drawing read again while a reading of it is alive (the print of the job
+// a dialog shows) shares that reading's pictures: the same data and decoded
+// pixels, no decode of its own; each reading draws them the same. A picture
+// of other data, or one read once no reading of it is left, is its own.
+TEST(SvgReader, ReadingsOfOneDrawingAliveAtOnceShareTheirPictures)
+{
+    const auto jpegOf = [](QRgb colour) {
+        QImage picture(96, 64, QImage::Format_RGB32);
+        picture.fill(colour);
+        for (int x = 0; x < 96; x += 8)
+            picture.setPixel(x, x % 64, qRgb(0, 0, 0));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(picture.save(&buffer, "JPEG", 85));
+        return jpeg;
+    };
+    const auto drawingOf = [](const QByteArray &jpeg) {
+        return wrap("<image x=\"1\" y=\"2\" width=\"48\" height=\"32\" xlink:href=\"data:image/jpeg;base64,"
+                    + jpeg.toBase64() + "\"/>");
+    };
+    const auto pictureOf = [](const std::shared_ptr<SvgDoc> &doc) -> ImageNode * {
+        const std::vector<SNode *> images = nodesOfType(doc.get(), SNode::TypeImage);
+        return images.size() == 1 ? static_cast<ImageNode *>(images.front()) : nullptr;
+    };
+    const QByteArray jpeg = jpegOf(qRgb(200, 120, 40)), other = jpegOf(qRgb(40, 120, 200));
+    const QByteArray drawing = drawingOf(jpeg);
+
+    auto first = read(drawing);
+    ImageNode *shown = pictureOf(first);
+    ASSERT_TRUE(shown);
+    const quint64 decodes = EncodedImage::decodeCount();
+    auto second = read(QByteArray(drawing.constData(), drawing.size()));
+    ImageNode *printed = pictureOf(second);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(EncodedImage::decodeCount(), decodes) << "the second reading decoded the picture again";
+    EXPECT_TRUE(printed->jpegData().isSharedWith(shown->jpegData())) << "the picture's data is held twice";
+    EXPECT_EQ(printed->getTransform(), shown->getTransform());
+    EXPECT_EQ(printed->pixelSize(), QSize(96, 64));
+    EXPECT_EQ(printed->getImage(), shown->getImage());
+
+    auto third = read(drawingOf(other));
+    ASSERT_TRUE(pictureOf(third));
+    EXPECT_FALSE(pictureOf(third)->jpegData().isSharedWith(shown->jpegData()));
+    EXPECT_NE(pictureOf(third)->getImage(), shown->getImage());
+
+    first.reset();
+    second.reset();
+    const quint64 beforeAgain = EncodedImage::decodeCount();
+    auto again = read(drawing);
+    ASSERT_TRUE(pictureOf(again));
+    EXPECT_GT(EncodedImage::decodeCount(), beforeAgain) << "a picture no reading holds was found";
+    EXPECT_EQ(pictureOf(again)->pixelSize(), QSize(96, 64));
 }
 
 // A photo read as JPEG is written back as the JPEG it came as, byte for

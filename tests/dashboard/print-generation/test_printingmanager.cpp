@@ -323,13 +323,16 @@ TEST(PrintingManager, FileRequestsReportBadFiles)
     EXPECT_EQ(errors[0][1].toString(), QStringLiteral("The file you selected does not exist."));
     EXPECT_EQ(errors[1][1].toString(), QStringLiteral("The file you selected is empty."));
 
-    // A machine that is not in the list: nothing is sent, no message.
+    // A machine removed from the list meanwhile: nothing is sent, and the
+    // operator is told instead of waiting at the engraver.
     QFile file(dir.filePath(QStringLiteral("fw.bin")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("firmware");
     file.close();
     EXPECT_FALSE(manager.printFirmwareFile(987654, file.fileName()));
-    EXPECT_EQ(errors.size(), 2);
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_EQ(errors[2][1].toString(),
+              QStringLiteral("The machine to send the file to is no longer set up. The file was not sent."));
     EXPECT_TRUE(info.isEmpty());
     EXPECT_EQ(manager.printQueueModelCount(), 0);
 }
@@ -415,9 +418,12 @@ TEST(PrintingManager, CalibrationFileIsSentUnchangedOrItsAbsenceReported)
     EXPECT_EQ(errors[0][1].toString(), QStringLiteral("The calibration print file is not available in this version."));
     EXPECT_TRUE(rows.isEmpty());
 
-    // A machine that is not in the list: nothing happens.
-    manager.printSorvekCalibrationFile(987654);
-    EXPECT_EQ(errors.size(), 1);
+    // A machine removed from the list meanwhile: nothing is queued, the
+    // caller learns it and the operator is told.
+    EXPECT_FALSE(manager.printSorvekCalibrationFile(987654));
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[1][1].toString(), QStringLiteral("The machine to print the calibration pattern to is no longer set "
+                                                      "up. The pattern was not printed."));
     EXPECT_TRUE(rows.isEmpty());
 
     // The file goes out byte for byte under its fixed name, with no job.
@@ -439,7 +445,7 @@ TEST(PrintingManager, CalibrationFileIsSentUnchangedOrItsAbsenceReported)
     EXPECT_EQ(rows[0][3].toString(), QStringLiteral("Galvo"));
     ASSERT_EQ(listener.received.size(), 1u);
     EXPECT_TRUE(listener.received[0] == pattern.toStdString());
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.size(), 2);
 }
 
 // A print whose file has no byte in it (an empty ready-made calibration

@@ -19,6 +19,7 @@
 
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/liveqobjects.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
@@ -520,12 +521,13 @@ TEST_F(PrintJobTest, BackToBackPrintsArriveOnceInOrderEachWithItsOwnDrawing)
         EXPECT_EQ(errors[0][1].toString().toStdString(),
                   "The drawing of the job \"Seq unreadable\" could not be read. The job was not printed.");
     }
-    // The print-queue rows were listed in the order asked for.
-    ASSERT_EQ(created.size(), int(cases.size()));
+    // The print-queue rows were listed in the order asked for, the one that
+    // cannot be read among them until its turn came.
+    ASSERT_EQ(created.size(), int(asked.size()));
     QStringList rowOrder, arrivalOrder, printed;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t i = 0; i < asked.size(); ++i) {
         rowOrder << QString::number(created[int(i)][0].toInt());
-        printed << QString::number(jobs[i].jobId);
+        printed << QString::number(asked[i]);
     }
     EXPECT_EQ(rowOrder.join(' ').toStdString(), printed.join(' ').toStdString()) << "the rows' job ids";
 
@@ -549,6 +551,42 @@ TEST_F(PrintJobTest, BackToBackPrintsArriveOnceInOrderEachWithItsOwnDrawing)
     for (const Case &c : cases)
         expected << c.name;
     EXPECT_EQ(arrivalOrder.join(", ").toStdString(), expected.join(", ").toStdString()) << "the order of arrival";
+}
+
+// A burst of prints of one stored job, asked for one right after the other
+// (as a shop sends twelve copies of a large job): while each print is
+// generated, the queue holds one reading of the drawing more than while a
+// single print of it is generated (the next print's, read meanwhile); the
+// prints waiting behind those hold none.
+TEST_F(PrintJobTest, ABurstOfQueuedPrintsHoldsNoReadingOfTheWaitingPrintsDrawings)
+{
+    RawListener listener;
+    sendTo(listener.port);
+    const StoredJob job = storeJob(QStringLiteral("Burst"), false, cutOfWidth(30, 20000));
+    ASSERT_GT(job.jobId, 0);
+    // The most drawings alive at any step of the generation, and how many
+    // prints were asked for at once.
+    const auto mostReadingsWhilePrinting = [&](int prints) {
+        LiveQObjects live;
+        PrintingManager manager;
+        const size_t before = listener.received().size();
+        int most = 0;
+        for (int i = 0; i < prints; ++i)
+            manager.printJob(job.jobId, kMachineId);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                most = std::max(most, live.count<SvgDoc>());
+                return listener.received().size() >= before + size_t(prints);
+            },
+            120000))
+            << listener.received().size() - before << " of " << prints << " prints arrived";
+        return most;
+    };
+    const int single = mostReadingsWhilePrinting(1);
+    const int burst = mostReadingsWhilePrinting(12);
+    EXPECT_GE(single, 1) << "no reading of the drawing was seen while it printed";
+    EXPECT_LE(burst, single + 1) << "twelve queued prints held " << burst << " readings at once, one print "
+                                 << single;
 }
 
 // The decoder the print tests read prints with: a job with a centering point

@@ -84,8 +84,6 @@ TEST(SocketCommandHandler, EveryCodeEmitsItsSignal)
         {"31", {}, "signal_syncVisionForcedDisconnectToJM():"},
         {"32", {}, "signal_syncVisionTryConnectingToDashboard():"},
         {"33", {}, "signal_syncVisionTryConnectingToJM():"},
-        {"", {}, "signal_configChangedInJM():"},
-        {"abc", {}, "signal_configChangedInJM():"},
         {"5", {1, 2, 3}, "signal_alertsChanged():"},
     };
     for (const auto &c : cases)
@@ -97,6 +95,8 @@ TEST(SocketCommandHandler, TooFewArgumentsOrUnknownCodesEmitNothing)
     struct Case { const char *code; QVariantList data; } cases[] = {
         {"8", {1, 2}}, {"10", {1}}, {"14", {1}}, {"24", {}}, {"2", {}},
         {"34", {}}, {"-1", {}}, {"99", {1, 2, 3}},
+        // A text that is no number is no code, not code 0.
+        {"", {}}, {"abc", {}}, {"PrintJobTaken", {"token"}}, {"0x1", {}}, {"1.5", {}},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(run(c.code, c.data).isEmpty()) << c.code;

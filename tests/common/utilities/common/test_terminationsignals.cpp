@@ -62,3 +62,21 @@ TEST(TerminationSignals, OneInstancePerProcess)
     EXPECT_TRUE(first.installed());
     EXPECT_FALSE(second.installed());
 }
+
+// Caught before any instance exists (a program that is still starting): the
+// signal does not end the process; it waits and ends the event loop of the
+// instance made later as soon as that loop runs.
+TEST(TerminationSignals, ASignalCaughtEarlyEndsTheLaterEventLoop)
+{
+    ASSERT_TRUE(TerminationSignals::catchEarly());
+    EXPECT_FALSE(defaultAction(SIGTERM));
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    TerminationSignals handlers;
+    ASSERT_TRUE(handlers.installed());
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(handlers.receivedSignal(), SIGTERM);
+}

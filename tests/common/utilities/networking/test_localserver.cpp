@@ -8,9 +8,12 @@
 #include "common/utilities/networking/localsocketworker.h"
 #include "common/utilities/networking/socket.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -716,6 +719,68 @@ TEST(LocalServer, WritesReachEveryClientWorkerAndNobodyWhenEmpty)
     const QVariantList arguments = serverCommands.first().at(2).toList();
     ASSERT_EQ(arguments.size(), 3);
     EXPECT_EQ(arguments.at(2).value<QTransform>(), QTransform::fromScale(2, 2));
+}
+
+namespace {
+
+int threadsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Whether the peer of the descriptor closed the link within ten seconds.
+bool linkCut(int fd)
+{
+    pollfd watched{fd, POLLIN, 0};
+    char byte;
+    return ::poll(&watched, 1, 10000) == 1 && ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+} // namespace
+
+// The program's end: the thread of every connection of the process (the
+// clients of a server, one whose server is gone already, a link the program
+// made) is ended and waited for, and their peers see their links cut. (They
+// ran on while the program's objects were destroyed.)
+TEST(LocalSocketWorker, EndingAllConnectionsEndsEveryConnectionsThreadAndCutsItsLink)
+{
+    const QString name = uniqueName();
+    auto server = std::make_unique<LocalServer>(name);
+    server->startServer();
+    ASSERT_TRUE(server->isListening());
+    const struct sockaddr_un address = addressOf(LocalSocketPath::fullPath(name));
+    std::vector<int> clients;
+    const auto closeClients = qScopeGuard([&clients] {
+        for (const int fd : clients)
+            ::close(fd);
+    });
+    for (int i = 0; i < 3; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        clients.push_back(fd);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(server->freeClientSlots(), LocalServer::kMaximumClients - 3, 10000);
+    const QString otherName = uniqueName();
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(LocalSocketPath::fullPath(otherName)));
+    LocalSocketWorker link;
+    link.connectToServer(otherName, 0, 0);
+    ASSERT_TRUE(other.waitForNewConnection(10000));
+    QLocalSocket *otherEnd = other.nextPendingConnection();
+    ASSERT_TRUE(otherEnd);
+    // The first server is gone (its clients stay linked), the second one's
+    // end of the link is this thread's.
+    server.reset();
+    ASSERT_GE(LocalSocketWorker::runningConnections(), 4);
+    const int threads = threadsOfThisProcess();
+
+    EXPECT_TRUE(LocalSocketWorker::endAllConnections(10000));
+    EXPECT_EQ(LocalSocketWorker::runningConnections(), 0);
+    ASSERT_EVENTUALLY(threadsOfThisProcess() <= threads - 4, 10000);
+    for (const int fd : clients)
+        EXPECT_TRUE(linkCut(fd));
+    ASSERT_EVENTUALLY(otherEnd->state() == QLocalSocket::UnconnectedState, 10000);
 }
 
 TEST(LocalSocketWorker, ServerClosingGivesTheLinkErrorOnceAndWritesFail)

@@ -92,7 +92,7 @@ QByteArray misdeedBytes(Misdeed misdeed, std::mt19937 &random)
         return bytes;
     }
     case Misdeed::Oversize:
-        return prefix(Socket::maximumFrameSize() + 1) + QByteArray(64, 'x');
+        return prefix(Socket::frameLimit(0) + 1) + QByteArray(64, 'x');
     case Misdeed::HalfFrame:
         return frame.left(int(random() % (frame.size() - 1)) + 1);
     case Misdeed::WholeThenHalf:
@@ -312,6 +312,335 @@ TEST(LocalServerLoad, ASilentClientThatHasSpokenKeepsItsSlotOverOnesThatNeverDid
     ASSERT_TRUE(spoken.write("2", QVariant(3)));
     ASSERT_EVENTUALLY(commands.last().at(2).toList() == QVariantList{3}, 10000);
     EXPECT_EQ(spoken.lastError(), -2);
+}
+
+// A run of clients that come one after another, each sending one command
+// (or none) and then resting, while the job manager's link, made before
+// them, has rested for longer than the inactivity interval: the link keeps
+// its slot however long the run goes on, and the server takes newcomers of
+// the run in the slots of its earlier clients once they have rested for the
+// interval.
+enum class Flood { NeverSpeaks, SpeaksOnce };
+
+class FloodOfRestingClients : public ::testing::TestWithParam<Flood>
+{
+protected:
+    static constexpr int kInterval = 400;
+    void SetUp() override { Socket::setInactivityInterval(kInterval); }
+    void TearDown() override
+    {
+        for (int fd : flood)
+            ::close(fd);
+        Socket::setInactivityInterval(Socket::kDefaultInactivityInterval);
+    }
+    std::vector<int> flood;
+};
+
+TEST_P(FloodOfRestingClients, LeavesTheLinkMadeBeforeItStanding)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    LocalSocketWorker link;
+    bool linkLost = false;
+    QObject::connect(&link, &LocalSocketWorker::signal_disconnected, [&] { linkLost = true; });
+    link.connectToServer(name, 0, 0);
+    ASSERT_TRUE(link.write("2", QVariant(1)));
+    ASSERT_EVENTUALLY_EQ(commands.count(), 1, 10000);
+    QTest::qWait(2 * kInterval); // the link rests
+
+    // A newcomer every tenth of the interval for five intervals: nine fill
+    // the free slots, the others come while every slot is taken.
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    const QByteArray frame = Socket::buildFrame("5", QByteArray());
+    for (int i = 0; i < 50; ++i) {
+        const int fd = connectTo(path);
+        ASSERT_GE(fd, 0);
+        if (GetParam() == Flood::SpeaksOnce)
+            sendSome(fd, frame);
+        flood.push_back(fd);
+        QTest::qWait(kInterval / 10); // the pace of the run
+    }
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+    EXPECT_FALSE(linkLost);
+    EXPECT_EQ(link.lastError(), -2);
+    // Newcomers of the run came in after the first nine (which hold no
+    // slot of their own for good either).
+    std::vector<int> served;
+    ASSERT_EVENTUALLY(([&] {
+                          served.clear();
+                          for (int i = 0; i < int(flood.size()); ++i)
+                              if (!closedByPeer(flood[size_t(i)], 0))
+                                  served.push_back(i);
+                          return int(served.size()) == LocalServer::kMaximumClients - 1;
+                      }()),
+                      10000);
+    EXPECT_GE(served.back(), LocalServer::kMaximumClients - 1);
+
+    // The link is served on.
+    ASSERT_TRUE(link.write("2", QVariant(9)));
+    ASSERT_EVENTUALLY(commands.last().at(2).toList() == QVariantList{9}, 10000);
+    EXPECT_FALSE(linkLost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FloodOfRestingClients, ::testing::Values(Flood::NeverSpeaks, Flood::SpeaksOnce),
+                         [](const ::testing::TestParamInfo<Flood> &info) {
+                             return std::string(info.param == Flood::NeverSpeaks ? "NeverSpeaks" : "SpeaksOnce");
+                         });
+
+// A raw frame as the printer driver sends it: a little-endian length, the
+// command and its 0x00, the data.
+QByteArray rawFrame(const QByteArray &command, const QByteArray &data)
+{
+    QByteArray length(8, '\0');
+    qToLittleEndian<quint64>(quint64(command.size() + 1 + data.size()), length.data());
+    return length + command + '\0' + data;
+}
+
+// Print-data clients that have each sent a whole job and its end, and then
+// neither read their answers nor close, hold every slot of the print-data
+// server: a job that comes then is taken once they have rested for the
+// inactivity interval, in the slot of one of them; the others keep theirs
+// while nobody wants them.
+TEST(LocalServerLoad, PrintDataClientsThatEndedTheirJobsAndStayGiveTheirSlotsToTheNextJob)
+{
+    constexpr int kInterval = 400;
+    Socket::setInactivityInterval(kInterval);
+    const auto restore = qScopeGuard([] { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); });
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setByteOrder(QDataStream::LittleEndian);
+    server.setCommandType(1);
+    QSignalSpy blocks(&server, &LocalServer::signal_rawCommandReady);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> ended;
+    const auto closeEnded = qScopeGuard([&] {
+        for (int fd : ended)
+            ::close(fd);
+    });
+    auto job = [](int i) {
+        return rawFrame("PrintJobId", QByteArray::number(i)) + rawFrame("PrintData", "%!PS-Adobe-3.0\n")
+            + rawFrame("PrintData", "\x04");
+    };
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        ended.push_back(connectTo(path));
+        ASSERT_GE(ended.back(), 0);
+        sendSome(ended.back(), job(i));
+    }
+    ASSERT_EVENTUALLY_EQ(blocks.count(), 3 * LocalServer::kMaximumClients, 10000);
+    ASSERT_EQ(server.freeClientSlots(), 0);
+    server.write("PrintJobTaken", QByteArray("answer")); // heard by all, read by none
+
+    // The next job: turned away while they are within the interval, its
+    // sender tries again, as CUPS runs the backend again.
+    int next = -1;
+    const auto closeNext = qScopeGuard([&] {
+        if (next >= 0)
+            ::close(next);
+    });
+    ASSERT_EVENTUALLY(([&] {
+                          if (blocks.count() >= 3 * LocalServer::kMaximumClients + 3)
+                              return true;
+                          if (next < 0 || closedByPeer(next, 0)) {
+                              if (next >= 0)
+                                  ::close(next);
+                              next = connectTo(path);
+                              sendSome(next, job(99));
+                          }
+                          return false;
+                      }()),
+                      30000);
+    EXPECT_EQ(blocks.last().at(2).toByteArray(), QByteArray("\x04"));
+    EXPECT_EQ(blocks.at(blocks.count() - 3).at(2).toByteArray(), QByteArray("99"));
+    EXPECT_EQ(int(std::count_if(ended.begin(), ended.end(), [](int fd) { return closedByPeer(fd, 0); })), 1);
+}
+
+// Sends a command "2" whose one argument is a text of the given number of
+// bytes (UTF-16), as one frame, from a small buffer: the sender holds none
+// of it.
+void sendTextCommand(int fd, quint32 textBytes)
+{
+    QByteArray head;
+    QDataStream out(&head, QIODevice::WriteOnly);
+    out.setVersion(Socket::kDataStreamVersion);
+    const quint32 argumentBytes = 4 + 1 + 4 + textBytes;
+    out << quint64(4 + 2 + 4 + argumentBytes) << QStringLiteral("2") << argumentBytes << quint32(QMetaType::QString)
+        << quint8(0) << textBytes;
+    sendSome(fd, head);
+    QByteArray chunk(64 * 1024, '\0');
+    for (int i = 1; i < chunk.size(); i += 2)
+        chunk[i] = 'A';
+    for (quint32 sent = 0; sent < textBytes; sent += quint32(chunk.size()))
+        sendSome(fd, chunk.left(int(qMin<quint32>(quint32(chunk.size()), textBytes - sent))));
+}
+
+// Every client of a command server sends command frames of the largest
+// size it takes, and of tens of MiB, several times over, all at once: the
+// large ones cut their connections unread, the others are delivered, and
+// what the server holds meanwhile stays within a few MiB per client.
+TEST(LocalServerLoad, LargeCommandFramesOfEveryClientAtOnceKeepTheServersMemoryBounded)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "resident sizes measure the sanitizer's own memory";
+    const QString name = uniqueName();
+    LocalServer server(name);
+    int delivered = 0;
+    QObject::connect(&server, &LocalServer::signal_commandReady,
+                     [&](QString, QString, QVariantList data) { delivered += data.value(0).toString().size() > 0; });
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    constexpr int kFrames = 3;
+    const quint32 largest = quint32(Socket::frameLimit(0)) - 64;
+    const quint32 huge = 48u << 20;
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
+    std::vector<std::thread> clients;
+    std::atomic<int> cut{0}, done{0};
+    for (int c = 0; c < LocalServer::kMaximumClients; ++c) {
+        clients.emplace_back([&, c] {
+            const int fd = connectTo(path);
+            if (fd >= 0) {
+                for (int i = 0; i < kFrames; ++i)
+                    sendTextCommand(fd, c % 2 ? huge : largest);
+                cut += c % 2 && closedByPeer(fd, 30000);
+                ::shutdown(fd, SHUT_WR);
+                closedByPeer(fd, 30000);
+                ::close(fd);
+            }
+            ++done;
+        });
+    }
+    const bool finished = QTest::qWaitFor([&] { return done.load() == LocalServer::kMaximumClients; }, 90000);
+    for (std::thread &client : clients)
+        client.join();
+    ASSERT_TRUE(finished);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 30000);
+    EXPECT_EQ(cut.load(), LocalServer::kMaximumClients / 2);
+    EXPECT_EQ(delivered, kFrames * LocalServer::kMaximumClients / 2);
+    const long grown = peakMemoryKb() - before;
+    std::cout << "[ figures  ] peak memory grew by " << grown / 1024 << " MiB" << std::endl;
+    EXPECT_LT(grown, 8L * LocalServer::kMaximumClients * long(Socket::frameLimit(0) / 1024) + 32 * 1024);
+}
+
+// Clients that send commands of the largest size as fast as they can while
+// the thread that takes them (the dashboard's GUI thread) is busy and takes
+// none: what the server holds for them stays bounded (their further bytes
+// wait in their own sockets), and once the thread takes commands again each
+// client's arrive whole, all of them, in order.
+TEST(LocalServerLoad, CommandsSentWhileTheirThreadIsBusyWaitInTheirSendersSockets)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "resident sizes measure the sanitizer's own memory";
+    const QString name = uniqueName();
+    LocalServer server(name);
+    constexpr int kClients = 3;
+    constexpr int kFrames = 200; // 200 MiB from each client
+    std::vector<int> next(kClients, 0);
+    bool inOrder = true;
+    QObject::connect(&server, &LocalServer::signal_commandReady, [&](QString, QString, QVariantList data) {
+        // The text's first code unit after its fill names the client and
+        // the frame: see below.
+        const QString text = data.value(0).toString();
+        const int client = text.at(0).unicode() - 'a';
+        const int frame = text.mid(1, 8).toInt();
+        inOrder = inOrder && client >= 0 && client < kClients && frame == next[size_t(client)];
+        if (client >= 0 && client < kClients)
+            ++next[size_t(client)];
+    });
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    const quint32 textBytes = quint32(Socket::frameLimit(0)) - 64;
+    std::vector<int> fds;
+    for (int c = 0; c < kClients; ++c)
+        fds.push_back(connectTo(path));
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients - kClients, 10000);
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
+    std::atomic<int> done{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back([&, c] {
+            const int fd = fds[size_t(c)];
+            QByteArray head;
+            QDataStream out(&head, QIODevice::WriteOnly);
+            out.setVersion(Socket::kDataStreamVersion);
+            const quint32 argumentBytes = 4 + 1 + 4 + textBytes;
+            out << quint64(4 + 2 + 4 + argumentBytes) << QStringLiteral("2") << argumentBytes
+                << quint32(QMetaType::QString) << quint8(0) << textBytes;
+            QByteArray body(int(textBytes), '\0');
+            for (int i = 1; i < body.size(); i += 2)
+                body[i] = '0';
+            body[1] = char('a' + c);
+            for (int i = 0; fd >= 0 && i < kFrames; ++i) {
+                const QByteArray number = QByteArray::number(i).rightJustified(8, '0');
+                for (int d = 0; d < 8; ++d)
+                    body[3 + 2 * d] = number[d];
+                sendSome(fd, head + body);
+            }
+            if (fd >= 0)
+                ::close(fd);
+            ++done;
+        });
+    }
+    // The thread is busy: it takes no events for a while.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const long whileBusy = peakMemoryKb() - before;
+    const bool finished = QTest::qWaitFor([&] { return done.load() == kClients; }, 30000);
+    for (std::thread &client : clients)
+        client.join();
+    ASSERT_TRUE(finished);
+    ASSERT_EVENTUALLY(std::all_of(next.begin(), next.end(), [](int n) { return n == kFrames; }), 60000)
+        << next[0] << " " << next[1] << " " << next[2];
+    EXPECT_TRUE(inOrder);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 30000);
+    const long grown = peakMemoryKb() - before;
+    std::cout << "[ figures  ] peak memory grew by " << whileBusy / 1024 << " MiB while the thread was busy, by "
+              << grown / 1024 << " MiB in all" << std::endl;
+    // The senders' own frames (one each) and a few frames' worth per client.
+    EXPECT_LT(grown, kClients * 16L * long(Socket::frameLimit(0) / 1024) + 32 * 1024);
+}
+
+// A print job sent whole while the thread that takes its frames is busy for
+// longer than the inactivity interval: its frames wait for that thread, and
+// the connection, which was not silent, is not cut for it; every frame
+// arrives once the thread takes them again.
+TEST(LocalServerLoad, PrintDataThatWaitsForABusyThreadIsNotCutForSilence)
+{
+    constexpr int kInterval = 400;
+    Socket::setInactivityInterval(kInterval);
+    const auto restore = qScopeGuard([] { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); });
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setByteOrder(QDataStream::LittleEndian);
+    server.setCommandType(1);
+    int blocks = 0;
+    QObject::connect(&server, &LocalServer::signal_rawCommandReady, [&] { ++blocks; });
+    QSignalSpy ended(&server, &LocalServer::signal_socketDisconnected);
+    server.startServer();
+    const int fd = connectTo(QFile::encodeName(LocalSocketPath::fullPath(name)));
+    ASSERT_GE(fd, 0);
+    const auto closeClient = qScopeGuard([fd] { ::close(fd); });
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients - 1, 10000);
+    constexpr int kFrames = 200; // 64 KiB each, as the backend sends them
+    std::thread sender([fd] {
+        sendSome(fd, rawFrame("PrintJobId", "1"));
+        for (int i = 0; i < kFrames; ++i)
+            sendSome(fd, rawFrame("PrintData", QByteArray(64 * 1024, char('a' + i % 26))));
+        sendSome(fd, rawFrame("PrintData", "\x04"));
+    });
+    // The thread is busy: it takes no events for several intervals.
+    std::this_thread::sleep_for(std::chrono::milliseconds(4 * kInterval));
+    const bool all = QTest::qWaitFor([&] { return blocks == kFrames + 2; }, 30000);
+    sender.join();
+    EXPECT_TRUE(all) << blocks << " of " << kFrames + 2 << " frames";
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_FALSE(closedByPeer(fd, 0));
 }
 
 // A frame that comes slowly but steadily, each piece within the interval of

@@ -1,0 +1,317 @@
+// Both programs at work on the one job database while another program
+// holds it at moments, in the running programs the road has set up: senders
+// print jobs with lp into the road's private CUPS queue, the dashboard
+// storing each and filing the one on show among the temporary jobs as the
+// next comes in, while the operator in the job manager of this process
+// saves an edit (in the background, as Save does) and prints it. Meanwhile
+// sqlite3 holds the database for writing past the busy time-out. Nothing is
+// reported as done that was refused: the job manager's operator is told and
+// keeps the edit, the dashboard tells of every job it could not file, every
+// job the scheduler completed is stored once and whole (read back with
+// sqlite3), and the print that follows the hold reaches the machine once
+// with the edit (its print file decoded).
+#include "roadshared.h"
+#include "roadsteps.h"
+
+#include "common/database/databasenames.h"
+#include "common/dialogtypes.h"
+
+#include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/privatecupsd.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace RoadSteps;
+using RoadShared::sql;
+
+namespace {
+
+constexpr int kSenders = 2;
+constexpr int kJobsEach = 6;
+
+// A job of two Letter pages with a square on each; the title tells the jobs
+// apart.
+QByteArray twoPageJob(const QString &title)
+{
+    QByteArray ps = QStringLiteral("%!PS-Adobe-3.0\n%%Title: %1\n%%BoundingBox: 0 0 612 792\n%%Pages: 2\n%%EndComments\n")
+                        .arg(title)
+                        .toLatin1();
+    for (int page = 1; page <= 2; ++page)
+        ps += QStringLiteral("%%Page: %1 %1\nnewpath %2 600 moveto 40 0 rlineto 0 40 rlineto -40 0 rlineto closepath "
+                             "fill\nshowpage\n")
+                  .arg(page)
+                  .arg(72 * page)
+                  .toLatin1();
+    return ps + "%%EOF\n";
+}
+
+// The paths on each page of a stored drawing.
+std::vector<int> pathsPerPage(const QByteArray &svg)
+{
+    std::vector<int> pages;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page"))
+            pages.push_back(0);
+        else if (xml.name() == QLatin1String("path") && !pages.empty())
+            ++pages.back();
+    }
+    return pages;
+}
+
+// How many times a job of that name is stored, among the new jobs and the
+// jobs, and the drawing stored for it.
+int storedCount(const QString &title)
+{
+    return sql(QStringLiteral("SELECT (SELECT COUNT(*) FROM NewJobs WHERE Name = '%1') + "
+                              "(SELECT COUNT(*) FROM Jobs WHERE Name = '%1')")
+                   .arg(title))
+        .toInt();
+}
+
+QByteArray drawingOf(const QString &title)
+{
+    return sql(QStringLiteral("SELECT d.JobData FROM (SELECT JobDataID FROM NewJobs WHERE Name = '%1' UNION ALL "
+                              "SELECT JobDataID FROM Jobs WHERE Name = '%1') j JOIN JobData d ON d.ID = j.JobDataID "
+                              "LIMIT 1")
+                   .arg(title))
+        .toUtf8();
+}
+
+// Senders printing the files with lp, each from a thread of its own, a job
+// every half second: the request ids the scheduler gave, and what went wrong.
+class Senders
+{
+public:
+    explicit Senders(const std::vector<std::vector<QString>> &files)
+    {
+        const QString socket = RoadShared::cupsd().socket();
+        for (const std::vector<QString> &list : files)
+            m_threads.emplace_back([this, socket, list] {
+                for (const QString &file : list) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    QProcess lp;
+                    lp.setProcessChannelMode(QProcess::MergedChannels);
+                    const QString title = file.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+                    lp.start(QStringLiteral("lp"), {QStringLiteral("-h"), socket, QStringLiteral("-d"),
+                                                    QStringLiteral("TalvexLaser"), QStringLiteral("-t"), title, file});
+                    const bool done = lp.waitForFinished(60000);
+                    if (!done) {
+                        lp.kill();
+                        lp.waitForFinished(5000);
+                    }
+                    const QString answer = QString::fromLocal8Bit(lp.readAll());
+                    const QString id = QRegularExpression(QStringLiteral("request id is (\\S+)")).match(answer).captured(1);
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    if (!done || lp.exitCode() != 0 || id.isEmpty())
+                        m_problems << title + QStringLiteral(": ") + answer;
+                    else
+                        m_requests[title] = id;
+                }
+            });
+    }
+    ~Senders() { wait(); }
+    void wait()
+    {
+        for (std::thread &t : m_threads)
+            if (t.joinable())
+                t.join();
+    }
+    std::map<QString, QString> requests()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_requests;
+    }
+    QStringList problems()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_problems;
+    }
+
+private:
+    std::vector<std::thread> m_threads;
+    std::mutex m_lock;
+    std::map<QString, QString> m_requests;
+    QStringList m_problems;
+};
+
+// The job database held for writing by sqlite3, waiting for the dashboard's
+// writes of the moment to end (the road's own hold gives up at once when
+// the dashboard is writing, and goes on as if it held the file).
+bool holdTheDatabase(QProcess &holder)
+{
+    holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    if (!holder.waitForStarted(10000))
+        return false;
+    holder.write(".timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    QByteArray answer;
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            answer += holder.readAllStandardOutput();
+            return answer.contains("held");
+        },
+        40000);
+    return answered && holder.readAllStandardError().isEmpty();
+}
+
+} // namespace
+
+TEST(HeldShopRoad, WhileAnotherProgramHoldsTheDatabaseNothingRefusedIsReportedAsDone)
+{
+    ASSERT_TRUE(RoadShared::setupError().isEmpty()) << RoadShared::setupError().toStdString();
+    ASSERT_EQ(RoadShared::dashboard().state(), QProcess::Running)
+        << "the dashboard ended: " << RoadShared::dashboardOutput().right(3000).toStdString();
+    ASSERT_TRUE(jobManager());
+    const int machineId = shopLaserId();
+    ASSERT_GT(machineId, 0);
+    ASSERT_TRUE(makeCurrentMachine(machineId));
+
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("held-shop.ps"), QStringLiteral("held shop"), job, &jobId));
+    const QByteArray before = savedDrawing(jobId);
+    ASSERT_FALSE(before.isEmpty());
+
+    std::vector<std::vector<QString>> files(kSenders);
+    for (int s = 0; s < kSenders; ++s)
+        for (int j = 0; j < kJobsEach; ++j) {
+            const QString title = QStringLiteral("Held-%1-%2").arg(s + 1).arg(j + 1, 2, 10, QLatin1Char('0'));
+            const QString file = RoadShared::workPath() + QLatin1Char('/') + title + QStringLiteral(".ps");
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(twoPageJob(title));
+            files[size_t(s)].push_back(file);
+        }
+
+    const int logged = RoadShared::dashboardOutput().size();
+    Senders senders(files);
+
+    // The operator moves the drawing and saves while the other program holds
+    // the database: refused, told, and the edit stays in the open dialog.
+    JobManagerOperator op;
+    OpenedEditor editor;
+    QRectF was;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &was));
+    const QPointF shift((5.0 - was.center().x()) * 72.0, 0);
+    QObject *model = editor.dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    QSignalSpy saved(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    QSignalSpy failed(model, SIGNAL(signal_jobDataSaveFailed(JobSaveTypes::SaveType)));
+    {
+        QProcess holder;
+        ASSERT_TRUE(holdTheDatabase(holder)) << "the database could not be held";
+        auto release = qScopeGuard([&] { RoadShared::releaseTheJobDatabase(holder); });
+        LogCapture log;
+        QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(save);
+        op.d.click(RoadShared::standingStill(save));
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 60000) << "the save never reported";
+        EXPECT_EQ(saved.count(), 0) << "saved while the database was held";
+        EXPECT_TRUE(log.contains(QStringLiteral("could not be saved to the database")))
+            << "not told: " << log.lines().join('\n').toStdString();
+        ASSERT_EQ(op.d.shownType(false), int(DialogTypes::DialogEditJob)) << "the dialog closed with the edit";
+        // Held a while longer, as jobs come in.
+        QTest::qWait(3000);
+        release.dismiss();
+        ASSERT_TRUE(RoadShared::releaseTheJobDatabase(holder));
+    }
+    EXPECT_EQ(savedDrawing(jobId), before) << "the refused save changed the stored drawing";
+
+    // Saved again once the database is free, then printed with Quick Print
+    // from the job edit dialog: stored and printed with the edit, once.
+    QQuickItem *save = nullptr;
+    ASSERT_EVENTUALLY((save = op.d.areaButton(false, QStringLiteral("saveButton"))) && save->isEnabled()
+                          && editor.dialog->property("saveEnable").toBool(),
+                      20000)
+        << "the dialog does not offer the save again";
+    ASSERT_TRUE(saveAndClose(op));
+    ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), job.frame.translated(shift), 1.0), 20000)
+        << "the save after the hold was not stored";
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    const size_t sent = RoadShared::received().size();
+    const int printLogged = RoadShared::dashboardOutput().size();
+    ASSERT_TRUE(clickQuickPrint(op, editor));
+    const std::vector<QByteArray> printedFiles = printOf(job.stored.name, sent, printLogged);
+    ASSERT_EQ(printedFiles.size(), 1u) << "prints of " << job.stored.name.toStdString();
+    QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/held-shop-print.prn"));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(printedFiles.front());
+    expectFrameAndSquareMoved(printedFiles.front(), job, shift);
+    op.d.closeAll();
+
+    // Every job the scheduler completed is stored once, with both its pages.
+    senders.wait();
+    EXPECT_TRUE(senders.problems().isEmpty()) << senders.problems().join(QLatin1Char('\n')).toStdString();
+    const std::map<QString, QString> requests = senders.requests();
+    EXPECT_EQ(requests.size(), size_t(kSenders * kJobsEach));
+    const auto completed = [] {
+        return QString::fromLocal8Bit(RoadShared::cupsd().run(
+            QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
+                                       QStringLiteral("TalvexLaser")}));
+    };
+    const auto all = [&](const std::function<bool(const QString &, const QString &)> &holds) {
+        for (const auto &[title, id] : requests)
+            if (!holds(title, id))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QString done = completed();
+        return all([&](const QString &, const QString &id) { return done.contains(id + QLatin1Char(' ')); });
+    }, 240000)) << completed().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return all([](const QString &title, const QString &) { return storedCount(title) >= 1; }); },
+                                120000))
+        << "not every job that came in is stored";
+    QTest::qWait(2000); // a job stored twice would be now
+    const std::vector<int> whole{1, 1};
+    for (const auto &[title, id] : requests) {
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_EQ(storedCount(title), 1) << "stored so many times";
+        EXPECT_EQ(pathsPerPage(drawingOf(title)), whole) << "paths per page";
+    }
+
+    // Every write the dashboard could not make (a job coming in, the job on
+    // show filed among the temporary jobs as the next came in) was told (its
+    // messages answer themselves in the road), and a job whose filing was
+    // told as refused is still a new job, not filed all the same.
+    const QByteArray dashboardLog = RoadShared::dashboardOutput().mid(logged);
+    QFile keepLog(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/held-shop-dashboard.log"));
+    if (keepLog.open(QIODevice::WriteOnly))
+        keepLog.write(dashboardLog);
+    const int refused = dashboardLog.count("Handle Error") + dashboardLog.count("Could not move the new job");
+    const int told = dashboardLog.count("Message answered automatically") + dashboardLog.count("Error message recieved");
+    EXPECT_TRUE(refused == 0 || told > 0) << "the dashboard was refused and told nobody:\n"
+                                          << dashboardLog.right(4000).toStdString();
+    const int filingsRefused = dashboardLog.count("The job could not be saved to the database");
+    const int newJobs = sql(QStringLiteral("SELECT count(*) FROM NewJobs")).toInt();
+    EXPECT_TRUE(filingsRefused == 0 || newJobs > 0) << "told as not filed, but filed";
+    RecordProperty("refusedInDashboard", refused);
+    RecordProperty("filingsRefusedInDashboard", filingsRefused);
+    std::printf("held shop: writes refused in the dashboard %d, filings told as refused %d, told %d\n", refused,
+                filingsRefused, told);
+}
