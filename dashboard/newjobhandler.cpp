@@ -46,6 +46,8 @@ std::atomic<quint64> connectionJobCounter{0};
 
 // The longest token a sender may name its job by.
 constexpr int kMaximumTokenBytes = 256;
+// The longest reason a sender is told why its job was not taken in.
+constexpr int kMaximumReasonLength = 300;
 // How long taken jobs are remembered, and where.
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 const char kTakenJobsFile[] = "intake-taken-jobs";
@@ -217,12 +219,20 @@ void NewJobHandler::attachPrintDataServer(LocalServer &server)
     // server hears them and each sender looks for its own token.
     LocalServer *target = &server;
     connect(this, &NewJobHandler::jobTaken, target,
-            [target](const QByteArray &token) { target->write(jobTakenCommand(), token); });
+            [target](const QByteArray &token) {
+                // Said first: the sender asks how the job ends only when told
+                // that it may.
+                target->write(jobOutcomeFollowsCommand(), token);
+                target->write(jobTakenCommand(), token);
+            });
     connect(this, &NewJobHandler::jobRefused, target, [target](const QByteArray &token, const QString &reason) {
         target->write(jobRefusedCommand(), token + '\n' + reason.toUtf8());
     });
     connect(this, &NewJobHandler::jobNotTaken, target, [target](const QByteArray &token, const QString &reason) {
         target->write(jobNotTakenCommand(), token + '\n' + reason.toUtf8());
+    });
+    connect(this, &NewJobHandler::jobOutcome, target, [target](const QByteArray &token, const QString &outcome) {
+        target->write(jobOutcomeCommand(), token + '\n' + outcome.toUtf8());
     });
 }
 
@@ -233,6 +243,16 @@ QString NewJobHandler::newConnectionJobKey()
 
 void NewJobHandler::handlePrinterData(QString dataId, QString command, QByteArray data)
 {
+    // A sender asking how its job ended, or telling that it heard so: no
+    // print data, and no job of the connection.
+    if (command == jobOutcomeCommand()) {
+        answerOutcome(data.left(kMaximumTokenBytes));
+        return;
+    }
+    if (command == jobHeardCommand()) {
+        senderHeard(data.left(kMaximumTokenBytes));
+        return;
+    }
     setHasIncomingJob(true);
     std::shared_ptr<PrinterData> job;
     if (command == jobIdCommand()) {
@@ -319,6 +339,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // Its sender did not hear that it was taken and sent it again.
         qWarning() << "The print job was sent again after it was taken; it is not stored twice:" << job->id()
                    << job->title();
+        rememberTokenKey(job->senderToken(), key);
         emit jobTaken(job->senderToken());
         removeJob(job);
         return true;
@@ -333,8 +354,10 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         return false;
     }
     rememberTaken(key);
-    if (!job->senderToken().isEmpty())
+    if (!job->senderToken().isEmpty()) {
+        rememberTokenKey(job->senderToken(), key);
         emit jobTaken(job->senderToken());
+    }
     startGhostscript(job->id());
     return true;
 }
@@ -409,6 +432,24 @@ void NewJobHandler::rememberTaken(const QByteArray &key)
     while (!m_takenKeys.isEmpty()
            && (m_takenKeys.size() > kRememberedTakenJobs || m_takenKeys.first().second < now - kRememberTakenSeconds))
         m_takenKeys.removeFirst();
+    writeTakenKeys();
+}
+
+void NewJobHandler::forgetTaken(const QByteArray &key)
+{
+    if (key.isEmpty())
+        return;
+    readTakenKeys();
+    const auto before = m_takenKeys.size();
+    m_takenKeys.erase(std::remove_if(m_takenKeys.begin(), m_takenKeys.end(),
+                                     [&](const QPair<QByteArray, qint64> &taken) { return taken.first == key; }),
+                      m_takenKeys.end());
+    if (m_takenKeys.size() != before)
+        writeTakenKeys();
+}
+
+void NewJobHandler::writeTakenKeys()
+{
     QByteArray text;
     for (const auto &taken : qAsConst(m_takenKeys))
         text += taken.first + ' ' + QByteArray::number(taken.second) + '\n';
@@ -661,8 +702,14 @@ void NewJobHandler::startGhostscript(QString id)
     connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::addJobDataToDatabase);
     connect(gs, &GSManager::signal_warning, this, &NewJobHandler::warningSignal);
     connect(gs, &GSManager::signal_error, this, &NewJobHandler::errorSignal);
+    // Its sender hears why the job was not taken in (the message comes
+    // before the conversion's end).
+    m_conversionError.clear();
+    m_conversionKept = false;
+    connect(gs, &GSManager::signal_error, this,
+            [this](const QString &, const QString &message) { m_conversionError = message; });
     connect(gs, &GSManager::signal_keepJob, this, &NewJobHandler::keepCurrentJob);
-    connect(gs, &GSManager::signal_terminateJob, this, &NewJobHandler::popCurrentJobFromQueue);
+    connect(gs, &GSManager::signal_terminateJob, this, &NewJobHandler::conversionAbandoned);
     connect(thread, &QThread::started, gs, &GSManager::start);
     connect(gs, &GSManager::signal_finished, thread, &QThread::quit, Qt::DirectConnection);
     connect(gs, &GSManager::signal_terminateJob, thread, &QThread::quit, Qt::DirectConnection);
@@ -699,7 +746,143 @@ void NewJobHandler::keepCurrentJob(QString id)
     if (job && job->id() == id && job->isTaken()) {
         qWarning() << "Keeping the job for the next start:" << job->filePath();
         job->keepSpoolFile();
+        m_conversionKept = true;
     }
+}
+
+namespace {
+
+// A message of the dashboard's as one line of plain text, for a sender's
+// log (the messages may hold an HTML list).
+QString plainLine(QString text)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    text.replace(QLatin1String("<li>"), QLatin1String(" "));
+    text.remove(tag);
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text.simplified();
+}
+
+} // namespace
+
+void NewJobHandler::conversionAbandoned(QString id)
+{
+    const auto job = currentJobInQueue();
+    if (job && job->id() == id && job->isTaken()) {
+        bool ending = false;
+        {
+            std::lock_guard<std::mutex> lock(m_queueLock);
+            ending = m_keepingTakenJobs;
+        }
+        if (m_conversionKept || ending)
+            settleTaken(*job, QStringLiteral("kept"));
+        else
+            settleTaken(*job, QStringLiteral("failed\n")
+                                  + (m_conversionError.isEmpty() ? tr("The job was cancelled in the dashboard.")
+                                                                 : plainLine(m_conversionError).left(kMaximumReasonLength)));
+    }
+    m_conversionError.clear();
+    m_conversionKept = false;
+    popCurrentJobFromQueue();
+}
+
+QByteArray NewJobHandler::keyOfTakenJob(const PrinterData &job)
+{
+    return job.isTaken() ? takenKeyOfSpoolFile(job.fileName()) : QByteArray();
+}
+
+bool NewJobHandler::keyInQueue(const QByteArray &key)
+{
+    if (key.isEmpty())
+        return false;
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    return std::any_of(m_queue.cbegin(), m_queue.cend(),
+                       [&](const std::shared_ptr<PrinterData> &job) { return keyOfTakenJob(*job) == key; });
+}
+
+namespace {
+
+// Keeps at most the given number of entries, the oldest going first.
+template <typename Value>
+void insertBounded(QHash<QByteArray, Value> &hash, QList<QByteArray> &order, const QByteArray &key, const Value &value,
+                   int limit)
+{
+    if (!hash.contains(key))
+        order.append(key);
+    hash.insert(key, value);
+    while (order.size() > limit)
+        hash.remove(order.takeFirst());
+}
+
+} // namespace
+
+void NewJobHandler::rememberTokenKey(const QByteArray &token, const QByteArray &key)
+{
+    if (!token.isEmpty() && !key.isEmpty())
+        insertBounded(m_tokenKeys, m_tokenOrder, token, key, kRememberedTakenJobs);
+}
+
+void NewJobHandler::settleTaken(const PrinterData &job, const QString &outcome)
+{
+    if (!job.senderToken().isEmpty())
+        insertBounded(m_outcomes, m_outcomeOrder, job.senderToken(), outcome, kRememberedTakenJobs);
+    const QByteArray key = keyOfTakenJob(job);
+    if (!key.isEmpty())
+        insertBounded(m_keyOutcomes, m_keyOutcomeOrder, key, outcome, kRememberedTakenJobs);
+}
+
+void NewJobHandler::answerOutcome(const QByteArray &token)
+{
+    if (token.isEmpty())
+        return;
+    QString outcome;
+    bool inQueue = false;
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        inQueue = std::any_of(m_queue.cbegin(), m_queue.cend(),
+                              [&](const std::shared_ptr<PrinterData> &job) { return job->senderToken() == token; });
+    }
+    if (m_outcomes.contains(token)) {
+        outcome = m_outcomes.value(token);
+    } else if (inQueue) {
+        outcome = QStringLiteral("pending");
+    } else if (m_tokenKeys.contains(token)) {
+        // Sent again after it was taken: its first delivery tells.
+        const QByteArray key = m_tokenKeys.value(token);
+        if (keyInQueue(key))
+            outcome = QStringLiteral("pending");
+        else
+            outcome = m_keyOutcomes.value(key, QStringLiteral("stored"));
+    } else {
+        outcome = QStringLiteral("unknown");
+    }
+    // The database refuses the job before it for now: the job is on the
+    // disk and stored once the database takes it, however long that takes.
+    if (outcome == QLatin1String("pending") && m_storeAttempts > 0)
+        outcome = QStringLiteral("kept");
+    emit jobOutcome(token, outcome);
+}
+
+void NewJobHandler::senderHeard(const QByteArray &token)
+{
+    // The sender ended the delivery as it was told: it will not send it
+    // again, and a later job of the same key is the same job printed
+    // again (within the second that the job's last end is counted in).
+    const QByteArray key = m_tokenKeys.value(token);
+    // Nobody asks again: what was kept for the sender goes.
+    m_outcomes.remove(token);
+    m_outcomeOrder.removeOne(token);
+    m_tokenKeys.remove(token);
+    m_tokenOrder.removeOne(token);
+    if (key.isEmpty() || keyInQueue(key))
+        return;
+    m_keyOutcomes.remove(key);
+    m_keyOutcomeOrder.removeOne(key);
+    forgetTaken(key);
 }
 
 void NewJobHandler::resetGSManager()
@@ -747,6 +930,8 @@ void NewJobHandler::keepForRetry(const std::shared_ptr<PrinterData> &job, const 
     // time-out: the job stays first in the queue and is stored once the
     // database takes it again. The operator hears of it once.
     if (m_storeAttempts++ == 0) {
+        // Converted and kept here until it is stored: its sender is done.
+        settleTaken(*job, QStringLiteral("kept"));
         qCritical() << "Could not store the job" << job->title() << "in" << table << "; trying again";
         emit warningSignal(tr("Database Error"),
                            tr("Database could not add item to: %1.").arg(table) + QStringLiteral("\n\n")
@@ -833,6 +1018,9 @@ void NewJobHandler::refuseUnreadableDrawing(const std::shared_ptr<PrinterData> &
     m_storeAttempts = 0;
     m_storingId.clear();
     m_storingSvg.clear();
+    settleTaken(*job, QStringLiteral("failed\n")
+                          + tr("The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.")
+                                .arg(SvgParser::maxElements));
     // Refused for good: nothing of it is taken in again at the next start.
     job->removeSpoolFile();
     popCurrentJobFromQueue();
@@ -926,6 +1114,7 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
             if (killAfterStore())
                 ::raise(SIGKILL);
             // Stored: its spool file goes, then the record.
+            settleTaken(*job, QStringLiteral("stored"));
             job->removeSpoolFile();
             QFile::remove(storeRecordPath(spoolPath));
             emit jobReady();

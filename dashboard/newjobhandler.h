@@ -48,6 +48,18 @@ class PrinterData;
 // the same sender's job and title as one taken in the last days is
 // answered as taken and not stored twice. The taken jobs are remembered
 // across starts.
+//
+// A taken job may still fail (its data is no PostScript, or cut off): the
+// answer "PrintJobTaken" comes after "PrintJobOutcomeFollows" and the
+// token, and a sender that asks with "PrintJobOutcome" and the token (on a
+// connection of its own, once it heard that the job was taken) is
+// answered with
+// "PrintJobOutcome", the token, a line feed and "stored", "pending" (ask
+// again), "kept" (taken in again at the next start), "unknown" (not a job
+// of this run), or "failed", a line feed and the reason. A sender that
+// heard how its job ended says so with "PrintJobHeard" and the token: it
+// will not send that delivery again, so a later job of the same name (the
+// same CUPS job printed again) is a job of its own.
 class NewJobHandler : public QObject
 {
     Q_OBJECT
@@ -57,6 +69,9 @@ public:
     static QString jobTakenCommand() { return QStringLiteral("PrintJobTaken"); }
     static QString jobRefusedCommand() { return QStringLiteral("PrintJobRefused"); }
     static QString jobNotTakenCommand() { return QStringLiteral("PrintJobNotTaken"); }
+    static QString jobOutcomeCommand() { return QStringLiteral("PrintJobOutcome"); }
+    static QString jobOutcomeFollowsCommand() { return QStringLiteral("PrintJobOutcomeFollows"); }
+    static QString jobHeardCommand() { return QStringLiteral("PrintJobHeard"); }
 
     // At most so many taken jobs are remembered (for a week; some 150
     // bytes each), in the file named here.
@@ -114,6 +129,9 @@ signals:
     // The job named by the token could not be kept this time, for the
     // reason; its sender keeps it.
     void jobNotTaken(QByteArray token, QString reason);
+    // The answer to a sender that asked how the job named by the token
+    // ended: "stored", "pending", "kept", "unknown" or "failed\n" + reason.
+    void jobOutcome(QByteArray token, QString outcome);
 
 public slots:
     // One frame of a driver connection. A data frame holding only the byte
@@ -131,6 +149,8 @@ public slots:
     // frame is incomplete: it is dropped so that it cannot hold back the jobs
     // behind it.
     void connectionFinished(QString dataId);
+    // The conversion of the current job ended without a drawing.
+    void conversionAbandoned(QString id);
 
 private slots:
     bool queueIsEmpty();
@@ -194,6 +214,17 @@ private:
     // Tells the operator, and the sender, that the job could not be written
     // to the disk, and drops it.
     void dropUnwrittenJob(const std::shared_ptr<PrinterData> &job);
+    // How a taken job ended ("stored", "kept" or "failed\n" + reason), for
+    // its sender to ask.
+    void settleTaken(const PrinterData &job, const QString &outcome);
+    // The key of a taken job (its spool file's name carries it).
+    static QByteArray keyOfTakenJob(const PrinterData &job);
+    bool keyInQueue(const QByteArray &key);
+    void rememberTokenKey(const QByteArray &token, const QByteArray &key);
+    void answerOutcome(const QByteArray &token);
+    void senderHeard(const QByteArray &token);
+    void forgetTaken(const QByteArray &key);
+    void writeTakenKeys();
 
     // The converted drawing of the job being stored, and how often storing
     // it has failed.
@@ -201,6 +232,20 @@ private:
     QByteArray m_storingSvg;
     int m_storeAttempts = 0;
     int m_storeRetryMs = 5000;
+    // How the taken jobs of this run ended, by their senders' tokens and by
+    // their keys (at most kRememberedTakenJobs of each, oldest first), and
+    // the key each token's job was taken under (a job sent again after it
+    // was taken included).
+    QHash<QByteArray, QString> m_outcomes;
+    QHash<QByteArray, QString> m_keyOutcomes;
+    QHash<QByteArray, QByteArray> m_tokenKeys;
+    QList<QByteArray> m_outcomeOrder;
+    QList<QByteArray> m_keyOutcomeOrder;
+    QList<QByteArray> m_tokenOrder;
+    // What the current conversion reported before it ended without a
+    // drawing, and whether it kept the job for the next start.
+    QString m_conversionError;
+    bool m_conversionKept = false;
     // Set while the jobs an earlier run took are taken in again.
     bool m_recovering = false;
     // The spool file of the job being taken in again, and whether the job

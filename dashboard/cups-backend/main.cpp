@@ -32,6 +32,21 @@
 // (TALVEX_BACKEND_STALL_SECONDS) is left, and CUPS runs the backend again
 // for the job at once.
 //
+// A taken job is converted and stored afterwards, and may fail then (its
+// data is no PostScript, or cut off): the backend asks how it ended, each
+// time on a new connection, with "PrintJobOutcome" and the token (when the
+// dashboard said "PrintJobOutcomeFollows" and the token before it took the
+// job: one that did not is not asked), and is
+// answered with "PrintJobOutcome", the token, a line feed and "stored",
+// "pending", "kept", "unknown" or "failed", a line feed and the reason. A
+// failed job is cancelled with the reason (sent again it would fail
+// again), so that CUPS never reports it completed; a stored or kept one
+// (taken in at the dashboard's next start) is done. The backend then says
+// "PrintJobHeard" with the token: it does not send that delivery again.
+// Without an answer within a quarter of an hour
+// (TALVEX_BACKEND_OUTCOME_SECONDS), or from a dashboard that ran again
+// since, the job is done as taken.
+//
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
 //
@@ -88,6 +103,13 @@ namespace {
 constexpr std::size_t kChunk = 65536;
 // How long the dashboard may take to answer once it has the whole job.
 constexpr int kAnswerSeconds = 120;
+// How long the job's conversion, and those of the jobs before it, may take
+// before the job is left as taken (TALVEX_BACKEND_OUTCOME_SECONDS), how
+// long the dashboard may be gone meanwhile, and how long it may take to
+// answer one question.
+constexpr int kOutcomeSeconds = 900;
+constexpr int kOutcomeUnreachableSeconds = 30;
+constexpr int kOutcomeAnswerSeconds = 10;
 // The longest answer frame read; a longer one is not the dashboard's.
 constexpr std::uint64_t kMaximumAnswerBytes = 65536;
 // How long one run waits for a dashboard that is not running before CUPS
@@ -301,7 +323,12 @@ std::uint32_t bigEndian32(const unsigned char *b)
     return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
 }
 
-enum class Answer { Taken, Refused, NotTaken, None };
+enum class Answer { Taken, Refused, NotTaken, Stored, Failed, Kept, Pending, Unknown, None };
+
+// Set when the dashboard said, before it took the job, that it tells how
+// the job ends once it is converted (a dashboard that does not say so is
+// not asked).
+bool outcomeFollows = false;
 
 // The reason after the token and its line feed, on one line.
 bool answerFor(const std::string &data, const std::string &token, std::string &reason)
@@ -318,9 +345,9 @@ bool answerFor(const std::string &data, const std::string &token, std::string &r
 
 // Waits for the dashboard's answer to this delivery; the reason of a
 // refusal goes to reason.
-Answer awaitAnswer(int fd, const std::string &token, std::string &reason)
+Answer awaitAnswer(int fd, const std::string &token, std::string &reason, int seconds = kAnswerSeconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kAnswerSeconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     for (;;) {
         unsigned char prefix[8];
         if (!readAll(fd, reinterpret_cast<char *>(prefix), sizeof prefix, deadline))
@@ -346,12 +373,36 @@ Answer awaitAnswer(int fd, const std::string &token, std::string &reason)
         if (dataBytes == 0xFFFFFFFFu || std::uint64_t(dataBytes) + commandBytes + 8 > body.size())
             continue;
         const std::string data(reinterpret_cast<const char *>(body.data()) + 8 + commandBytes, dataBytes);
+        if (command == "PrintJobOutcomeFollows" && data == token) {
+            outcomeFollows = true;
+            continue;
+        }
         if (command == "PrintJobTaken" && data == token)
             return Answer::Taken;
         if (command == "PrintJobRefused" && answerFor(data, token, reason))
             return Answer::Refused;
         if (command == "PrintJobNotTaken" && answerFor(data, token, reason))
             return Answer::NotTaken;
+        if (command == "PrintJobOutcome" && data.compare(0, token.size() + 1, token + "\n") == 0) {
+            const std::string outcome = data.substr(token.size() + 1);
+            const std::size_t end = outcome.find('\n');
+            const std::string word = outcome.substr(0, end);
+            if (word == "failed") {
+                reason = end == std::string::npos ? std::string() : outcome.substr(end + 1, 1000);
+                for (char &c : reason) {
+                    if (static_cast<unsigned char>(c) < 0x20)
+                        c = ' ';
+                }
+                return Answer::Failed;
+            }
+            if (word == "stored")
+                return Answer::Stored;
+            if (word == "kept")
+                return Answer::Kept;
+            if (word == "pending")
+                return Answer::Pending;
+            return Answer::Unknown;
+        }
     }
 }
 
@@ -577,6 +628,45 @@ int settleOrphanedJob(const char *jobText, const char *user, int result)
     return result;
 }
 
+// Asks the dashboard, once it took the job, how the job ended: stored,
+// failed (the reason goes to reason), or kept for its next start. Asked on
+// a connection of its own each time, which the dashboard serves at once:
+// a connection left open while the jobs before this one are converted
+// would take one of the few the dashboard serves at a time. Unknown when
+// the dashboard could not tell within the time, or not at all (it ran
+// again since); the job is taken then.
+Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, std::string &reason)
+{
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    const auto until = now() + std::chrono::seconds(secondsFromEnvironment("TALVEX_BACKEND_OUTCOME_SECONDS", kOutcomeSeconds));
+    // A dashboard that is gone, or too busy to serve the question, is asked
+    // again for a while: it may be starting again.
+    auto unansweredUntil = now() + std::chrono::seconds(kOutcomeUnreachableSeconds);
+    while (!terminated && now() < until) {
+        std::string path;
+        const int fd = connectToDashboard(user, wasUser, path);
+        Answer answer = Answer::None;
+        if (fd >= 0 && sendFrame(fd, token.data(), token.size(), "PrintJobOutcome"))
+            answer = awaitAnswer(fd, token, reason, kOutcomeAnswerSeconds);
+        if (answer == Answer::Stored || answer == Answer::Failed || answer == Answer::Kept) {
+            // Heard: this delivery is not sent again.
+            sendFrame(fd, token.data(), token.size(), "PrintJobHeard");
+            ::close(fd);
+            return answer;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (answer == Answer::Unknown)
+            return answer;
+        if (answer == Answer::Pending)
+            unansweredUntil = now() + std::chrono::seconds(kOutcomeUnreachableSeconds);
+        else if (now() >= unansweredUntil)
+            return Answer::Unknown;
+        ::usleep(1000000); // the dashboard converts one job at a time
+    }
+    return Answer::Unknown;
+}
+
 } // namespace
 
 // The delivery, in the process that the scheduler's backend process waits
@@ -721,9 +811,27 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     std::string reason;
     const Answer answer = awaitAnswer(fd, token, reason);
     ::close(fd);
-    if (answer == Answer::Taken) {
+    if (answer == Answer::Taken && !outcomeFollows) {
         std::fprintf(stderr, "INFO: The Talvex dashboard took the job\n");
         return CUPS_BACKEND_OK;
+    }
+    if (answer == Answer::Taken) {
+        std::fprintf(stderr, "INFO: The Talvex dashboard took the job; it converts it\n");
+        std::fflush(stderr);
+        switch (awaitOutcome(*user, wasUser, token, reason)) {
+        case Answer::Stored:
+            std::fprintf(stderr, "INFO: The Talvex dashboard stored the job\n");
+            return CUPS_BACKEND_OK;
+        case Answer::Failed:
+            // Sending it again would fail again: the job itself is at fault.
+            return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard could not take in the job: %s", reason.c_str());
+        case Answer::Kept:
+            std::fprintf(stderr, "INFO: The Talvex dashboard keeps the job and takes it in at its next start\n");
+            return CUPS_BACKEND_OK;
+        default:
+            std::fprintf(stderr, "INFO: The Talvex dashboard took the job\n");
+            return CUPS_BACKEND_OK;
+        }
     }
     if (answer == Answer::Refused)
         return failWith(CUPS_BACKEND_CANCEL, "The Talvex dashboard refused the job: %s", reason.c_str());

@@ -556,9 +556,15 @@ DialogTemplate {
     }
     // A loaded job makes way for the next one waiting: it is filed in the
     // temporary folder unprinted, unless it is being printed on loading.
+    // A job no longer among the new jobs (discarded, or taken away while
+    // this dialog makes way for the next) is not filed: its save would
+    // bring back a row whose drawing is gone.
+    function jobStillListed() {
+        return !!model && model.count >= 1
+    }
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
-                || forceSaveToTempDirectory || printingOnLoad)
+                || forceSaveToTempDirectory || printingOnLoad || !jobStillListed())
             return false
         queueTimer.start()
         return true
@@ -645,6 +651,8 @@ DialogTemplate {
         }
     }
     onForceJobSaveToTemp: {
+        if (!jobStillListed())
+            return
         forceSaveToTempDirectory = true
         requestSave()
     }

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -212,6 +214,23 @@ protected:
         return {};
     }
 
+    // The job's state as the scheduler tells it (IPP_JSTATE_COMPLETED,
+    // IPP_JSTATE_CANCELED, ...), 0 when it has no such job.
+    int jobState(int job) const
+    {
+        // The scheduler of this test (each test has its own socket).
+        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        int state = 0;
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id == job)
+                state = int(jobs[i].state);
+        }
+        cupsFreeJobs(count, jobs);
+        return state;
+    }
+
     // What the dashboard's spool folder holds: spool files and converters'
     // folders.
     static QStringList spoolFiles()
@@ -268,6 +287,29 @@ protected:
             ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), timeoutMs) << jobLog(job).join('\n').toStdString();
         for (int job : jobs)
             EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+    }
+
+    // Waits for the jobs the dashboard could not take in to end in CUPS: each
+    // is cancelled with the dashboard's reason, or, when the dashboard was
+    // ended while it had the job and does not know it once it runs again,
+    // completed as taken; never as stored. At least one is cancelled.
+    void expectBrokenNotStored(const QList<int> &jobs, int timeoutMs)
+    {
+        for (int job : jobs)
+            ASSERT_EVENTUALLY(jobState(job) > IPP_JSTATE_STOPPED, timeoutMs) << jobLog(job).join('\n').toStdString();
+        int cancelled = 0;
+        for (int job : jobs) {
+            const QString log = jobLog(job).join('\n');
+            if (jobState(job) == IPP_JSTATE_CANCELED) {
+                ++cancelled;
+                EXPECT_TRUE(log.contains(QStringLiteral("could not take in the job"))) << log.toStdString();
+            } else {
+                EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << log.toStdString();
+                EXPECT_FALSE(log.contains(QStringLiteral("stored the job"))) << log.toStdString();
+            }
+        }
+        EXPECT_GT(cancelled, 0);
+        std::cout << "[figures] " << cancelled << " of " << jobs.size() << " broken jobs cancelled" << std::endl;
     }
 
     // Waits until every job is stored and nothing is left to store, then
@@ -402,6 +444,84 @@ TEST_F(CupsQueueIntake, AJobReprintedFromCupsIsStoredAgain)
             << output().right(3000).toStdString();
     }
     EXPECT_EQ(auditedJobs().count(title), 3);
+    EXPECT_EQ(auditedJobs().value(title), 3);
+}
+
+// Jobs the dashboard takes but cannot take in (bytes that are no
+// PostScript, PostScript cut off before it draws), between good ones: CUPS
+// does not report them completed but cancelled, with the dashboard's
+// reason, and nothing of them is stored; the good ones are completed and
+// stored. (CUPS completed the broken jobs, which were never stored: the
+// operator heard of them only in the dashboard.)
+TEST_F(CupsQueueIntake, AJobTheDashboardCannotTakeInIsNotCompletedInCups)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const QByteArray good = linesJob(QStringLiteral("Cut off"), 4);
+    const struct {
+        const char *title;
+        QByteArray data;
+        bool broken;
+    } cases[] = {{"Not PostScript", junk, true},
+                 {"Good before", linesJob(QStringLiteral("Good before"), 2), false},
+                 {"Cut off", good.left(good.indexOf(" moveto") + 4), true},
+                 {"Good after", linesJob(QStringLiteral("Good after"), 3), false}};
+    QMap<QString, int> printed;
+    for (const auto &c : cases)
+        printed.insert(QLatin1String(c.title),
+                       lp(QStringLiteral("TalvexLaser"), writeFile(QLatin1String(c.title), c.data),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QLatin1String(c.title)}));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        const int job = printed.value(QLatin1String(c.title));
+        ASSERT_EVENTUALLY(jobState(job) > IPP_JSTATE_STOPPED, 120000) << jobLog(job).join('\n').toStdString();
+        EXPECT_EQ(jobState(job), c.broken ? IPP_JSTATE_CANCELED : IPP_JSTATE_COMPLETED)
+            << jobLog(job).join('\n').toStdString();
+        if (c.broken) {
+            EXPECT_FALSE(jobLog(job).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+                << jobLog(job).join('\n').toStdString();
+        }
+    }
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 2 && spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    const auto stored = auditedJobs();
+    EXPECT_EQ(stored.value(QStringLiteral("Good before")), 2);
+    EXPECT_EQ(stored.value(QStringLiteral("Good after")), 3);
+    EXPECT_EQ(stored.size(), 2) << stored.keys().join(QLatin1Char('|')).toStdString();
+    // The operator is still told in the dashboard.
+    EXPECT_TRUE(output().contains("The print data is not PostScript.")) << output().right(3000).toStdString();
+}
+
+// The same CUPS job printed again from CUPS as its last end was counted in
+// the second before (CUPS gives the time a job ended in whole seconds, so
+// two reprints within one second carry the same): each run of the backend
+// that CUPS makes of it after the one before was completed is stored.
+// (The dashboard took the second for the first sent again and dropped it,
+// and CUPS completed it.)
+TEST_F(CupsQueueIntake, AReprintWithTheSameEndTimeAsTheLastIsStoredAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString title = QStringLiteral("Reprinted within a second");
+    const QString file = writeFile(QStringLiteral("again.ps"), linesJob(title, 3));
+    // As CUPS runs the backend for the job each time: its number, UUID and
+    // the time it last ended.
+    const QStringList arguments{QStringLiteral("4711"), backendUserName(), title, QStringLiteral("1"),
+                                QStringLiteral("job-uuid=urn:uuid:6f1c0f2e-1b7a-4c55-9d7e-0a2b3c4d5e6f "
+                                               "time-at-completed=1767100000"),
+                                file};
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const BackendRun ended = runBackend(arguments);
+        EXPECT_EQ(ended.code, kBackendOk) << ended.err.toStdString();
+        EXPECT_TRUE(ended.err.contains("stored the job")) << ended.err.toStdString();
+        ASSERT_EVENTUALLY(auditedJobs().count(title) == run && spoolFiles().isEmpty(), 60000)
+            << ended.err.toStdString() << output().right(3000).toStdString();
+    }
     EXPECT_EQ(auditedJobs().value(title), 3);
 }
 
@@ -900,8 +1020,9 @@ QByteArray pagesJob(const QList<QSize> &sizes, int lines, const QByteArray &titl
 // broken ones (bytes that are no PostScript, PostScript cut off before it
 // draws), under names with quotes, slashes, letters outside ASCII, a long
 // one, an empty one and one name many times; the dashboard is ended
-// (SIGTERM) and started again twice meanwhile. CUPS completes every job,
-// and each good one is stored once and whole (its name, every line of every
+// (SIGTERM) and started again twice meanwhile. CUPS completes every good
+// job and reports no broken one stored, and each good one is stored once
+// and whole (its name, every line of every
 // page, and its pages) and is still there at the end. (A later page larger
 // than the first lost what it drew outside the first page.)
 TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
@@ -916,6 +1037,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
     const QList<QSize> sizes{{420, 595}, {792, 612}, {595, 842}, {612, 792}};
     enum Kind { Filtered, Junk, Raw, CutOff, Pdf, Kinds };
     QMap<int, StoredJob> good; // the lines of a good job (each its own number), and the job
+    QList<bool> broken;        // of each job, in the order the senders print them
     for (int q = 0; q < queues.size(); ++q) {
         QByteArray script;
         for (int k = 0; k < 10; ++k) {
@@ -963,6 +1085,7 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
             const int kind = (q + k) % Kinds;
             if (kind == Filtered || kind == Raw || kind == Pdf)
                 good.insert(lines, {title, lines * pages, pages, QString()});
+            broken << (kind == Junk || kind == CutOff);
             script += lpLine(QStringList{QStringLiteral("-d"), queues[q]} + options, title, file);
         }
         startSender(script);
@@ -980,10 +1103,13 @@ TEST_F(CupsQueueIntake, AShopsBurstOfGoodAndBrokenJobsIsStoredWholeOnce)
         startDashboard();
         waitForDashboard();
     }
-    QList<int> printed;
+    QList<int> printed, goodJobs, brokenJobs;
     ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), 40);
-    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
+    for (int i = 0; i < printed.size(); ++i)
+        (broken.value(i) ? brokenJobs : goodJobs) << printed[i];
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(goodJobs, 300000));
+    ASSERT_NO_FATAL_FAILURE(expectBrokenNotStored(brokenJobs, 300000));
     // Counted once nothing is left to store.
     ASSERT_EVENTUALLY(auditedPages().size() >= good.size() && spoolFiles().isEmpty(), 180000)
         << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
@@ -1082,6 +1208,7 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
         int lines, pages;
     };
     QMap<int, Good> good; // by its lines a page
+    QList<bool> broken;   // of each job, in the order the senders print them
     for (int s = 0; s < 5; ++s) {
         QByteArray script;
         for (int k = 0; k < 8; ++k) {
@@ -1093,6 +1220,7 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
             const QList<QSize> pageSizes = sizes.mid(n % 3, 1 + n % 3);
             QStringList options{QStringLiteral("-d"), queues[n % queues.size()]};
             QString file;
+            broken << (n % 7 == 3 || n % 7 == 5);
             if (n % 7 == 3) { // garbage
                 QByteArray junk(3000 + n, '\0');
                 for (int i = 0; i < junk.size(); ++i)
@@ -1121,10 +1249,13 @@ TEST_F(CupsQueueIntake, ABurstBesideStalledConnectionsAndAKilledDashboardIsStore
     startDashboard();
     waitForDashboard();
     stall(4);
-    QList<int> printed;
+    QList<int> printed, goodJobs, brokenJobs;
     ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
     ASSERT_EQ(printed.size(), 40);
-    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 400000));
+    for (int i = 0; i < printed.size(); ++i)
+        (broken.value(i) ? brokenJobs : goodJobs) << printed[i];
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(goodJobs, 400000));
+    ASSERT_NO_FATAL_FAILURE(expectBrokenNotStored(brokenJobs, 400000));
     ASSERT_EVENTUALLY(auditedPages().size() >= good.size() && spoolFiles().isEmpty(), 240000)
         << spoolFiles().join(' ').toStdString() << output().right(3000).toStdString();
     QMultiMap<int, StoredJob> byLines;

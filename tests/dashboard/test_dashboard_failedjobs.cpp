@@ -202,7 +202,8 @@ protected:
         case Kind::BadData: {
             const BackendRun run = runBackend(backendJobArguments(title),
                                               postscript(title, "72 72 moveto nosuchoperator 144 144 lineto stroke\n"));
-            ASSERT_EQ(run.code, kBackendOk) << run.err.toStdString();
+            // Cancelled with the reason: CUPS does not report it done.
+            ASSERT_EQ(run.code, kBackendCancel) << run.err.toStdString();
             break;
         }
         case Kind::Empty: {
@@ -324,7 +325,8 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
             EXPECT_EQ(sql(rows), rowsBefore) << "before the jobs that are " << nameOf(kind);
         }
         ASSERT_NO_FATAL_FAILURE(jobs(kind, 10));
-        EXPECT_EQ(takenJobsRemembered(), NewJobHandler::kRememberedTakenJobs) << nameOf(kind);
+        // (A job whose sender heard how it ended is no longer remembered.)
+        EXPECT_LE(takenJobsRemembered(), NewJobHandler::kRememberedTakenJobs) << nameOf(kind);
         const Level start = level();
         std::cout << nameOf(kind) << ", after 10: " << start << std::endl;
         Level after20;

@@ -267,6 +267,10 @@ TEST_F(DashboardIntake, JobsAtOnceAndBackToBackAreEachStoredOnceWithTheirOwnCont
 // once after it starts again.
 TEST_F(DashboardIntake, JobsTakenButNotStoredWhenTheDashboardEndsAreStoredAtItsNextStart)
 {
+    // The backends end once their jobs are taken, without waiting to hear
+    // that they were stored: the end comes while the jobs are converted.
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0");
+    const std::unique_ptr<void, void (*)(void *)> waitAgain(this, [](void *) { qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS"); });
     startDashboard();
     const Delivery beforeEnd = deliver(QStringLiteral("Before the end"), true, 8, 2 << 20);
     stopDashboard(false);
@@ -285,8 +289,13 @@ TEST_F(DashboardIntake, AJobStoredRightBeforeAKillIsNotStoredAgainAtTheNextStart
     const QDir spool(DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps"));
     const auto spoolFiles = [&spool] { return spool.entryList({QStringLiteral("*.ps")}, QDir::Files); };
     startDashboard(0, {QStringLiteral("TALVEX_INTAKE_KILL_AFTER_STORE")});
+    // The backend ends once the job is taken, without waiting to hear that
+    // it was stored.
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0");
     const Delivery beforeKill = deliver(QStringLiteral("Stored before a kill"), true, 1);
-    ASSERT_TRUE(dashboard.waitForFinished(120000)) << "the dashboard was not killed after the store";
+    qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS");
+    ASSERT_TRUE(dashboard.state() == QProcess::NotRunning || dashboard.waitForFinished(120000))
+        << "the dashboard was not killed after the store";
     output();
     ASSERT_EQ(dashboard.exitStatus(), QProcess::CrashExit) << log.right(4000).toStdString();
     ASSERT_EQ(storedCount(beforeKill.lines.keys()), 1);
@@ -470,7 +479,11 @@ TEST_F(DashboardIntake, AJobWhoseDrawingFindsTheDiskFullIsKeptAndNoPartOfItStore
 TEST_F(DashboardIntake, ADashboardEndedWhileAConversionIsBusyEndsCleanlyAndKeepsTheJob)
 {
     startDashboard(0, {QStringLiteral("TALVEX_CONVERTER_BUSY_AT_START=40")});
+    // The backend does not wait for the conversion's end here: the end of
+    // the dashboard comes while it is busy.
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0");
     const Delivery taken = deliver(QStringLiteral("Busy at the end"), true, 1);
+    qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS");
     ASSERT_EVENTUALLY(output().contains("The conversion is held at its start"), 120000)
         << output().right(3000).toStdString();
     stopDashboard(false);
@@ -483,8 +496,8 @@ TEST_F(DashboardIntake, ADashboardEndedWhileAConversionIsBusyEndsCleanlyAndKeeps
 
 // A page that runs into the converter's time limit, random bytes and an
 // empty file: the operator hears what happened to each, a job sent while the
-// long one converts is stored, and the empty file is refused (CUPS cancels
-// it with the reason).
+// long one converts is stored, and CUPS cancels the three others with the
+// reason (none is reported done).
 TEST_F(DashboardIntake, FailedConversionsAreExplainedAndAJobBehindThemIsStored)
 {
     startDashboard(3);
@@ -501,8 +514,13 @@ TEST_F(DashboardIntake, FailedConversionsAreExplainedAndAJobBehindThemIsStored)
     cups.add(QStringLiteral("empty"), writeJob(QStringLiteral("empty.ps"), QByteArray()));
     ASSERT_TRUE(cups.runAll(false, 120000));
     const auto &jobs = cups.jobs();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(jobs[i]->lastExit(), kBackendOk) << jobs[i]->title.toStdString() << jobs[i]->err.toStdString();
+    for (int i : {0, 1}) {
+        EXPECT_EQ(jobs[i]->lastExit(), kBackendCancel) << jobs[i]->title.toStdString() << jobs[i]->err.toStdString();
+        EXPECT_TRUE(jobs[i]->err.contains("could not take in the job")) << jobs[i]->err.toStdString();
+    }
+    EXPECT_TRUE(jobs[0]->err.contains("time limit of 3 seconds")) << jobs[0]->err.toStdString();
+    EXPECT_TRUE(jobs[1]->err.contains("not PostScript")) << jobs[1]->err.toStdString();
+    EXPECT_EQ(jobs[2]->lastExit(), kBackendOk) << jobs[2]->err.toStdString();
     EXPECT_EQ(jobs[3]->lastExit(), kBackendCancel) << jobs[3]->err.toStdString();
     EXPECT_TRUE(jobs[3]->err.contains("is empty")) << jobs[3]->err.toStdString();
 
@@ -703,7 +721,6 @@ TEST_F(DashboardIntake, SmallPrintOnMorePagesThanTheJobManagerReadsIsNeverStored
     CupsJobs::Job &behind = cups.add(QStringLiteral("behind"), writeJob(QStringLiteral("behind-catalogue.ps"),
                                                                         linesJob(QStringLiteral("Behind the catalogue"), 3)));
     ASSERT_TRUE(cups.runAll(false, 120000));
-    EXPECT_EQ(large.lastExit(), kBackendOk) << large.err.toStdString();
     EXPECT_EQ(behind.lastExit(), kBackendOk) << behind.err.toStdString();
     ASSERT_EVENTUALLY(storedCount({QStringLiteral("Behind the catalogue")}) == 1, 240000)
         << output().right(4000).toStdString();
@@ -721,8 +738,12 @@ TEST_F(DashboardIntake, SmallPrintOnMorePagesThanTheJobManagerReadsIsNeverStored
         const QByteArray svg = stored.readAll();
         std::cout << "[figures] stored drawing: " << svg.size() << " bytes" << std::endl;
         EXPECT_EQ(pagesTheReaderReads(svg), kPages) << "stored in part, or stored and not read";
+        EXPECT_EQ(large.lastExit(), kBackendOk) << large.err.toStdString();
     } else {
         EXPECT_EQ(storedCount({QStringLiteral("Catalogue")}), 0);
+        // CUPS cancels it with the reason: it is not reported done.
+        EXPECT_EQ(large.lastExit(), kBackendCancel) << large.err.toStdString();
+        EXPECT_TRUE(large.err.contains("could not take in the job: The job is too large")) << large.err.toStdString();
         // The operator's message comes after the job is dropped, and may
         // come after the job behind it is stored.
         ASSERT_EVENTUALLY(output().contains("The job is too large"), 120000) << output().right(4000).toStdString();

@@ -396,7 +396,10 @@ TEST(DashboardProcess, OutlivesTheReaderOfItsConsole)
     const QString laser = LocalSocketPath::fullPath(QStringLiteral("TalvexLaser") + userName());
     ASSERT_EVENTUALLY(QFileInfo::exists(laser) || !running(), 60000);
     ASSERT_TRUE(running()) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt();
+    // Among the new jobs, or in the job list where the next job files it.
+    const QString stored = QStringLiteral("SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name FROM Jobs) "
+                                          "WHERE Name = 'After the console'");
+    const int before = sql(stored).toInt();
 
     QProcess backend;
     auto env = QProcessEnvironment::systemEnvironment();
@@ -410,7 +413,7 @@ TEST(DashboardProcess, OutlivesTheReaderOfItsConsole)
     backend.closeWriteChannel();
     ASSERT_TRUE(backend.waitForFinished(60000));
     EXPECT_EQ(backend.exitCode(), 0) << backend.readAllStandardError().toStdString();
-    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt() == before + 1 || !running(), 120000);
+    ASSERT_EVENTUALLY(sql(stored).toInt() == before + 1 || !running(), 120000);
     ASSERT_TRUE(running()) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
@@ -567,10 +570,13 @@ TEST(DashboardProcess, ListeningSocketsHeldOnAfterAKillDoNotKeepTheNextDashboard
         ASSERT_EVENTUALLY(QFileInfo::exists(LocalSocketPath::fullPath(name + userName())), 60000);
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
 
-    // A job the converter works on for minutes.
-    ASSERT_EQ(sendThroughBackend(QStringLiteral("31"), "%!PS-Adobe-3.0\n%%Title: Endless\n%%EndComments\n"
-                                                       "{ 1 pop } loop\nshowpage\n%%EOF\n"),
-              0);
+    // A job the converter works on for minutes (its backend does not wait
+    // for the conversion's end).
+    qputenv("TALVEX_BACKEND_OUTCOME_SECONDS", "0");
+    const int sent = sendThroughBackend(QStringLiteral("31"), "%!PS-Adobe-3.0\n%%Title: Endless\n%%EndComments\n"
+                                                              "{ 1 pop } loop\nshowpage\n%%EOF\n");
+    qunsetenv("TALVEX_BACKEND_OUTCOME_SECONDS");
+    ASSERT_EQ(sent, 0);
     QList<qint64> converters;
     ASSERT_EVENTUALLY(!(converters = runningChildren(first.processId())).isEmpty(), 60000);
     const QList<qint64> steps = runningChildren(converters.first());

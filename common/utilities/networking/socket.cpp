@@ -138,7 +138,13 @@ void Socket::connectSocket()
             m_inactivityTimer = new QTimer(this);
             m_inactivityTimer->setInterval(inactivityInterval());
             m_inactivityTimer->setSingleShot(true);
-            connect(m_inactivityTimer, &QTimer::timeout, this, &Socket::forceDisconnect);
+            // Cut at once: a graceful end would first wait for the answers
+            // queued to a peer that reads nothing, and while answers to other
+            // senders keep coming that end never came.
+            connect(m_inactivityTimer, &QTimer::timeout, this, [this] {
+                m_cut = true;
+                abortDevice();
+            });
         }
         // The silence before the first frame counts too: a raw client that
         // connects and sends nothing, or stops inside its first frame, would
