@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>工作太大：其圖形有超過 %1 個部分，超出 Job Manager 能開啟的範圍。</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>工作已在 Dashboard 中取消。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

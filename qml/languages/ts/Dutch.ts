@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>De opdracht is te groot: de tekening heeft meer dan %1 delen, meer dan de Job Manager kan openen.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>De taak is in het Dashboard geannuleerd.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

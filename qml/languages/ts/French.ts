@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Le travail est trop volumineux : son dessin compte plus de %1 éléments, plus que le Job Manager ne peut ouvrir.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>La tâche a été annulée dans le Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

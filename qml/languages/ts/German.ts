@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Der Auftrag ist zu groß: Seine Zeichnung hat mehr als %1 Teile, mehr als der Job Manager öffnen kann.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>Der Auftrag wurde im Dashboard abgebrochen.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Η εργασία είναι πολύ μεγάλη: το σχέδιό της έχει πάνω από %1 μέρη, περισσότερα από όσα μπορεί να ανοίξει το Job Manager.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>Η εργασία ακυρώθηκε στο Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Pekerjaan terlalu besar: gambarnya memiliki lebih dari %1 bagian, lebih dari yang dapat dibuka Job Manager.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>Pekerjaan dibatalkan di Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

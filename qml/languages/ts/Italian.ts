@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Il lavoro è troppo grande: il suo disegno ha più di %1 parti, più di quante il Job Manager possa aprire.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>Il lavoro è stato annullato nel Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

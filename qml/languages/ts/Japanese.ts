@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>ジョブが大きすぎます。図形が%1個を超える部分を含み、Job Managerで開ける量を超えています。</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>ジョブはダッシュボードで取り消されました。</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>작업이 너무 큽니다: 도면이 %1개가 넘는 부분으로 되어 있어 Job Manager가 열 수 있는 양을 넘습니다.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>작업이 Dashboard에서 취소되었습니다.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

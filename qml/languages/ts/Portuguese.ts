@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>O trabalho é grande demais: seu desenho tem mais de %1 partes, mais do que o Job Manager consegue abrir.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>O trabalho foi cancelado no Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

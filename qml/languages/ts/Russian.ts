@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Задание слишком большое: в его рисунке больше %1 частей — больше, чем может открыть Job Manager.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>Задание отменено в Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

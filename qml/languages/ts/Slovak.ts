@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Úloha je príliš veľká: jej kresba má viac ako %1 častí, viac, než dokáže Job Manager otvoriť.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>Úloha bola zrušená v Dashboarde.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

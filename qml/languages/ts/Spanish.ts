@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>El trabajo es demasiado grande: su dibujo tiene más de %1 partes, más de las que el Job Manager puede abrir.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>El trabajo se canceló en el Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Jobbet är för stort: ritningen har mer än %1 delar, fler än Job Manager kan öppna.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>Jobbet avbröts i Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

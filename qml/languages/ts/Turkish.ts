@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>İş çok büyük: çiziminde %1 parçadan fazlası var, Job Manager'ın açabileceğinden fazla.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>İş Dashboard'da iptal edildi.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

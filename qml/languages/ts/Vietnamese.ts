@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>Công việc quá lớn: bản vẽ có hơn %1 phần, nhiều hơn mức Job Manager có thể mở.</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>Lệnh đã bị hủy trong Dashboard.</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>

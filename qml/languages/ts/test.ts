@@ -2635,6 +2635,10 @@
             <source>The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.</source>
             <translation>»The job is too large: its drawing has more than %1 parts, more than the Job Manager can open.«</translation>
         </message>
+        <message>
+            <source>The job was cancelled in the dashboard.</source>
+            <translation>»The job was cancelled in the dashboard.«</translation>
+        </message>
     </context>
     <context>
         <name>NodeQueryAll</name>
