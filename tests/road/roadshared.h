@@ -34,6 +34,8 @@ QString sql(const QString &query);
 bool holdTheJobDatabase(QProcess &holder);
 // Ends that program's hold; true once it has ended.
 bool releaseTheJobDatabase(QProcess &holder);
+// The pages of a stored drawing and the paths on each.
+std::vector<int> pathsPerPage(const QByteArray &svg);
 // The item once it stands still (pages and tabs slide in).
 QQuickItem *standingStill(QQuickItem *item);
 

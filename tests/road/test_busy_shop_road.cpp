@@ -31,7 +31,6 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +44,7 @@
 #include <vector>
 
 using namespace RoadSteps;
+using RoadShared::pathsPerPage;
 using RoadShared::sql;
 
 namespace {
@@ -75,22 +75,6 @@ QByteArray shopJob(const QString &title)
         ps += "showpage\n";
     }
     return ps + "%%EOF\n";
-}
-
-// The pages of a stored drawing and the paths on each.
-std::vector<int> pathsPerPage(const QByteArray &svg)
-{
-    std::vector<int> pages;
-    QXmlStreamReader xml(svg);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("page"))
-            pages.push_back(0);
-        else if (xml.name() == QLatin1String("path") && !pages.empty())
-            ++pages.back();
-    }
-    return pages;
 }
 
 QString quoted(const QString &text)

@@ -30,7 +30,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +43,7 @@
 #include <vector>
 
 using namespace RoadSteps;
+using RoadShared::pathsPerPage;
 using RoadShared::sql;
 
 namespace {
@@ -65,22 +65,6 @@ QByteArray twoPageJob(const QString &title)
                   .arg(72 * page)
                   .toLatin1();
     return ps + "%%EOF\n";
-}
-
-// The paths on each page of a stored drawing.
-std::vector<int> pathsPerPage(const QByteArray &svg)
-{
-    std::vector<int> pages;
-    QXmlStreamReader xml(svg);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("page"))
-            pages.push_back(0);
-        else if (xml.name() == QLatin1String("path") && !pages.empty())
-            ++pages.back();
-    }
-    return pages;
 }
 
 // How many times a job of that name is stored, among the new jobs and the

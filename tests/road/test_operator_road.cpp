@@ -5090,6 +5090,20 @@ QQuickItem *standingStill(QQuickItem *item)
 {
     return settledOnScreen(item);
 }
+std::vector<int> pathsPerPage(const QByteArray &svg)
+{
+    std::vector<int> pages;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page"))
+            pages.push_back(0);
+        else if (xml.name() == QLatin1String("path") && !pages.empty())
+            ++pages.back();
+    }
+    return pages;
+}
 
 } // namespace RoadShared
 
