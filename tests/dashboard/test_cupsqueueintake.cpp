@@ -868,7 +868,7 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
         if (held) {
             holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
             ASSERT_TRUE(holder.waitForStarted(10000));
-            holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+            holder.write(".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
             ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 30000);
         } else if (!chattr("+i")) {
             std::cout << "[skipped] the file system does not make files immutable here" << std::endl;

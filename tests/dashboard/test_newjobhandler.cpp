@@ -244,7 +244,7 @@ TEST_F(NewJobHandlerTest, AJobTheDatabaseRefusesIsKeptToldAboutOnceAndStoredLate
     QProcess holder;
     holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
     ASSERT_TRUE(holder.waitForStarted(10000));
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    holder.write(".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
     ASSERT_EVENTUALLY(holder.readAllStandardOutput().contains("held"), 30000);
 
     handler.handlePrinterData(QStringLiteral("6"), QStringLiteral("PrintData"),

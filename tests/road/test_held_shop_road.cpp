@@ -151,7 +151,7 @@ bool holdTheDatabase(QProcess &holder)
     holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
     if (!holder.waitForStarted(10000))
         return false;
-    holder.write(".timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    holder.write(".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
     QByteArray answer;
     const bool answered = QTest::qWaitFor(
         [&] {

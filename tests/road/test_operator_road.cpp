@@ -5078,7 +5078,7 @@ bool holdTheJobDatabase(QProcess &holder)
     holder.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
     if (!holder.waitForStarted(10000))
         return false;
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    holder.write(".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
     return QTest::qWaitFor([&] { return holder.readAllStandardOutput().contains("held"); }, 10000);
 }
 bool releaseTheJobDatabase(QProcess &holder)

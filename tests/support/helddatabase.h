@@ -17,7 +17,7 @@ public:
         m_holder.start(QStringLiteral("sqlite3"), {path});
         if (!m_holder.waitForStarted(10000))
             return;
-        m_holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+        m_holder.write(".bail on\n.timeout 30000\nBEGIN EXCLUSIVE;\nSELECT 'held';\n");
         QByteArray answer;
         m_held = QTest::qWaitFor(
             [&] {
