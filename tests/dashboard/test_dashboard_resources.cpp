@@ -28,6 +28,7 @@
 #include <iostream>
 #include <poll.h>
 #include <random>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -381,6 +382,62 @@ TEST_F(DashboardResources, ServersTakeEveryClientAfterHundredsOfFailingOnes)
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'After the clients'")) == "1",
                       120000);
     EXPECT_FALSE(output().contains("Crash"));
+}
+
+// Bursts of clients on every server at once, met back to back while the
+// dashboard has only a few file descriptors left (its limit lowered to what it has open and
+// a few more): the connections and the threads that serve them take the
+// last ones, and some cannot be accepted at all. Then the clients go and
+// the limit is what it was: the dashboard still runs, each server serves its
+// ten slots again, and a job comes in.
+TEST_F(DashboardResources, BurstsOfClientsMetShortOfDescriptorsLeaveEveryServerServing)
+{
+    const QStringList servers{QStringLiteral("TalvexLaser"), QStringLiteral("TalvexDriver"),
+                              QStringLiteral("TalvexDashboardService"), QStringLiteral("TalvexProcess")};
+    settledCounts();
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    const QByteArray jobStart = printDataFrame("PrintJobId", "burst") + printDataFrame("PrintData", "%!PS-Adobe-3.0\n");
+    for (int spare : {0, 4, 8, 10, 12, 14, 16, 18, 20, 24, 28}) {
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(countsOf(pid()).fds + spare);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        std::vector<int> held;
+        // They wait in the backlogs while the dashboard is held, and it
+        // meets them back to back, as a busy dashboard does.
+        ::kill(pid_t(pid()), SIGSTOP);
+        for (int i = 0; i < 40; ++i) {
+            for (const QString &server : servers) {
+                const int fd = connectTo(serverPath(server));
+                if (fd < 0)
+                    continue; // not listening at the moment
+                if (server == servers.first())
+                    ::send(fd, jobStart.constData(), size_t(jobStart.size()), MSG_NOSIGNAL);
+                held.push_back(fd);
+            }
+        }
+        ::kill(pid_t(pid()), SIGCONT);
+        // The dashboard meets them with the descriptors it has.
+        QTest::qWait(1000);
+        for (int fd : held)
+            ::close(fd);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+        ASSERT_EQ(dashboard.state(), QProcess::Running)
+            << spare << " descriptors spare: " << output().right(3000).toStdString();
+        for (const QString &server : servers)
+            expectAllSlotsFree(serverPath(server));
+        const QByteArray log = output();
+        std::cout << spare << " descriptors spare: " << held.size() << " clients connected, "
+                  << log.count("no file descriptor left") << " refused for want of descriptors, "
+                  << log.count("stopped listening") << " servers listening again (so far)" << std::endl;
+    }
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    const BackendRun run = runBackend(backendJobArguments(QStringLiteral("After the burst")),
+                                      "%!PS-Adobe-3.0\n%%Title: After the burst\n%%EndComments\n"
+                                      "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");
+    EXPECT_EQ(run.code, kBackendOk) << run.err.toStdString();
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'After the burst'")) == "1",
+                      120000);
 }
 
 namespace {

@@ -6,10 +6,14 @@
 #include <QDebug>
 #include <QMutex>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSet>
 #include <QThread>
 
 namespace {
+
+// How long the start of a connection's thread is waited for.
+constexpr int kThreadStartWaitMs = 2000;
 
 // The threads of the process's connections, from their start to their end.
 // Never destroyed: a thread that outlives the program's end (one that did
@@ -113,7 +117,19 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
         connectionThreads().insert(thread);
     }
 
+    // A starting thread makes its event loop's wakeup (a descriptor) on its
+    // own, a moment after it was started, and a thread that finds no
+    // descriptor for it ends the whole process. A server meeting a burst of
+    // clients would count the descriptors left for the next one before the
+    // threads of those just taken had made theirs, and let more in than
+    // there are descriptors for: it waits until the thread has its event
+    // loop.
+    const auto eventLoopMade = std::make_shared<QSemaphore>(0);
+    connect(
+        thread, &QThread::started, thread, [eventLoopMade] { eventLoopMade->release(); }, Qt::DirectConnection);
     thread->start(QThread::InheritPriority);
+    if (thread->isRunning() && !eventLoopMade->tryAcquire(1, kThreadStartWaitMs))
+        qWarning() << "A thread for a local connection has not started within" << kThreadStartWaitMs << "ms";
     // A thread that could not be started (no room for its stack, or the
     // user's limit of threads reached) is neither running nor finished: its
     // socket would never be opened nor end, and a server's client slot

@@ -12,6 +12,7 @@ received. Commands on stdin, one a line:
   clear-roi <type> <x> <y> <w> <h>
   image <sourceId> <hex>   call enqueueImage with that image buffer (its byte-string form)
   close                    end the image-transport connection
+  garbage                  send bytes that are no call over the image-transport connection
 Ends when stdin closes.
 """
 import os
@@ -386,6 +387,14 @@ def main():
                               interlock=False, f=0.0, cx=0.0, cy=0.0, distCoeffs=[], cameraID="",
                               timeSinceLastQR=0, cameraGamma=0.0, imageData=bytes.fromhex(words[2]))
             relay.call(lambda c: c.enqueueImage(image))
+        elif words[0] == "garbage":
+            if relay.transport:
+                try:
+                    relay.transport.write(b"\x7f\xff\xff\xffnot a call at all")
+                    relay.transport.flush()
+                except Exception:  # the program may have cut it already
+                    pass
+            say("DONE")
         elif words[0] == "close":
             if relay.transport:
                 relay.transport.close()

@@ -31,6 +31,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 #include <vector>
 
@@ -591,6 +592,124 @@ TEST(LocalServer, ClientAcceptedWithTheLastDescriptorLeavesTheServerServing)
     // exit, not _Exit: the child's own private folders go as it ends.
     EXPECT_EXIT(std::exit(serveAfterAClientTookTheLastDescriptor()), ::testing::ExitedWithCode(0), "");
 }
+
+// Whether the descriptor has something to read (or its end) within the time,
+// while the event loop of this thread turns.
+bool readableWithin(int fd, int milliseconds)
+{
+    return QTest::qWaitFor(
+        [fd] {
+            pollfd p{fd, POLLIN, 0};
+            return ::poll(&p, 1, 0) == 1;
+        },
+        milliseconds);
+}
+
+// A burst of clients, far more than there are slots, arrives at once while
+// the server has only `spare` descriptors left: the connections it accepts
+// and the threads that serve them take the last ones. Then the clients go
+// and the descriptors come back: every slot must be free and the next client
+// served. The clients are a process of their own (their descriptors are
+// not the server's). Run in a child process of its own (what fails may end
+// the whole process): the exit code names the step that failed, 0 when the
+// server served on.
+int serveAfterABurstTookTheLastDescriptors(int spare, int clients)
+{
+    const QString name = uniqueName();
+    const QString path = LocalSocketPath::fullPath(name);
+    LocalServer server(name);
+    server.startServer();
+    if (!server.isListening())
+        return 2;
+    int go[2], done[2];
+    if (::pipe2(go, O_CLOEXEC) != 0 || ::pipe2(done, O_CLOEXEC) != 0)
+        return 2;
+    const sockaddr_un address = addressOf(path);
+    const QByteArray frame = Socket::buildFrame("5", QByteArray());
+    const pid_t child = ::fork();
+    if (child < 0)
+        return 2;
+    if (child == 0) {
+        // The server's own descriptors (its listening socket) are not the
+        // clients' to hold.
+        for (int fd = 3; fd < 4096; ++fd)
+            if (fd != go[0] && fd != done[1])
+                ::close(fd);
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1)
+            ::_exit(1);
+        std::vector<int> fds;
+        for (int i = 0; i < clients; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (fd < 0)
+                break;
+            if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+                ::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
+                fds.push_back(fd);
+            } else {
+                ::close(fd); // the backlog is full, or the server closed it
+            }
+        }
+        (void)!::write(done[1], "c", 1);
+        if (::read(go[0], &byte, 1) != 1)
+            ::_exit(1);
+        for (int fd : fds)
+            ::close(fd);
+        (void)!::write(done[1], "r", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    const auto endChild = qScopeGuard([child] {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    });
+    char byte = 0;
+    {
+        DescriptorsTaken taken(spare);
+        (void)!::write(go[1], "g", 1);
+        if (!readableWithin(done[0], 30000) || ::read(done[0], &byte, 1) != 1)
+            return 3;
+        // The server meets the clients with the few descriptors it has.
+        QTest::qWait(1000);
+        (void)!::write(go[1], "r", 1);
+        if (!readableWithin(done[0], 30000) || ::read(done[0], &byte, 1) != 1)
+            return 3;
+        QTest::qWait(300);
+    }
+    if (!QTest::qWaitFor([&] { return server.freeClientSlots() == LocalServer::kMaximumClients; }, 10000))
+        return 4;
+    // A listening socket closed for want of a descriptor is made anew.
+    if (!QTest::qWaitFor([&] { return LocalSocketPath::exists(path); }, LocalServer::kWatchInterval * 5))
+        return 5;
+    if (const int failed = newClientServed(server, path))
+        return 5 + failed;
+    return 0;
+}
+
+struct DescriptorBurst
+{
+    const char *name;
+    int spare;
+};
+
+class BurstShortOfDescriptors : public ::testing::TestWithParam<DescriptorBurst>
+{
+};
+
+TEST_P(BurstShortOfDescriptors, LeavesTheServerServingOnceTheClientsAreGone)
+{
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    const int spare = GetParam().spare;
+    EXPECT_EXIT(std::exit(serveAfterABurstTookTheLastDescriptors(spare, 200)), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalServer, BurstShortOfDescriptors,
+                         ::testing::Values(DescriptorBurst{"NoneSpare", 0}, DescriptorBurst{"FewSpare", 6},
+                                           DescriptorBurst{"TenSpare", 10}, DescriptorBurst{"TwelveSpare", 12},
+                                           DescriptorBurst{"FourteenSpare", 14}, DescriptorBurst{"SixteenSpare", 16},
+                                           DescriptorBurst{"EighteenSpare", 18}, DescriptorBurst{"MoreSpare", 24},
+                                           DescriptorBurst{"ManySpare", 40}),
+                         [](const ::testing::TestParamInfo<DescriptorBurst> &info) { return info.param.name; });
 
 // Leaves the process's address space only `room` bytes to grow by, under a
 // lowered limit, while it lives.

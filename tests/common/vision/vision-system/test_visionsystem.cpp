@@ -12,6 +12,7 @@
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/processreadings.h"
 
 #include <QSignalSpy>
 
@@ -320,6 +321,36 @@ TEST(VisionSystemConnection, ConnectsStreamsAndHunts)
 
     // Another program of this computer takes the camera system.
     ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected"));
+    ASSERT_TRUE(fake.command("disconnect taken by " + f.system->userId()));
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::ForcedDisconnectTryReconnect, 10000);
+}
+
+// The camera system's image transport breaks, again and again (the camera
+// system ends it, or sends what is no call): the vision system connects anew
+// each time, with the descriptors and threads of one connection, and the new
+// image transport serves the camera system's calls.
+TEST(VisionSystemConnection, ABrokenImageTransportIsConnectedAnew)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected"));
+    const int descriptors = ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd"));
+    const int threads = ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
+    for (int round = 0; round < 8; ++round) {
+        const std::string breaking = round % 2 ? "garbage" : "close";
+        ASSERT_TRUE(fake.command(breaking));
+        ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected")) << breaking << ": no new image transport";
+        ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000) << breaking;
+    }
+    ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) <= descriptors + 1, 10000)
+        << ProcessReadings::entriesOf(QStringLiteral("/proc/self/fd")) << " descriptors, " << descriptors
+        << " after the first connection";
+    ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) <= threads + 1, 10000)
+        << ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) << " threads, " << threads
+        << " after the first connection";
     ASSERT_TRUE(fake.command("disconnect taken by " + f.system->userId()));
     ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::ForcedDisconnectTryReconnect, 10000);
 }
