@@ -467,13 +467,17 @@ DialogTemplate {
         saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
     }
     // A save that could not be made (clicked before the job's processes were
-    // set up): nothing was saved, and Save / Send to JM are offered again.
+    // set up, or refused by the database): nothing was saved, and Save /
+    // Send to JM are offered again. A filing among the temporary jobs that
+    // was refused is over too: the operator's next Send to JM files the job
+    // where the dialog says, and a job waiting later makes way again.
     function onSaveFailed() {
         offerSave()
         directPrintProcessing = false
         saveRunning = false
         printWhenSaved = false
         savingAs = false
+        forceSaveToTempDirectory = false
     }
     function onSaved(saveType) {
         offerSave()

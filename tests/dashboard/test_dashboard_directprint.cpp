@@ -9,12 +9,15 @@
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
+#include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "common/settingssources.h"
 #include "dashboard/mainwindowdashboard.h"
+#include "dashboard/newjobhandler.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
@@ -28,6 +31,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -253,6 +257,31 @@ void NewJobDialog::selectAndDrag(const QRectF &band, const QPointF &grab, const 
     QTest::qWait(300);
     *shift = x() - before;
 }
+
+// Jobs of that name in a table of the job database ("Jobs", "NewJobs").
+int rowsNamed(const char *table, const QString &name)
+{
+    return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE Name = '%2'").arg(QLatin1String(table), name)).toInt();
+}
+
+// A job printed into the suite alone and on show in the new-job dialog, its
+// drawing dragged two inches to the right; a job left on show by an earlier
+// test is filed away as this one comes in.
+void aJobOnShow(const QString &name, NewJobDialog &job)
+{
+    QByteArray ps = kSquareInFrame;
+    ps.replace("Moved in the dashboard", name.toUtf8());
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
+                      180000);
+    ASSERT_EVENTUALLY(rowsNamed("NewJobs", name) == 1 && sql("SELECT count(*) FROM NewJobs").toInt() == 1, 60000);
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75),
+                                              QPointF(3.75, 1.75), &shift));
+}
+
+const char kRefusedInEditor[] = "The job could not be saved to the database; the changes are still in the job editor.";
 
 } // namespace
 
@@ -519,6 +548,71 @@ TEST(DashboardDirectPrint, SendToJmAndPrintRefusedByAHeldDatabaseAreToldAndTheJo
             << count("Jobs", name) << " filed (twice, or a printed job kept)";
         EXPECT_EQ(machine.received().size(), sent + (print ? 1 : 0)) << "printed more than once";
     }
+}
+
+// A job on show in the new-job dialog, edited, when the next job begins to
+// come in while another program (sqlite3 here) holds the job database past
+// the busy time-out: the dialog's filing of the job on show among the
+// temporary jobs, to make way for the next, is refused and told. The next
+// job is cancelled by its sender. The operator's "Send to JM" then files the
+// job where the dialog says, once; before, it went among the temporary jobs
+// (to be removed with them), as if the refused filing were still going on.
+TEST(DashboardDirectPrint, SendToJmAfterARefusedMakingWayFilesTheJobWhereTheDialogSays)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Kept when the way was refused");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    // Where the dialog files the job.
+    const int folder = ListManager::inst()->foldersDropdown()->currentId();
+    const int subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+    ASSERT_GE(folder, 0);
+    {
+        DatabaseHeldElsewhere holder(DatabaseNames::jobDatabasePath());
+        ASSERT_TRUE(holder.held());
+        QSignalSpy failed(incomingJobs(), &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(incomingJobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+        LogCapture log;
+        // The next job, half sent.
+        ChildProcess next;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        next.setProcessEnvironment(env);
+        next.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                   {QStringLiteral("90"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
+                    QStringLiteral("Cancelled while held"), QStringLiteral("1"), QString()});
+        ASSERT_TRUE(next.waitForStarted(10000));
+        next.write(kTwoPages.left(kTwoPages.size() / 2));
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 120000) << "the job on show was not filed away";
+        EXPECT_EQ(saved.count(), 0) << "filed while the database was held";
+        EXPECT_EQ(log.count(QLatin1String(kRefusedInEditor)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        // CUPS cancels the next job.
+        ::kill(pid_t(next.processId()), SIGTERM);
+        ASSERT_EVENTUALLY(next.state() == QProcess::NotRunning, 30000);
+        ASSERT_EVENTUALLY(!NewJobHandler::inst().hasIncomingJob(), 30000);
+        ASSERT_TRUE(holder.release());
+    }
+    ASSERT_EQ(rowsNamed("Jobs", name), 0);
+    ASSERT_EQ(rowsNamed("NewJobs", name), 1);
+    ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "the dialog closed";
+    QQuickItem *send = nullptr;
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
+        << "Send to JM cannot be clicked";
+    job.d->click(send);
+    ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1 && rowsNamed("NewJobs", name) == 0, 30000) << "not filed";
+    EXPECT_EQ(sql(QStringLiteral("SELECT FolderID || '/' || SubFolderID || '/' || DeleteAfterPrint FROM Jobs "
+                                 "WHERE Name = '%1'")
+                      .arg(name))
+                  .toStdString(),
+              QStringLiteral("%1/%2/0").arg(folder).arg(subfolder).toStdString())
+        << "filed elsewhere than the dialog says (-2: among the temporary jobs)";
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 0, 20000);
+    QTest::qWait(1000); // a second filing would come now
+    EXPECT_EQ(rowsNamed("Jobs", name), 1) << "filed twice";
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
 int main(int argc, char **argv)
