@@ -615,6 +615,63 @@ TEST(DashboardDirectPrint, SendToJmAfterARefusedMakingWayFilesTheJobWhereTheDial
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
+// "Send to JM" of a job whose settings the database takes but not the
+// machine's default settings, which the next jobs get (refused here by a
+// trigger of the other program's, as a full disk or a lock taken between
+// the two writes refuses it). The save is not reported as done: the operator
+// is told once, the job stays a new job with its edit, and the machine's
+// defaults are as they were. Once the write is taken, "Send to JM" files the
+// job once and the machine's defaults are the job's settings.
+TEST(DashboardDirectPrint, SendToJmWithTheMachineDefaultsRefusedIsToldAndTheJobKept)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const QString name = QStringLiteral("Sent with the defaults refused");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+    const QString defaults = QStringLiteral("SELECT DefaultPrintSettings_Global || '|' || DefaultPrintSettings_Process "
+                                            "FROM Machines WHERE ID = %1")
+                                 .arg(machineId);
+    sql(QStringLiteral("UPDATE Machines SET DefaultPrintSettings_Global = 'older global', DefaultPrintSettings_Process "
+                       "= 'older processes' WHERE ID = %1; CREATE TRIGGER RefuseDefaults BEFORE UPDATE OF "
+                       "DefaultPrintSettings_Process ON Machines BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+            .arg(machineId));
+    ASSERT_EQ(sql(defaults), QStringLiteral("older global|older processes"));
+    const auto dropTrigger = qScopeGuard([] { sql(QStringLiteral("DROP TRIGGER IF EXISTS RefuseDefaults")); });
+    QQuickItem *send = nullptr;
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000);
+    {
+        QSignalSpy failed(incomingJobs(), &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(incomingJobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+        LogCapture log;
+        job.d->click(send);
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 60000) << "the save never reported";
+        EXPECT_EQ(saved.count(), 0) << "reported as done";
+        EXPECT_EQ(log.count(QLatin1String(kRefusedInEditor)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(rowsNamed("Jobs", name), 0) << "filed";
+    EXPECT_EQ(rowsNamed("NewJobs", name), 1);
+    EXPECT_EQ(sql(defaults), QStringLiteral("older global|older processes"));
+    ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "the dialog closed";
+
+    sql(QStringLiteral("DROP TRIGGER RefuseDefaults"));
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
+        << "Send to JM cannot be clicked again";
+    job.d->click(send);
+    ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1 && rowsNamed("NewJobs", name) == 0, 30000) << "not filed";
+    // The job's settings row, as filed, is what the machine gives next.
+    EXPECT_EQ(sql(defaults), sql(QStringLiteral("SELECT s.GlobalSettings || '|' || s.ProcessSettings FROM Jobs j "
+                                                "JOIN Settings s ON s.ID = j.SettingsID WHERE j.Name = '%1'")
+                                     .arg(name)));
+    EXPECT_NE(sql(defaults), QStringLiteral("older global|older processes"));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 0, 20000);
+    QTest::qWait(1000); // a second filing would come now
+    EXPECT_EQ(rowsNamed("Jobs", name), 1) << "filed twice";
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
