@@ -566,9 +566,16 @@ DialogTemplate {
     function jobStillListed() {
         return !!model && model.count >= 1
     }
+    // The job makes way through its own save, made at once: not while a save
+    // of it is under way (a print), which would drop it, nor while a second
+    // dialog is open, whose save the frame would make instead (an export or
+    // import the operator did not ask for). The job then stays on show.
+    function canMakeWay() {
+        return saveEnable && !secondaryOpen
+    }
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
-                || forceSaveToTempDirectory || printingOnLoad || !jobStillListed())
+                || forceSaveToTempDirectory || printingOnLoad || !jobStillListed() || !canMakeWay())
             return false
         queueTimer.start()
         return true
@@ -655,7 +662,7 @@ DialogTemplate {
         }
     }
     onForceJobSaveToTemp: {
-        if (!jobStillListed())
+        if (!jobStillListed() || !canMakeWay())
             return
         forceSaveToTempDirectory = true
         requestSave()

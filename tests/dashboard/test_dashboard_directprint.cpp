@@ -672,6 +672,64 @@ TEST(DashboardDirectPrint, SendToJmWithTheMachineDefaultsRefusedIsToldAndTheJobK
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
+// A job on show in the new-job dialog, edited, its "Export Job Settings"
+// dialog open with a name typed, when the next job comes in. The job on show
+// does not make way through the second dialog: nothing is exported that the
+// operator did not ask for (the second dialog closes once the next job is
+// listed), and the job stays on show. Its "Send to JM" files it where the
+// dialog says (before, the second dialog's save was made in place of the
+// job's, and the job then went among the temporary jobs).
+TEST(DashboardDirectPrint, AJobComingInWhileASecondDialogIsOpenExportsNothingAndSendToJmFilesWhereTheDialogSays)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Kept under its export");
+    const QString preset = QStringLiteral("Typed as the next came");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+    const int folder = ListManager::inst()->foldersDropdown()->currentId();
+    const int subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+    QQuickItem *exportButton = shown(job.dialog, QStringLiteral("exportSettingsButton"));
+    ASSERT_TRUE(exportButton && exportButton->isEnabled());
+    job.d->click(exportButton);
+    ASSERT_EVENTUALLY(job.d->shownType(true) == int(DialogTypes::DialogExportJobSettings) && job.d->area(true)
+                          && shown(job.d->area(true), QStringLiteral("nameRow")),
+                      10000)
+        << "the export dialog does not open";
+    QQuickItem *nameRow = shown(job.d->area(true), QStringLiteral("nameRow"));
+    QTest::qWait(500);
+    for (const QChar c : preset)
+        QTest::keyClick(job.window, c.toLatin1());
+    ASSERT_EVENTUALLY(nameRow->property("text").toString() == preset, 5000) << nameRow->property("text").toString().toStdString();
+
+    const QString next = QStringLiteral("Came in under the export");
+    QByteArray ps = kSquareInFrame;
+    ps.replace("Moved in the dashboard", next.toUtf8());
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, next));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 2, 120000) << "the next job is not listed";
+    ASSERT_EVENTUALLY(job.d->shownType(true) == int(DialogTypes::DialogNone), 20000) << "the export dialog stays";
+    QTest::qWait(2000); // the job on show would make way now
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Settings WHERE Name = '%1'").arg(preset)).toInt(), 0)
+        << "exported without the operator's click";
+    EXPECT_EQ(rowsNamed("NewJobs", name), 1);
+    EXPECT_EQ(rowsNamed("Jobs", name), 0);
+    ASSERT_EQ(incomingJobs()->currentItem()->get("Name").toString(), name);
+
+    QQuickItem *send = nullptr;
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
+        << "Send to JM cannot be clicked";
+    job.d->click(send);
+    ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1 && rowsNamed("NewJobs", name) == 0, 30000) << "not filed";
+    EXPECT_EQ(sql(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE Name = '%1'").arg(name)).toStdString(),
+              QStringLiteral("%1/%2").arg(folder).arg(subfolder).toStdString())
+        << "filed elsewhere than the dialog says (-2: among the temporary jobs)";
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Settings WHERE Name = '%1'").arg(preset)).toInt(), 0);
+    // The next job is shown, alone.
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == next, 60000);
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
