@@ -4,6 +4,7 @@
 // CUPS backend as CUPS runs it, the drawing dragged in the dialog's editor,
 // and the dialog's Print clicked. The machine is a raw TCP
 // listener of the test on 127.0.0.1; the print file it gets is decoded.
+#include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "common/gui/ui_overrides/zquickview.h"
@@ -24,6 +25,7 @@
 #include "tests/support/rawlistener.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -267,7 +269,7 @@ int rowsNamed(const char *table, const QString &name)
 // A job printed into the suite alone and on show in the new-job dialog, its
 // drawing dragged two inches to the right; a job left on show by an earlier
 // test is filed away as this one comes in.
-void aJobOnShow(const QString &name, NewJobDialog &job)
+void aJobOnShow(const QString &name, NewJobDialog &job, double *dragged = nullptr)
 {
     QByteArray ps = kSquareInFrame;
     ps.replace("Moved in the dashboard", name.toUtf8());
@@ -279,6 +281,32 @@ void aJobOnShow(const QString &name, NewJobDialog &job)
     double shift = 0;
     ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75),
                                               QPointF(3.75, 1.75), &shift));
+    if (dragged)
+        *dragged = shift;
+}
+
+// kSquareInFrame titled `name`, in a file of `folder` for the scheduler.
+QString jobFile(const QTemporaryDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".ps"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(QByteArray(kSquareInFrame).replace("Moved in the dashboard", name.toUtf8()));
+    return path;
+}
+
+// What the machine got for one print of a job made from kSquareInFrame: its
+// name, the frame cut and the square engraved `shift` inches right of where
+// they came in.
+void expectPrintOf(const std::string &file, const QString &name, double shift)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
+    EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=") + name)) << d.pjl.join(QLatin1Char('\n')).toStdString();
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
+    EXPECT_TRUE(near(p.cut, QRectF(1.0 + shift, 1.0, 2.0, 3.0), 0.02)) << "cut";
+    EXPECT_TRUE(near(p.engraved, QRectF(1.25 + shift, 1.25, 1.0, 1.0), 0.03)) << "engraved";
 }
 
 const char kRefusedInEditor[] = "The job could not be saved to the database; the changes are still in the job editor.";
@@ -728,6 +756,146 @@ TEST(DashboardDirectPrint, AJobComingInWhileASecondDialogIsOpenExportsNothingAnd
     // The next job is shown, alone.
     ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == next, 60000);
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// The operator at the new-job dialog while jobs come in in bursts, each sent
+// by the suite's CUPS backend as CUPS runs it, printed jobs discarded from
+// the dialog (the shop's setting). The job on show is edited (its drawing
+// dragged) when three more come in at once: each job that makes way for the
+// next is filed among the temporary jobs with its own drawing (the edited one
+// with its edit, the others as they came), the last stays on show. That one
+// is dragged and Print clicked as two more come in: the machine gets it once,
+// under its name, with its edit. The next on show is discarded as one more
+// comes in: it is gone for good. No job is lost or stored twice.
+TEST(DashboardDirectPrint, JobsComingInBurstsWhileTheOperatorEditsEachKeepTheirOwnEdit)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const auto restore = qScopeGuard([] {
+        Config::inst().setAutoDiscardAfterPrint(false);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    });
+    ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(true));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Jobs and new jobs of the name, together.
+    const auto stored = [](const QString &name) { return rowsNamed("Jobs", name) + rowsNamed("NewJobs", name); };
+    const auto filedAsTemporary = [](const QString &name) {
+        return sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1' AND FolderID = -2 AND SubFolderID = -2")
+                       .arg(name))
+            .toInt();
+    };
+    // Sends the jobs of those names all at once, right after `first` (a
+    // click of the operator's); every one is taken.
+    const auto burst = [&](const QStringList &names, const std::function<void()> &first) {
+        CupsJobs cups;
+        for (const QString &name : names)
+            cups.add(name, jobFile(folder, name));
+        if (first)
+            first();
+        for (auto &j : cups.jobs())
+            cups.start(*j);
+        ASSERT_TRUE(cups.runAll(false, 180000)) << "the backends did not end";
+        for (auto &j : cups.jobs())
+            ASSERT_EQ(j->lastExit(), kBackendOk) << j->title.toStdString() << ": " << j->err.toStdString();
+    };
+    // Once the last of the new jobs is on show, alone: its name.
+    const auto settled = [&](const QStringList &names, QString *onShow) {
+        ASSERT_EVENTUALLY(sql("SELECT count(*) FROM NewJobs").toInt() == 1 && incomingJobs()->count() == 1
+                              && std::all_of(names.cbegin(), names.cend(), [&](const QString &n) { return stored(n) == 1; }),
+                          180000)
+            << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " still among the new jobs";
+        *onShow = sql("SELECT Name FROM NewJobs");
+        ASSERT_EVENTUALLY(incomingJobs()->currentItem()->get("Name").toString() == *onShow, 30000);
+    };
+    // A filed job printed from the jobs (as the job manager prints it).
+    const auto printFiled = [&](const QString &name, double shift) {
+        SCOPED_TRACE(name.toStdString());
+        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        ASSERT_GT(id, 0);
+        const size_t sent = machine.received().size();
+        PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+        ASSERT_EVENTUALLY(machine.received().size() == sent + 1, 120000) << "the filed job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+    };
+
+    // Edited when three come in at once.
+    const QString edited = QStringLiteral("Burst edited");
+    double editedShift = 0;
+    {
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(edited, job, &editedShift));
+    }
+    const QStringList first{QStringLiteral("Burst one"), QStringLiteral("Burst two"), QStringLiteral("Burst three")};
+    ASSERT_NO_FATAL_FAILURE(burst(first, {}));
+    QString onShow;
+    ASSERT_NO_FATAL_FAILURE(settled(QStringList(first) << edited, &onShow));
+    ASSERT_TRUE(first.contains(onShow)) << onShow.toStdString();
+    EXPECT_EQ(filedAsTemporary(edited), 1) << "the edited job did not make way";
+    for (const QString &name : first)
+        EXPECT_EQ(filedAsTemporary(name), name == onShow ? 0 : 1) << name.toStdString();
+    ASSERT_NO_FATAL_FAILURE(printFiled(edited, editedShift));
+    for (const QString &name : first)
+        if (name != onShow)
+            ASSERT_NO_FATAL_FAILURE(printFiled(name, 0.0));
+
+    // The one on show dragged and printed as two more come in.
+    const QString printedOne = onShow;
+    const QStringList second{QStringLiteral("Burst four"), QStringLiteral("Burst five")};
+    {
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(job.open());
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75),
+                                                  QPointF(3.25, 1.75), &shift));
+        EXPECT_NEAR(shift, 1.5, 0.1);
+        const size_t sent = machine.received().size();
+        ASSERT_TRUE(job.print->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(burst(second, [&] { job.d->click(job.print); }));
+        ASSERT_EVENTUALLY(machine.received().size() >= sent + 1, 120000) << "nothing reached the machine";
+        ASSERT_NO_FATAL_FAILURE(settled(second, &onShow));
+        QTest::qWait(2000); // a second print would come now
+        ASSERT_EQ(machine.received().size(), sent + 1) << "printed more than once, or another job printed";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), printedOne, shift));
+        // Printed and discarded: gone once the print is done, never among
+        // the new jobs again.
+        EXPECT_EQ(rowsNamed("NewJobs", printedOne), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored(printedOne) == 0; }, 30000)) << "the printed job was kept";
+    }
+    ASSERT_TRUE(second.contains(onShow)) << onShow.toStdString();
+    for (const QString &name : second)
+        EXPECT_EQ(filedAsTemporary(name), name == onShow ? 0 : 1) << name.toStdString();
+
+    // The one on show discarded as one more comes in.
+    const QString discarded = onShow;
+    const QString last = QStringLiteral("Burst after the discard");
+    {
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(job.open());
+        QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+        ASSERT_TRUE(discard && discard->isEnabled());
+        // The operator confirms the discard.
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+        const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        ASSERT_NO_FATAL_FAILURE(burst({last}, [&] { job.d->click(discard); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(settled({last}, &onShow));
+    EXPECT_EQ(onShow, last);
+    QTest::qWait(2000); // a discarded job filed back would be now
+    EXPECT_EQ(stored(discarded), 0) << "the discarded job came back: "
+                                    << sql(QStringLiteral("SELECT 'Jobs', FolderID, SubFolderID, DeleteAfterPrint, JobDataID, "
+                                                          "(SELECT count(*) FROM JobData d WHERE d.ID = JobDataID) FROM Jobs "
+                                                          "WHERE Name = '%1' UNION ALL SELECT 'NewJobs', FolderID, SubFolderID, "
+                                                          "DeleteAfterPrint, JobDataID, (SELECT count(*) FROM JobData d WHERE "
+                                                          "d.ID = JobDataID) FROM NewJobs WHERE Name = '%1'")
+                                               .arg(discarded))
+                                           .toStdString();
+    const QStringList all = QStringList(first) << second << edited;
+    for (const QString &name : all)
+        if (name != printedOne && name != discarded)
+            EXPECT_EQ(stored(name), 1) << name.toStdString();
 }
 
 int main(int argc, char **argv)
