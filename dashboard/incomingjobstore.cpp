@@ -108,8 +108,10 @@ bool IncomingJobStore::saveJobData(int jobDataId, bool svgDocIsDirty, const QByt
 bool IncomingJobStore::saveDefaultSettings(int machineId, const EntryStructure &settings)
 {
     const auto machines = DBMain::inst().machineTable();
+    // A machine removed meanwhile (by the job manager) has no defaults left
+    // to keep; a row that could not be read is a refused write.
     if (!machines->selectFirst(kId, machineId, WHERE_LIKE))
-        return false;
+        return machines->countEntries(kId, machineId, WHERE_EQUAL) == 0;
     machines->set(QStringLiteral("DefaultPrintSettings_Global"), settings.get(QStringLiteral("GlobalSettings")));
     machines->set(QStringLiteral("DefaultPrintSettings_Process"), settings.get(QStringLiteral("ProcessSettings")));
     return machines->save(machines->structure().idAnd(

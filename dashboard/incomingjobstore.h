@@ -30,6 +30,8 @@ public:
     // -1 when the move failed (the job then stays among the new jobs).
     int copyNewJob(const EntryStructure &es);
     bool saveJobData(int jobDataId, bool svgDocIsDirty, const QByteArray &jobData, const QByteArray &originalJob);
+    // False when the database refused the write (true for a machine that is
+    // no longer stored: there is nothing to keep).
     bool saveDefaultSettings(int machineId, const EntryStructure &settings);
     void clearMachineDefaultSettings();
 

@@ -1072,9 +1072,12 @@ void QmlWindowApplication::saveJobData(int jobDataId, bool svgDocIsDirty, QByteA
 
 void QmlWindowApplication::saveDefaultSettings(EntryStructure settings)
 {
+    // Refused, the machine would go on giving new jobs the settings of an
+    // older one: the save that sent them says so, and the operator saves
+    // again.
     const auto machine = Machines::inst().currentMachine();
-    if (machine)
-        incomingJobs().saveDefaultSettings(machine->databaseId(), settings);
+    if (machine && !incomingJobs().saveDefaultSettings(machine->databaseId(), settings) && m_incomingJobModel)
+        m_incomingJobModel->noteSettingsStoreRefused();
 }
 
 void QmlWindowApplication::printRecentlyAddedJob(int jobPage)

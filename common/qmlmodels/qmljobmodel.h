@@ -108,6 +108,11 @@ public:
     // dashboard, on signal_databaseSave) that the database refused the move:
     // the job is still a new job, and the save that sent it reports failure.
     void noteMoveRefused() { ++m_movesRefused; }
+    // Told by whoever stores a further row from signal_settingsDatabaseSave
+    // (the dashboard: the machine's default settings) that the database
+    // refused it: the save that sent it reports failure, as for its own
+    // settings row.
+    void noteSettingsStoreRefused() { countRefusedSave(); }
 
 protected:
     bool m_appendSettingsPrefix = true;

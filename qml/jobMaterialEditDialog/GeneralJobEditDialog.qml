@@ -467,13 +467,17 @@ DialogTemplate {
         saveEnable = Qt.binding(function() { return nameField.text !== "" && (svgDocLoaded || !allowPreview) })
     }
     // A save that could not be made (clicked before the job's processes were
-    // set up): nothing was saved, and Save / Send to JM are offered again.
+    // set up, or refused by the database): nothing was saved, and Save /
+    // Send to JM are offered again. A filing among the temporary jobs that
+    // was refused is over too: the operator's next Send to JM files the job
+    // where the dialog says, and a job waiting later makes way again.
     function onSaveFailed() {
         offerSave()
         directPrintProcessing = false
         saveRunning = false
         printWhenSaved = false
         savingAs = false
+        forceSaveToTempDirectory = false
     }
     function onSaved(saveType) {
         offerSave()
@@ -562,9 +566,16 @@ DialogTemplate {
     function jobStillListed() {
         return !!model && model.count >= 1
     }
+    // The job makes way through its own save, made at once: not while a save
+    // of it is under way (a print), which would drop it, nor while a second
+    // dialog is open, whose save the frame would make instead (an export or
+    // import the operator did not ask for). The job then stays on show.
+    function canMakeWay() {
+        return saveEnable && !secondaryOpen
+    }
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
-                || forceSaveToTempDirectory || printingOnLoad || !jobStillListed())
+                || forceSaveToTempDirectory || printingOnLoad || !jobStillListed() || !canMakeWay())
             return false
         queueTimer.start()
         return true
@@ -651,7 +662,7 @@ DialogTemplate {
         }
     }
     onForceJobSaveToTemp: {
-        if (!jobStillListed())
+        if (!jobStillListed() || !canMakeWay())
             return
         forceSaveToTempDirectory = true
         requestSave()

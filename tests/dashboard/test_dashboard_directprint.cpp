@@ -4,23 +4,28 @@
 // CUPS backend as CUPS runs it, the drawing dragged in the dialog's editor,
 // and the dialog's Print clicked. The machine is a raw TCP
 // listener of the test on 127.0.0.1; the print file it gets is decoded.
+#include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
+#include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "common/settingssources.h"
 #include "dashboard/mainwindowdashboard.h"
+#include "dashboard/newjobhandler.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/rawlistener.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -28,6 +33,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -253,6 +259,57 @@ void NewJobDialog::selectAndDrag(const QRectF &band, const QPointF &grab, const 
     QTest::qWait(300);
     *shift = x() - before;
 }
+
+// Jobs of that name in a table of the job database ("Jobs", "NewJobs").
+int rowsNamed(const char *table, const QString &name)
+{
+    return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE Name = '%2'").arg(QLatin1String(table), name)).toInt();
+}
+
+// A job printed into the suite alone and on show in the new-job dialog, its
+// drawing dragged two inches to the right; a job left on show by an earlier
+// test is filed away as this one comes in.
+void aJobOnShow(const QString &name, NewJobDialog &job, double *dragged = nullptr)
+{
+    QByteArray ps = kSquareInFrame;
+    ps.replace("Moved in the dashboard", name.toUtf8());
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
+                      180000);
+    ASSERT_EVENTUALLY(rowsNamed("NewJobs", name) == 1 && sql("SELECT count(*) FROM NewJobs").toInt() == 1, 60000);
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75),
+                                              QPointF(3.75, 1.75), &shift));
+    if (dragged)
+        *dragged = shift;
+}
+
+// kSquareInFrame titled `name`, in a file of `folder` for the scheduler.
+QString jobFile(const QTemporaryDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".ps"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(QByteArray(kSquareInFrame).replace("Moved in the dashboard", name.toUtf8()));
+    return path;
+}
+
+// What the machine got for one print of a job made from kSquareInFrame: its
+// name, the frame cut and the square engraved `shift` inches right of where
+// they came in.
+void expectPrintOf(const std::string &file, const QString &name, double shift)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
+    EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=") + name)) << d.pjl.join(QLatin1Char('\n')).toStdString();
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
+    EXPECT_TRUE(near(p.cut, QRectF(1.0 + shift, 1.0, 2.0, 3.0), 0.02)) << "cut";
+    EXPECT_TRUE(near(p.engraved, QRectF(1.25 + shift, 1.25, 1.0, 1.0), 0.03)) << "engraved";
+}
+
+const char kRefusedInEditor[] = "The job could not be saved to the database; the changes are still in the job editor.";
 
 } // namespace
 
@@ -519,6 +576,326 @@ TEST(DashboardDirectPrint, SendToJmAndPrintRefusedByAHeldDatabaseAreToldAndTheJo
             << count("Jobs", name) << " filed (twice, or a printed job kept)";
         EXPECT_EQ(machine.received().size(), sent + (print ? 1 : 0)) << "printed more than once";
     }
+}
+
+// A job on show in the new-job dialog, edited, when the next job begins to
+// come in while another program (sqlite3 here) holds the job database past
+// the busy time-out: the dialog's filing of the job on show among the
+// temporary jobs, to make way for the next, is refused and told. The next
+// job is cancelled by its sender. The operator's "Send to JM" then files the
+// job where the dialog says, once; before, it went among the temporary jobs
+// (to be removed with them), as if the refused filing were still going on.
+TEST(DashboardDirectPrint, SendToJmAfterARefusedMakingWayFilesTheJobWhereTheDialogSays)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Kept when the way was refused");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    // Where the dialog files the job.
+    const int folder = ListManager::inst()->foldersDropdown()->currentId();
+    const int subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+    ASSERT_GE(folder, 0);
+    {
+        DatabaseHeldElsewhere holder(DatabaseNames::jobDatabasePath());
+        ASSERT_TRUE(holder.held());
+        QSignalSpy failed(incomingJobs(), &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(incomingJobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+        LogCapture log;
+        // The next job, half sent.
+        ChildProcess next;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        next.setProcessEnvironment(env);
+        next.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                   {QStringLiteral("90"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
+                    QStringLiteral("Cancelled while held"), QStringLiteral("1"), QString()});
+        ASSERT_TRUE(next.waitForStarted(10000));
+        next.write(kTwoPages.left(kTwoPages.size() / 2));
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 120000) << "the job on show was not filed away";
+        EXPECT_EQ(saved.count(), 0) << "filed while the database was held";
+        EXPECT_EQ(log.count(QLatin1String(kRefusedInEditor)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        // CUPS cancels the next job.
+        ::kill(pid_t(next.processId()), SIGTERM);
+        ASSERT_EVENTUALLY(next.state() == QProcess::NotRunning, 30000);
+        ASSERT_EVENTUALLY(!NewJobHandler::inst().hasIncomingJob(), 30000);
+        ASSERT_TRUE(holder.release());
+    }
+    ASSERT_EQ(rowsNamed("Jobs", name), 0);
+    ASSERT_EQ(rowsNamed("NewJobs", name), 1);
+    ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "the dialog closed";
+    QQuickItem *send = nullptr;
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
+        << "Send to JM cannot be clicked";
+    job.d->click(send);
+    ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1 && rowsNamed("NewJobs", name) == 0, 30000) << "not filed";
+    EXPECT_EQ(sql(QStringLiteral("SELECT FolderID || '/' || SubFolderID || '/' || DeleteAfterPrint FROM Jobs "
+                                 "WHERE Name = '%1'")
+                      .arg(name))
+                  .toStdString(),
+              QStringLiteral("%1/%2/0").arg(folder).arg(subfolder).toStdString())
+        << "filed elsewhere than the dialog says (-2: among the temporary jobs)";
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 0, 20000);
+    QTest::qWait(1000); // a second filing would come now
+    EXPECT_EQ(rowsNamed("Jobs", name), 1) << "filed twice";
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// "Send to JM" of a job whose settings the database takes but not the
+// machine's default settings, which the next jobs get (refused here by a
+// trigger of the other program's, as a full disk or a lock taken between
+// the two writes refuses it). The save is not reported as done: the operator
+// is told once, the job stays a new job with its edit, and the machine's
+// defaults are as they were. Once the write is taken, "Send to JM" files the
+// job once and the machine's defaults are the job's settings.
+TEST(DashboardDirectPrint, SendToJmWithTheMachineDefaultsRefusedIsToldAndTheJobKept)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const QString name = QStringLiteral("Sent with the defaults refused");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+    const QString defaults = QStringLiteral("SELECT DefaultPrintSettings_Global || '|' || DefaultPrintSettings_Process "
+                                            "FROM Machines WHERE ID = %1")
+                                 .arg(machineId);
+    sql(QStringLiteral("UPDATE Machines SET DefaultPrintSettings_Global = 'older global', DefaultPrintSettings_Process "
+                       "= 'older processes' WHERE ID = %1; CREATE TRIGGER RefuseDefaults BEFORE UPDATE OF "
+                       "DefaultPrintSettings_Process ON Machines BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+            .arg(machineId));
+    ASSERT_EQ(sql(defaults), QStringLiteral("older global|older processes"));
+    const auto dropTrigger = qScopeGuard([] { sql(QStringLiteral("DROP TRIGGER IF EXISTS RefuseDefaults")); });
+    QQuickItem *send = nullptr;
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000);
+    {
+        QSignalSpy failed(incomingJobs(), &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(incomingJobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+        LogCapture log;
+        job.d->click(send);
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 60000) << "the save never reported";
+        EXPECT_EQ(saved.count(), 0) << "reported as done";
+        EXPECT_EQ(log.count(QLatin1String(kRefusedInEditor)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(rowsNamed("Jobs", name), 0) << "filed";
+    EXPECT_EQ(rowsNamed("NewJobs", name), 1);
+    EXPECT_EQ(sql(defaults), QStringLiteral("older global|older processes"));
+    ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob)) << "the dialog closed";
+
+    sql(QStringLiteral("DROP TRIGGER RefuseDefaults"));
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
+        << "Send to JM cannot be clicked again";
+    job.d->click(send);
+    ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1 && rowsNamed("NewJobs", name) == 0, 30000) << "not filed";
+    // The job's settings row, as filed, is what the machine gives next.
+    EXPECT_EQ(sql(defaults), sql(QStringLiteral("SELECT s.GlobalSettings || '|' || s.ProcessSettings FROM Jobs j "
+                                                "JOIN Settings s ON s.ID = j.SettingsID WHERE j.Name = '%1'")
+                                     .arg(name)));
+    EXPECT_NE(sql(defaults), QStringLiteral("older global|older processes"));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 0, 20000);
+    QTest::qWait(1000); // a second filing would come now
+    EXPECT_EQ(rowsNamed("Jobs", name), 1) << "filed twice";
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// A job on show in the new-job dialog, edited, its "Export Job Settings"
+// dialog open with a name typed, when the next job comes in. The job on show
+// does not make way through the second dialog: nothing is exported that the
+// operator did not ask for (the second dialog closes once the next job is
+// listed), and the job stays on show. Its "Send to JM" files it where the
+// dialog says (before, the second dialog's save was made in place of the
+// job's, and the job then went among the temporary jobs).
+TEST(DashboardDirectPrint, AJobComingInWhileASecondDialogIsOpenExportsNothingAndSendToJmFilesWhereTheDialogSays)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Kept under its export");
+    const QString preset = QStringLiteral("Typed as the next came");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job));
+    const int folder = ListManager::inst()->foldersDropdown()->currentId();
+    const int subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+    QQuickItem *exportButton = shown(job.dialog, QStringLiteral("exportSettingsButton"));
+    ASSERT_TRUE(exportButton && exportButton->isEnabled());
+    job.d->click(exportButton);
+    ASSERT_EVENTUALLY(job.d->shownType(true) == int(DialogTypes::DialogExportJobSettings) && job.d->area(true)
+                          && shown(job.d->area(true), QStringLiteral("nameRow")),
+                      10000)
+        << "the export dialog does not open";
+    QQuickItem *nameRow = shown(job.d->area(true), QStringLiteral("nameRow"));
+    QTest::qWait(500);
+    for (const QChar c : preset)
+        QTest::keyClick(job.window, c.toLatin1());
+    ASSERT_EVENTUALLY(nameRow->property("text").toString() == preset, 5000) << nameRow->property("text").toString().toStdString();
+
+    const QString next = QStringLiteral("Came in under the export");
+    QByteArray ps = kSquareInFrame;
+    ps.replace("Moved in the dashboard", next.toUtf8());
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, next));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 2, 120000) << "the next job is not listed";
+    ASSERT_EVENTUALLY(job.d->shownType(true) == int(DialogTypes::DialogNone), 20000) << "the export dialog stays";
+    QTest::qWait(2000); // the job on show would make way now
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Settings WHERE Name = '%1'").arg(preset)).toInt(), 0)
+        << "exported without the operator's click";
+    EXPECT_EQ(rowsNamed("NewJobs", name), 1);
+    EXPECT_EQ(rowsNamed("Jobs", name), 0);
+    ASSERT_EQ(incomingJobs()->currentItem()->get("Name").toString(), name);
+
+    QQuickItem *send = nullptr;
+    ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000)
+        << "Send to JM cannot be clicked";
+    job.d->click(send);
+    ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1 && rowsNamed("NewJobs", name) == 0, 30000) << "not filed";
+    EXPECT_EQ(sql(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE Name = '%1'").arg(name)).toStdString(),
+              QStringLiteral("%1/%2").arg(folder).arg(subfolder).toStdString())
+        << "filed elsewhere than the dialog says (-2: among the temporary jobs)";
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Settings WHERE Name = '%1'").arg(preset)).toInt(), 0);
+    // The next job is shown, alone.
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == next, 60000);
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// The operator at the new-job dialog while jobs come in in bursts, each sent
+// by the suite's CUPS backend as CUPS runs it, printed jobs discarded from
+// the dialog (the shop's setting). The job on show is edited (its drawing
+// dragged) when three more come in at once: each job that makes way for the
+// next is filed among the temporary jobs with its own drawing (the edited one
+// with its edit, the others as they came), the last stays on show. That one
+// is dragged and Print clicked as two more come in: the machine gets it once,
+// under its name, with its edit. The next on show is discarded as one more
+// comes in: it is gone for good. No job is lost or stored twice.
+TEST(DashboardDirectPrint, JobsComingInBurstsWhileTheOperatorEditsEachKeepTheirOwnEdit)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const auto restore = qScopeGuard([] {
+        Config::inst().setAutoDiscardAfterPrint(false);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    });
+    ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(true));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Jobs and new jobs of the name, together.
+    const auto stored = [](const QString &name) { return rowsNamed("Jobs", name) + rowsNamed("NewJobs", name); };
+    const auto filedAsTemporary = [](const QString &name) {
+        return sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1' AND FolderID = -2 AND SubFolderID = -2")
+                       .arg(name))
+            .toInt();
+    };
+    // Sends the jobs of those names all at once, right after `first` (a
+    // click of the operator's); every one is taken.
+    const auto burst = [&](const QStringList &names, const std::function<void()> &first) {
+        CupsJobs cups;
+        for (const QString &name : names)
+            cups.add(name, jobFile(folder, name));
+        if (first)
+            first();
+        for (auto &j : cups.jobs())
+            cups.start(*j);
+        ASSERT_TRUE(cups.runAll(false, 180000)) << "the backends did not end";
+        for (auto &j : cups.jobs())
+            ASSERT_EQ(j->lastExit(), kBackendOk) << j->title.toStdString() << ": " << j->err.toStdString();
+    };
+    // Once the last of the new jobs is on show, alone: its name.
+    const auto settled = [&](const QStringList &names, QString *onShow) {
+        ASSERT_EVENTUALLY(sql("SELECT count(*) FROM NewJobs").toInt() == 1 && incomingJobs()->count() == 1
+                              && std::all_of(names.cbegin(), names.cend(), [&](const QString &n) { return stored(n) == 1; }),
+                          180000)
+            << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " still among the new jobs";
+        *onShow = sql("SELECT Name FROM NewJobs");
+        ASSERT_EVENTUALLY(incomingJobs()->currentItem()->get("Name").toString() == *onShow, 30000);
+    };
+    // A filed job printed from the jobs (as the job manager prints it).
+    const auto printFiled = [&](const QString &name, double shift) {
+        SCOPED_TRACE(name.toStdString());
+        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        ASSERT_GT(id, 0);
+        const size_t sent = machine.received().size();
+        PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+        ASSERT_EVENTUALLY(machine.received().size() == sent + 1, 120000) << "the filed job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+    };
+
+    // Edited when three come in at once.
+    const QString edited = QStringLiteral("Burst edited");
+    double editedShift = 0;
+    {
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(edited, job, &editedShift));
+    }
+    const QStringList first{QStringLiteral("Burst one"), QStringLiteral("Burst two"), QStringLiteral("Burst three")};
+    ASSERT_NO_FATAL_FAILURE(burst(first, {}));
+    QString onShow;
+    ASSERT_NO_FATAL_FAILURE(settled(QStringList(first) << edited, &onShow));
+    ASSERT_TRUE(first.contains(onShow)) << onShow.toStdString();
+    EXPECT_EQ(filedAsTemporary(edited), 1) << "the edited job did not make way";
+    for (const QString &name : first)
+        EXPECT_EQ(filedAsTemporary(name), name == onShow ? 0 : 1) << name.toStdString();
+    ASSERT_NO_FATAL_FAILURE(printFiled(edited, editedShift));
+    for (const QString &name : first)
+        if (name != onShow)
+            ASSERT_NO_FATAL_FAILURE(printFiled(name, 0.0));
+
+    // The one on show dragged and printed as two more come in.
+    const QString printedOne = onShow;
+    const QStringList second{QStringLiteral("Burst four"), QStringLiteral("Burst five")};
+    {
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(job.open());
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75),
+                                                  QPointF(3.25, 1.75), &shift));
+        EXPECT_NEAR(shift, 1.5, 0.1);
+        const size_t sent = machine.received().size();
+        ASSERT_TRUE(job.print->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(burst(second, [&] { job.d->click(job.print); }));
+        ASSERT_EVENTUALLY(machine.received().size() >= sent + 1, 120000) << "nothing reached the machine";
+        ASSERT_NO_FATAL_FAILURE(settled(second, &onShow));
+        QTest::qWait(2000); // a second print would come now
+        ASSERT_EQ(machine.received().size(), sent + 1) << "printed more than once, or another job printed";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), printedOne, shift));
+        // Printed and discarded: gone once the print is done, never among
+        // the new jobs again.
+        EXPECT_EQ(rowsNamed("NewJobs", printedOne), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored(printedOne) == 0; }, 30000)) << "the printed job was kept";
+    }
+    ASSERT_TRUE(second.contains(onShow)) << onShow.toStdString();
+    for (const QString &name : second)
+        EXPECT_EQ(filedAsTemporary(name), name == onShow ? 0 : 1) << name.toStdString();
+
+    // The one on show discarded as one more comes in.
+    const QString discarded = onShow;
+    const QString last = QStringLiteral("Burst after the discard");
+    {
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(job.open());
+        QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+        ASSERT_TRUE(discard && discard->isEnabled());
+        // The operator confirms the discard.
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+        const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        ASSERT_NO_FATAL_FAILURE(burst({last}, [&] { job.d->click(discard); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(settled({last}, &onShow));
+    EXPECT_EQ(onShow, last);
+    QTest::qWait(2000); // a discarded job filed back would be now
+    EXPECT_EQ(stored(discarded), 0) << "the discarded job came back: "
+                                    << sql(QStringLiteral("SELECT 'Jobs', FolderID, SubFolderID, DeleteAfterPrint, JobDataID, "
+                                                          "(SELECT count(*) FROM JobData d WHERE d.ID = JobDataID) FROM Jobs "
+                                                          "WHERE Name = '%1' UNION ALL SELECT 'NewJobs', FolderID, SubFolderID, "
+                                                          "DeleteAfterPrint, JobDataID, (SELECT count(*) FROM JobData d WHERE "
+                                                          "d.ID = JobDataID) FROM NewJobs WHERE Name = '%1'")
+                                               .arg(discarded))
+                                           .toStdString();
+    const QStringList all = QStringList(first) << second << edited;
+    for (const QString &name : all)
+        if (name != printedOne && name != discarded)
+            EXPECT_EQ(stored(name), 1) << name.toStdString();
 }
 
 int main(int argc, char **argv)

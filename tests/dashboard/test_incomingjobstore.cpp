@@ -167,6 +167,8 @@ TEST_F(IncomingJobs, MachineDefaultsAreSavedAndCleared)
     settings.set("ProcessSettings", "<list/>");
     ASSERT_TRUE(store.saveDefaultSettings(1, settings));
     EXPECT_EQ(sqlite(jobFile(), "SELECT DefaultPrintSettings_Process FROM Machines WHERE ID = 1"), "<list/>");
+    // A machine removed meanwhile has no defaults to keep: nothing refused.
+    EXPECT_TRUE(store.saveDefaultSettings(99, settings));
     store.clearMachineDefaultSettings();
     EXPECT_EQ(sqlite(jobFile(), "SELECT DefaultPrintSettings_Global || DefaultPrintSettings_Process FROM Machines"),
               "");
