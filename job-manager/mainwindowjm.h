@@ -124,6 +124,9 @@ public slots:
     void updateDashboardMachinesIfJobSettingsIdIsDefault(int jobSettingsId);
     void sorvekMachineGo();
     void printCurrentJob(int currentPage, bool quickPrint);
+    // The print of that job row (the job list's current one, or the one
+    // that was when the print was asked for).
+    void printJobRow(const EntryStructure &row, int currentPage, bool quickPrint);
     void quickPrintCurrentJob(int currentPage);
 
     // List refresh and job data.

@@ -17,6 +17,8 @@
 
 #include <QDebug>
 
+#include <memory>
+
 namespace {
 
 // The job list's current row, empty when nothing is selected.
@@ -89,7 +91,11 @@ void MainWindowJM::sorvekMachineGo()
 
 void MainWindowJM::printCurrentJob(int currentPage, bool quickPrint)
 {
-    const EntryStructure row = currentJobRow();
+    printJobRow(currentJobRow(), currentPage, quickPrint);
+}
+
+void MainWindowJM::printJobRow(const EntryStructure &row, int currentPage, bool quickPrint)
+{
     // The settings store their processes as a process list (one element a
     // process, its settings as attributes), read as the job list reads it
     // for its registration-mark icon.
@@ -110,7 +116,23 @@ void MainWindowJM::printCurrentJob(int currentPage, bool quickPrint)
 
 void MainWindowJM::quickPrintCurrentJob(int currentPage)
 {
-    printCurrentJob(currentPage, true);
+    QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    if (!jobs || !jobs->backgroundSaveRunning()) {
+        printCurrentJob(currentPage, true);
+        return;
+    }
+    // A save still being made in the background (the job's dialog closed
+    // with its changes saved, and the list's Quick Print clicked at once):
+    // the dashboard reads the job from the database, so the print waits for
+    // the save, and the machine gets the job as saved, not as stored before.
+    const EntryStructure asked = currentJobRow();
+    const int jobId = asked.get(QStringLiteral("ID")).toInt();
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = connect(jobs, &QmlJobModel::signal_backgroundSavesEnded, this, [this, waiting, asked, jobId, currentPage] {
+        disconnect(*waiting);
+        const EntryStructure now = currentJobRow();
+        printJobRow(now.get(QStringLiteral("ID")).toInt() == jobId ? now : asked, currentPage, true);
+    });
 }
 
 // Job data --------------------------------------------------------------------

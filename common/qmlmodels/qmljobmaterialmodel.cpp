@@ -1608,24 +1608,24 @@ void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
         m_processModel->startThumbnailUpdate(true);
 }
 
-void QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)
+bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)
 {
     if (!materialEntry) {
         qCritical() << "Cannot import material: no material provided.";
-        return;
+        return false;
     }
     const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
         materialEntry->get(QStringLiteral("ProcessSettings")).toString(), nullptr, nullptr, false);
     if (processes.empty()) {
         qCritical() << "Cannot import material: material item has no processes.";
-        return;
+        return false;
     }
     const QMap<QString, QString> settings = processes.front()->settingsMap();
     const auto target = m_processModel ? std::dynamic_pointer_cast<QmlStructureProcess>(m_processModel->at(processIndex))
                                        : nullptr;
     if (!target) {
         qCritical() << "Cannot import material: invalid job process index.";
-        return;
+        return false;
     }
     const int processType = settings.value(QStringLiteral("processType")).toInt();
     for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
@@ -1649,6 +1649,7 @@ void QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
     m_processModel->update(processIndex);
     m_processModel->startThumbnailUpdate(true);
     emit updateDialogValues();
+    return true;
 }
 
 void QmlJobMaterialModel::addSettingsFromJob(QmlStructure *jobEntry)

@@ -238,7 +238,9 @@ public:
     // Settings import, hatching, colours, history and registration marks.
     void importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
     void importSettingsFromEntry(EntryStructure jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
-    Q_INVOKABLE void importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType);
+    // False, logged, when the material could not be read into the process
+    // (nothing changed then).
+    Q_INVOKABLE bool importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType);
     Q_INVOKABLE void addSettingsFromJob(QmlStructure *jobEntry);
     EntryStructure savedItemEntry() const { return m_savedItemEntry; }
     void setSavedItemEntry(const EntryStructure &entry) { m_savedItemEntry = entry; }

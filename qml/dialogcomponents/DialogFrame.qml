@@ -332,8 +332,10 @@ Item {
     onOpenDoorCamCalib: showSecondaryDialog(QmlDialogTypes.DialogDoorCamCalib, undefined)
     onOpenLensCamCalib: showSecondaryDialog(QmlDialogTypes.DialogLensCamCalib, undefined)
     onPrintCurrentItem: {
+        // The dialog decides whether a print asked for while a save runs
+        // waits for it, as for its own print button.
         var item = primaryLoader.item
-        if (item && item.saveEnable && item.printEnable && item.saveAndPrint)
+        if (item && item.printEnable && item.saveAndPrint)
             item.saveAndPrint()
     }
 

@@ -92,6 +92,9 @@ DialogTemplate {
     property bool askBeforeDroppingChanges: !allowRequest
     property bool closingDecided: false
     property bool userEdited: false
+    // Counts the operator's changes of process values (a print asked for
+    // while another saves tells by it whether the job changed since).
+    property int userEdits: 0
     property string loadedFormState: ""
     // The frame that shows this dialog (the nearest ancestor with a second
     // dialog area).
@@ -281,9 +284,28 @@ DialogTemplate {
     // original's name and folder).
     property bool savingAs: false
     property bool printWhenSaved: false
+    // The save of a Quick Print runs.
+    property bool printSaveRunning: false
+    // Counts the steps done, undone and redone on the drawing (a step merged
+    // into the last one leaves the undo stack's index as it was).
+    property int drawingEdits: 0
+    Connections {
+        target: typeof undo_redo !== "undefined" && undo_redo ? undo_redo : null
+        ignoreUnknownSignals: true
+        function onDidAddUndoCommand() { ++root.drawingEdits }
+        function onDidUndoCommand() { ++root.drawingEdits }
+        function onDidRedoCommand() { ++root.drawingEdits }
+    }
     function rememberSaveState() {
-        pendingSaveState = { form: formState(), pages: pageChoices(),
+        pendingSaveState = { form: formState(), pages: pageChoices(), edits: userEdits, drawingEdits: drawingEdits,
                              undoIndex: typeof undo_redo !== "undefined" && undo_redo ? undo_redo.index() : -1 }
+    }
+    // The job was changed after the save that runs was asked for.
+    function changedSinceSaveAsked() {
+        if (!pendingSaveState)
+            return false
+        return userEdits !== pendingSaveState.edits || drawingEdits !== pendingSaveState.drawingEdits
+                || formState() !== pendingSaveState.form || pageChoices() !== pendingSaveState.pages
     }
     function takeSavedState() {
         if (!pendingSaveState)
@@ -437,7 +459,11 @@ DialogTemplate {
         return false
     }
     function saveAndPrint() {
-        if (allowPrint && printEnable && !saveEnable && saveRunning) {
+        // Asked again while a print of the job saves, after a change made
+        // since: printed with the change once that print is on its way (a
+        // second click without a change is no second print).
+        if (allowPrint && printEnable && !saveEnable
+                && (saveRunning || (printSaveRunning && !allowDirectPrint && changedSinceSaveAsked()))) {
             printWhenSaved = true
             return false
         }
@@ -455,6 +481,7 @@ DialogTemplate {
             printDelay.restart()
         }
         saveEnable = false
+        printSaveRunning = true
         rememberSaveState()
         if (previewAvailable())
             docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.SaveAndPrintAsync, false)
@@ -475,6 +502,7 @@ DialogTemplate {
         offerSave()
         directPrintProcessing = false
         saveRunning = false
+        printSaveRunning = false
         printWhenSaved = false
         savingAs = false
         forceSaveToTempDirectory = false
@@ -487,6 +515,7 @@ DialogTemplate {
         if (saveType !== QmlJobSaveTypes.SaveAs && saveType !== QmlJobSaveTypes.SaveAsAsync)
             takeSavedState()
         saveRunning = false
+        printSaveRunning = false
         if (printWhenSaved && (saveType === QmlJobSaveTypes.Save || saveType === QmlJobSaveTypes.SaveAsync)) {
             // The print saves too, and closes the dialog as a print does.
             printWhenSaved = false
@@ -516,6 +545,13 @@ DialogTemplate {
         case QmlJobSaveTypes.SaveAndPrintAsync:
             if (model.printJob)
                 model.printJob(currentPage)
+            if (printWhenSaved) {
+                // Asked again while this print saved: the job as it now
+                // stands is printed too (and the dialog closes after that).
+                printWhenSaved = false
+                saveAndPrint()
+                break
+            }
             if (closeAfterPrint)
                 finishEditing()
             if (allowRequest && closeAfterPrint) {
@@ -616,10 +652,13 @@ DialogTemplate {
     function importMaterial() {
         if (typeof library === "undefined" || !library || library.currentItemId <= 0)
             return
-        model.importMaterialSettings(library.currentListItem, importMaterialProcessIndex, machineType)
+        // A material that could not be read changed nothing.
+        if (!model.importMaterialSettings(library.currentListItem, importMaterialProcessIndex, machineType))
+            return
         // The imported values are the operator's change: the run time is
         // estimated again.
         userEdited = true
+        ++userEdits
         refreshAllTimeEstimations()
     }
     function exportMaterial(name, machineId, folderId) {
@@ -674,6 +713,7 @@ DialogTemplate {
     onProcessValueUpdated: {
         doResetProcessValues = false
         userEdited = true
+        ++userEdits
         refreshAllTimeEstimations()
     }
     onRequestMaterialImport: {

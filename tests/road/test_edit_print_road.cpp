@@ -37,6 +37,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/tablerows.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJSValue>
@@ -862,6 +863,50 @@ TEST(EditPrintRoad, AProcessExportedToTheLibraryEngravesAnotherJobWithItsValues)
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
     EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&z([0-9.]+)S")), QList<double>{speed});
     op.d.closeAll();
+}
+
+// A damaged material of the machine's library (its process list cut short)
+// loaded into the engrave process: nothing can be read from it, so the
+// process keeps its values and the job, changed in nothing, asks nothing
+// about unsaved changes when its dialog is closed.
+TEST(EditPrintRoad, ADamagedMaterialThatCouldNotBeLoadedLeavesTheJobUnchanged)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        libraryJobOfTheDrawing(QStringLiteral("damaged-material.ps"), QStringLiteral("damaged-material"), job, &jobId));
+    ASSERT_GT(addMaterial(job.machineId, QStringLiteral("Cut short"),
+                          QStringLiteral("<list><process processName=\"Cut short\" processType=\"1\" rasterSpeed=\"12\"")),
+              0);
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(openTheEngraveMaterialImport(op, editor));
+    const QString speed = processValue(editor, 0, QStringLiteral("rasterSpeed"));
+    const QString power = processValue(editor, 0, QStringLiteral("rasterPower"));
+    QQuickItem *damaged = namedRow(op, QStringLiteral("importRow"), QStringLiteral("Cut short"));
+    ASSERT_TRUE(damaged) << "the library does not list the damaged material";
+    op.d.click(damaged);
+    QObject *library = ListManager::inst()->libraryModel();
+    ASSERT_TRUE(library);
+    ASSERT_EVENTUALLY(library->property("currentListItem").value<QmlStructure *>()
+                          && library->property("currentListItem").value<QmlStructure *>()->get(QStringLiteral("Name")).toString()
+                                 == QStringLiteral("Cut short"),
+                      5000);
+    LogCapture log;
+    QQuickItem *importIt = op.d.areaButton(true, QStringLiteral("saveButton"));
+    ASSERT_TRUE(importIt);
+    op.d.click(importIt);
+    ASSERT_EVENTUALLY(op.d.shownType(true) == DialogTypes::DialogNone, 10000);
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Cannot import material")), 5000) << "the import was not refused";
+    op.shot(QStringLiteral("damaged-material"));
+    EXPECT_EQ(processValue(editor, 0, QStringLiteral("rasterSpeed")).toStdString(), speed.toStdString());
+    EXPECT_EQ(processValue(editor, 0, QStringLiteral("rasterPower")).toStdString(), power.toStdString());
+    op.d.closeAll();
+    const QStringList asked =
+        log.lines().filter(QStringLiteral("Message answered automatically:")).filter(QStringLiteral("not been saved"));
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {
@@ -1912,6 +1957,63 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
     }
 }
 
+// A job whose save takes a while (a big picture in its square, encoded anew
+// by every save) moved, its dialog closed with Cancel and the changes saved
+// at the question, and Quick Print clicked in the job list while that save
+// still runs: the machine gets the drawing where the edit left it, not as
+// it was stored before.
+TEST(EditPrintRoad, AJobPrintedFromTheListWhileItsClosingSaveRunsIsPrintedAsSaved)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("closing-save.ps"), QStringLiteral("closing-save"), job, drawingOnLetter()));
+    QByteArray drawing = job.stored.drawing;
+    const int pageEnd = drawing.indexOf("</page>");
+    ASSERT_GT(pageEnd, 0) << drawing.left(2000).toStdString();
+    QImage picture(4000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb((x * 7 + y * 3) & 0xff, (x ^ y) & 0xff, (x * y) & 0xff);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    const double units = unitsPerInch(drawing) / 72.0;
+    const QRectF inSquare(job.square.x() * units, job.square.y() * units, job.square.width() * units,
+                          job.square.height() * units);
+    drawing.insert(pageEnd, QStringLiteral("<image id=\"closing-save-picture\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+                                           "preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,")
+                                    .arg(inSquare.x())
+                                    .arg(inSquare.y())
+                                    .arg(inSquare.width())
+                                    .arg(inSquare.height())
+                                    .toUtf8()
+                                + png.toBase64() + "\"/>");
+    const int jobId = addLibraryJob(job.stored, drawing, job.filled, job.stroked);
+    ASSERT_GT(jobId, 0);
+    ASSERT_TRUE(makeCurrentMachine(job.machineId));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+    const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    op.d.click(cancel);
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    QmlJobModel *list = ListManager::inst()->jobsModel();
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, list, jobId, &quickPrint));
+    ASSERT_TRUE(list->backgroundSaveRunning()) << "the save was done before the list's Quick Print could be clicked: "
+                                                  "the test's picture is saved too fast to show anything here";
+    NextPrint next;
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                      quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(next.take(job.stored.name, QStringLiteral("closing-save")), job, shift));
+}
+
 // The drawing moved by its X field so that its right half lies past the
 // page's right edge: the editor draws only what is on the page, and the
 // machine cuts and engraves that, no more, with the rest where it was put.
@@ -2347,9 +2449,29 @@ TEST(EditPrintRoad, ADrawingMovedAcrossATypedBoundaryIsPrintedInsideItAlsoWhenOp
     op.d.closeAll();
 }
 
-// Save clicked and Quick Print clicked right after it, while the save still
-// runs, with the dialog kept open after a save: the machine gets the edited
-// drawing; the click is not lost.
+namespace {
+
+// A key typed with nothing else done between its press and its release
+// (QTest's keys let the event loop turn, and the answer of a save that runs
+// would come back meanwhile).
+void typeAtOnce(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    const bool control = modifiers & Qt::ControlModifier;
+    if (control)
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+    if (control)
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+}
+
+} // namespace
+
+// Save clicked and Quick Print clicked (or Ctrl+P typed) right after it,
+// while the save still runs, with the dialog kept open after a save: the
+// machine gets the edited drawing; the click or the keys are not lost.
 TEST(EditPrintRoad, QuickPrintClickedWhileASaveRunsIsPrinted)
 {
     ASSERT_EDIT_ROAD_READY();
@@ -2357,26 +2479,103 @@ TEST(EditPrintRoad, QuickPrintClickedWhileASaveRunsIsPrinted)
     const bool closeAfterSave = config.autoCloseAfterSaveJM();
     const auto restore = qScopeGuard([&] { config.setAutoCloseAfterSaveJM(closeAfterSave); });
     ASSERT_TRUE(config.setAutoCloseAfterSaveJM(false));
-    DrawnJob job;
-    int jobId = 0;
-    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("saveprint.ps"), QStringLiteral("saveprint"), job, &jobId));
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    QRectF before;
-    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
-    const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
-    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
-    QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
-    ASSERT_TRUE(save && quickPrint && quickPrint->isEnabled());
-    NextPrint next;
-    // Both clicks before the save's answer can come back.
-    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
-                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
-    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
-                      quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
-    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(next.take(job.stored.name, QStringLiteral("save-then-print")), job, shift));
-    op.d.closeAll();
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "Ctrl+P" : "Quick Print");
+        const QString name = byKeys ? QStringLiteral("saveprint-keys") : QStringLiteral("saveprint");
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+        const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+        QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+        QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
+        ASSERT_TRUE(save && quickPrint && quickPrint->isEnabled());
+        NextPrint next;
+        // Both before the save's answer can come back.
+        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                          save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+        if (byKeys) {
+            editor.display->forceActiveFocus();
+            typeAtOnce(op.window->view(), Qt::Key_P, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                              quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
+        }
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(next.take(job.stored.name, name + QStringLiteral("-then-print")), job, shift));
+        op.d.closeAll();
+    }
+}
+
+// Quick Print clicked, the drawing nudged up with the arrow keys, and Quick
+// Print clicked (or Ctrl+P typed) again, all before the first print's save
+// is back: the machine gets two prints, the first with the first edit
+// alone, the second with the nudge too; with the dialog closing after a
+// print (it closes after the second) and kept open.
+TEST(EditPrintRoad, AnEditPrintedAgainWhileTheFirstPrintSavesIsInTheSecondPrint)
+{
+    ASSERT_EDIT_ROAD_READY();
+    CloseAfterPrint closing;
+    for (const bool keptOpen : {false, true}) {
+        SCOPED_TRACE(keptOpen ? "kept open, again by Ctrl+P" : "closing after a print");
+        ASSERT_TRUE(closing.set(!keptOpen));
+        const QString name = keptOpen ? QStringLiteral("twice-open") : QStringLiteral("twice-closing");
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(name + QStringLiteral(".ps"), name, job, &jobId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+        const QPointF first((5.0 - before.center().x()) * 72.0, 0);
+        ASSERT_TRUE(fitToContent(op, editor));
+        ASSERT_TRUE(selectEverything(op, editor));
+        const double perInch = pixelsPerInch(editor);
+        ASSERT_GT(perInch, 1.0);
+        QQuickItem *quickPrint = findItem(editor.dialog, QStringLiteral("quickPrintButton"));
+        ASSERT_TRUE(quickPrint && quickPrint->isEnabled());
+        const QPoint at = quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint();
+        NextPrint next;
+        // Everything before the first print's save can come back.
+        QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, at);
+        editor.display->forceActiveFocus();
+        for (int i = 0; i < 12; ++i)
+            typeAtOnce(op.window->view(), Qt::Key_Up);
+        if (keptOpen) {
+            typeAtOnce(op.window->view(), Qt::Key_P, Qt::ControlModifier);
+        } else {
+            // Away from the first click, so that the two are not one double
+            // click (the pointer's times are the test's own, a moment apart).
+            ASSERT_GT(quickPrint->width(), 40.0);
+            QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
+                              at - QPoint(int(quickPrint->width() / 4), 0));
+        }
+        const QPointF second = first + QPointF(0, -12 * 72.0 / perInch);
+        const std::vector<QByteArray> files = printOf(job.stored.name, next.sent, next.logged, 2);
+        op.shot(name);
+        ASSERT_EQ(files.size(), 2u) << "the dashboard said:\n"
+                                    << RoadShared::dashboardOutput().mid(next.logged).right(4000).toStdString();
+        for (size_t i = 0; i < files.size(); ++i) {
+            QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/%1-%2.prn").arg(name).arg(i + 1));
+            if (keep.open(QIODevice::WriteOnly))
+                keep.write(files[i]);
+        }
+        {
+            SCOPED_TRACE("the first print");
+            ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(files[0], job, first));
+        }
+        {
+            SCOPED_TRACE("the second print");
+            ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(files[1], job, second));
+        }
+        if (!keptOpen)
+            ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog stays open";
+        op.d.closeAll();
+    }
 }
 
 // The job given another folder and subfolder in its dialog and moved, then
