@@ -3996,6 +3996,7 @@ const std::vector<DrawnItem> &drawnItems()
 {
     static const std::vector<DrawnItem> items{
         {"still", {8.0, 8.0, 1.0, 0.5}, {}},
+        {"hairline", {0.5, 0.75, 1.0, 0}, {1.2, 0.75}},
         {"outline", {2.1, 0.5, 1.0, 0.5}, {2.1, 0.75}},
         {"framed", {3.7, 0.5, 1.0, 0.5}, {4.7, 0.75}},
         {"line", {5.3, 0.75, 1.5, 0}, {6.0, 0.75}},
@@ -4004,11 +4005,13 @@ const std::vector<DrawnItem> &drawnItems()
         {"zigzag", {2.1, 1.6, 1.0, 0.8}, {2.35, 2.0}},
         {"picture", {3.7, 1.6, 0.8, 0.8}, {4.1, 2.0}},
         {"group", {5.3, 1.6, 1.5, 0.8}, {5.45, 2.0}},
+        {"far", {7.4, 1.6, 0.8, 0.4}, {7.8, 1.8}},
         {"pairA", {0.5, 2.8, 0.5, 0.4}, {0.75, 2.9}},
         {"pairB", {1.5, 2.8, 0.5, 0.4}, {1.75, 2.9}},
         {"keys", {2.6, 2.8, 1.0, 0.4}, {2.8, 2.9}},
         {"typed", {4.1, 2.8, 1.0, 0.4}, {4.3, 2.9}},
         {"sized", {5.6, 2.8, 1.0, 0.4}, {5.8, 2.9}},
+        {"turned", {7.3, 2.8, 1.0, 0.4}, {7.5, 2.9}},
     };
     return items;
 }
@@ -4045,6 +4048,9 @@ QByteArray movesDrawing()
     svg += rect(at("framed"), "framed", "fill=\"#808080\" stroke=\"#000000\" stroke-width=\"2\"");
     svg += "<line id=\"line\" x1=\"" + u(line.left()) + "\" y1=\"" + u(line.top()) + "\" x2=\"" + u(line.right())
            + "\" y2=\"" + u(line.top()) + "\" stroke=\"#000000\" stroke-width=\"2\"/>";
+    const QRectF hair = at("hairline");
+    svg += "<line id=\"hairline\" x1=\"" + u(hair.left()) + "\" y1=\"" + u(hair.top()) + "\" x2=\"" + u(hair.right())
+           + "\" y2=\"" + u(hair.top()) + "\" stroke=\"#000000\" stroke-width=\"0.072\"/>";
     // Text as the converter writes it: uses of glyph outlines in a group.
     svg += "<g id=\"text\" style=\"fill:rgb(0%,0%,0%);fill-opacity:1;\"><use xlink:href=\"#glyph0-1\" x=\"540\" "
            "y=\"72\"/><use xlink:href=\"#glyph0-1\" x=\"560\" y=\"72\"/></g>";
@@ -4058,7 +4064,7 @@ QByteArray movesDrawing()
            + "\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
     svg += "<g id=\"group\">" + rect({group.left(), group.top(), 0.5, group.height()}, {}, filled)
            + rect({group.right() - 0.5, group.top(), 0.5, group.height()}, {}, filled) + "</g>";
-    for (const char *id : {"pairA", "pairB", "keys", "typed", "sized"})
+    for (const char *id : {"far", "pairA", "pairB", "keys", "typed", "sized", "turned"})
         svg += rect(at(id), id, filled);
     return svg + "</page></pageSet></svg>";
 }
@@ -4207,8 +4213,10 @@ void expectPrinted(const QByteArray &file, const std::map<QString, QRectF> &expe
 
 // The operator moves every kind of item of a job in the job edit dialog the
 // ways the dialog offers (dragged by its outline or its inside, chosen
-// first or not; two chosen together; nudged by the arrow keys; put by its
-// typed position; resized by a handle) and prints; the dashboard generates
+// first or not, a hairline chosen and then taken a little beside it; off the
+// page onto the table; two chosen together; nudged by the arrow keys; put by
+// its typed position; resized by a handle; turned by the band around its
+// frame) and prints; the dashboard generates
 // the print and sends it to the machine. Decoded, the print has every moved
 // item where the operator put it (by the test's own reckoning from the
 // pixels the pointer travelled) and every other item where it was drawn,
@@ -4267,11 +4275,25 @@ TEST_F(Scene, EveryKindOfItemMovedInTheDialogIsPrintedWhereItWasPut)
              moved("framed", downInches);
          }},
         {"a line dragged", [&] { m.drag(grip("line"), {0, down}); moved("line", downInches); }},
+        {"a hairline chosen by a click on it, then dragged by it",
+         [&] {
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("hairline"));
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             m.drag(grip("hairline") + QPoint(0, 2), {0, down});
+             moved("hairline", downInches);
+         }},
         {"text dragged by a letter", [&] { m.drag(grip("text"), {0, down}); moved("text", downInches); }},
         {"a circle's outline dragged", [&] { m.drag(grip("ring"), {0, down}); moved("ring", downInches); }},
         {"an open path dragged", [&] { m.drag(grip("zigzag"), {0, down}); moved("zigzag", downInches); }},
         {"a picture dragged", [&] { m.drag(grip("picture"), {0, down}); moved("picture", downInches); }},
         {"a group dragged by one of its parts", [&] { m.drag(grip("group"), {0, down}); moved("group", downInches); }},
+        {"an item dragged off the page's right edge onto the table beyond it",
+         [&] {
+             const int across = int(std::lround(3 * m.pixel));
+             m.drag(grip("far"), {across, 0});
+             moved("far", QPointF(across / m.pixel, 0));
+         }},
         {"two items chosen with Shift dragged together",
          [&] {
              m.deselect();
@@ -4330,6 +4352,34 @@ TEST_F(Scene, EveryKindOfItemMovedInTheDialogIsPrintedWhereItWasPut)
              const double f = std::min((r.width() + by.x() / m.pixel) / r.width(),
                                        (r.height() + by.y() / m.pixel) / r.height());
              expected["sized"] = QRectF(r.topLeft(), r.size() * f);
+         }},
+        {"an item turned a quarter round by the band around its frame",
+         [&] {
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("turned"));
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             // Taken twenty pixels right of the frame, clear of its handles,
+             // and carried a quarter round its middle (the pivot).
+             const QRectF r = drawn["turned"];
+             const QPointF middle = m.at(r.center());
+             const QPointF from = QPointF(m.at(QPointF(r.right(), r.top())) + QPoint(20, 3));
+             const QPointF arm = from - middle;
+             const QPointF to = middle + QPointF(-arm.y(), arm.x());
+             const QPoint start = from.toPoint();
+             QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+             for (int step = 1; step <= 20; ++step) {
+                 const double a = M_PI / 2 * step / 20;
+                 QTest::mouseMove(view(), (middle + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
+                                                            arm.x() * std::sin(a) + arm.y() * std::cos(a)))
+                                              .toPoint());
+             }
+             QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to.toPoint());
+             ASSERT_EVENTUALLY(std::abs(std::abs(std::remainder(m.info->property("selectionAngle").toDouble(), M_PI))
+                                        - M_PI / 2) < 0.05,
+                               5000)
+                 << "turned by " << m.info->property("selectionAngle").toDouble() * 180 / M_PI;
+             expected["turned"] = QRectF(QPointF(), r.size().transposed()).translated(r.center()
+                                                                                     - QPointF(r.height(), r.width()) / 2);
          }},
     };
     for (const Move &move : moves) {
