@@ -13,6 +13,7 @@
 #include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
 #include "common/dialogtypes.h"
+#include "common/origincorners.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
 #include "common/gui/undo-commands/undoredomanager.h"
@@ -60,6 +61,7 @@
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/common/vision/jpegregion.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJSValue>
@@ -93,6 +95,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -3922,4 +3925,493 @@ TEST_F(Scene, ACameraJobOnTheGalvoIsHatchedWhereItLiesOnTheField)
     if (keep.open(QIODevice::WriteOnly))
         keep.write(file);
     ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(file, 0.01)) << log.lines().join('\n').right(3000).toStdString();
+}
+
+namespace {
+
+// Where a print file puts ink: every raster dot set and every point along the
+// pen strokes (a point each hundredth of an inch), in inches from the
+// machine's origin.
+std::vector<QPointF> printedInk(const QByteArray &file)
+{
+    std::vector<QPointF> ink;
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    for (const QPolygonF &stroke : d.strokes) {
+        for (int i = 0; i < stroke.size(); ++i) {
+            ink.push_back(stroke[i]);
+            if (i == 0)
+                continue;
+            const QLineF segment(stroke[i - 1], stroke[i]);
+            const int steps = int(segment.length() / 0.01);
+            for (int k = 1; k < steps; ++k)
+                ink.push_back(segment.pointAt(double(k) / steps));
+        }
+    }
+    if (d.resolution <= 0)
+        return ink;
+    for (const PrintFileDecoder::RasterRow &row : d.rows)
+        for (int byte = 0; byte < row.bits.size(); ++byte) {
+            const auto bits = static_cast<unsigned char>(row.bits[byte]);
+            if (!bits)
+                continue;
+            for (int bit = 0; bit < (row.grey ? 1 : 8); ++bit)
+                if (row.grey || (bits & (0x80 >> bit)))
+                    ink.push_back(QPointF(row.x + (row.grey ? byte : byte * 8 + bit) + 0.5, row.y + 0.5)
+                                  / d.resolution);
+        }
+    return ink;
+}
+
+// The box of the ink within `area`; none when there is none.
+std::optional<QRectF> inkWithin(const std::vector<QPointF> &ink, const QRectF &area)
+{
+    double left = qInf(), top = qInf(), right = -qInf(), bottom = -qInf();
+    for (const QPointF &p : ink)
+        if (area.contains(p)) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+    if (right < left)
+        return std::nullopt;
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The items of the moves drawing (9.5 x 9 inches, 72 units an inch): one of
+// every kind the editor holds, each in a place of its own on the upper third
+// of the page, so that the ink of each is told apart in a print; the rest of
+// the page is left free for where they are moved, but for one item that
+// stays in the bottom right corner (so that the drawing fitted into the view
+// shows the whole page). `grip` is where the
+// operator takes the item: on the line of an outline, inside a filled shape.
+struct DrawnItem {
+    const char *id;
+    QRectF inches;
+    QPointF grip;
+};
+
+const std::vector<DrawnItem> &drawnItems()
+{
+    static const std::vector<DrawnItem> items{
+        {"still", {8.0, 8.0, 1.0, 0.5}, {}},
+        {"hairline", {0.5, 0.75, 1.0, 0}, {1.2, 0.75}},
+        {"outline", {2.1, 0.5, 1.0, 0.5}, {2.1, 0.75}},
+        {"framed", {3.7, 0.5, 1.0, 0.5}, {4.7, 0.75}},
+        {"line", {5.3, 0.75, 1.5, 0}, {6.0, 0.75}},
+        {"text", {7.5, 0.72, 0.5, 0.28}, {7.54, 0.86}},
+        {"ring", {0.6, 1.6, 0.8, 0.8}, {0.6, 2.0}},
+        {"zigzag", {2.1, 1.6, 1.0, 0.8}, {2.35, 2.0}},
+        {"picture", {3.7, 1.6, 0.8, 0.8}, {4.1, 2.0}},
+        {"group", {5.3, 1.6, 1.5, 0.8}, {5.45, 2.0}},
+        {"far", {7.4, 1.6, 0.8, 0.4}, {7.8, 1.8}},
+        {"pairA", {0.5, 2.8, 0.5, 0.4}, {0.75, 2.9}},
+        {"pairB", {1.5, 2.8, 0.5, 0.4}, {1.75, 2.9}},
+        {"keys", {2.6, 2.8, 1.0, 0.4}, {2.8, 2.9}},
+        {"typed", {4.1, 2.8, 1.0, 0.4}, {4.3, 2.9}},
+        {"sized", {5.6, 2.8, 1.0, 0.4}, {5.8, 2.9}},
+        {"turned", {7.3, 2.8, 1.0, 0.4}, {7.5, 2.9}},
+    };
+    return items;
+}
+
+QByteArray movesDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    const auto rect = [&](const QRectF &r, const QByteArray &id, const QByteArray &style) {
+        return "<rect" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\""
+               + u(r.y()) + "\" width=\"" + u(r.width()) + "\" height=\"" + u(r.height()) + "\" " + style + "/>";
+    };
+    const auto at = [](const char *id) {
+        for (const DrawnItem &item : drawnItems())
+            if (qstrcmp(item.id, id) == 0)
+                return item.inches;
+        return QRectF();
+    };
+    QImage black(16, 16, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    black.save(&buffer, "PNG");
+    const QRectF picture = at("picture"), group = at("group"), ring = at("ring"), zig = at("zigzag"),
+                 line = at("line");
+    const QByteArray filled = "fill=\"#000000\"";
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                     "<defs><g><symbol overflow=\"visible\" id=\"glyph0-1\"><path style=\"stroke:none;\" "
+                     "d=\"M 0 0 L 0 -20 L 6 -20 L 6 -6 L 16 -6 L 16 0 Z M 0 0 \"/></symbol></g></defs>"
+                     "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    svg += rect(at("still"), "still", filled);
+    svg += rect(at("outline"), "outline", "fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"");
+    svg += rect(at("framed"), "framed", "fill=\"#808080\" stroke=\"#000000\" stroke-width=\"2\"");
+    svg += "<line id=\"line\" x1=\"" + u(line.left()) + "\" y1=\"" + u(line.top()) + "\" x2=\"" + u(line.right())
+           + "\" y2=\"" + u(line.top()) + "\" stroke=\"#000000\" stroke-width=\"2\"/>";
+    const QRectF hair = at("hairline");
+    svg += "<line id=\"hairline\" x1=\"" + u(hair.left()) + "\" y1=\"" + u(hair.top()) + "\" x2=\"" + u(hair.right())
+           + "\" y2=\"" + u(hair.top()) + "\" stroke=\"#000000\" stroke-width=\"0.072\"/>";
+    // Text as the converter writes it: uses of glyph outlines in a group.
+    svg += "<g id=\"text\" style=\"fill:rgb(0%,0%,0%);fill-opacity:1;\"><use xlink:href=\"#glyph0-1\" x=\"540\" "
+           "y=\"72\"/><use xlink:href=\"#glyph0-1\" x=\"560\" y=\"72\"/></g>";
+    svg += "<circle id=\"ring\" cx=\"" + u(ring.center().x()) + "\" cy=\"" + u(ring.center().y()) + "\" r=\""
+           + u(ring.width() / 2) + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"/>";
+    svg += "<path id=\"zigzag\" d=\"M " + u(zig.left()) + " " + u(zig.top()) + " L " + u(zig.center().x()) + " "
+           + u(zig.bottom()) + " L " + u(zig.right()) + " " + u(zig.top())
+           + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"/>";
+    svg += "<image id=\"picture\" x=\"" + u(picture.x()) + "\" y=\"" + u(picture.y()) + "\" width=\""
+           + u(picture.width()) + "\" height=\"" + u(picture.height())
+           + "\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
+    svg += "<g id=\"group\">" + rect({group.left(), group.top(), 0.5, group.height()}, {}, filled)
+           + rect({group.right() - 0.5, group.top(), 0.5, group.height()}, {}, filled) + "</g>";
+    for (const char *id : {"far", "pairA", "pairB", "keys", "typed", "sized", "turned"})
+        svg += rect(at(id), id, filled);
+    return svg + "</page></pageSet></svg>";
+}
+
+// The moves drawing opened in the job edit dialog of the scene's machine
+// made one of the newer platform without its camera (its table's origin in
+// the top left corner, the drawing's page there), fitted into the view, and
+// printed by Quick Print through the dashboard to the machine, a listener of
+// the test. The dialog stays open after a print. Everything is put back at
+// the end.
+struct MovesInTheDialog
+{
+    BenchLaserSource laser{"CO2", "30"};
+    DashboardPrinting dashboard;
+    bool closing = Config::inst().autoCloseAfterPrintJM();
+    bool closingOnSave = Config::inst().autoCloseAfterSaveJM();
+    bool noCameras = Config::inst().camerasDisabled();
+    EditedJob e;
+    QQuickItem *display = nullptr;
+    QObject *info = nullptr;
+    double pixel = 0; // window pixels an inch
+
+    ~MovesInTheDialog()
+    {
+        if (primaryDialog()) {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000);
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        }
+        benchLaserIsACameraMachine(false);
+        Config::inst().setAutoCloseAfterPrintJM(closing);
+        Config::inst().setAutoCloseAfterSaveJM(closingOnSave);
+        Config::inst().setCamerasDisabled(noCameras);
+    }
+
+    void open(const QString &name)
+    {
+        scene();
+        ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
+        QSqlQuery update(DBMain::inst().database());
+        ASSERT_TRUE(update.exec(QStringLiteral("UPDATE Machines SET Type = %1, CameraEnabled = 0 WHERE Name = 'Bench laser'")
+                                    .arg(int(Machine::SORVEK_VANTA_24))));
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        ASSERT_TRUE(machine && machine->machineType() == Machine::SORVEK_VANTA_24 && !machine->camEnabled());
+        Config::inst().setAutoCloseAfterPrintJM(false);
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, movesDrawing()));
+        ASSERT_NO_FATAL_FAILURE(show());
+    }
+    // The dialog's preview with the drawing fitted.
+    void show()
+    {
+        ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
+        e.dialog->setProperty("currentEditTab", 0);
+        display = named("jobDisplay", e.dialog);
+        ASSERT_TRUE(display);
+        info = display->property("info").value<QObject *>();
+        ASSERT_TRUE(info);
+        click(named("toFitButton", e.dialog));
+        ASSERT_EVENTUALLY((pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0}))
+                                       .length()) > 30,
+                          5000);
+        // The fit settles before anything is taken.
+        double before = 0;
+        ASSERT_EVENTUALLY(std::exchange(before, windowPointOfTable(display, {1, 1}).x())
+                              == windowPointOfTable(display, {1, 1}).x(),
+                          5000);
+        pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0})).length();
+    }
+    QPoint at(const QPointF &inches) const { return windowPointOfTable(display, inches).toPoint(); }
+    // The selection let go of, as the operator lets go of it: Escape on the
+    // display.
+    void deselect()
+    {
+        display->forceActiveFocus();
+        if (info->property("hasSelectedItems").toBool())
+            QTest::keyClick(view(), Qt::Key_Escape);
+        ASSERT_EVENTUALLY(!info->property("hasSelectedItems").toBool(), 5000);
+    }
+    void drag(const QPoint &start, const QPoint &by)
+    {
+        QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step)
+            QTest::mouseMove(view(), start + by * step / 20);
+        QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, start + by);
+    }
+    // Quick Print clicked; the print file the machine got for it.
+    QByteArray quickPrint(const char *when)
+    {
+        const size_t before = dashboard.machine.received().size();
+        const int printed = e.printed->count();
+        QQuickItem *button = named("quickPrintButton", e.dialog);
+        EXPECT_TRUE(button) << when;
+        if (!button)
+            return QByteArray();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000)) << when;
+        click(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e.printed->count() > printed; }, 20000)) << "nothing printed " << when;
+        const QByteArray file = dashboard.file(before);
+        QFile keep(testArtefactDir(QStringLiteral("widgets")) + QStringLiteral("/moves-%1.prn").arg(QString::fromLatin1(when).replace(' ', '-')));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(file);
+        return file;
+    }
+};
+
+// Each item's ink box in the print against what is expected of it; no ink
+// anywhere else (an item left behind, or printed twice).
+void expectPrinted(const QByteArray &file, const std::map<QString, QRectF> &expected, double tolerance,
+                   const char *when)
+{
+    SCOPED_TRACE(when);
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const std::vector<QPointF> ink = printedInk(file);
+    const auto grown = [](const QRectF &r) { return r.adjusted(-0.2, -0.2, 0.2, 0.2); };
+    for (const auto &[id, box] : expected) {
+        const std::optional<QRectF> found = inkWithin(ink, grown(box));
+        if (!found) {
+            ADD_FAILURE() << id.toStdString() << " is missing";
+            continue;
+        }
+        const QRectF got = *found;
+        EXPECT_NEAR(got.left(), box.left(), tolerance) << id.toStdString();
+        EXPECT_NEAR(got.top(), box.top(), tolerance) << id.toStdString();
+        EXPECT_NEAR(got.right(), box.right(), tolerance) << id.toStdString();
+        EXPECT_NEAR(got.bottom(), box.bottom(), tolerance) << id.toStdString();
+    }
+    int elsewhere = 0;
+    QRectF stray;
+    for (const QPointF &p : ink) {
+        bool inside = false;
+        for (const auto &entry : expected)
+            inside = inside || grown(entry.second).contains(p);
+        if (!inside) {
+            ++elsewhere;
+            stray = stray.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : stray.united(QRectF(p, QSizeF(1e-9, 1e-9)));
+        }
+    }
+    EXPECT_EQ(elsewhere, 0) << "ink where no item is, within (" << stray.left() << ", " << stray.top() << ") to ("
+                            << stray.right() << ", " << stray.bottom() << ")";
+}
+
+} // namespace
+
+// The operator moves every kind of item of a job in the job edit dialog the
+// ways the dialog offers (dragged by its outline or its inside, chosen
+// first or not, a hairline chosen and then taken a little beside it; off the
+// page onto the table; two chosen together; nudged by the arrow keys; put by
+// its typed position; resized by a handle; turned by the band around its
+// frame) and prints; the dashboard generates
+// the print and sends it to the machine. Decoded, the print has every moved
+// item where the operator put it (by the test's own reckoning from the
+// pixels the pointer travelled) and every other item where it was drawn,
+// nothing left behind or twice: also after everything is undone (all back
+// in place) and redone, and in the job saved, closed and opened again.
+TEST_F(Scene, EveryKindOfItemMovedInTheDialogIsPrintedWhereItWasPut)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Moved items")));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+
+    // Where each item is printed before any move: the drawing's own place.
+    std::map<QString, QRectF> drawn;
+    {
+        const std::vector<QPointF> ink = printedInk(m.quickPrint("before the moves"));
+        for (const DrawnItem &item : drawnItems()) {
+            const std::optional<QRectF> found = inkWithin(ink, item.inches.adjusted(-0.2, -0.2, 0.2, 0.2));
+            ASSERT_TRUE(found) << item.id << " is not printed";
+            const QRectF &got = drawn[item.id] = *found;
+            EXPECT_NEAR(got.left(), item.inches.left(), 0.05) << item.id;
+            EXPECT_NEAR(got.top(), item.inches.top(), 0.05) << item.id;
+            EXPECT_NEAR(got.right(), item.inches.right(), 0.05) << item.id;
+            EXPECT_NEAR(got.bottom(), item.inches.bottom(), 0.05) << item.id;
+        }
+    }
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    const auto grip = [&](const char *id) {
+        for (const DrawnItem &item : drawnItems())
+            if (qstrcmp(item.id, id) == 0)
+                return m.at(item.grip);
+        return QPoint();
+    };
+    const int down = int(std::lround(4.5 * m.pixel)); // the upper third to the lower
+    const QPointF downInches(0, down / m.pixel);
+    std::map<QString, QRectF> expected = drawn;
+    const auto moved = [&](const char *id, const QPointF &by) { expected[id] = drawn[id].translated(by); };
+
+    struct Move {
+        const char *name;
+        std::function<void()> make;
+    };
+    const std::vector<Move> moves{
+        {"an outlined rectangle chosen by a click on its outline, then dragged by it",
+         [&] {
+             click(m.display);
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("outline"));
+             m.drag(grip("outline"), {0, down});
+             moved("outline", downInches);
+         }},
+        {"a filled rectangle with an outline chosen, then dragged by its outline",
+         [&] {
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("framed"));
+             m.drag(grip("framed"), {0, down});
+             moved("framed", downInches);
+         }},
+        {"a line dragged", [&] { m.drag(grip("line"), {0, down}); moved("line", downInches); }},
+        {"a hairline chosen by a click on it, then dragged by it",
+         [&] {
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("hairline"));
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             m.drag(grip("hairline") + QPoint(0, 2), {0, down});
+             moved("hairline", downInches);
+         }},
+        {"text dragged by a letter", [&] { m.drag(grip("text"), {0, down}); moved("text", downInches); }},
+        {"a circle's outline dragged", [&] { m.drag(grip("ring"), {0, down}); moved("ring", downInches); }},
+        {"an open path dragged", [&] { m.drag(grip("zigzag"), {0, down}); moved("zigzag", downInches); }},
+        {"a picture dragged", [&] { m.drag(grip("picture"), {0, down}); moved("picture", downInches); }},
+        {"a group dragged by one of its parts", [&] { m.drag(grip("group"), {0, down}); moved("group", downInches); }},
+        {"an item dragged off the page's right edge onto the table beyond it",
+         [&] {
+             const int across = int(std::lround(3 * m.pixel));
+             m.drag(grip("far"), {across, 0});
+             moved("far", QPointF(across / m.pixel, 0));
+         }},
+        {"two items chosen with Shift dragged together",
+         [&] {
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("pairA"));
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, grip("pairB"));
+             m.drag(grip("pairB"), {0, down});
+             moved("pairA", downInches);
+             moved("pairB", downInches);
+         }},
+        {"an item nudged by the arrow keys",
+         [&] {
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("keys"));
+             for (int i = 0; i < 10; ++i)
+                 QTest::keyClick(view(), Qt::Key_Right);
+             for (int i = 0; i < 20; ++i)
+                 QTest::keyClick(view(), Qt::Key_Down);
+             moved("keys", QPointF(10, 20) / m.pixel);
+         }},
+        {"an item put by its typed position (its middle, the corner the tools offer first)",
+         [&] {
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("typed"));
+             QQuickItem *tools = named("previewTools", m.e.dialog);
+             ASSERT_TRUE(tools);
+             const double unit = tools->property("unitMultiply").toDouble();
+             ASSERT_GT(unit, 0);
+             ASSERT_EQ(named("originGrid", tools)->property("corner").toInt(), int(OriginCorners::Origin_Corners::CenterCenter));
+             const QPointF to(4.6, 8.4);
+             for (const auto &[name, value] : {std::pair<const char *, double>{"xField", to.x()}, {"yField", to.y()}}) {
+                 QQuickItem *field = named(name, tools);
+                 ASSERT_TRUE(field && field->isVisible()) << name;
+                 QQuickItem *input = field->property("input").value<QQuickItem *>();
+                 click(input ? input : field);
+                 QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+                 for (const QChar c : QString::number(value * unit, 'f', 3))
+                     QTest::keyClick(view(), c.toLatin1());
+                 QTest::keyClick(view(), Qt::Key_Return);
+             }
+             ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().center(), to).length() < 0.01,
+                               5000);
+             expected["typed"] = drawn["typed"].translated(to - drawn["typed"].center());
+         }},
+        {"an item resized by the handle at its bottom right corner",
+         [&] {
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("sized"));
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             // The handle lies ten pixels out from the corner both ways.
+             const QRectF r = drawn["sized"];
+             const QPoint handle = m.at(r.bottomRight()) + QPoint(10, 10);
+             const QPoint by(int(std::lround(0.5 * m.pixel)), int(std::lround(0.2 * m.pixel)));
+             m.drag(handle, by);
+             // Kept in proportion: the smaller of the two factors the pointer
+             // made, about the opposite corner.
+             const double f = std::min((r.width() + by.x() / m.pixel) / r.width(),
+                                       (r.height() + by.y() / m.pixel) / r.height());
+             expected["sized"] = QRectF(r.topLeft(), r.size() * f);
+         }},
+        {"an item turned a quarter round by the band around its frame",
+         [&] {
+             m.deselect();
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("turned"));
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             // Taken twenty pixels right of the frame, clear of its handles,
+             // and carried a quarter round its middle (the pivot).
+             const QRectF r = drawn["turned"];
+             const QPointF middle = m.at(r.center());
+             const QPointF from = QPointF(m.at(QPointF(r.right(), r.top())) + QPoint(20, 3));
+             const QPointF arm = from - middle;
+             const QPointF to = middle + QPointF(-arm.y(), arm.x());
+             const QPoint start = from.toPoint();
+             QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+             for (int step = 1; step <= 20; ++step) {
+                 const double a = M_PI / 2 * step / 20;
+                 QTest::mouseMove(view(), (middle + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
+                                                            arm.x() * std::sin(a) + arm.y() * std::cos(a)))
+                                              .toPoint());
+             }
+             QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to.toPoint());
+             ASSERT_EVENTUALLY(std::abs(std::abs(std::remainder(m.info->property("selectionAngle").toDouble(), M_PI))
+                                        - M_PI / 2) < 0.05,
+                               5000)
+                 << "turned by " << m.info->property("selectionAngle").toDouble() * 180 / M_PI;
+             expected["turned"] = QRectF(QPointF(), r.size().transposed()).translated(r.center()
+                                                                                     - QPointF(r.height(), r.width()) / 2);
+         }},
+    };
+    for (const Move &move : moves) {
+        SCOPED_TRACE(move.name);
+        move.make();
+        ASSERT_FALSE(HasFailure());
+        screenshot(QStringLiteral("moves-%1").arg(&move - moves.data()));
+    }
+    expectPrinted(m.quickPrint("after the moves"), expected, tolerance, "after the moves");
+
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    expectPrinted(m.quickPrint("after undoing everything"), drawn, tolerance, "after undoing everything");
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    expectPrinted(m.quickPrint("after redoing everything"), expected, tolerance, "after redoing everything");
+
+    // Saved, closed and opened again.
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    click(save);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+    // Saved under the name the dialog gave it.
+    m.e.dialog = openJobDialog(QStringLiteral("Moved items, edited"));
+    ASSERT_TRUE(m.e.dialog);
+    m.e.printed = std::make_unique<QSignalSpy>(m.e.dialog->property("model").value<QObject *>(),
+                                               SIGNAL(signal_printCurrentJob(int)));
+    ASSERT_NO_FATAL_FAILURE(m.show());
+    expectPrinted(m.quickPrint("opened again"), expected, tolerance, "opened again");
 }

@@ -146,6 +146,13 @@ QPolygonF ZGraphicsOverlay::rotationBand() const
     return inner;
 }
 
+bool ZGraphicsOverlay::onSelectedItem(const QPointF &p) const
+{
+    const auto doc = displayInfo->svgDoc();
+    SNode *node = doc ? doc->firstChildTouchingRect(hitRectAround(p), -1) : nullptr;
+    return node && displayInfo->selectedSet().count(node);
+}
+
 std::pair<int, QVariant> ZGraphicsOverlay::getInteractionAt(const QPointF &p)
 {
     const auto tool = displayInfo->tool();
@@ -159,7 +166,13 @@ std::pair<int, QVariant> ZGraphicsOverlay::getInteractionAt(const QPointF &p)
                 if (PointComparison::chebyshevDistance(p, displayInfo->mapToView(displayInfo->selectionCenter())) < 5)
                     return {GraphicsDisplayInfo::INTERACTION_SELECTION_HANDLE,
                             int(GraphicsDisplayInfo::HANDLE_CENTER)};
-                if (rotationBand().containsPoint(p, Qt::OddEvenFill))
+                // The band is the empty space around the frame: a press on a
+                // chosen item is the item's, which the content layer moves. A
+                // chosen line or outline is taken within the pointer's reach
+                // (a few pixels), which reaches out of its frame (all of it, for
+                // a straight hairline, whose frame is thinner than a pixel):
+                // the band took those presses and turned the item.
+                if (rotationBand().containsPoint(p, Qt::OddEvenFill) && !onSelectedItem(p))
                     return {GraphicsDisplayInfo::INTERACTION_SELECTION_HANDLE,
                             int(GraphicsDisplayInfo::HANDLE_ROTATE)};
             }

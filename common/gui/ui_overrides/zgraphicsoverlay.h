@@ -59,6 +59,9 @@ private:
     QRectF viewSelectionRect() const;
     std::vector<QPolygonF> handleSquares() const;
     QPolygonF rotationBand() const;
+    // Whether the topmost item within the pointer's reach of view point p is
+    // one of the chosen items.
+    bool onSelectedItem(const QPointF &p) const;
     QPointF snappedOffset(const std::vector<QPointF> &points, const std::unordered_set<SNode *> &exclude);
     void paintOrigin(QPainter *painter);
     void paintSelection(QPainter *painter);
