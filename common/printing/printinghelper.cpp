@@ -169,6 +169,54 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
     return true;
 }
 
+bool PrintingHelper::recordPrintOfRemovedJob(int jobId, const QString &jobName, EntryStructure printedSettings,
+                                             int machineId)
+{
+    DBMain &db = DBMain::inst();
+    const auto settings = db.settingsTable();
+    const std::shared_ptr<MachineTable> machines = db.machineTable();
+    if (!settings || !machines || printedSettings.isEmpty())
+        return false;
+    StoreTransaction store(db);
+    if (!store.begin()) {
+        qCritical() << "The print of the removed job" << jobId
+                    << "could not be recorded: the database is held by another program or not open";
+        return false;
+    }
+    const auto refused = [&](const char *what) {
+        store.abandon();
+        qCritical() << "The print of the removed job" << jobId << "could not be recorded:" << what;
+        return false;
+    };
+    if (!machines->selectFirst("ID", machineId, WHERE_EQUAL))
+        return refused("its machine is gone");
+    // The printed settings as a print records them: dated, the placement
+    // used up.
+    printedSettings.set("PrintDate", QDateTime::currentSecsSinceEpoch());
+    QMap<QString, QString> global = Table::xmlStringToStringMap(printedSettings.get("GlobalSettings").toString());
+    if (!global.value("transform").isEmpty()) {
+        global["transform"] = QString();
+        printedSettings.set("GlobalSettings", Table::stringMapToXmlString(global));
+    }
+    const int settingsId = settings->add(printedSettings);
+    if (settingsId <= 0)
+        return refused("the printed settings were not written");
+    const EntryStructure machineBefore = machines->structure();
+    auto jobs = MachineTable::jobHistory(machines->get("JobHistory").toString());
+    jobs.append({QString::number(jobId), QString::number(settingsId), jobName});
+    machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
+    if (!machines->save(machines->structure().idAnd({"JobHistory"})))
+        return refused("the machine's print history was not written");
+    if (!store.commit())
+        return refused("the database did not take it");
+    const auto all = Machines::inst().allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i] && all[i]->databaseId() == machineId)
+            Machines::inst().refreshItem(i, machineBefore, machines->structure());
+    emit requestUpdateMachineHistory();
+    return true;
+}
+
 void PrintingHelper::jobDataRetreivedForHunting(int jobId, int, EntryStructure jobDataEntry, int selectedPage)
 {
     const QByteArray bytes = jobDataEntry.get("JobData").toByteArray();

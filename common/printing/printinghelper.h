@@ -63,6 +63,11 @@ public slots:
     // database did not take the record (a full disk, held by the other
     // program).
     bool recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId);
+    // Records a print of a job removed from its list while the print waited:
+    // the machine's job history gets it, with a copy of the settings it was
+    // printed with (`printedSettings`, a row of the settings table as read
+    // for the print), as the history of a job removed once printed keeps it.
+    bool recordPrintOfRemovedJob(int jobId, const QString &jobName, EntryStructure printedSettings, int machineId);
     void jobDataRetreivedForHunting(int jobId, int jobDataId, EntryStructure jobDataEntry, int selectedPage);
     void finishJobDataRetreivedForHunting(int jobId, std::shared_ptr<SvgDoc> doc, int selectedPage);
     void jobDataRetreivingFailed(int jobDataId);

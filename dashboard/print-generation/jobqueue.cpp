@@ -19,7 +19,7 @@ void JobQueue::queueNewJob(std::unique_ptr<PendingJob> &job)
     queueNewJob(printId, [made] { return std::move(*made); });
 }
 
-void JobQueue::queueNewJob(const QString &printId, JobMaker make)
+void JobQueue::queueNewJob(const QString &printId, JobMaker make, JobCheck stillSuits)
 {
     if (!make)
         return;
@@ -29,7 +29,7 @@ void JobQueue::queueNewJob(const QString &printId, JobMaker make)
     std::lock_guard<std::mutex> lock(m_queueLock);
     emit signal_showCancelButton(printId);
     qDebug() << "Adding job to queue";
-    m_waiting.push_back(Waiting{printId, std::move(make)});
+    m_waiting.push_back(Waiting{printId, std::move(make), std::move(stillSuits)});
     m_wakeUp.notify_all();
 }
 
@@ -106,7 +106,18 @@ void JobQueue::checkForNextJob()
         return;
     }
     qDebug() << "Start processing job";
-    m_current = next.made.valid() ? next.made.get() : next.make();
+    if (next.made.valid()) {
+        m_current = next.made.get();
+        // Made ahead for its machine as it was then: made again for the
+        // machine as it is now.
+        if (m_current && next.stillSuits && next.make && !next.stillSuits(*m_current)) {
+            qDebug().noquote() << "Made again, its machine was edited meanwhile:" << next.printId;
+            m_current.reset();
+            m_current = next.make();
+        }
+    } else {
+        m_current = next.make();
+    }
     next.make = nullptr;
     if (!m_current) {
         drop(next.printId);
@@ -124,8 +135,13 @@ void JobQueue::readAhead()
     Waiting &next = m_waiting.front();
     if (next.made.valid() || !next.make || isAborted(next.printId))
         return;
-    next.made = std::async(std::launch::async, std::move(next.make));
-    next.make = nullptr;
+    // A job that may have to be made again keeps its maker until its turn.
+    if (next.stillSuits) {
+        next.made = std::async(std::launch::async, next.make);
+    } else {
+        next.made = std::async(std::launch::async, std::move(next.make));
+        next.make = nullptr;
+    }
 }
 
 void JobQueue::drop(const QString &printId)

@@ -47,11 +47,15 @@ public:
     // Makes the job of a print when its turn comes; none when it cannot be
     // made (the maker has told why).
     using JobMaker = std::function<std::unique_ptr<PendingJob>()>;
+    // Whether a job made ahead of its turn still suits its machine as it is
+    // at its turn (its machine's settings may have been edited meanwhile).
+    using JobCheck = std::function<bool(const PendingJob &)>;
 
 public slots:
     void queueNewJob(std::unique_ptr<PendingJob> &job);
-    // The print of that id, its job made by `make` when its turn comes.
-    void queueNewJob(const QString &printId, JobMaker make);
+    // The print of that id, its job made by `make` when its turn comes. With
+    // `stillSuits`, a job made ahead that no longer suits is made again.
+    void queueNewJob(const QString &printId, JobMaker make, JobCheck stillSuits = {});
     // False for a print the queue no longer holds (gone to its machine or
     // dropped): it is not cancelled and its row is left alone.
     bool cancelPrintJob(QString jobId);
@@ -87,6 +91,7 @@ private:
     struct Waiting {
         QString printId;
         JobMaker make;
+        JobCheck stillSuits;
         // Its job being made, once read ahead.
         std::future<std::unique_ptr<PendingJob>> made;
     };

@@ -28,6 +28,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 // A stored drawing read for its print: the tree alone (none when it cannot
@@ -174,10 +176,16 @@ void PrintingManager::takeMachineList()
         if (id <= 0)
             continue;
         const bool direct = row->get(Machine::KeyPrintingType).toInt() == 0;
-        listed.insert(id, ListedMachine{row->get(Machine::KeyName).toString(),
-                                        Machine::MachineType(row->get(Machine::KeyType).toInt()),
+        const auto type = Machine::MachineType(row->get(Machine::KeyType).toInt());
+        // As the machine itself reads it: its model's first size when the
+        // row has none.
+        QSizeF table = Machine::getTableSizeForItem(row.get(), QSizeF());
+        if (!table.isValid())
+            table = Machine::defaultTableSizeFromType(type);
+        listed.insert(id, ListedMachine{row->get(Machine::KeyName).toString(), type,
                                         {direct, row->get(direct ? Machine::KeyIPAddress : Machine::KeyPrinterName)
-                                                     .toString()}});
+                                                     .toString()},
+                                        table});
     }
     QHash<QString, QString> renamed;
     {
@@ -199,6 +207,15 @@ void PrintingManager::printIsFor(const QString &printId, int machineId)
 {
     QMutexLocker lock(&m_machineLock);
     m_printMachines.insert(printId, machineId);
+}
+
+QSizeF PrintingManager::tableSizeNow(const QString &printId, int machineId, Machine::MachineType type, QSizeF asked)
+{
+    QMutexLocker lock(&m_machineLock);
+    const auto now = m_listedMachines.constFind(machineId);
+    const QSizeF table = now != m_listedMachines.cend() && now->type == type ? now->tableSize : asked;
+    m_printTables.insert(printId, table);
+    return table;
 }
 
 void PrintingManager::printJob(int jobId, int machineId, QTransform transform, QString jobsTableName)
@@ -228,12 +245,14 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         Machine::getTableSizeFromString(jobs->get(QStringLiteral("TableSizeAtLastSave")).toString(), QSizeF(0, 0));
     QString globalSettings;
     QString processSettings;
+    EntryStructure settingsRow;
     const std::shared_ptr<Table> settings = db.table(QStringLiteral("Settings"));
     const bool haveSettings =
         settings && settings->selectFirst(QStringLiteral("ID"), jobs->get(QStringLiteral("SettingsID")), WHERE_EQUAL);
     if (haveSettings) {
         globalSettings = settings->get(QStringLiteral("GlobalSettings")).toString();
         processSettings = settings->get(QStringLiteral("ProcessSettings")).toString();
+        settingsRow = settings->structure();
     }
     const std::shared_ptr<Table> jobData = db.table(QStringLiteral("JobData"));
     const bool haveData =
@@ -291,12 +310,21 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     // thread: prints waiting behind it hold its text alone, one text for
     // all the waiting prints of the same drawing.
     const std::shared_ptr<const QByteArray> text = queuedText(svg);
-    const PrintRecord record{jobId, jobsTableName, machineId};
+    const PrintRecord record{jobId, jobsTableName, machineId, jobName, settingsRow};
     const QString printId = listPrint(record, jobId, jobName, machineName, deleteAfterPrint);
     std::shared_ptr<QThreadPool> pool = m_workerPool;
+    // A print waits while the operator may change its machine's table size:
+    // it is placed on the table the machine has when the print is made.
+    const auto stillSuits = [this, machineId, machineType](const PendingJob &job) {
+        QMutexLocker lock(&m_machineLock);
+        const auto now = m_listedMachines.constFind(machineId);
+        return now == m_listedMachines.cend() || now->type != machineType
+               || now->tableSize == job.machineInfo().tableSize;
+    };
     m_jobQueue->queueNewJob(
         printId,
         [=, this, text = text, direct = direct, location = location]() mutable -> std::unique_ptr<PendingJob> {
+            const QSizeF table = tableSizeNow(printId, machineId, machineType, tableSize);
             std::shared_ptr<SvgDoc> parsed = readForPrint(*text);
             text.reset();
             if (!parsed) {
@@ -307,14 +335,15 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
                 return nullptr;
             }
             PrintGeneration::recenterPagesForTableChange(parsed, typeAtLastSave, int(machineType), tableAtLastSave,
-                                                         tableSize);
+                                                         table);
             if (DebugSettings().disablePageClip())
                 parsed->clearAllPageClips();
             return std::make_unique<PendingJob>(printId, jobName, parsed, thumbnails, globalSettings, processSettings,
-                                                machineId, machineType, tableSize, capabilities, lasers,
+                                                machineId, machineType, table, capabilities, lasers,
                                                 forcedLaserType, transform, stitchLines, direct, location, version,
                                                 pool);
-        });
+        },
+        stillSuits);
 }
 
 std::shared_ptr<const QByteArray> PrintingManager::queuedText(const QByteArray &svg)
@@ -398,6 +427,7 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
     {
         QMutexLocker lock(&m_machineLock);
         m_printMachines.remove(printId);
+        m_printTables.remove(printId);
     }
     if (succeeded && record.jobId > 0)
         recordPrint(record);
@@ -416,6 +446,7 @@ void PrintingManager::forgetDeletion(QString printId)
     {
         QMutexLocker lock(&m_machineLock);
         m_printMachines.remove(printId);
+        m_printTables.remove(printId);
     }
     if (const int jobId = printOfDeletedJobEnded(printId, false); jobId > 0)
         deleteStoredJob(jobId);
@@ -447,6 +478,15 @@ void PrintingManager::recordPrint(const PrintRecord &record)
         jobs = db.newJobTable();
     else
         jobs = std::dynamic_pointer_cast<JobTable>(db.table(record.jobsTableName));
+    // Removed from its list while the print waited (the print went, as it
+    // was asked for): the machine's history still lists it.
+    if (jobs && jobs->countEntries(QStringLiteral("ID"), record.jobId, WHERE_EQUAL) == 0) {
+        if (!PrintingHelper::inst()->recordPrintOfRemovedJob(record.jobId, record.jobName, record.printedSettings,
+                                                             record.machineId))
+            qCritical() << "The print of the removed job" << record.jobId << "in" << record.jobsTableName
+                        << "was sent but could not be recorded";
+        return;
+    }
     if (!jobs || !PrintingHelper::inst()->recordPrint(record.jobId, jobs, record.machineId))
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";
@@ -638,6 +678,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
         transmitter->setTurnCheck([this, printId, machineId, machineType, asked,
                                    jobName](std::vector<QByteArray> &pages) -> DataTransmitter::Turn {
             ListedMachine now;
+            std::optional<QSizeF> madeFor;
             {
                 QMutexLocker machinesLock(&m_machineLock);
                 const auto it = m_listedMachines.constFind(machineId);
@@ -647,11 +688,25 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                                "was sent. The print was not sent.")
                                 .arg(jobName)};
                 now = *it;
+                if (const auto made = m_printTables.constFind(printId); made != m_printTables.cend())
+                    madeFor = *made;
             }
             if (now.type != machineType)
                 return {DataTransmitter::Turn::Refused,
                         tr("The machine \"%1\" was changed to another model before the print \"%2\" was sent. The "
                            "print was not sent; print the job again.")
+                            .arg(now.name, jobName)};
+            // Made to fit on the table it was made for, which a larger one
+            // of the same model holds (at its corner, or in its middle for
+            // a model whose origin is there); on a smaller one it may lie
+            // off the table.
+            constexpr double kSlack = 1e-6;
+            if (madeFor
+                && (now.tableSize.width() < madeFor->width() - kSlack
+                    || now.tableSize.height() < madeFor->height() - kSlack))
+                return {DataTransmitter::Turn::Refused,
+                        tr("The field size of the machine \"%1\" was made smaller before the print \"%2\" was sent. "
+                           "The print was not sent; print the job again.")
                             .arg(now.name, jobName)};
             if (now.destination == asked)
                 return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/database/database_entrystructure.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/machines/machinerpccapabilities.h"
 #include "dashboard/print-generation/datatransmitter.h"
@@ -128,6 +129,11 @@ private:
         int jobId = -1;
         QString jobsTableName;
         int machineId = -1;
+        // The job's name and its settings row as read for the print: a job
+        // removed while its print waits is recorded in the machine's
+        // history from these.
+        QString jobName;
+        EntryStructure printedSettings;
     };
     void queueSvgPrint(const PrintRecord &record, int jobId, QString jobName, std::shared_ptr<SvgDoc> doc,
                        QMap<QString, QString> overallThumbnailMap, QString globalSettingsXml,
@@ -156,6 +162,8 @@ private:
         QString name;
         Machine::MachineType type = Machine::MachineType(-1);
         Destination destination;
+        // Its table (or field) size, which places the print on it.
+        QSizeF tableSize;
     };
     void takeMachineList();
     void takeMachineListSoon();
@@ -165,6 +173,12 @@ private:
     QHash<int, ListedMachine> m_listedMachines;
     // Prints asked for a machine of the list, by print id, until they end.
     QHash<QString, int> m_printMachines;
+    // The table size each generated print of those was made for.
+    QHash<QString, QSizeF> m_printTables;
+    // The table size a print for that machine is made for now: the
+    // machine's as the list has it, or `asked` when the list no longer has
+    // it as it was asked for (such a print is not sent).
+    QSizeF tableSizeNow(const QString &printId, int machineId, Machine::MachineType type, QSizeF asked);
     bool m_machineListTakePending = false;
     // Set once the manager is going: a waiting print is no longer handed on.
     std::atomic<bool> m_handingOnEnds{false};

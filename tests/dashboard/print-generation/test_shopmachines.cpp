@@ -13,6 +13,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
 #include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/qmlmodel.h"
@@ -592,9 +593,11 @@ TEST_F(ShopMachines, FailingAndCancelledPrintsOnSomeMachinesLeaveTheOthersPrints
 // then removes (and whose address refuses connections). A print to a
 // machine that refuses every connection comes between them. Once the held
 // machine reads again it gets each waiting print whole, once, in the order
-// asked, each its own job; the refused prints are told, each once; nothing
-// is recorded for the deleted job, and the job printed three times has its
-// three prints in its record and the machine's history.
+// asked, each its own job; the refused prints are told, each once; the
+// deleted job's print is in the machine's history with the settings it was
+// printed with (as the job manager lists a removed job's prints), and the
+// job printed three times has its three prints in its record and the
+// machine's history.
 TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArriveOnceInOrder)
 {
     std::vector<Destination> shop{{QStringLiteral("Held laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.86")},
@@ -668,7 +671,22 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirJobIsDeletedOrTheirMachineRemovedArr
     const QString history = jobHistoryOf(shop[0].id);
     EXPECT_EQ(history.count(QStringLiteral("\"Thrice\"")), 3) << history.toStdString();
     EXPECT_EQ(history.count(QStringLiteral("\"Last\"")), 1) << history.toStdString();
-    EXPECT_EQ(history.count(QStringLiteral("\"Deleted\"")), 0) << history.toStdString();
+    EXPECT_EQ(history.count(QStringLiteral("\"Deleted\"")), 1) << history.toStdString();
+    // Listed as the print history lists it: its printed settings row is
+    // stored, dated, with the job's processes and its two copies.
+    for (const auto &[job, settingsId, name] : MachineTable::jobHistory(history)) {
+        if (name != QLatin1String("Deleted"))
+            continue;
+        EXPECT_EQ(job.toInt(), deleted);
+        const auto settings = DBMain::inst().settingsTable();
+        ASSERT_TRUE(settings->selectFirst(QStringLiteral("ID"), settingsId.toInt(), WHERE_EQUAL))
+            << "the history names settings that are not stored: " << settingsId.toStdString();
+        EXPECT_GT(settings->get(QStringLiteral("PrintDate")).toLongLong(), 0);
+        EXPECT_EQ(settings->get(QStringLiteral("ProcessSettings")).toString(), processesFor(1));
+        EXPECT_EQ(Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString())
+                      .value(QStringLiteral("copies")),
+                  QStringLiteral("2"));
+    }
     EXPECT_EQ(jobColumn(thrice, "SettingsHistory").count(QStringLiteral("val1=\"%1\"").arg(shop[0].id)), 3)
         << jobColumn(thrice, "SettingsHistory").toStdString();
     EXPECT_FALSE(rowExists(QStringLiteral("Jobs"), deleted));
@@ -909,4 +927,184 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirMachineIsEditedGoWhereItIsNowOrAreTo
     for (const auto &[machine, job] : {std::pair{shop[1].id, "Remodelled"}, {shop[2].id, "Spooled"}, {again, "Dropped"}})
         EXPECT_FALSE(jobHistoryOf(machine).contains(QStringLiteral("\"%1\"").arg(QLatin1String(job))))
             << jobHistoryOf(machine).toStdString();
+}
+
+namespace {
+
+// A galvo of the shop, fiber only, its field `field` inches.
+int addGalvo(const Destination &d, double field)
+{
+    Machines &list = Machines::inst();
+    if (!list.table())
+        list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
+    auto item = list.defaultItem();
+    item->set(Machine::KeyName, d.name);
+    item->set(Machine::KeyType, int(d.type));
+    item->set(Machine::KeyLaserType1, QStringLiteral("Fiber"));
+    item->set(Machine::KeyLaserPower1, QStringLiteral("30*JPT"));
+    item->set(Machine::KeyPrintingType, 0);
+    item->set(Machine::KeyIPAddress, d.address);
+    item->set(Machine::KeyTableSize, Machines::getTableSizeStringForDatabase(QSizeF(field, field)));
+    if (!list.requestDatabaseAddFromQml())
+        return -1;
+    for (const auto &m : list.allMachines())
+        if (m && m->name() == d.name)
+            return m->databaseId();
+    return -1;
+}
+
+// A galvo job last saved for a field of `field` inches: one cut of a
+// rectangle of 0.5 x 0.25 inches at `at` (inches from the field's top left
+// corner).
+int storeGalvoJob(const QString &name, double field, QPointF at)
+{
+    const QByteArray px = QByteArray::number(qRound(field * 96));
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px + "\" height=\"" + px
+                           + "\" viewBox=\"0 0 " + px + ' ' + px + "\"><pageSet><page x=\"0\" y=\"0\"><rect id=\"r1\" x=\""
+                           + QByteArray::number(qRound(at.x() * 96)) + "\" y=\"" + QByteArray::number(qRound(at.y() * 96))
+                           + "\" width=\"48\" height=\"24\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>"
+                             "</page></pageSet></svg>";
+    const int data = addRow(QStringLiteral("JobData"),
+                            {{QStringLiteral("JobData"), svg}, {QStringLiteral("OriginalJobData"), QByteArray("")}});
+    const int settings = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
+                                                             {QStringLiteral("ProcessSettings"), processesFor(1)},
+                                                             {QStringLiteral("GlobalSettings"), QString("")}});
+    return addRow(QStringLiteral("Jobs"),
+                  {{QStringLiteral("Name"), name},
+                   {QStringLiteral("SettingsID"), settings},
+                   {QStringLiteral("JobDataID"), data},
+                   {QStringLiteral("MachineTypeAtLastSave"), int(Machine::SORVEK_GALVO_K700)},
+                   {QStringLiteral("TableSizeAtLastSave"), Machines::getTableSizeStringForDatabase(QSizeF(field, field))},
+                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
+                   {QStringLiteral("DeleteAfterPrint"), 0}});
+}
+
+// Where the cut of a galvo print lies on a field of `field` inches (its
+// origin the field's middle): the top left corner of its box, in inches from
+// the field's top left corner, and its width.
+std::pair<QPointF, double> cutOnField(const std::string &file, double field)
+{
+    const auto d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
+    QRectF box;
+    for (const QPolygonF &stroke : d.strokes)
+        box = box.isNull() ? stroke.boundingRect() : box.united(stroke.boundingRect());
+    return {box.topLeft() + QPointF(field / 2, field / 2), box.width()};
+}
+
+} // namespace
+
+// The operator changes the field size of galvos while prints wait for them.
+// Prints still to be generated (one of them already being read while a long
+// job for another machine is generated) are made for the field of now: on a
+// galvo changed from 4 to 6 inches, a job laid out near the far corner of a
+// 6 inch field, which does not fit on the 4 inch one, arrives, as does a
+// job laid out for the 4 inch field, each whole, its cut where it lies on
+// the 6 inch field, and both are recorded. Of the prints already made that
+// wait for their galvo (held by a large print), the one whose galvo grew
+// from 4 to 6 inches is sent, its cut in its place; the one whose galvo
+// shrank from 6 to 4 inches is not: the operator is told, once, and it is
+// not recorded.
+TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTheFieldOfNowOrAreTold)
+{
+    const auto machines = machinesAtOnePort(
+        {{"127.0.0.121", false}, {"127.0.0.122", false}, {"127.0.0.123", false, true}, {"127.0.0.124", false, true}});
+    ASSERT_EQ(machines.size(), 4u);
+    ShopMachine &busy = *machines[0], &galvo = *machines[1], &grownGalvo = *machines[2], &shrunkGalvo = *machines[3];
+    timingForAHeldMachine(busy.port());
+    Destination busyLaser{QStringLiteral("Busy laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.121")};
+    Destination field{QStringLiteral("Field galvo"), Machine::SORVEK_GALVO_K700, QStringLiteral("127.0.0.122")};
+    Destination grown{QStringLiteral("Grown galvo"), Machine::SORVEK_GALVO_K700, QStringLiteral("127.0.0.123")};
+    Destination shrunk{QStringLiteral("Shrunk galvo"), Machine::SORVEK_GALVO_K700, QStringLiteral("127.0.0.124")};
+    ASSERT_FALSE(DataTransmitter::usesLpd(field.type));
+    ASSERT_EQ(Machine::tableSizeOptionsFromType(field.type), (QList<QSizeF>{QSizeF(4, 4), QSizeF(6, 6)}));
+    busyLaser.id = addMachine(busyLaser);
+    field.id = addGalvo(field, 4);
+    grown.id = addGalvo(grown, 4);
+    shrunk.id = addGalvo(shrunk, 6);
+    for (const int id : {busyLaser.id, field.id, grown.id, shrunk.id})
+        ASSERT_GT(id, 0);
+    ASSERT_EQ(Machines::inst().machineFromId(shrunk.id)->currentTableSize(), QSizeF(6, 6));
+
+    constexpr int kLongPages = 150;
+    const int longId = storeJob(QStringLiteral("Long"), busyLaser, 30, kLongPages, 1, false);
+    const int madeForFour = storeGalvoJob(QStringLiteral("Made for four"), 4, QPointF(1, 1));
+    const int madeForSix = storeGalvoJob(QStringLiteral("Made for six"), 6, QPointF(4.5, 4.5));
+    const int wide = storeGalvoJob(QStringLiteral("Wide"), 6, QPointF(5, 5));
+    const int near = storeGalvoJob(QStringLiteral("Near"), 4, QPointF(0.25, 0.5));
+    for (const int id : {longId, madeForFour, madeForSix, wide, near})
+        ASSERT_GT(id, 0);
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const QByteArray large = queueLargePrint(manager, grown.address, grown.type, grown.name);
+    const QByteArray otherLarge = queueLargePrint(manager, shrunk.address, shrunk.type, shrunk.name);
+    manager.printJob(madeForFour, grown.id);
+    manager.printJob(madeForSix, shrunk.id);
+    const auto rowOf = [&](const QString &name) -> const Rows::Row * {
+        for (const auto &[id, row] : rows.rows)
+            if (row.name == name)
+                return &row;
+        return nullptr;
+    };
+    const QString generated = QStringLiteral("Finished generating print file.");
+    const auto isGenerated = [&](const QString &name) { return rowOf(name) && rowOf(name)->messages.contains(generated); };
+    ASSERT_EVENTUALLY(isGenerated(QStringLiteral("Made for four")) && isGenerated(QStringLiteral("Made for six")), 60000);
+    manager.printJob(longId, busyLaser.id);
+    manager.printJob(wide, field.id);
+    manager.printJob(near, field.id);
+    // The machine editor's field choice, saved.
+    const QString four = Machines::getTableSizeStringForDatabase(QSizeF(4, 4));
+    const QString six = Machines::getTableSizeStringForDatabase(QSizeF(6, 6));
+    ASSERT_TRUE(editMachine(field.id, {{Machine::KeyTableSize, six}}));
+    ASSERT_TRUE(editMachine(grown.id, {{Machine::KeyTableSize, six}}));
+    ASSERT_TRUE(editMachine(shrunk.id, {{Machine::KeyTableSize, four}}));
+    ASSERT_EQ(Machines::inst().machineFromId(field.id)->currentTableSize(), QSizeF(6, 6));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(isGenerated(QStringLiteral("Long"))) << "the long job was generated before the fields were changed";
+
+    ASSERT_TRUE(galvo.waitForJobs(2, std::chrono::seconds(120))) << galvo.jobs().size() << " jobs at the galvo";
+    ASSERT_TRUE(busy.waitForJobs(kLongPages, std::chrono::seconds(120)));
+    grownGalvo.letGo();
+    shrunkGalvo.letGo();
+    ASSERT_TRUE(grownGalvo.waitForJobs(2, std::chrono::seconds(120)));
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000);
+    QTest::qWait(1000); // a print arriving late or twice would come now
+
+    // Each cut where it lies on the 6 inch field: a job laid out for the 4
+    // inch field keeps its place to the middle.
+    const auto expectCut = [](const ShopMachine::Job &job, const QString &name, QPointF at) {
+        const Arrived a = arrived(job);
+        EXPECT_EQ(a.name.toStdString(), name.toStdString());
+        EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+        const auto [corner, width] = cutOnField(job.data, 6);
+        EXPECT_NEAR(corner.x(), at.x(), 0.02) << a.name.toStdString();
+        EXPECT_NEAR(corner.y(), at.y(), 0.02) << a.name.toStdString();
+        EXPECT_NEAR(width, 0.5, 0.02) << a.name.toStdString();
+    };
+    const std::vector<ShopMachine::Job> atField = galvo.jobs();
+    ASSERT_EQ(atField.size(), 2u);
+    expectCut(atField[0], QStringLiteral("Wide"), QPointF(5, 5));
+    expectCut(atField[1], QStringLiteral("Near"), QPointF(1.25, 1.5));
+    const std::vector<ShopMachine::Job> atGrown = grownGalvo.jobs();
+    ASSERT_EQ(atGrown.size(), 2u);
+    EXPECT_TRUE(atGrown[0].data == large.toStdString());
+    expectCut(atGrown[1], QStringLiteral("Made for four"), QPointF(2, 2));
+    const std::vector<ShopMachine::Job> atShrunk = shrunkGalvo.jobs();
+    ASSERT_EQ(atShrunk.size(), 1u) << "a print made for the galvo's larger field reached it";
+    EXPECT_TRUE(atShrunk[0].data == otherLarge.toStdString());
+
+    QStringList told;
+    for (const auto &e : errors)
+        told << e[1].toString();
+    EXPECT_EQ(errors.count(), 1) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("The field size of the machine \"Shrunk galvo\" was made smaller before the "
+                                         "print \"Made for six\" was sent"))
+                  .size(),
+              1)
+        << told.join(" | ").toStdString();
+    for (const auto &[machine, job, count] : {std::tuple{field.id, "Wide", 1}, {field.id, "Near", 1},
+                                              {grown.id, "Made for four", 1}, {shrunk.id, "Made for six", 0}})
+        EXPECT_EQ(jobHistoryOf(machine).count(QStringLiteral("\"%1\"").arg(QLatin1String(job))), count)
+            << job << ": " << jobHistoryOf(machine).toStdString();
 }
