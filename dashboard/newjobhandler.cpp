@@ -78,6 +78,18 @@ QString spoolOrderKey(const QString &fileName)
         + match.captured(4).rightJustified(20, QLatin1Char('0')) + QLatin1Char('_') + fileName;
 }
 
+// Keeps at most the given number of entries, the oldest going first.
+template <typename Value>
+void insertBounded(QHash<QByteArray, Value> &hash, QList<QByteArray> &order, const QByteArray &key, const Value &value,
+                   int limit)
+{
+    if (!hash.contains(key))
+        order.append(key);
+    hash.insert(key, value);
+    while (order.size() > limit)
+        hash.remove(order.takeFirst());
+}
+
 // A test ends the program at once after a job's rows were committed, to
 // find what a kill at that moment leaves.
 bool killAfterStore()
@@ -323,6 +335,9 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // two), and the job is remembered as taken again, in case that was
         // not written before the end.
         const QString name = QFileInfo(m_recoveredFile).fileName();
+        // Its sender may still ask how it ends: the token it was taken under
+        // names it again.
+        job->setSenderToken(m_recoveredToken);
         if (!takeJob(job, name)) {
             dropUnwrittenJob(job);
             return false;
@@ -331,6 +346,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         const QByteArray key = takenKeyOfSpoolFile(name);
         if (!wasTaken(key))
             rememberTaken(key);
+        rememberTokenKey(m_recoveredToken, key);
         startGhostscript(job->id());
         return true;
     }
@@ -512,7 +528,7 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
     for (const QFileInfo &file : files) {
         // Anything else an earlier run left there goes (the files of jobs
         // that never came in whole, and converters' folders), but for the
-        // store record beside a spool file.
+        // store and sender records beside a spool file.
         const QString path = file.absoluteFilePath();
         if (file.isDir()) {
             qInfo() << "Removing a converter's folder left over:" << path;
@@ -521,6 +537,9 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
             taken << path;
         } else if (path.endsWith(QLatin1String(kStoreRecordSuffix))
                    && QFileInfo::exists(path.chopped(int(qstrlen(kStoreRecordSuffix))))) {
+            continue;
+        } else if (path.endsWith(QLatin1String(".sender"))
+                   && PrinterData::senderRecordPath(path.chopped(7)) == path && QFileInfo::exists(path.chopped(7))) {
             continue;
         } else {
             qInfo() << "Removing a file an earlier run left in the spool folder (a job that never came in whole):"
@@ -543,6 +562,9 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
     m_recovering = true;
     for (const QString &path : files) {
         const StoreOutcome earlier = earlierStore(path);
+        // Its sender may be asking how the job ended: it hears so from this
+        // run too.
+        const QByteArray token = PrinterData::senderTokenOfSpoolFile(path);
         if (earlier != StoreOutcome::NotStored) {
             // Its sender may send it again: it was taken all the same.
             const QByteArray key = takenKeyOfSpoolFile(path);
@@ -551,14 +573,19 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
         }
         if (earlier == StoreOutcome::Stored) {
             qInfo() << "The job of a spool file left over was stored before the program last ended:" << path;
+            if (!token.isEmpty())
+                insertBounded(m_outcomes, m_outcomeOrder, token, QStringLiteral("stored"), kRememberedTakenJobs);
             QFile::remove(path);
             QFile::remove(storeRecordPath(path));
+            QFile::remove(PrinterData::senderRecordPath(path));
             continue;
         }
         if (earlier == StoreOutcome::Unknown) {
             qCritical() << "Cannot tell whether the job of a spool file left over was stored; keeping it for the "
                            "next start:"
                         << path;
+            if (!token.isEmpty())
+                insertBounded(m_outcomes, m_outcomeOrder, token, QStringLiteral("kept"), kRememberedTakenJobs);
             emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("New jobs"))
                                                          + QStringLiteral("\n\n")
                                                          + tr("The job is kept and taken in again at the next start."));
@@ -567,15 +594,19 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
         QFile::remove(storeRecordPath(path));
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
         m_recoveredFile = path;
+        m_recoveredToken = token;
         m_recoveredFileTaken = false;
         const bool done = importPostscriptFile(path);
         // A job that was taken now holds the file under its old name.
-        if (done && !m_recoveredFileTaken)
+        if (done && !m_recoveredFileTaken) {
             QFile::remove(path);
-        else if (!done)
+            QFile::remove(PrinterData::senderRecordPath(path));
+        } else if (!done) {
             qCritical() << "Keeping the job for the next start:" << path;
+        }
     }
     m_recoveredFile.clear();
+    m_recoveredToken.clear();
     m_recovering = false;
 }
 
@@ -803,22 +834,6 @@ bool NewJobHandler::keyInQueue(const QByteArray &key)
     return std::any_of(m_queue.cbegin(), m_queue.cend(),
                        [&](const std::shared_ptr<PrinterData> &job) { return keyOfTakenJob(*job) == key; });
 }
-
-namespace {
-
-// Keeps at most the given number of entries, the oldest going first.
-template <typename Value>
-void insertBounded(QHash<QByteArray, Value> &hash, QList<QByteArray> &order, const QByteArray &key, const Value &value,
-                   int limit)
-{
-    if (!hash.contains(key))
-        order.append(key);
-    hash.insert(key, value);
-    while (order.size() > limit)
-        hash.remove(order.takeFirst());
-}
-
-} // namespace
 
 void NewJobHandler::rememberTokenKey(const QByteArray &token, const QByteArray &key)
 {

@@ -495,6 +495,53 @@ TEST_F(CupsQueueIntake, AJobTheDashboardCannotTakeInIsNotCompletedInCups)
     EXPECT_TRUE(output().contains("The print data is not PostScript.")) << output().right(3000).toStdString();
 }
 
+// A broken job that the dashboard took just before it was ended (it waited
+// behind the conversion of the job before it) is taken in again as the
+// dashboard starts again, whose sender still asks how it ended: it hears
+// that the job failed, and CUPS cancels it with the dashboard's reason. The
+// job before it is stored once. (The dashboard that ran again knew the job
+// by its spool file alone, answered its sender that it knew nothing of it,
+// and CUPS completed the job.)
+TEST_F(CupsQueueIntake, ABrokenJobTakenJustBeforeTheDashboardEndsIsNotCompletedAfterItStartsAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    // A job whose conversion takes a while, and is held meanwhile.
+    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
+    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+    const int before = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
+                          {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+    for (qint64 pid : processesOf(converter))
+        ::kill(pid_t(pid), SIGSTOP);
+    ASSERT_TRUE(auditedJobs().isEmpty()) << "converted before it was held";
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    // From another queue: a queue sends one job at a time.
+    const int broken = lp(addQueues(2).last(), writeFile(QStringLiteral("broken"), junk),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken")});
+    ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+        << jobLog(broken).join('\n').toStdString();
+    // Ended while both wait (the held converter goes with the dashboard),
+    // and started again at once.
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    for (qint64 pid : processesOf(converter))
+        ::kill(pid_t(pid), SIGKILL);
+    output();
+    startDashboard();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
+    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+        << jobLog(broken).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({before}, 120000)) << output().right(8000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
+}
+
 // The same CUPS job printed again from CUPS as its last end was counted in
 // the second before (CUPS gives the time a job ended in whole seconds, so
 // two reprints within one second carry the same): each run of the backend
