@@ -224,6 +224,9 @@ std::shared_ptr<PrinterData> NewJobHandler::jobInQueueWithId(QString id, bool cr
 void NewJobHandler::attachPrintDataServer(LocalServer &server)
 {
     connect(&server, &LocalServer::signal_rawCommandReady, this, &NewJobHandler::handlePrinterData);
+    // While this thread is busy (storing a large job, or waiting for the
+    // database) the senders' further frames wait in their own sockets.
+    server.setFramesTakenIn(this);
     // A driver connection that ends (or is cut for silence) before its end
     // byte leaves an unfinished job that would hold back every later one.
     connect(&server, &LocalServer::signal_socketDisconnected, this, &NewJobHandler::connectionFinished);
