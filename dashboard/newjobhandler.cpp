@@ -51,6 +51,10 @@ constexpr int kMaximumReasonLength = 300;
 // How long taken jobs are remembered, and where.
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 const char kTakenJobsFile[] = "intake-taken-jobs";
+// How taken jobs ended whose senders had not heard so when the program last
+// ended: a sender asks the next run (the file is far shorter than this).
+const char kUnheardOutcomesFile[] = "intake-unheard-outcomes";
+constexpr qint64 kMaximumUnheardOutcomesBytes = 4 << 20;
 
 // Beside a spool file while its job's rows are committed: which rows they
 // are, so that a start after a kill between the commit and the spool file's
@@ -563,6 +567,7 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
 void NewJobHandler::recoverSpooledJobs(const QStringList &files)
 {
     m_recovering = true;
+    readUnheardOutcomes();
     for (const QString &path : files) {
         const StoreOutcome earlier = earlierStore(path);
         // Its sender may be asking how the job ended: it hears so from this
@@ -692,12 +697,51 @@ bool NewJobHandler::takeJob(const std::shared_ptr<PrinterData> &job, const QStri
 
 void NewJobHandler::keepUnstoredJobs()
 {
-    std::lock_guard<std::mutex> lock(m_queueLock);
-    m_keepingTakenJobs = true;
-    for (const auto &job : m_queue) {
-        if (job->isTaken())
-            job->keepSpoolFile();
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_keepingTakenJobs = true;
+        for (const auto &job : m_queue) {
+            if (job->isTaken())
+                job->keepSpoolFile();
+        }
     }
+    // Only once this handler's thread has ended: it keeps them.
+    if (thread() == QThread::currentThread() || (thread() && thread()->isFinished()))
+        writeUnheardOutcomes();
+}
+
+void NewJobHandler::readUnheardOutcomes()
+{
+    if (m_unheardOutcomesRead)
+        return;
+    m_unheardOutcomesRead = true;
+    AppDataFile file(QString::fromLatin1(kUnheardOutcomesFile), QString());
+    if (file.size() > kMaximumUnheardOutcomesBytes || !file.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        const QByteArray token = fields.size() == 2 ? QByteArray::fromHex(fields[0]) : QByteArray();
+        if (!token.isEmpty() && token.size() <= kMaximumTokenBytes && !m_outcomes.contains(token))
+            insertBounded(m_outcomes, m_outcomeOrder, token, QString::fromUtf8(QByteArray::fromHex(fields[1])),
+                          kRememberedTakenJobs);
+    }
+}
+
+void NewJobHandler::writeUnheardOutcomes()
+{
+    readUnheardOutcomes(); // those of the run before that nobody asked for yet stay
+    AppDataFile target(QString::fromLatin1(kUnheardOutcomesFile), QString());
+    if (m_outcomeOrder.isEmpty()) {
+        QFile::remove(target.fileName());
+        return;
+    }
+    QByteArray text;
+    for (const QByteArray &token : qAsConst(m_outcomeOrder))
+        text += token.toHex() + ' ' + m_outcomes.value(token).toUtf8().toHex() + '\n';
+    QSaveFile file(target.fileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        qWarning() << "Could not keep how the taken print jobs ended for their senders:" << target.fileName()
+                   << file.errorString();
 }
 
 bool NewJobHandler::endConversion(int milliseconds)
@@ -846,6 +890,7 @@ void NewJobHandler::rememberTokenKey(const QByteArray &token, const QByteArray &
 
 void NewJobHandler::settleTaken(const PrinterData &job, const QString &outcome)
 {
+    readUnheardOutcomes();
     if (!job.senderToken().isEmpty())
         insertBounded(m_outcomes, m_outcomeOrder, job.senderToken(), outcome, kRememberedTakenJobs);
     const QByteArray key = keyOfTakenJob(job);
@@ -857,6 +902,7 @@ void NewJobHandler::answerOutcome(const QByteArray &token)
 {
     if (token.isEmpty())
         return;
+    readUnheardOutcomes();
     QString outcome;
     bool inQueue = false;
     {
@@ -891,6 +937,7 @@ void NewJobHandler::senderHeard(const QByteArray &token)
     // again, and a later job of the same key is the same job printed
     // again (within the second that the job's last end is counted in).
     const QByteArray key = m_tokenKeys.value(token);
+    readUnheardOutcomes();
     // Nobody asks again: what was kept for the sender goes.
     m_outcomes.remove(token);
     m_outcomeOrder.removeOne(token);

@@ -104,7 +104,9 @@ public:
     void recoverSpooledJobs(const QStringList &files);
     // The program ends: the taken jobs still in the queue keep their spool
     // files for the next start, and so does a job taken after this (the
-    // handler's thread did not stop in time).
+    // handler's thread did not stop in time). How the taken jobs ended
+    // whose senders have not heard so yet (one failed while the program
+    // was ending, or just before) is kept for the next run to tell them.
     void keepUnstoredJobs();
     // The program ends and the handler's thread has ended: the conversion's
     // thread is ended within the time (false when it is still busy then).
@@ -228,6 +230,10 @@ private:
     void senderHeard(const QByteArray &token);
     void forgetTaken(const QByteArray &key);
     void writeTakenKeys();
+    // How the taken jobs of the run before ended, for senders that did not
+    // hear so then: read once, written again as the program ends.
+    void readUnheardOutcomes();
+    void writeUnheardOutcomes();
 
     // The converted drawing of the job being stored, and how often storing
     // it has failed.
@@ -245,6 +251,7 @@ private:
     QList<QByteArray> m_outcomeOrder;
     QList<QByteArray> m_keyOutcomeOrder;
     QList<QByteArray> m_tokenOrder;
+    bool m_unheardOutcomesRead = false;
     // What the current conversion reported before it ended without a
     // drawing, and whether it kept the job for the next start.
     QString m_conversionError;
