@@ -292,8 +292,9 @@ protected:
 
     // Waits for the jobs the dashboard could not take in to end in CUPS: each
     // is cancelled with the dashboard's reason, or, when the dashboard was
-    // ended while it had the job and does not know it once it runs again,
-    // completed as taken; never as stored. At least one is cancelled.
+    // killed while it had the job (or gone for longer than the backend
+    // waits) and does not know it once it runs again, completed as taken;
+    // never as stored. At least one is cancelled.
     void expectBrokenNotStored(const QList<int> &jobs, int timeoutMs)
     {
         for (int job : jobs)
