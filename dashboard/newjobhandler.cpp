@@ -52,7 +52,7 @@ constexpr int kMaximumReasonLength = 300;
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 const char kTakenJobsFile[] = "intake-taken-jobs";
 // How taken jobs ended whose senders had not heard so when the program last
-// ended: a sender asks the next run (the file is far shorter than this).
+// ended: a sender asks the next run (a thousand of them take some 3 MB).
 const char kUnheardOutcomesFile[] = "intake-unheard-outcomes";
 constexpr qint64 kMaximumUnheardOutcomesBytes = 4 << 20;
 
