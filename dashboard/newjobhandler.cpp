@@ -51,6 +51,10 @@ constexpr int kMaximumReasonLength = 300;
 // How long taken jobs are remembered, and where.
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 const char kTakenJobsFile[] = "intake-taken-jobs";
+// How taken jobs ended whose senders had not heard so when the program last
+// ended: a sender asks the next run (a thousand of them take some 3 MB).
+const char kUnheardOutcomesFile[] = "intake-unheard-outcomes";
+constexpr qint64 kMaximumUnheardOutcomesBytes = 4 << 20;
 
 // Beside a spool file while its job's rows are committed: which rows they
 // are, so that a start after a kill between the commit and the spool file's
@@ -76,6 +80,18 @@ QString spoolOrderKey(const QString &fileName)
     return match.captured(1) + QLatin1Char('.') + match.captured(2).leftJustified(3, QLatin1Char('0'))
         + QLatin1Char('_') + match.captured(3).rightJustified(20, QLatin1Char('0')) + QLatin1Char('_')
         + match.captured(4).rightJustified(20, QLatin1Char('0')) + QLatin1Char('_') + fileName;
+}
+
+// Keeps at most the given number of entries, the oldest going first.
+template <typename Value>
+void insertBounded(QHash<QByteArray, Value> &hash, QList<QByteArray> &order, const QByteArray &key, const Value &value,
+                   int limit)
+{
+    if (!hash.contains(key))
+        order.append(key);
+    hash.insert(key, value);
+    while (order.size() > limit)
+        hash.remove(order.takeFirst());
 }
 
 // A test ends the program at once after a job's rows were committed, to
@@ -212,6 +228,9 @@ std::shared_ptr<PrinterData> NewJobHandler::jobInQueueWithId(QString id, bool cr
 void NewJobHandler::attachPrintDataServer(LocalServer &server)
 {
     connect(&server, &LocalServer::signal_rawCommandReady, this, &NewJobHandler::handlePrinterData);
+    // While this thread is busy (storing a large job, or waiting for the
+    // database) the senders' further frames wait in their own sockets.
+    server.setFramesTakenIn(this);
     // A driver connection that ends (or is cut for silence) before its end
     // byte leaves an unfinished job that would hold back every later one.
     connect(&server, &LocalServer::signal_socketDisconnected, this, &NewJobHandler::connectionFinished);
@@ -323,6 +342,9 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // two), and the job is remembered as taken again, in case that was
         // not written before the end.
         const QString name = QFileInfo(m_recoveredFile).fileName();
+        // Its sender may still ask how it ends: the token it was taken under
+        // names it again.
+        job->setSenderToken(m_recoveredToken);
         if (!takeJob(job, name)) {
             dropUnwrittenJob(job);
             return false;
@@ -331,6 +353,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         const QByteArray key = takenKeyOfSpoolFile(name);
         if (!wasTaken(key))
             rememberTaken(key);
+        rememberTokenKey(m_recoveredToken, key);
         startGhostscript(job->id());
         return true;
     }
@@ -512,7 +535,7 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
     for (const QFileInfo &file : files) {
         // Anything else an earlier run left there goes (the files of jobs
         // that never came in whole, and converters' folders), but for the
-        // store record beside a spool file.
+        // store and sender records beside a spool file.
         const QString path = file.absoluteFilePath();
         if (file.isDir()) {
             qInfo() << "Removing a converter's folder left over:" << path;
@@ -521,6 +544,9 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
             taken << path;
         } else if (path.endsWith(QLatin1String(kStoreRecordSuffix))
                    && QFileInfo::exists(path.chopped(int(qstrlen(kStoreRecordSuffix))))) {
+            continue;
+        } else if (path.endsWith(QLatin1String(".sender"))
+                   && PrinterData::senderRecordPath(path.chopped(7)) == path && QFileInfo::exists(path.chopped(7))) {
             continue;
         } else {
             qInfo() << "Removing a file an earlier run left in the spool folder (a job that never came in whole):"
@@ -541,8 +567,12 @@ QStringList NewJobHandler::takenSpoolFilesLeftOver()
 void NewJobHandler::recoverSpooledJobs(const QStringList &files)
 {
     m_recovering = true;
+    readUnheardOutcomes();
     for (const QString &path : files) {
         const StoreOutcome earlier = earlierStore(path);
+        // Its sender may be asking how the job ended: it hears so from this
+        // run too.
+        const QByteArray token = PrinterData::senderTokenOfSpoolFile(path);
         if (earlier != StoreOutcome::NotStored) {
             // Its sender may send it again: it was taken all the same.
             const QByteArray key = takenKeyOfSpoolFile(path);
@@ -551,14 +581,19 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
         }
         if (earlier == StoreOutcome::Stored) {
             qInfo() << "The job of a spool file left over was stored before the program last ended:" << path;
+            if (!token.isEmpty())
+                insertBounded(m_outcomes, m_outcomeOrder, token, QStringLiteral("stored"), kRememberedTakenJobs);
             QFile::remove(path);
             QFile::remove(storeRecordPath(path));
+            QFile::remove(PrinterData::senderRecordPath(path));
             continue;
         }
         if (earlier == StoreOutcome::Unknown) {
             qCritical() << "Cannot tell whether the job of a spool file left over was stored; keeping it for the "
                            "next start:"
                         << path;
+            if (!token.isEmpty())
+                insertBounded(m_outcomes, m_outcomeOrder, token, QStringLiteral("kept"), kRememberedTakenJobs);
             emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("New jobs"))
                                                          + QStringLiteral("\n\n")
                                                          + tr("The job is kept and taken in again at the next start."));
@@ -567,15 +602,19 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
         QFile::remove(storeRecordPath(path));
         qInfo() << "Taking in a job that was not stored when the program last ended:" << path;
         m_recoveredFile = path;
+        m_recoveredToken = token;
         m_recoveredFileTaken = false;
         const bool done = importPostscriptFile(path);
         // A job that was taken now holds the file under its old name.
-        if (done && !m_recoveredFileTaken)
+        if (done && !m_recoveredFileTaken) {
             QFile::remove(path);
-        else if (!done)
+            QFile::remove(PrinterData::senderRecordPath(path));
+        } else if (!done) {
             qCritical() << "Keeping the job for the next start:" << path;
+        }
     }
     m_recoveredFile.clear();
+    m_recoveredToken.clear();
     m_recovering = false;
 }
 
@@ -658,12 +697,51 @@ bool NewJobHandler::takeJob(const std::shared_ptr<PrinterData> &job, const QStri
 
 void NewJobHandler::keepUnstoredJobs()
 {
-    std::lock_guard<std::mutex> lock(m_queueLock);
-    m_keepingTakenJobs = true;
-    for (const auto &job : m_queue) {
-        if (job->isTaken())
-            job->keepSpoolFile();
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_keepingTakenJobs = true;
+        for (const auto &job : m_queue) {
+            if (job->isTaken())
+                job->keepSpoolFile();
+        }
     }
+    // Only once this handler's thread has ended: it keeps them.
+    if (thread() == QThread::currentThread() || (thread() && thread()->isFinished()))
+        writeUnheardOutcomes();
+}
+
+void NewJobHandler::readUnheardOutcomes()
+{
+    if (m_unheardOutcomesRead)
+        return;
+    m_unheardOutcomesRead = true;
+    AppDataFile file(QString::fromLatin1(kUnheardOutcomesFile), QString());
+    if (file.size() > kMaximumUnheardOutcomesBytes || !file.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        const QByteArray token = fields.size() == 2 ? QByteArray::fromHex(fields[0]) : QByteArray();
+        if (!token.isEmpty() && token.size() <= kMaximumTokenBytes && !m_outcomes.contains(token))
+            insertBounded(m_outcomes, m_outcomeOrder, token, QString::fromUtf8(QByteArray::fromHex(fields[1])),
+                          kRememberedTakenJobs);
+    }
+}
+
+void NewJobHandler::writeUnheardOutcomes()
+{
+    readUnheardOutcomes(); // those of the run before that nobody asked for yet stay
+    AppDataFile target(QString::fromLatin1(kUnheardOutcomesFile), QString());
+    if (m_outcomeOrder.isEmpty()) {
+        QFile::remove(target.fileName());
+        return;
+    }
+    QByteArray text;
+    for (const QByteArray &token : qAsConst(m_outcomeOrder))
+        text += token.toHex() + ' ' + m_outcomes.value(token).toUtf8().toHex() + '\n';
+    QSaveFile file(target.fileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        qWarning() << "Could not keep how the taken print jobs ended for their senders:" << target.fileName()
+                   << file.errorString();
 }
 
 bool NewJobHandler::endConversion(int milliseconds)
@@ -804,22 +882,6 @@ bool NewJobHandler::keyInQueue(const QByteArray &key)
                        [&](const std::shared_ptr<PrinterData> &job) { return keyOfTakenJob(*job) == key; });
 }
 
-namespace {
-
-// Keeps at most the given number of entries, the oldest going first.
-template <typename Value>
-void insertBounded(QHash<QByteArray, Value> &hash, QList<QByteArray> &order, const QByteArray &key, const Value &value,
-                   int limit)
-{
-    if (!hash.contains(key))
-        order.append(key);
-    hash.insert(key, value);
-    while (order.size() > limit)
-        hash.remove(order.takeFirst());
-}
-
-} // namespace
-
 void NewJobHandler::rememberTokenKey(const QByteArray &token, const QByteArray &key)
 {
     if (!token.isEmpty() && !key.isEmpty())
@@ -828,6 +890,7 @@ void NewJobHandler::rememberTokenKey(const QByteArray &token, const QByteArray &
 
 void NewJobHandler::settleTaken(const PrinterData &job, const QString &outcome)
 {
+    readUnheardOutcomes();
     if (!job.senderToken().isEmpty())
         insertBounded(m_outcomes, m_outcomeOrder, job.senderToken(), outcome, kRememberedTakenJobs);
     const QByteArray key = keyOfTakenJob(job);
@@ -839,6 +902,7 @@ void NewJobHandler::answerOutcome(const QByteArray &token)
 {
     if (token.isEmpty())
         return;
+    readUnheardOutcomes();
     QString outcome;
     bool inQueue = false;
     {
@@ -873,6 +937,7 @@ void NewJobHandler::senderHeard(const QByteArray &token)
     // again, and a later job of the same key is the same job printed
     // again (within the second that the job's last end is counted in).
     const QByteArray key = m_tokenKeys.value(token);
+    readUnheardOutcomes();
     // Nobody asks again: what was kept for the sender goes.
     m_outcomes.remove(token);
     m_outcomeOrder.removeOne(token);

@@ -56,7 +56,8 @@ class PrinterData;
 // answered with
 // "PrintJobOutcome", the token, a line feed and "stored", "pending" (ask
 // again), "kept" (taken in again at the next start), "unknown" (not a job
-// of this run), or "failed", a line feed and the reason. A sender that
+// of this run, nor one an earlier run took that this one took in again),
+// or "failed", a line feed and the reason. A sender that
 // heard how its job ended says so with "PrintJobHeard" and the token: it
 // will not send that delivery again, so a later job of the same name (the
 // same CUPS job printed again) is a job of its own.
@@ -97,11 +98,15 @@ public:
     static QStringList takenSpoolFilesLeftOver();
     // Takes the jobs of those files in again, in their order, and deletes
     // each file once its job is queued (a file whose job could not be
-    // queued stays for the next start).
+    // queued stays for the next start). A job's sender that still asks how
+    // it ended (by the token in the file's sender record) is answered as if
+    // it had been taken in this run.
     void recoverSpooledJobs(const QStringList &files);
     // The program ends: the taken jobs still in the queue keep their spool
     // files for the next start, and so does a job taken after this (the
-    // handler's thread did not stop in time).
+    // handler's thread did not stop in time). How the taken jobs ended
+    // whose senders have not heard so yet (one failed while the program
+    // was ending, or just before) is kept for the next run to tell them.
     void keepUnstoredJobs();
     // The program ends and the handler's thread has ended: the conversion's
     // thread is ended within the time (false when it is still busy then).
@@ -225,6 +230,10 @@ private:
     void senderHeard(const QByteArray &token);
     void forgetTaken(const QByteArray &key);
     void writeTakenKeys();
+    // How the taken jobs of the run before ended, for senders that did not
+    // hear so then: read once, written again as the program ends.
+    void readUnheardOutcomes();
+    void writeUnheardOutcomes();
 
     // The converted drawing of the job being stored, and how often storing
     // it has failed.
@@ -242,6 +251,7 @@ private:
     QList<QByteArray> m_outcomeOrder;
     QList<QByteArray> m_keyOutcomeOrder;
     QList<QByteArray> m_tokenOrder;
+    bool m_unheardOutcomesRead = false;
     // What the current conversion reported before it ended without a
     // drawing, and whether it kept the job for the next start.
     QString m_conversionError;
@@ -251,6 +261,7 @@ private:
     // The spool file of the job being taken in again, and whether the job
     // took its place.
     QString m_recoveredFile;
+    QByteArray m_recoveredToken;
     bool m_recoveredFileTaken = false;
     std::mutex m_queueLock;
     std::mutex m_cancelLock;

@@ -115,6 +115,8 @@ PrinterData::~PrinterData()
     }
     qInfo() << "Removing ps file:" << QFileInfo(*m_file).absoluteFilePath();
     m_file->remove();
+    if (m_taken)
+        QFile::remove(senderRecordPath(filePath()));
 }
 
 void PrinterData::removeSpoolFile()
@@ -125,7 +127,17 @@ void PrinterData::removeSpoolFile()
         m_file->close();
     qInfo() << "Removing ps file:" << QFileInfo(*m_file).absoluteFilePath();
     m_file->remove();
+    if (m_taken)
+        QFile::remove(senderRecordPath(filePath()));
     m_removed = true;
+}
+
+QByteArray PrinterData::senderTokenOfSpoolFile(const QString &spoolPath)
+{
+    QFile record(senderRecordPath(spoolPath));
+    if (record.size() > kMaximumTokenBytes || !record.open(QIODevice::ReadOnly))
+        return {};
+    return record.readAll();
 }
 
 bool PrinterData::markTaken(const QString &takenName)
@@ -139,6 +151,27 @@ bool PrinterData::markTaken(const QString &takenName)
     // same step.
     if (m_file->isOpen())
         m_file->close();
+    // Written before the spool file takes its name: a taken file always has
+    // its record (a record without its file is left over, and goes at the
+    // next start).
+    if (!m_senderToken.isEmpty()) {
+        const QString recordPath = senderRecordPath(target);
+        QFile record(recordPath);
+        const QByteArray token = m_senderToken.left(kMaximumTokenBytes);
+        if (!record.open(QIODevice::WriteOnly | QIODevice::Truncate) || record.write(token) != token.size()
+            || !record.flush()) {
+            qCritical() << "Could not write the sender record of a taken job:" << recordPath << record.errorString();
+            record.remove();
+            return false;
+        }
+        record.close();
+        if (!syncToDisk(recordPath, O_RDONLY)) {
+            qCritical() << "Could not bring the sender record of a taken job to the disk:" << recordPath
+                        << std::strerror(errno);
+            QFile::remove(recordPath);
+            return false;
+        }
+    }
     // Its sender is told next that the job was taken and lets its own copy
     // go (CUPS completes it): the data and its name must be on the disk by
     // then, or a power cut soon after would lose the job.

@@ -39,6 +39,8 @@ public:
 
     // Longest title kept; the rest of a longer title line is read past.
     static constexpr int kMaximumTitleBytes = 4096;
+    // The longest sender token kept.
+    static constexpr int kMaximumTokenBytes = 256;
 
     PrinterData(const QString &id, Machine::MachineType machineType, const QSizeF &tableSize);
     ~PrinterData();
@@ -49,7 +51,9 @@ public:
     void finalize();
     // The job was taken: its spool file gets the given name in the spool
     // folder, in one step that replaces a file of that name (false when the
-    // file could not be renamed).
+    // file could not be renamed). The sender's token goes beside it first
+    // (the sender record), so that a start that takes the job in again
+    // knows whose it is: its sender may still ask how it ended.
     bool markTaken(const QString &takenName);
     bool isTaken() const { return m_taken; }
     // The spool file stays when the object goes (the program ends before
@@ -80,6 +84,11 @@ public:
     const std::vector<std::shared_ptr<PsDoc>> &documents() const { return m_documents; }
 
     static QString spoolFolderName() { return QStringLiteral("temp-ps"); }
+    // The file beside a taken spool file that holds its sender's token.
+    static QString senderRecordPath(const QString &spoolPath) { return spoolPath + QStringLiteral(".sender"); }
+    // The token in the sender record of a spool file (empty when there is
+    // none, or it is no record of ours).
+    static QByteArray senderTokenOfSpoolFile(const QString &spoolPath);
     // The ending of a spool file whose job is still coming in.
     static QString partialSuffix() { return QStringLiteral(".part"); }
     // The job name a title comment's text gives: a text in parentheses

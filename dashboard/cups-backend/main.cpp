@@ -45,7 +45,8 @@
 // "PrintJobHeard" with the token: it does not send that delivery again.
 // Without an answer within a quarter of an hour
 // (TALVEX_BACKEND_OUTCOME_SECONDS), or from a dashboard that ran again
-// since, the job is done as taken.
+// since and does not know the job, the job is done as taken (a dashboard
+// that takes the job in again as it starts knows it and answers).
 //
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -291,8 +292,9 @@ protected:
 
     // Waits for the jobs the dashboard could not take in to end in CUPS: each
     // is cancelled with the dashboard's reason, or, when the dashboard was
-    // ended while it had the job and does not know it once it runs again,
-    // completed as taken; never as stored. At least one is cancelled.
+    // killed while it had the job (or gone for longer than the backend
+    // waits) and does not know it once it runs again, completed as taken;
+    // never as stored. At least one is cancelled.
     void expectBrokenNotStored(const QList<int> &jobs, int timeoutMs)
     {
         for (int job : jobs)
@@ -493,6 +495,117 @@ TEST_F(CupsQueueIntake, AJobTheDashboardCannotTakeInIsNotCompletedInCups)
     EXPECT_EQ(stored.size(), 2) << stored.keys().join(QLatin1Char('|')).toStdString();
     // The operator is still told in the dashboard.
     EXPECT_TRUE(output().contains("The print data is not PostScript.")) << output().right(3000).toStdString();
+}
+
+// A broken job that the dashboard took just before it was ended (it waited
+// behind the conversion of the job before it) is taken in again as the
+// dashboard starts again, whose sender still asks how it ended: it hears
+// that the job failed, and CUPS cancels it with the dashboard's reason. The
+// job before it is stored once. (The dashboard that ran again knew the job
+// by its spool file alone, answered its sender that it knew nothing of it,
+// and CUPS completed the job.)
+TEST_F(CupsQueueIntake, ABrokenJobTakenJustBeforeTheDashboardEndsIsNotCompletedAfterItStartsAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    // A job whose conversion takes a while, and is held meanwhile.
+    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
+    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+    const int before = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
+                          {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+    for (qint64 pid : processesOf(converter))
+        ::kill(pid_t(pid), SIGSTOP);
+    ASSERT_TRUE(auditedJobs().isEmpty()) << "converted before it was held";
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    // From another queue: a queue sends one job at a time.
+    const int broken = lp(addQueues(2).last(), writeFile(QStringLiteral("broken"), junk),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken")});
+    ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+        << jobLog(broken).join('\n').toStdString();
+    // Ended while both wait (the held converter goes with the dashboard),
+    // and started again at once.
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    for (qint64 pid : processesOf(converter))
+        ::kill(pid_t(pid), SIGKILL);
+    output();
+    startDashboard();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
+    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+        << jobLog(broken).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({before}, 120000)) << output().right(8000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
+}
+
+// A broken job that failed just before the dashboard was ended, whose
+// sender had not asked how it ended yet (its backend was held meanwhile):
+// the sender asks the dashboard that runs again, hears that the job failed,
+// and CUPS cancels it with the dashboard's reason. (The dashboard that ran
+// again knew nothing of it, and CUPS completed the job.)
+TEST_F(CupsQueueIntake, ABrokenJobThatFailedJustBeforeTheDashboardEndedIsNotCompletedAfterItStartsAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    // The job before it converts while the broken one's backend is held.
+    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
+    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+    const int before = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
+                          {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+    for (qint64 pid : processesOf(converter))
+        ::kill(pid_t(pid), SIGSTOP);
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const int broken = lp(addQueues(2).last(), writeFile(QStringLiteral("broken"), junk),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken")});
+    ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+        << jobLog(broken).join('\n').toStdString();
+    // The backend, and the delivery it runs in a process of its own.
+    const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
+    const QRegularExpressionMatch match = started.match(jobLog(broken).join('\n'));
+    ASSERT_TRUE(match.hasMatch());
+    QList<pid_t> backend{pid_t(match.captured(1).toInt())};
+    {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
+        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+        for (const QByteArray &pid : children.readAll().simplified().split(' '))
+            backend << pid_t(pid.toInt());
+    }
+    for (pid_t pid : backend)
+        ::kill(pid, SIGSTOP);
+    const auto resume = qScopeGuard([&] {
+        for (pid_t pid : backend)
+            ::kill(pid, SIGCONT);
+    });
+    for (qint64 pid : processesOf(converter))
+        ::kill(pid_t(pid), SIGCONT);
+    // Failed while nobody asks, and then the dashboard is ended and started
+    // again.
+    ASSERT_EVENTUALLY(output().contains("The print data is not PostScript."), 120000)
+        << output().right(3000).toStdString();
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    output();
+    startDashboard();
+    waitForDashboard();
+    for (pid_t pid : backend)
+        ::kill(pid, SIGCONT);
+    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
+    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+        << jobLog(broken).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({before}, 120000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
 }
 
 // The same CUPS job printed again from CUPS as its last end was counted in

@@ -555,7 +555,10 @@ TEST_F(NewJobHandlerTest, AJobTakenAfterTheEndKeptTheTakenJobsIsKeptForTheNextSt
     QFile file(left[0]);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Taken after the end"));
+    // Beside it, whom to tell how it ends.
+    EXPECT_EQ(PrinterData::senderTokenOfSpoolFile(left[0]).toStdString(), "8100-1-aa");
     file.remove();
+    QFile::remove(PrinterData::senderRecordPath(left[0]));
     EXPECT_TRUE(spool.entryList(QDir::Files).isEmpty()) << spool.entryList(QDir::Files).join(' ').toStdString();
 }
 

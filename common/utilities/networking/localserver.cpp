@@ -84,6 +84,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
         }
         slotTaken = true;
         auto *worker = new LocalSocketWorker;
+        worker->setFramesTakenIn(m_frameReceiver.data());
         if (!worker->setSocketDescriptor(qintptr(socketDescriptor), m_byteOrder, m_commandType)) {
             // Nothing would ever serve the client nor give its slot back.
             qWarning() << "Local Server cannot start a thread to serve a client:" << m_serverName;

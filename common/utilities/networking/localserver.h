@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QLocalServer>
+#include <QPointer>
 #include <QSemaphore>
 #include <QSet>
 #include <QTimer>
@@ -54,6 +55,14 @@ public:
 
     int freeClientSlots() const { return m_clientSlots.available(); }
 
+    // Set before the server starts, for a receiver on another thread that
+    // the frames are connected to: a client's frames count as taken (and a
+    // client that sends faster than they are taken waits) once the
+    // receiver's thread has run past them, not once this server relayed
+    // them. A receiver busy for a while (storing a large job) would otherwise
+    // gather the frames of every client in its queue, without bound.
+    void setFramesTakenIn(QObject *receiver) { m_frameReceiver = receiver; }
+
     // Stops listening for good (no retry follows) and frees the name for a
     // successor; connected clients stay connected.
     void stop();
@@ -96,6 +105,7 @@ private:
     QString m_serverName;
     int m_byteOrder = 0;
     int m_commandType = 0;
+    QPointer<QObject> m_frameReceiver;
     bool m_stopped = false;
     struct Client {
         std::shared_ptr<const ConnectionProgress> progress;

@@ -91,6 +91,14 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     socket->setWaitsForOwner(true);
     const std::shared_ptr<const ConnectionProgress> progress = m_progress;
     connect(socket, &Socket::signal_delivered, this, [this, progress](qint64 cost) {
+        // The frame went on to the receiver's thread before this: taken
+        // once that thread has run past it. A receiver busy for a while
+        // would otherwise gather the frames of every connection.
+        if (QObject *receiver = m_frameReceiver.data()) {
+            QMetaObject::invokeMethod(
+                receiver, [progress, cost] { Socket::frameTakenElsewhere(*progress, cost); }, Qt::QueuedConnection);
+            return;
+        }
         if (Socket::frameTaken(*progress, cost))
             emit signal_resumeReading();
     });

@@ -39,6 +39,11 @@ public:
     std::shared_ptr<const ConnectionProgress> progress() const { return m_progress; }
     // Ends the connection at once; its end is told as any end is.
     void drop() { emit signal_drop(); }
+    // Set before the connection is set up, by an owner that hands the
+    // frames on to the receiver (an object of another thread): a frame
+    // counts as taken once the receiver's thread has run past it, not once
+    // it was relayed here.
+    void setFramesTakenIn(QObject *receiver) { m_frameReceiver = receiver; }
 
     // The program ends: the threads of every connection of the process
     // (a server's clients, the links it made, those whose worker is gone
@@ -88,4 +93,5 @@ private:
     QPointer<LocalSocket> m_socket;
     QPointer<QThread> m_thread;
     std::shared_ptr<const ConnectionProgress> m_progress;
+    QPointer<QObject> m_frameReceiver;
 };

@@ -226,8 +226,25 @@ bool Socket::waitingForOwner()
     // Told first, looked at again after: a frame taken in between either
     // finds it told (and asks to go on) or is seen here.
     m_progress->waitingForOwner = true;
-    if (m_progress->untakenBytes.load() >= kMaximumUntakenBytes)
+    if (m_progress->untakenBytes.load() >= kMaximumUntakenBytes) {
+        // Frames taken where nobody can ask this reader to go on are looked
+        // for meanwhile.
+        if (!m_ownerLook) {
+            m_ownerLook = new QTimer(this);
+            m_ownerLook->setInterval(kOwnerLookMilliseconds);
+            m_ownerLook->setSingleShot(true);
+            connect(m_ownerLook, &QTimer::timeout, this, [this] {
+                if (m_finishedEmitted || !m_progress->waitingForOwner.load())
+                    return;
+                if (m_progress->untakenBytes.load() >= kMaximumUntakenBytes)
+                    m_ownerLook->start();
+                else if (m_progress->waitingForOwner.exchange(false))
+                    resumeReading();
+            });
+        }
+        m_ownerLook->start();
         return true;
+    }
     m_progress->waitingForOwner = false;
     return false;
 }
@@ -245,6 +262,11 @@ bool Socket::frameTaken(const ConnectionProgress &progress, qint64 cost)
 {
     progress.untakenBytes -= cost;
     return progress.untakenBytes.load() < kMaximumUntakenBytes && progress.waitingForOwner.exchange(false);
+}
+
+void Socket::frameTakenElsewhere(const ConnectionProgress &progress, qint64 cost)
+{
+    progress.untakenBytes -= cost;
 }
 
 void Socket::resumeReading()
@@ -440,6 +462,8 @@ void Socket::finish()
     if (m_finishedEmitted)
         return;
     m_finishedEmitted = true;
+    if (m_ownerLook)
+        m_ownerLook->stop();
     if (m_inactivityTimer)
         m_inactivityTimer->stop();
     if (m_stallTimer)

@@ -75,6 +75,11 @@ public:
     // To be called in the owner's thread once a delivered frame is taken;
     // true when the reader waited for it and is to go on (resumeReading).
     static bool frameTaken(const ConnectionProgress &progress, qint64 cost);
+    // The same, from a thread that cannot reach the reader (a receiver the
+    // owner hands the frames on to): a reader that waits for it sees so
+    // itself, within kOwnerLookMilliseconds.
+    static void frameTakenElsewhere(const ConnectionProgress &progress, qint64 cost);
+    static constexpr int kOwnerLookMilliseconds = 10;
 
     // Process-wide limits; the interval is the raw-connection inactivity
     // cut (the timers take it when they are created).
@@ -158,6 +163,7 @@ private:
     int m_rawCommandLength = 0;
     QTimer *m_inactivityTimer = nullptr;
     QTimer *m_stallTimer = nullptr;
+    QTimer *m_ownerLook = nullptr; // while waiting: whether the frames were taken elsewhere
     bool m_cutsStalledFrames = false;
     bool m_waitsForOwner = false;
     bool m_inactivityHeld = false; // stopped while the owner had frames to take

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -641,6 +642,99 @@ TEST(LocalServerLoad, PrintDataThatWaitsForABusyThreadIsNotCutForSilence)
     EXPECT_TRUE(all) << blocks << " of " << kFrames + 2 << " frames";
     EXPECT_EQ(ended.count(), 0);
     EXPECT_FALSE(closedByPeer(fd, 0));
+}
+
+// Print data of several senders while the thread it is handed on to (the
+// dashboard's intake, on a thread of its own, storing a large job or
+// waiting for its database) is busy and takes none: what the server has
+// handed on and that thread has not taken stays within a few MiB per sender
+// (their further bytes wait in the connection's bounded buffer and in their
+// own sockets), and once the thread takes frames again every frame of each
+// sender arrives, in order. (The server handed on every frame at once: they
+// gathered in that thread's queue without bound.)
+TEST(LocalServerLoad, PrintDataForABusyReceiverOfAnotherThreadWaitsInItsSendersSockets)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "resident sizes measure the sanitizer's own memory";
+    const QString name = uniqueName();
+    LocalServer server(name);
+    server.setByteOrder(QDataStream::LittleEndian);
+    server.setCommandType(1);
+    QThread thread;
+    QObject receiver;
+    receiver.moveToThread(&thread);
+    constexpr int kClients = 3;
+    constexpr int kFrames = 1600; // 100 MiB from each, in frames of 64 KiB as the backend sends them
+    std::vector<int> next(kClients, 0); // on the receiver's thread
+    std::atomic<int> received{0};
+    std::atomic<bool> inOrder{true};
+    int handedOn = 0; // on this thread, the server's
+    QObject::connect(&server, &LocalServer::signal_rawCommandReady, [&] { ++handedOn; });
+    QObject::connect(&server, &LocalServer::signal_rawCommandReady, &receiver, [&](QString, QString, QByteArray data) {
+        const int client = data.isEmpty() ? -1 : data.at(0) - 'a';
+        const int frame = data.mid(1, 8).toInt();
+        if (client < 0 || client >= kClients || frame != next[size_t(client)])
+            inOrder = false;
+        else
+            ++next[size_t(client)];
+        ++received;
+    });
+    server.setFramesTakenIn(&receiver);
+    thread.start();
+    std::atomic<bool> busy{true};
+    const auto end = qScopeGuard([&] {
+        busy = false;
+        thread.quit();
+        thread.wait();
+    });
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> fds;
+    for (int c = 0; c < kClients; ++c)
+        fds.push_back(connectTo(path));
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients - kClients, 10000);
+    // The receiver's thread is busy: it takes no frames for a while.
+    QMetaObject::invokeMethod(&receiver, [&] {
+        while (busy.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
+    std::atomic<int> done{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back([&, c] {
+            const int fd = fds[size_t(c)];
+            QByteArray data(64 * 1024, char('a' + c));
+            for (int i = 0; fd >= 0 && i < kFrames; ++i) {
+                const QByteArray number = QByteArray::number(i).rightJustified(8, '0');
+                std::memcpy(data.data() + 1, number.constData(), 8);
+                sendSome(fd, rawFrame("PrintData", data));
+            }
+            ++done;
+        });
+    }
+    // Busy until the senders have sent everything, or for a few seconds
+    // (senders that wait for the thread cannot).
+    (void)QTest::qWaitFor([&] { return done.load() == kClients; }, 3000);
+    const long whileBusy = peakMemoryKb() - before;
+    const int waiting = handedOn - received.load();
+    busy = false;
+    const bool all = QTest::qWaitFor([&] { return received.load() == kClients * kFrames; }, 60000);
+    for (std::thread &client : clients)
+        client.join();
+    for (int fd : fds)
+        ::close(fd);
+    EXPECT_TRUE(all) << received.load() << " of " << kClients * kFrames << " frames";
+    EXPECT_TRUE(inOrder.load());
+    std::cout << "[ figures  ] " << waiting << " frames waited for the busy receiver; peak memory grew by "
+              << whileBusy / 1024 << " MiB meanwhile" << std::endl;
+    // The frames read up to the bound of what may wait, per sender (a
+    // connection's read buffer, with room for the longest frame, holds the
+    // next ones).
+    const int bound = int(Socket::kMaximumUntakenBytes / Socket::untakenCost(64 * 1024 + 10)) + 2;
+    EXPECT_LE(waiting, kClients * bound);
 }
 
 // A frame that comes slowly but steadily, each piece within the interval of
