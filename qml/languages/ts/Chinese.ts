@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>要傳送檔案的機器已不再設定。檔案未傳送。</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>在傳送列印「%2」之前，機器「%1」的場域尺寸已被縮小。列印未傳送；請重新列印此工作。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

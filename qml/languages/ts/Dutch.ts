@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>De machine waarnaar het bestand moet worden gestuurd, is niet meer ingesteld. Het bestand is niet verstuurd.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Het veldformaat van de machine „%1” is verkleind voordat de afdruk „%2” werd verstuurd. De afdruk is niet verstuurd; druk de taak opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>La machine à laquelle envoyer le fichier n’est plus configurée. Le fichier n’a pas été envoyé.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>La taille du champ de la machine « %1 » a été réduite avant l’envoi de l’impression « %2 ». L’impression n’a pas été envoyée ; imprimez à nouveau le travail.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

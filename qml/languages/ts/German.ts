@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>Die Maschine, an die die Datei gesendet werden soll, ist nicht mehr eingerichtet. Die Datei wurde nicht gesendet.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Die Feldgröße der Maschine „%1“ wurde verkleinert, bevor der Druck „%2“ gesendet wurde. Der Druck wurde nicht gesendet; drucken Sie den Auftrag erneut.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>Το μηχάνημα στο οποίο θα σταλεί το αρχείο δεν είναι πλέον ρυθμισμένο. Το αρχείο δεν στάλθηκε.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Το μέγεθος πεδίου του μηχανήματος «%1» μειώθηκε πριν σταλεί η εκτύπωση «%2». Η εκτύπωση δεν στάλθηκε· εκτυπώστε ξανά την εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>Mesin untuk mengirim berkas tidak lagi disiapkan. Berkas tidak dikirim.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Ukuran bidang mesin "%1" diperkecil sebelum cetakan "%2" dikirim. Cetakan tidak dikirim; cetak ulang pekerjaan.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>La macchina a cui inviare il file non è più configurata. Il file non è stato inviato.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>La dimensione del campo della macchina "%1" è stata ridotta prima dell'invio della stampa "%2". La stampa non è stata inviata; stampare di nuovo il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

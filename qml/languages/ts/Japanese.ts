@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>ファイルを送信するマシンはもう設定されていません。ファイルは送信されませんでした。</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>印刷「%2」が送信される前に、マシン「%1」のフィールドサイズが小さくされました。印刷は送信されませんでした。ジョブをもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>파일을 보낼 기계가 더 이상 설정되어 있지 않습니다. 파일이 전송되지 않았습니다.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>인쇄 "%2"을(를) 보내기 전에 기계 "%1"의 필드 크기가 작아졌습니다. 인쇄가 전송되지 않았습니다. 작업을 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

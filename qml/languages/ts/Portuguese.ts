@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>A máquina para a qual enviar o ficheiro já não está configurada. O ficheiro não foi enviado.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>O tamanho do campo da máquina "%1" foi reduzido antes de a impressão "%2" ser enviada. A impressão não foi enviada; imprima o trabalho novamente.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

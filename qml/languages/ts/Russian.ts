@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>Станок, на который нужно отправить файл, больше не настроен. Файл не отправлен.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Размер поля станка «%1» был уменьшен до отправки печати «%2». Печать не отправлена; напечатайте задание ещё раз.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

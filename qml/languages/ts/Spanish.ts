@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>La máquina a la que enviar el archivo ya no está configurada. El archivo no se envió.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>El tamaño del campo de la máquina "%1" se redujo antes de enviar la impresión "%2". La impresión no se envió; vuelva a imprimir el trabajo.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

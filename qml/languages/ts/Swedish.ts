@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>Maskinen som filen skulle skickas till är inte längre konfigurerad. Filen skickades inte.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Fältstorleken för maskinen ”%1” minskades innan utskriften ”%2” skickades. Utskriften skickades inte; skriv ut jobbet igen.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

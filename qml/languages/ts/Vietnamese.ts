@@ -3079,6 +3079,10 @@
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
             <translation>Máy để gửi tệp không còn được thiết lập. Tệp chưa được gửi.</translation>
         </message>
+        <message>
+            <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
+            <translation>Kích thước vùng của máy "%1" đã bị thu nhỏ trước khi bản in "%2" được gửi. Bản in chưa được gửi; hãy in lại lệnh.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
