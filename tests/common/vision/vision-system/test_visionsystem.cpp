@@ -545,6 +545,17 @@ TEST(VisionSystemConnection, TwoProgramsOfThisComputerHandTheCameraSystemToTheOn
     dashboard->inFront(true);
     QTest::qWait(2500);
     jobManager->inFront(false);
+    // Until both have learnt of it they may take it from each other a few
+    // times more; then the one in front keeps it.
+    int connections = -1;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(fake.command("set reach 0.5")); // every line of the fake before this is read
+        const int now = fake.count("CALL imageTransportConnected");
+        if (now == connections)
+            break;
+        connections = now;
+        QTest::qWait(3000);
+    }
     ASSERT_NO_FATAL_FAILURE(settles(*dashboard, *jobManager, "after the dashboard came to the front again"));
 
     relayed.reset();
