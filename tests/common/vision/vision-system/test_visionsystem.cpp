@@ -15,7 +15,6 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/processreadings.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
