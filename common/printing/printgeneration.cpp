@@ -347,12 +347,18 @@ bool recenterPagesForTableChange(const std::shared_ptr<SvgDoc> &document, int ol
                                         (newTable.height() - oldTable.height()) * 0.5 * sy));
     } else {
         for (int i = 0; i < document->getPageCount(); ++i) {
-            const QRectF clip = document->getPageClip(i);
-            if (oldCentre)
-                document->shiftPage(i, -clip.topLeft());
-            else
-                document->shiftPage(i, QPointF(newTable.width() * sx * 0.5 - clip.center().x(),
-                                               newTable.height() * sy * 0.5 - clip.center().y()));
+            if (oldCentre) {
+                document->shiftPage(i, -document->getPageClip(i).topLeft());
+                continue;
+            }
+            // A page without a clip is centred by its content, the rectangle
+            // that stands for its clip wherever the page is read (without
+            // it, the empty clip's corner was centred: the content moved by
+            // half the table, off the field of all but the smallest drawings).
+            const QRectF clip = document->hasPageClip(i) ? document->getPageClip(i)
+                                                         : document->getContentRect(i, true, false, false);
+            document->shiftPage(i, QPointF(newTable.width() * sx * 0.5 - clip.center().x(),
+                                           newTable.height() * sy * 0.5 - clip.center().y()));
         }
     }
     for (const int i : clipless)

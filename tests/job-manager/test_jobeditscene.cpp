@@ -3446,6 +3446,105 @@ TEST_F(Scene, AHuntOnTheGalvoFieldRefusesOnlyMarksOffTheField)
 
 namespace {
 
+// A camera job of two pages four inches square (72 units an inch), each
+// page with three registration circles (ids m0 to m2 on the first, p0 to p2
+// on the second) in the registration process, and the red rectangle.
+std::pair<QByteArray, QString> twoPageCameraJob()
+{
+    const std::vector<QPointF> marks{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}};
+    QString pages, objects;
+    for (const char *prefix : {"m", "p"}) {
+        QString elements, ids;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            elements += QStringLiteral("<circle id=\"%1%2\" cx=\"%3\" cy=\"%4\" r=\"9\" fill=\"none\" stroke=\"#000000\"/>")
+                            .arg(QLatin1String(prefix))
+                            .arg(i)
+                            .arg(marks[i].x() * 72)
+                            .arg(marks[i].y() * 72);
+            ids += QStringLiteral("<object id=\"%1%2\"/>").arg(QLatin1String(prefix)).arg(i);
+        }
+        elements += QStringLiteral("<rect id=\"%1red\" x=\"108\" y=\"126\" width=\"72\" height=\"36\" fill=\"#ff0000\"/>")
+                        .arg(QLatin1String(prefix));
+        pages += QStringLiteral("<page ignore=\"0\" x=\"0\" y=\"0\">%1</page>").arg(elements);
+        objects += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(objects.isEmpty() ? 0 : 1).arg(ids);
+    }
+    const QByteArray drawing = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" "
+                                              "viewBox=\"0 0 288 288\"><pageSet>%1</pageSet></svg>")
+                                   .arg(pages)
+                                   .toUtf8();
+    const QString processes = QStringLiteral("<list><process processName=\"Marks\" processType=\"2\" passes=\"1\" "
+                                             "vectorSpeed=\"50\" registration=\"1\"><objects>%1</objects></process>"
+                                             "</list>")
+                                  .arg(objects);
+    return {drawing, processes};
+}
+
+// The visible text item showing exactly this text.
+QQuickItem *visibleText(QQuickItem *item, const QString &text)
+{
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return nullptr;
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *hit = visibleText(child, text))
+            return hit;
+    return nullptr;
+}
+
+} // namespace
+
+// A camera job must have only one page: the marks hunted belong to the one
+// page that goes onto the material. A job of two pages with registration
+// marks quick printed from the job list is refused with the message, before
+// the camera system is asked to hunt and without a print; opened in the job
+// edit dialog, its camera display says why it cannot be placed by its marks
+// and the registration guide stays disabled.
+TEST_F(Scene, ACameraJobOfTwoPagesIsNeitherHuntedNorGuided)
+{
+    const auto [drawing, processes] = twoPageCameraJob();
+    {
+        HuntOnTheBench bench;
+        ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_VANTA_24, {{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}}));
+        const QString name = QStringLiteral("Two pages of marks");
+        addJobOfTheDrawing(name, drawing, processes);
+        QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+        QSignalSpy hunts(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision);
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("Cannot quick print a multi-paged Pexo job.")), 20000)
+            << log.lines().join('\n').toStdString();
+        // Every call the fake had before its answer to this is read.
+        QTest::qWait(500);
+        ASSERT_TRUE(bench.fake->command("set reach 0.5"));
+        EXPECT_EQ(bench.fake->count("CALL startVisionJob"), 0);
+        EXPECT_TRUE(hunts.isEmpty());
+        EXPECT_TRUE(prints.isEmpty());
+    }
+
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Two pages in the dialog"), Machine::SORVEK_VANTA_24, drawing,
+                                   processes));
+    ASSERT_EVENTUALLY(c.tab->property("hasRegistrationMarks").toBool(), 10000) << "not taken as a camera job";
+    QQuickItem *camDisplay = c.tab->property("camDisplay").value<QQuickItem *>();
+    ASSERT_TRUE(camDisplay);
+    ASSERT_EVENTUALLY(visibleText(camDisplay, QStringLiteral("Camera jobs must only have one page.")), 10000)
+        << "the camera display does not say why";
+    QQuickItem *guide = named("camInstructions", c.tab);
+    ASSERT_TRUE(guide && guide->isVisible());
+    EXPECT_FALSE(guide->isEnabled()) << "the registration guide leads on";
+    screenshot("camera-job-of-two-pages");
+    // The operator's click on "Proceed" does not advance the guide.
+    QQuickItem *proceed = named("proceedButton", guide);
+    ASSERT_TRUE(proceed);
+    const int step = guide->property("currentStep").toInt();
+    click(proceed);
+    QTest::qWait(200);
+    EXPECT_EQ(guide->property("currentStep").toInt(), step);
+}
+
+namespace {
+
 // The dashboard's end of the "TalvexDriver" link in this process, wired as
 // the dashboard wires it: what the job manager asks to be printed is
 // generated by the dashboard's print queue and sent to the machine, a raw

@@ -417,6 +417,9 @@ TEST_P(Reposition, MovesThePagesForTheNewTableAndShowsIt)
     ASSERT_FALSE(Machine::typeHasCenterOrigin(Machine::SORVEK_40));
     SNode *red = nodeById(doc, "red");
     const QRectF before = rectOf(red), clip = doc->getPageClip(0), table = info->machineTableRect();
+    // The drawing has no page clip: a page without one is centred by its content.
+    ASSERT_FALSE(doc->hasPageClip(0));
+    const QRectF content = doc->getContentRect(0, true, false, false);
     const bool centreBefore = Machine::typeHasCenterOrigin(c.before), centreAfter = Machine::typeHasCenterOrigin(c.after);
     QPointF shift;
     if (c.after == Machine::INVALID_MACHINE || (!centreBefore && !centreAfter))
@@ -426,7 +429,7 @@ TEST_P(Reposition, MovesThePagesForTheNewTableAndShowsIt)
     else if (centreBefore)
         shift = -clip.topLeft();
     else
-        shift = QPointF(c.sizeAfter.width(), c.sizeAfter.height()) * 36 - clip.center();
+        shift = QPointF(c.sizeAfter.width(), c.sizeAfter.height()) * 36 - content.center();
     const bool moves = c.after != Machine::INVALID_MACHINE && (centreBefore || centreAfter);
 
     display->repositionArtwork(c.before, c.after, c.sizeBefore, c.sizeAfter);

@@ -13,6 +13,8 @@ received. Commands on stdin, one a line:
   image <sourceId> <hex>   call enqueueImage with that image buffer (its byte-string form)
   close                    end the image-transport connection
   garbage                  send bytes that are no call over the image-transport connection
+(With exclusive=1 a newer image-transport connection takes the camera system
+over from the one before, which is told so; see DEFAULTS.)
 Ends when stdin closes.
 """
 import os
@@ -58,6 +60,12 @@ DEFAULTS = {
     "marks": "",
     "table": "0,0",
     "reach": 0.5,
+    # 1: the camera system serves one client at a time, as a real one does:
+    # a client's image-transport connection that arrives while another's is
+    # open takes the camera system over; the holder before is told so
+    # (disconnect naming the client that connected last) and its connection
+    # is closed ("CALL holderTold" once it has answered).
+    "exclusive": 0,
 }
 
 lock = threading.Lock()
@@ -81,6 +89,8 @@ class Manager:
         say("CALL", "connect", id, force)
         user = self.get("user")
         if force or not user:
+            with lock:
+                self.config["holder"] = id
             return id
         return user
 
@@ -306,8 +316,9 @@ def solve3(m, r):
 class Transport:
     """The program's reverse connection: we call its ImageTransport service."""
 
-    def __init__(self, server_socket):
+    def __init__(self, server_socket, config):
         self.server_socket = server_socket
+        self.config = config
         self.client = None
         self.transport = None
         self.ready = threading.Event()
@@ -327,11 +338,27 @@ class Transport:
                 continue
             transport = TTransport.TBufferedTransport(t)
             proto = TBinaryProtocol.TBinaryProtocol(transport)
+            before = (self.client, self.transport)
             self.transport = transport
             self.client = ImageTransportService.Client(
                 TMultiplexedProtocol.TMultiplexedProtocol(proto, "ImageTransport"))
             say("CALL", "imageTransportConnected")
             self.ready.set()
+            with lock:
+                exclusive = int(self.config["exclusive"])
+                holder = str(self.config.get("holder", ""))
+            if exclusive and before[0] and before[1].isOpen():
+                threading.Thread(target=self.tell, args=(before, holder), daemon=True).start()
+
+    def tell(self, before, holder):
+        """The client before is told that `holder` took the camera system over."""
+        client, transport = before
+        try:
+            client.disconnect("Camera system taken over by " + holder)
+            say("CALL", "holderTold")
+        except Exception as e:  # the client may have gone meanwhile
+            say("CALL", "holderGone", type(e).__name__)
+        transport.close()
 
     def call(self, f):
         if not self.ready.wait(10):
@@ -364,7 +391,7 @@ def main():
     tsock = TSocket.TServerSocket(host=host, port=0)
     tsock.listen()
     tport = tsock.handle.getsockname()[1]
-    relay = Transport(tsock)
+    relay = Transport(tsock, config)
     threading.Thread(target=relay.accept, daemon=True).start()
     say("PORTS", mport, tport)
 

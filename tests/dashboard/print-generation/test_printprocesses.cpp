@@ -380,3 +380,43 @@ TEST(PrintProcesses, AJobWithoutAPageClipSavedForTheGalvoIsPrintedWhereItWasDraw
         EXPECT_NEAR(box.bottom(), drawn.bottom(), c.edge);
     }
 }
+
+// A drawing without a page clip in a job last saved for a machine whose
+// origin is its table's top left corner, printed on the galvo (origin the
+// middle of its 4 x 4 inch field): the job is moved onto the field as the
+// galvo takes every job, its drawing centred there. The filled bar (3 by 1
+// inches, half an inch in from the drawing's top left corner) is hatched in
+// the middle of the field, not half a table further on and refused as too
+// big for the machine bed.
+TEST(PrintProcesses, AJobWithoutAPageClipSavedForACornerMachineIsCentredOnTheGalvosField)
+{
+    constexpr Machine::MachineType galvo = Machine::SORVEK_GALVO_K700;
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                               "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">"
+                               "<rect id=\"a\" x=\"48\" y=\"48\" width=\"288\" height=\"96\" fill=\"#000000\"/>"
+        + kTail;
+    const QString hatch = QStringLiteral("<list><hatch name=\"s\" style=\"2\" spacing=\"0.02\" angle=\"0\" "
+                                         "passes=\"1\"/></list>");
+    const QString processes =
+        "<list>"
+        + processXml("processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" hatches=\""
+                         + hatch.toHtmlEscaped() + "\"",
+                     {"a"})
+        + "</list>";
+    const Printed p =
+        print({{storeJob(QStringLiteral("Bar"), galvo, drawing, processes, {}, Machine::SORVEK_VANTA_32), galvo}});
+    ASSERT_EQ(p.files.size(), 1u) << p.errors.join('\n').toStdString();
+    EXPECT_TRUE(p.errors.isEmpty()) << p.errors.join('\n').toStdString();
+    const auto d = PrintFileDecoder::decode(p.files[0]);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    ASSERT_FALSE(d.strokes.empty()) << "nothing hatched";
+    // Inches from the middle of the field.
+    QRectF box;
+    for (const QPolygonF &stroke : d.strokes)
+        for (const QPointF &q : stroke)
+            box = box.isNull() ? QRectF(q, QSizeF(1e-9, 1e-9)) : box.united(QRectF(q, QSizeF(1e-9, 1e-9)));
+    EXPECT_NEAR(box.left(), -1.5, 0.015);
+    EXPECT_NEAR(box.right(), 1.5, 0.015);
+    EXPECT_NEAR(box.top(), -0.5, 0.025);
+    EXPECT_NEAR(box.bottom(), 0.5, 0.025);
+}

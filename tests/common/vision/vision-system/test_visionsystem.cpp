@@ -10,11 +10,13 @@
 #include "common/vision/vision-system/visiontargetqml.h"
 
 #include "tests/common/vision/fakecamerasystem.h"
+#include "tests/common/vision/jpegregion.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/processreadings.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -437,6 +439,129 @@ TEST(VisionSystemConnection, ShutdownEndsACallTheCameraSystemLeavesUnanswered)
     f.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
         << "the shutdown waited for the unanswered call";
+}
+
+// One of the suite's two programs of this computer (the job manager or the
+// dashboard) with its vision system, as the program builds it: the real
+// preview providers and hunting routines, one target that its window makes
+// active while it is in front.
+struct Program
+{
+    std::shared_ptr<VisionSystemQml> system = std::make_shared<VisionSystemQml>();
+    std::shared_ptr<VisionTargetQml> target = std::make_shared<VisionTargetQml>(system);
+    std::atomic<int> pictures{0};
+
+    explicit Program(const FakeCameraSystem &fake)
+    {
+        system->registerTarget(target);
+        system->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
+        QObject::connect(target.get(), &VisionTargetQml::visionSystemSendImage, target.get(), [this] { ++pictures; },
+                         Qt::DirectConnection);
+        target->setToStreamOverhead();
+    }
+    // The program's window comes to the front (or goes behind the other's).
+    void inFront(bool front) { target->setActive(front ? VG::VisibleAndActive : VG::VisibleAndInactive); }
+    bool streaming() const { return system->currentVisionState() == VG::StreamOverhead; }
+};
+
+// The picture the camera system streams reaches the program (each one is
+// sent after the one before has arrived, so that none is passed over as
+// stale): until the first arrives, the camera system sends again (frames of
+// a stream that has not yet reached the preview are not its own).
+void expectPictures(FakeCameraSystem &fake, Program &taker, Program &other, const char *when)
+{
+    const std::string frame = "image 30 " + jpegRegionHex(cv::Mat(16, 32, CV_8UC3, cv::Scalar(20, 20, 230)),
+                                                          {32, 16, 32, 16}, 96, 48);
+    const int before = taker.pictures;
+    bool shown = false;
+    for (int i = 0; i < 30 && !shown; ++i) {
+        ASSERT_TRUE(fake.command(frame)) << when;
+        shown = QTest::qWaitFor([&] { return taker.pictures > before; }, 1000);
+    }
+    ASSERT_TRUE(shown) << "no picture reached the program that took the camera system " << when;
+    const int others = other.pictures;
+    for (int i = 1; i <= 3; ++i) {
+        const int now = taker.pictures;
+        ASSERT_TRUE(fake.command(frame)) << when;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return taker.pictures > now; }, 5000)) << "picture " << i << " lost " << when;
+    }
+    EXPECT_EQ(other.pictures, others) << "the program behind still gets pictures " << when;
+}
+
+// The job manager and the dashboard of one computer connect under the same
+// name, so the camera system cannot tell them apart; it serves one at a
+// time and tells the one before when the other takes over. The program in
+// front takes the camera system, the one behind lets go of it (and is told
+// of the other's connection as the programs tell each other through their
+// command socket) and takes it back when its window comes to the front
+// again: each time the one in front gets every picture, the one behind none,
+// and neither takes it back while it stays behind, also when for a moment
+// both windows were in front. Releasing both ends at once.
+TEST(VisionSystemConnection, TwoProgramsOfThisComputerHandTheCameraSystemToTheOneInFront)
+{
+    FakeCameraSystem fake({"tiles=1", "exclusive=1"});
+    ASSERT_TRUE(fake.started());
+    auto jobManager = std::make_unique<Program>(fake);
+    auto dashboard = std::make_unique<Program>(fake);
+    // What each program tells the other of its vision system's state, as
+    // their command socket carries it (later, on the other's GUI thread).
+    auto relayed = std::make_unique<QObject>();
+    for (auto [from, to] : {std::pair{jobManager.get(), dashboard.get()}, std::pair{dashboard.get(), jobManager.get()}}) {
+        QObject::connect(from->system.get(), &VisionSystemQml::currentStateChangedForcedDisconnect, relayed.get(),
+                         [to = to] { to->system->forceDisconnect(); }, Qt::QueuedConnection);
+        QObject::connect(from->system.get(), &VisionSystemQml::currentStateChangedTryConnecting, relayed.get(),
+                         [to = to] { to->system->tryReconnect(false); }, Qt::QueuedConnection);
+    }
+    auto bind = [](Program &p) { p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12); };
+    auto settles = [&](Program &front, Program &behind, const char *when) {
+        ASSERT_EVENTUALLY(front.streaming(), 30000) << "the program in front does not stream " << when;
+        ASSERT_EVENTUALLY(behind.system->currentVisionState() == VG::ForcedDisconnectTryReconnect, 30000)
+            << "the program behind has not let go " << when;
+        ASSERT_NO_FATAL_FAILURE(expectPictures(fake, front, behind, when));
+        // Nobody takes it back meanwhile.
+        QTest::qWait(3000);
+        EXPECT_TRUE(front.streaming()) << when;
+        EXPECT_EQ(behind.system->currentVisionState(), VG::ForcedDisconnectTryReconnect) << when;
+        ASSERT_NO_FATAL_FAILURE(expectPictures(fake, front, behind, when));
+    };
+
+    jobManager->inFront(true);
+    bind(*jobManager);
+    ASSERT_EVENTUALLY(jobManager->streaming(), 30000);
+    ASSERT_NO_FATAL_FAILURE(expectPictures(fake, *jobManager, *dashboard, "with the job manager alone"));
+
+    jobManager->inFront(false);
+    dashboard->inFront(true);
+    bind(*dashboard);
+    ASSERT_NO_FATAL_FAILURE(settles(*dashboard, *jobManager, "after the dashboard came to the front"));
+
+    dashboard->inFront(false);
+    jobManager->inFront(true);
+    ASSERT_NO_FATAL_FAILURE(settles(*jobManager, *dashboard, "after the job manager came back to the front"));
+
+    // The windows may learn of the switch in either order: for a moment both
+    // are in front, and both reach for the camera system.
+    dashboard->inFront(true);
+    QTest::qWait(2500);
+    jobManager->inFront(false);
+    // Until both have learnt of it they may take it from each other a few
+    // times more; then the one in front keeps it.
+    int connections = -1;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(fake.command("set reach 0.5")); // every line of the fake before this is read
+        const int now = fake.count("CALL imageTransportConnected");
+        if (now == connections)
+            break;
+        connections = now;
+        QTest::qWait(3000);
+    }
+    ASSERT_NO_FATAL_FAILURE(settles(*dashboard, *jobManager, "after the dashboard came to the front again"));
+
+    relayed.reset();
+    const auto start = std::chrono::steady_clock::now();
+    jobManager.reset();
+    dashboard.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "releasing the programs waited";
 }
 
 // Records the previews a provider sends; the first one can be held up to
