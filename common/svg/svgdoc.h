@@ -2,6 +2,7 @@
 
 #include "common/svg/childhitindex.h"
 #include "common/svg/nodes/groupnode.h"
+#include "common/svg/sourcetext.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -111,7 +112,9 @@ public:
                                                               bool warnWhenTooMany, bool ignoreWhite);
 
     StyleSheet styleSheet;
-    QByteArray sourceData;
+    // The text the drawing was read from (empty for a reading that keeps
+    // the tree alone).
+    SourceText sourceData;
     bool drawingModified = false;
     bool hasOriginalJobData = false;
 

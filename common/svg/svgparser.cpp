@@ -847,7 +847,8 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
     const QString link = a.value(QLatin1String("xlink:href")).toString().trimmed();
     const bool predithered = a.value(QLatin1String("predithered")) == QLatin1String("1");
     QByteArray bytes;
-    if (link.startsWith(QLatin1String("data"))) {
+    const bool fromDataUrl = link.startsWith(QLatin1String("data"));
+    if (fromDataUrl) {
         const int at = link.lastIndexOf(QLatin1String("base64,"));
         if (at < 0) {
             qWarning() << "SvgParser::createImageNode: Unrecognized inline image format!";
@@ -870,6 +871,9 @@ SNode *SvgParser::createImageNode(SNode *parent, const QXmlStreamAttributes &a, 
         bytes = readLinkedImage(link);
     }
     auto *node = new ImageNode(bytes, predithered, QSizeF(w, h), parent);
+    // The kept text's run of this picture can be held as the picture.
+    if (fromDataUrl && parser && parser->doc)
+        parser->doc->sourceData.notePicture(node->encodedImage());
     node->setOffset(QPointF(x, y));
     node->requestUpdate();
     return node;

@@ -67,6 +67,10 @@ void SvgParserThread::run()
     if (parser.elementLimitExceeded())
         aborted = true;
     parser.clearReader();
+    // The display keeps the text with the drawing: its pictures' Base64
+    // runs are held as the pictures the drawing holds anyway.
+    if (doc && !aborted)
+        doc->sourceData.share();
     if (doc) {
         doc->setTransform(transform * doc->getTransform());
         doc->requestUpdate();

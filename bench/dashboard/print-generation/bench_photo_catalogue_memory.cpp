@@ -20,13 +20,15 @@
 // after a zoom, as the dashboard's job preview shows it.
 //
 // The print beside the new-job dialog's reading: the catalogue read as the
-// dialog's display reads a stored job (its text kept with the tree) and its
-// first page drawn, then the print queue's print of the same stored drawing
-// run while the dialog's reading is held. Reported: the heap the dialog's
-// reading holds ("dialog_MB"), the heap that a reading of the same drawing
-// as the print makes it holds beside it ("print_reading_MB"), and the peak of
-// the print above the resident memory before it, the dialog's reading
-// already held ("peak_MB").
+// dialog's display reads a stored job (on a parser thread, its text kept
+// with the tree) and its first page drawn, then the print queue's print of
+// the same stored drawing run while the dialog's reading is held. Reported:
+// the heap the dialog's reading holds ("dialog_MB"; the length of the text
+// it keeps, "dialog_text_MB"; the wall and CPU time of that reading,
+// "dialog_read_ms" and "dialog_read_cpu_ms"), the heap that a reading of
+// the same drawing as the print makes it holds beside it
+// ("print_reading_MB"), and the peak of the print above the resident memory
+// before it, the dialog's reading already held ("peak_MB").
 //
 // A burst of prints of one stored catalogue (1, 4 and 16 prints of the
 // 10-page catalogue, as the job manager asks for them one right after the
@@ -43,6 +45,7 @@
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
+#include "common/svg/svgparserthread.h"
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -74,6 +77,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <malloc.h>
 #include <functional>
@@ -368,6 +372,14 @@ void BM_PreviewPeak(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewPeak)->Apply(fair);
 
+// CPU time of the whole process so far, in ms.
+double processCpuMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void BM_PrintBesideDialogPeak(benchmark::State &state)
 {
     const int pages = int(state.range(0));
@@ -377,13 +389,26 @@ void BM_PrintBesideDialogPeak(benchmark::State &state)
         const struct mallinfo2 info = ::mallinfo2();
         return double(info.uordblks + info.hblkhd) / (1024 * 1024);
     };
-    double base = 0, peak = 0, dialog = 0, reading = 0;
+    double base = 0, peak = 0, dialog = 0, reading = 0, dialogText = 0, readWall = 0, readCpu = 0;
     std::vector<QByteArray> file;
     for (auto _ : state) {
         state.PauseTiming();
         const double before = heapMb();
-        // The text as the dialog's reader gets it from the job's row.
-        const auto shown = read(QByteArray(svg.constData(), svg.size()));
+        // The text as the dialog's reader gets it from the job's row, read
+        // on a parser thread as the dialog's display reads it.
+        const auto shown = std::make_shared<SvgDoc>();
+        {
+            QByteArray text(svg.constData(), svg.size());
+            QElapsedTimer clock;
+            clock.start();
+            const double cpuBefore = processCpuMs();
+            SvgParserThread thread(shown, text, QTransform());
+            text.clear();
+            thread.start();
+            thread.wait();
+            readWall = double(clock.nsecsElapsed()) / 1e6;
+            readCpu = processCpuMs() - cpuBefore;
+        }
         shown->showPage(0);
         QImage preview(800, 1035, QImage::Format_ARGB32_Premultiplied);
         preview.fill(Qt::white);
@@ -394,6 +419,7 @@ void BM_PrintBesideDialogPeak(benchmark::State &state)
             GraphicsRendererInfo::renderTree(shown.get(), info);
         }
         dialog = heapMb() - before;
+        dialogText = double(shown->sourceData.size()) / (1024 * 1024);
         {
             // A second reading of the same text beside it, as the print reads
             // it: the heap it holds of its own.
@@ -409,6 +435,9 @@ void BM_PrintBesideDialogPeak(benchmark::State &state)
         benchmark::DoNotOptimize(preview.constBits());
     }
     state.counters["dialog_MB"] = dialog;
+    state.counters["dialog_text_MB"] = dialogText;
+    state.counters["dialog_read_ms"] = readWall;
+    state.counters["dialog_read_cpu_ms"] = readCpu;
     state.counters["print_reading_MB"] = reading;
     state.counters["base_MB"] = base;
     state.counters["peak_MB"] = peak - base;

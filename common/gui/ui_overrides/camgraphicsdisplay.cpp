@@ -84,5 +84,5 @@ void CamGraphicsDisplay::showSvgOverlay(std::shared_ptr<SvgDoc> doc, const QPoin
     const QTransform t = PointComparison::transformFromTwoPointPairs(
         ptMultiply(jobMark1, svgResolution), ptMultiply(jobMark2, svgResolution), ptMultiply(camMark1, svgResolution),
         ptMultiply(camMark2, svgResolution));
-    loadSvg(doc->sourceData, t, true);
+    loadSvg(doc->sourceData.text(), t, true);
 }

@@ -489,7 +489,7 @@ QByteArray GraphicsDisplay::svgData() const
 
 QByteArray GraphicsDisplay::originalSvgData() const
 {
-    return info->svgDoc() ? info->svgDoc()->sourceData : QByteArray();
+    return info->svgDoc() ? info->svgDoc()->sourceData.text() : QByteArray();
 }
 
 bool GraphicsDisplay::svgDocIsDirtyFromOriginal() const

@@ -99,7 +99,8 @@ bool JobGraphicsDisplay::askToRevertToOriginalSvg()
 
 void JobGraphicsDisplay::revertToOriginalSvg()
 {
-    const QByteArray data = (!backupData().isEmpty() || !info->svgDoc()) ? backupData() : info->svgDoc()->sourceData;
+    const QByteArray data =
+        (!backupData().isEmpty() || !info->svgDoc()) ? backupData() : info->svgDoc()->sourceData.text();
     m_replacedByRevert = info->svgDoc();
     loadSvg(data, QTransform(), true);
     emit allowRevertChanged();

@@ -47,6 +47,9 @@ public:
     // otherwise): written back as it came, a photo keeps its size, not the
     // several times larger size of its pixels written as PNG.
     QByteArray jpegData() const { return encoded && encoded->isJpeg() ? encoded->data() : QByteArray(); }
+    // The picture as read (shared with clones and with other readings of
+    // the same data); null for one given as pixels.
+    const std::shared_ptr<const EncodedImage> &encodedImage() const { return encoded; }
     const QPointF &getPosition() const { return position; }
     bool isPredithered() const { return predithered; }
 

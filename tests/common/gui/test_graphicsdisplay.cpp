@@ -5,6 +5,7 @@
 #include "common/gui/ui_overrides/zgraphicsview.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/gui/undo-commands/undocommandglobal.h"
+#include "common/svg/graphics/imagenode.h"
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
 #include "common/messages/messagedialog.h"
@@ -16,6 +17,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <QBuffer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -396,6 +398,58 @@ TEST_F(DisplayTest, RevertAsksFirstAndReloadsTheArtworkAsItArrived)
     EXPECT_EQ(rectOf(nodeById(info->svgDoc(), "red")), before);
     EXPECT_FALSE(display->allowRevert());
     EXPECT_EQ(steps(), 0);
+}
+
+// What the display keeps of the text it read (for a save's record of the
+// drawing as it came, and for a revert) is that text byte for byte, also
+// where it holds its photos' Base64 runs as the pictures it read: runs
+// written the usual way, one written in lines, a photo placed twice, text
+// beyond ASCII before them. (The text was held whole beside the pictures'
+// data: about 30 MB more for a 40-page photo catalogue in the new-job dialog.)
+TEST_F(DisplayTest, TheTextADrawingWasReadFromIsKeptByteForByteBesideItsPictures)
+{
+    const auto picture = [](const char *format, QRgb colour) {
+        QImage image(320, 200, QImage::Format_RGB32);
+        image.fill(colour);
+        for (int x = 0; x < 320; x += 3)
+            image.setPixel(x, (x * 7) % 200, qRgb(x % 256, 40, 255 - x % 256));
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(image.save(&buffer, format, 85));
+        return data.toBase64();
+    };
+    const QByteArray jpeg = picture("JPEG", qRgb(200, 120, 40)), png = picture("PNG", qRgb(30, 90, 160));
+    QByteArray lines;
+    for (int i = 0; i < png.size(); i += 76)
+        lines += png.mid(i, 76) + "\n";
+    const auto image = [](const char *id, const char *type, const QByteArray &base64) {
+        return QByteArray("<image id=\"") + id + "\" x=\"20\" y=\"20\" width=\"160\" height=\"100\" "
+            + "xlink:href=\"data:image/" + type + ";base64," + base64 + "\"/>";
+    };
+    const QByteArray svg = GuiTestSupport::pageSvg(
+        "<text x=\"10\" y=\"12\">Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC</text>" + image("photo", "jpeg", jpeg)
+        + image("lines", "png", lines) + image("again", "jpeg", jpeg) + image("plain", "png", png)
+        + "<rect id=\"red\" x=\"300\" y=\"100\" width=\"50\" height=\"40\" fill=\"#ff0000\"/>");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto shown = info->svgDoc();
+        if (round == 0) {
+            display->loadSvg(QByteArray(svg.constData(), svg.size()), QTransform());
+        } else {
+            info->setSelectedItem(nodeById(shown, "red"));
+            display->moveSelectionsInScene(30, 0);
+            display->revertToOriginalSvg();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && info->svgDoc() != shown; }, 10000));
+        const auto doc = info->svgDoc();
+        ASSERT_TRUE(nodeById(doc, "plain"));
+        EXPECT_EQ(static_cast<ImageNode *>(nodeById(doc, "lines"))->pixelSize(), QSize(320, 200));
+        EXPECT_EQ(static_cast<ImageNode *>(nodeById(doc, "again"))->pixelSize(), QSize(320, 200));
+        EXPECT_TRUE(display->originalSvgData() == svg) << "the text kept is not the text read";
+        EXPECT_EQ(doc->sourceData.size(), svg.size());
+        EXPECT_LT(doc->sourceData.heldBytes(), svg.size() - jpeg.size()) << "the photo's run is held as text";
+    }
 }
 
 namespace {

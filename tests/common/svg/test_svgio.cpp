@@ -17,6 +17,7 @@
 #include "common/svg/svgparser.h"
 #include "common/svg/svgparserthread.h"
 #include "common/svg/svgservices.h"
+#include "common/svg/sourcetext.h"
 #include "tests/common/svg/svgtestsupport.h"
 #include "tests/support/peakmemory.h"
 
@@ -423,6 +424,57 @@ TEST(SvgParserThread, BytesRowsAndInterruption)
 
 // A PDF made here with groups, clips, curves, text and an image is turned into
 // SVG by the system's converter; reading it must keep every drawn shape.
+// The text a reading keeps gives back every byte it was given once the runs
+// of its pictures are held as the pictures: data of every length modulo 3
+// (no, one and two '=' of padding); runs written otherwise stay text: a last
+// character with other unused bits, the URL alphabet, lines, a run cut short
+// at the end.
+TEST(SvgSourceText, PictureRunsAreGivenBackByteForByte)
+{
+    const auto pictureOf = [](const QByteArray &data) {
+        return std::make_shared<const EncodedImage>(data, QSize(1, 1));
+    };
+    std::vector<std::shared_ptr<const EncodedImage>> pictures;
+    QByteArray text = "<svg><text>Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC</text>";
+    int canonical = 0;
+    for (int n : {30, 31, 32, 1, 2, 3}) {
+        QByteArray data;
+        for (int i = 0; i < n; ++i)
+            data += char((i * 37 + n * 11) & 255);
+        pictures.push_back(pictureOf(data));
+        text += "<image xlink:href=\"data:image/png;base64," + data.toBase64() + "\"/>";
+        canonical += data.toBase64().size();
+    }
+    const QByteArray bits = "QR==", url = "-_-_", lines = QByteArray(60, 'x').toBase64().insert(40, "\n");
+    ASSERT_EQ(QByteArray::fromBase64(bits), QByteArray("A"));
+    pictures.push_back(pictureOf("A"));
+    pictures.push_back(pictureOf(QByteArray::fromBase64("+/+/")));
+    pictures.push_back(pictureOf(QByteArray(60, 'x')));
+    pictures.push_back(pictureOf(QByteArray(30, 'y')));
+    for (const QByteArray &run : {bits, url, lines})
+        text += "<image xlink:href=\"data:image/png;base64," + run + "\"/>";
+    text += "</svg><!-- data:image/png;base64," + QByteArray(30, 'y').toBase64().chopped(2);
+
+    SourceText kept;
+    kept = QByteArray(text.constData(), text.size());
+    for (const auto &picture : pictures)
+        kept.notePicture(picture);
+    kept.share();
+    EXPECT_TRUE(kept.text() == text) << kept.text().toStdString();
+    EXPECT_EQ(kept.size(), text.size());
+    EXPECT_EQ(kept.heldBytes(), text.size() - canonical);
+    // Noted, not held: a reading that never shares its text keeps none of
+    // its pictures alive.
+    std::weak_ptr<const EncodedImage> gone = pictures.front();
+    SourceText unshared;
+    unshared = text;
+    unshared.notePicture(pictures.front());
+    pictures.clear();
+    kept.clear();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(unshared.text() == text);
+}
+
 TEST(SvgRealArtwork, ConverterOutputIsReadWithoutLosses)
 {
     const QString converter = QStandardPaths::findExecutable(QStringLiteral("pdftocairo"));
