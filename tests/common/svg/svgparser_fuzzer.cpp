@@ -1,6 +1,7 @@
 // Untrusted drawings and stored queries: the SVG reader (and writing back
 // what it read, which must then stay the same), the tag reader and the query
-// reader must survive any input.
+// reader must survive any input; the text a reading keeps, its pictures' runs
+// held as the pictures, gives back every byte it was given.
 #include "common/svg/query/serialize/nodequeryserializerxml.h"
 #include "common/svg/svgcreator.h"
 #include "common/svg/svgdoc.h"
@@ -39,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     auto doc = std::make_shared<SvgDoc>();
     SvgParser(doc).parse(bytes);
+    doc->sourceData.share();
+    if (doc->sourceData.text() != bytes || doc->sourceData.size() != bytes.size())
+        std::abort();
     const QByteArray written = SvgCreator(doc).createSvg();
     auto again = std::make_shared<SvgDoc>();
     SvgParser(again).parse(written);
