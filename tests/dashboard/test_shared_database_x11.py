@@ -289,8 +289,24 @@ try:
     xdisplay.save_png(grab(shown[1]), os.path.join(artefacts, "dashboard-with-message.png"))
     message = shown_window("Database Error")
     assert message, "the message went away unanswered"
+    # Another message of the same moment may lie above it (the job on show
+    # could not be filed either when it made way for the held job): the
+    # operator answers that one first. No other window may cover it.
     above = covered_by(message[0], message[1])
-    assert not above, "the message is behind %s" % [xdisplay.window_title(w) or hex(w) for w in above]
+    others = [w for w in above if xdisplay.window_title(w) in ("Warning", "Database Error")]
+    for other in others:
+        figures.append("another message above it: %s" % xdisplay.window_title(other))
+        for window, _, attributes in top_level_windows():
+            if window == other:
+                xdisplay.save_png(grab(attributes), os.path.join(artefacts, "message-above-the-message.png"))
+        close_window(other)
+    if others:
+        time.sleep(1)
+        message = shown_window("Database Error")
+        assert message, "the message went away with the one above it"
+        above = covered_by(message[0], message[1])
+    assert not above, "the message is behind %s\n%s" % (
+        [xdisplay.window_title(w) or hex(w) for w in above], dashboard_log()[-3000:])
     close_window(message[0])
     wait_for(lambda: not shown_window("Database Error"), 30, "the message closes when answered")
     figures.append("outside write lock held %.1f s; the message stayed in front" % released[0])

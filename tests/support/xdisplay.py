@@ -178,6 +178,10 @@ def covered_by(window, attributes):
         a = XWindowAttributes()
         if not xlib.XGetWindowAttributes(display, other, ctypes.byref(a)):
             continue
+        # A window that is not mapped (a message box closed earlier and kept
+        # for the next time) covers nothing.
+        if a.map_state != IsViewable:
+            continue
         if a.x < attributes.x + attributes.width and attributes.x < a.x + a.width \
                 and a.y < attributes.y + attributes.height and attributes.y < a.y + a.height:
             above.append(other)
