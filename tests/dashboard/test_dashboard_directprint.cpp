@@ -898,6 +898,108 @@ TEST(DashboardDirectPrint, JobsComingInBurstsWhileTheOperatorEditsEachKeepTheirO
             EXPECT_EQ(stored(name), 1) << name.toStdString();
 }
 
+// The program setting that separates whitespace from new jobs, switched in
+// the program settings, discards every machine's default settings (they
+// were made for the other handling). A reset the job database refuses (held
+// by another program past the busy time-out, or refused part way by a
+// trigger of the other program's) is told, and the machines keep their
+// defaults whole; switched back, the defaults fit again and stay; switched
+// once more with the database free, they are cleared. A switch whose setting
+// the configuration refuses changed nothing, and the defaults stay too.
+TEST(DashboardDirectPrint, TheWhitespaceSwitchClearsTheMachineDefaultsOrTellsWhyNot)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    QObject *settings = windows().programSettingsObject();
+    QObject *dialog = settings ? settings->findChild<QObject *>(QStringLiteral("programSettingsDialog")) : nullptr;
+    QObject *toggle = dialog ? dialog->findChild<QObject *>(QStringLiteral("separateWhitespaceSwitch")) : nullptr;
+    ASSERT_TRUE(toggle);
+    Config &config = Config::inst();
+    const bool before = config.separateWhitespaceFromNewJobs();
+    const auto restore = qScopeGuard([&] {
+        sql(QStringLiteral("DROP TRIGGER IF EXISTS RefuseDefaults"));
+        config.setSeparateWhitespaceFromNewJobs(before);
+    });
+    const QString defaults = QStringLiteral("SELECT DefaultPrintSettings_Global || '|' || DefaultPrintSettings_Process "
+                                            "FROM Machines WHERE ID = %1")
+                                 .arg(machineId);
+    const auto storeDefaults = [&] {
+        sql(QStringLiteral("UPDATE Machines SET DefaultPrintSettings_Global = 'kept global', "
+                           "DefaultPrintSettings_Process = 'kept processes' WHERE ID = %1")
+                .arg(machineId));
+        ASSERT_EQ(sql(defaults), QStringLiteral("kept global|kept processes"));
+    };
+    const auto flip = [&] {
+        const bool on = !toggle->property("checked").toBool();
+        ASSERT_TRUE(toggle->setProperty("checked", on));
+        QTest::qWait(200);
+    };
+    const char kHeld[] = "The changes could not be saved to the database. Another program may be using it; please "
+                         "try again.";
+    const char kRefused[] = "The changes could not be saved to the database; please try again.";
+    const char kSettingRefused[] = "The setting could not be saved. Another program may be using the configuration; "
+                                   "please try again.";
+
+    // Refused while another program holds the job database.
+    ASSERT_NO_FATAL_FAILURE(storeDefaults());
+    {
+        DatabaseHeldElsewhere holder(DatabaseNames::jobDatabasePath());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(config.separateWhitespaceFromNewJobs(), !before);
+        EXPECT_EQ(log.count(QLatin1String(kHeld)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("kept global|kept processes"));
+    // Back to the handling the defaults were made for: they stay.
+    {
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(config.separateWhitespaceFromNewJobs(), before);
+        EXPECT_EQ(log.count(QLatin1String("could not be saved")), 0) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("kept global|kept processes"));
+
+    // Refused part way: the second column's write refused by a trigger.
+    ASSERT_NO_FATAL_FAILURE(storeDefaults());
+    sql(QStringLiteral("CREATE TRIGGER RefuseDefaults BEFORE UPDATE OF DefaultPrintSettings_Process ON Machines "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    {
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(log.count(QLatin1String(kRefused)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("kept global|kept processes")) << "cleared half";
+    ASSERT_NO_FATAL_FAILURE(flip());
+    sql(QStringLiteral("DROP TRIGGER RefuseDefaults"));
+
+    // The setting itself refused (the configuration held): nothing changed,
+    // nothing is cleared.
+    ASSERT_NO_FATAL_FAILURE(storeDefaults());
+    {
+        DatabaseHeldElsewhere holder(DatabaseNames::configDatabasePath());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(config.separateWhitespaceFromNewJobs(), before) << "the refused setting was taken";
+        EXPECT_EQ(log.count(QLatin1String(kSettingRefused)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("kept global|kept processes")) << "cleared for a setting not changed";
+
+    // Taken: the defaults are gone.
+    {
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(config.separateWhitespaceFromNewJobs(), !before);
+        EXPECT_EQ(log.count(QLatin1String("could not be saved")), 0) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("|"));
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
