@@ -14,6 +14,7 @@
 #include "common/settingssources.h"
 #include "dashboard/mainwindowdashboard.h"
 #include "dashboard/newjobhandler.h"
+#include "dashboard/newjobhandlerqml.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/road/printfiledecoder.h"
@@ -24,6 +25,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/rawlistener.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QQuickItem>
@@ -896,6 +898,146 @@ TEST(DashboardDirectPrint, JobsComingInBurstsWhileTheOperatorEditsEachKeepTheirO
     for (const QString &name : all)
         if (name != printedOne && name != discarded)
             EXPECT_EQ(stored(name), 1) << name.toStdString();
+}
+
+// The next job's frames handed to the dashboard's intake as its print-data
+// server hands them, on a connection of their own.
+struct IntakeFrames {
+    QString connection;
+    void send(const QString &command, const QByteArray &data) const
+    {
+        QMetaObject::invokeMethod(&NewJobHandler::inst(), "handlePrinterData", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QString, connection), Q_ARG(QString, command), Q_ARG(QByteArray, data));
+    }
+    void begin() const { send(NewJobHandler::jobIdCommand(), connection.toUtf8() + "-token"); }
+    // The rest of a job made from kSquareInFrame titled `name`, and its end.
+    void finish(const QString &name) const
+    {
+        send(QStringLiteral("PrintData"), QByteArray(kSquareInFrame).replace("Moved in the dashboard", name.toUtf8()));
+        send(QStringLiteral("PrintData"), QByteArray(1, '\x04'));
+    }
+    ~IntakeFrames()
+    {
+        QMetaObject::invokeMethod(&NewJobHandler::inst(), "connectionFinished", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QString, connection));
+    }
+};
+
+// Once the next job is on show alone: what is stored of the job on show
+// before ("Jobs" or "NewJobs", its folder and subfolder, and whether its
+// drawing is stored), one line per row.
+void nextShownAlone(const QString &next, const QString &before, QString *stored)
+{
+    ASSERT_EVENTUALLY(rowsNamed("NewJobs", next) == 1 && incomingJobs()->count() == 1
+                          && incomingJobs()->currentItem()->get("Name").toString() == next,
+                      180000)
+        << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
+    QTest::qWait(2000); // a job filed back, or a later removal, would be now
+    EXPECT_EQ(sql("SELECT count(*) FROM NewJobs").toInt(), 1);
+    *stored = sql(QStringLiteral("SELECT 'Jobs', FolderID, SubFolderID, (SELECT count(*) FROM JobData d WHERE d.ID = "
+                                 "JobDataID) FROM Jobs WHERE Name = '%1' UNION ALL SELECT 'NewJobs', FolderID, "
+                                 "SubFolderID, (SELECT count(*) FROM JobData d WHERE d.ID = JobDataID) FROM NewJobs "
+                                 "WHERE Name = '%1'")
+                      .arg(before));
+}
+
+// The job on show discarded by the operator as the next job begins to come
+// in: the dialog hears of the next job after the discard took the job out
+// of the list, before the dialog closed. The discarded job stays gone
+// (before, the dialog went on to make way for the next by filing it among
+// the temporary jobs: its row came back without its drawing), and the next
+// job is shown on its own.
+TEST(DashboardDirectPrint, AJobDiscardedAsTheNextBeginsToComeInStaysGone)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString discarded = QStringLiteral("Discarded as the next came");
+    const QString next = QStringLiteral("Come in after the discard");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(discarded, job));
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    IntakeFrames frames{QStringLiteral("discarded-first")};
+    // Once the discard has taken the job out of the list: the next job's
+    // first frame, and the dialog told of it at once.
+    bool told = false;
+    QMetaObject::Connection hook = QObject::connect(
+        incomingJobs(), &QAbstractItemModel::rowsRemoved, incomingJobs(),
+        [&] {
+            QObject::disconnect(hook);
+            frames.begin();
+            QCoreApplication::sendPostedEvents(&NewJobHandlerQml::inst(), QEvent::MetaCall);
+            told = NewJobHandlerQml::inst().hasIncomingJob();
+        },
+        Qt::DirectConnection);
+    const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
+    QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+    ASSERT_TRUE(discard && discard->isEnabled());
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+    job.d->click(discard);
+    ASSERT_TRUE(told) << "the discard removed no job, or the next did not begin";
+    QTest::qWait(500);
+    frames.finish(next);
+    QString stored;
+    ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, discarded, &stored));
+    EXPECT_EQ(stored.toStdString(), "") << "the discarded job came back";
+}
+
+// The operator's discard clicked just as the job on show made way for the
+// next one coming in (the next job's first frame came, the dialog heard of
+// it, and filed the job among the temporary jobs as the click came). The
+// filed job is kept there once with its drawing: the discard deletes nothing
+// of it (before, it deleted the drawing the filed job now owns, leaving a
+// job that cannot be shown or printed), and the next job is shown on its
+// own.
+TEST(DashboardDirectPrint, ADiscardClickedAsTheJobMakesWayLeavesTheFiledJobWhole)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const QString name = QStringLiteral("Made way as it was discarded");
+    const QString next = QStringLiteral("Come in as the other was discarded");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    IntakeFrames frames{QStringLiteral("made-way-first")};
+    QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+    ASSERT_TRUE(discard && discard->isEnabled());
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+    // The dialog hears of the next job before this does (its connection is
+    // older): the operator's click comes right after.
+    QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+    bool clicked = false;
+    QMetaObject::Connection hook = QObject::connect(
+        &NewJobHandlerQml::inst(), &NewJobHandlerQml::hasIncomingJobChanged, incomingJobs(),
+        [&](bool incoming) {
+            if (!incoming)
+                return;
+            QObject::disconnect(hook);
+            clicked = true;
+            job.d->click(discard);
+        },
+        Qt::DirectConnection);
+    const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
+    frames.begin();
+    ASSERT_EVENTUALLY(clicked, 10000) << "the dialog never heard of the next job";
+    QTest::qWait(500);
+    frames.finish(next);
+    QString stored;
+    ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+    ASSERT_EQ(madeWay.count(), 1) << "the job did not make way as the click came";
+    ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+    // Printed from there, it is the job as edited.
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
 // The program setting that separates whitespace from new jobs, switched in
