@@ -900,6 +900,62 @@ TEST(DashboardDirectPrint, JobsComingInBurstsWhileTheOperatorEditsEachKeepTheirO
             EXPECT_EQ(stored(name), 1) << name.toStdString();
 }
 
+// A job on show in the new-job dialog, its drawing dragged, when the next
+// job begins to come in and is then cancelled by its sender. The job on show
+// has made way (filed among the temporary jobs) as the next began: it is
+// stored once there, under its name, with its edit, and printed from there
+// it is where it was dragged; nothing of the cancelled job is kept.
+TEST(DashboardDirectPrint, AJobMakingWayForOneThatIsCancelledIsKeptWithItsEdit)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const QString name = QStringLiteral("Made way for a cancelled one");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    ASSERT_NEAR(shift, 2.0, 0.1);
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    {
+        QSignalSpy failed(incomingJobs(), &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(incomingJobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+        // The next job, half sent.
+        ChildProcess next;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        next.setProcessEnvironment(env);
+        next.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                   {QStringLiteral("91"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
+                    QStringLiteral("Cancelled as it came"), QStringLiteral("1"), QString()});
+        ASSERT_TRUE(next.waitForStarted(10000));
+        next.write(kTwoPages.left(kTwoPages.size() / 2));
+        ASSERT_EVENTUALLY(NewJobHandler::inst().hasIncomingJob(), 30000) << "the next job did not begin";
+        // CUPS cancels the next job.
+        QTest::qWait(300);
+        ::kill(pid_t(next.processId()), SIGTERM);
+        ASSERT_EVENTUALLY(next.state() == QProcess::NotRunning, 30000);
+        ASSERT_EVENTUALLY(!NewJobHandler::inst().hasIncomingJob(), 30000);
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 120000) << "the job on show never made way";
+        EXPECT_EQ(failed.count(), 0);
+    }
+    ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1 && rowsNamed("NewJobs", name) == 0, 30000)
+        << "not filed: " << rowsNamed("Jobs", name) << " " << rowsNamed("NewJobs", name);
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 0, 20000);
+    QTest::qWait(1000); // a second filing would come now
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) || '/' || FolderID || '/' || SubFolderID FROM Jobs WHERE Name = '%1'")
+                      .arg(name))
+                  .toStdString(),
+              "1/-2/-2");
+    EXPECT_EQ(sql("SELECT count(*) FROM NewJobs").toInt(), 0) << "the cancelled job was kept";
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
 // The next job's frames handed to the dashboard's intake as its print-data
 // server hands them, on a connection of their own.
 struct IntakeFrames {
