@@ -587,11 +587,11 @@ DialogTemplate {
             model.setCurrentIndex(model.currentIndex, false)
     }
     function remove() {
-        // Only the job on show, and only while it is listed: one that made
-        // way for the next job meanwhile (filed among the temporary jobs) is
-        // not deleted, nor is the job listed in its place; either would lose
-        // the drawing the filed job now owns.
-        if (jobStillListed() && Number(itemValue("ID", -1)) === jobId) {
+        // A new job only while it is listed and on show: one that made way
+        // for the next job meanwhile (filed among the temporary jobs) is not
+        // deleted, nor is the job listed in its place; either would lose the
+        // drawing the filed job now owns.
+        if (!allowRequest || (jobStillListed() && Number(itemValue("ID", -1)) === jobId)) {
             setItemValue("JobDataID", jobDataId)
             model.requestRemoveItem()
         }
