@@ -1096,6 +1096,69 @@ TEST(DashboardDirectPrint, ADiscardClickedAsTheJobMakesWayLeavesTheFiledJobWhole
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
+// "Send to JM" clicked in the new-job dialog as the next job begins to come
+// in, in either order: the click right after the dialog heard of the next job
+// (and began to make way for it), or the next job's first frame right after
+// the click. The job is stored once, with its drawing (where the dialog says,
+// or among the temporary jobs when it made way first), never also left among
+// the new jobs, and prints as edited; the next job is shown on its own.
+TEST(DashboardDirectPrint, SendToJmAsTheNextJobBeginsToComeInStoresTheJobOnce)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    for (const bool clickFirst : {false, true}) {
+        SCOPED_TRACE(clickFirst ? "the click first" : "the next job first");
+        const QString name = clickFirst ? QStringLiteral("Sent before the next came") : QStringLiteral("Sent as the next came");
+        const QString next = name + QStringLiteral(" (next)");
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+        const int folder = ListManager::inst()->foldersDropdown()->currentId();
+        const int subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+        IntakeFrames frames{clickFirst ? QStringLiteral("sent-first") : QStringLiteral("next-first")};
+        QQuickItem *send = nullptr;
+        ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000);
+        QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+        if (clickFirst) {
+            job.d->click(send);
+            frames.begin();
+            QCoreApplication::sendPostedEvents(&NewJobHandlerQml::inst(), QEvent::MetaCall);
+        } else {
+            bool clicked = false;
+            QMetaObject::Connection hook = QObject::connect(
+                &NewJobHandlerQml::inst(), &NewJobHandlerQml::hasIncomingJobChanged, incomingJobs(),
+                [&](bool incoming) {
+                    if (!incoming)
+                        return;
+                    QObject::disconnect(hook);
+                    clicked = true;
+                    job.d->click(send);
+                },
+                Qt::DirectConnection);
+            const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
+            frames.begin();
+            ASSERT_EVENTUALLY(clicked, 10000) << "the dialog never heard of the next job";
+        }
+        QTest::qWait(500);
+        frames.finish(next);
+        QString stored;
+        ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+        const QString where = madeWay.count() > 0 ? QStringLiteral("-2|-2") : QStringLiteral("%1|%2").arg(folder).arg(subfolder);
+        EXPECT_EQ(stored.toStdString(), QStringLiteral("Jobs|%1|1").arg(where).toStdString())
+            << "made way: " << madeWay.count();
+        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        ASSERT_GT(id, 0);
+        const size_t before = machine.received().size();
+        PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+    }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
 // The program setting that separates whitespace from new jobs, switched in
 // the program settings, discards every machine's default settings (they
 // were made for the other handling). A reset the job database refuses (held
