@@ -1159,6 +1159,53 @@ TEST(DashboardDirectPrint, SendToJmAsTheNextJobBeginsToComeInStoresTheJobOnce)
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
+// Print clicked in the new-job dialog right after the dialog heard of the
+// next job coming in (and began to make way for it). The machine gets the
+// job at most once, under its name and as edited, never another job or the
+// job as it came in; the job is stored once with its drawing and the next
+// job is shown on its own.
+TEST(DashboardDirectPrint, PrintAsTheNextJobBeginsToComeInPrintsTheJobAsEditedAtMostOnce)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Printed as the next came");
+    const QString next = name + QStringLiteral(" (next)");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    IntakeFrames frames{QStringLiteral("next-first-print")};
+    ASSERT_TRUE(job.print && job.print->isEnabled());
+    const size_t before = machine.received().size();
+    bool clicked = false;
+    QMetaObject::Connection hook = QObject::connect(
+        &NewJobHandlerQml::inst(), &NewJobHandlerQml::hasIncomingJobChanged, incomingJobs(),
+        [&](bool incoming) {
+            if (!incoming)
+                return;
+            QObject::disconnect(hook);
+            clicked = true;
+            job.d->click(job.print);
+        },
+        Qt::DirectConnection);
+    const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
+    frames.begin();
+    ASSERT_EVENTUALLY(clicked, 10000) << "the dialog never heard of the next job";
+    QTest::qWait(500);
+    frames.finish(next);
+    QString stored;
+    ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+    QTest::qWait(3000); // a print would have come now
+    const size_t prints = machine.received().size() - before;
+    EXPECT_LE(prints, 1u) << "printed more than once";
+    if (prints >= 1)
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received()[before], name, shift));
+    EXPECT_EQ(stored.count(QLatin1Char('\n')), 0) << stored.toStdString();
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("Jobs|")) && stored.endsWith(QStringLiteral("|1"))) << stored.toStdString();
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
 // The program setting that separates whitespace from new jobs, switched in
 // the program settings, discards every machine's default settings (they
 // were made for the other handling). A reset the job database refuses (held
