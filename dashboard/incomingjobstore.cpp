@@ -118,11 +118,31 @@ bool IncomingJobStore::saveDefaultSettings(int machineId, const EntryStructure &
         {QStringLiteral("DefaultPrintSettings_Global"), QStringLiteral("DefaultPrintSettings_Process")}));
 }
 
-void IncomingJobStore::clearMachineDefaultSettings()
+bool IncomingJobStore::clearMachineDefaultSettings(bool *held)
 {
-    const auto machines = DBMain::inst().machineTable();
-    // Only the two columns, in one statement: the rest of each row stays as
-    // stored, whatever the job manager wrote since.
-    machines->setFieldValuesToValue(QStringLiteral("DefaultPrintSettings_Global"), QString());
-    machines->setFieldValuesToValue(QStringLiteral("DefaultPrintSettings_Process"), QString());
+    DBMain &db = DBMain::inst();
+    const auto machines = db.machineTable();
+    if (held)
+        *held = false;
+    // Only the two columns: the rest of each row stays as stored, whatever
+    // the job manager wrote since. Both or neither: a machine left with the
+    // global settings cleared but its processes kept would give new jobs
+    // processes made for the other whitespace handling.
+    if (!db.writeTransaction()) {
+        // Another writer held the file past the busy time-out.
+        if (held)
+            *held = true;
+        qWarning() << "Could not clear the machines' default print settings: the database is in use";
+        return false;
+    }
+    if (!machines->setFieldValuesToValue(QStringLiteral("DefaultPrintSettings_Global"), QString())
+        || !machines->setFieldValuesToValue(QStringLiteral("DefaultPrintSettings_Process"), QString())
+        || !db.commit()) {
+        if (held)
+            *held = machines->lastStatementFoundDatabaseHeld();
+        db.rollback();
+        qWarning() << "Could not clear the machines' default print settings";
+        return false;
+    }
+    return true;
 }

@@ -33,7 +33,10 @@ public:
     // False when the database refused the write (true for a machine that is
     // no longer stored: there is nothing to keep).
     bool saveDefaultSettings(int machineId, const EntryStructure &settings);
-    void clearMachineDefaultSettings();
+    // Every machine's default print settings emptied, as one; false (and
+    // nothing cleared) when the database refused the write, with `held` set
+    // when another program held the database past the busy time-out.
+    bool clearMachineDefaultSettings(bool *held = nullptr);
 
 private:
     // Files the job in jobs' current row among the uncategorized jobs (or in

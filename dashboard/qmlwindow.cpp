@@ -18,6 +18,7 @@
 #include "common/printing/printinghelper.h"
 #include "common/project-version/version.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmldatabasemodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
@@ -391,6 +392,7 @@ void QmlWindowApplication::setupLocalServer()
     Config &config = Config::inst();
     connect(&config, &Config::valueHasChanged, this, &QmlWindowApplication::syncConfigWithJobManager);
     connect(h, &SocketCommandHandler::signal_configChangedInJM, &config, [&config] { config.populateEntry(false); });
+    m_defaultsSeparateWhitespace = config.separateWhitespaceFromNewJobs();
     connect(&config, &Config::separateWhitespaceFromNewJobsChanged, this,
             &QmlWindowApplication::updateWhitespaceSeparation);
     connect(&printing, &PrintingManager::signal_printQueueModelCountChanged, this,
@@ -1054,7 +1056,20 @@ IncomingJobStore &QmlWindowApplication::incomingJobs()
     return *m_incomingJobs;
 }
 
-void QmlWindowApplication::updateWhitespaceSeparation() { incomingJobs().clearMachineDefaultSettings(); }
+void QmlWindowApplication::updateWhitespaceSeparation()
+{
+    const bool separate = Config::inst().separateWhitespaceFromNewJobs();
+    if (separate == m_defaultsSeparateWhitespace)
+        return;
+    // Refused, the machines keep the defaults made for the other handling:
+    // the operator is told, and the defaults are cleared at the next change.
+    bool held = false;
+    if (!incomingJobs().clearMachineDefaultSettings(&held)) {
+        QmlDatabaseModel::showStoreFailure(false, held);
+        return;
+    }
+    m_defaultsSeparateWhitespace = separate;
+}
 void QmlWindowApplication::copyNewJob(EntryStructure es)
 {
     // Refused (the database held by the job manager or another program past

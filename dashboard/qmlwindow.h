@@ -231,4 +231,8 @@ private:
     bool m_showWindowAfterSave = false;
     std::unique_ptr<DatabaseMaintenance> m_maintenance;
     std::unique_ptr<IncomingJobStore> m_incomingJobs;
+    // The whitespace handling of new jobs the machines' stored default
+    // settings were made for: they are cleared only when it really changed
+    // (the setting's signal also comes for a change the database refused).
+    bool m_defaultsSeparateWhitespace = false;
 };

@@ -40,6 +40,11 @@ public:
     // The last of those found the database held by the other program.
     bool lastStoreFoundDatabaseHeld() const { return m_lastStoreFoundHeld; }
 
+    // The operator's message of a failed write; gone: the row was removed;
+    // held: the database was held by the other program; neither: the write
+    // failed for another reason (a full disk), which is not guessed at.
+    static void showStoreFailure(bool gone, bool held);
+
 signals:
     void indexChanged_();
 
@@ -60,10 +65,6 @@ protected:
     // Counts a save refused before any write (its transaction could not be
     // begun); the caller tells the operator.
     void countRefusedSave() { ++m_storeFailures; }
-    // The operator's message of a failed write; gone: the row was removed;
-    // held: the database was held by the other program; neither: the write
-    // failed for another reason (a full disk), which is not guessed at.
-    static void showStoreFailure(bool gone, bool held);
 
 private:
     QString m_tableName;

@@ -587,8 +587,14 @@ DialogTemplate {
             model.setCurrentIndex(model.currentIndex, false)
     }
     function remove() {
-        setItemValue("JobDataID", jobDataId)
-        model.requestRemoveItem()
+        // A new job only while it is listed and on show: one that made way
+        // for the next job meanwhile (filed among the temporary jobs) is not
+        // deleted, nor is the job listed in its place; either would lose the
+        // drawing the filed job now owns.
+        if (!allowRequest || (jobStillListed() && Number(itemValue("ID", -1)) === jobId)) {
+            setItemValue("JobDataID", jobDataId)
+            model.requestRemoveItem()
+        }
         finishEditing()
         requestClose()
         if (allowRequest)

@@ -14,6 +14,7 @@
 #include "common/settingssources.h"
 #include "dashboard/mainwindowdashboard.h"
 #include "dashboard/newjobhandler.h"
+#include "dashboard/newjobhandlerqml.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/road/printfiledecoder.h"
@@ -24,6 +25,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/rawlistener.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QQuickItem>
@@ -896,6 +898,414 @@ TEST(DashboardDirectPrint, JobsComingInBurstsWhileTheOperatorEditsEachKeepTheirO
     for (const QString &name : all)
         if (name != printedOne && name != discarded)
             EXPECT_EQ(stored(name), 1) << name.toStdString();
+}
+
+// A job on show in the new-job dialog, its drawing dragged, when the next
+// job begins to come in and is then cancelled by its sender. The job on show
+// has made way (filed among the temporary jobs) as the next began: it is
+// stored once there, under its name, with its edit, and printed from there
+// it is where it was dragged; nothing of the cancelled job is kept.
+TEST(DashboardDirectPrint, AJobMakingWayForOneThatIsCancelledIsKeptWithItsEdit)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const QString name = QStringLiteral("Made way for a cancelled one");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    ASSERT_NEAR(shift, 2.0, 0.1);
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    {
+        QSignalSpy failed(incomingJobs(), &QmlJobModel::signal_jobDataSaveFailed);
+        QSignalSpy saved(incomingJobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+        // The next job, half sent.
+        ChildProcess next;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        next.setProcessEnvironment(env);
+        next.start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                   {QStringLiteral("91"), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
+                    QStringLiteral("Cancelled as it came"), QStringLiteral("1"), QString()});
+        ASSERT_TRUE(next.waitForStarted(10000));
+        next.write(kTwoPages.left(kTwoPages.size() / 2));
+        ASSERT_EVENTUALLY(NewJobHandler::inst().hasIncomingJob(), 30000) << "the next job did not begin";
+        // CUPS cancels the next job.
+        QTest::qWait(300);
+        ::kill(pid_t(next.processId()), SIGTERM);
+        ASSERT_EVENTUALLY(next.state() == QProcess::NotRunning, 30000);
+        ASSERT_EVENTUALLY(!NewJobHandler::inst().hasIncomingJob(), 30000);
+        ASSERT_EVENTUALLY(failed.count() + saved.count() > 0, 120000) << "the job on show never made way";
+        EXPECT_EQ(failed.count(), 0);
+    }
+    ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1 && rowsNamed("NewJobs", name) == 0, 30000)
+        << "not filed: " << rowsNamed("Jobs", name) << " " << rowsNamed("NewJobs", name);
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 0, 20000);
+    QTest::qWait(1000); // a second filing would come now
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) || '/' || FolderID || '/' || SubFolderID FROM Jobs WHERE Name = '%1'")
+                      .arg(name))
+                  .toStdString(),
+              "1/-2/-2");
+    EXPECT_EQ(sql("SELECT count(*) FROM NewJobs").toInt(), 0) << "the cancelled job was kept";
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// The next job's frames handed to the dashboard's intake as its print-data
+// server hands them, on a connection of their own.
+struct IntakeFrames {
+    QString connection;
+    void send(const QString &command, const QByteArray &data) const
+    {
+        QMetaObject::invokeMethod(&NewJobHandler::inst(), "handlePrinterData", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QString, connection), Q_ARG(QString, command), Q_ARG(QByteArray, data));
+    }
+    void begin() const { send(NewJobHandler::jobIdCommand(), connection.toUtf8() + "-token"); }
+    // The rest of a job made from kSquareInFrame titled `name`, and its end.
+    void finish(const QString &name) const
+    {
+        send(QStringLiteral("PrintData"), QByteArray(kSquareInFrame).replace("Moved in the dashboard", name.toUtf8()));
+        send(QStringLiteral("PrintData"), QByteArray(1, '\x04'));
+    }
+    ~IntakeFrames()
+    {
+        QMetaObject::invokeMethod(&NewJobHandler::inst(), "connectionFinished", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QString, connection));
+    }
+};
+
+// Once the next job is on show alone: what is stored of the job on show
+// before ("Jobs" or "NewJobs", its folder and subfolder, and whether its
+// drawing is stored), one line per row.
+void nextShownAlone(const QString &next, const QString &before, QString *stored)
+{
+    ASSERT_EVENTUALLY(rowsNamed("NewJobs", next) == 1 && incomingJobs()->count() == 1
+                          && incomingJobs()->currentItem()->get("Name").toString() == next,
+                      180000)
+        << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
+    QTest::qWait(2000); // a job filed back, or a later removal, would be now
+    EXPECT_EQ(sql("SELECT count(*) FROM NewJobs").toInt(), 1);
+    *stored = sql(QStringLiteral("SELECT 'Jobs', FolderID, SubFolderID, (SELECT count(*) FROM JobData d WHERE d.ID = "
+                                 "JobDataID) FROM Jobs WHERE Name = '%1' UNION ALL SELECT 'NewJobs', FolderID, "
+                                 "SubFolderID, (SELECT count(*) FROM JobData d WHERE d.ID = JobDataID) FROM NewJobs "
+                                 "WHERE Name = '%1'")
+                      .arg(before));
+}
+
+// The job on show discarded by the operator as the next job begins to come
+// in: the dialog hears of the next job after the discard took the job out
+// of the list, before the dialog closed. The discarded job stays gone
+// (before, the dialog went on to make way for the next by filing it among
+// the temporary jobs: its row came back without its drawing), and the next
+// job is shown on its own.
+TEST(DashboardDirectPrint, AJobDiscardedAsTheNextBeginsToComeInStaysGone)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString discarded = QStringLiteral("Discarded as the next came");
+    const QString next = QStringLiteral("Come in after the discard");
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(discarded, job));
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    IntakeFrames frames{QStringLiteral("discarded-first")};
+    // Once the discard has taken the job out of the list: the next job's
+    // first frame, and the dialog told of it at once.
+    bool told = false;
+    QMetaObject::Connection hook = QObject::connect(
+        incomingJobs(), &QAbstractItemModel::rowsRemoved, incomingJobs(),
+        [&] {
+            QObject::disconnect(hook);
+            frames.begin();
+            QCoreApplication::sendPostedEvents(&NewJobHandlerQml::inst(), QEvent::MetaCall);
+            told = NewJobHandlerQml::inst().hasIncomingJob();
+        },
+        Qt::DirectConnection);
+    const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
+    QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+    ASSERT_TRUE(discard && discard->isEnabled());
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+    job.d->click(discard);
+    ASSERT_TRUE(told) << "the discard removed no job, or the next did not begin";
+    QTest::qWait(500);
+    frames.finish(next);
+    QString stored;
+    ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, discarded, &stored));
+    EXPECT_EQ(stored.toStdString(), "") << "the discarded job came back";
+}
+
+// The operator's discard clicked just as the job on show made way for the
+// next one coming in (the next job's first frame came, the dialog heard of
+// it, and filed the job among the temporary jobs as the click came). The
+// filed job is kept there once with its drawing: the discard deletes nothing
+// of it (before, it deleted the drawing the filed job now owns, leaving a
+// job that cannot be shown or printed), and the next job is shown on its
+// own.
+TEST(DashboardDirectPrint, ADiscardClickedAsTheJobMakesWayLeavesTheFiledJobWhole)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const QString name = QStringLiteral("Made way as it was discarded");
+    const QString next = QStringLiteral("Come in as the other was discarded");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    IntakeFrames frames{QStringLiteral("made-way-first")};
+    QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+    ASSERT_TRUE(discard && discard->isEnabled());
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+    // The dialog hears of the next job before this does (its connection is
+    // older): the operator's click comes right after.
+    QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+    bool clicked = false;
+    QMetaObject::Connection hook = QObject::connect(
+        &NewJobHandlerQml::inst(), &NewJobHandlerQml::hasIncomingJobChanged, incomingJobs(),
+        [&](bool incoming) {
+            if (!incoming)
+                return;
+            QObject::disconnect(hook);
+            clicked = true;
+            job.d->click(discard);
+        },
+        Qt::DirectConnection);
+    const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
+    frames.begin();
+    ASSERT_EVENTUALLY(clicked, 10000) << "the dialog never heard of the next job";
+    QTest::qWait(500);
+    frames.finish(next);
+    QString stored;
+    ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+    ASSERT_EQ(madeWay.count(), 1) << "the job did not make way as the click came";
+    ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+    // Printed from there, it is the job as edited.
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// "Send to JM" clicked in the new-job dialog as the next job begins to come
+// in, in either order: the click right after the dialog heard of the next job
+// (and began to make way for it), or the next job's first frame right after
+// the click. The job is stored once, with its drawing (where the dialog says,
+// or among the temporary jobs when it made way first), never also left among
+// the new jobs, and prints as edited; the next job is shown on its own.
+TEST(DashboardDirectPrint, SendToJmAsTheNextJobBeginsToComeInStoresTheJobOnce)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    for (const bool clickFirst : {false, true}) {
+        SCOPED_TRACE(clickFirst ? "the click first" : "the next job first");
+        const QString name = clickFirst ? QStringLiteral("Sent before the next came") : QStringLiteral("Sent as the next came");
+        const QString next = name + QStringLiteral(" (next)");
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+        const int folder = ListManager::inst()->foldersDropdown()->currentId();
+        const int subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+        IntakeFrames frames{clickFirst ? QStringLiteral("sent-first") : QStringLiteral("next-first")};
+        QQuickItem *send = nullptr;
+        ASSERT_EVENTUALLY((send = job.d->areaButton(false, QStringLiteral("saveButton"))) && send->isEnabled(), 20000);
+        QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+        if (clickFirst) {
+            job.d->click(send);
+            frames.begin();
+            QCoreApplication::sendPostedEvents(&NewJobHandlerQml::inst(), QEvent::MetaCall);
+        } else {
+            bool clicked = false;
+            QMetaObject::Connection hook = QObject::connect(
+                &NewJobHandlerQml::inst(), &NewJobHandlerQml::hasIncomingJobChanged, incomingJobs(),
+                [&](bool incoming) {
+                    if (!incoming)
+                        return;
+                    QObject::disconnect(hook);
+                    clicked = true;
+                    job.d->click(send);
+                },
+                Qt::DirectConnection);
+            const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
+            frames.begin();
+            ASSERT_EVENTUALLY(clicked, 10000) << "the dialog never heard of the next job";
+        }
+        QTest::qWait(500);
+        frames.finish(next);
+        QString stored;
+        ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+        const QString where = madeWay.count() > 0 ? QStringLiteral("-2|-2") : QStringLiteral("%1|%2").arg(folder).arg(subfolder);
+        EXPECT_EQ(stored.toStdString(), QStringLiteral("Jobs|%1|1").arg(where).toStdString())
+            << "made way: " << madeWay.count();
+        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        ASSERT_GT(id, 0);
+        const size_t before = machine.received().size();
+        PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+    }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// Print clicked in the new-job dialog right after the dialog heard of the
+// next job coming in (and began to make way for it). The machine gets the
+// job at most once, under its name and as edited, never another job or the
+// job as it came in; the job is stored once with its drawing and the next
+// job is shown on its own.
+TEST(DashboardDirectPrint, PrintAsTheNextJobBeginsToComeInPrintsTheJobAsEditedAtMostOnce)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Printed as the next came");
+    const QString next = name + QStringLiteral(" (next)");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+    IntakeFrames frames{QStringLiteral("next-first-print")};
+    ASSERT_TRUE(job.print && job.print->isEnabled());
+    const size_t before = machine.received().size();
+    bool clicked = false;
+    QMetaObject::Connection hook = QObject::connect(
+        &NewJobHandlerQml::inst(), &NewJobHandlerQml::hasIncomingJobChanged, incomingJobs(),
+        [&](bool incoming) {
+            if (!incoming)
+                return;
+            QObject::disconnect(hook);
+            clicked = true;
+            job.d->click(job.print);
+        },
+        Qt::DirectConnection);
+    const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
+    frames.begin();
+    ASSERT_EVENTUALLY(clicked, 10000) << "the dialog never heard of the next job";
+    QTest::qWait(500);
+    frames.finish(next);
+    QString stored;
+    ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+    QTest::qWait(3000); // a print would have come now
+    const size_t prints = machine.received().size() - before;
+    EXPECT_LE(prints, 1u) << "printed more than once";
+    if (prints >= 1)
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received()[before], name, shift));
+    EXPECT_EQ(stored.count(QLatin1Char('\n')), 0) << stored.toStdString();
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("Jobs|")) && stored.endsWith(QStringLiteral("|1"))) << stored.toStdString();
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// The program setting that separates whitespace from new jobs, switched in
+// the program settings, discards every machine's default settings (they
+// were made for the other handling). A reset the job database refuses (held
+// by another program past the busy time-out, or refused part way by a
+// trigger of the other program's) is told, and the machines keep their
+// defaults whole; switched back, the defaults fit again and stay; switched
+// once more with the database free, they are cleared. A switch whose setting
+// the configuration refuses changed nothing, and the defaults stay too.
+TEST(DashboardDirectPrint, TheWhitespaceSwitchClearsTheMachineDefaultsOrTellsWhyNot)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    QObject *settings = windows().programSettingsObject();
+    QObject *dialog = settings ? settings->findChild<QObject *>(QStringLiteral("programSettingsDialog")) : nullptr;
+    QObject *toggle = dialog ? dialog->findChild<QObject *>(QStringLiteral("separateWhitespaceSwitch")) : nullptr;
+    ASSERT_TRUE(toggle);
+    Config &config = Config::inst();
+    const bool before = config.separateWhitespaceFromNewJobs();
+    const auto restore = qScopeGuard([&] {
+        sql(QStringLiteral("DROP TRIGGER IF EXISTS RefuseDefaults"));
+        config.setSeparateWhitespaceFromNewJobs(before);
+    });
+    const QString defaults = QStringLiteral("SELECT DefaultPrintSettings_Global || '|' || DefaultPrintSettings_Process "
+                                            "FROM Machines WHERE ID = %1")
+                                 .arg(machineId);
+    const auto storeDefaults = [&] {
+        sql(QStringLiteral("UPDATE Machines SET DefaultPrintSettings_Global = 'kept global', "
+                           "DefaultPrintSettings_Process = 'kept processes' WHERE ID = %1")
+                .arg(machineId));
+        ASSERT_EQ(sql(defaults), QStringLiteral("kept global|kept processes"));
+    };
+    const auto flip = [&] {
+        const bool on = !toggle->property("checked").toBool();
+        ASSERT_TRUE(toggle->setProperty("checked", on));
+        QTest::qWait(200);
+    };
+    const char kHeld[] = "The changes could not be saved to the database. Another program may be using it; please "
+                         "try again.";
+    const char kRefused[] = "The changes could not be saved to the database; please try again.";
+    const char kSettingRefused[] = "The setting could not be saved. Another program may be using the configuration; "
+                                   "please try again.";
+
+    // Refused while another program holds the job database.
+    ASSERT_NO_FATAL_FAILURE(storeDefaults());
+    {
+        DatabaseHeldElsewhere holder(DatabaseNames::jobDatabasePath());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(config.separateWhitespaceFromNewJobs(), !before);
+        EXPECT_EQ(log.count(QLatin1String(kHeld)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("kept global|kept processes"));
+    // Back to the handling the defaults were made for: they stay.
+    {
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(config.separateWhitespaceFromNewJobs(), before);
+        EXPECT_EQ(log.count(QLatin1String("could not be saved")), 0) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("kept global|kept processes"));
+
+    // Refused part way: the second column's write refused by a trigger.
+    ASSERT_NO_FATAL_FAILURE(storeDefaults());
+    sql(QStringLiteral("CREATE TRIGGER RefuseDefaults BEFORE UPDATE OF DefaultPrintSettings_Process ON Machines "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    {
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(log.count(QLatin1String(kRefused)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("kept global|kept processes")) << "cleared half";
+    ASSERT_NO_FATAL_FAILURE(flip());
+    sql(QStringLiteral("DROP TRIGGER RefuseDefaults"));
+
+    // The setting itself refused (the configuration held): nothing changed,
+    // nothing is cleared.
+    ASSERT_NO_FATAL_FAILURE(storeDefaults());
+    {
+        DatabaseHeldElsewhere holder(DatabaseNames::configDatabasePath());
+        ASSERT_TRUE(holder.held());
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(config.separateWhitespaceFromNewJobs(), before) << "the refused setting was taken";
+        EXPECT_EQ(log.count(QLatin1String(kSettingRefused)), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("kept global|kept processes")) << "cleared for a setting not changed";
+
+    // Taken: the defaults are gone.
+    {
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(flip());
+        EXPECT_EQ(config.separateWhitespaceFromNewJobs(), !before);
+        EXPECT_EQ(log.count(QLatin1String("could not be saved")), 0) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(sql(defaults), QStringLiteral("|"));
 }
 
 int main(int argc, char **argv)

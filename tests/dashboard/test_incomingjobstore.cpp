@@ -169,7 +169,35 @@ TEST_F(IncomingJobs, MachineDefaultsAreSavedAndCleared)
     EXPECT_EQ(sqlite(jobFile(), "SELECT DefaultPrintSettings_Process FROM Machines WHERE ID = 1"), "<list/>");
     // A machine removed meanwhile has no defaults to keep: nothing refused.
     EXPECT_TRUE(store.saveDefaultSettings(99, settings));
-    store.clearMachineDefaultSettings();
+    EXPECT_TRUE(store.clearMachineDefaultSettings());
     EXPECT_EQ(sqlite(jobFile(), "SELECT DefaultPrintSettings_Global || DefaultPrintSettings_Process FROM Machines"),
               "");
+}
+
+// A reset of the machines' defaults that the database refuses part way (a
+// trigger of the other program's refusing either column, as a full disk or
+// a lock taken between the two writes would) clears nothing and says so:
+// no machine is left with one half of its defaults.
+TEST_F(IncomingJobs, MachineDefaultsRefusedPartWayAreKeptWhole)
+{
+    for (const char *column : {"DefaultPrintSettings_Global", "DefaultPrintSettings_Process"}) {
+        SCOPED_TRACE(column);
+        sqlite(jobFile(), QString("UPDATE Machines SET DefaultPrintSettings_Global = 'global', "
+                                  "DefaultPrintSettings_Process = 'processes';"
+                                  "CREATE TRIGGER Refuse BEFORE UPDATE OF %1 ON Machines "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                              .arg(column));
+        IncomingJobStore store(hooks);
+        bool held = true;
+        EXPECT_FALSE(store.clearMachineDefaultSettings(&held));
+        EXPECT_FALSE(held);
+        EXPECT_EQ(sqlite(jobFile(), "SELECT DefaultPrintSettings_Global || '|' || DefaultPrintSettings_Process "
+                                    "FROM Machines"),
+                  "global|processes");
+        sqlite(jobFile(), "DROP TRIGGER Refuse");
+        EXPECT_TRUE(store.clearMachineDefaultSettings(&held));
+        EXPECT_EQ(sqlite(jobFile(), "SELECT DefaultPrintSettings_Global || '|' || DefaultPrintSettings_Process "
+                                    "FROM Machines"),
+                  "|");
+    }
 }
