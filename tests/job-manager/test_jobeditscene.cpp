@@ -4200,7 +4200,7 @@ struct MovesInTheDialog
         Config::inst().setCamerasDisabled(noCameras);
     }
 
-    void open(const QString &name)
+    void open(const QString &name, const QByteArray &drawing = movesDrawing())
     {
         scene();
         ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
@@ -4212,7 +4212,7 @@ struct MovesInTheDialog
         const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
         ASSERT_TRUE(machine && machine->machineType() == Machine::SORVEK_VANTA_24 && !machine->camEnabled());
         Config::inst().setAutoCloseAfterPrintJM(false);
-        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, movesDrawing()));
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing));
         ASSERT_NO_FATAL_FAILURE(show());
     }
     // The dialog's preview with the drawing fitted.
@@ -4513,4 +4513,206 @@ TEST_F(Scene, EveryKindOfItemMovedInTheDialogIsPrintedWhereItWasPut)
                                                SIGNAL(signal_printCurrentJob(int)));
     ASSERT_NO_FATAL_FAILURE(m.show());
     expectPrinted(m.quickPrint("opened again"), expected, tolerance, "opened again");
+}
+
+namespace {
+// The items of the edits drawing (the moves drawing's page), each in a place
+// of its own on the upper third of the page; what is made of them is put
+// below. A dot smaller than the rotation pivot's reach, two pictures, a
+// rectangle to copy, two rectangles to group and part again, and a group
+// inside a group.
+const std::vector<DrawnItem> &editedItems()
+{
+    static const std::vector<DrawnItem> items{
+        {"still", {8.0, 8.0, 1.0, 0.5}, {}},
+        {"dot", {0.6, 0.6, 0.08, 0.08}, {0.64, 0.64}},
+        {"turnedPicture", {1.5, 0.6, 0.8, 0.8}, {2.1, 1.1}},
+        {"sizedPicture", {3.0, 0.6, 0.8, 0.8}, {3.2, 0.8}},
+        {"copied", {4.5, 0.6, 1.0, 0.4}, {4.7, 0.7}},
+        {"partA", {6.0, 0.6, 0.5, 0.4}, {6.2, 0.7}},
+        {"partB", {7.0, 0.6, 0.5, 0.4}, {7.2, 0.7}},
+        {"nested", {0.6, 1.8, 1.5, 0.6}, {0.7, 1.9}},
+    };
+    return items;
+}
+
+QByteArray editsDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    const auto rect = [&](const QRectF &r, const QByteArray &id) {
+        return "<rect" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\""
+               + u(r.y()) + "\" width=\"" + u(r.width()) + "\" height=\"" + u(r.height()) + "\" fill=\"#000000\"/>";
+    };
+    const auto at = [](const char *id) {
+        for (const DrawnItem &item : editedItems())
+            if (qstrcmp(item.id, id) == 0)
+                return item.inches;
+        return QRectF();
+    };
+    QImage black(16, 16, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    black.save(&buffer, "PNG");
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    for (const char *id : {"still", "dot", "copied", "partA", "partB"})
+        svg += rect(at(id), id);
+    for (const char *id : {"turnedPicture", "sizedPicture"}) {
+        const QRectF r = at(id);
+        svg += "<image id=\"" + QByteArray(id) + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
+               + u(r.width()) + "\" height=\"" + u(r.height()) + "\" xlink:href=\"data:image/png;base64,"
+               + png.toBase64() + "\"/>";
+    }
+    const QRectF n = at("nested");
+    svg += "<g id=\"nested\"><g>" + rect({n.left(), n.top(), 0.4, n.height()}, {}) + "<g>"
+           + rect({n.left() + 0.6, n.top(), 0.3, 0.3}, {}) + "</g></g>"
+           + rect({n.right() - 0.4, n.top(), 0.4, n.height()}, {}) + "</g>";
+    return svg + "</page></pageSet></svg>";
+}
+} // namespace
+
+// The operator edits a job in the job edit dialog the ways its tools and
+// keys offer, each edit followed by a drag of what it made (a dot smaller
+// than the rotation pivot's reach dragged by its middle; a picture turned
+// by its typed angle, another sized by its typed width, each then dragged;
+// a rectangle duplicated and the copy dragged away; two rectangles grouped,
+// the group dragged, parted again and one part dragged; a group inside a
+// group dragged), and prints through the dashboard. Decoded, the print has
+// each item where the operator put it and nothing anywhere else; also after
+// everything is undone (the drawing as drawn) and redone.
+TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edited items"), editsDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+
+    std::map<QString, QRectF> drawn;
+    {
+        const std::vector<QPointF> ink = printedInk(m.quickPrint("before the edits"));
+        for (const DrawnItem &item : editedItems()) {
+            const std::optional<QRectF> found = inkWithin(ink, item.inches.adjusted(-0.2, -0.2, 0.2, 0.2));
+            ASSERT_TRUE(found) << item.id << " is not printed";
+            drawn[item.id] = *found;
+            EXPECT_NEAR(found->left(), item.inches.left(), 0.05) << item.id;
+            EXPECT_NEAR(found->bottom(), item.inches.bottom(), 0.05) << item.id;
+        }
+    }
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    const auto grip = [&](const char *id) {
+        for (const DrawnItem &item : editedItems())
+            if (qstrcmp(item.id, id) == 0)
+                return m.at(item.grip);
+        return QPoint();
+    };
+    const int down = int(std::lround(4 * m.pixel));
+    const QPointF downInches(0, down / m.pixel);
+    std::map<QString, QRectF> expected = drawn;
+    const auto choose = [&](const char *id) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip(id));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    QQuickItem *tools = named("previewTools", m.e.dialog);
+    ASSERT_TRUE(tools);
+    const double unit = tools->property("unitMultiply").toDouble();
+    ASSERT_GT(unit, 0);
+    ASSERT_EQ(named("originGrid", tools)->property("corner").toInt(), int(OriginCorners::Origin_Corners::CenterCenter));
+    const auto type = [&](const char *name, double value) {
+        QQuickItem *field = named(name, tools);
+        ASSERT_TRUE(field && field->isVisible()) << name;
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        click(input ? input : field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::number(value, 'f', 3))
+            QTest::keyClick(view(), c.toLatin1());
+        QTest::keyClick(view(), Qt::Key_Return);
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        m.display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    };
+
+    struct Edit {
+        const char *name;
+        std::function<void()> make;
+    };
+    const std::vector<Edit> edits{
+        {"a dot smaller than the pivot's reach chosen, then dragged by its middle",
+         [&] {
+             choose("dot");
+             m.drag(grip("dot"), {0, down});
+             expected["dot"] = drawn["dot"].translated(downInches);
+         }},
+        {"a picture turned by its typed angle, then dragged",
+         [&] {
+             choose("turnedPicture");
+             type("angleField", 30);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3,
+                               5000);
+             m.drag(grip("turnedPicture"), {0, down});
+             const QRectF r = drawn["turnedPicture"];
+             const double half = r.width() / 2 * (std::cos(M_PI / 6) + std::sin(M_PI / 6));
+             expected["turnedPicture"] = QRectF(r.center() + downInches - QPointF(half, half), QSizeF(2 * half, 2 * half));
+         }},
+        {"a picture sized by its typed width (in proportion, about its middle), then dragged",
+         [&] {
+             choose("sizedPicture");
+             type("widthField", 1.2 * unit);
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.2) < 0.01, 5000);
+             m.drag(grip("sizedPicture"), {0, down});
+             const QRectF r = drawn["sizedPicture"];
+             expected["sizedPicture"] = QRectF(QPointF(), r.size() * 1.5).translated(r.center() + downInches
+                                                                                     - QPointF(r.width(), r.height()) * 0.75);
+         }},
+        {"a rectangle duplicated and the copy dragged away",
+         [&] {
+             choose("copied");
+             key(Qt::Key_D, Qt::ControlModifier);
+             m.drag(grip("copied"), {0, down});
+             expected["copy"] = drawn["copied"].translated(downInches);
+         }},
+        {"two rectangles grouped, the group dragged, parted again and one part dragged",
+         [&] {
+             choose("partA");
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, grip("partB"));
+             key(Qt::Key_G, Qt::ControlModifier);
+             m.drag(grip("partA"), {0, down});
+             key(Qt::Key_U, Qt::ControlModifier);
+             m.deselect();
+             const QPoint b = grip("partB") + QPoint(0, down);
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, b);
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             const int right = int(std::lround(1.2 * m.pixel));
+             m.drag(b, {right, 0});
+             expected["partA"] = drawn["partA"].translated(downInches);
+             expected["partB"] = drawn["partB"].translated(downInches + QPointF(right / m.pixel, 0));
+         }},
+        {"a group inside a group dragged by a part of the inner one",
+         [&] {
+             m.deselect();
+             m.drag(grip("nested"), {0, down});
+             expected["nested"] = drawn["nested"].translated(downInches);
+         }},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        ASSERT_FALSE(HasFailure());
+        screenshot(QStringLiteral("edits-%1").arg(&edit - edits.data()));
+    }
+    expectPrinted(m.quickPrint("after the edits"), expected, tolerance, "after the edits");
+
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    expectPrinted(m.quickPrint("after undoing the edits"), drawn, tolerance, "after undoing the edits");
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    expectPrinted(m.quickPrint("after redoing the edits"), expected, tolerance, "after redoing the edits");
 }
