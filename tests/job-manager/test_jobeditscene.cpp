@@ -16,6 +16,9 @@
 #include "common/origincorners.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -29,6 +32,7 @@
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmaterialmodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
@@ -4532,6 +4536,9 @@ const std::vector<DrawnItem> &editedItems()
         {"partA", {6.0, 0.6, 0.5, 0.4}, {6.2, 0.7}},
         {"partB", {7.0, 0.6, 0.5, 0.4}, {7.2, 0.7}},
         {"nested", {0.6, 1.8, 1.5, 0.6}, {0.7, 1.9}},
+        {"own", {2.6, 1.8, 0.8, 0.4}, {2.8, 1.9}},
+        {"cut", {4.0, 1.8, 0.8, 0.4}, {4.2, 1.9}},
+        {"pastedSource", {5.4, 1.8, 0.6, 0.3}, {5.5, 1.9}},
     };
     return items;
 }
@@ -4557,7 +4564,7 @@ QByteArray editsDrawing()
     black.save(&buffer, "PNG");
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                      "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
-    for (const char *id : {"still", "dot", "copied", "partA", "partB"})
+    for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource"})
         svg += rect(at(id), id);
     for (const char *id : {"turnedPicture", "sizedPicture"}) {
         const QRectF r = at(id);
@@ -4607,7 +4614,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
                 return m.at(item.grip);
         return QPoint();
     };
-    const int down = int(std::lround(4 * m.pixel));
+    const int down = int(std::lround(5 * m.pixel));
     const QPointF downInches(0, down / m.pixel);
     std::map<QString, QRectF> expected = drawn;
     const auto choose = [&](const char *id) {
@@ -4695,6 +4702,60 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
              m.deselect();
              m.drag(grip("nested"), {0, down});
              expected["nested"] = drawn["nested"].translated(downInches);
+         }},
+        {"a rectangle given a process of its own, then duplicated and the copy dragged away",
+         [&] {
+             choose("own");
+             QQuickItem *list = named("processList", m.e.dialog);
+             ASSERT_TRUE(list);
+             const int processes = list->property("count").toInt();
+             click(named("selectionButton", m.e.dialog));
+             ASSERT_EVENTUALLY(list->property("count").toInt() == processes + 1, 5000);
+             key(Qt::Key_D, Qt::ControlModifier);
+             // The copy is printed by the process of its original, with its
+             // settings: no print tells the two processes apart here.
+             auto *shown = qobject_cast<GraphicsDisplayInfo *>(m.info);
+             auto *job = qobject_cast<QmlJobMaterialModel *>(m.e.dialog->property("model").value<QObject *>());
+             ASSERT_TRUE(shown && job && job->processModel());
+             const std::unordered_set<SNode *> copy = shown->selectedItemSet();
+             ASSERT_EQ(copy.size(), 1u);
+             ASSERT_NE((*copy.begin())->getId(), QStringLiteral("own"));
+             int holding = 0;
+             for (const auto &row : job->processModel()->items())
+                 if (auto process = std::dynamic_pointer_cast<QmlStructureProcess>(row)) {
+                     const std::set<SNode *> held = process->allSvgNodes();
+                     const bool original = std::any_of(held.begin(), held.end(), [](SNode *n) {
+                         return n->getId() == QStringLiteral("own") && !n->isDeleted();
+                     });
+                     EXPECT_EQ(bool(held.count(*copy.begin())), original) << process->processName().toStdString();
+                     holding += original;
+                 }
+             EXPECT_EQ(holding, 1);
+             m.drag(grip("own"), {0, down});
+             expected["own's copy"] = drawn["own"].translated(downInches);
+         }},
+        {"a rectangle cut, pasted in place and dragged",
+         [&] {
+             choose("cut");
+             key(Qt::Key_X, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+             key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             m.drag(grip("cut"), {0, down});
+             expected["cut"] = drawn["cut"].translated(downInches);
+         }},
+        {"a rectangle copied and pasted into the middle of the view",
+         [&] {
+             choose("pastedSource");
+             key(Qt::Key_C, Qt::ControlModifier);
+             key(Qt::Key_V, Qt::ControlModifier);
+             QRectF shown;
+             ASSERT_EVENTUALLY(
+                 (shown = m.info->property("selectionRectInInches").toRectF()).isValid()
+                     && QLineF(shown.center(), drawn["pastedSource"].center()).length() > 1,
+                 5000);
+             // Where the editor shows the copy.
+             expected["pasted copy"] = shown;
          }},
     };
     for (const Edit &edit : edits) {
