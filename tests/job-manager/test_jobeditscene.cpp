@@ -72,6 +72,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -4539,6 +4541,9 @@ const std::vector<DrawnItem> &editedItems()
         {"own", {2.6, 1.8, 0.8, 0.4}, {2.8, 1.9}},
         {"cut", {4.0, 1.8, 0.8, 0.4}, {4.2, 1.9}},
         {"pastedSource", {5.4, 1.8, 0.6, 0.3}, {5.5, 1.9}},
+        // A picture 0.6 inches square whose left half is black: its ink.
+        {"halfPicture", {6.4, 1.8, 0.3, 0.6}, {6.55, 2.0}},
+        {"stretched", {7.4, 1.8, 0.8, 0.4}, {7.6, 1.9}},
     };
     return items;
 }
@@ -4564,13 +4569,25 @@ QByteArray editsDrawing()
     black.save(&buffer, "PNG");
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                      "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
-    for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource"})
+    for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched"})
         svg += rect(at(id), id);
     for (const char *id : {"turnedPicture", "sizedPicture"}) {
         const QRectF r = at(id);
         svg += "<image id=\"" + QByteArray(id) + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
                + u(r.width()) + "\" height=\"" + u(r.height()) + "\" xlink:href=\"data:image/png;base64,"
                + png.toBase64() + "\"/>";
+    }
+    {
+        QImage half(16, 16, QImage::Format_RGB32);
+        half.fill(Qt::white);
+        QPainter(&half).fillRect(0, 0, 8, 16, Qt::black);
+        QByteArray halfPng;
+        QBuffer halfBuffer(&halfPng);
+        halfBuffer.open(QIODevice::WriteOnly);
+        half.save(&halfBuffer, "PNG");
+        const QRectF r = at("halfPicture");
+        svg += "<image id=\"halfPicture\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(2 * r.width())
+               + "\" height=\"" + u(r.height()) + "\" xlink:href=\"data:image/png;base64," + halfPng.toBase64() + "\"/>";
     }
     const QRectF n = at("nested");
     svg += "<g id=\"nested\"><g>" + rect({n.left(), n.top(), 0.4, n.height()}, {}) + "<g>"
@@ -4743,6 +4760,30 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
              ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
              m.drag(grip("cut"), {0, down});
              expected["cut"] = drawn["cut"].translated(downInches);
+         }},
+        {"a picture flipped by the tool's button, then dragged",
+         [&] {
+             choose("halfPicture");
+             click(named("flipHorizontalButton", tools));
+             m.drag(grip("halfPicture") + QPoint(int(std::lround(0.3 * m.pixel)), 0), {0, down});
+             // The black half goes to the right.
+             expected["halfPicture"] = drawn["halfPicture"].translated(QPointF(0.3, 0) + downInches);
+         }},
+        {"a rectangle stretched by its right handle with Shift held (its width only)",
+         [&] {
+             choose("stretched");
+             const QRectF r = drawn["stretched"];
+             const QPoint from = m.at(QPointF(r.right(), r.center().y())) + QPoint(10, 0);
+             const int by = int(std::lround(0.4 * m.pixel));
+             QTest::mousePress(view(), Qt::LeftButton, Qt::ShiftModifier, from);
+             for (int step = 1; step <= 10; ++step) {
+                 const QPoint at = from + QPoint(by * step / 10, 0);
+                 QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                  Qt::ShiftModifier);
+                 QCoreApplication::sendEvent(view(), &move);
+             }
+             QTest::mouseRelease(view(), Qt::LeftButton, Qt::ShiftModifier, from + QPoint(by, 0));
+             expected["stretched"] = QRectF(r.topLeft(), QSizeF(r.width() + by / m.pixel, r.height()));
          }},
         {"a rectangle copied and pasted into the middle of the view",
          [&] {
