@@ -4807,6 +4807,27 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
     }
     expectPrinted(m.quickPrint("after the edits"), expected, tolerance, "after the edits");
 
+    // The last three steps undone (the paste, the stretch, the flipped
+    // picture's drag; its flip stays), then a new drag, which drops what
+    // could have been redone.
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    expected.erase("pasted copy");
+    expected["stretched"] = drawn["stretched"];
+    expected["halfPicture"] = drawn["halfPicture"].translated(0.3, 0);
+    {
+        SCOPED_TRACE("a drag after three steps undone");
+        m.deselect();
+        const int right = int(std::lround(1.5 * m.pixel));
+        m.drag(grip("pastedSource"), {right, down});
+        expected["pastedSource"] = drawn["pastedSource"].translated(QPointF(right / m.pixel, 0) + downInches);
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    expectPrinted(m.quickPrint("after three undone and a new drag"), expected, tolerance,
+                  "after three undone and a new drag");
+
     m.display->forceActiveFocus();
     for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
         QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
@@ -4817,4 +4838,18 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
     expectPrinted(m.quickPrint("after redoing the edits"), expected, tolerance, "after redoing the edits");
+
+    // Saved, closed and opened again: the turned, sized and flipped pictures
+    // are read back where they were put.
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    click(save);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+    m.e.dialog = openJobDialog(QStringLiteral("Edited items, edited"));
+    ASSERT_TRUE(m.e.dialog);
+    m.e.printed = std::make_unique<QSignalSpy>(m.e.dialog->property("model").value<QObject *>(),
+                                               SIGNAL(signal_printCurrentJob(int)));
+    ASSERT_NO_FATAL_FAILURE(m.show());
+    expectPrinted(m.quickPrint("edits opened again"), expected, tolerance, "edits opened again");
 }
