@@ -4544,6 +4544,7 @@ const std::vector<DrawnItem> &editedItems()
         // A picture 0.6 inches square whose left half is black: its ink.
         {"halfPicture", {6.4, 1.8, 0.3, 0.6}, {6.55, 2.0}},
         {"stretched", {7.4, 1.8, 0.8, 0.4}, {7.6, 1.9}},
+        {"handledPicture", {2.6, 3.0, 0.6, 0.6}, {2.8, 3.1}},
     };
     return items;
 }
@@ -4571,7 +4572,7 @@ QByteArray editsDrawing()
                      "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
     for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched"})
         svg += rect(at(id), id);
-    for (const char *id : {"turnedPicture", "sizedPicture"}) {
+    for (const char *id : {"turnedPicture", "sizedPicture", "handledPicture"}) {
         const QRectF r = at(id);
         svg += "<image id=\"" + QByteArray(id) + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
                + u(r.width()) + "\" height=\"" + u(r.height()) + "\" xlink:href=\"data:image/png;base64,"
@@ -4760,6 +4761,37 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
              ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
              m.drag(grip("cut"), {0, down});
              expected["cut"] = drawn["cut"].translated(downInches);
+         }},
+        {"a picture turned by its typed angle, then sized by its bottom right handle (in proportion)",
+         [&] {
+             choose("handledPicture");
+             type("angleField", 45);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 4) < 1e-3,
+                               5000);
+             const double angle = m.info->property("selectionAngle").toDouble();
+             const QRectF r = m.info->property("selectionRectInInches").toRectF();
+             // The handle lies ten pixels out from the turned corner both ways.
+             const QPointF corner(r.width() / 2 * m.pixel + 10, r.height() / 2 * m.pixel + 10);
+             const auto turned = [&](const QPointF &v) {
+                 return QPointF(v.x() * std::cos(angle) - v.y() * std::sin(angle),
+                                v.x() * std::sin(angle) + v.y() * std::cos(angle));
+             };
+             const QPointF handle = QPointF(m.at(r.center())) + turned(corner);
+             const QPointF out = turned(QPointF(1, 1)) * (0.25 * m.pixel);
+             m.drag(handle.toPoint(), out.toPoint());
+             QRectF shown;
+             ASSERT_EVENTUALLY((shown = m.info->property("selectionRectInInches").toRectF()).width() > r.width() + 0.1,
+                               5000);
+             EXPECT_NEAR(std::abs(m.info->property("selectionAngle").toDouble()), M_PI / 4, 1e-3);
+             // Printed within the frame the editor shows: the turned frame's box.
+             const double a = m.info->property("selectionAngle").toDouble();
+             QPolygonF frame;
+             for (const QPointF &p : {shown.topLeft(), shown.topRight(), shown.bottomRight(), shown.bottomLeft()}) {
+                 const QPointF v = p - shown.center();
+                 frame << shown.center()
+                              + QPointF(v.x() * std::cos(a) - v.y() * std::sin(a), v.x() * std::sin(a) + v.y() * std::cos(a));
+             }
+             expected["handledPicture"] = frame.boundingRect();
          }},
         {"a picture flipped by the tool's button, then dragged",
          [&] {
