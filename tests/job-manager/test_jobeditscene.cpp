@@ -4545,6 +4545,8 @@ const std::vector<DrawnItem> &editedItems()
         {"halfPicture", {6.4, 1.8, 0.3, 0.6}, {6.55, 2.0}},
         {"stretched", {7.4, 1.8, 0.8, 0.4}, {7.6, 1.9}},
         {"handledPicture", {2.6, 3.0, 0.6, 0.6}, {2.8, 3.1}},
+        // Two letters as the converter writes text: uses of a glyph outline.
+        {"letters", {4.0, 3.0, 36 / 72.0, 20 / 72.0}, {4.04, 3.14}},
     };
     return items;
 }
@@ -4569,7 +4571,17 @@ QByteArray editsDrawing()
     buffer.open(QIODevice::WriteOnly);
     black.save(&buffer, "PNG");
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                     "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+                     "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                     "<defs><g><symbol overflow=\"visible\" id=\"glyph0-1\"><path style=\"stroke:none;\" "
+                     "d=\"M 0 0 L 0 -20 L 6 -20 L 6 -6 L 16 -6 L 16 0 Z M 0 0 \"/></symbol></g></defs>"
+                     "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    {
+        const QRectF r = at("letters");
+        const QByteArray base = u(r.bottom());
+        svg += "<g id=\"letters\" style=\"fill:rgb(0%,0%,0%);fill-opacity:1;\"><use xlink:href=\"#glyph0-1\" x=\""
+               + u(r.left()) + "\" y=\"" + base + "\"/><use xlink:href=\"#glyph0-1\" x=\"" + u(r.left() + 20 / 72.0)
+               + "\" y=\"" + base + "\"/></g>";
+    }
     for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched"})
         svg += rect(at(id), id);
     for (const char *id : {"turnedPicture", "sizedPicture", "handledPicture"}) {
@@ -4761,6 +4773,13 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
              ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
              m.drag(grip("cut"), {0, down});
              expected["cut"] = drawn["cut"].translated(downInches);
+         }},
+        {"text duplicated and the copy dragged away",
+         [&] {
+             choose("letters");
+             key(Qt::Key_D, Qt::ControlModifier);
+             m.drag(grip("letters"), {0, down});
+             expected["letters' copy"] = drawn["letters"].translated(downInches);
          }},
         {"a picture turned by its typed angle, then sized by its bottom right handle (in proportion)",
          [&] {
