@@ -4547,6 +4547,7 @@ const std::vector<DrawnItem> &editedItems()
         {"handledPicture", {2.6, 3.0, 0.6, 0.6}, {2.8, 3.1}},
         // Two letters as the converter writes text: uses of a glyph outline.
         {"letters", {4.0, 3.0, 36 / 72.0, 20 / 72.0}, {4.04, 3.14}},
+        {"pivoted", {6.0, 3.0, 1.0, 0.5}, {6.5, 3.25}},
     };
     return items;
 }
@@ -4582,7 +4583,7 @@ QByteArray editsDrawing()
                + u(r.left()) + "\" y=\"" + base + "\"/><use xlink:href=\"#glyph0-1\" x=\"" + u(r.left() + 20 / 72.0)
                + "\" y=\"" + base + "\"/></g>";
     }
-    for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched"})
+    for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched", "pivoted"})
         svg += rect(at(id), id);
     for (const char *id : {"turnedPicture", "sizedPicture", "handledPicture"}) {
         const QRectF r = at(id);
@@ -4780,6 +4781,32 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
              key(Qt::Key_D, Qt::ControlModifier);
              m.drag(grip("letters"), {0, down});
              expected["letters' copy"] = drawn["letters"].translated(downInches);
+         }},
+        {"a rectangle's pivot dragged onto its top left corner, then the rectangle turned a quarter round it by the band",
+         [&] {
+             choose("pivoted");
+             const QRectF r = drawn["pivoted"];
+             // Taken at the pivot, in the middle of the frame; let go beside
+             // the corner, onto which it snaps.
+             m.drag(m.at(r.center()), m.at(r.topLeft()) - m.at(r.center()) + QPoint(3, 2));
+             const QPointF pivot = m.at(r.topLeft());
+             const QPointF from = QPointF(m.at(QPointF(r.right(), r.top())) + QPoint(20, 3));
+             const QPointF arm = from - pivot;
+             QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+             for (int step = 1; step <= 20; ++step) {
+                 const double a = M_PI / 2 * step / 20;
+                 QTest::mouseMove(view(), (pivot + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
+                                                           arm.x() * std::sin(a) + arm.y() * std::cos(a)))
+                                              .toPoint());
+             }
+             QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier,
+                                 (pivot + QPointF(-arm.y(), arm.x())).toPoint());
+             ASSERT_EVENTUALLY(std::abs(std::abs(std::remainder(m.info->property("selectionAngle").toDouble(), M_PI))
+                                        - M_PI / 2) < 0.05,
+                               5000)
+                 << "turned by " << m.info->property("selectionAngle").toDouble() * 180 / M_PI;
+             // A quarter round the top left corner, clockwise on the screen.
+             expected["pivoted"] = QRectF(r.left() - r.height(), r.top(), r.height(), r.width());
          }},
         {"a picture turned by its typed angle, then sized by its bottom right handle (in proportion)",
          [&] {
