@@ -4931,3 +4931,134 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
     ASSERT_NO_FATAL_FAILURE(m.show());
     expectPrinted(m.quickPrint("edits opened again"), expected, tolerance, "edits opened again");
 }
+
+namespace {
+// Two pages of the moves drawing's size, 72 units an inch: on the first a
+// rectangle to copy, on the second one to drag and one to cut; each page with
+// an item that stays in its bottom right corner (the fit shows the page).
+const std::map<QString, QRectF> &twoPageItems(int page)
+{
+    static const std::map<QString, QRectF> first{{"still", {8.0, 8.0, 1.0, 0.5}}, {"first", {1.0, 1.0, 1.0, 0.5}}};
+    static const std::map<QString, QRectF> second{{"still", {8.0, 8.0, 1.0, 0.5}},
+                                                  {"second", {3.0, 3.0, 1.0, 0.5}},
+                                                  {"third", {5.5, 1.0, 0.5, 0.5}}};
+    return page == 0 ? first : second;
+}
+
+QByteArray twoPageEditsDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                     "<pageSet>";
+    for (int page = 0; page < 2; ++page) {
+        svg += "<page ignore=\"0\" x=\"0\" y=\"0\">";
+        for (const auto &[id, r] : twoPageItems(page))
+            svg += "<rect id=\"" + (id == QLatin1String("still") ? "still" + QByteArray::number(page) : id.toLatin1())
+                   + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(r.width()) + "\" height=\""
+                   + u(r.height()) + "\" fill=\"#000000\"/>";
+        svg += "</page>";
+    }
+    return svg + "</pageSet></svg>";
+}
+} // namespace
+
+// Edits on a job of two pages, each page shown by a click on its tab: a
+// rectangle of the first page copied and pasted in place on the second, and
+// the copy dragged there; a rectangle of the second page dragged; another
+// cut from the second page and pasted in place on the first. Printed through
+// the dashboard (a print file a page), decoded: each page has what was put
+// on it, where it was put, and nothing else; also after everything is undone
+// and redone.
+TEST_F(Scene, EditsAcrossThePagesOfAJobArePrintedOnThePageTheyWereMadeOn)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Two edited pages"), twoPageEditsDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::vector<QQuickItem *> tabs;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
+                tabs.push_back(child);
+            collect(child);
+        }
+    };
+    collect(m.e.dialog);
+    ASSERT_EQ(tabs.size(), 2u) << "page tabs";
+    std::sort(tabs.begin(), tabs.end(),
+              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
+    const auto showPage = [&](int page) {
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                          tabs[size_t(page)]->mapToScene(QPointF(4, tabs[size_t(page)]->height() / 2)).toPoint());
+        ASSERT_EVENTUALLY(m.display->property("currentPage").toInt() == page, 5000) << "page " << page << " not shown";
+    };
+    const auto print = [&](const char *when) {
+        const size_t before = m.dashboard.machine.received().size();
+        const QByteArray first = m.quickPrint(when);
+        return std::array<QByteArray, 2>{first, m.dashboard.file(before + 1)};
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        m.display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    };
+    const auto choose = [&](const QPointF &inches) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(inches));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    std::array<std::map<QString, QRectF>, 2> drawn{twoPageItems(0), twoPageItems(1)};
+    {
+        const auto files = print("two pages before the edits");
+        for (int page = 0; page < 2; ++page)
+            expectPrinted(files[size_t(page)], drawn[size_t(page)], 0.05, page == 0 ? "first page as drawn" : "second page as drawn");
+    }
+    ASSERT_FALSE(HasFailure());
+    const int down = int(std::lround(2 * m.pixel));
+    const QPointF downInches(0, down / m.pixel);
+    auto expected = drawn;
+
+    const QRectF first = drawn[0]["first"], second = drawn[1]["second"], third = drawn[1]["third"];
+    choose(first.center() - QPointF(0.3, 0));
+    key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(showPage(1));
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    m.drag(m.at(first.center() - QPointF(0.3, 0)), {0, down});
+    expected[1]["first's copy"] = first.translated(downInches);
+    m.deselect();
+    m.drag(m.at(second.center() - QPointF(0.3, 0)), {down, 0});
+    expected[1]["second"] = second.translated(down / m.pixel, 0);
+    choose(third.center() - QPointF(0.15, 0));
+    key(Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+    ASSERT_NO_FATAL_FAILURE(showPage(0));
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    expected[1].erase("third");
+    expected[0]["third"] = third;
+    screenshot(QStringLiteral("two-pages-edited"));
+    {
+        const auto files = print("two pages after the edits");
+        expectPrinted(files[0], expected[0], tolerance, "first page after the edits");
+        expectPrinted(files[1], expected[1], tolerance, "second page after the edits");
+    }
+
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    {
+        const auto files = print("two pages after undoing");
+        expectPrinted(files[0], drawn[0], tolerance, "first page after undoing");
+        expectPrinted(files[1], drawn[1], tolerance, "second page after undoing");
+    }
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    {
+        const auto files = print("two pages after redoing");
+        expectPrinted(files[0], expected[0], tolerance, "first page after redoing");
+        expectPrinted(files[1], expected[1], tolerance, "second page after redoing");
+    }
+}
