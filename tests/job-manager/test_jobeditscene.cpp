@@ -4548,6 +4548,7 @@ const std::vector<DrawnItem> &editedItems()
         // Two letters as the converter writes text: uses of a glyph outline.
         {"letters", {4.0, 3.0, 36 / 72.0, 20 / 72.0}, {4.04, 3.14}},
         {"pivoted", {6.0, 3.0, 1.0, 0.5}, {6.5, 3.25}},
+        {"altSized", {0.6, 3.0, 1.0, 0.5}, {0.8, 3.1}},
     };
     return items;
 }
@@ -4583,7 +4584,7 @@ QByteArray editsDrawing()
                + u(r.left()) + "\" y=\"" + base + "\"/><use xlink:href=\"#glyph0-1\" x=\"" + u(r.left() + 20 / 72.0)
                + "\" y=\"" + base + "\"/></g>";
     }
-    for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched", "pivoted"})
+    for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched", "pivoted", "altSized"})
         svg += rect(at(id), id);
     for (const char *id : {"turnedPicture", "sizedPicture", "handledPicture"}) {
         const QRectF r = at(id);
@@ -4807,6 +4808,24 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
                  << "turned by " << m.info->property("selectionAngle").toDouble() * 180 / M_PI;
              // A quarter round the top left corner, clockwise on the screen.
              expected["pivoted"] = QRectF(r.left() - r.height(), r.top(), r.height(), r.width());
+         }},
+        {"a rectangle sized by its bottom right handle with Alt held (about its pivot, its middle)",
+         [&] {
+             choose("altSized");
+             const QRectF r = drawn["altSized"];
+             const QPoint from = m.at(r.bottomRight()) + QPoint(10, 10);
+             const QPoint by(int(std::lround(0.5 * m.pixel)), int(std::lround(0.25 * m.pixel)));
+             QTest::mousePress(view(), Qt::LeftButton, Qt::AltModifier, from);
+             for (int step = 1; step <= 10; ++step) {
+                 const QPoint at = from + by * step / 10;
+                 QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                  Qt::AltModifier);
+                 QCoreApplication::sendEvent(view(), &move);
+             }
+             QTest::mouseRelease(view(), Qt::LeftButton, Qt::AltModifier, from + by);
+             const double f = std::min((r.width() + by.x() / m.pixel) / r.width(),
+                                       (r.height() + by.y() / m.pixel) / r.height());
+             expected["altSized"] = QRectF(QPointF(), r.size() * f).translated(r.center() - QPointF(r.width(), r.height()) * f / 2);
          }},
         {"a picture turned by its typed angle, then sized by its bottom right handle (in proportion)",
          [&] {
