@@ -5081,3 +5081,73 @@ TEST_F(Scene, EditsAcrossThePagesOfAJobArePrintedOnThePageTheyWereMadeOn)
         expectPrinted(files[1], expected[1], tolerance, "second page after redoing");
     }
 }
+
+// A rectangle copied in the job edit dialog of one job and pasted into the
+// middle of the view in that of another (the first closed without saving):
+// printed through the dashboard, the second job has the copy where its
+// editor shows it, beside its own items; none after the paste is undone.
+TEST_F(Scene, AnItemCopiedFromAnotherJobIsPrintedWhereItWasPasted)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Copy source"), editsDrawing()));
+    const auto grip = [&](const char *id) {
+        for (const DrawnItem &item : editedItems())
+            if (qstrcmp(item.id, id) == 0)
+                return m.at(item.grip);
+        return QPoint();
+    };
+    m.deselect();
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("copied"));
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Paste target"), editsDrawing()));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, QRectF> drawn;
+    {
+        const std::vector<QPointF> ink = printedInk(m.quickPrint("the target before the paste"));
+        for (const DrawnItem &item : editedItems()) {
+            const std::optional<QRectF> found = inkWithin(ink, item.inches.adjusted(-0.2, -0.2, 0.2, 0.2));
+            ASSERT_TRUE(found) << item.id << " is not printed";
+            drawn[item.id] = *found;
+        }
+    }
+    m.deselect();
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    QRectF shown;
+    ASSERT_EVENTUALLY((shown = m.info->property("selectionRectInInches").toRectF()).isValid()
+                          && m.info->property("hasSelectedItems").toBool(),
+                      5000)
+        << "nothing was pasted";
+    EXPECT_NEAR(shown.width(), drawn["copied"].width(), 0.02);
+    std::map<QString, QRectF> expected = drawn;
+    expected["pasted"] = shown;
+    screenshot(QStringLiteral("pasted-from-another-job"));
+    expectPrinted(m.quickPrint("the target after the paste"), expected, tolerance, "after the paste");
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    expectPrinted(m.quickPrint("the paste undone"), drawn, tolerance, "the paste undone");
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectPrinted(m.quickPrint("the paste redone"), expected, tolerance, "the paste redone");
+
+    // Saved, closed and opened again: the copy and the process made for it
+    // are read back.
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    click(save);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+    m.e.dialog = openJobDialog(QStringLiteral("Paste target, edited"));
+    ASSERT_TRUE(m.e.dialog);
+    m.e.printed = std::make_unique<QSignalSpy>(m.e.dialog->property("model").value<QObject *>(),
+                                               SIGNAL(signal_printCurrentJob(int)));
+    ASSERT_NO_FATAL_FAILURE(m.show());
+    expectPrinted(m.quickPrint("the paste opened again"), expected, tolerance, "the paste opened again");
+}
