@@ -4206,7 +4206,8 @@ struct MovesInTheDialog
         Config::inst().setCamerasDisabled(noCameras);
     }
 
-    void open(const QString &name, const QByteArray &drawing = movesDrawing())
+    void open(const QString &name, const QByteArray &drawing = movesDrawing(),
+              const QString &processes = QStringLiteral("<list/>"))
     {
         scene();
         ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
@@ -4218,7 +4219,7 @@ struct MovesInTheDialog
         const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
         ASSERT_TRUE(machine && machine->machineType() == Machine::SORVEK_VANTA_24 && !machine->camEnabled());
         Config::inst().setAutoCloseAfterPrintJM(false);
-        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing));
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing, processes));
         ASSERT_NO_FATAL_FAILURE(show());
     }
     // The dialog's preview with the drawing fitted.
@@ -5150,4 +5151,133 @@ TEST_F(Scene, AnItemCopiedFromAnotherJobIsPrintedWhereItWasPasted)
                                                SIGNAL(signal_printCurrentJob(int)));
     ASSERT_NO_FATAL_FAILURE(m.show());
     expectPrinted(m.quickPrint("the paste opened again"), expected, tolerance, "the paste opened again");
+}
+
+namespace {
+// Outlines of one cut process (the moves drawing's page, 72 units an
+// inch): a square, a bar, a group of a large and a small square side by
+// side, and a circle; hairline strokes, no fill.
+const std::map<QString, QRectF> &cutItems()
+{
+    static const std::map<QString, QRectF> items{{"square", {1.0, 1.0, 1.0, 1.0}},
+                                                 {"bar", {3.0, 1.0, 1.0, 0.4}},
+                                                 {"pairBig", {5.0, 1.0, 0.8, 0.8}},
+                                                 {"pairSmall", {6.3, 1.0, 0.3, 0.3}},
+                                                 {"circle", {7.5, 1.0, 0.8, 0.8}},
+                                                 {"still", {8.0, 8.0, 1.0, 0.5}}};
+    return items;
+}
+
+QByteArray cutDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    const QByteArray stroke = " fill=\"none\" stroke=\"#000000\" stroke-width=\"0.072\"/>";
+    const auto rect = [&](const QString &id) {
+        const QRectF r = cutItems().at(id);
+        return "<rect id=\"" + id.toLatin1() + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
+               + u(r.width()) + "\" height=\"" + u(r.height()) + "\"" + stroke;
+    };
+    const QRectF c = cutItems().at("circle");
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+           "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + rect("square") + rect("bar") + "<g id=\"pair\">" + rect("pairBig") + rect("pairSmall") + "</g>"
+           + "<circle id=\"circle\" cx=\"" + u(c.center().x()) + "\" cy=\"" + u(c.center().y()) + "\" r=\""
+           + u(c.width() / 2) + "\"" + stroke + rect("still") + "</page></pageSet></svg>";
+}
+} // namespace
+
+// Outlines of a cut process edited in the job edit dialog: dragged by its
+// outline; turned a quarter by its typed angle, then dragged; a group
+// flipped by the tool's button (its small square goes to the other side);
+// duplicated and the copy dragged away. Printed through the dashboard, the
+// machine cuts every outline where it was put (the copy with its original's
+// process) and nothing else; also after everything is undone and redone.
+TEST_F(Scene, OutlinesOfACutProcessEditedInTheDialogAreCutAsMade)
+{
+    MovesInTheDialog m;
+    QString objects;
+    for (const auto &entry : cutItems())
+        objects += QStringLiteral("<object id=\"%1\"/>").arg(entry.first);
+    const QString processes = QStringLiteral("<list><process processName=\"Cut\" processType=\"2\"><objects>"
+                                             "<processPage page=\"0\">%1</processPage></objects></process></list>")
+                                  .arg(objects);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cut outlines"), cutDrawing(), processes));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, QRectF> drawn;
+    {
+        const QByteArray file = m.quickPrint("outlines before the edits");
+        EXPECT_FALSE(PrintFileDecoder::decode(file).strokes.empty()) << "nothing was cut";
+        const std::vector<QPointF> ink = printedInk(file);
+        for (const auto &[id, box] : cutItems()) {
+            const std::optional<QRectF> found = inkWithin(ink, box.adjusted(-0.1, -0.1, 0.1, 0.1));
+            ASSERT_TRUE(found) << id.toStdString() << " is not cut";
+            drawn[id] = *found;
+            EXPECT_NEAR(found->left(), box.left(), 0.05) << id.toStdString();
+            EXPECT_NEAR(found->bottom(), box.bottom(), 0.05) << id.toStdString();
+        }
+    }
+    ASSERT_FALSE(HasFailure());
+    QQuickItem *tools = named("previewTools", m.e.dialog);
+    ASSERT_TRUE(tools);
+    const auto choose = [&](const QPointF &inches) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(inches));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    const int down = int(std::lround(3 * m.pixel));
+    const QPointF downInches(0, down / m.pixel);
+    std::map<QString, QRectF> expected = drawn;
+
+    // Dragged by its left edge.
+    const QRectF square = drawn["square"];
+    m.deselect();
+    m.drag(m.at(QPointF(square.left(), square.center().y())), {0, down});
+    expected["square"] = square.translated(downInches);
+    // Turned a quarter by its typed angle (about its middle), then dragged by
+    // its left edge, where that is now.
+    const QRectF bar = drawn["bar"];
+    choose(QPointF(bar.left(), bar.center().y()));
+    {
+        QQuickItem *field = named("angleField", tools);
+        ASSERT_TRUE(field && field->isVisible());
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        click(input ? input : field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("90"))
+            QTest::keyClick(view(), c.toLatin1());
+        QTest::keyClick(view(), Qt::Key_Return);
+    }
+    ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3, 5000);
+    const QRectF turned(bar.center() - QPointF(bar.height(), bar.width()) / 2, bar.size().transposed());
+    m.drag(m.at(QPointF(turned.left(), turned.center().y())), {0, down});
+    expected["bar"] = turned.translated(downInches);
+    // The group flipped about its middle: the small square to the left.
+    const QRectF pair = drawn["pairBig"].united(drawn["pairSmall"]);
+    choose(QPointF(drawn["pairBig"].left(), drawn["pairBig"].center().y()));
+    click(named("flipHorizontalButton", tools));
+    const auto mirrored = [&](const QRectF &r) {
+        return QRectF(QPointF(2 * pair.center().x() - r.right(), r.top()), r.size());
+    };
+    expected["pairBig"] = mirrored(drawn["pairBig"]);
+    expected["pairSmall"] = mirrored(drawn["pairSmall"]);
+    // Duplicated, the copy dragged away by its outline.
+    const QRectF circle = drawn["circle"];
+    choose(QPointF(circle.left(), circle.center().y()));
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_D, Qt::ControlModifier);
+    m.drag(m.at(QPointF(circle.left(), circle.center().y())), {0, down});
+    expected["circle's copy"] = circle.translated(downInches);
+    screenshot(QStringLiteral("cut-outlines-edited"));
+    ASSERT_FALSE(HasFailure());
+
+    expectPrinted(m.quickPrint("outlines after the edits"), expected, tolerance, "outlines after the edits");
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    expectPrinted(m.quickPrint("outlines after undoing"), drawn, tolerance, "outlines after undoing");
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectPrinted(m.quickPrint("outlines after redoing"), expected, tolerance, "outlines after redoing");
 }
