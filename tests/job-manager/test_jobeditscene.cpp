@@ -4550,6 +4550,8 @@ const std::vector<DrawnItem> &editedItems()
         {"letters", {4.0, 3.0, 36 / 72.0, 20 / 72.0}, {4.04, 3.14}},
         {"pivoted", {6.0, 3.0, 1.0, 0.5}, {6.5, 3.25}},
         {"altSized", {0.6, 3.0, 1.0, 0.5}, {0.8, 3.1}},
+        // A group of a picture and a rectangle beside it.
+        {"mixed", {7.6, 3.0, 1.0, 0.4}, {8.4, 3.2}},
     };
     return items;
 }
@@ -4604,6 +4606,12 @@ QByteArray editsDrawing()
         const QRectF r = at("halfPicture");
         svg += "<image id=\"halfPicture\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(2 * r.width())
                + "\" height=\"" + u(r.height()) + "\" xlink:href=\"data:image/png;base64," + halfPng.toBase64() + "\"/>";
+    }
+    {
+        const QRectF r = at("mixed");
+        svg += "<g id=\"mixed\"><image x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(0.4)
+               + "\" height=\"" + u(0.4) + "\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>"
+               + rect({r.right() - 0.4, r.top(), 0.4, 0.4}, {}) + "</g>";
     }
     const QRectF n = at("nested");
     svg += "<g id=\"nested\"><g>" + rect({n.left(), n.top(), 0.4, n.height()}, {}) + "<g>"
@@ -4827,6 +4835,15 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
              const double f = std::min((r.width() + by.x() / m.pixel) / r.width(),
                                        (r.height() + by.y() / m.pixel) / r.height());
              expected["altSized"] = QRectF(QPointF(), r.size() * f).translated(r.center() - QPointF(r.width(), r.height()) * f / 2);
+         }},
+        {"a group of a picture and a rectangle turned a quarter by its typed angle",
+         [&] {
+             choose("mixed");
+             type("angleField", 90);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3,
+                               5000);
+             const QRectF r = drawn["mixed"];
+             expected["mixed"] = QRectF(r.center() - QPointF(r.height(), r.width()) / 2, r.size().transposed());
          }},
         {"a picture turned by its typed angle, then sized by its bottom right handle (in proportion)",
          [&] {
