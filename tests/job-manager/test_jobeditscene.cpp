@@ -4552,6 +4552,7 @@ const std::vector<DrawnItem> &editedItems()
         {"altSized", {0.6, 3.0, 1.0, 0.5}, {0.8, 3.1}},
         // A group of a picture and a rectangle beside it.
         {"mixed", {7.6, 3.0, 1.0, 0.4}, {8.4, 3.2}},
+        {"quickPicture", {8.6, 4.5, 0.4, 0.4}, {8.7, 4.6}},
     };
     return items;
 }
@@ -4589,7 +4590,7 @@ QByteArray editsDrawing()
     }
     for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched", "pivoted", "altSized"})
         svg += rect(at(id), id);
-    for (const char *id : {"turnedPicture", "sizedPicture", "handledPicture"}) {
+    for (const char *id : {"turnedPicture", "sizedPicture", "handledPicture", "quickPicture"}) {
         const QRectF r = at(id);
         svg += "<image id=\"" + QByteArray(id) + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
                + u(r.width()) + "\" height=\"" + u(r.height()) + "\" xlink:href=\"data:image/png;base64,"
@@ -4844,6 +4845,17 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
                                5000);
              const QRectF r = drawn["mixed"];
              expected["mixed"] = QRectF(r.center() - QPointF(r.height(), r.width()) / 2, r.size().transposed());
+         }},
+        {"a picture given a typed angle and straight after a typed width",
+         [&] {
+             choose("quickPicture");
+             type("angleField", 30);
+             type("widthField", 0.6 * unit);
+             const QRectF r = drawn["quickPicture"];
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 0.6) < 0.01, 5000);
+             EXPECT_NEAR(std::abs(m.info->property("selectionAngle").toDouble()), M_PI / 6, 1e-3);
+             const double half = 0.3 * (std::cos(M_PI / 6) + std::sin(M_PI / 6));
+             expected["quickPicture"] = QRectF(r.center() - QPointF(half, half), QSizeF(2 * half, 2 * half));
          }},
         {"a picture turned by its typed angle, then sized by its bottom right handle (in proportion)",
          [&] {
