@@ -167,8 +167,9 @@ std::pair<int, QVariant> ZGraphicsOverlay::getInteractionAt(const QPointF &p)
                 // few pixels across, with the pivot in its middle, it covers
                 // all of the item (or all but a rim), and a press there would
                 // only ever move the pivot, never the item. On so small a
-                // frame a press on the item is the item's; its pivot is taken
-                // beside the item, or after zooming in.
+                // frame a press on the item (within the pointer's reach of
+                // it) is the item's; the pivot is taken there after zooming
+                // in, and wherever it lies off the item.
                 const QRectF frame = viewSelectionRect();
                 const bool smallFrame = frame.width() < 3 * 10 && frame.height() < 3 * 10;
                 if (PointComparison::chebyshevDistance(p, displayInfo->mapToView(displayInfo->selectionCenter())) < 5
