@@ -5310,3 +5310,49 @@ TEST_F(Scene, OutlinesOfACutProcessEditedInTheDialogAreCutAsMade)
         QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     expectPrinted(m.quickPrint("outlines after redoing"), expected, tolerance, "outlines after redoing");
 }
+
+// A rectangle copied from a job drawn in 72 units an inch and pasted into the
+// middle of the view of one drawn in 96 units an inch: the copy keeps its
+// size in inches, in the editor and in the print.
+TEST_F(Scene, AnItemPastedIntoAJobOfOtherUnitsKeepsItsSizeInInches)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Copy in points"), editsDrawing()));
+    QRectF source;
+    for (const DrawnItem &item : editedItems())
+        if (qstrcmp(item.id, "copied") == 0)
+            source = item.inches;
+    m.deselect();
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(source.center() - QPointF(0.3, 0)));
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+
+    // 96 units an inch: a rectangle at (1, 1) one inch by a half, and the
+    // bottom right item of the moves drawing.
+    const QByteArray target = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
+                              "viewBox=\"0 0 912 864\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                              "<rect id=\"own\" x=\"96\" y=\"96\" width=\"96\" height=\"48\" fill=\"#000000\"/>"
+                              "<rect id=\"still\" x=\"768\" y=\"768\" width=\"96\" height=\"48\" fill=\"#000000\"/>"
+                              "</page></pageSet></svg>";
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Paste in pixels"), target));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, QRectF> expected{{"own", {1.0, 1.0, 1.0, 0.5}}, {"still", {8.0, 8.0, 1.0, 0.5}}};
+    expectPrinted(m.quickPrint("the other units before the paste"), expected, 0.05, "before the paste");
+    m.deselect();
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    QRectF shown;
+    ASSERT_EVENTUALLY((shown = m.info->property("selectionRectInInches").toRectF()).isValid()
+                          && m.info->property("hasSelectedItems").toBool(),
+                      5000)
+        << "nothing was pasted";
+    EXPECT_NEAR(shown.width(), source.width(), 0.01);
+    EXPECT_NEAR(shown.height(), source.height(), 0.01);
+    expected["pasted"] = shown;
+    expectPrinted(m.quickPrint("the other units after the paste"), expected, tolerance, "after the paste");
+}
