@@ -16,6 +16,9 @@
 #include "common/origincorners.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmltranslator.h"
+#include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -29,6 +32,7 @@
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmaterialmodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
@@ -68,6 +72,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -4200,7 +4206,8 @@ struct MovesInTheDialog
         Config::inst().setCamerasDisabled(noCameras);
     }
 
-    void open(const QString &name)
+    void open(const QString &name, const QByteArray &drawing = movesDrawing(),
+              const QString &processes = QStringLiteral("<list/>"))
     {
         scene();
         ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
@@ -4212,7 +4219,7 @@ struct MovesInTheDialog
         const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
         ASSERT_TRUE(machine && machine->machineType() == Machine::SORVEK_VANTA_24 && !machine->camEnabled());
         Config::inst().setAutoCloseAfterPrintJM(false);
-        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, movesDrawing()));
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing, processes));
         ASSERT_NO_FATAL_FAILURE(show());
     }
     // The dialog's preview with the drawing fitted.
@@ -4513,4 +4520,839 @@ TEST_F(Scene, EveryKindOfItemMovedInTheDialogIsPrintedWhereItWasPut)
                                                SIGNAL(signal_printCurrentJob(int)));
     ASSERT_NO_FATAL_FAILURE(m.show());
     expectPrinted(m.quickPrint("opened again"), expected, tolerance, "opened again");
+}
+
+namespace {
+// The items of the edits drawing (the moves drawing's page), each in a place
+// of its own on the upper third of the page; what is made of them is put
+// below. A dot smaller than the rotation pivot's reach, two pictures, a
+// rectangle to copy, two rectangles to group and part again, and a group
+// inside a group.
+const std::vector<DrawnItem> &editedItems()
+{
+    static const std::vector<DrawnItem> items{
+        {"still", {8.0, 8.0, 1.0, 0.5}, {}},
+        {"dot", {0.6, 0.6, 0.08, 0.08}, {0.64, 0.64}},
+        {"turnedPicture", {1.5, 0.6, 0.8, 0.8}, {2.1, 1.1}},
+        {"sizedPicture", {3.0, 0.6, 0.8, 0.8}, {3.2, 0.8}},
+        {"copied", {4.5, 0.6, 1.0, 0.4}, {4.7, 0.7}},
+        {"partA", {6.0, 0.6, 0.5, 0.4}, {6.2, 0.7}},
+        {"partB", {7.0, 0.6, 0.5, 0.4}, {7.2, 0.7}},
+        {"nested", {0.6, 1.8, 1.5, 0.6}, {0.7, 1.9}},
+        {"own", {2.6, 1.8, 0.8, 0.4}, {2.8, 1.9}},
+        {"cut", {4.0, 1.8, 0.8, 0.4}, {4.2, 1.9}},
+        {"pastedSource", {5.4, 1.8, 0.6, 0.3}, {5.5, 1.9}},
+        // A picture 0.6 inches square whose left half is black: its ink.
+        {"halfPicture", {6.4, 1.8, 0.3, 0.6}, {6.55, 2.0}},
+        {"stretched", {7.4, 1.8, 0.8, 0.4}, {7.6, 1.9}},
+        {"handledPicture", {2.6, 3.0, 0.6, 0.6}, {2.8, 3.1}},
+        // Two letters as the converter writes text: uses of a glyph outline.
+        {"letters", {4.0, 3.0, 36 / 72.0, 20 / 72.0}, {4.04, 3.14}},
+        {"pivoted", {6.0, 3.0, 1.0, 0.5}, {6.5, 3.25}},
+        {"altSized", {0.6, 3.0, 1.0, 0.5}, {0.8, 3.1}},
+        // A group of a picture and a rectangle beside it.
+        {"mixed", {7.6, 3.0, 1.0, 0.4}, {8.4, 3.2}},
+        {"quickPicture", {8.6, 4.5, 0.4, 0.4}, {8.7, 4.6}},
+    };
+    return items;
+}
+
+QByteArray editsDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    const auto rect = [&](const QRectF &r, const QByteArray &id) {
+        return "<rect" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\""
+               + u(r.y()) + "\" width=\"" + u(r.width()) + "\" height=\"" + u(r.height()) + "\" fill=\"#000000\"/>";
+    };
+    const auto at = [](const char *id) {
+        for (const DrawnItem &item : editedItems())
+            if (qstrcmp(item.id, id) == 0)
+                return item.inches;
+        return QRectF();
+    };
+    QImage black(16, 16, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    black.save(&buffer, "PNG");
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                     "<defs><g><symbol overflow=\"visible\" id=\"glyph0-1\"><path style=\"stroke:none;\" "
+                     "d=\"M 0 0 L 0 -20 L 6 -20 L 6 -6 L 16 -6 L 16 0 Z M 0 0 \"/></symbol></g></defs>"
+                     "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    {
+        const QRectF r = at("letters");
+        const QByteArray base = u(r.bottom());
+        svg += "<g id=\"letters\" style=\"fill:rgb(0%,0%,0%);fill-opacity:1;\"><use xlink:href=\"#glyph0-1\" x=\""
+               + u(r.left()) + "\" y=\"" + base + "\"/><use xlink:href=\"#glyph0-1\" x=\"" + u(r.left() + 20 / 72.0)
+               + "\" y=\"" + base + "\"/></g>";
+    }
+    for (const char *id : {"still", "dot", "copied", "partA", "partB", "own", "cut", "pastedSource", "stretched", "pivoted", "altSized"})
+        svg += rect(at(id), id);
+    for (const char *id : {"turnedPicture", "sizedPicture", "handledPicture", "quickPicture"}) {
+        const QRectF r = at(id);
+        svg += "<image id=\"" + QByteArray(id) + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
+               + u(r.width()) + "\" height=\"" + u(r.height()) + "\" xlink:href=\"data:image/png;base64,"
+               + png.toBase64() + "\"/>";
+    }
+    {
+        QImage half(16, 16, QImage::Format_RGB32);
+        half.fill(Qt::white);
+        QPainter(&half).fillRect(0, 0, 8, 16, Qt::black);
+        QByteArray halfPng;
+        QBuffer halfBuffer(&halfPng);
+        halfBuffer.open(QIODevice::WriteOnly);
+        half.save(&halfBuffer, "PNG");
+        const QRectF r = at("halfPicture");
+        svg += "<image id=\"halfPicture\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(2 * r.width())
+               + "\" height=\"" + u(r.height()) + "\" xlink:href=\"data:image/png;base64," + halfPng.toBase64() + "\"/>";
+    }
+    {
+        const QRectF r = at("mixed");
+        svg += "<g id=\"mixed\"><image x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(0.4)
+               + "\" height=\"" + u(0.4) + "\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>"
+               + rect({r.right() - 0.4, r.top(), 0.4, 0.4}, {}) + "</g>";
+    }
+    const QRectF n = at("nested");
+    svg += "<g id=\"nested\"><g>" + rect({n.left(), n.top(), 0.4, n.height()}, {}) + "<g>"
+           + rect({n.left() + 0.6, n.top(), 0.3, 0.3}, {}) + "</g></g>"
+           + rect({n.right() - 0.4, n.top(), 0.4, n.height()}, {}) + "</g>";
+    return svg + "</page></pageSet></svg>";
+}
+} // namespace
+
+// The operator edits a job in the job edit dialog the ways its tools and
+// keys offer, each edit followed by a drag of what it made (a dot smaller
+// than the rotation pivot's reach dragged by its middle; a picture turned
+// by its typed angle, another sized by its typed width, each then dragged;
+// a rectangle duplicated and the copy dragged away; two rectangles grouped,
+// the group dragged, parted again and one part dragged; a group inside a
+// group dragged), and prints through the dashboard. Decoded, the print has
+// each item where the operator put it and nothing anywhere else; also after
+// everything is undone (the drawing as drawn) and redone.
+TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edited items"), editsDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+
+    std::map<QString, QRectF> drawn;
+    {
+        const std::vector<QPointF> ink = printedInk(m.quickPrint("before the edits"));
+        for (const DrawnItem &item : editedItems()) {
+            const std::optional<QRectF> found = inkWithin(ink, item.inches.adjusted(-0.2, -0.2, 0.2, 0.2));
+            ASSERT_TRUE(found) << item.id << " is not printed";
+            drawn[item.id] = *found;
+            EXPECT_NEAR(found->left(), item.inches.left(), 0.05) << item.id;
+            EXPECT_NEAR(found->bottom(), item.inches.bottom(), 0.05) << item.id;
+        }
+    }
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    const auto grip = [&](const char *id) {
+        for (const DrawnItem &item : editedItems())
+            if (qstrcmp(item.id, id) == 0)
+                return m.at(item.grip);
+        return QPoint();
+    };
+    const int down = int(std::lround(5 * m.pixel));
+    const QPointF downInches(0, down / m.pixel);
+    std::map<QString, QRectF> expected = drawn;
+    const auto choose = [&](const char *id) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip(id));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    QQuickItem *tools = named("previewTools", m.e.dialog);
+    ASSERT_TRUE(tools);
+    const double unit = tools->property("unitMultiply").toDouble();
+    ASSERT_GT(unit, 0);
+    ASSERT_EQ(named("originGrid", tools)->property("corner").toInt(), int(OriginCorners::Origin_Corners::CenterCenter));
+    const auto type = [&](const char *name, double value) {
+        QQuickItem *field = named(name, tools);
+        ASSERT_TRUE(field && field->isVisible()) << name;
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        click(input ? input : field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::number(value, 'f', 3))
+            QTest::keyClick(view(), c.toLatin1());
+        QTest::keyClick(view(), Qt::Key_Return);
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        m.display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    };
+
+    struct Edit {
+        const char *name;
+        std::function<void()> make;
+    };
+    const std::vector<Edit> edits{
+        {"a dot smaller than the pivot's reach chosen, then dragged by its middle",
+         [&] {
+             choose("dot");
+             m.drag(grip("dot"), {0, down});
+             expected["dot"] = drawn["dot"].translated(downInches);
+         }},
+        {"a picture turned by its typed angle, then dragged",
+         [&] {
+             choose("turnedPicture");
+             type("angleField", 30);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3,
+                               5000);
+             m.drag(grip("turnedPicture"), {0, down});
+             const QRectF r = drawn["turnedPicture"];
+             const double half = r.width() / 2 * (std::cos(M_PI / 6) + std::sin(M_PI / 6));
+             expected["turnedPicture"] = QRectF(r.center() + downInches - QPointF(half, half), QSizeF(2 * half, 2 * half));
+         }},
+        {"a picture sized by its typed width (in proportion, about its middle), then dragged",
+         [&] {
+             choose("sizedPicture");
+             type("widthField", 1.2 * unit);
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.2) < 0.01, 5000);
+             m.drag(grip("sizedPicture"), {0, down});
+             const QRectF r = drawn["sizedPicture"];
+             expected["sizedPicture"] = QRectF(QPointF(), r.size() * 1.5).translated(r.center() + downInches
+                                                                                     - QPointF(r.width(), r.height()) * 0.75);
+         }},
+        {"a rectangle duplicated and the copy dragged away",
+         [&] {
+             choose("copied");
+             key(Qt::Key_D, Qt::ControlModifier);
+             m.drag(grip("copied"), {0, down});
+             expected["copy"] = drawn["copied"].translated(downInches);
+         }},
+        {"two rectangles grouped, the group dragged, parted again and one part dragged",
+         [&] {
+             choose("partA");
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, grip("partB"));
+             key(Qt::Key_G, Qt::ControlModifier);
+             m.drag(grip("partA"), {0, down});
+             key(Qt::Key_U, Qt::ControlModifier);
+             m.deselect();
+             const QPoint b = grip("partB") + QPoint(0, down);
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, b);
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             const int right = int(std::lround(1.2 * m.pixel));
+             m.drag(b, {right, 0});
+             expected["partA"] = drawn["partA"].translated(downInches);
+             expected["partB"] = drawn["partB"].translated(downInches + QPointF(right / m.pixel, 0));
+         }},
+        {"a group inside a group dragged by a part of the inner one",
+         [&] {
+             m.deselect();
+             m.drag(grip("nested"), {0, down});
+             expected["nested"] = drawn["nested"].translated(downInches);
+         }},
+        {"a rectangle given a process of its own, then duplicated and the copy dragged away",
+         [&] {
+             choose("own");
+             QQuickItem *list = named("processList", m.e.dialog);
+             ASSERT_TRUE(list);
+             const int processes = list->property("count").toInt();
+             click(named("selectionButton", m.e.dialog));
+             ASSERT_EVENTUALLY(list->property("count").toInt() == processes + 1, 5000);
+             key(Qt::Key_D, Qt::ControlModifier);
+             // The copy is printed by the process of its original, with its
+             // settings: no print tells the two processes apart here.
+             auto *shown = qobject_cast<GraphicsDisplayInfo *>(m.info);
+             auto *job = qobject_cast<QmlJobMaterialModel *>(m.e.dialog->property("model").value<QObject *>());
+             ASSERT_TRUE(shown && job && job->processModel());
+             const std::unordered_set<SNode *> copy = shown->selectedItemSet();
+             ASSERT_EQ(copy.size(), 1u);
+             ASSERT_NE((*copy.begin())->getId(), QStringLiteral("own"));
+             int holding = 0;
+             for (const auto &row : job->processModel()->items())
+                 if (auto process = std::dynamic_pointer_cast<QmlStructureProcess>(row)) {
+                     const std::set<SNode *> held = process->allSvgNodes();
+                     const bool original = std::any_of(held.begin(), held.end(), [](SNode *n) {
+                         return n->getId() == QStringLiteral("own") && !n->isDeleted();
+                     });
+                     EXPECT_EQ(bool(held.count(*copy.begin())), original) << process->processName().toStdString();
+                     holding += original;
+                 }
+             EXPECT_EQ(holding, 1);
+             m.drag(grip("own"), {0, down});
+             expected["own's copy"] = drawn["own"].translated(downInches);
+         }},
+        {"a rectangle cut, pasted in place and dragged",
+         [&] {
+             choose("cut");
+             key(Qt::Key_X, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+             key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+             ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+             m.drag(grip("cut"), {0, down});
+             expected["cut"] = drawn["cut"].translated(downInches);
+         }},
+        {"text duplicated and the copy dragged away",
+         [&] {
+             choose("letters");
+             key(Qt::Key_D, Qt::ControlModifier);
+             m.drag(grip("letters"), {0, down});
+             expected["letters' copy"] = drawn["letters"].translated(downInches);
+         }},
+        {"a rectangle's pivot dragged onto its top left corner, then the rectangle turned a quarter round it by the band",
+         [&] {
+             choose("pivoted");
+             const QRectF r = drawn["pivoted"];
+             // Taken at the pivot, in the middle of the frame; let go beside
+             // the corner, onto which it snaps.
+             m.drag(m.at(r.center()), m.at(r.topLeft()) - m.at(r.center()) + QPoint(3, 2));
+             const QPointF pivot = m.at(r.topLeft());
+             const QPointF from = QPointF(m.at(QPointF(r.right(), r.top())) + QPoint(20, 3));
+             const QPointF arm = from - pivot;
+             QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+             for (int step = 1; step <= 20; ++step) {
+                 const double a = M_PI / 2 * step / 20;
+                 QTest::mouseMove(view(), (pivot + QPointF(arm.x() * std::cos(a) - arm.y() * std::sin(a),
+                                                           arm.x() * std::sin(a) + arm.y() * std::cos(a)))
+                                              .toPoint());
+             }
+             QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier,
+                                 (pivot + QPointF(-arm.y(), arm.x())).toPoint());
+             ASSERT_EVENTUALLY(std::abs(std::abs(std::remainder(m.info->property("selectionAngle").toDouble(), M_PI))
+                                        - M_PI / 2) < 0.05,
+                               5000)
+                 << "turned by " << m.info->property("selectionAngle").toDouble() * 180 / M_PI;
+             // A quarter round the top left corner, clockwise on the screen.
+             expected["pivoted"] = QRectF(r.left() - r.height(), r.top(), r.height(), r.width());
+         }},
+        {"a rectangle sized by its bottom right handle with Alt held (about its pivot, its middle)",
+         [&] {
+             choose("altSized");
+             const QRectF r = drawn["altSized"];
+             const QPoint from = m.at(r.bottomRight()) + QPoint(10, 10);
+             const QPoint by(int(std::lround(0.5 * m.pixel)), int(std::lround(0.25 * m.pixel)));
+             QTest::mousePress(view(), Qt::LeftButton, Qt::AltModifier, from);
+             for (int step = 1; step <= 10; ++step) {
+                 const QPoint at = from + by * step / 10;
+                 QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                  Qt::AltModifier);
+                 QCoreApplication::sendEvent(view(), &move);
+             }
+             QTest::mouseRelease(view(), Qt::LeftButton, Qt::AltModifier, from + by);
+             const double f = std::min((r.width() + by.x() / m.pixel) / r.width(),
+                                       (r.height() + by.y() / m.pixel) / r.height());
+             expected["altSized"] = QRectF(QPointF(), r.size() * f).translated(r.center() - QPointF(r.width(), r.height()) * f / 2);
+         }},
+        {"a group of a picture and a rectangle turned a quarter by its typed angle",
+         [&] {
+             choose("mixed");
+             type("angleField", 90);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3,
+                               5000);
+             const QRectF r = drawn["mixed"];
+             expected["mixed"] = QRectF(r.center() - QPointF(r.height(), r.width()) / 2, r.size().transposed());
+         }},
+        {"a picture given a typed angle and straight after a typed width",
+         [&] {
+             choose("quickPicture");
+             type("angleField", 30);
+             type("widthField", 0.6 * unit);
+             const QRectF r = drawn["quickPicture"];
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 0.6) < 0.01, 5000);
+             EXPECT_NEAR(std::abs(m.info->property("selectionAngle").toDouble()), M_PI / 6, 1e-3);
+             const double half = 0.3 * (std::cos(M_PI / 6) + std::sin(M_PI / 6));
+             expected["quickPicture"] = QRectF(r.center() - QPointF(half, half), QSizeF(2 * half, 2 * half));
+         }},
+        {"a picture turned by its typed angle, then sized by its bottom right handle (in proportion)",
+         [&] {
+             choose("handledPicture");
+             type("angleField", 45);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 4) < 1e-3,
+                               5000);
+             const double angle = m.info->property("selectionAngle").toDouble();
+             const QRectF r = m.info->property("selectionRectInInches").toRectF();
+             // The handle lies ten pixels out from the turned corner both ways.
+             const QPointF corner(r.width() / 2 * m.pixel + 10, r.height() / 2 * m.pixel + 10);
+             const auto turned = [&](const QPointF &v) {
+                 return QPointF(v.x() * std::cos(angle) - v.y() * std::sin(angle),
+                                v.x() * std::sin(angle) + v.y() * std::cos(angle));
+             };
+             const QPointF handle = QPointF(m.at(r.center())) + turned(corner);
+             const QPointF out = turned(QPointF(1, 1)) * (0.25 * m.pixel);
+             m.drag(handle.toPoint(), out.toPoint());
+             QRectF shown;
+             ASSERT_EVENTUALLY((shown = m.info->property("selectionRectInInches").toRectF()).width() > r.width() + 0.1,
+                               5000);
+             EXPECT_NEAR(std::abs(m.info->property("selectionAngle").toDouble()), M_PI / 4, 1e-3);
+             // Printed within the frame the editor shows: the turned frame's box.
+             const double a = m.info->property("selectionAngle").toDouble();
+             QPolygonF frame;
+             for (const QPointF &p : {shown.topLeft(), shown.topRight(), shown.bottomRight(), shown.bottomLeft()}) {
+                 const QPointF v = p - shown.center();
+                 frame << shown.center()
+                              + QPointF(v.x() * std::cos(a) - v.y() * std::sin(a), v.x() * std::sin(a) + v.y() * std::cos(a));
+             }
+             expected["handledPicture"] = frame.boundingRect();
+         }},
+        {"a picture flipped by the tool's button, then dragged",
+         [&] {
+             choose("halfPicture");
+             click(named("flipHorizontalButton", tools));
+             m.drag(grip("halfPicture") + QPoint(int(std::lround(0.3 * m.pixel)), 0), {0, down});
+             // The black half goes to the right.
+             expected["halfPicture"] = drawn["halfPicture"].translated(QPointF(0.3, 0) + downInches);
+         }},
+        {"a rectangle stretched by its right handle with Shift held (its width only)",
+         [&] {
+             choose("stretched");
+             const QRectF r = drawn["stretched"];
+             const QPoint from = m.at(QPointF(r.right(), r.center().y())) + QPoint(10, 0);
+             const int by = int(std::lround(0.4 * m.pixel));
+             QTest::mousePress(view(), Qt::LeftButton, Qt::ShiftModifier, from);
+             for (int step = 1; step <= 10; ++step) {
+                 const QPoint at = from + QPoint(by * step / 10, 0);
+                 QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                  Qt::ShiftModifier);
+                 QCoreApplication::sendEvent(view(), &move);
+             }
+             QTest::mouseRelease(view(), Qt::LeftButton, Qt::ShiftModifier, from + QPoint(by, 0));
+             expected["stretched"] = QRectF(r.topLeft(), QSizeF(r.width() + by / m.pixel, r.height()));
+         }},
+        {"a rectangle copied and pasted into the middle of the view",
+         [&] {
+             choose("pastedSource");
+             key(Qt::Key_C, Qt::ControlModifier);
+             key(Qt::Key_V, Qt::ControlModifier);
+             QRectF shown;
+             ASSERT_EVENTUALLY(
+                 (shown = m.info->property("selectionRectInInches").toRectF()).isValid()
+                     && QLineF(shown.center(), drawn["pastedSource"].center()).length() > 1,
+                 5000);
+             // Where the editor shows the copy.
+             expected["pasted copy"] = shown;
+         }},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        ASSERT_FALSE(HasFailure());
+        screenshot(QStringLiteral("edits-%1").arg(&edit - edits.data()));
+    }
+    expectPrinted(m.quickPrint("after the edits"), expected, tolerance, "after the edits");
+
+    // The last three steps undone (the paste, the stretch, the flipped
+    // picture's drag; its flip stays), then a new drag, which drops what
+    // could have been redone.
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    expected.erase("pasted copy");
+    expected["stretched"] = drawn["stretched"];
+    expected["halfPicture"] = drawn["halfPicture"].translated(0.3, 0);
+    {
+        SCOPED_TRACE("a drag after three steps undone");
+        m.deselect();
+        const int right = int(std::lround(1.5 * m.pixel));
+        m.drag(grip("pastedSource"), {right, down});
+        expected["pastedSource"] = drawn["pastedSource"].translated(QPointF(right / m.pixel, 0) + downInches);
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    expectPrinted(m.quickPrint("after three undone and a new drag"), expected, tolerance,
+                  "after three undone and a new drag");
+
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    expectPrinted(m.quickPrint("after undoing the edits"), drawn, tolerance, "after undoing the edits");
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    expectPrinted(m.quickPrint("after redoing the edits"), expected, tolerance, "after redoing the edits");
+
+    // Saved, closed and opened again: the turned, sized and flipped pictures
+    // are read back where they were put.
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    click(save);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+    m.e.dialog = openJobDialog(QStringLiteral("Edited items, edited"));
+    ASSERT_TRUE(m.e.dialog);
+    m.e.printed = std::make_unique<QSignalSpy>(m.e.dialog->property("model").value<QObject *>(),
+                                               SIGNAL(signal_printCurrentJob(int)));
+    ASSERT_NO_FATAL_FAILURE(m.show());
+    expectPrinted(m.quickPrint("edits opened again"), expected, tolerance, "edits opened again");
+}
+
+namespace {
+// Two pages of the moves drawing's size, 72 units an inch: on the first a
+// rectangle to copy, on the second one to drag and one to cut; each page with
+// an item that stays in its bottom right corner (the fit shows the page).
+const std::map<QString, QRectF> &twoPageItems(int page)
+{
+    static const std::map<QString, QRectF> first{{"still", {8.0, 8.0, 1.0, 0.5}}, {"first", {1.0, 1.0, 1.0, 0.5}}};
+    static const std::map<QString, QRectF> second{{"still", {8.0, 8.0, 1.0, 0.5}},
+                                                  {"second", {3.0, 3.0, 1.0, 0.5}},
+                                                  {"third", {5.5, 1.0, 0.5, 0.5}}};
+    return page == 0 ? first : second;
+}
+
+QByteArray twoPageEditsDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                     "<pageSet>";
+    for (int page = 0; page < 2; ++page) {
+        svg += "<page ignore=\"0\" x=\"0\" y=\"0\">";
+        for (const auto &[id, r] : twoPageItems(page))
+            svg += "<rect id=\"" + (id == QLatin1String("still") ? "still" + QByteArray::number(page) : id.toLatin1())
+                   + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(r.width()) + "\" height=\""
+                   + u(r.height()) + "\" fill=\"#000000\"/>";
+        svg += "</page>";
+    }
+    return svg + "</pageSet></svg>";
+}
+} // namespace
+
+// Edits on a job of two pages, each page shown by a click on its tab: a
+// rectangle of the first page copied and pasted in place on the second, and
+// the copy dragged there; a rectangle of the second page dragged; another
+// cut from the second page and pasted in place on the first. Printed through
+// the dashboard (a print file a page), decoded: each page has what was put
+// on it, where it was put, and nothing else; also after everything is undone
+// and redone.
+TEST_F(Scene, EditsAcrossThePagesOfAJobArePrintedOnThePageTheyWereMadeOn)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Two edited pages"), twoPageEditsDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::vector<QQuickItem *> tabs;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
+                tabs.push_back(child);
+            collect(child);
+        }
+    };
+    collect(m.e.dialog);
+    ASSERT_EQ(tabs.size(), 2u) << "page tabs";
+    std::sort(tabs.begin(), tabs.end(),
+              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
+    const auto showPage = [&](int page) {
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                          tabs[size_t(page)]->mapToScene(QPointF(4, tabs[size_t(page)]->height() / 2)).toPoint());
+        ASSERT_EVENTUALLY(m.display->property("currentPage").toInt() == page, 5000) << "page " << page << " not shown";
+    };
+    const auto print = [&](const char *when) {
+        const size_t before = m.dashboard.machine.received().size();
+        const QByteArray first = m.quickPrint(when);
+        return std::array<QByteArray, 2>{first, m.dashboard.file(before + 1)};
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        m.display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    };
+    const auto choose = [&](const QPointF &inches) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(inches));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    std::array<std::map<QString, QRectF>, 2> drawn{twoPageItems(0), twoPageItems(1)};
+    {
+        const auto files = print("two pages before the edits");
+        for (int page = 0; page < 2; ++page)
+            expectPrinted(files[size_t(page)], drawn[size_t(page)], 0.05, page == 0 ? "first page as drawn" : "second page as drawn");
+    }
+    ASSERT_FALSE(HasFailure());
+    const int down = int(std::lround(2 * m.pixel));
+    const QPointF downInches(0, down / m.pixel);
+    auto expected = drawn;
+
+    const QRectF first = drawn[0]["first"], second = drawn[1]["second"], third = drawn[1]["third"];
+    choose(first.center() - QPointF(0.3, 0));
+    key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(showPage(1));
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    m.drag(m.at(first.center() - QPointF(0.3, 0)), {0, down});
+    expected[1]["first's copy"] = first.translated(downInches);
+    m.deselect();
+    m.drag(m.at(second.center() - QPointF(0.3, 0)), {down, 0});
+    expected[1]["second"] = second.translated(down / m.pixel, 0);
+    choose(third.center() - QPointF(0.15, 0));
+    key(Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+    ASSERT_NO_FATAL_FAILURE(showPage(0));
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    expected[1].erase("third");
+    expected[0]["third"] = third;
+    screenshot(QStringLiteral("two-pages-edited"));
+    {
+        const auto files = print("two pages after the edits");
+        expectPrinted(files[0], expected[0], tolerance, "first page after the edits");
+        expectPrinted(files[1], expected[1], tolerance, "second page after the edits");
+    }
+
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    {
+        const auto files = print("two pages after undoing");
+        expectPrinted(files[0], drawn[0], tolerance, "first page after undoing");
+        expectPrinted(files[1], drawn[1], tolerance, "second page after undoing");
+    }
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    {
+        const auto files = print("two pages after redoing");
+        expectPrinted(files[0], expected[0], tolerance, "first page after redoing");
+        expectPrinted(files[1], expected[1], tolerance, "second page after redoing");
+    }
+}
+
+// A rectangle copied in the job edit dialog of one job and pasted into the
+// middle of the view in that of another (the first closed without saving):
+// printed through the dashboard, the second job has the copy where its
+// editor shows it, beside its own items; none after the paste is undone.
+TEST_F(Scene, AnItemCopiedFromAnotherJobIsPrintedWhereItWasPasted)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Copy source"), editsDrawing()));
+    const auto grip = [&](const char *id) {
+        for (const DrawnItem &item : editedItems())
+            if (qstrcmp(item.id, id) == 0)
+                return m.at(item.grip);
+        return QPoint();
+    };
+    m.deselect();
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip("copied"));
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Paste target"), editsDrawing()));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, QRectF> drawn;
+    {
+        const std::vector<QPointF> ink = printedInk(m.quickPrint("the target before the paste"));
+        for (const DrawnItem &item : editedItems()) {
+            const std::optional<QRectF> found = inkWithin(ink, item.inches.adjusted(-0.2, -0.2, 0.2, 0.2));
+            ASSERT_TRUE(found) << item.id << " is not printed";
+            drawn[item.id] = *found;
+        }
+    }
+    m.deselect();
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    QRectF shown;
+    ASSERT_EVENTUALLY((shown = m.info->property("selectionRectInInches").toRectF()).isValid()
+                          && m.info->property("hasSelectedItems").toBool(),
+                      5000)
+        << "nothing was pasted";
+    EXPECT_NEAR(shown.width(), drawn["copied"].width(), 0.02);
+    std::map<QString, QRectF> expected = drawn;
+    expected["pasted"] = shown;
+    screenshot(QStringLiteral("pasted-from-another-job"));
+    expectPrinted(m.quickPrint("the target after the paste"), expected, tolerance, "after the paste");
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    expectPrinted(m.quickPrint("the paste undone"), drawn, tolerance, "the paste undone");
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectPrinted(m.quickPrint("the paste redone"), expected, tolerance, "the paste redone");
+
+    // Saved, closed and opened again: the copy and the process made for it
+    // are read back.
+    Config::inst().setAutoCloseAfterSaveJM(true);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    click(save);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+    m.e.dialog = openJobDialog(QStringLiteral("Paste target, edited"));
+    ASSERT_TRUE(m.e.dialog);
+    m.e.printed = std::make_unique<QSignalSpy>(m.e.dialog->property("model").value<QObject *>(),
+                                               SIGNAL(signal_printCurrentJob(int)));
+    ASSERT_NO_FATAL_FAILURE(m.show());
+    expectPrinted(m.quickPrint("the paste opened again"), expected, tolerance, "the paste opened again");
+}
+
+namespace {
+// Outlines of one cut process (the moves drawing's page, 72 units an
+// inch): a square, a bar, a group of a large and a small square side by
+// side, and a circle; hairline strokes, no fill.
+const std::map<QString, QRectF> &cutItems()
+{
+    static const std::map<QString, QRectF> items{{"square", {1.0, 1.0, 1.0, 1.0}},
+                                                 {"bar", {3.0, 1.0, 1.0, 0.4}},
+                                                 {"pairBig", {5.0, 1.0, 0.8, 0.8}},
+                                                 {"pairSmall", {6.3, 1.0, 0.3, 0.3}},
+                                                 {"circle", {7.5, 1.0, 0.8, 0.8}},
+                                                 {"still", {8.0, 8.0, 1.0, 0.5}}};
+    return items;
+}
+
+QByteArray cutDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    const QByteArray stroke = " fill=\"none\" stroke=\"#000000\" stroke-width=\"0.072\"/>";
+    const auto rect = [&](const QString &id) {
+        const QRectF r = cutItems().at(id);
+        return "<rect id=\"" + id.toLatin1() + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
+               + u(r.width()) + "\" height=\"" + u(r.height()) + "\"" + stroke;
+    };
+    const QRectF c = cutItems().at("circle");
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+           "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + rect("square") + rect("bar") + "<g id=\"pair\">" + rect("pairBig") + rect("pairSmall") + "</g>"
+           + "<circle id=\"circle\" cx=\"" + u(c.center().x()) + "\" cy=\"" + u(c.center().y()) + "\" r=\""
+           + u(c.width() / 2) + "\"" + stroke + rect("still") + "</page></pageSet></svg>";
+}
+} // namespace
+
+// Outlines of a cut process edited in the job edit dialog: dragged by its
+// outline; turned a quarter by its typed angle, then dragged; a group
+// flipped by the tool's button (its small square goes to the other side);
+// duplicated and the copy dragged away. Printed through the dashboard, the
+// machine cuts every outline where it was put (the copy with its original's
+// process) and nothing else; also after everything is undone and redone.
+TEST_F(Scene, OutlinesOfACutProcessEditedInTheDialogAreCutAsMade)
+{
+    MovesInTheDialog m;
+    QString objects;
+    for (const auto &entry : cutItems())
+        objects += QStringLiteral("<object id=\"%1\"/>").arg(entry.first);
+    const QString processes = QStringLiteral("<list><process processName=\"Cut\" processType=\"2\"><objects>"
+                                             "<processPage page=\"0\">%1</processPage></objects></process></list>")
+                                  .arg(objects);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cut outlines"), cutDrawing(), processes));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, QRectF> drawn;
+    {
+        const QByteArray file = m.quickPrint("outlines before the edits");
+        EXPECT_FALSE(PrintFileDecoder::decode(file).strokes.empty()) << "nothing was cut";
+        const std::vector<QPointF> ink = printedInk(file);
+        for (const auto &[id, box] : cutItems()) {
+            const std::optional<QRectF> found = inkWithin(ink, box.adjusted(-0.1, -0.1, 0.1, 0.1));
+            ASSERT_TRUE(found) << id.toStdString() << " is not cut";
+            drawn[id] = *found;
+            EXPECT_NEAR(found->left(), box.left(), 0.05) << id.toStdString();
+            EXPECT_NEAR(found->bottom(), box.bottom(), 0.05) << id.toStdString();
+        }
+    }
+    ASSERT_FALSE(HasFailure());
+    QQuickItem *tools = named("previewTools", m.e.dialog);
+    ASSERT_TRUE(tools);
+    const auto choose = [&](const QPointF &inches) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(inches));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    const int down = int(std::lround(3 * m.pixel));
+    const QPointF downInches(0, down / m.pixel);
+    std::map<QString, QRectF> expected = drawn;
+
+    // Dragged by its left edge.
+    const QRectF square = drawn["square"];
+    m.deselect();
+    m.drag(m.at(QPointF(square.left(), square.center().y())), {0, down});
+    expected["square"] = square.translated(downInches);
+    // Turned a quarter by its typed angle (about its middle), then dragged by
+    // its left edge, where that is now.
+    const QRectF bar = drawn["bar"];
+    choose(QPointF(bar.left(), bar.center().y()));
+    {
+        QQuickItem *field = named("angleField", tools);
+        ASSERT_TRUE(field && field->isVisible());
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        click(input ? input : field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("90"))
+            QTest::keyClick(view(), c.toLatin1());
+        QTest::keyClick(view(), Qt::Key_Return);
+    }
+    ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3, 5000);
+    const QRectF turned(bar.center() - QPointF(bar.height(), bar.width()) / 2, bar.size().transposed());
+    m.drag(m.at(QPointF(turned.left(), turned.center().y())), {0, down});
+    expected["bar"] = turned.translated(downInches);
+    // The group flipped about its middle: the small square to the left.
+    const QRectF pair = drawn["pairBig"].united(drawn["pairSmall"]);
+    choose(QPointF(drawn["pairBig"].left(), drawn["pairBig"].center().y()));
+    click(named("flipHorizontalButton", tools));
+    const auto mirrored = [&](const QRectF &r) {
+        return QRectF(QPointF(2 * pair.center().x() - r.right(), r.top()), r.size());
+    };
+    expected["pairBig"] = mirrored(drawn["pairBig"]);
+    expected["pairSmall"] = mirrored(drawn["pairSmall"]);
+    // Duplicated, the copy dragged away by its outline.
+    const QRectF circle = drawn["circle"];
+    choose(QPointF(circle.left(), circle.center().y()));
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_D, Qt::ControlModifier);
+    m.drag(m.at(QPointF(circle.left(), circle.center().y())), {0, down});
+    expected["circle's copy"] = circle.translated(downInches);
+    screenshot(QStringLiteral("cut-outlines-edited"));
+    ASSERT_FALSE(HasFailure());
+
+    expectPrinted(m.quickPrint("outlines after the edits"), expected, tolerance, "outlines after the edits");
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    expectPrinted(m.quickPrint("outlines after undoing"), drawn, tolerance, "outlines after undoing");
+    m.display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectPrinted(m.quickPrint("outlines after redoing"), expected, tolerance, "outlines after redoing");
+}
+
+// A rectangle copied from a job drawn in 72 units an inch and pasted into the
+// middle of the view of one drawn in 96 units an inch: the copy keeps its
+// size in inches, in the editor and in the print.
+TEST_F(Scene, AnItemPastedIntoAJobOfOtherUnitsKeepsItsSizeInInches)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Copy in points"), editsDrawing()));
+    QRectF source;
+    for (const DrawnItem &item : editedItems())
+        if (qstrcmp(item.id, "copied") == 0)
+            source = item.inches;
+    m.deselect();
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(source.center() - QPointF(0.3, 0)));
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+
+    // 96 units an inch: a rectangle at (1, 1) one inch by a half, and the
+    // bottom right item of the moves drawing.
+    const QByteArray target = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
+                              "viewBox=\"0 0 912 864\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                              "<rect id=\"own\" x=\"96\" y=\"96\" width=\"96\" height=\"48\" fill=\"#000000\"/>"
+                              "<rect id=\"still\" x=\"768\" y=\"768\" width=\"96\" height=\"48\" fill=\"#000000\"/>"
+                              "</page></pageSet></svg>";
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Paste in pixels"), target));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, QRectF> expected{{"own", {1.0, 1.0, 1.0, 0.5}}, {"still", {8.0, 8.0, 1.0, 0.5}}};
+    expectPrinted(m.quickPrint("the other units before the paste"), expected, 0.05, "before the paste");
+    m.deselect();
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    QRectF shown;
+    ASSERT_EVENTUALLY((shown = m.info->property("selectionRectInInches").toRectF()).isValid()
+                          && m.info->property("hasSelectedItems").toBool(),
+                      5000)
+        << "nothing was pasted";
+    EXPECT_NEAR(shown.width(), source.width(), 0.01);
+    EXPECT_NEAR(shown.height(), source.height(), 0.01);
+    expected["pasted"] = shown;
+    expectPrinted(m.quickPrint("the other units after the paste"), expected, tolerance, "after the paste");
 }

@@ -163,7 +163,17 @@ std::pair<int, QVariant> ZGraphicsOverlay::getInteractionAt(const QPointF &p)
                 if (squares[i].containsPoint(p, Qt::OddEvenFill))
                     return {GraphicsDisplayInfo::INTERACTION_SELECTION_HANDLE, int(i)};
             if (!squares.empty()) {
-                if (PointComparison::chebyshevDistance(p, displayInfo->mapToView(displayInfo->selectionCenter())) < 5)
+                // The pivot's reach is ten pixels square: on a chosen item a
+                // few pixels across, with the pivot in its middle, it covers
+                // all of the item (or all but a rim), and a press there would
+                // only ever move the pivot, never the item. On so small a
+                // frame a press on the item (within the pointer's reach of
+                // it) is the item's; the pivot is taken there after zooming
+                // in, and wherever it lies off the item.
+                const QRectF frame = viewSelectionRect();
+                const bool smallFrame = frame.width() < 3 * 10 && frame.height() < 3 * 10;
+                if (PointComparison::chebyshevDistance(p, displayInfo->mapToView(displayInfo->selectionCenter())) < 5
+                    && !(smallFrame && onSelectedItem(p)))
                     return {GraphicsDisplayInfo::INTERACTION_SELECTION_HANDLE,
                             int(GraphicsDisplayInfo::HANDLE_CENTER)};
                 // The band is the empty space around the frame: a press on a

@@ -82,6 +82,51 @@ TEST_F(OverlayTest, RotationBandReachesThirtyPixelsOutsideTheFrame)
     EXPECT_EQ(overlay->interactionAt(rightMiddle + QPointF(20, 0)).first, int(GraphicsDisplayInfo::INTERACTION_NONE));
 }
 
+// A chosen item a few pixels across has its pivot in its middle, whose reach
+// (ten pixels square) covers all of it: a press on the item there drags the
+// item, as on any other chosen item. A larger item's pivot is still taken
+// where it lies, on the item.
+TEST_F(OverlayTest, ASmallChosenItemIsDraggedWhereItsPivotLies)
+{
+    display->loadSvg(GuiTestSupport::pageSvg("<rect id=\"dot\" x=\"288\" y=\"216\" width=\"7.2\" height=\"7.2\" "
+                                             "fill=\"#000000\"/><rect id=\"slab\" x=\"36\" y=\"36\" width=\"288\" "
+                                             "height=\"144\" fill=\"#000000\"/>"),
+                     QTransform());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded() && info->svgDoc() != doc; }, 10000));
+    doc = info->svgDoc();
+    info->setCanInteractWithArtwork(true);
+    const auto frameOf = [](SNode *node) { return SvgDoc::childrenBoundingRect({node}, 0); };
+    const auto drag = [&](const QPoint &from, const QPoint &by) {
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(&window, from + by * i / 10);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, from + by);
+    };
+    const double scale = info->sceneScale();
+
+    SNode *dot = nodeById(doc, "dot");
+    ASSERT_TRUE(dot);
+    const QRectF before = frameOf(dot);
+    ASSERT_LT(before.width() * scale, 5.0) << "the dot is to be smaller than the pivot's reach";
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at(before.center()));
+    ASSERT_TRUE(info->hasSelectedItems());
+    ASSERT_LT(QLineF(viewOf(info->selectionCenter()), viewOf(before.center())).length(), 1.0);
+    drag(at(before.center()), QPoint(0, 60));
+    const QRectF after = frameOf(dot);
+    EXPECT_NEAR((after.center().y() - before.center().y()) * scale, 60, 1.5) << "the dot was not moved";
+    EXPECT_NEAR(after.center().x(), before.center().x(), 1.5 / scale);
+    EXPECT_EQ(UndoRedoManager::inst().stack().count(), 1);
+
+    SNode *slab = nodeById(doc, "slab");
+    const QRectF slabBefore = frameOf(slab);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at(slabBefore.center() - QPointF(40, 0)));
+    ASSERT_TRUE(info->selectedSet().count(slab));
+    // Carried clear of the frame's nine places that the pivot snaps to.
+    drag(at(slabBefore.center()), QPoint(50, 0));
+    EXPECT_EQ(frameOf(slab), slabBefore) << "the pivot's press moved the item";
+    EXPECT_NEAR((info->selectionCenter().x() - slabBefore.center().x()) * scale, 50, 1.5) << "the pivot was not moved";
+}
+
 TEST_F(OverlayTest, AltDragCreatesAConstructionLineInOneUndoStep)
 {
     info->setTool(PreviewTypes::ToolConstructionLines);
