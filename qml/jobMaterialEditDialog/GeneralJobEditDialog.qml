@@ -312,9 +312,14 @@ DialogTemplate {
             return
         loadedFormState = pendingSaveState.form
         loadedPageChoices = pendingSaveState.pages
-        userEdited = false
-        // Edits made while the save ran stay unsaved.
-        if (typeof undo_redo !== "undefined" && undo_redo && undo_redo.index() === pendingSaveState.undoIndex)
+        // Edits made while the save ran stay unsaved: process values changed
+        // since, and steps done, undone or redone on the drawing since (an
+        // undo and a new step leave the undo stack's index where it was, with
+        // a drawing the save did not store).
+        var drawingAsSaved = drawingEdits === pendingSaveState.drawingEdits
+        userEdited = userEdits !== pendingSaveState.edits || !drawingAsSaved
+        if (drawingAsSaved && typeof undo_redo !== "undefined" && undo_redo
+                && undo_redo.index() === pendingSaveState.undoIndex)
             undo_redo.setClean()
         pendingSaveState = null
     }
