@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJSValue>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -2144,60 +2145,74 @@ TEST(EditPrintRoad, AnEditMadeWhileASaveRunsIsAskedAboutAndPrinted)
     }
 }
 
-// With the dialog closing after a print, a job whose save takes a while
-// moved and printed with Quick Print, and moved again while the print's save
-// runs (no second print asked for): the machine gets the first move, and the
-// dialog, which holds a change the print does not have, stays open with it;
-// closed with Cancel it asks (answered Save), and the list's Quick Print then
-// sends the second move. (The dialog closed after the print and took the
-// second move with it, without a word.)
-TEST(EditPrintRoad, AnEditMadeWhileAPrintSavesKeepsTheDialogOpen)
+// With the dialog closing after a print (or after a save), a job whose save
+// takes a while moved and printed with Quick Print (or saved with Save), and
+// its engrave power set on the Processes tab while that save runs (no second
+// print asked for): the machine gets the move at the power the job had; the
+// dialog, closing by itself, asks about the power (answered Save), and the
+// list's Quick Print then sends the job at the new power. (The answer of the
+// save counted the power as saved and the dialog closed without a word;
+// asked, it had let go of the drawing before the question, and the Save
+// answered stored nothing.)
+TEST(EditPrintRoad, AnEditMadeWhileTheSaveOfADialogClosingByItselfRunsIsAskedAboutAndKept)
 {
     ASSERT_EDIT_ROAD_READY();
-    CloseAfterPrint closing;
-    ASSERT_TRUE(closing.set(true));
-    DrawnJob job;
-    int jobId = 0;
-    ASSERT_NO_FATAL_FAILURE(slowSavingJob(QStringLiteral("during-print-save"), job, &jobId));
-    ASSERT_TRUE(makeCurrentMachine(job.machineId));
-    JobManagerOperator op;
-    OpenedEditor editor;
-    ASSERT_TRUE(openTheEditor(op, jobId, editor));
-    QRectF before, moved;
-    ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
-    const QPointF printedShift((5.0 - before.center().x()) * 72.0, 0);
-    NextPrint next;
-    ASSERT_TRUE(clickQuickPrint(op, editor));
-    ASSERT_TRUE(editor.dialog->property("printSaveRunning").toBool());
-    ASSERT_TRUE(moveAllAcross(op, editor, 6.5, &moved));
-    const QPointF keptShift((6.5 - before.center().x()) * 72.0, 0);
-    ASSERT_TRUE(editor.dialog->property("printSaveRunning").toBool())
-        << "the print's save was back before the second move: the test's picture is saved too fast to show anything";
-    {
-        SCOPED_TRACE("the print");
-        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(next.take(job.stored.name, QStringLiteral("during-print-save")), job,
-                                                          printedShift));
+    CloseAfterPrint closingAfterPrint;
+    CloseAfterSave closingAfterSave;
+    ASSERT_TRUE(closingAfterPrint.set(true) && closingAfterSave.set(true));
+    for (const bool byPrint : {true, false}) {
+        SCOPED_TRACE(byPrint ? "Quick Print" : "Save");
+        const QString name = byPrint ? QStringLiteral("during-print-save") : QStringLiteral("during-closing-save");
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(slowSavingJob(name, job, &jobId));
+        ASSERT_TRUE(makeCurrentMachine(job.machineId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        const double powerBefore = processValue(editor, 0, QStringLiteral("rasterPower")).toDouble();
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+        const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+        const QPointer<QQuickItem> dialog(editor.dialog);
+        const char *running = byPrint ? "printSaveRunning" : "saveRunning";
+        LogCapture log;
+        NextPrint next;
+        if (byPrint) {
+            ASSERT_TRUE(clickQuickPrint(op, editor));
+        } else {
+            QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+            ASSERT_TRUE(save);
+            op.d.click(save);
+        }
+        ASSERT_TRUE(dialog->property(running).toBool());
+        ASSERT_TRUE(showEditTab(op, editor, 1));
+        const double power = setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.3);
+        ASSERT_GT(power, 0) << "the engrave power did not change";
+        ASSERT_NE(power, powerBefore);
+        ASSERT_TRUE(dialog && dialog->property(running).toBool())
+            << "the save was back before the power was set: the test's picture is saved too fast to show anything";
+        if (byPrint) {
+            SCOPED_TRACE("the print");
+            const QByteArray file = next.take(job.stored.name, name);
+            ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+            EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{powerBefore});
+        }
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 60000) << "the dialog stays open";
+        EXPECT_EQ(log.lines().filter(QStringLiteral("Message answered automatically:")).filter(QStringLiteral("not been saved")).size(), 1)
+            << "the dialog closed without asking about the power";
+        QmlJobModel *list = ListManager::inst()->jobsModel();
+        ASSERT_EVENTUALLY(!list->backgroundSaveRunning(), 60000);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, list, jobId, &quickPrint));
+        NextPrint again;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        SCOPED_TRACE("printed from the list");
+        const QByteArray file = again.take(job.stored.name, name + QStringLiteral("-from-list"));
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+        EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
+        op.d.closeAll();
     }
-    ASSERT_EVENTUALLY(!editor.dialog->property("printSaveRunning").toBool(), 60000);
-    QTest::qWait(200);
-    op.shot(QStringLiteral("during-print-save-after-the-print"));
-    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed with the second move";
-
-    LogCapture log;
-    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
-    ASSERT_TRUE(cancel);
-    op.d.click(cancel);
-    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
-    EXPECT_EQ(log.lines().filter(QStringLiteral("Message answered automatically:")).filter(QStringLiteral("not been saved")).size(), 1);
-    QmlJobModel *list = ListManager::inst()->jobsModel();
-    ASSERT_EVENTUALLY(!list->backgroundSaveRunning(), 60000);
-    QQuickItem *quickPrint = nullptr;
-    ASSERT_TRUE(listQuickPrintFor(op, list, jobId, &quickPrint));
-    NextPrint again;
-    op.d.click(RoadShared::standingStill(quickPrint));
-    SCOPED_TRACE("printed from the list");
-    ASSERT_NO_FATAL_FAILURE(
-        expectFrameAndSquareMoved(again.take(job.stored.name, QStringLiteral("during-print-save-from-list")), job, keptShift));
 }
 
 // The drawing moved by its X field so that its right half lies past the
