@@ -312,9 +312,14 @@ DialogTemplate {
             return
         loadedFormState = pendingSaveState.form
         loadedPageChoices = pendingSaveState.pages
-        userEdited = false
-        // Edits made while the save ran stay unsaved.
-        if (typeof undo_redo !== "undefined" && undo_redo && undo_redo.index() === pendingSaveState.undoIndex)
+        // Edits made while the save ran stay unsaved: process values changed
+        // since, and steps done, undone or redone on the drawing since (an
+        // undo and a new step leave the undo stack's index where it was, with
+        // a drawing the save did not store).
+        var drawingAsSaved = drawingEdits === pendingSaveState.drawingEdits
+        userEdited = userEdits !== pendingSaveState.edits || !drawingAsSaved
+        if (drawingAsSaved && typeof undo_redo !== "undefined" && undo_redo
+                && undo_redo.index() === pendingSaveState.undoIndex)
             undo_redo.setClean()
         pendingSaveState = null
     }
@@ -531,6 +536,7 @@ DialogTemplate {
                 finishEditing()
                 previewTab.huntForTransformedRegistrationMarks(jobId)
             } else if (closeAfterSave) {
+                askBeforeClosingItself()
                 finishEditing()
                 requestClose()
             } else if (allowRequest) {
@@ -552,6 +558,8 @@ DialogTemplate {
                 saveAndPrint()
                 break
             }
+            if (closeAfterPrint && (allowRequest || !allowPreview || !hasRegistrationMarks))
+                askBeforeClosingItself()
             if (closeAfterPrint)
                 finishEditing()
             if (allowRequest && closeAfterPrint) {
@@ -571,12 +579,19 @@ DialogTemplate {
     // The frame's Cancel (and Escape): unsaved changes of the job are never
     // dropped silently; the operator saves or discards them.
     function cancel() {
-        if (!closingDecided && askBeforeDroppingChanges && hasUnsavedChanges()) {
-            closingDecided = true
-            if (docActions.askAboutUnsavedChanges(nameField.text, false) === 0)
-                saveBeforeClosing()
-        }
+        askBeforeClosingItself()
         finishEditing()
+    }
+    // Before the dialog lets go of the job (and also when it closes by itself
+    // after its save or print, for a change made while that save ran): the
+    // question comes while the dialog still holds the drawing and the
+    // processes that a Save at the question stores.
+    function askBeforeClosingItself() {
+        if (closingDecided || !askBeforeDroppingChanges || !hasUnsavedChanges())
+            return
+        closingDecided = true
+        if (docActions.askAboutUnsavedChanges(nameField.text, false) === 0)
+            saveBeforeClosing()
     }
     function finishEditing() {
         if (previewTab) {

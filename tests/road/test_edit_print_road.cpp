@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJSValue>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -1957,16 +1958,14 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
     }
 }
 
-// A job whose save takes a while (a big picture in its square, encoded anew
-// by every save) moved, its dialog closed with Cancel and the changes saved
-// at the question, and Quick Print clicked in the job list while that save
-// still runs: the machine gets the drawing where the edit left it, not as
-// it was stored before.
-TEST(EditPrintRoad, AJobPrintedFromTheListWhileItsClosingSaveRunsIsPrintedAsSaved)
+namespace {
+
+// The road's drawing printed in as `name` and made a job of the library with
+// a big picture in its square, which every save encodes anew: a save of it
+// takes a while.
+void slowSavingJob(const QString &name, DrawnJob &job, int *jobId)
 {
-    ASSERT_EDIT_ROAD_READY();
-    DrawnJob job;
-    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(QStringLiteral("closing-save.ps"), QStringLiteral("closing-save"), job, drawingOnLetter()));
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(name + QStringLiteral(".ps"), name, job, drawingOnLetter()));
     QByteArray drawing = job.stored.drawing;
     const int pageEnd = drawing.indexOf("</page>");
     ASSERT_GT(pageEnd, 0) << drawing.left(2000).toStdString();
@@ -1982,16 +1981,32 @@ TEST(EditPrintRoad, AJobPrintedFromTheListWhileItsClosingSaveRunsIsPrintedAsSave
     const double units = unitsPerInch(drawing) / 72.0;
     const QRectF inSquare(job.square.x() * units, job.square.y() * units, job.square.width() * units,
                           job.square.height() * units);
-    drawing.insert(pageEnd, QStringLiteral("<image id=\"closing-save-picture\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+    drawing.insert(pageEnd, QStringLiteral("<image id=\"%5-picture\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
                                            "preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,")
                                     .arg(inSquare.x())
                                     .arg(inSquare.y())
                                     .arg(inSquare.width())
                                     .arg(inSquare.height())
+                                    .arg(name)
                                     .toUtf8()
                                 + png.toBase64() + "\"/>");
-    const int jobId = addLibraryJob(job.stored, drawing, job.filled, job.stroked);
-    ASSERT_GT(jobId, 0);
+    *jobId = addLibraryJob(job.stored, drawing, job.filled, job.stroked);
+    ASSERT_GT(*jobId, 0);
+}
+
+} // namespace
+
+// A job whose save takes a while (a big picture in its square, encoded anew
+// by every save) moved, its dialog closed with Cancel and the changes saved
+// at the question, and Quick Print clicked in the job list while that save
+// still runs: the machine gets the drawing where the edit left it, not as
+// it was stored before.
+TEST(EditPrintRoad, AJobPrintedFromTheListWhileItsClosingSaveRunsIsPrintedAsSaved)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(slowSavingJob(QStringLiteral("closing-save"), job, &jobId));
     ASSERT_TRUE(makeCurrentMachine(job.machineId));
     JobManagerOperator op;
     OpenedEditor editor;
@@ -2012,6 +2027,192 @@ TEST(EditPrintRoad, AJobPrintedFromTheListWhileItsClosingSaveRunsIsPrintedAsSave
     QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier,
                       quickPrint->mapToScene(QPointF(quickPrint->width() / 2, quickPrint->height() / 2)).toPoint());
     ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(next.take(job.stored.name, QStringLiteral("closing-save")), job, shift));
+}
+
+namespace {
+
+// An edit made in the job edit dialog while the Save before it still runs.
+struct EditDuringASave {
+    const char *name;
+    // Done while the save runs; what the machine then gets: the drawing
+    // moved by `shift` (points) and, when given, the engraving at `power` and
+    // the job's name.
+    std::function<::testing::AssertionResult(JobManagerOperator &, const OpenedEditor &, const QRectF &before,
+                                             QPointF *shift, double *power, QString *jobName)>
+        edit;
+};
+
+} // namespace
+
+// A job whose save takes a while moved and saved with Save (the dialog stays
+// open after a save), and changed again while that save runs: the move
+// undone and the drawing moved elsewhere (the undo stack is back where it
+// was at the click), the move undone and redone, the engrave power set on
+// the Processes tab, the job renamed. Closed with Cancel once the save is
+// back, the dialog asks about the change (answered Save), and the job the
+// list's Quick Print then sends is the changed one. (The answer of the
+// first save counted every change made meanwhile as saved: the dialog
+// closed without a word and the change was gone.)
+TEST(EditPrintRoad, AnEditMadeWhileASaveRunsIsAskedAboutAndPrinted)
+{
+    ASSERT_EDIT_ROAD_READY();
+    CloseAfterSave closing;
+    ASSERT_TRUE(closing.set(false));
+    const EditDuringASave edits[] = {
+        {"undone-and-moved-elsewhere",
+         [](JobManagerOperator &op, const OpenedEditor &e, const QRectF &before, QPointF *shift, double *, QString *) {
+             displayKey(op, e, Qt::Key_Z, Qt::ControlModifier);
+             QRectF undone;
+             const ::testing::AssertionResult moved = moveAllAcross(op, e, 6.5, &undone);
+             if (!moved)
+                 return moved;
+             if (!sameRect(undone, before, 0.02))
+                 return ::testing::AssertionFailure() << "not undone: " << inches(undone);
+             *shift = QPointF((6.5 - before.center().x()) * 72.0, 0);
+             return ::testing::AssertionSuccess();
+         }},
+        {"undone-and-redone",
+         [](JobManagerOperator &op, const OpenedEditor &e, const QRectF &, QPointF *, double *, QString *) {
+             const QRectF moved = shownSelection(e);
+             displayKey(op, e, Qt::Key_Z, Qt::ControlModifier);
+             displayKey(op, e, Qt::Key_Y, Qt::ControlModifier);
+             const ::testing::AssertionResult selected = selectEverything(op, e);
+             if (!selected)
+                 return selected;
+             if (!sameRect(shownSelection(e), moved, 0.02))
+                 return ::testing::AssertionFailure() << "not redone: " << inches(shownSelection(e));
+             return ::testing::AssertionSuccess();
+         }},
+        {"engrave-power-set",
+         [](JobManagerOperator &op, const OpenedEditor &e, const QRectF &, QPointF *, double *power, QString *) {
+             if (!showEditTab(op, e, 1))
+                 return ::testing::AssertionFailure() << "the Processes tab does not show";
+             *power = setProcessValueByClick(op, e, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.3);
+             if (*power <= 0)
+                 return ::testing::AssertionFailure() << "the engrave power did not change";
+             return ::testing::AssertionSuccess();
+         }},
+        {"renamed",
+         [](JobManagerOperator &op, const OpenedEditor &e, const QRectF &, QPointF *, double *, QString *jobName) {
+             *jobName = QStringLiteral("Renamed while saving");
+             return typeIntoRow(op, e, QStringLiteral("nameField"), *jobName);
+         }},
+    };
+    for (const EditDuringASave &c : edits) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("during-save-") + QLatin1String(c.name);
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(slowSavingJob(name, job, &jobId));
+        ASSERT_TRUE(makeCurrentMachine(job.machineId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+        QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+        QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(save);
+        op.d.click(save);
+        ASSERT_TRUE(editor.dialog->property("saveRunning").toBool());
+        double power = -1;
+        QString jobName = job.stored.name;
+        ASSERT_TRUE(c.edit(op, editor, before, &shift, &power, &jobName));
+        ASSERT_TRUE(editor.dialog->property("saveRunning").toBool())
+            << "the save was back before the edit was made: the test's picture is saved too fast to show anything";
+        ASSERT_EVENTUALLY(!editor.dialog->property("saveRunning").toBool(), 60000);
+        ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Save";
+        op.shot(name);
+
+        LogCapture log;
+        QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+        ASSERT_TRUE(cancel);
+        op.d.click(cancel);
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+        EXPECT_EQ(log.lines().filter(QStringLiteral("Message answered automatically:")).filter(QStringLiteral("not been saved")).size(), 1)
+            << "the dialog closed without asking about the change";
+        QmlJobModel *list = ListManager::inst()->jobsModel();
+        ASSERT_EVENTUALLY(!list->backgroundSaveRunning(), 60000);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, list, jobId, &quickPrint));
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        const QByteArray file = next.take(jobName, name);
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+        if (power > 0)
+            EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
+        op.d.closeAll();
+    }
+}
+
+// With the dialog closing after a print (or after a save), a job whose save
+// takes a while moved and printed with Quick Print (or saved with Save), and
+// its engrave power set on the Processes tab while that save runs (no second
+// print asked for): the machine gets the move at the power the job had; the
+// dialog, closing by itself, asks about the power (answered Save), and the
+// list's Quick Print then sends the job at the new power. (The answer of the
+// save counted the power as saved and the dialog closed without a word;
+// asked, it had let go of the drawing before the question, and the Save
+// answered stored nothing.)
+TEST(EditPrintRoad, AnEditMadeWhileTheSaveOfADialogClosingByItselfRunsIsAskedAboutAndKept)
+{
+    ASSERT_EDIT_ROAD_READY();
+    CloseAfterPrint closingAfterPrint;
+    CloseAfterSave closingAfterSave;
+    ASSERT_TRUE(closingAfterPrint.set(true) && closingAfterSave.set(true));
+    for (const bool byPrint : {true, false}) {
+        SCOPED_TRACE(byPrint ? "Quick Print" : "Save");
+        const QString name = byPrint ? QStringLiteral("during-print-save") : QStringLiteral("during-closing-save");
+        DrawnJob job;
+        int jobId = 0;
+        ASSERT_NO_FATAL_FAILURE(slowSavingJob(name, job, &jobId));
+        ASSERT_TRUE(makeCurrentMachine(job.machineId));
+        JobManagerOperator op;
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, jobId, editor));
+        const double powerBefore = processValue(editor, 0, QStringLiteral("rasterPower")).toDouble();
+        QRectF before;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &before));
+        const QPointF shift((5.0 - before.center().x()) * 72.0, 0);
+        const QPointer<QQuickItem> dialog(editor.dialog);
+        const char *running = byPrint ? "printSaveRunning" : "saveRunning";
+        LogCapture log;
+        NextPrint next;
+        if (byPrint) {
+            ASSERT_TRUE(clickQuickPrint(op, editor));
+        } else {
+            QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+            ASSERT_TRUE(save);
+            op.d.click(save);
+        }
+        ASSERT_TRUE(dialog->property(running).toBool());
+        ASSERT_TRUE(showEditTab(op, editor, 1));
+        const double power = setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.3);
+        ASSERT_GT(power, 0) << "the engrave power did not change";
+        ASSERT_NE(power, powerBefore);
+        ASSERT_TRUE(dialog && dialog->property(running).toBool())
+            << "the save was back before the power was set: the test's picture is saved too fast to show anything";
+        if (byPrint) {
+            SCOPED_TRACE("the print");
+            const QByteArray file = next.take(job.stored.name, name);
+            ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+            EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{powerBefore});
+        }
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 60000) << "the dialog stays open";
+        EXPECT_EQ(log.lines().filter(QStringLiteral("Message answered automatically:")).filter(QStringLiteral("not been saved")).size(), 1)
+            << "the dialog closed without asking about the power";
+        QmlJobModel *list = ListManager::inst()->jobsModel();
+        ASSERT_EVENTUALLY(!list->backgroundSaveRunning(), 60000);
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, list, jobId, &quickPrint));
+        NextPrint again;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        SCOPED_TRACE("printed from the list");
+        const QByteArray file = again.take(job.stored.name, name + QStringLiteral("-from-list"));
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+        EXPECT_EQ(valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P")), QList<double>{power});
+        op.d.closeAll();
+    }
 }
 
 // The drawing moved by its X field so that its right half lies past the
