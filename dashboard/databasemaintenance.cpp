@@ -140,7 +140,13 @@ QString DatabaseMaintenance::defaultBackupName(const QDate &date)
 
 QString DatabaseMaintenance::fileFilter()
 {
-    return QCoreApplication::translate("QmlWindowApplication", "Database Files") + QStringLiteral(" (*.taldb)");
+    return QCoreApplication::translate("QmlWindowApplication", "Database Files") + QStringLiteral(" (*.")
+           + backupSuffix() + QLatin1Char(')');
+}
+
+QString DatabaseMaintenance::backupSuffix()
+{
+    return QStringLiteral("taldb");
 }
 
 QString DatabaseMaintenance::getBackupPath() const
