@@ -107,9 +107,12 @@ bool removeSettingsRows(const QSet<int> &ids)
     }
 }
 
-// The jobs printed into the suite that wait in the job database at path (its
-// new jobs), each by name and arrival; read through a connection of its own.
-QList<QPair<QString, QString>> queuedJobs(const QString &path)
+// The jobs printed into the suite in the job database at path, each by name
+// and arrival, read through a connection of its own. `waiting`: those the
+// operator has not dealt with yet, in the incoming list or filed by it among
+// the temporary jobs before they were printed (a burst files all but the one
+// shown). Otherwise every job the database holds, in either list.
+QList<QPair<QString, QString>> suiteJobs(const QString &path, bool waiting)
 {
     QList<QPair<QString, QString>> jobs;
     const QString name = QStringLiteral("restore-queued-") + QString::number(quintptr(&jobs));
@@ -118,10 +121,17 @@ QList<QPair<QString, QString>> queuedJobs(const QString &path)
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT Name, CreationDate FROM NewJobs ORDER BY ID")))
-                while (query.next())
-                    jobs.append({query.value(0).toString(), query.value(1).toString()});
+            const QString filed =
+                waiting ? QStringLiteral("SELECT Name, CreationDate FROM Jobs WHERE FolderID LIKE '-2' AND "
+                                         "SubFolderID LIKE '-2' AND (Printed IS NULL OR trim(Printed) IN ('', '0'))")
+                        : QStringLiteral("SELECT Name, CreationDate FROM Jobs");
+            for (const QString &sql : {QStringLiteral("SELECT Name, CreationDate FROM NewJobs ORDER BY ID"),
+                                       filed + QStringLiteral(" ORDER BY SortID")}) {
+                QSqlQuery query(db);
+                if (query.exec(sql))
+                    while (query.next())
+                        jobs.append({query.value(0).toString(), query.value(1).toString()});
+            }
         }
         db.close();
     }
@@ -140,7 +150,13 @@ QString DatabaseMaintenance::defaultBackupName(const QDate &date)
 
 QString DatabaseMaintenance::fileFilter()
 {
-    return QCoreApplication::translate("QmlWindowApplication", "Database Files") + QStringLiteral(" (*.taldb)");
+    return QCoreApplication::translate("QmlWindowApplication", "Database Files") + QStringLiteral(" (*.")
+           + backupSuffix() + QLatin1Char(')');
+}
+
+QString DatabaseMaintenance::backupSuffix()
+{
+    return QStringLiteral("taldb");
 }
 
 QString DatabaseMaintenance::getBackupPath() const
@@ -302,11 +318,11 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
     // Jobs printed into the suite that wait in the database being replaced
     // and that the backup does not hold are gone with it: the operator is
     // told which.
-    const auto waiting = error.isEmpty() ? queuedJobs(target) : QList<QPair<QString, QString>>();
+    const auto waiting = error.isEmpty() ? suiteJobs(target, true) : QList<QPair<QString, QString>>();
     if (error.isEmpty())
         error = DatabaseBackup::restoreDatabaseFile(location, target);
     if (error.isEmpty() && !waiting.isEmpty()) {
-        const auto restored = queuedJobs(target);
+        const auto restored = suiteJobs(target, false);
         QStringList gone;
         for (const auto &job : waiting)
             if (!restored.contains(job))

@@ -40,6 +40,8 @@ public:
 
     static QString defaultBackupName(const QDate &date);
     static QString fileFilter();
+    // The extension of backup files, without its dot.
+    static QString backupSuffix();
 
     QString getBackupPath() const;
     QString backupDatabaseToFile(const QString &fileName);

@@ -784,8 +784,18 @@ QString chooseFile(bool save, const QString &caption, const QString &path, const
         qInfo() << "File dialog answered automatically (cancelled):" << caption;
         return QString();
     }
-    return save ? QFileDialog::getSaveFileName(nullptr, caption, path, filter)
-                : QFileDialog::getOpenFileName(nullptr, caption, path, filter);
+    if (!save)
+        return QFileDialog::getOpenFileName(nullptr, caption, path, filter);
+    // A name given without an extension (the offered one has none) gets the
+    // backups' own: without it the backup is not among the files the restore
+    // offers.
+    QFileDialog dialog(nullptr, caption, path, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(DatabaseMaintenance::backupSuffix());
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace

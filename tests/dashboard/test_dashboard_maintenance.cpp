@@ -10,20 +10,31 @@
 // The job manager here is a stand-in program that notes the end request
 // (SIGTERM) and ends when the test tells it; the test speaks for it on its
 // command link as the job manager's window does.
+//
+// A backup is made through the platform's save dialog while prints come in
+// through the suite's CUPS backend, and read back with sqlite3.
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "common/jobmanagerendtypes.h"
+#include "dashboard/databasemaintenance.h"
 
 #include "tests/support/logcapture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
+#include <pwd.h>
+#include <unistd.h>
 #include <sys/types.h>
 
 using namespace DashboardAppTest;
@@ -180,6 +191,121 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"OperatorSavesAfterTheHangTimeOut", Operator::Saves, true, false},
                       EndCase{"HangingJobManagerIsEnded", Operator::NotAsked, true, false}),
     [](const ::testing::TestParamInfo<EndCase> &info) { return std::string(info.param.name); });
+
+// A backup clicked on the Database page after a burst of prints came in:
+// the platform's save dialog is accepted with the name it offers. The backup
+// is a whole database holding every job told stored before it began, under
+// a name the restore offers (its filter lists "*.taldb"). (The offered name
+// has no extension and the dialog added none: the backup was not among the
+// files the restore offers.)
+TEST(DashboardBackup, ABackupDuringABurstHoldsEveryStoredJobAndIsOfferedByTheRestore)
+{
+    QProcess groff;
+    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-man"),
+                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
+                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
+    ASSERT_TRUE(groff.waitForFinished(60000));
+    const QByteArray ps = groff.readAllStandardOutput();
+    ASSERT_FALSE(ps.isEmpty());
+    // Prints through the CUPS backend, each told stored by its exit code.
+    std::vector<std::unique_ptr<QProcess>> backends;
+    QStringList titles;
+    auto print = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const QString title = QStringLiteral("burst-backup-%1").arg(titles.size(), 2, 10, QLatin1Char('0'));
+            titles << title;
+            QByteArray job = ps;
+            job.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
+            auto backend = std::make_unique<QProcess>();
+            auto env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+            backend->setProcessEnvironment(env);
+            backend->start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                           {QString::number(900 + titles.size()),
+                            QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title, QStringLiteral("1"),
+                            QString()});
+            backend->waitForStarted(10000);
+            backend->write(job);
+            backend->closeWriteChannel();
+            backends.push_back(std::move(backend));
+        }
+    };
+    auto allDone = [&] {
+        return std::all_of(backends.begin(), backends.end(),
+                           [](const auto &b) { return b->state() == QProcess::NotRunning; });
+    };
+    // Waiting in the incoming list, or filed by it among the temporary jobs.
+    const QString storedJobs =
+        QStringLiteral("SELECT group_concat(Name, '|') FROM (SELECT Name FROM (SELECT Name FROM NewJobs UNION ALL "
+                       "SELECT Name FROM Jobs) WHERE Name LIKE 'burst-backup-%' ORDER BY Name)");
+    print(6);
+    ASSERT_EVENTUALLY(allDone(), 120000);
+
+    const QString folder = app().getBackupPath();
+    windows().showProgramSettingsWindow();
+    QObject *button = databaseButton("backupDatabaseButton");
+    ASSERT_TRUE(button);
+    LogCapture log;
+    // While the save dialog is open three more come in; once they are told
+    // stored the operator takes the offered name. The compression question
+    // after it is answered No.
+    MessageDialog::setAutoAnswer(false);
+    QString offered;
+    QTimer operatorSide;
+    operatorSide.setInterval(20);
+    QObject::connect(&operatorSide, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (titles.size() == 6)
+            print(3);
+        if (!allDone())
+            return;
+        operatorSide.stop();
+        offered = dialog->selectedFiles().value(0);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+        static_cast<QDialog *>(dialog)->accept(); // as its Save button does
+    });
+    operatorSide.start();
+    QTimer::singleShot(0, button, [&] {
+        QMetaObject::invokeMethod(button, "clicked");
+        QCoreApplication::exit(1);
+    });
+    const int code = app().exec();
+    operatorSide.stop();
+    MessageDialog::setAutoAnswer(true);
+    EXPECT_EQ(code, 1);
+    ASSERT_FALSE(offered.isEmpty()) << "no save dialog was shown";
+    EXPECT_TRUE(QFileInfo(offered).fileName().startsWith(DatabaseMaintenance::defaultBackupName(QDate::currentDate())))
+        << offered.toStdString();
+    EXPECT_EQ(QFileInfo(offered).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    for (const auto &b : backends)
+        ASSERT_EQ(b->exitCode(), 0) << b->readAllStandardError().toStdString();
+    const QString stored = sql(storedJobs);
+    ASSERT_EQ(stored.toStdString(), titles.join(QLatin1Char('|')).toStdString());
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("Database Backup Error")).isEmpty())
+        << log.lines().join('\n').toStdString();
+
+    // What the restore's dialog offers in that folder.
+    const QStringList offeredByRestore = QDir(folder).entryList({QStringLiteral("*.taldb")}, QDir::Files);
+    ASSERT_EQ(offeredByRestore.join(QLatin1Char('|')).toStdString(),
+              (DatabaseMaintenance::defaultBackupName(QDate::currentDate()) + QStringLiteral(".taldb")).toStdString())
+        << "in the folder: " << QDir(folder).entryList(QDir::Files).join(' ').toStdString();
+    const QString backup = QDir(folder).filePath(offeredByRestore.first());
+    auto backupSql = [&backup](const QString &query) {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), backup, query});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+    EXPECT_EQ(backupSql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(backupSql(storedJobs), stored);
+    // Each with its drawing.
+    EXPECT_EQ(backupSql(QStringLiteral("SELECT count(*) FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL SELECT "
+                                       "Name, JobDataID FROM Jobs) n JOIN JobData d ON d.ID = n.JobDataID WHERE "
+                                       "n.Name LIKE 'burst-backup-%' AND length(d.JobData) > 100")),
+              QStringLiteral("9"));
+}
 
 int main(int argc, char **argv)
 {

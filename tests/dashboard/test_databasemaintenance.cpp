@@ -627,7 +627,9 @@ TEST_F(Maintenance, ARefusedRestoreLeavesTheDatabaseAsItWasAndIsTold)
 
 // Jobs printed into the suite while the restore was under way wait in the
 // database being replaced: those the backup does not hold are gone with it,
-// and the operator is told which. (They were dropped without a word.)
+// and the operator is told which, also those that the incoming list filed
+// among the temporary jobs before they were printed (as it does in a burst).
+// (They were dropped without a word; those filed by the list too.)
 TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
 {
     DatabaseMaintenance m(hooks);
@@ -640,6 +642,14 @@ TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
     sqlite(jobFile(), ".backup '" + target + "'");
     sqlite(target, "INSERT INTO NewJobs(ID, Name, FolderID, SubFolderID, SortID, CreationDate) VALUES "
                    "(2, 'Coaster arrived meanwhile', -1, -1, 2, 1700000000);");
+    // Filed by the incoming list among the temporary jobs: one not printed,
+    // one printed, and the backup's queued job "q"; one the operator filed
+    // in a folder of the job list.
+    sqlite(target, "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SortID, CreationDate, Printed) VALUES "
+                   "(10, 'Sign filed by the burst', -2, -2, 10, 1700000100, ''),"
+                   "(11, 'Tag printed meanwhile', -2, -2, 11, 1700000200, '1700000300'),"
+                   "(12, 'q', -2, -2, 12, NULL, NULL),"
+                   "(13, 'Plaque filed by the operator', 5, 0, 13, 1700000400, '');");
     asked.clear();
     EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
     EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM NewJobs"), "q");
@@ -648,6 +658,9 @@ TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
                                     "database; print them again:"))
         << asked[0].toStdString();
     EXPECT_TRUE(asked[0].contains("Coaster arrived meanwhile"));
+    EXPECT_TRUE(asked[0].contains("Sign filed by the burst")) << asked[0].toStdString();
+    EXPECT_FALSE(asked[0].contains("Tag printed meanwhile")) << asked[0].toStdString();
+    EXPECT_FALSE(asked[0].contains("Plaque filed by the operator")) << asked[0].toStdString();
     EXPECT_FALSE(asked[0].contains("<li>q</li>")) << asked[0].toStdString();
 
     // Nothing to tell when the backup holds every waiting job.
