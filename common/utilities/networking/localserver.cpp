@@ -128,11 +128,14 @@ void LocalServer::watchAccepts()
     // link). The notice is held back instead while no descriptor is left.
     m_acceptNotifier.clear();
     m_acceptHeld = false;
+    // The newest one: the notifier of a listening socket closed before may
+    // still wait for its deletion, on a descriptor whose number came again.
     const qintptr listening = socketDescriptor();
-    for (QSocketNotifier *notifier : findChildren<QSocketNotifier *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (notifier->socket() == listening && notifier->type() == QSocketNotifier::Read) {
-            m_acceptNotifier = notifier;
-            notifier->installEventFilter(this);
+    const QList<QSocketNotifier *> notifiers = findChildren<QSocketNotifier *>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = notifiers.crbegin(); it != notifiers.crend(); ++it) {
+        if ((*it)->socket() == listening && (*it)->type() == QSocketNotifier::Read) {
+            m_acceptNotifier = *it;
+            (*it)->installEventFilter(this);
             return;
         }
     }
