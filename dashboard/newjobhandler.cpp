@@ -13,6 +13,7 @@
 #include "common/utilities/common/threadawaredeletion.h"
 #include "common/utilities/common/file_utils.h"
 #include "common/utilities/common/heaprelease.h"
+#include "common/utilities/common/sparedescriptors.h"
 #include "common/utilities/logging/logfolder.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/socket.h"
@@ -46,6 +47,11 @@ std::atomic<quint64> connectionJobCounter{0};
 
 // The longest token a sender may name its job by.
 constexpr int kMaximumTokenBytes = 256;
+// The descriptors a conversion takes as it starts: its thread's event loop,
+// the converter's pipes and the files it makes; and how long a job waits
+// before it asks again when there are fewer.
+constexpr int kDescriptorsForAConversion = 16;
+constexpr int kDescriptorWaitMs = 500;
 // The longest reason a sender is told why its job was not taken in.
 constexpr int kMaximumReasonLength = 300;
 // How long taken jobs are remembered, and where.
@@ -767,6 +773,19 @@ void NewJobHandler::startGhostscript(QString id)
     }
     if (job->id() != id)
         return;
+    // The conversion runs on a thread of its own and talks to the converter
+    // through pipes: with too few descriptors left, the thread's start would
+    // end the program (its event loop gets no wakeup), and a converter that
+    // cannot start would discard a job its sender was told was taken. The
+    // job, spooled, waits first in the queue until there are some again.
+    if (!SpareDescriptors::available(kDescriptorsForAConversion)) {
+        if (!m_waitingForDescriptors)
+            qWarning() << "Too few file descriptors left to convert the print job; it waits:" << id;
+        m_waitingForDescriptors = true;
+        QTimer::singleShot(kDescriptorWaitMs, this, [this, id] { startGhostscript(id); });
+        return;
+    }
+    m_waitingForDescriptors = false;
     setState(NewJobStates::State::StateGhostscript);
     const QString path = job->filePath();
 

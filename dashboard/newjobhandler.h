@@ -256,6 +256,8 @@ private:
     // drawing, and whether it kept the job for the next start.
     QString m_conversionError;
     bool m_conversionKept = false;
+    // A job waits for descriptors to convert it (told once in the log).
+    bool m_waitingForDescriptors = false;
     // Set while the jobs an earlier run took are taken in again.
     bool m_recovering = false;
     // The spool file of the job being taken in again, and whether the job

@@ -5,7 +5,9 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +21,44 @@ constexpr int kConnectTimeoutMs = 2000;
 std::string hostPort(const std::string &host, int32_t port)
 {
     return host + ":" + std::to_string(port);
+}
+
+// Connects the socket within the time. A listener whose queue of connections
+// not yet accepted is full drops the connection's first packets instead of
+// refusing it, and a plain connect would then wait for the system's own
+// retries (minutes) on the thread that sets up the camera link. Errno tells
+// why it failed (ETIMEDOUT when the time ran out).
+bool connectWithin(int fd, const sockaddr *address, socklen_t length, int milliseconds)
+{
+    const int flags = ::fcntl(fd, F_GETFL, 0);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0)
+        return false;
+    int rc = ::connect(fd, address, length);
+    if (rc != 0 && errno == EINPROGRESS) {
+        pollfd p{fd, POLLOUT, 0};
+        do {
+            rc = ::poll(&p, 1, milliseconds);
+        } while (rc < 0 && errno == EINTR);
+        if (rc == 0) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        if (rc < 0)
+            return false;
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+            return false;
+        if (error != 0) {
+            errno = error;
+            return false;
+        }
+        rc = 0;
+    }
+    if (rc != 0)
+        return false;
+    // Served with blocking reads and writes from here on.
+    return ::fcntl(fd, F_SETFL, flags) == 0;
 }
 } // namespace
 
@@ -62,7 +102,7 @@ void CustomTServerTransport::connectLoopback(const std::string &host, int32_t po
         const int fd = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0)
             continue;
-        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+        if (connectWithin(fd, a->ai_addr, a->ai_addrlen, kConnectTimeoutMs)) {
             BOOST_LOG_TRIVIAL(info) << "Backdoorthrift: Successfully connected to " << text << ":" << port;
             socket = std::make_shared<TSocket>(fd);
             BOOST_LOG_TRIVIAL(info) << "Backdoorthrift: Socket setup and TSocket created with FD for " << text;

@@ -6,6 +6,7 @@
 // file is left behind, and the server still serves all of its client slots.
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
@@ -438,6 +439,79 @@ TEST_F(DashboardResources, BurstsOfClientsMetShortOfDescriptorsLeaveEveryServerS
     EXPECT_EQ(run.code, kBackendOk) << run.err.toStdString();
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'After the burst'")) == "1",
                       120000);
+}
+
+// Whole jobs on the print-data server, met back to back while the dashboard
+// has only a few file descriptors left: a job taken is converted on a thread
+// of its own, whose start (its event loop's wakeup) takes a descriptor too.
+// The dashboard keeps running, and once the limit is what it was, every job
+// it told its sender it took is stored once.
+TEST_F(DashboardResources, WholeJobsTakenShortOfDescriptorsAreStoredOnceThereAreSome)
+{
+    settledCounts();
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    QStringList told;
+    int sent = 0;
+    for (int spare : {2, 4, 6, 8, 10, 12, 16}) {
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(countsOf(pid()).fds + spare);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        std::vector<int> held;
+        QStringList tokens;
+        ::kill(pid_t(pid()), SIGSTOP);
+        for (int i = 0; i < 6; ++i) {
+            const int fd = connectTo(serverPath(QStringLiteral("TalvexLaser")));
+            if (fd < 0)
+                continue;
+            const QString token = QStringLiteral("short-%1-%2").arg(spare).arg(i);
+            const QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + token.toUtf8()
+                                  + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n";
+            const QByteArray frames = printDataFrame("PrintJobId", token.toUtf8()) + printDataFrame("PrintData", ps)
+                                      + printDataFrame("PrintData", QByteArray(1, '\x04'));
+            ::send(fd, frames.constData(), size_t(frames.size()), MSG_NOSIGNAL);
+            held.push_back(fd);
+            tokens << token;
+            ++sent;
+        }
+        ::kill(pid_t(pid()), SIGCONT);
+        // What every connection hears (each hears every answer), until the
+        // dashboard has met the jobs with the descriptors it has.
+        QByteArray heard;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const int fd : held) {
+                    char buffer[4096];
+                    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
+                        heard.append(buffer, int(n));
+                }
+                return false;
+            },
+            3000);
+        for (const int fd : held)
+            ::close(fd);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+        ASSERT_EQ(dashboard.state(), QProcess::Running)
+            << spare << " descriptors spare: " << output().right(4000).toStdString();
+        for (const QString &token : tokens) {
+            if (heard.contains(Socket::buildFrame(QStringLiteral("PrintJobTaken"), token.toUtf8())))
+                told << token;
+        }
+    }
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
+    std::cout << "[figures] whole jobs short of descriptors: sent " << sent << ", told taken " << told.size()
+              << std::endl;
+    for (const QString &token : qAsConst(told)) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return sql(QStringLiteral("SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name "
+                                          "FROM Jobs) WHERE Name = '%1'")
+                               .arg(token))
+                       == "1";
+            },
+            120000))
+            << token.toStdString() << "\n" << output().right(4000).toStdString();
+    }
 }
 
 namespace {

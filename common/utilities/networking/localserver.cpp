@@ -1,10 +1,12 @@
 #include "common/utilities/networking/localserver.h"
 
+#include "common/utilities/common/sparedescriptors.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
 #include "common/utilities/networking/socket.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QLocalSocket>
 #include <QTimer>
 
@@ -53,6 +55,7 @@ void LocalServer::startServer()
     // file (its server gone) may be replaced.
     const bool occupied = LocalSocketPath::exists(path) && !LocalSocketPath::removeIfStale(path);
     if (!occupied && listen(path)) {
+        watchAccepts();
         qDebug() << QStringLiteral("Server: ") + m_serverName + QStringLiteral(" is up and Listening");
         m_watch.start();
         emit signal_listening();
@@ -65,6 +68,7 @@ void LocalServer::startServer()
 
 void LocalServer::incomingConnection(quintptr socketDescriptor)
 {
+    m_acceptHeld = false;
     bool slotTaken = false;
     try {
         if (!LocalSocketPath::peerIsSameUser(qintptr(socketDescriptor))) {
@@ -112,6 +116,47 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
     }
     if (slotTaken)
         m_clientSlots.release(); // no worker holds it
+}
+
+void LocalServer::watchAccepts()
+{
+    // The socket layer accepts a waiting client as its notifier (a child of
+    // this server, on the listening socket) reports it. An accept that finds
+    // no descriptor left makes it close the listening socket and remove its
+    // file: the clients waiting in its queue are cut, and until the file is
+    // made anew every client is refused (a program starting then could not
+    // link). The notice is held back instead while no descriptor is left.
+    m_acceptNotifier.clear();
+    m_acceptHeld = false;
+    // The newest one: the notifier of a listening socket closed before may
+    // still wait for its deletion, on a descriptor whose number came again.
+    const qintptr listening = socketDescriptor();
+    const QList<QSocketNotifier *> notifiers = findChildren<QSocketNotifier *>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = notifiers.crbegin(); it != notifiers.crend(); ++it) {
+        if ((*it)->socket() == listening && (*it)->type() == QSocketNotifier::Read) {
+            m_acceptNotifier = *it;
+            (*it)->installEventFilter(this);
+            return;
+        }
+    }
+    qWarning() << "Local Server cannot watch its accepts:" << m_serverName;
+}
+
+bool LocalServer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_acceptNotifier.data() || event->type() != QEvent::SockAct
+        || SpareDescriptors::available(1))
+        return QLocalServer::eventFilter(watched, event);
+    if (!m_acceptHeld)
+        qWarning() << "Local Server has no file descriptor left to accept a client; the clients wait:" << m_serverName;
+    m_acceptHeld = true;
+    QPointer<QSocketNotifier> notifier = m_acceptNotifier;
+    notifier->setEnabled(false);
+    QTimer::singleShot(kAcceptPause, this, [this, notifier] {
+        if (notifier && notifier == m_acceptNotifier && isListening())
+            notifier->setEnabled(true);
+    });
+    return true;
 }
 
 void LocalServer::stop()

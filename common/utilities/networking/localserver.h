@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSemaphore>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QVariant>
 #include <QVariantList>
@@ -73,6 +74,10 @@ public:
     // looks for its socket file at this interval and listens again when it
     // is gone.
     static constexpr int kWatchInterval = 1000;
+    // With no descriptor left to accept a client with, the clients wait in
+    // the listening socket's queue and the server looks again after this
+    // pause, instead of letting the socket layer's accept fail.
+    static constexpr int kAcceptPause = 100;
 
 signals:
     void signal_commandReady(QString id, QString command, QVariantList data);
@@ -89,9 +94,13 @@ public slots:
 
 protected:
     void incomingConnection(quintptr socketDescriptor) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refuse(quintptr socketDescriptor);
+    // Watches the socket layer's notice of a waiting client, to hold it back
+    // while no descriptor is left.
+    void watchAccepts();
     void checkListening();
     // The connection of the worker has ended: its slot comes back (unless
     // it was handed to a newcomer).
@@ -115,4 +124,6 @@ private:
     quint64 m_admitted = 0;
     QSet<LocalSocketWorker *> m_handedOver; // dropped; their slots are another client's now
     QTimer m_watch{this}; // a child: it moves with the server to another thread
+    QPointer<QSocketNotifier> m_acceptNotifier;
+    bool m_acceptHeld = false;
 };

@@ -31,10 +31,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace apache::thrift;
 using namespace talvex::camerasystem;
@@ -407,6 +409,71 @@ TEST(ImageRelay, NoConnectionEndsAtOnce)
     auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", closedPort());
     relay->setClearDelayMs(0);
     relay->start();
+    EXPECT_TRUE(state->waitFor("clear"));
+}
+
+// A camera system that is up but does not take connections (its queue of
+// connections not yet accepted is full, as while it hangs or starts): the
+// relay's connect is given up within its time-out, and the vision side hears
+// that the image transport is gone, instead of its thread waiting for the
+// system's own connect retries (minutes) with every set-up behind it.
+TEST(ImageRelay, AMachineThatTakesNoConnectionIsGivenUpInTime)
+{
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listening, 0), 0);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    // Connections that are never accepted fill the queue; a connect that
+    // does not complete within a moment is one the listener no longer takes.
+    std::vector<int> waiting;
+    bool queueFull = false;
+    for (int i = 0; i < 16 && !queueFull; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0);
+        waiting.push_back(fd);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0)
+            continue;
+        ASSERT_EQ(errno, EINPROGRESS);
+        pollfd p{fd, POLLOUT, 0};
+        queueFull = ::poll(&p, 1, 300) == 0;
+    }
+    const auto closeAll = [&] {
+        for (const int fd : waiting)
+            ::close(fd);
+        ::close(listening);
+    };
+    if (!queueFull) {
+        closeAll();
+        GTEST_SKIP() << "the loopback listener here takes every connection";
+    }
+    auto state = std::make_shared<FakeMachineState>();
+    auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", ntohs(address.sin_port));
+    relay->setClearDelayMs(0);
+    BoostLogRecorder log;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool started = false;
+    std::thread starter([&] {
+        relay->start();
+        std::lock_guard<std::mutex> guard(lock);
+        started = true;
+        changed.notify_all();
+    });
+    bool inTime = false;
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        inTime = changed.wait_for(guard, std::chrono::seconds(20), [&] { return started; });
+    }
+    // Let a connect that hangs end (the listener goes), so the test ends.
+    closeAll();
+    starter.join();
+    EXPECT_TRUE(inTime) << "the relay's connect did not end within its time-out";
+    EXPECT_TRUE(log.contains("tSocket = nullptr, not able to create backdoor thrift connection."));
     EXPECT_TRUE(state->waitFor("clear"));
 }
 

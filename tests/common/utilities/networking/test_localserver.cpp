@@ -397,19 +397,44 @@ TEST(LocalServer, StopFreesTheNameForASuccessorAndKeepsItsClients)
 // cannot be accepted; the socket layer then closes the listening socket and
 // removes its file. The server listens again once descriptors are free, and
 // the next client is served.
-TEST(LocalServer, ListensAgainAfterAClientCouldNotBeAccepted)
+// Whether a client that connects now has its command served: 0 when it is,
+// 1 when it cannot connect, 2 when its command is not served.
+int newClientServed(LocalServer &server, const QString &path)
+{
+    QLocalSocket next;
+    next.connectToServer(path);
+    // The server runs on this thread: it takes the clients waiting before
+    // this one (which may fill the listening socket's queue) while it waits.
+    if (!QTest::qWaitFor([&] { return next.state() == QLocalSocket::ConnectedState; }, 10000))
+        return 1;
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    next.write(Socket::buildFrame("5", QByteArray()));
+    if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
+        return 2;
+    return 0;
+}
+
+// A client that connects while the server has no descriptor left to accept
+// it with waits in the listening socket's queue: the server keeps listening
+// (its socket file stays, the next program that starts can link) and serves
+// the client's command once there are descriptors again. The socket layer's
+// accept used to fail, close the listening socket with the client in its
+// queue and remove the file until the server listened again.
+TEST(LocalServer, AClientMetWithNoDescriptorLeftWaitsAndIsServed)
 {
     const QString name = uniqueName();
     const QString path = LocalSocketPath::fullPath(name);
     LocalServer server(name);
-    QSignalSpy listening(&server, &LocalServer::signal_listening);
     server.startServer();
     ASSERT_TRUE(server.isListening());
+    QSignalSpy listening(&server, &LocalServer::signal_listening);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
 
     // The client's socket is made first; then every descriptor is taken
     // (under a lowered limit, so that few are needed) and it connects.
     const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(client, 0);
+    const auto closeClient = qScopeGuard([client] { ::close(client); });
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     int highest = 0;
@@ -427,41 +452,22 @@ TEST(LocalServer, ListensAgainAfterAClientCouldNotBeAccepted)
     const QByteArray encoded = path.toLocal8Bit();
     std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
     const bool connected = ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const QByteArray frame = Socket::buildFrame("5", QByteArray());
+    const bool sent = connected && ::send(client, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL) == frame.size();
     // The server meets the client with no descriptor to take it with.
     QTest::qWait(300);
+    const bool fileStayed = QFileInfo::exists(path);
     for (int fd : taken)
         ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &saved);
-    ::close(client);
     ASSERT_TRUE(connected);
-    EXPECT_FALSE(QFileInfo::exists(path)); // what the socket layer did
-
-    ASSERT_TRUE(listening.wait(LocalServer::kWatchInterval * 5));
-    EXPECT_TRUE(server.isListening());
-    QLocalSocket next;
-    next.connectToServer(path);
-    ASSERT_TRUE(next.waitForConnected(10000));
-    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
-    next.write(Socket::buildFrame("5", QByteArray()));
-    ASSERT_EVENTUALLY_EQ(commands.count(), 1, 10000);
-    // Every slot is free again once it leaves: the refused client took none.
-    next.disconnectFromServer();
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(fileStayed) << "the listening socket was closed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return commands.count() == 1; }, 10000)) << "the waiting client was not served";
+    EXPECT_EQ(listening.count(), 0) << "the server had to listen again";
+    EXPECT_EQ(newClientServed(server, path), 0);
+    ::shutdown(client, SHUT_RDWR);
     ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), LocalServer::kMaximumClients, 10000);
-}
-
-// Whether a client that connects now has its command served: 0 when it is,
-// 1 when it cannot connect, 2 when its command is not served.
-int newClientServed(LocalServer &server, const QString &path)
-{
-    QLocalSocket next;
-    next.connectToServer(path);
-    if (!next.waitForConnected(10000))
-        return 1;
-    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
-    next.write(Socket::buildFrame("5", QByteArray()));
-    if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
-        return 2;
-    return 0;
 }
 
 // Peers of another user that reach the socket (its folder and file opened
