@@ -91,6 +91,19 @@ PrintFile::PrintFile(int machineType, const QSizeF &tableSize) : m_machineType(m
     resetOutput();
 }
 
+bool PrintFile::contentFits(int machineType, const ContentExtent &content, const QSizeF &madeFor, const QSizeF &now)
+{
+    if (!content.any)
+        return true;
+    const QPointF shift =
+        Machine::originInInches(mt(machineType), now) - Machine::originInInches(mt(machineType), madeFor);
+    const QRectF onTable = content.inches.translated(shift);
+    const QRectF table = QRectF(QPointF(0, 0), now).adjusted(-content.slack.x(), -content.slack.y(),
+                                                             content.slack.x(), content.slack.y());
+    return onTable.left() >= table.left() && onTable.right() <= table.right()
+           && (content.rotary || (onTable.top() >= table.top() && onTable.bottom() <= table.bottom()));
+}
+
 // ---- helpers ---------------------------------------------------------------
 
 QString PrintFile::pjlText(const QString &text)
@@ -500,6 +513,19 @@ void PrintFile::endPage(const PrintJobSettings &job, const PrintMachineInfo &mac
                         const QPointF &pt)
 {
     const int type = machine.machineType;
+    if (pt.x() > 0 && pt.y() > 0 && rect.isValid()) {
+        const QRectF inches(rect.left() / pt.x(), rect.top() / pt.y(), rect.width() / pt.x(), rect.height() / pt.y());
+        const QPointF slack(1 / pt.x(), 1 / pt.y());
+        if (!m_content.any) {
+            m_content.inches = inches;
+            m_content.slack = slack;
+        } else {
+            m_content.inches = m_content.inches.united(inches);
+            m_content.slack = QPointF(qMin(m_content.slack.x(), slack.x()), qMin(m_content.slack.y(), slack.y()));
+        }
+        m_content.any = true;
+        m_content.rotary = m_content.rotary || PG::rotaryEnabled(job.settings, type);
+    }
     if (isType5or15(type)) {
         const SettingsMap &first = job.firstProcessSettings;
         const double r = PG::resolutionValue(job.settings, first, type);

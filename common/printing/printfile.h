@@ -3,6 +3,9 @@
 #include "common/printing/printoutput.h"
 
 #include <QByteArray>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -65,6 +68,24 @@ public:
     // or a vector path that goes somewhere. A drawing wholly off its page
     // leaves a job of settings alone.
     bool marksAnything() const { return m_marksAnything; }
+
+    // Where the content of the pages lies (the rectangles checked against
+    // the machine's table), in inches on the table the file was made for.
+    struct ContentExtent
+    {
+        QRectF inches;
+        // One document unit, the slack the table check allows.
+        QPointF slack;
+        // A rotary job is placed in x alone.
+        bool rotary = false;
+        bool any = false;
+    };
+    ContentExtent contentExtent() const { return m_content; }
+    // Whether a file made for a table of `madeFor` on a machine of that type
+    // keeps its content on the table when the machine's table is `now`: its
+    // coordinates count from the machine's origin (the middle of a galvo's
+    // field), so the content keeps its place to the origin.
+    static bool contentFits(int machineType, const ContentExtent &content, const QSizeF &madeFor, const QSizeF &now);
 
     // ---- command writers --------------------------------------------------
     void addPcl(const QString &command, const QString &value, const std::vector<unsigned char> &data = {},
@@ -135,6 +156,7 @@ private:
     void writeFocusCommand(bool pcl, const QString &pclCommand, const QString &hpglCommand, int value);
 
     bool m_marksAnything = false;
+    ContentExtent m_content;
     bool m_rasterHeaderPending = false;
     bool m_rasterPassWritten = false;
     bool m_rasterTimeTagAllowed = false;

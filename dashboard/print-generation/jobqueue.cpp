@@ -192,9 +192,21 @@ void JobQueue::processCurrentJob()
         } else {
             emit signal_updateMessage(printId, tr("Finished generating print file."));
             const PrintMachineInfo machine = m_current->machineInfo();
+            if (m_generated)
+                m_generated(*m_current);
             emit signal_jobFinished(printId, machine.type(), machine.extraMachineFlag, machine.extraMachineText,
                                     m_current->data(), m_current->jobSettings().jobName);
         }
+    }
+    if (dropped && !cancelled && m_current->aborted()) {
+        // Given up by its own generation (it does not fit the machine, its
+        // processes are all off, ...): the row and the operator say so, and
+        // the print is not counted as sent.
+        const QString reason = m_current->abortMessage();
+        qCritical().noquote() << "Not sent, its generation was aborted:" << printId << reason;
+        emit signal_updateMessage(printId, m_current->progressText());
+        if (!reason.isEmpty())
+            emit signal_error(DataWorker::abortTitle(), DataWorker::abortNotice(reason));
     }
     if (dropped) {
         qCritical() << "Job was aborted:" << printId;

@@ -50,6 +50,10 @@ public:
     // Whether a job made ahead of its turn still suits its machine as it is
     // at its turn (its machine's settings may have been edited meanwhile).
     using JobCheck = std::function<bool(const PendingJob &)>;
+    // Called on this thread with a generated job just before its pages go
+    // out through signal_jobFinished.
+    using JobSeen = std::function<void(const PendingJob &)>;
+    void setGeneratedHook(JobSeen seen) { m_generated = std::move(seen); }
 
 public slots:
     void queueNewJob(std::unique_ptr<PendingJob> &job);
@@ -101,4 +105,5 @@ private:
     // Prints handed over to their machine or dropped: these can no longer
     // be cancelled (under the abort lock).
     std::set<QString> m_gone;
+    JobSeen m_generated;
 };

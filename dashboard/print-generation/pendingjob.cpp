@@ -93,6 +93,10 @@ PendingJob::PendingJob(const QString &printId, const QString &jobName, std::shar
         m_document->setTransform(transform * m_document->getTransform());
         m_document->requestUpateSignal(QRectF());
     }
+    // Why a print was given up is told by the queue through its error
+    // signal (a box of the tree's own would tell it to no caller); the
+    // workers take this from their root when they are made.
+    setShowMessages(false);
     m_child = std::make_unique<PageLoopWorker>(this);
     if (m_debugger && m_document)
         m_debugger->setScale(m_document->scale());
@@ -154,6 +158,15 @@ bool PendingJob::marksAnything() const
             return file->marksAnything();
     }
     return false;
+}
+
+PrintFile::ContentExtent PendingJob::contentExtent() const
+{
+    for (const auto &output : m_outputs) {
+        if (auto file = std::dynamic_pointer_cast<PrintFile>(output))
+            return file->contentExtent();
+    }
+    return {};
 }
 
 bool PendingJob::saveOutput() const

@@ -2,6 +2,7 @@
 
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/machines/machinerpccapabilities.h"
+#include "common/printing/printfile.h"
 #include "common/printing/workers/dataworker.h"
 
 #include <QByteArray>
@@ -38,6 +39,8 @@ public:
     std::vector<QByteArray> data() const;
     // Whether the print data engraves or cuts anything at all.
     bool marksAnything() const;
+    // Where the content of its pages lies on the table it was made for.
+    PrintFile::ContentExtent contentExtent() const;
     bool saveOutput() const;
 
     double progress() override;

@@ -118,6 +118,12 @@ PrintingManager::PrintingManager()
     connect(&machines, &Machines::currentMachineUpdated, this, &PrintingManager::takeMachineListSoon);
     connect(&machines, &Machines::signal_synchronize, this, &PrintingManager::takeMachineListSoon);
     takeMachineList();
+    queue->setGeneratedHook([this](const PendingJob &job) {
+        QMutexLocker lock(&m_machineLock);
+        const QString printId = job.jobSettings().jobId;
+        if (m_printMachines.contains(printId))
+            m_printContents.insert(printId, job.contentExtent());
+    });
     queue->start(QThread::InheritPriority);
 }
 
@@ -428,6 +434,7 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
         QMutexLocker lock(&m_machineLock);
         m_printMachines.remove(printId);
         m_printTables.remove(printId);
+        m_printContents.remove(printId);
     }
     if (succeeded && record.jobId > 0)
         recordPrint(record);
@@ -447,6 +454,7 @@ void PrintingManager::forgetDeletion(QString printId)
         QMutexLocker lock(&m_machineLock);
         m_printMachines.remove(printId);
         m_printTables.remove(printId);
+        m_printContents.remove(printId);
     }
     if (const int jobId = printOfDeletedJobEnded(printId, false); jobId > 0)
         deleteStoredJob(jobId);
@@ -679,6 +687,7 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                                    jobName](std::vector<QByteArray> &pages) -> DataTransmitter::Turn {
             ListedMachine now;
             std::optional<QSizeF> madeFor;
+            std::optional<PrintFile::ContentExtent> content;
             {
                 QMutexLocker machinesLock(&m_machineLock);
                 const auto it = m_listedMachines.constFind(machineId);
@@ -690,6 +699,8 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                 now = *it;
                 if (const auto made = m_printTables.constFind(printId); made != m_printTables.cend())
                     madeFor = *made;
+                if (const auto c = m_printContents.constFind(printId); c != m_printContents.cend())
+                    content = *c;
             }
             if (now.type != machineType)
                 return {DataTransmitter::Turn::Refused,
@@ -698,12 +709,14 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                             .arg(now.name, jobName)};
             // Made to fit on the table it was made for, which a larger one
             // of the same model holds (at its corner, or in its middle for
-            // a model whose origin is there); on a smaller one it may lie
-            // off the table.
+            // a model whose origin is there); on a smaller one it is sent
+            // when its content still lies on the table, kept in its place
+            // to the machine's origin.
             constexpr double kSlack = 1e-6;
-            if (madeFor
-                && (now.tableSize.width() < madeFor->width() - kSlack
-                    || now.tableSize.height() < madeFor->height() - kSlack))
+            const bool smaller = madeFor
+                                 && (now.tableSize.width() < madeFor->width() - kSlack
+                                     || now.tableSize.height() < madeFor->height() - kSlack);
+            if (smaller && !(content && PrintFile::contentFits(int(machineType), *content, *madeFor, now.tableSize)))
                 return {DataTransmitter::Turn::Refused,
                         tr("The field size of the machine \"%1\" was made smaller before the print \"%2\" was sent. "
                            "The print was not sent; print the job again.")

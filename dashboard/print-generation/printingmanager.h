@@ -3,6 +3,7 @@
 #include "common/database/database_entrystructure.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/machine-control/machines/machinerpccapabilities.h"
+#include "common/printing/printfile.h"
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include <QByteArray>
@@ -175,6 +176,8 @@ private:
     QHash<QString, int> m_printMachines;
     // The table size each generated print of those was made for.
     QHash<QString, QSizeF> m_printTables;
+    // Where the content of each generated print of those lies on that table.
+    QHash<QString, PrintFile::ContentExtent> m_printContents;
     // The table size a print for that machine is made for now: the
     // machine's as the list has it, or `asked` when the list no longer has
     // it as it was asked for (such a print is not sent).

@@ -1,9 +1,11 @@
 // The dashboard ending while prints wait in its print queue or are on their
-// way to a machine, the way the operator's session ends it: the real
+// way to a machine, the way the operator's session ends it, and a print it
+// cannot make among prints it sends: the real
 // program, headless, in this test's private folders, its prints asked for
 // by a job manager's link on its per-user socket and its machines TCP
 // listeners of the test on loopback addresses of their own. What each
 // machine took whole is checked, and what the operator was told.
+#include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 
@@ -21,6 +23,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -310,4 +313,90 @@ TEST(DashboardKilledWithPrintsQueued, TheJobManagerTellsThatThePrintsMayNotHaveB
                                              "have been sent.")))
         << logs.right(3000).toStdString();
     held.letGo();
+}
+
+namespace {
+
+// A galvo job stored as the job manager stores it, last saved for a field of
+// `field` inches: one cut of a rectangle of 0.5 x 0.25 inches at `at`
+// (inches from the field's top left corner).
+int storeGalvoJob(const QString &name, double field, QPointF at)
+{
+    const int px = qRound(field * 96);
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                                       "viewBox=\"0 0 %1 %1\"><pageSet><page x=\"0\" y=\"0\"><rect id=\"r1\" x=\"%2\" "
+                                       "y=\"%3\" width=\"48\" height=\"24\" fill=\"none\" stroke=\"#000000\" "
+                                       "stroke-width=\"1\"/></page></pageSet></svg>")
+                            .arg(px)
+                            .arg(qRound(at.x() * 96))
+                            .arg(qRound(at.y() * 96));
+    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                             "vectorSpeed=\"50\"><objects><processPage page=\"0\"><object id=\"r1\"/>"
+                                             "</processPage></objects></process></list>");
+    const QString quoted = [](QString s) { return s.replace(QLatin1Char('\''), QStringLiteral("''")); }(svg);
+    return sql(QStringLiteral("INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
+                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
+                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
+                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
+                              "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
+                              "SELECT MAX(ID) FROM Jobs;")
+                   .arg(quoted, processes, name, Table::realListToXmlString({field, field})))
+        .toInt();
+}
+
+} // namespace
+
+// A galvo of 4 inches asked by the job manager's link for three prints in a
+// row: a job laid out near the far corner of a 6 inch field between two that
+// fit. The one off the field is told to the operator once, as a print that
+// was not sent, and is not recorded; the galvo gets the other two whole, in
+// order, and only them.
+TEST(DashboardPrintNotMade, APrintOffTheGalvosFieldIsToldOnceAndTheNextOneArrives)
+{
+    ShopMachine galvo("127.0.0.133", 515, false);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.133 at the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int galvoId =
+        sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, TableSize, SortID) VALUES "
+                           "('Small galvo', 24, '127.0.0.133', 0, '%1', (SELECT IFNULL(MAX(SortID), 0) + 1 FROM "
+                           "Machines)); SELECT MAX(ID) FROM Machines;")
+                .arg(Table::realListToXmlString({4, 4})))
+            .toInt();
+    ASSERT_GT(galvoId, 0);
+    // Its fiber source, where the table has the columns for it.
+    sql(QStringLiteral("UPDATE Machines SET LaserType_1 = 'Fiber', LaserPower_1 = '30*JPT' WHERE ID = %1").arg(galvoId));
+    const int first = storeGalvoJob(QStringLiteral("First"), 4, QPointF(1, 1));
+    const int off = storeGalvoJob(QStringLiteral("Off the field"), 6, QPointF(5, 5));
+    const int last = storeGalvoJob(QStringLiteral("Last"), 6, QPointF(2.5, 3));
+    for (const int id : {first, off, last})
+        ASSERT_GT(id, 0);
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    for (const int job : {first, off, last})
+        jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(galvo.jobs().size() >= 2, 120000) << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(dashboard.console().count("Removed print queue item:") >= 3, 30000)
+        << dashboard.console().right(4000).toStdString();
+    QTest::qWait(2000); // a print arriving late or twice would come now
+    const QByteArray log = dashboard.console();
+
+    QStringList names;
+    for (const auto &job : galvo.jobs()) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("@PJL JOB NAME=([^\r\n]*)")).match(QString::fromStdString(job.data));
+        names << m.captured(1);
+        EXPECT_NE(job.data.find("@PJL EOJ"), std::string::npos) << m.captured(1).toStdString() << " cut short";
+    }
+    EXPECT_EQ(names, (QStringList{"First", "Last"})) << log.right(4000).toStdString();
+    EXPECT_EQ(log.count("Error message recieved: Print Generation Error This job does not fit on the machine bed."), 1)
+        << log.right(4000).toStdString();
+    EXPECT_EQ(log.count("Error message recieved:"), 1) << log.right(4000).toStdString();
+    const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(galvoId));
+    EXPECT_FALSE(history.contains(QStringLiteral("Off the field"))) << history.toStdString();
+    EXPECT_TRUE(history.contains(QStringLiteral("\"Last\""))) << history.toStdString();
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }

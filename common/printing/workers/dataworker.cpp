@@ -122,17 +122,28 @@ void DataWorker::abortProcessing(const QString &message)
     m_aborted = true;
     if (!message.isEmpty()) {
         qCritical().noquote() << "Aborting process:" << message;
-        if (m_showMessages) {
-            const QString text = message + "\n\n" + "<font color=\"dimgray\">" +
-                                 tr("Note: Job printing has been canceled. This job will not be printed to the "
-                                    "laser system.") +
-                                 "</font>";
-            MessageDialog::inst()->showModalMessage(QMessageBox::Critical, tr("Print Generation Error"), text, false,
+        // The root keeps why the tree was aborted: a caller that shows no
+        // message box of the tree tells the operator itself.
+        for (DataWorker *worker = this; worker; worker = worker->m_parent)
+            if (worker->m_abortMessage.isEmpty())
+                worker->m_abortMessage = message;
+        if (m_showMessages)
+            MessageDialog::inst()->showModalMessage(QMessageBox::Critical, abortTitle(), abortNotice(message), false,
                                                     QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        }
     }
     if (m_parent)
         m_parent->abortProcessing(QString());
+}
+
+QString DataWorker::abortTitle()
+{
+    return tr("Print Generation Error");
+}
+
+QString DataWorker::abortNotice(const QString &message)
+{
+    return message + "\n\n" + "<font color=\"dimgray\">" +
+           tr("Note: Job printing has been canceled. This job will not be printed to the laser system.") + "</font>";
 }
 
 void DataWorker::abortOnUnhandledError()

@@ -40,6 +40,12 @@ public:
 
     void abortProcessing(const QString &message);
     void abortOnUnhandledError();
+    // Why the tree was aborted (the first reason given in it); empty when it
+    // was not, or was aborted without a reason.
+    QString abortMessage() const { return m_abortMessage; }
+    // The title and text of the message box of an abort with that reason.
+    static QString abortTitle();
+    static QString abortNotice(const QString &message);
     static QString joinProgressText(const QString &first, const QString &second);
 
     void setStepsPerCall(int steps) { m_stepsPerCall = steps < 2 ? 1 : steps; }
@@ -85,4 +91,5 @@ private:
     int m_stepsPerCall = 1;
     bool m_yieldRequested = false;
     bool m_showMessages = true;
+    QString m_abortMessage;
 };

@@ -1,4 +1,5 @@
 #include "common/printing/printfile.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/printing/printgeneration.h"
 #include "common/printing/printjobsettings.h"
 #include "common/printing/printmachineinfo.h"
@@ -322,4 +323,59 @@ TEST(PrintFile, PlungerPositionLandsAtThePageStart)
     EXPECT_EQ(out.mid(location, block.size()), block);
     EXPECT_EQ(out.count("&y-2A"), 1);
     EXPECT_FALSE(file.hasFlaggedLocation(PrintFile::PlungerPosition));
+}
+
+// A print file made for one table size and kept while the machine's table
+// changes: whether its pages' content still lies on the table of now, its
+// coordinates counting from the machine's origin (the middle of a galvo's
+// field, a corner elsewhere). One document unit of slack, as when the print
+// was made; a rotary job is placed in x alone.
+TEST(PrintFile, ContentKeepsItsPlaceToTheOriginOnAnotherTable)
+{
+    const int galvo = Machine::SORVEK_GALVO_K700;
+    const int corner = Machine::SORVEK_VANTA_32;
+    ASSERT_TRUE(Machine::typeHasCenterOrigin(Machine::MachineType(galvo)));
+    ASSERT_FALSE(Machine::typeHasCenterOrigin(Machine::MachineType(corner)));
+    ASSERT_TRUE(Machine::supportsRimStyleRotary(Machine::MachineType(corner))
+                || Machine::supports3JawRotary(Machine::MachineType(corner)));
+    struct Case {
+        const char *name;
+        int type;
+        QSizeF madeFor, now;
+        std::vector<QRectF> pages; // inches
+        bool rotary;
+        bool fits;
+    };
+    const std::vector<Case> cases{
+        {"galvo, in the middle 4 of 6", galvo, {6, 6}, {4, 4}, {{2.5, 3, 0.5, 0.25}}, false, true},
+        {"galvo, up to the small field's edge", galvo, {6, 6}, {4, 4}, {{4.5, 4.5, 0.5, 0.5}}, false, true},
+        {"galvo, half a unit past it", galvo, {6, 6}, {4, 4}, {{4.5, 4.5, 0.5 + 1.5 / 96, 0.5}}, false, false},
+        {"galvo, near the far corner", galvo, {6, 6}, {4, 4}, {{5, 5, 0.5, 0.25}}, false, false},
+        {"galvo, one page of two off", galvo, {6, 6}, {4, 4}, {{2.5, 3, 0.5, 0.25}, {0.2, 3, 0.5, 0.25}}, false,
+         false},
+        {"galvo, grown", galvo, {4, 4}, {6, 6}, {{0, 0, 4, 4}}, false, true},
+        {"corner, near the corner", corner, {32, 20}, {20, 12}, {{1, 1, 2, 2}}, false, true},
+        {"corner, beyond the small table", corner, {32, 20}, {20, 12}, {{1, 13, 2, 2}}, false, false},
+        {"corner rotary, beyond it in y alone", corner, {32, 20}, {20, 12}, {{1, 13, 2, 2}}, true, true},
+        {"corner rotary, beyond it in x", corner, {32, 20}, {20, 12}, {{21, 1, 2, 2}}, true, false},
+    };
+    for (const Case &c : cases) {
+        QMap<QString, QString> settings;
+        if (c.rotary)
+            settings.insert(QStringLiteral("rotaryEnable"), QStringLiteral("1"));
+        const PrintJobSettings job({}, "Kept", {}, settings, {}, QTransform(), false, false);
+        const PrintMachineInfo machine(c.type);
+        PrintFile file(c.type, c.madeFor);
+        for (std::size_t page = 0; page < c.pages.size(); ++page) {
+            if (page > 0)
+                file.nextPage();
+            file.beginPage(job, machine, int(page), int(c.pages.size()));
+            const QRectF &r = c.pages[page];
+            file.endPage(job, machine, QRectF(r.x() * 96, r.y() * 96, r.width() * 96, r.height() * 96),
+                         QPointF(96, 96));
+        }
+        EXPECT_EQ(PrintFile::contentFits(c.type, file.contentExtent(), c.madeFor, c.now), c.fits) << c.name;
+    }
+    // Nothing placed: nothing off the table.
+    EXPECT_TRUE(PrintFile::contentFits(galvo, PrintFile(galvo, {6, 6}).contentExtent(), {6, 6}, {4, 4}));
 }

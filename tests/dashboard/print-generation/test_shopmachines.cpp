@@ -21,6 +21,7 @@
 
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/tablerows.h"
 
@@ -956,7 +957,7 @@ int addGalvo(const Destination &d, double field)
 // A galvo job last saved for a field of `field` inches: one cut of a
 // rectangle of 0.5 x 0.25 inches at `at` (inches from the field's top left
 // corner).
-int storeGalvoJob(const QString &name, double field, QPointF at)
+int storeGalvoJob(const QString &name, double field, QPointF at, const QString &processes = processesFor(1))
 {
     const QByteArray px = QByteArray::number(qRound(field * 96));
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px + "\" height=\"" + px
@@ -967,7 +968,7 @@ int storeGalvoJob(const QString &name, double field, QPointF at)
     const int data = addRow(QStringLiteral("JobData"),
                             {{QStringLiteral("JobData"), svg}, {QStringLiteral("OriginalJobData"), QByteArray("")}});
     const int settings = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
-                                                             {QStringLiteral("ProcessSettings"), processesFor(1)},
+                                                             {QStringLiteral("ProcessSettings"), processes},
                                                              {QStringLiteral("GlobalSettings"), QString("")}});
     return addRow(QStringLiteral("Jobs"),
                   {{QStringLiteral("Name"), name},
@@ -1001,9 +1002,11 @@ std::pair<QPointF, double> cutOnField(const std::string &file, double field)
 // job laid out for the 4 inch field, each whole, its cut where it lies on
 // the 6 inch field, and both are recorded. Of the prints already made that
 // wait for their galvo (held by a large print), the one whose galvo grew
-// from 4 to 6 inches is sent, its cut in its place; the one whose galvo
-// shrank from 6 to 4 inches is not: the operator is told, once, and it is
-// not recorded.
+// from 4 to 6 inches is sent, its cut in its place. Of the two whose galvo
+// shrank from 6 to 4 inches, the one whose cut lies within the middle 4
+// inches is sent, its cut in its place to the middle; the one laid out near
+// the far corner is not: the operator is told, once, and it is not
+// recorded.
 TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTheFieldOfNowOrAreTold)
 {
     const auto machines = machinesAtOnePort(
@@ -1028,10 +1031,11 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTh
     constexpr int kLongPages = 150;
     const int longId = storeJob(QStringLiteral("Long"), busyLaser, 30, kLongPages, 1, false);
     const int madeForFour = storeGalvoJob(QStringLiteral("Made for four"), 4, QPointF(1, 1));
-    const int madeForSix = storeGalvoJob(QStringLiteral("Made for six"), 6, QPointF(4.5, 4.5));
+    const int madeForSix = storeGalvoJob(QStringLiteral("Made for six"), 6, QPointF(5, 5));
+    const int fitsOnFour = storeGalvoJob(QStringLiteral("Fits on four"), 6, QPointF(2.5, 3));
     const int wide = storeGalvoJob(QStringLiteral("Wide"), 6, QPointF(5, 5));
     const int near = storeGalvoJob(QStringLiteral("Near"), 4, QPointF(0.25, 0.5));
-    for (const int id : {longId, madeForFour, madeForSix, wide, near})
+    for (const int id : {longId, madeForFour, madeForSix, fitsOnFour, wide, near})
         ASSERT_GT(id, 0);
 
     PrintingManager manager;
@@ -1041,6 +1045,7 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTh
     const QByteArray otherLarge = queueLargePrint(manager, shrunk.address, shrunk.type, shrunk.name);
     manager.printJob(madeForFour, grown.id);
     manager.printJob(madeForSix, shrunk.id);
+    manager.printJob(fitsOnFour, shrunk.id);
     const auto rowOf = [&](const QString &name) -> const Rows::Row * {
         for (const auto &[id, row] : rows.rows)
             if (row.name == name)
@@ -1049,7 +1054,9 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTh
     };
     const QString generated = QStringLiteral("Finished generating print file.");
     const auto isGenerated = [&](const QString &name) { return rowOf(name) && rowOf(name)->messages.contains(generated); };
-    ASSERT_EVENTUALLY(isGenerated(QStringLiteral("Made for four")) && isGenerated(QStringLiteral("Made for six")), 60000);
+    ASSERT_EVENTUALLY(isGenerated(QStringLiteral("Made for four")) && isGenerated(QStringLiteral("Made for six"))
+                          && isGenerated(QStringLiteral("Fits on four")),
+                      60000);
     manager.printJob(longId, busyLaser.id);
     manager.printJob(wide, field.id);
     manager.printJob(near, field.id);
@@ -1068,16 +1075,17 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTh
     grownGalvo.letGo();
     shrunkGalvo.letGo();
     ASSERT_TRUE(grownGalvo.waitForJobs(2, std::chrono::seconds(120)));
+    ASSERT_TRUE(shrunkGalvo.waitForJobs(2, std::chrono::seconds(120))) << shrunkGalvo.jobs().size() << " jobs";
     ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000);
     QTest::qWait(1000); // a print arriving late or twice would come now
 
     // Each cut where it lies on the 6 inch field: a job laid out for the 4
     // inch field keeps its place to the middle.
-    const auto expectCut = [](const ShopMachine::Job &job, const QString &name, QPointF at) {
+    const auto expectCut = [](const ShopMachine::Job &job, const QString &name, QPointF at, double on = 6) {
         const Arrived a = arrived(job);
         EXPECT_EQ(a.name.toStdString(), name.toStdString());
         EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
-        const auto [corner, width] = cutOnField(job.data, 6);
+        const auto [corner, width] = cutOnField(job.data, on);
         EXPECT_NEAR(corner.x(), at.x(), 0.02) << a.name.toStdString();
         EXPECT_NEAR(corner.y(), at.y(), 0.02) << a.name.toStdString();
         EXPECT_NEAR(width, 0.5, 0.02) << a.name.toStdString();
@@ -1091,8 +1099,11 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTh
     EXPECT_TRUE(atGrown[0].data == large.toStdString());
     expectCut(atGrown[1], QStringLiteral("Made for four"), QPointF(2, 2));
     const std::vector<ShopMachine::Job> atShrunk = shrunkGalvo.jobs();
-    ASSERT_EQ(atShrunk.size(), 1u) << "a print made for the galvo's larger field reached it";
+    ASSERT_EQ(atShrunk.size(), 2u) << "a print made for the galvo's larger field and off its field now reached it";
     EXPECT_TRUE(atShrunk[0].data == otherLarge.toStdString());
+    // Laid out 0.5 inch left of and at the middle of the 6 inch field: so
+    // on the 4 inch one.
+    expectCut(atShrunk[1], QStringLiteral("Fits on four"), QPointF(1.5, 2), 4);
 
     QStringList told;
     for (const auto &e : errors)
@@ -1104,7 +1115,94 @@ TEST_F(ShopMachines, PrintsWaitingWhileTheirGalvosFieldSizeIsChangedAreMadeForTh
               1)
         << told.join(" | ").toStdString();
     for (const auto &[machine, job, count] : {std::tuple{field.id, "Wide", 1}, {field.id, "Near", 1},
-                                              {grown.id, "Made for four", 1}, {shrunk.id, "Made for six", 0}})
+                                              {grown.id, "Made for four", 1}, {shrunk.id, "Made for six", 0},
+                                              {shrunk.id, "Fits on four", 1}})
         EXPECT_EQ(jobHistoryOf(machine).count(QStringLiteral("\"%1\"").arg(QLatin1String(job))), count)
             << job << ": " << jobHistoryOf(machine).toStdString();
+}
+
+// Prints that their generation gives up on, in a burst to two galvos: a job
+// laid out near the far corner of a 6 inch field, printed to a galvo of 4
+// inches, does not fit its field, and a job whose one process is turned off
+// has nothing to print. Neither is sent or recorded: the operator is told
+// each once, through the print-queue's error signal (no message box of the
+// generation's own besides), and each row ends saying it was aborted. The
+// prints before and after them reach their galvos whole, once, in order.
+TEST_F(ShopMachines, PrintsTheirGenerationGivesUpOnAreToldOnceAndTheOthersArrive)
+{
+    const auto machines = machinesAtOnePort({{"127.0.0.131", false}, {"127.0.0.132", false}});
+    ASSERT_EQ(machines.size(), 2u);
+    ShopMachine &small = *machines[0], &large = *machines[1];
+    timingForAHeldMachine(small.port());
+    Destination four{QStringLiteral("Four inch galvo"), Machine::SORVEK_GALVO_K700, QStringLiteral("127.0.0.131")};
+    Destination six{QStringLiteral("Six inch galvo"), Machine::SORVEK_GALVO_K700, QStringLiteral("127.0.0.132")};
+    four.id = addGalvo(four, 4);
+    six.id = addGalvo(six, 6);
+    ASSERT_GT(four.id, 0);
+    ASSERT_GT(six.id, 0);
+    const int before = storeGalvoJob(QStringLiteral("Before"), 4, QPointF(1, 1));
+    const int offTheField = storeGalvoJob(QStringLiteral("Off the field"), 6, QPointF(5, 5));
+    const int turnedOff = storeGalvoJob(QStringLiteral("Turned off"), 6, QPointF(1, 1),
+                                        processesFor(1).replace(QStringLiteral("processType=\"2\""),
+                                                                QStringLiteral("processType=\"0\"")));
+    const int after = storeGalvoJob(QStringLiteral("After"), 6, QPointF(2.5, 3));
+    for (const int id : {before, offTheField, turnedOff, after})
+        ASSERT_GT(id, 0);
+    MessageDialog::setAutoAnswer(true);
+    const auto stopAnswering = qScopeGuard([] { MessageDialog::setAutoAnswer(false); });
+    LogCapture log;
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(before, four.id);
+    manager.printJob(after, six.id);
+    manager.printJob(offTheField, four.id);
+    manager.printJob(turnedOff, six.id);
+    manager.printJob(after, four.id);
+    manager.printJob(before, six.id);
+    ASSERT_TRUE(small.waitForJobs(2, std::chrono::seconds(120))) << small.jobs().size() << " jobs";
+    ASSERT_TRUE(large.waitForJobs(2, std::chrono::seconds(120))) << large.jobs().size() << " jobs";
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000);
+    QTest::qWait(1000); // a print arriving late or twice would come now
+
+    const auto names = [](ShopMachine &m) {
+        QStringList got;
+        for (const auto &job : m.jobs()) {
+            const Arrived a = arrived(job);
+            EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+            got << a.name;
+        }
+        return got;
+    };
+    EXPECT_EQ(names(small), (QStringList{"Before", "After"}));
+    EXPECT_EQ(names(large), (QStringList{"After", "Before"}));
+
+    QStringList told;
+    for (const auto &e : errors)
+        told << e[0].toString() + ": " + e[1].toString();
+    EXPECT_EQ(errors.count(), 2) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("Print Generation Error: This job does not fit on the machine bed.")).size(), 1)
+        << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("Print Generation Error: All processes in this job are turned off or empty."))
+                  .size(),
+              1)
+        << told.join(" | ").toStdString();
+    for (const QString &t : told)
+        EXPECT_TRUE(t.contains(QStringLiteral("This job will not be printed to the laser system."))) << t.toStdString();
+    for (const auto &[id, row] : rows.rows) {
+        EXPECT_GE(row.finishes, 1) << row.name.toStdString();
+        if (row.name == QLatin1String("Off the field") || row.name == QLatin1String("Turned off")) {
+            EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Job was aborted.")
+                << row.name.toStdString() << ": " << row.messages.join(" | ").toStdString();
+        }
+    }
+    for (const auto &[machine, job, count] :
+         {std::tuple{four.id, "Before", 1}, {four.id, "After", 1}, {four.id, "Off the field", 0},
+          {six.id, "Before", 1}, {six.id, "After", 1}, {six.id, "Turned off", 0}})
+        EXPECT_EQ(jobHistoryOf(machine).count(QStringLiteral("\"%1\"").arg(QLatin1String(job))), count)
+            << job << ": " << jobHistoryOf(machine).toStdString();
+    EXPECT_TRUE(jobColumn(offTheField, "SettingsHistory").isEmpty()) << jobColumn(offTheField, "SettingsHistory").toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Message answered automatically")), 0)
+        << log.lines().filter(QStringLiteral("Message answered automatically")).join('\n').toStdString();
 }
