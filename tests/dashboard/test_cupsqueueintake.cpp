@@ -291,10 +291,9 @@ protected:
     }
 
     // Waits for the jobs the dashboard could not take in to end in CUPS: each
-    // is cancelled with the dashboard's reason, or, when the dashboard was
-    // killed while it had the job (or gone for longer than the backend
-    // waits) and does not know it once it runs again, completed as taken;
-    // never as stored. At least one is cancelled.
+    // is cancelled with the dashboard's reason, never completed, however the
+    // dashboard was ended or killed meanwhile (it keeps how each taken job
+    // ended, or the job itself, for the next run to tell).
     void expectBrokenNotStored(const QList<int> &jobs, int timeoutMs)
     {
         for (int job : jobs)
@@ -302,15 +301,13 @@ protected:
         int cancelled = 0;
         for (int job : jobs) {
             const QString log = jobLog(job).join('\n');
+            EXPECT_EQ(jobState(job), IPP_JSTATE_CANCELED) << log.toStdString();
             if (jobState(job) == IPP_JSTATE_CANCELED) {
                 ++cancelled;
                 EXPECT_TRUE(log.contains(QStringLiteral("could not take in the job"))) << log.toStdString();
-            } else {
-                EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << log.toStdString();
-                EXPECT_FALSE(log.contains(QStringLiteral("stored the job"))) << log.toStdString();
             }
+            EXPECT_FALSE(log.contains(QStringLiteral("stored the job"))) << log.toStdString();
         }
-        EXPECT_GT(cancelled, 0);
         std::cout << "[figures] " << cancelled << " of " << jobs.size() << " broken jobs cancelled" << std::endl;
     }
 
@@ -544,68 +541,90 @@ TEST_F(CupsQueueIntake, ABrokenJobTakenJustBeforeTheDashboardEndsIsNotCompletedA
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
 }
 
-// A broken job that failed just before the dashboard was ended, whose
-// sender had not asked how it ended yet (its backend was held meanwhile):
-// the sender asks the dashboard that runs again, hears that the job failed,
-// and CUPS cancels it with the dashboard's reason. (The dashboard that ran
-// again knew nothing of it, and CUPS completed the job.)
+// A broken job that failed just before the dashboard was ended, or killed
+// outright (SIGKILL), whose sender had not asked how it ended yet (its
+// backend was held meanwhile): the sender asks the dashboard that runs
+// again, hears that the job failed, and CUPS cancels it with the
+// dashboard's reason. (The dashboard that ran again knew nothing of it, and
+// CUPS completed the job; a killed one kept how the job ended only in
+// memory.)
 TEST_F(CupsQueueIntake, ABrokenJobThatFailedJustBeforeTheDashboardEndedIsNotCompletedAfterItStartsAgain)
 {
+    const struct {
+        const char *name;
+        bool killed;
+    } cases[] = {{"killed", true}, {"ended", false}};
     startDashboard();
     waitForDashboard();
     auditStoredJobs();
     const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
-    // The job before it converts while the broken one's backend is held.
-    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
-    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
-    const int before = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
-                          {QStringLiteral("-o"), QStringLiteral("raw")});
-    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
-    for (qint64 pid : processesOf(converter))
-        ::kill(pid_t(pid), SIGSTOP);
-    QByteArray junk(6000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919 + 3) & 0xff);
-    const int broken = lp(addQueues(2).last(), writeFile(QStringLiteral("broken"), junk),
-                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken")});
-    ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
-        << jobLog(broken).join('\n').toStdString();
-    // The backend, and the delivery it runs in a process of its own.
-    const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
-    const QRegularExpressionMatch match = started.match(jobLog(broken).join('\n'));
-    ASSERT_TRUE(match.hasMatch());
-    QList<pid_t> backend{pid_t(match.captured(1).toInt())};
-    {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
-        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
-        for (const QByteArray &pid : children.readAll().simplified().split(' '))
-            backend << pid_t(pid.toInt());
-    }
-    for (pid_t pid : backend)
-        ::kill(pid, SIGSTOP);
-    const auto resume = qScopeGuard([&] {
+    const QString brokenQueue = addQueues(2).last();
+    QMap<QString, int> before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The job before it converts while the broken one's backend is held.
+        const QString beforeTitle = QStringLiteral("Before, %1").arg(QLatin1String(c.name));
+        QByteArray slow = linesJob(beforeTitle, 3);
+        slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+        const int beforeJob = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
+                                 {QStringLiteral("-o"), QStringLiteral("raw")});
+        before.insert(beforeTitle, 3);
+        ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+        for (qint64 pid : processesOf(converter))
+            ::kill(pid_t(pid), SIGSTOP);
+        QByteArray junk(6000, '\0');
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char((i * 7919 + 3) & 0xff);
+        const int broken = lp(brokenQueue, writeFile(QStringLiteral("broken"), junk),
+                              {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"),
+                               QStringLiteral("Broken, %1").arg(QLatin1String(c.name))});
+        ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+            << jobLog(broken).join('\n').toStdString();
+        // The backend, and the delivery it runs in a process of its own.
+        const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
+        const QRegularExpressionMatch match = started.match(jobLog(broken).join('\n'));
+        ASSERT_TRUE(match.hasMatch());
+        QList<pid_t> backend{pid_t(match.captured(1).toInt())};
+        {
+            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
+            ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+            for (const QByteArray &pid : children.readAll().simplified().split(' '))
+                backend << pid_t(pid.toInt());
+        }
+        for (pid_t pid : backend)
+            ::kill(pid, SIGSTOP);
+        const auto resume = qScopeGuard([&] {
+            for (pid_t pid : backend)
+                ::kill(pid, SIGCONT);
+        });
+        const qsizetype failuresBefore = output().count("The print data is not PostScript.");
+        for (qint64 pid : processesOf(converter))
+            ::kill(pid_t(pid), SIGCONT);
+        // Failed while nobody asks, and then the dashboard is ended and
+        // started again.
+        ASSERT_EVENTUALLY(output().count("The print data is not PostScript.") > failuresBefore, 120000)
+            << output().right(3000).toStdString();
+        // Once the job is gone from the spool folder (the job before it is
+        // stored by then): nothing of it is taken in again at the start.
+        ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 60000) << spoolFiles().join(' ').toStdString();
+        if (c.killed) {
+            ASSERT_NO_FATAL_FAILURE(killDashboard());
+        } else {
+            dashboard.terminate();
+            ASSERT_TRUE(dashboard.waitForFinished(60000));
+            output();
+        }
+        startDashboard();
+        waitForDashboard();
         for (pid_t pid : backend)
             ::kill(pid, SIGCONT);
-    });
-    for (qint64 pid : processesOf(converter))
-        ::kill(pid_t(pid), SIGCONT);
-    // Failed while nobody asks, and then the dashboard is ended and started
-    // again.
-    ASSERT_EVENTUALLY(output().contains("The print data is not PostScript."), 120000)
-        << output().right(3000).toStdString();
-    dashboard.terminate();
-    ASSERT_TRUE(dashboard.waitForFinished(60000));
-    output();
-    startDashboard();
-    waitForDashboard();
-    for (pid_t pid : backend)
-        ::kill(pid, SIGCONT);
-    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
-    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
-    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
-        << jobLog(broken).join('\n').toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectCompleted({before}, 120000));
-    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
+        ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
+        EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
+        EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+            << jobLog(broken).join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectCompleted({beforeJob}, 120000));
+    }
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(before, 120000));
 }
 
 // The same CUPS job printed again from CUPS as its last end was counted in
