@@ -627,6 +627,76 @@ TEST_F(CupsQueueIntake, ABrokenJobThatFailedJustBeforeTheDashboardEndedIsNotComp
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(before, 120000));
 }
 
+// A broken job whose delivery was killed outright (its backend and the
+// delivery's process) after the dashboard took it, before it heard how the
+// job ended, is sent again by CUPS once the dashboard, which had let the job
+// fail meanwhile, was killed outright and started again: the delivery sent
+// again hears that the job was taken and failed, and cancels it. (The
+// dashboard that ran again knew the job as taken, told the new delivery
+// that it was stored, and CUPS would complete it.)
+TEST_F(CupsQueueIntake, ABrokenJobSentAgainAfterItFailedInAKilledDashboardIsCancelled)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    const QString backend = binary(QStringLiteral("dashboard/cups-backend/talvex"));
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    // Run as CUPS runs them, without a scheduler that would settle the jobs
+    // of killed backends itself.
+    const auto arguments = [](const char *job, const char *uuid, const QString &title, const QString &file) {
+        return QStringList{QLatin1String(job), backendUserName(), title, QStringLiteral("1"),
+                           QStringLiteral("job-uuid=urn:uuid:") + QLatin1String(uuid), file};
+    };
+    // The job before it converts while the broken one waits behind it.
+    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
+    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+    ChildProcess before;
+    before.setProcessEnvironment(env);
+    before.start(backend, arguments("4710", "7d1c2a36-5e0b-4c49-9a51-3f1e2d4c5b60", QStringLiteral("Before"),
+                                    writeFile(QStringLiteral("before.ps"), slow)));
+    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+    for (qint64 pid : processesOf(converter))
+        ::kill(pid_t(pid), SIGSTOP);
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const QStringList brokenArguments = arguments("4711", "0b5e7a4e-1c2d-4e3f-8a9b-0c1d2e3f4a5b",
+                                                  QStringLiteral("Broken"), writeFile(QStringLiteral("broken"), junk));
+    {
+        ChildProcess first;
+        first.setProcessEnvironment(env);
+        first.start(backend, brokenArguments);
+        QByteArray said;
+        ASSERT_EVENTUALLY((said += first.readAllStandardError()).contains("took the job; it converts it"), 60000)
+            << said.toStdString();
+        // Killed outright, the delivery first: it never asks how the job ends.
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(first.processId()));
+        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+        for (const QByteArray &pid : children.readAll().simplified().split(' '))
+            ::kill(pid_t(pid.toInt()), SIGKILL);
+        first.kill();
+        ASSERT_TRUE(first.waitForFinished(30000));
+    }
+    const qsizetype failuresBefore = output().count("The print data is not PostScript.");
+    for (qint64 pid : processesOf(converter))
+        ::kill(pid_t(pid), SIGCONT);
+    ASSERT_EVENTUALLY(output().count("The print data is not PostScript.") > failuresBefore, 120000)
+        << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 60000) << spoolFiles().join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(killDashboard());
+    startDashboard();
+    waitForDashboard();
+    const BackendRun again = runBackend(brokenArguments, QByteArray());
+    EXPECT_EQ(again.code, kBackendCancel) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains("The Talvex dashboard could not take in the job: ")) << again.err.toStdString();
+    ASSERT_EVENTUALLY(before.state() == QProcess::NotRunning, 120000);
+    EXPECT_EQ(before.exitCode(), kBackendOk) << before.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
+}
+
 // The same CUPS job printed again from CUPS as its last end was counted in
 // the second before (CUPS gives the time a job ended in whole seconds, so
 // two reprints within one second carry the same): each run of the backend
