@@ -11,6 +11,7 @@
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/helddatabase.h"
 #include "tests/support/privatecupsd.h"
 #include "tests/support/testprograms.h"
 
@@ -1612,6 +1613,52 @@ TEST_F(CupsQueueIntake, FortyDeliveriesAtOnceAllArriveOnce)
     for (int job : printed)
         runs += backendRuns(job);
     std::cout << "[figures] " << printed.size() << " jobs at once, " << runs << " backend runs" << std::endl;
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
+}
+
+// Three programs print a burst into two queues (jobs sent raw and through
+// the queue's filters, in copies, a large one beside small ones) while
+// another program holds the job database, so that the dashboard keeps what
+// it took for later; it is killed outright (SIGKILL) while the database is
+// still held, and started again once it is free. Every job CUPS completes
+// is stored once, whole, under its name.
+TEST_F(CupsQueueIntake, ABurstKeptWhileTheDatabaseIsHeldAndTheDashboardKilledIsStoredOnce)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    QByteArray scripts[3];
+    for (int n = 0; n < 24; ++n) {
+        const QString title = QStringLiteral("Held %1").arg(n);
+        lines.insert(title, 1 + n);
+        QStringList options{QStringLiteral("-d"), queues[n % 2]};
+        if (n % 3 == 0)
+            options << QStringLiteral("-o") << QStringLiteral("raw");
+        if (n % 4 == 1)
+            options << QStringLiteral("-n") << QStringLiteral("3");
+        scripts[n % 3] += lpLine(options, title,
+                                 writeFile(QStringLiteral("held%1.ps").arg(n), linesJob(title, 1 + n, n == 7 ? 24 << 20 : 0)));
+    }
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    for (const QByteArray &script : scripts)
+        startSender(script);
+    ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
+        << output().right(3000).toStdString();
+    // Some more are taken and kept behind it before the kill.
+    ASSERT_EVENTUALLY(spoolFiles().size() >= 4, 120000) << spoolFiles().join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(killDashboard());
+    ASSERT_TRUE(holder->release());
+    holder.reset();
+    EXPECT_TRUE(auditedJobs().isEmpty()) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+    startDashboard();
+    waitForDashboard();
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), 24);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
 }
 
