@@ -53,8 +53,9 @@ constexpr int kMaximumReasonLength = 300;
 // How long taken jobs are remembered, and where.
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 const char kTakenJobsFile[] = "intake-taken-jobs";
-// How taken jobs ended whose senders had not heard so when the program last
-// ended: a sender asks the next run (a thousand of them take some 3 MB).
+// How taken jobs ended whose senders have not heard so yet, kept as each is
+// decided: a sender asks the next run when this one ends or is killed first
+// (a thousand of them, and of their jobs' keys, are kept within the bound).
 const char kUnheardOutcomesFile[] = "intake-unheard-outcomes";
 constexpr qint64 kMaximumUnheardOutcomesBytes = 4 << 20;
 
