@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 std::atomic<int> importCounter{0};
@@ -57,8 +59,9 @@ constexpr int kMaximumReasonLength = 300;
 // How long taken jobs are remembered, and where.
 constexpr qint64 kRememberTakenSeconds = 7 * 24 * 3600;
 const char kTakenJobsFile[] = "intake-taken-jobs";
-// How taken jobs ended whose senders had not heard so when the program last
-// ended: a sender asks the next run (a thousand of them take some 3 MB).
+// How taken jobs ended whose senders have not heard so yet, kept as each is
+// decided: a sender asks the next run when this one ends or is killed first
+// (a thousand of them, and of their jobs' keys, are kept within the bound).
 const char kUnheardOutcomesFile[] = "intake-unheard-outcomes";
 constexpr qint64 kMaximumUnheardOutcomesBytes = 4 << 20;
 
@@ -587,8 +590,10 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
         }
         if (earlier == StoreOutcome::Stored) {
             qInfo() << "The job of a spool file left over was stored before the program last ended:" << path;
-            if (!token.isEmpty())
+            if (!token.isEmpty()) {
                 insertBounded(m_outcomes, m_outcomeOrder, token, QStringLiteral("stored"), kRememberedTakenJobs);
+                writeUnheardOutcomes();
+            }
             QFile::remove(path);
             QFile::remove(storeRecordPath(path));
             QFile::remove(PrinterData::senderRecordPath(path));
@@ -598,8 +603,10 @@ void NewJobHandler::recoverSpooledJobs(const QStringList &files)
             qCritical() << "Cannot tell whether the job of a spool file left over was stored; keeping it for the "
                            "next start:"
                         << path;
-            if (!token.isEmpty())
+            if (!token.isEmpty()) {
                 insertBounded(m_outcomes, m_outcomeOrder, token, QStringLiteral("kept"), kRememberedTakenJobs);
+                writeUnheardOutcomes();
+            }
             emit warningSignal(tr("Database Error"), tr("Database could not add item to: %1.").arg(tr("New jobs"))
                                                          + QStringLiteral("\n\n")
                                                          + tr("The job is kept and taken in again at the next start."));
@@ -724,8 +731,18 @@ void NewJobHandler::readUnheardOutcomes()
     AppDataFile file(QString::fromLatin1(kUnheardOutcomesFile), QString());
     if (file.size() > kMaximumUnheardOutcomesBytes || !file.open(QIODevice::ReadOnly))
         return;
+    // A line of a sender's token and the outcome, or "k", a taken job's key
+    // and its outcome (for a sender that sent the job again after it was
+    // taken); both hex.
+    static const QRegularExpression keyForm(QStringLiteral("^[0-9a-f]{64}$"));
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.size() == 3 && fields[0] == "k") {
+            if (keyForm.match(QString::fromLatin1(fields[1])).hasMatch() && !m_keyOutcomes.contains(fields[1]))
+                insertBounded(m_keyOutcomes, m_keyOutcomeOrder, fields[1],
+                              QString::fromUtf8(QByteArray::fromHex(fields[2])), kRememberedTakenJobs);
+            continue;
+        }
         const QByteArray token = fields.size() == 2 ? QByteArray::fromHex(fields[0]) : QByteArray();
         if (!token.isEmpty() && token.size() <= kMaximumTokenBytes && !m_outcomes.contains(token))
             insertBounded(m_outcomes, m_outcomeOrder, token, QString::fromUtf8(QByteArray::fromHex(fields[1])),
@@ -737,15 +754,38 @@ void NewJobHandler::writeUnheardOutcomes()
 {
     readUnheardOutcomes(); // those of the run before that nobody asked for yet stay
     AppDataFile target(QString::fromLatin1(kUnheardOutcomesFile), QString());
-    if (m_outcomeOrder.isEmpty()) {
+    if (m_outcomeOrder.isEmpty() && m_keyOutcomeOrder.isEmpty()) {
         QFile::remove(target.fileName());
         return;
     }
+    QList<QByteArray> keyLines, tokenLines;
+    qint64 size = 0;
+    for (const QByteArray &key : qAsConst(m_keyOutcomeOrder)) {
+        keyLines << "k " + key + ' ' + m_keyOutcomes.value(key).toUtf8().toHex() + '\n';
+        size += keyLines.last().size();
+    }
+    for (const QByteArray &token : qAsConst(m_outcomeOrder)) {
+        tokenLines << token.toHex() + ' ' + m_outcomes.value(token).toUtf8().toHex() + '\n';
+        size += tokenLines.last().size();
+    }
+    // A file above the limit is not read at all: the oldest go first, those
+    // of jobs sent again before those of their senders.
+    while (size > kMaximumUnheardOutcomesBytes && !keyLines.isEmpty())
+        size -= keyLines.takeFirst().size();
+    while (size > kMaximumUnheardOutcomesBytes && !tokenLines.isEmpty())
+        size -= tokenLines.takeFirst().size();
     QByteArray text;
-    for (const QByteArray &token : qAsConst(m_outcomeOrder))
-        text += token.toHex() + ' ' + m_outcomes.value(token).toUtf8().toHex() + '\n';
+    text.reserve(int(size));
+    for (const QByteArray &line : qAsConst(keyLines))
+        text += line;
+    for (const QByteArray &line : qAsConst(tokenLines))
+        text += line;
+    // Replaced whole and on the disk before the job's spool file goes: a
+    // program killed at any moment leaves the outcomes as they were or as
+    // they are.
     QSaveFile file(target.fileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()
+        || ::fdatasync(file.handle()) != 0 || !file.commit())
         qWarning() << "Could not keep how the taken print jobs ended for their senders:" << target.fileName()
                    << file.errorString();
 }
@@ -915,6 +955,8 @@ void NewJobHandler::settleTaken(const PrinterData &job, const QString &outcome)
     const QByteArray key = keyOfTakenJob(job);
     if (!key.isEmpty())
         insertBounded(m_keyOutcomes, m_keyOutcomeOrder, key, outcome, kRememberedTakenJobs);
+    // Kept as it is decided: the sender may ask only after a kill.
+    writeUnheardOutcomes();
 }
 
 void NewJobHandler::answerOutcome(const QByteArray &token)
@@ -958,15 +1000,17 @@ void NewJobHandler::senderHeard(const QByteArray &token)
     const QByteArray key = m_tokenKeys.value(token);
     readUnheardOutcomes();
     // Nobody asks again: what was kept for the sender goes.
-    m_outcomes.remove(token);
+    bool forgotten = m_outcomes.remove(token) > 0;
     m_outcomeOrder.removeOne(token);
     m_tokenKeys.remove(token);
     m_tokenOrder.removeOne(token);
-    if (key.isEmpty() || keyInQueue(key))
-        return;
-    m_keyOutcomes.remove(key);
-    m_keyOutcomeOrder.removeOne(key);
-    forgetTaken(key);
+    if (!key.isEmpty() && !keyInQueue(key)) {
+        forgotten = m_keyOutcomes.remove(key) > 0 || forgotten;
+        m_keyOutcomeOrder.removeOne(key);
+        forgetTaken(key);
+    }
+    if (forgotten)
+        writeUnheardOutcomes();
 }
 
 void NewJobHandler::resetGSManager()

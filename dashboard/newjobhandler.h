@@ -230,8 +230,10 @@ private:
     void senderHeard(const QByteArray &token);
     void forgetTaken(const QByteArray &key);
     void writeTakenKeys();
-    // How the taken jobs of the run before ended, for senders that did not
-    // hear so then: read once, written again as the program ends.
+    // How the taken jobs ended whose senders have not heard so yet (those of
+    // the runs before included): read once, and written again whenever one
+    // is decided or heard, so that a run that is killed leaves them for the
+    // next.
     void readUnheardOutcomes();
     void writeUnheardOutcomes();
 

@@ -11,6 +11,7 @@
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
+#include "tests/support/helddatabase.h"
 #include "tests/support/privatecupsd.h"
 #include "tests/support/testprograms.h"
 
@@ -291,10 +292,9 @@ protected:
     }
 
     // Waits for the jobs the dashboard could not take in to end in CUPS: each
-    // is cancelled with the dashboard's reason, or, when the dashboard was
-    // killed while it had the job (or gone for longer than the backend
-    // waits) and does not know it once it runs again, completed as taken;
-    // never as stored. At least one is cancelled.
+    // is cancelled with the dashboard's reason, never completed, however the
+    // dashboard was ended or killed meanwhile (it keeps how each taken job
+    // ended, or the job itself, for the next run to tell).
     void expectBrokenNotStored(const QList<int> &jobs, int timeoutMs)
     {
         for (int job : jobs)
@@ -302,15 +302,13 @@ protected:
         int cancelled = 0;
         for (int job : jobs) {
             const QString log = jobLog(job).join('\n');
+            EXPECT_EQ(jobState(job), IPP_JSTATE_CANCELED) << log.toStdString();
             if (jobState(job) == IPP_JSTATE_CANCELED) {
                 ++cancelled;
                 EXPECT_TRUE(log.contains(QStringLiteral("could not take in the job"))) << log.toStdString();
-            } else {
-                EXPECT_EQ(jobState(job), IPP_JSTATE_COMPLETED) << log.toStdString();
-                EXPECT_FALSE(log.contains(QStringLiteral("stored the job"))) << log.toStdString();
             }
+            EXPECT_FALSE(log.contains(QStringLiteral("stored the job"))) << log.toStdString();
         }
-        EXPECT_GT(cancelled, 0);
         std::cout << "[figures] " << cancelled << " of " << jobs.size() << " broken jobs cancelled" << std::endl;
     }
 
@@ -544,67 +542,159 @@ TEST_F(CupsQueueIntake, ABrokenJobTakenJustBeforeTheDashboardEndsIsNotCompletedA
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
 }
 
-// A broken job that failed just before the dashboard was ended, whose
-// sender had not asked how it ended yet (its backend was held meanwhile):
-// the sender asks the dashboard that runs again, hears that the job failed,
-// and CUPS cancels it with the dashboard's reason. (The dashboard that ran
-// again knew nothing of it, and CUPS completed the job.)
+// A broken job that failed just before the dashboard was ended, or killed
+// outright (SIGKILL), whose sender had not asked how it ended yet (its
+// backend was held meanwhile): the sender asks the dashboard that runs
+// again, hears that the job failed, and CUPS cancels it with the
+// dashboard's reason. (The dashboard that ran again knew nothing of it, and
+// CUPS completed the job; a killed one kept how the job ended only in
+// memory.)
 TEST_F(CupsQueueIntake, ABrokenJobThatFailedJustBeforeTheDashboardEndedIsNotCompletedAfterItStartsAgain)
+{
+    const struct {
+        const char *name;
+        bool killed;
+    } cases[] = {{"killed", true}, {"ended", false}};
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    const QString brokenQueue = addQueues(2).last();
+    QMap<QString, int> before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The job before it converts while the broken one's backend is held.
+        const QString beforeTitle = QStringLiteral("Before, %1").arg(QLatin1String(c.name));
+        QByteArray slow = linesJob(beforeTitle, 3);
+        slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+        const int beforeJob = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
+                                 {QStringLiteral("-o"), QStringLiteral("raw")});
+        before.insert(beforeTitle, 3);
+        ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+        for (qint64 pid : processesOf(converter))
+            ::kill(pid_t(pid), SIGSTOP);
+        QByteArray junk(6000, '\0');
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char((i * 7919 + 3) & 0xff);
+        const int broken = lp(brokenQueue, writeFile(QStringLiteral("broken"), junk),
+                              {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"),
+                               QStringLiteral("Broken, %1").arg(QLatin1String(c.name))});
+        ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+            << jobLog(broken).join('\n').toStdString();
+        // The backend, and the delivery it runs in a process of its own.
+        const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
+        const QRegularExpressionMatch match = started.match(jobLog(broken).join('\n'));
+        ASSERT_TRUE(match.hasMatch());
+        QList<pid_t> backend{pid_t(match.captured(1).toInt())};
+        {
+            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
+            ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+            for (const QByteArray &pid : children.readAll().simplified().split(' '))
+                backend << pid_t(pid.toInt());
+        }
+        for (pid_t pid : backend)
+            ::kill(pid, SIGSTOP);
+        const auto resume = qScopeGuard([&] {
+            for (pid_t pid : backend)
+                ::kill(pid, SIGCONT);
+        });
+        const qsizetype failuresBefore = output().count("The print data is not PostScript.");
+        for (qint64 pid : processesOf(converter))
+            ::kill(pid_t(pid), SIGCONT);
+        // Failed while nobody asks, and then the dashboard is ended and
+        // started again.
+        ASSERT_EVENTUALLY(output().count("The print data is not PostScript.") > failuresBefore, 120000)
+            << output().right(3000).toStdString();
+        // Once the job is gone from the spool folder (the job before it is
+        // stored by then): nothing of it is taken in again at the start.
+        ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 60000) << spoolFiles().join(' ').toStdString();
+        if (c.killed) {
+            ASSERT_NO_FATAL_FAILURE(killDashboard());
+        } else {
+            dashboard.terminate();
+            ASSERT_TRUE(dashboard.waitForFinished(60000));
+            output();
+        }
+        startDashboard();
+        waitForDashboard();
+        for (pid_t pid : backend)
+            ::kill(pid, SIGCONT);
+        ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
+        EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
+        EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+            << jobLog(broken).join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectCompleted({beforeJob}, 120000));
+    }
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(before, 120000));
+}
+
+// A broken job whose delivery was killed outright (its backend and the
+// delivery's process) after the dashboard took it, before it heard how the
+// job ended, is sent again by CUPS once the dashboard, which had let the job
+// fail meanwhile, was killed outright and started again: the delivery sent
+// again hears that the job was taken and failed, and cancels it. (The
+// dashboard that ran again knew the job as taken, told the new delivery
+// that it was stored, and CUPS would complete it.)
+TEST_F(CupsQueueIntake, ABrokenJobSentAgainAfterItFailedInAKilledDashboardIsCancelled)
 {
     startDashboard();
     waitForDashboard();
     auditStoredJobs();
     const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
-    // The job before it converts while the broken one's backend is held.
+    const QString backend = binary(QStringLiteral("dashboard/cups-backend/talvex"));
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    // Run as CUPS runs them, without a scheduler that would settle the jobs
+    // of killed backends itself.
+    const auto arguments = [](const char *job, const char *uuid, const QString &title, const QString &file) {
+        return QStringList{QLatin1String(job), backendUserName(), title, QStringLiteral("1"),
+                           QStringLiteral("job-uuid=urn:uuid:") + QLatin1String(uuid), file};
+    };
+    // The job before it converts while the broken one waits behind it.
     QByteArray slow = linesJob(QStringLiteral("Before"), 3);
     slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
-    const int before = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
-                          {QStringLiteral("-o"), QStringLiteral("raw")});
+    ChildProcess before;
+    before.setProcessEnvironment(env);
+    before.start(backend, arguments("4710", "7d1c2a36-5e0b-4c49-9a51-3f1e2d4c5b60", QStringLiteral("Before"),
+                                    writeFile(QStringLiteral("before.ps"), slow)));
     ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
     for (qint64 pid : processesOf(converter))
         ::kill(pid_t(pid), SIGSTOP);
     QByteArray junk(6000, '\0');
     for (int i = 0; i < junk.size(); ++i)
         junk[i] = char((i * 7919 + 3) & 0xff);
-    const int broken = lp(addQueues(2).last(), writeFile(QStringLiteral("broken"), junk),
-                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken")});
-    ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
-        << jobLog(broken).join('\n').toStdString();
-    // The backend, and the delivery it runs in a process of its own.
-    const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
-    const QRegularExpressionMatch match = started.match(jobLog(broken).join('\n'));
-    ASSERT_TRUE(match.hasMatch());
-    QList<pid_t> backend{pid_t(match.captured(1).toInt())};
+    const QStringList brokenArguments = arguments("4711", "0b5e7a4e-1c2d-4e3f-8a9b-0c1d2e3f4a5b",
+                                                  QStringLiteral("Broken"), writeFile(QStringLiteral("broken"), junk));
     {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
+        ChildProcess first;
+        first.setProcessEnvironment(env);
+        first.start(backend, brokenArguments);
+        QByteArray said;
+        ASSERT_EVENTUALLY((said += first.readAllStandardError()).contains("took the job; it converts it"), 60000)
+            << said.toStdString();
+        // Killed outright, the delivery first: it never asks how the job ends.
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(first.processId()));
         ASSERT_TRUE(children.open(QIODevice::ReadOnly));
         for (const QByteArray &pid : children.readAll().simplified().split(' '))
-            backend << pid_t(pid.toInt());
+            ::kill(pid_t(pid.toInt()), SIGKILL);
+        first.kill();
+        ASSERT_TRUE(first.waitForFinished(30000));
     }
-    for (pid_t pid : backend)
-        ::kill(pid, SIGSTOP);
-    const auto resume = qScopeGuard([&] {
-        for (pid_t pid : backend)
-            ::kill(pid, SIGCONT);
-    });
+    const qsizetype failuresBefore = output().count("The print data is not PostScript.");
     for (qint64 pid : processesOf(converter))
         ::kill(pid_t(pid), SIGCONT);
-    // Failed while nobody asks, and then the dashboard is ended and started
-    // again.
-    ASSERT_EVENTUALLY(output().contains("The print data is not PostScript."), 120000)
+    ASSERT_EVENTUALLY(output().count("The print data is not PostScript.") > failuresBefore, 120000)
         << output().right(3000).toStdString();
-    dashboard.terminate();
-    ASSERT_TRUE(dashboard.waitForFinished(60000));
-    output();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 60000) << spoolFiles().join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(killDashboard());
     startDashboard();
     waitForDashboard();
-    for (pid_t pid : backend)
-        ::kill(pid, SIGCONT);
-    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
-    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
-    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
-        << jobLog(broken).join('\n').toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectCompleted({before}, 120000));
+    const BackendRun again = runBackend(brokenArguments, QByteArray());
+    EXPECT_EQ(again.code, kBackendCancel) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains("The Talvex dashboard could not take in the job: ")) << again.err.toStdString();
+    ASSERT_EVENTUALLY(before.state() == QProcess::NotRunning, 120000);
+    EXPECT_EQ(before.exitCode(), kBackendOk) << before.readAllStandardError().toStdString();
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
 }
 
@@ -1523,6 +1613,52 @@ TEST_F(CupsQueueIntake, FortyDeliveriesAtOnceAllArriveOnce)
     for (int job : printed)
         runs += backendRuns(job);
     std::cout << "[figures] " << printed.size() << " jobs at once, " << runs << " backend runs" << std::endl;
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
+}
+
+// Three programs print a burst into two queues (jobs sent raw and through
+// the queue's filters, in copies, a large one beside small ones) while
+// another program holds the job database, so that the dashboard keeps what
+// it took for later; it is killed outright (SIGKILL) while the database is
+// still held, and started again once it is free. Every job CUPS completes
+// is stored once, whole, under its name.
+TEST_F(CupsQueueIntake, ABurstKeptWhileTheDatabaseIsHeldAndTheDashboardKilledIsStoredOnce)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    QByteArray scripts[3];
+    for (int n = 0; n < 24; ++n) {
+        const QString title = QStringLiteral("Held %1").arg(n);
+        lines.insert(title, 1 + n);
+        QStringList options{QStringLiteral("-d"), queues[n % 2]};
+        if (n % 3 == 0)
+            options << QStringLiteral("-o") << QStringLiteral("raw");
+        if (n % 4 == 1)
+            options << QStringLiteral("-n") << QStringLiteral("3");
+        scripts[n % 3] += lpLine(options, title,
+                                 writeFile(QStringLiteral("held%1.ps").arg(n), linesJob(title, 1 + n, n == 7 ? 24 << 20 : 0)));
+    }
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    for (const QByteArray &script : scripts)
+        startSender(script);
+    ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
+        << output().right(3000).toStdString();
+    // Some more are taken and kept behind it before the kill.
+    ASSERT_EVENTUALLY(spoolFiles().size() >= 4, 120000) << spoolFiles().join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(killDashboard());
+    ASSERT_TRUE(holder->release());
+    holder.reset();
+    EXPECT_TRUE(auditedJobs().isEmpty()) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+    startDashboard();
+    waitForDashboard();
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), 24);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
 }
 
