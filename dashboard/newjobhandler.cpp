@@ -371,7 +371,14 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         // Its sender did not hear that it was taken and sent it again.
         qWarning() << "The print job was sent again after it was taken; it is not stored twice:" << job->id()
                    << job->title();
-        rememberTokenKey(job->senderToken(), key);
+        if (!job->senderToken().isEmpty()) {
+            // Its sender asks how the first delivery ended, perhaps of a
+            // run after a kill: the key is on the disk before it hears.
+            readUnheardOutcomes();
+            rememberTokenKey(job->senderToken(), key);
+            m_resentTokens.insert(job->senderToken());
+            writeUnheardOutcomes();
+        }
         emit jobTaken(job->senderToken());
         removeJob(job);
         return true;
@@ -731,9 +738,9 @@ void NewJobHandler::readUnheardOutcomes()
     AppDataFile file(QString::fromLatin1(kUnheardOutcomesFile), QString());
     if (file.size() > kMaximumUnheardOutcomesBytes || !file.open(QIODevice::ReadOnly))
         return;
-    // A line of a sender's token and the outcome, or "k", a taken job's key
+    // A line of a sender's token and the outcome, "k", a taken job's key
     // and its outcome (for a sender that sent the job again after it was
-    // taken); both hex.
+    // taken), both hex, or "l", the hex token of such a sender and the key.
     static const QRegularExpression keyForm(QStringLiteral("^[0-9a-f]{64}$"));
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(' ');
@@ -741,6 +748,15 @@ void NewJobHandler::readUnheardOutcomes()
             if (keyForm.match(QString::fromLatin1(fields[1])).hasMatch() && !m_keyOutcomes.contains(fields[1]))
                 insertBounded(m_keyOutcomes, m_keyOutcomeOrder, fields[1],
                               QString::fromUtf8(QByteArray::fromHex(fields[2])), kRememberedTakenJobs);
+            continue;
+        }
+        if (fields.size() == 3 && fields[0] == "l") {
+            const QByteArray token = QByteArray::fromHex(fields[1]);
+            if (!token.isEmpty() && token.size() <= kMaximumTokenBytes && !m_tokenKeys.contains(token)
+                && keyForm.match(QString::fromLatin1(fields[2])).hasMatch()) {
+                insertBounded(m_tokenKeys, m_tokenOrder, token, fields[2], kRememberedTakenJobs);
+                m_resentTokens.insert(token);
+            }
             continue;
         }
         const QByteArray token = fields.size() == 2 ? QByteArray::fromHex(fields[0]) : QByteArray();
@@ -754,12 +770,21 @@ void NewJobHandler::writeUnheardOutcomes()
 {
     readUnheardOutcomes(); // those of the run before that nobody asked for yet stay
     AppDataFile target(QString::fromLatin1(kUnheardOutcomesFile), QString());
-    if (m_outcomeOrder.isEmpty() && m_keyOutcomeOrder.isEmpty()) {
+    // Those that fell out of the bounded links, or were heard, go.
+    for (auto it = m_resentTokens.begin(); it != m_resentTokens.end();)
+        it = m_tokenKeys.contains(*it) ? std::next(it) : m_resentTokens.erase(it);
+    if (m_outcomeOrder.isEmpty() && m_keyOutcomeOrder.isEmpty() && m_resentTokens.isEmpty()) {
         QFile::remove(target.fileName());
         return;
     }
-    QList<QByteArray> keyLines, tokenLines;
+    QList<QByteArray> linkLines, keyLines, tokenLines;
     qint64 size = 0;
+    for (const QByteArray &token : qAsConst(m_tokenOrder)) {
+        if (!m_resentTokens.contains(token))
+            continue;
+        linkLines << "l " + token.toHex() + ' ' + m_tokenKeys.value(token) + '\n';
+        size += linkLines.last().size();
+    }
     for (const QByteArray &key : qAsConst(m_keyOutcomeOrder)) {
         keyLines << "k " + key + ' ' + m_keyOutcomes.value(key).toUtf8().toHex() + '\n';
         size += keyLines.last().size();
@@ -770,12 +795,16 @@ void NewJobHandler::writeUnheardOutcomes()
     }
     // A file above the limit is not read at all: the oldest go first, those
     // of jobs sent again before those of their senders.
+    while (size > kMaximumUnheardOutcomesBytes && !linkLines.isEmpty())
+        size -= linkLines.takeFirst().size();
     while (size > kMaximumUnheardOutcomesBytes && !keyLines.isEmpty())
         size -= keyLines.takeFirst().size();
     while (size > kMaximumUnheardOutcomesBytes && !tokenLines.isEmpty())
         size -= tokenLines.takeFirst().size();
     QByteArray text;
     text.reserve(int(size));
+    for (const QByteArray &line : qAsConst(linkLines))
+        text += line;
     for (const QByteArray &line : qAsConst(keyLines))
         text += line;
     for (const QByteArray &line : qAsConst(tokenLines))
@@ -997,10 +1026,11 @@ void NewJobHandler::senderHeard(const QByteArray &token)
     // The sender ended the delivery as it was told: it will not send it
     // again, and a later job of the same key is the same job printed
     // again (within the second that the job's last end is counted in).
-    const QByteArray key = m_tokenKeys.value(token);
     readUnheardOutcomes();
+    const QByteArray key = m_tokenKeys.value(token);
     // Nobody asks again: what was kept for the sender goes.
     bool forgotten = m_outcomes.remove(token) > 0;
+    forgotten = m_resentTokens.remove(token) || forgotten;
     m_outcomeOrder.removeOne(token);
     m_tokenKeys.remove(token);
     m_tokenOrder.removeOne(token);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
@@ -253,6 +254,9 @@ private:
     QList<QByteArray> m_outcomeOrder;
     QList<QByteArray> m_keyOutcomeOrder;
     QList<QByteArray> m_tokenOrder;
+    // The tokens of m_tokenKeys whose jobs were sent again after they were
+    // taken: no spool file names them, so their keys are kept on the disk.
+    QSet<QByteArray> m_resentTokens;
     bool m_unheardOutcomesRead = false;
     // What the current conversion reported before it ended without a
     // drawing, and whether it kept the job for the next start.

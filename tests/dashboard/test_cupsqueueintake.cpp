@@ -698,6 +698,90 @@ TEST_F(CupsQueueIntake, ABrokenJobSentAgainAfterItFailedInAKilledDashboardIsCanc
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
 }
 
+// A broken job whose delivery was killed outright while the job waited to
+// be converted, sent again by CUPS, and the dashboard killed outright while
+// the delivery sent again waited for the first delivery's outcome: the
+// dashboard that runs again takes the job in again, it fails, and the
+// delivery sent again hears so and cancels it. (The delivery's link to the
+// job was kept only in memory: the dashboard that ran again did not know it,
+// and CUPS completed the broken job.)
+TEST_F(CupsQueueIntake, ABrokenJobSentAgainAndThenADashboardKilledIsCancelledAfterItStartsAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    const QString backend = binary(QStringLiteral("dashboard/cups-backend/talvex"));
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const auto arguments = [](const char *job, const char *uuid, const QString &title, const QString &file) {
+        return QStringList{QLatin1String(job), backendUserName(), title, QStringLiteral("1"),
+                           QStringLiteral("job-uuid=urn:uuid:") + QLatin1String(uuid), file};
+    };
+    // The job before it converts, held, while the broken one waits behind it.
+    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
+    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+    ChildProcess before;
+    before.setProcessEnvironment(env);
+    before.start(backend, arguments("4720", "5a0f3c2e-8b1d-4f6a-9c2e-1d3b5a7c9e01", QStringLiteral("Before"),
+                                    writeFile(QStringLiteral("before.ps"), slow)));
+    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+    const QList<qint64> held = processesOf(converter);
+    for (qint64 pid : held)
+        ::kill(pid_t(pid), SIGSTOP);
+    bool released = false;
+    const auto release = qScopeGuard([&] {
+        for (qint64 pid : held)
+            if (!released)
+                ::kill(pid_t(pid), SIGKILL);
+    });
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const QStringList brokenArguments = arguments("4721", "e3c1b2a4-6d5f-4a7b-8c9d-0e1f2a3b4c5d",
+                                                  QStringLiteral("Broken"), writeFile(QStringLiteral("broken"), junk));
+    {
+        ChildProcess first;
+        first.setProcessEnvironment(env);
+        first.start(backend, brokenArguments);
+        QByteArray said;
+        ASSERT_EVENTUALLY((said += first.readAllStandardError()).contains("took the job; it converts it"), 60000)
+            << said.toStdString();
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(first.processId()));
+        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+        for (const QByteArray &pid : children.readAll().simplified().split(' '))
+            ::kill(pid_t(pid.toInt()), SIGKILL);
+        first.kill();
+        ASSERT_TRUE(first.waitForFinished(30000));
+    }
+    // Sent again while the job still waits: told that it was taken, the
+    // delivery asks how the job ends and hears that it is pending.
+    ChildProcess again;
+    again.setProcessEnvironment(env);
+    again.start(backend, brokenArguments);
+    QByteArray said;
+    ASSERT_EVENTUALLY((said += again.readAllStandardError()).contains("took the job; it converts it"), 60000)
+        << said.toStdString() << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(output().contains("The print job was sent again after it was taken"), 10000)
+        << output().right(3000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(killDashboard());
+    // The held converter of the killed dashboard.
+    for (qint64 pid : held)
+        ::kill(pid_t(pid), SIGKILL);
+    released = true;
+    startDashboard();
+    waitForDashboard();
+    ASSERT_EVENTUALLY(again.state() == QProcess::NotRunning, 120000)
+        << said.toStdString() << output().right(3000).toStdString();
+    said += again.readAllStandardError();
+    EXPECT_EQ(again.exitCode(), kBackendCancel) << said.toStdString();
+    EXPECT_TRUE(said.contains("The Talvex dashboard could not take in the job: ")) << said.toStdString();
+    ASSERT_EVENTUALLY(before.state() == QProcess::NotRunning, 120000);
+    EXPECT_EQ(before.exitCode(), kBackendOk) << before.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
+}
+
 // The same CUPS job printed again from CUPS as its last end was counted in
 // the second before (CUPS gives the time a job ended in whole seconds, so
 // two reprints within one second carry the same): each run of the backend
