@@ -542,6 +542,68 @@ TEST_F(CupsQueueIntake, ABrokenJobTakenJustBeforeTheDashboardEndsIsNotCompletedA
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
 }
 
+// A broken job whose conversion was cut off as the dashboard ended, whose
+// sender had not asked how it ended yet (its backend was held meanwhile):
+// the dashboard that runs again converts it again, and the sender that asks
+// meanwhile waits for it (it hears no outcome kept by the run before),
+// hears that the job failed, and CUPS cancels it.
+TEST_F(CupsQueueIntake, ABrokenJobCutOffAsTheDashboardEndsIsCancelledOnceItFailsAfterItStartsAgain)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    // PostScript that takes a while before its error.
+    const QByteArray slowlyBroken = "%!PS-Adobe-3.0\n%%EndComments\n0 1 150000000 { pop } for\n/x undefinedname\n";
+    const int broken = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("broken.ps"), slowlyBroken),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken")});
+    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+    const QList<qint64> held = processesOf(converter);
+    for (qint64 pid : held)
+        ::kill(pid_t(pid), SIGSTOP);
+    bool released = false;
+    const auto release = qScopeGuard([&] {
+        for (qint64 pid : held)
+            if (!released)
+                ::kill(pid_t(pid), SIGKILL);
+    });
+    ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+        << jobLog(broken).join('\n').toStdString();
+    // The backend, and the delivery it runs in a process of its own.
+    const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
+    const QRegularExpressionMatch match = started.match(jobLog(broken).join('\n'));
+    ASSERT_TRUE(match.hasMatch());
+    QList<pid_t> backend{pid_t(match.captured(1).toInt())};
+    {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
+        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+        for (const QByteArray &pid : children.readAll().simplified().split(' '))
+            backend << pid_t(pid.toInt());
+    }
+    for (pid_t pid : backend)
+        ::kill(pid, SIGSTOP);
+    const auto resume = qScopeGuard([&] {
+        for (pid_t pid : backend)
+            ::kill(pid, SIGCONT);
+    });
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    for (qint64 pid : held)
+        ::kill(pid_t(pid), SIGKILL);
+    released = true;
+    output();
+    startDashboard();
+    waitForDashboard();
+    for (pid_t pid : backend)
+        ::kill(pid, SIGCONT);
+    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 180000) << jobLog(broken).join('\n').toStdString();
+    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED)
+        << jobLog(broken).join('\n').toStdString() << output().right(3000).toStdString();
+    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+        << jobLog(broken).join('\n').toStdString();
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")), QStringLiteral("0"));
+}
+
 // A broken job that failed just before the dashboard was ended, or killed
 // outright (SIGKILL), whose sender had not asked how it ended yet (its
 // backend was held meanwhile): the sender asks the dashboard that runs
