@@ -793,8 +793,8 @@ void NewJobHandler::writeUnheardOutcomes()
         tokenLines << token.toHex() + ' ' + m_outcomes.value(token).toUtf8().toHex() + '\n';
         size += tokenLines.last().size();
     }
-    // A file above the limit is not read at all: the oldest go first, those
-    // of jobs sent again before those of their senders.
+    // A file above the limit is not read at all: the oldest go first, the
+    // links and outcomes of jobs sent again before those of their senders.
     while (size > kMaximumUnheardOutcomesBytes && !linkLines.isEmpty())
         size -= linkLines.takeFirst().size();
     while (size > kMaximumUnheardOutcomesBytes && !keyLines.isEmpty())

@@ -601,7 +601,7 @@ TEST_F(CupsQueueIntake, ABrokenJobCutOffAsTheDashboardEndsIsCancelledOnceItFails
         << jobLog(broken).join('\n').toStdString() << output().right(3000).toStdString();
     EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
         << jobLog(broken).join('\n').toStdString();
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")), QStringLiteral("0"));
+    EXPECT_EQ(auditedJobs().count(QStringLiteral("Broken")), 0);
 }
 
 // A broken job that failed just before the dashboard was ended, or killed
