@@ -641,8 +641,8 @@ void PrintingManager::cleanDataQueues(QString)
 {
     QMutexLocker lock(&m_destinationLock);
     for (auto it = m_destinationPools.begin(); it != m_destinationPools.end();) {
-        if (it->second->activeThreadCount() == 0) {
-            it->second.release()->deleteLater();
+        if (it->second.pool->activeThreadCount() == 0) {
+            it->second.pool.release()->deleteLater();
             it = m_destinationPools.erase(it);
         } else {
             ++it;
@@ -660,10 +660,10 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                                         QString printerLocation, std::vector<QByteArray> data, QString jobName)
 {
     QMutexLocker lock(&m_destinationLock);
-    auto &pool = m_destinationPools[{directPrint, printerLocation}];
-    if (!pool) {
-        pool = std::make_unique<QThreadPool>();
-        pool->setMaxThreadCount(1);
+    DestinationLine &line = m_destinationPools[{directPrint, printerLocation}];
+    if (!line.pool) {
+        line.pool = std::make_unique<QThreadPool>();
+        line.pool->setMaxThreadCount(1);
     }
     auto *transmitter =
         new DataTransmitter(printId, machineType, directPrint, printerLocation, std::move(data), jobName);
@@ -733,7 +733,29 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
             return {DataTransmitter::Turn::Moved, {}};
         });
     }
-    pool->start(transmitter, 0);
+    // With none of the destination's transmitters under way, this one
+    // begins at once, on the pool's idle thread or on one made for it. A
+    // thread that cannot be made (the process at its limit of threads or
+    // of memory) leaves the pool counting it as busy for good: the print
+    // would wait unseen, every later one to the destination behind it, and
+    // the pool could never be deleted. Such a print ends unsent and told,
+    // and the destination gets a new pool for its next print.
+    auto watch = std::make_shared<DataTransmitter::StartWatch>();
+    watch->unfinished = line.unfinished;
+    const bool idle = line.unfinished->fetch_add(1) == 0;
+    transmitter->setStartWatch(watch);
+    line.pool->start(transmitter, 0);
+    if (!idle || watch->began.tryAcquire(1, kTransmitterStartWaitMs))
+        return;
+    if (!transmitter->giveUpUnbegun(
+            tr("The print \"%1\" was not sent: no thread could be started to send it (the system is short of "
+               "resources). Print the job again.")
+                .arg(jobName)))
+        return;
+    qCritical() << "The thread of the print destination" << printerLocation << "did not start: a new one is made";
+    // Its destructor would wait for ever for the thread that never ran.
+    line.pool.release();
+    m_destinationPools.erase({directPrint, printerLocation});
 }
 
 bool PrintingManager::waitForTransfers(int timeoutMs)
@@ -741,7 +763,7 @@ bool PrintingManager::waitForTransfers(int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     QMutexLocker lock(&m_destinationLock);
     for (auto &entry : m_destinationPools) {
-        if (!entry.second->waitForDone(int(qMax<qint64>(0, deadline.remainingTime()))))
+        if (!entry.second.pool->waitForDone(int(qMax<qint64>(0, deadline.remainingTime()))))
             return false;
     }
     return true;
