@@ -135,7 +135,7 @@ void JobQueue::readAhead()
     if (m_waiting.empty())
         return;
     Waiting &next = m_waiting.front();
-    if (next.made.valid() || !next.make || isAborted(next.printId))
+    if (next.made.valid() || !next.make || next.notAhead || isAborted(next.printId))
         return;
     // A job that may have to be made again keeps its maker until its turn.
     // The maker is handed over only once its thread has started: with no
@@ -153,6 +153,7 @@ void JobQueue::readAhead()
     } catch (const std::system_error &error) {
         qWarning().noquote() << "Not read ahead, no thread could be started:" << next.printId << error.what();
         next.made = {};
+        next.notAhead = true;
     }
 }
 

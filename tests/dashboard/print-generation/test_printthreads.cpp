@@ -86,6 +86,16 @@ const QString kProcesses = QStringLiteral(
     "<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
     "<objects><processPage><object id=\"r1\"/></processPage></objects></process></list>");
 
+// The same page with the rectangle filled, engraved.
+const QByteArray kEngraveSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+    "<pageSet><page x=\"0\" y=\"0\">"
+    "<rect id=\"r1\" x=\"40\" y=\"10\" width=\"48\" height=\"24\" fill=\"#000000\"/>"
+    "</page></pageSet></svg>";
+const QString kEngraveProcesses = QStringLiteral(
+    "<list><process processName=\"E\" processType=\"1\" dithering=\"0\" passes=\"1\">"
+    "<objects><processPage><object id=\"r1\"/></processPage></objects></process></list>");
+
 std::shared_ptr<SvgDoc> parse(const QByteArray &svg)
 {
     auto doc = std::make_shared<SvgDoc>();
@@ -99,9 +109,10 @@ std::shared_ptr<SvgDoc> parse(const QByteArray &svg)
 }
 
 // Three prints queued at once while no thread can be started: the one behind
-// the current print cannot be made ahead on a thread of its own, and all
-// three are made and generated in turn on the queue's thread.
-int queueGoesOnWithoutReadingAhead()
+// the current print cannot be made ahead on a thread of its own, an engraving
+// is painted without helper threads, and all three are made and generated in
+// turn on the queue's thread.
+int queueGoesOnWithoutNewThreads(const QByteArray &svg, const QString &processes)
 {
     JobQueue queue;
     std::mutex lock;
@@ -121,9 +132,29 @@ int queueGoesOnWithoutReadingAhead()
     const QStringList ids{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
     for (const QString &id : ids)
         jobs.push_back(std::make_shared<std::unique_ptr<PendingJob>>(std::make_unique<PendingJob>(
-            id, id, parse(kJobSvg), QMap<QString, QString>(), QString(), kProcesses, 1, kRawMachine,
+            id, id, parse(svg), QMap<QString, QString>(), QString(), processes, 1, kRawMachine,
             QSizeF(32, 20), MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(), QTransform(),
             true, true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr)));
+    // One print made first, as a running program has made some: the
+    // threads that its libraries keep (the image library's workers) are
+    // there already.
+    auto warm = std::make_shared<std::unique_ptr<PendingJob>>(std::make_unique<PendingJob>(
+        QStringLiteral("warm"), QStringLiteral("warm"), parse(svg), QMap<QString, QString>(), QString(), processes, 1,
+        kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(),
+        QTransform(), true, true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr));
+    queue.queueNewJob(QStringLiteral("warm"), [warm] { return std::move(*warm); });
+    if (!QTest::qWaitFor(
+            [&] {
+                std::lock_guard<std::mutex> guard(lock);
+                return finished.size() == 1u;
+            },
+            60000))
+        return 8;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        finished.clear();
+        pages.clear();
+    }
     int failed = 0;
     {
         NoRoomForThreads noRoom(48u << 20);
@@ -210,13 +241,30 @@ bool shortAddressSpaceTells()
 
 } // namespace
 
-TEST(PrintThreads, TheQueueGoesOnWhenNoThreadCanBeStartedToReadAhead)
+struct JobKind
+{
+    const char *name;
+    QByteArray svg;
+    QString processes;
+};
+
+class QueueWithoutThreads : public ::testing::TestWithParam<JobKind>
+{
+};
+
+TEST_P(QueueWithoutThreads, GeneratesEveryPrintInTurn)
 {
     if (!shortAddressSpaceTells())
         GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(queueGoesOnWithoutReadingAhead()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(::_exit(queueGoesOnWithoutNewThreads(GetParam().svg, GetParam().processes)),
+                ::testing::ExitedWithCode(0), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintThreads, QueueWithoutThreads,
+                         ::testing::Values(JobKind{"cut", kJobSvg, kProcesses},
+                                           JobKind{"engraving", kEngraveSvg, kEngraveProcesses}),
+                         [](const ::testing::TestParamInfo<JobKind> &info) { return std::string(info.param.name); });
 
 TEST(PrintThreads, APrintWhoseSendingThreadCannotStartIsToldAndItsDestinationGoesOn)
 {
