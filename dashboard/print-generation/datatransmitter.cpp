@@ -281,19 +281,17 @@ bool DataTransmitter::claimRun()
     return true;
 }
 
-bool DataTransmitter::giveUpUnbegun(const QString &reason)
+bool DataTransmitter::giveUpUnbegun()
 {
     if (!m_startWatch)
         return false;
     // Under the watch's lock the run cannot begin (nor this object go with
-    // a run that ends) while the print is ended here.
+    // a run that ends) while its pages are let go.
     QMutexLocker lock(&m_startWatch->lock);
     if (m_startWatch->begun)
         return false;
     m_startWatch->givenUp = true;
     qCritical() << "Not sending" << m_printId << "to" << m_printerLocation << ": its thread did not start";
-    handleError(reason);
-    emit signal_transmissionEnded(m_printId, false);
     std::vector<QByteArray>().swap(m_pages);
     return true;
 }

@@ -98,10 +98,10 @@ public:
         std::shared_ptr<std::atomic<int>> unfinished;
     };
     void setStartWatch(std::shared_ptr<StartWatch> watch) { m_startWatch = std::move(watch); }
-    // For a transmitter whose run has not begun: it never will, its print
-    // ends unsent with `reason` told (through its own signals, as any
-    // failure), and its pages are let go. False when it has begun.
-    bool giveUpUnbegun(const QString &reason);
+    // For a transmitter whose run has not begun: it never will (whoever
+    // gave it up tells of its print), and its pages are let go. False when
+    // it has begun. The transmitter may be gone once this returns.
+    bool giveUpUnbegun();
 
     static constexpr int kChunkSize = 32768;
     // At most this much of what a receiver sends is held at a time.

@@ -745,17 +745,30 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     const bool idle = line.unfinished->fetch_add(1) == 0;
     transmitter->setStartWatch(watch);
     line.pool->start(transmitter, 0);
-    if (!idle || watch->began.tryAcquire(1, kTransmitterStartWaitMs))
-        return;
-    if (!transmitter->giveUpUnbegun(
-            tr("The print \"%1\" was not sent: no thread could be started to send it (the system is short of "
-               "resources). Print the job again.")
-                .arg(jobName)))
+    if (!idle || watch->began.tryAcquire(1, kTransmitterStartWaitMs) || !transmitter->giveUpUnbegun())
         return;
     qCritical() << "The thread of the print destination" << printerLocation << "did not start: a new one is made";
     // Its destructor would wait for ever for the thread that never ran.
     line.pool.release();
     m_destinationPools.erase({directPrint, printerLocation});
+    lock.unlock();
+    // Told as a failed sending is, once the lock is let go (a message box
+    // may be shown on this thread).
+    const QString error = tr("The print \"%1\" was not sent: no thread could be started to send it (the system is "
+                             "short of resources). Print the job again.")
+                              .arg(jobName);
+    QMetaObject::invokeMethod(
+        this,
+        [this, printId] {
+            updatePrintQueueMessage(printId, DataTransmitter::tr("An error occured."));
+            removePrintQueueItem(printId);
+            transmissionEnded(printId, false);
+        },
+        Qt::QueuedConnection);
+    if (m_ending->load() != DataTransmitter::Ending::No)
+        qCritical().noquote() << "Print Error (the program is ending):" << error;
+    else
+        emit signal_error(tr("Print Error"), error);
 }
 
 bool PrintingManager::waitForTransfers(int timeoutMs)
