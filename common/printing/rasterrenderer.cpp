@@ -5,7 +5,13 @@
 #include "common/svg/graphics/imagenode.h"
 #include "common/svg/nodes/nodebasics.h"
 
-#include <QThreadPool>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <cmath>
 
@@ -56,18 +62,39 @@ void RasterRenderer::paintBand(int band)
                 if (auto pixels = image->keepDecoded())
                     m_pictures.push_back(std::move(pixels));
     m_band = cv::Mat::zeros(BandHeight + 3, m_tilesAcross * TileWidth, CV_8U);
-    QThreadPool pool;
+    std::vector<std::unique_ptr<ImageProcessor>> tiles;
+    tiles.reserve(std::size_t(m_tilesAcross));
     for (int i = 0; i < m_tilesAcross; ++i) {
         const int x0 = i * TileWidth;
         const QRectF source((m_pixelRect.left() + x0) / m_scaleX,
                             (m_pixelRect.top() + band * BandHeight - 1) / m_scaleY, TileWidth / m_scaleX,
                             (BandHeight + 3) / m_scaleY);
-        auto *task = new ImageProcessor(m_band.colRange(x0, x0 + TileWidth), m_document, m_pageIndex, m_nodes,
-                                        QRectF(0, 0, TileWidth, BandHeight + 3), source, m_filter);
-        task->setAutoDelete(true);
-        pool.start(task, 0);
+        tiles.push_back(std::make_unique<ImageProcessor>(m_band.colRange(x0, x0 + TileWidth), m_document,
+                                                         m_pageIndex, m_nodes, QRectF(0, 0, TileWidth, BandHeight + 3),
+                                                         source, m_filter));
     }
-    pool.waitForDone();
+    // The tiles are painted by helper threads and by this one, each tile
+    // into its own columns of the band. A helper that cannot be started
+    // (the process at its limit of threads or of memory) leaves its tiles
+    // to the others: a pool would count such a thread as busy for good and
+    // never finish the band.
+    std::atomic<std::size_t> next{0};
+    const auto paintTiles = [&tiles, &next] {
+        for (std::size_t i = next++; i < tiles.size(); i = next++)
+            tiles[i]->run();
+    };
+    std::vector<std::thread> helpers;
+    const int wanted = qMin(QThread::idealThreadCount(), m_tilesAcross) - 1;
+    for (int i = 0; i < wanted; ++i) {
+        try {
+            helpers.emplace_back(paintTiles);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    paintTiles();
+    for (std::thread &helper : helpers)
+        helper.join();
     // Once every band is painted the pictures are let go; a band painted
     // again decodes them again.
     const int bands = (m_pixelRect.height() + BandHeight - 1) / BandHeight;

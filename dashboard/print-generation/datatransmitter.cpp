@@ -263,7 +263,38 @@ DataTransmitter::DataTransmitter(const QString &printId, Machine::MachineType ma
 {
 }
 
-DataTransmitter::~DataTransmitter() = default;
+DataTransmitter::~DataTransmitter()
+{
+    if (m_startWatch && m_startWatch->unfinished)
+        m_startWatch->unfinished->fetch_sub(1);
+}
+
+bool DataTransmitter::claimRun()
+{
+    if (!m_startWatch)
+        return true;
+    QMutexLocker lock(&m_startWatch->lock);
+    if (m_startWatch->givenUp)
+        return false;
+    m_startWatch->begun = true;
+    m_startWatch->began.release();
+    return true;
+}
+
+bool DataTransmitter::giveUpUnbegun()
+{
+    if (!m_startWatch)
+        return false;
+    // Under the watch's lock the run cannot begin (nor this object go with
+    // a run that ends) while its pages are let go.
+    QMutexLocker lock(&m_startWatch->lock);
+    if (m_startWatch->begun)
+        return false;
+    m_startWatch->givenUp = true;
+    qCritical() << "Not sending" << m_printId << "to" << m_printerLocation << ": its thread did not start";
+    std::vector<QByteArray>().swap(m_pages);
+    return true;
+}
 
 bool DataTransmitter::usesLpd(Machine::MachineType machineType)
 {
@@ -277,6 +308,8 @@ QString DataTransmitter::pageText() const
 
 void DataTransmitter::run()
 {
+    if (!claimRun())
+        return;
     sendingEnds = m_ending.get();
     const auto forget = qScopeGuard([] { sendingEnds = nullptr; });
     emit signal_hideCancelButton(m_printId);

@@ -4,8 +4,10 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QMutex>
 #include <QObject>
 #include <QRunnable>
+#include <QSemaphore>
 #include <QString>
 
 #include <atomic>
@@ -82,6 +84,25 @@ public:
     using TurnCheck = std::function<Turn(std::vector<QByteArray> &pages)>;
     void setTurnCheck(TurnCheck check) { m_turnCheck = std::move(check); }
 
+    // The start of a transmitter on its pool, watched by whoever started
+    // it: a pool whose thread could not be made (the process at its limit
+    // of threads or of memory) never runs it. The transmitter claims its
+    // run as it begins (and says so through `began`); one given up before
+    // that does nothing should it begin after all. `unfinished` counts the
+    // transmitters of its destination that have not ended yet.
+    struct StartWatch {
+        QMutex lock;
+        QSemaphore began;
+        bool begun = false;
+        bool givenUp = false;
+        std::shared_ptr<std::atomic<int>> unfinished;
+    };
+    void setStartWatch(std::shared_ptr<StartWatch> watch) { m_startWatch = std::move(watch); }
+    // For a transmitter whose run has not begun: it never will (whoever
+    // gave it up tells of its print), and its pages are let go. False when
+    // it has begun. The transmitter may be gone once this returns.
+    bool giveUpUnbegun();
+
     static constexpr int kChunkSize = 32768;
     // At most this much of what a receiver sends is held at a time.
     static constexpr int kIncomingBufferSize = 65536;
@@ -139,4 +160,7 @@ private:
     // The print's queue row was ended (by a failure).
     bool m_rowEnded = false;
     TurnCheck m_turnCheck;
+    std::shared_ptr<StartWatch> m_startWatch;
+    // Whether the run was claimed (always, without a start watch).
+    bool claimRun();
 };

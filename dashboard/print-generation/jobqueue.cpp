@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <system_error>
+
 JobQueue::JobQueue() = default;
 
 JobQueue::~JobQueue() = default;
@@ -133,14 +135,25 @@ void JobQueue::readAhead()
     if (m_waiting.empty())
         return;
     Waiting &next = m_waiting.front();
-    if (next.made.valid() || !next.make || isAborted(next.printId))
+    if (next.made.valid() || !next.make || next.notAhead || isAborted(next.printId))
         return;
     // A job that may have to be made again keeps its maker until its turn.
-    if (next.stillSuits) {
-        next.made = std::async(std::launch::async, next.make);
-    } else {
-        next.made = std::async(std::launch::async, std::move(next.make));
-        next.make = nullptr;
+    // The maker is handed over only once its thread has started: with no
+    // thread to be had (the process at its limit of threads or of memory)
+    // the job is made on this thread when its turn comes, as if it had not
+    // been read ahead, instead of the exception ending the program.
+    try {
+        if (next.stillSuits) {
+            next.made = std::async(std::launch::async, next.make);
+        } else {
+            auto maker = std::make_shared<JobMaker>(next.make);
+            next.made = std::async(std::launch::async, [maker] { return (*maker)(); });
+            next.make = nullptr;
+        }
+    } catch (const std::system_error &error) {
+        qWarning().noquote() << "Not read ahead, no thread could be started:" << next.printId << error.what();
+        next.made = {};
+        next.notAhead = true;
     }
 }
 

@@ -98,6 +98,8 @@ private:
         JobCheck stillSuits;
         // Its job being made, once read ahead.
         std::future<std::unique_ptr<PendingJob>> made;
+        // Its read-ahead could not start: made at its turn.
+        bool notAhead = false;
     };
     std::deque<Waiting> m_waiting;
     std::unique_ptr<PendingJob> m_current;

@@ -641,8 +641,8 @@ void PrintingManager::cleanDataQueues(QString)
 {
     QMutexLocker lock(&m_destinationLock);
     for (auto it = m_destinationPools.begin(); it != m_destinationPools.end();) {
-        if (it->second->activeThreadCount() == 0) {
-            it->second.release()->deleteLater();
+        if (it->second.pool->activeThreadCount() == 0) {
+            it->second.pool.release()->deleteLater();
             it = m_destinationPools.erase(it);
         } else {
             ++it;
@@ -660,10 +660,10 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
                                         QString printerLocation, std::vector<QByteArray> data, QString jobName)
 {
     QMutexLocker lock(&m_destinationLock);
-    auto &pool = m_destinationPools[{directPrint, printerLocation}];
-    if (!pool) {
-        pool = std::make_unique<QThreadPool>();
-        pool->setMaxThreadCount(1);
+    DestinationLine &line = m_destinationPools[{directPrint, printerLocation}];
+    if (!line.pool) {
+        line.pool = std::make_unique<QThreadPool>();
+        line.pool->setMaxThreadCount(1);
     }
     auto *transmitter =
         new DataTransmitter(printId, machineType, directPrint, printerLocation, std::move(data), jobName);
@@ -733,7 +733,42 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
             return {DataTransmitter::Turn::Moved, {}};
         });
     }
-    pool->start(transmitter, 0);
+    // With none of the destination's transmitters under way, this one
+    // begins at once, on the pool's idle thread or on one made for it. A
+    // thread that cannot be made (the process at its limit of threads or
+    // of memory) leaves the pool counting it as busy for good: the print
+    // would wait unseen, every later one to the destination behind it, and
+    // the pool could never be deleted. Such a print ends unsent and told,
+    // and the destination gets a new pool for its next print.
+    auto watch = std::make_shared<DataTransmitter::StartWatch>();
+    watch->unfinished = line.unfinished;
+    const bool idle = line.unfinished->fetch_add(1) == 0;
+    transmitter->setStartWatch(watch);
+    line.pool->start(transmitter, 0);
+    if (!idle || watch->began.tryAcquire(1, kTransmitterStartWaitMs) || !transmitter->giveUpUnbegun())
+        return;
+    qCritical() << "The thread of the print destination" << printerLocation << "did not start: a new one is made";
+    // Its destructor would wait for ever for the thread that never ran.
+    line.pool.release();
+    m_destinationPools.erase({directPrint, printerLocation});
+    lock.unlock();
+    // Told as a failed sending is, once the lock is let go (a message box
+    // may be shown on this thread).
+    const QString error = tr("The print \"%1\" was not sent: no thread could be started to send it (the system is "
+                             "short of resources). Print the job again.")
+                              .arg(jobName);
+    QMetaObject::invokeMethod(
+        this,
+        [this, printId] {
+            updatePrintQueueMessage(printId, DataTransmitter::tr("An error occured."));
+            removePrintQueueItem(printId);
+            transmissionEnded(printId, false);
+        },
+        Qt::QueuedConnection);
+    if (m_ending->load() != DataTransmitter::Ending::No)
+        qCritical().noquote() << "Print Error (the program is ending):" << error;
+    else
+        emit signal_error(tr("Print Error"), error);
 }
 
 bool PrintingManager::waitForTransfers(int timeoutMs)
@@ -741,7 +776,7 @@ bool PrintingManager::waitForTransfers(int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     QMutexLocker lock(&m_destinationLock);
     for (auto &entry : m_destinationPools) {
-        if (!entry.second->waitForDone(int(qMax<qint64>(0, deadline.remainingTime()))))
+        if (!entry.second.pool->waitForDone(int(qMax<qint64>(0, deadline.remainingTime()))))
             return false;
     }
     return true;

@@ -189,7 +189,16 @@ private:
                               bool direct, int machineId);
 
     std::shared_ptr<QThreadPool> m_workerPool;
-    std::map<Destination, std::unique_ptr<QThreadPool>> m_destinationPools;
+    // A destination's one-thread pool and how many of its transmitters
+    // have not ended yet.
+    struct DestinationLine {
+        std::unique_ptr<QThreadPool> pool;
+        std::shared_ptr<std::atomic<int>> unfinished = std::make_shared<std::atomic<int>>(0);
+    };
+    std::map<Destination, DestinationLine> m_destinationPools;
+    // How long a transmitter started on an idle destination may take to
+    // begin before its pool's thread is taken as not started.
+    static constexpr int kTransmitterStartWaitMs = 5000;
     QMutex m_destinationLock;
     // Sets one column of the row with the id and announces the change.
     void updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value);

@@ -1,0 +1,275 @@
+// Prints asked for while the process cannot start another thread (at its
+// limit of threads or, here, with no room left in its address space for a
+// thread's stack): the queue goes on generating without reading ahead, and
+// a print whose sending thread cannot be made ends unsent and told, while
+// its destination takes the next print once threads can be had again. Each
+// case runs in a child process of its own; its exit code names the step
+// that failed, 0 when all went as it should.
+#include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/jobqueue.h"
+#include "dashboard/print-generation/pendingjob.h"
+#include "dashboard/print-generation/printingmanager.h"
+
+#include "common/qmlmodels/qmlmodel.h"
+#include "common/qmlmodels/qmlstructure.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparserthread.h"
+
+#include "tests/support/peakmemory.h"
+#include "tests/support/rawlistener.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr Machine::MachineType kRawMachine = Machine::SORVEK_VANTA_32;
+
+// Leaves the process's address space only `room` bytes to grow by while it
+// lives, and gives new threads stacks far larger than that.
+class NoRoomForThreads
+{
+public:
+    explicit NoRoomForThreads(rlim_t room)
+    {
+        pthread_attr_t large;
+        ::pthread_attr_init(&large);
+        ::pthread_attr_setstacksize(&large, 256u << 20);
+        ::pthread_setattr_default_np(&large);
+        ::pthread_attr_destroy(&large);
+        QFile status(QStringLiteral("/proc/self/status"));
+        qint64 kib = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    kib = line.simplified().split(' ').value(1).toLongLong();
+        }
+        ::getrlimit(RLIMIT_AS, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(kib) * 1024 + room;
+        m_lowered = kib > 0 && ::setrlimit(RLIMIT_AS, &lowered) == 0;
+    }
+    ~NoRoomForThreads()
+    {
+        ::setrlimit(RLIMIT_AS, &m_saved);
+        pthread_attr_t usual;
+        ::pthread_attr_init(&usual);
+        ::pthread_attr_setstacksize(&usual, 8u << 20);
+        ::pthread_setattr_default_np(&usual);
+        ::pthread_attr_destroy(&usual);
+    }
+    bool lowered() const { return m_lowered; }
+
+private:
+    rlimit m_saved{};
+    bool m_lowered = false;
+};
+
+// One 2 x 1 inch page with a rectangle that the one vector process cuts.
+const QByteArray kJobSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+    "<pageSet><page x=\"0\" y=\"0\">"
+    "<rect id=\"r1\" x=\"40\" y=\"10\" width=\"48\" height=\"24\" fill=\"none\" stroke=\"#000000\" "
+    "stroke-width=\"1\"/>"
+    "</page></pageSet></svg>";
+const QString kProcesses = QStringLiteral(
+    "<list><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+    "<objects><processPage><object id=\"r1\"/></processPage></objects></process></list>");
+
+// The same page with the rectangle filled, engraved.
+const QByteArray kEngraveSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+    "<pageSet><page x=\"0\" y=\"0\">"
+    "<rect id=\"r1\" x=\"40\" y=\"10\" width=\"48\" height=\"24\" fill=\"#000000\"/>"
+    "</page></pageSet></svg>";
+const QString kEngraveProcesses = QStringLiteral(
+    "<list><process processName=\"E\" processType=\"1\" dithering=\"0\" passes=\"1\">"
+    "<objects><processPage><object id=\"r1\"/></processPage></objects></process></list>");
+
+std::shared_ptr<SvgDoc> parse(const QByteArray &svg)
+{
+    auto doc = std::make_shared<SvgDoc>();
+    auto *parser = new SvgParserThread(doc, svg, QTransform());
+    QSignalSpy finished(parser, &SvgParserThread::parsingFinished);
+    parser->start();
+    QTest::qWaitFor([&] { return finished.count() > 0; }, 10000);
+    parser->wait();
+    delete parser;
+    return doc;
+}
+
+// Three prints queued at once while no thread can be started: the one behind
+// the current print cannot be made ahead on a thread of its own, an engraving
+// is painted without helper threads, and all three are made and generated in
+// turn on the queue's thread.
+int queueGoesOnWithoutNewThreads(const QByteArray &svg, const QString &processes)
+{
+    JobQueue queue;
+    std::mutex lock;
+    std::vector<QString> finished;
+    std::vector<std::size_t> pages;
+    QObject::connect(
+        &queue, &JobQueue::signal_jobFinished, &queue,
+        [&](QString id, Machine::MachineType, bool, QString, std::vector<QByteArray> data, QString) {
+            std::lock_guard<std::mutex> guard(lock);
+            finished.push_back(id);
+            pages.push_back(data.empty() ? 0 : std::size_t(data.front().size()));
+        },
+        Qt::DirectConnection);
+    QSignalSpy errors(&queue, &JobQueue::signal_error);
+    queue.start();
+    std::vector<std::shared_ptr<std::unique_ptr<PendingJob>>> jobs;
+    const QStringList ids{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
+    for (const QString &id : ids)
+        jobs.push_back(std::make_shared<std::unique_ptr<PendingJob>>(std::make_unique<PendingJob>(
+            id, id, parse(svg), QMap<QString, QString>(), QString(), processes, 1, kRawMachine,
+            QSizeF(32, 20), MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(), QTransform(),
+            true, true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr)));
+    // One print made first, as a running program has made some: the
+    // threads that its libraries keep (the image library's workers) are
+    // there already.
+    auto warm = std::make_shared<std::unique_ptr<PendingJob>>(std::make_unique<PendingJob>(
+        QStringLiteral("warm"), QStringLiteral("warm"), parse(svg), QMap<QString, QString>(), QString(), processes, 1,
+        kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(),
+        QTransform(), true, true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr));
+    queue.queueNewJob(QStringLiteral("warm"), [warm] { return std::move(*warm); });
+    if (!QTest::qWaitFor(
+            [&] {
+                std::lock_guard<std::mutex> guard(lock);
+                return finished.size() == 1u;
+            },
+            60000))
+        return 8;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        finished.clear();
+        pages.clear();
+    }
+    int failed = 0;
+    {
+        NoRoomForThreads noRoom(48u << 20);
+        if (!noRoom.lowered())
+            return 2;
+        for (int i = 0; i < ids.size(); ++i) {
+            auto job = jobs[std::size_t(i)];
+            queue.queueNewJob(ids[i], [job] { return std::move(*job); });
+        }
+        if (!QTest::qWaitFor(
+                [&] {
+                    std::lock_guard<std::mutex> guard(lock);
+                    return finished.size() == 3u;
+                },
+                60000))
+            failed = 3;
+    }
+    if (failed)
+        return failed;
+    if (finished != std::vector<QString>(ids.begin(), ids.end()))
+        return 4;
+    for (std::size_t size : pages)
+        if (size == 0)
+            return 5;
+    if (!errors.isEmpty())
+        return 6;
+    queue.prepareToQuit();
+    return queue.wait(30000) ? 0 : 7;
+}
+
+// A print whose destination's thread cannot be made: told once, its row ends
+// (not waiting for ever), it is not counted as sent, and the next print to
+// the same destination reaches the machine once threads can be had again.
+int printWithoutItsThreadIsToldAndTheDestinationGoesOn()
+{
+    RawListener machine;
+    if (machine.port == 0)
+        return 2;
+    DataTransmitter::Timing timing;
+    timing.port = machine.port;
+    timing.connectTimeoutMs = 3000;
+    DataTransmitter::setDefaultTiming(timing);
+    // Left to the process's end: without a thread for its pool a manager's
+    // end could wait for that thread.
+    auto *manager = new PrintingManager;
+    QSignalSpy errors(manager, &PrintingManager::signal_error);
+    QSignalSpy ended(manager, &PrintingManager::printJobFinished);
+    const QByteArray first(200000, 'a');
+    const QByteArray second(200000, 'b');
+    const QString firstId = manager->getPrintId(QStringLiteral("Short"));
+    manager->addQueueEntry(firstId, 7, QStringLiteral("Short"), QStringLiteral("Bench"));
+    {
+        NoRoomForThreads noRoom(32u << 20);
+        if (!noRoom.lowered())
+            return 3;
+        manager->queueDataTransfer(firstId, kRawMachine, true, QStringLiteral("127.0.0.1"), first,
+                                   QStringLiteral("Short"));
+    }
+    if (!QTest::qWaitFor([&] { return errors.count() >= 1 && ended.count() >= 1; }, 20000))
+        return 4;
+    if (errors.count() != 1 || !errors.at(0).at(1).toString().contains(QLatin1String("\"Short\"")))
+        return 5;
+    const auto [index, row] = manager->getQueueListItem(firstId);
+    if (index < 0 || !row || row->get(QStringLiteral("Finished")).toInt() != 1)
+        return 6;
+    const QString secondId = manager->getPrintId(QStringLiteral("Next"));
+    manager->addQueueEntry(secondId, 8, QStringLiteral("Next"), QStringLiteral("Bench"));
+    manager->queueDataTransfer(secondId, kRawMachine, true, QStringLiteral("127.0.0.1"), second,
+                               QStringLiteral("Next"));
+    if (!QTest::qWaitFor([&] { return machine.received().size() == 1u; }, 20000))
+        return 7;
+    if (machine.received().front() != second.toStdString())
+        return 8;
+    if (!manager->waitForTransfers(20000))
+        return 9;
+    QTest::qWait(200);
+    return errors.count() == 1 ? 0 : 10;
+}
+
+bool shortAddressSpaceTells()
+{
+    return !builtWithAddressSanitizer();
+}
+
+} // namespace
+
+struct JobKind
+{
+    const char *name;
+    QByteArray svg;
+    QString processes;
+};
+
+class QueueWithoutThreads : public ::testing::TestWithParam<JobKind>
+{
+};
+
+TEST_P(QueueWithoutThreads, GeneratesEveryPrintInTurn)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(queueGoesOnWithoutNewThreads(GetParam().svg, GetParam().processes)),
+                ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintThreads, QueueWithoutThreads,
+                         ::testing::Values(JobKind{"cut", kJobSvg, kProcesses},
+                                           JobKind{"engraving", kEngraveSvg, kEngraveProcesses}),
+                         [](const ::testing::TestParamInfo<JobKind> &info) { return std::string(info.param.name); });
+
+TEST(PrintThreads, APrintWhoseSendingThreadCannotStartIsToldAndItsDestinationGoesOn)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(printWithoutItsThreadIsToldAndTheDestinationGoesOn()), ::testing::ExitedWithCode(0), "");
+}
