@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>在傳送列印「%2」之前，機器「%1」的場域尺寸已被縮小。列印未傳送；請重新列印此工作。</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>列印「%1」未傳送：無法啟動傳送它的執行緒（系統資源不足）。請重新列印此工作。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

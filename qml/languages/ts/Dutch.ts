@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Het veldformaat van de machine „%1” is verkleind voordat de afdruk „%2” werd verstuurd. De afdruk is niet verstuurd; druk de taak opnieuw af.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>De afdruk „%1” is niet verstuurd: er kon geen thread worden gestart om hem te versturen (het systeem heeft te weinig middelen). Druk de taak opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

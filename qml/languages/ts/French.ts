@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>La taille du champ de la machine « %1 » a été réduite avant l’envoi de l’impression « %2 ». L’impression n’a pas été envoyée ; imprimez à nouveau le travail.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>L’impression « %1 » n’a pas été envoyée : aucun thread n’a pu être démarré pour l’envoyer (le système manque de ressources). Imprimez à nouveau le travail.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

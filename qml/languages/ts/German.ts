@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Die Feldgröße der Maschine „%1“ wurde verkleinert, bevor der Druck „%2“ gesendet wurde. Der Druck wurde nicht gesendet; drucken Sie den Auftrag erneut.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>Der Druck „%1“ wurde nicht gesendet: Es konnte kein Thread zum Senden gestartet werden (dem System fehlen Ressourcen). Drucken Sie den Auftrag erneut.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Το μέγεθος πεδίου του μηχανήματος «%1» μειώθηκε πριν σταλεί η εκτύπωση «%2». Η εκτύπωση δεν στάλθηκε· εκτυπώστε ξανά την εργασία.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>Η εκτύπωση «%1» δεν στάλθηκε: δεν ήταν δυνατή η εκκίνηση νήματος για την αποστολή της (το σύστημα δεν έχει αρκετούς πόρους). Εκτυπώστε ξανά την εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>La dimensione del campo della macchina "%1" è stata ridotta prima dell'invio della stampa "%2". La stampa non è stata inviata; stampare di nuovo il lavoro.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>La stampa "%1" non è stata inviata: non è stato possibile avviare un thread per inviarla (il sistema non ha risorse sufficienti). Stampare di nuovo il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>印刷「%2」が送信される前に、マシン「%1」のフィールドサイズが小さくされました。印刷は送信されませんでした。ジョブをもう一度印刷してください。</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>印刷「%1」は送信されませんでした：送信用のスレッドを開始できませんでした（システムのリソースが不足しています）。ジョブをもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>인쇄 "%2"을(를) 보내기 전에 기계 "%1"의 필드 크기가 작아졌습니다. 인쇄가 전송되지 않았습니다. 작업을 다시 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>인쇄 "%1"이(가) 전송되지 않았습니다: 전송할 스레드를 시작할 수 없습니다(시스템 리소스 부족). 작업을 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

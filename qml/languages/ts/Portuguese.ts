@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>O tamanho do campo da máquina "%1" foi reduzido antes de a impressão "%2" ser enviada. A impressão não foi enviada; imprima o trabalho novamente.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>A impressão "%1" não foi enviada: não foi possível iniciar uma thread para enviá-la (o sistema está sem recursos). Imprima o trabalho novamente.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Размер поля станка «%1» был уменьшен до отправки печати «%2». Печать не отправлена; напечатайте задание ещё раз.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>Печать «%1» не отправлена: не удалось запустить поток для её отправки (системе не хватает ресурсов). Напечатайте задание ещё раз.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

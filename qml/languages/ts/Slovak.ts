@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Veľkosť poľa stroja „%1“ sa zmenšila pred odoslaním tlače „%2“. Tlač sa neodoslala; vytlačte úlohu znova.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>Tlač „%1“ sa neodoslala: nepodarilo sa spustiť vlákno na jej odoslanie (systému chýbajú prostriedky). Vytlačte úlohu znova.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

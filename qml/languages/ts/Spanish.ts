@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>El tamaño del campo de la máquina "%1" se redujo antes de enviar la impresión "%2". La impresión no se envió; vuelva a imprimir el trabajo.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>La impresión "%1" no se envió: no se pudo iniciar un hilo para enviarla (el sistema no tiene recursos suficientes). Vuelva a imprimir el trabajo.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

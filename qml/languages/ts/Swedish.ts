@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Fältstorleken för maskinen ”%1” minskades innan utskriften ”%2” skickades. Utskriften skickades inte; skriv ut jobbet igen.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>Utskriften ”%1” skickades inte: ingen tråd kunde startas för att skicka den (systemet har för lite resurser). Skriv ut jobbet igen.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>"%2" baskısı gönderilmeden önce "%1" makinesinin alan boyutu küçültüldü. Baskı gönderilmedi; işi yeniden yazdırın.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>"%1" baskısı gönderilmedi: göndermek için bir iş parçacığı başlatılamadı (sistemin kaynakları yetersiz). İşi yeniden yazdırın.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>

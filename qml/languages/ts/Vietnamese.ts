@@ -3083,6 +3083,10 @@
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
             <translation>Kích thước vùng của máy "%1" đã bị thu nhỏ trước khi bản in "%2" được gửi. Bản in chưa được gửi; hãy in lại lệnh.</translation>
         </message>
+        <message>
+            <source>The print "%1" was not sent: no thread could be started to send it (the system is short of resources). Print the job again.</source>
+            <translation>Bản in "%1" chưa được gửi: không thể khởi động luồng để gửi (hệ thống thiếu tài nguyên). Hãy in lại lệnh.</translation>
+        </message>
     </context>
     <context>
         <name>ProcessCommand</name>
