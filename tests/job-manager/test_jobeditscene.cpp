@@ -4259,6 +4259,36 @@ struct MovesInTheDialog
             QTest::mouseMove(view(), start + by * step / 20);
         QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, start + by);
     }
+    // Every step undone (Ctrl+Z), or redone (Ctrl+Shift+Z), on the display.
+    void undoAll()
+    {
+        display->forceActiveFocus();
+        for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+            QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    }
+    void redoAll()
+    {
+        display->forceActiveFocus();
+        for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+            QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    }
+    // Saved with the dialog's Save (which closes it), then the job opened
+    // again under the name the dialog gave it and shown.
+    void saveAndOpenAgain(const QString &name)
+    {
+        Config::inst().setAutoCloseAfterSaveJM(true);
+        QQuickItem *save = areaButton("saveButton");
+        ASSERT_TRUE(save);
+        click(save);
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+        e.dialog = openJobDialog(name);
+        ASSERT_TRUE(e.dialog);
+        e.printed = std::make_unique<QSignalSpy>(e.dialog->property("model").value<QObject *>(),
+                                                 SIGNAL(signal_printCurrentJob(int)));
+        ASSERT_NO_FATAL_FAILURE(show());
+    }
     // Quick Print clicked; the print file the machine got for it.
     QByteArray quickPrint(const char *when)
     {
@@ -4496,29 +4526,13 @@ TEST_F(Scene, EveryKindOfItemMovedInTheDialogIsPrintedWhereItWasPut)
     }
     expectPrinted(m.quickPrint("after the moves"), expected, tolerance, "after the moves");
 
-    m.display->forceActiveFocus();
-    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
-        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    m.undoAll();
     expectPrinted(m.quickPrint("after undoing everything"), drawn, tolerance, "after undoing everything");
-    m.display->forceActiveFocus();
-    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
-        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    m.redoAll();
     expectPrinted(m.quickPrint("after redoing everything"), expected, tolerance, "after redoing everything");
 
-    // Saved, closed and opened again.
-    Config::inst().setAutoCloseAfterSaveJM(true);
-    QQuickItem *save = areaButton("saveButton");
-    ASSERT_TRUE(save);
-    click(save);
-    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
-    // Saved under the name the dialog gave it.
-    m.e.dialog = openJobDialog(QStringLiteral("Moved items, edited"));
-    ASSERT_TRUE(m.e.dialog);
-    m.e.printed = std::make_unique<QSignalSpy>(m.e.dialog->property("model").value<QObject *>(),
-                                               SIGNAL(signal_printCurrentJob(int)));
-    ASSERT_NO_FATAL_FAILURE(m.show());
+    // Saved, closed and opened again under the name the dialog gave it.
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Moved items, edited")));
     expectPrinted(m.quickPrint("opened again"), expected, tolerance, "opened again");
 }
 
@@ -4955,29 +4969,14 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
     expectPrinted(m.quickPrint("after three undone and a new drag"), expected, tolerance,
                   "after three undone and a new drag");
 
-    m.display->forceActiveFocus();
-    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
-        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    m.undoAll();
     expectPrinted(m.quickPrint("after undoing the edits"), drawn, tolerance, "after undoing the edits");
-    m.display->forceActiveFocus();
-    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
-        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    m.redoAll();
     expectPrinted(m.quickPrint("after redoing the edits"), expected, tolerance, "after redoing the edits");
 
     // Saved, closed and opened again: the turned, sized and flipped pictures
     // are read back where they were put.
-    Config::inst().setAutoCloseAfterSaveJM(true);
-    QQuickItem *save = areaButton("saveButton");
-    ASSERT_TRUE(save);
-    click(save);
-    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
-    m.e.dialog = openJobDialog(QStringLiteral("Edited items, edited"));
-    ASSERT_TRUE(m.e.dialog);
-    m.e.printed = std::make_unique<QSignalSpy>(m.e.dialog->property("model").value<QObject *>(),
-                                               SIGNAL(signal_printCurrentJob(int)));
-    ASSERT_NO_FATAL_FAILURE(m.show());
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Edited items, edited")));
     expectPrinted(m.quickPrint("edits opened again"), expected, tolerance, "edits opened again");
 }
 
@@ -5092,19 +5091,13 @@ TEST_F(Scene, EditsAcrossThePagesOfAJobArePrintedOnThePageTheyWereMadeOn)
         expectPrinted(files[1], expected[1], tolerance, "second page after the edits");
     }
 
-    m.display->forceActiveFocus();
-    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
-        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    m.undoAll();
     {
         const auto files = print("two pages after undoing");
         expectPrinted(files[0], drawn[0], tolerance, "first page after undoing");
         expectPrinted(files[1], drawn[1], tolerance, "second page after undoing");
     }
-    m.display->forceActiveFocus();
-    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
-        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    m.redoAll();
     {
         const auto files = print("two pages after redoing");
         expectPrinted(files[0], expected[0], tolerance, "first page after redoing");
@@ -5169,16 +5162,7 @@ TEST_F(Scene, AnItemCopiedFromAnotherJobIsPrintedWhereItWasPasted)
 
     // Saved, closed and opened again: the copy and the process made for it
     // are read back.
-    Config::inst().setAutoCloseAfterSaveJM(true);
-    QQuickItem *save = areaButton("saveButton");
-    ASSERT_TRUE(save);
-    click(save);
-    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
-    m.e.dialog = openJobDialog(QStringLiteral("Paste target, edited"));
-    ASSERT_TRUE(m.e.dialog);
-    m.e.printed = std::make_unique<QSignalSpy>(m.e.dialog->property("model").value<QObject *>(),
-                                               SIGNAL(signal_printCurrentJob(int)));
-    ASSERT_NO_FATAL_FAILURE(m.show());
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Paste target, edited")));
     expectPrinted(m.quickPrint("the paste opened again"), expected, tolerance, "the paste opened again");
 }
 
@@ -5301,13 +5285,9 @@ TEST_F(Scene, OutlinesOfACutProcessEditedInTheDialogAreCutAsMade)
     ASSERT_FALSE(HasFailure());
 
     expectPrinted(m.quickPrint("outlines after the edits"), expected, tolerance, "outlines after the edits");
-    m.display->forceActiveFocus();
-    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
-        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    m.undoAll();
     expectPrinted(m.quickPrint("outlines after undoing"), drawn, tolerance, "outlines after undoing");
-    m.display->forceActiveFocus();
-    for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
-        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    m.redoAll();
     expectPrinted(m.quickPrint("outlines after redoing"), expected, tolerance, "outlines after redoing");
 }
 
