@@ -159,11 +159,17 @@ QString DatabaseMaintenance::backupSuffix()
     return QStringLiteral("taldb");
 }
 
+QString DatabaseMaintenance::backupFolder() const
+{
+    const QString folder = Config::inst().backupFolder();
+    return folder.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Talvex Laser")
+               : folder;
+}
+
 QString DatabaseMaintenance::getBackupPath() const
 {
-    QString folder = Config::inst().backupFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Talvex Laser");
+    const QString folder = backupFolder();
     FileUtil::ensurePathExists(folder);
     return folder;
 }

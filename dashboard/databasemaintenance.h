@@ -43,6 +43,9 @@ public:
     // The extension of backup files, without its dot.
     static QString backupSuffix();
 
+    // The folder backups go to (the operator's last, or the default one);
+    // getBackupPath makes it when missing.
+    QString backupFolder() const;
     QString getBackupPath() const;
     QString backupDatabaseToFile(const QString &fileName);
     QString backupDatabase(bool showError, bool allowRestart);

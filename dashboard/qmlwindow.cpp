@@ -27,6 +27,7 @@
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
 #include "dashboard/databasemaintenance.h"
+#include "dashboard/migration/databasebackup.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
 #include "dashboard/migration/databaseupdater.h"
@@ -807,6 +808,10 @@ QString QmlWindowApplication::jobDatabaseFile()
 
 DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
 {
+    // A copy that an earlier run did not finish (killed during a backup,
+    // a restore or the update's own copy) is of no use: its part goes.
+    const QString database = jobDatabaseFile();
+    DatabaseBackup::removeLeftoverParts(QFileInfo(database).absolutePath(), database);
     // Opening the job database adds the program's columns to it: one that
     // cannot be migrated is refused before that, and stays as it was.
     if (MigrationDriver::refusedBeforeOpening(jobDatabaseFile(),
@@ -832,6 +837,11 @@ DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
         Config &config = Config::inst();
         if (config.get(QStringLiteral("HasShownHDPlusZoomNotification")).toInt() >= 0)
             config.setHasShownHDPlusZoomNotification(false);
+        // The same for a backup into the backup folder.
+        const QString folder = maintenance().backupFolder();
+        if (QFileInfo(folder).isDir())
+            DatabaseBackup::removeLeftoverParts(folder, database,
+                                                QLatin1Char('.') + DatabaseMaintenance::backupSuffix());
     }
     return result;
 }

@@ -2,8 +2,11 @@
 
 #include "common/database/databasesnapshot.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -37,9 +40,12 @@ QString withConnection(const QString &path, bool readOnly, Fn fn)
     return error;
 }
 
+const QLatin1String kPart(".part-");
+constexpr int kPartTagLength = 8;
+
 QString partName(const QString &target)
 {
-    return target + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    return target + kPart + QUuid::createUuid().toString(QUuid::WithoutBraces).left(kPartTagLength);
 }
 
 QString replaceFile(const QString &from, const QString &to)
@@ -160,6 +166,59 @@ QString restoreDatabaseFile(const QString &backup, const QString &target)
     }
     sqlite3_close(claim);
     return error;
+}
+
+QStringList removeLeftoverParts(const QString &folder, const QString &database, const QString &baseSuffix)
+{
+    // A part and the journal files SQLite may have left beside it while it
+    // was being written.
+    const QRegularExpression partFile(QStringLiteral("^.+%1\\.part-[0-9a-f]{%2}(-journal|-wal|-shm)?$")
+                                          .arg(QRegularExpression::escape(baseSuffix))
+                                          .arg(kPartTagLength));
+    QStringList removed;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // Asked once and only when a whole part is found.
+    int databaseWhole = -1;
+    for (const QString &name : names) {
+        const auto match = partFile.match(name);
+        if (!match.hasMatch() || !match.captured(1).isEmpty())
+            continue;
+        const QString part = dir.filePath(name);
+        // A part with a journal beside it was cut off in its copy; one
+        // without is a database only once the copy went through.
+        const bool hotJournal = QFileInfo::exists(part + QStringLiteral("-journal"));
+        if (!hotJournal && DatabaseSnapshot::isDatabaseFile(part)) {
+            if (databaseWhole < 0)
+                databaseWhole = DatabaseSnapshot::isDatabaseFile(database) ? 1 : 0;
+            if (databaseWhole == 0) {
+                qWarning() << "A whole copy is kept beside a database that is not whole:" << part;
+                continue;
+            }
+        }
+        for (const char *suffix : {"", "-journal", "-wal", "-shm"}) {
+            const QString file = part + QLatin1String(suffix);
+            if (QFileInfo::exists(file)) {
+                if (QFile::remove(file))
+                    removed << QFileInfo(file).fileName();
+                else
+                    qWarning() << "Could not remove the leftover copy" << file;
+            }
+        }
+    }
+    // Journal files whose part is gone.
+    for (const QString &name : names) {
+        const auto match = partFile.match(name);
+        if (!match.hasMatch() || match.captured(1).isEmpty())
+            continue;
+        const QString file = dir.filePath(name);
+        if (!QFileInfo::exists(file.left(file.size() - match.captured(1).size())) && QFileInfo::exists(file)
+            && QFile::remove(file))
+            removed << name;
+    }
+    if (!removed.isEmpty())
+        qInfo() << "Removed the copies left half way by an earlier run:" << removed;
+    return removed;
 }
 
 }

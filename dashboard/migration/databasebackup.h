@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Safe copies of SQLite database files. Each returns an error text, empty on
 // success.
@@ -23,5 +24,16 @@ QString backupDatabaseFile(const QString &source, const QString &target);
 // checked first, copied beside the target, checked again and renamed over
 // it. A file that is not a sound database changes nothing.
 QString restoreDatabaseFile(const QString &backup, const QString &target);
+
+// Removes the part copies that a backup or restore ended half way (the
+// program killed) left in folder: files named after a database or backup
+// in it, ".part-" and the copy's tag, with SQLite's journal files of them.
+// `database` is the job database they were made from or for: a part that is
+// a whole database itself is removed only while that one is whole too, so
+// the only whole copy is never removed. With `baseSuffix`, only parts of
+// files whose names end with it. The names of what was removed.
+QStringList removeLeftoverParts(const QString &folder, const QString &database,
+                                const QString &baseSuffix = QString());
+
 
 }

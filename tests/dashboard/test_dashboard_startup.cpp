@@ -242,3 +242,31 @@ TEST(DashboardStartup, KilledMigrationResumesToTheRowsOfAnUninterruptedRun)
         EXPECT_EQ(MigrationTest::dump(install.mainFile()), main);
     }
 }
+
+// The update killed while it makes its own copy of the database (a large
+// one, so the copy takes a while) leaves the copy's part beside it; the next
+// start removes it, updates the database and keeps nothing of the copy.
+TEST(DashboardStartup, UpdateKilledDuringItsCopyLeavesNoPartBehind)
+{
+    Installation install("1.1.0.0");
+    // About 300 MB in a table of its own, which the update leaves alone.
+    DbTest::sqlite(install.mainFile(),
+                   "CREATE TABLE Ballast (B BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                   "WHERE i < 300) INSERT INTO Ballast SELECT randomblob(1000000) FROM n;");
+    const QString jobs = DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs");
+    auto parts = [&install] {
+        return QDir(install.appData).entryList({"TalvexJobManagement.db3*.part-*"}, QDir::Files | QDir::Hidden);
+    };
+    ASSERT_TRUE(install.killWhen("No", [&parts](const Installation &) { return !parts().isEmpty(); }))
+        << install.output.toStdString();
+    ASSERT_FALSE(parts().isEmpty()) << "the kill came after the copy";
+    EXPECT_NE(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
+
+    install.output.clear();
+    EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+    EXPECT_EQ(parts(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(install.mainFile() + ".before-update"));
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), jobs);
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Ballast"), "300");
+}

@@ -132,3 +132,63 @@ TEST(DatabaseBackup, DatabaseInItsLogIsCopiedWithTheCommitsOfTheLog)
     }
     QSqlDatabase::removeDatabase(connection);
 }
+
+// What a backup, a restore or the update's copy killed half way leaves
+// beside a file: the part, its journal, or a journal whose part is gone. All
+// of it goes at the next start, and nothing else; a part that is a whole
+// database goes only while the job database is whole too.
+TEST(DatabaseBackup, LeftoverPartsGoUnlessTheOnlyWholeCopy)
+{
+    const QString folder = QFileInfo(DbTest::freshPath("leftovers/x")).absolutePath();
+    QDir().mkpath(folder);
+    const QString db = folder + "/TalvexJobManagement.db3";
+    ASSERT_TRUE(QFile::copy(MigrationTest::oldDatabase("2.1.0.0"), db));
+    const QByteArray bytes = bytesOf(db);
+    auto touch = [&](const QString &name, const QByteArray &content) { write(folder + "/" + name, content); };
+    // Cut off in its copy: half the pages, with the hot journal of the copy.
+    touch("TalvexJobManagement.db3.before-update.part-0a1b2c3d", bytes.left(bytes.size() / 2));
+    touch("TalvexJobManagement.db3.before-update.part-0a1b2c3d-journal", QByteArray(512, '\x01'));
+    // Killed before a whole copy was renamed.
+    ASSERT_EQ(DatabaseBackup::backupDatabaseFile(db, folder + "/TalvexJobManagement.db3.part-99aa88bb.keep"), "");
+    ASSERT_TRUE(QFile::rename(folder + "/TalvexJobManagement.db3.part-99aa88bb.keep",
+                              folder + "/TalvexJobManagement.db3.part-99aa88bb"));
+    touch("TalvexJobManagement.db3.part-12345678-journal", "orphan");
+    touch("Backup.taldb.part-feedbeef", "cut");
+    // Not ours: another tag, a name without one, the update's whole copy.
+    const QStringList others = {"TalvexJobManagement.db3.part-XYZ12345", "notes.part-1234", "notes.txt",
+                                "TalvexJobManagement.db3.before-update"};
+    for (const QString &name : others)
+        touch(name, "keep");
+
+    QStringList removed = DatabaseBackup::removeLeftoverParts(folder, db, ".taldb");
+    removed.sort();
+    EXPECT_EQ(removed, QStringList({"Backup.taldb.part-feedbeef"}));
+    removed = DatabaseBackup::removeLeftoverParts(folder, db);
+    removed.sort();
+    EXPECT_EQ(removed, QStringList({"TalvexJobManagement.db3.before-update.part-0a1b2c3d",
+                                    "TalvexJobManagement.db3.before-update.part-0a1b2c3d-journal",
+                                    "TalvexJobManagement.db3.part-12345678-journal",
+                                    "TalvexJobManagement.db3.part-99aa88bb"}));
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    left.sort();
+    QStringList expected = others + QStringList{"TalvexJobManagement.db3"};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(bytesOf(db), bytes);
+
+    // The job database gone (or damaged): a whole part may be all that is
+    // left of it and stays; a cut one still goes.
+    ASSERT_EQ(DatabaseBackup::backupDatabaseFile(db, folder + "/whole.keep"), "");
+    ASSERT_TRUE(QFile::rename(folder + "/whole.keep", folder + "/TalvexJobManagement.db3.part-0f0f0f0f"));
+    touch("TalvexJobManagement.db3.part-1e1e1e1e", bytes.left(bytes.size() / 2));
+    touch("TalvexJobManagement.db3.part-1e1e1e1e-journal", QByteArray(512, '\x01'));
+    for (const QByteArray &state : {QByteArray("damaged"), QByteArray()}) {
+        if (state.isEmpty())
+            ASSERT_TRUE(QFile::remove(db));
+        else
+            write(db, QByteArray(4096, '\xA5'));
+        DatabaseBackup::removeLeftoverParts(folder, db);
+        EXPECT_EQ(sqlite(folder + "/TalvexJobManagement.db3.part-0f0f0f0f", "SELECT count(*) FROM Settings"), "7");
+        EXPECT_FALSE(QFileInfo::exists(folder + "/TalvexJobManagement.db3.part-1e1e1e1e"));
+    }
+}
