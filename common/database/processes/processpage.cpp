@@ -7,6 +7,11 @@
 
 ProcessPage::ProcessPage(const std::shared_ptr<QThreadPool> &threadPool) : m_threadPool(threadPool) {}
 
+ProcessPage::~ProcessPage()
+{
+    emit abortTimeEstimation();
+}
+
 void ProcessPage::setSvgNodes(const std::set<SNode *> &nodes)
 {
     m_svgNodes = nodes;

@@ -25,6 +25,9 @@ class ProcessPage : public QObject
     Q_OBJECT
 public:
     explicit ProcessPage(const std::shared_ptr<QThreadPool> &threadPool);
+    // Stops the estimate still running: nobody takes its answer any more,
+    // and the pool is waited for when the program ends.
+    ~ProcessPage() override;
 
     std::set<SNode *> svgNodes() const { return m_svgNodes; }
     std::set<SNode *> whiteSvgNodes() const { return m_whiteSvgNodes; }

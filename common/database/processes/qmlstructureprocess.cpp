@@ -512,7 +512,12 @@ QString QmlStructureProcess::thumbnail(int page) const
 
 std::shared_ptr<ProcessPage> QmlStructureProcess::createPageRecord(const std::shared_ptr<QThreadPool> &pool)
 {
-    std::shared_ptr<ProcessPage> record(new ProcessPage(pool), [](ProcessPage *p) { p->deleteLater(); });
+    // Its estimate stops with the record, not once the deferred deletion
+    // runs: after the event loop has ended that never comes.
+    std::shared_ptr<ProcessPage> record(new ProcessPage(pool), [](ProcessPage *p) {
+        emit p->abortTimeEstimation();
+        p->deleteLater();
+    });
     connect(record.get(), &ProcessPage::svgNodesChanged, this, &QmlStructureProcess::svgNodesChanged);
     connect(record.get(), &ProcessPage::timeEstimationReceived, this, &QmlStructureProcess::timeEstimationReceived);
     return record;

@@ -5,6 +5,7 @@
 #include "common/svg/query/nodequerycontainer.h"
 #include "common/svg/query/nodequerygroup.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/database/processes/processtimeestimate.h"
 #include "common/database/processes/registrationcenters.h"
 #include <QPainter>
 #include "common/svg/graphics/pathnode.h"
@@ -18,6 +19,8 @@
 #include <QSqlDatabase>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +198,37 @@ TEST(QmlStructureProcess, PageEstimatesOnThePool)
     pool->waitForDone(5000);
     QCoreApplication::processEvents();
     EXPECT_EQ(none.size(), 0);
+}
+
+// An estimate still running when its process goes (the job closed, the
+// program ending) stops within a slice of its work: the pool it runs on is
+// waited for at the end, and would otherwise wait until the estimate of a
+// large job is through.
+TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
+{
+    class Endless : public ProcessTimeEstimate
+    {
+    public:
+        bool step() override
+        {
+            QThread::msleep(1);
+            return false;
+        }
+        double seconds() const override { return 0; }
+    };
+    ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Endless>(); });
+    MachineOfSeries machine(6);
+    auto pool = std::make_shared<QThreadPool>();
+    auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
+    p->loadDefaultSettings(false);
+    p->addSvgNode(0, node(1));
+    auto doc = std::make_shared<SvgDoc>();
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, {p}, 1, typeOfSeries(6), {}, {}, {}, false, false, 0), -1);
+    ASSERT_TRUE(waitFor([&] { return pool->activeThreadCount() == 1; }));
+    p.reset();
+    EXPECT_TRUE(pool->waitForDone(10000));
+    QCoreApplication::processEvents();
+    ProcessTimeEstimate::setFactory({});
 }
 
 TEST(ProcessListXml, WriteAndReadBack)
