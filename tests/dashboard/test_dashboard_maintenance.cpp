@@ -307,6 +307,91 @@ TEST(DashboardBackup, ABackupDuringABurstHoldsEveryStoredJobAndIsOfferedByTheRes
               QStringLiteral("9"));
 }
 
+// Compression clicked on the Database page while a burst of prints comes in
+// through the CUPS backend: every print told stored (the backend's exit code
+// 0), before, during or after the compression, is in the database with its
+// drawing, and the database is whole; the program restarts once compressed,
+// or tells that the compression failed.
+TEST(DashboardCompression, CompressionDuringABurstKeepsEveryStoredJob)
+{
+    QProcess groff;
+    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-man"),
+                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
+                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
+    ASSERT_TRUE(groff.waitForFinished(60000));
+    const QByteArray ps = groff.readAllStandardOutput();
+    ASSERT_FALSE(ps.isEmpty());
+    // Free pages to compress.
+    sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                       "WHERE i < 20000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;"));
+    ASSERT_GT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
+    std::vector<std::unique_ptr<QProcess>> backends;
+    QStringList titles;
+    auto print = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const QString title = QStringLiteral("burst-compress-%1").arg(titles.size(), 2, 10, QLatin1Char('0'));
+            titles << title;
+            QByteArray job = ps;
+            job.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
+            auto backend = std::make_unique<QProcess>();
+            auto env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+            backend->setProcessEnvironment(env);
+            backend->start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                           {QString::number(950 + titles.size()),
+                            QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title, QStringLiteral("1"),
+                            QString()});
+            backend->waitForStarted(10000);
+            backend->write(job);
+            backend->closeWriteChannel();
+            backends.push_back(std::move(backend));
+        }
+    };
+    auto allDone = [&] {
+        return std::all_of(backends.begin(), backends.end(),
+                           [](const auto &b) { return b->state() == QProcess::NotRunning; });
+    };
+    print(3);
+    ASSERT_EVENTUALLY(allDone(), 120000);
+
+    windows().showProgramSettingsWindow();
+    QObject *button = databaseButton("compressDatabaseButton");
+    ASSERT_TRUE(button);
+    LogCapture log;
+    const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
+    // Six more are on their way as the operator clicks, and three follow
+    // while the question is answered.
+    print(6);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    QTimer::singleShot(0, button, [&] {
+        print(3);
+        QMetaObject::invokeMethod(button, "clicked");
+        if (messages().filter(QStringLiteral("Reboot Notification")).isEmpty())
+            QCoreApplication::exit(1);
+    });
+    const int code = app().exec();
+    MessageDialog::setAutoAnswer(true);
+    const bool compressed = code == -123456789;
+    EXPECT_TRUE(compressed || !messages().filter(QStringLiteral("Database compression failed.")).isEmpty())
+        << code << messages().join('\n').toStdString();
+    // The restart's end is not run here: the intake goes on.
+    ASSERT_EVENTUALLY(allDone(), 120000);
+    QStringList told;
+    for (std::size_t i = 0; i < backends.size(); ++i)
+        if (backends[i]->exitStatus() == QProcess::NormalExit && backends[i]->exitCode() == 0)
+            told << titles.at(int(i));
+    EXPECT_GE(told.size(), 3);
+    EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    const QString stored = sql(QStringLiteral(
+        "SELECT group_concat(Name, '|') FROM (SELECT n.Name FROM (SELECT Name, JobDataID FROM NewJobs UNION ALL "
+        "SELECT Name, JobDataID FROM Jobs) n JOIN JobData d ON d.ID = n.JobDataID WHERE n.Name LIKE "
+        "'burst-compress-%' AND length(d.JobData) > 100 ORDER BY n.Name)"));
+    for (const QString &title : told)
+        EXPECT_TRUE(stored.split(QLatin1Char('|')).contains(title)) << title.toStdString() << " not in " << stored.toStdString();
+    if (compressed)
+        EXPECT_LT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 100);
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);

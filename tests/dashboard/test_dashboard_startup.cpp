@@ -245,7 +245,8 @@ TEST(DashboardStartup, KilledMigrationResumesToTheRowsOfAnUninterruptedRun)
 
 // The update killed while it makes its own copy of the database (a large
 // one, so the copy takes a while) leaves the copy's part beside it; the next
-// start removes it, updates the database and keeps nothing of the copy.
+// start removes it (and what a backup cut off left in the backup folder),
+// updates the database and keeps nothing of the copy.
 TEST(DashboardStartup, UpdateKilledDuringItsCopyLeavesNoPartBehind)
 {
     Installation install("1.1.0.0");
@@ -262,9 +263,20 @@ TEST(DashboardStartup, UpdateKilledDuringItsCopyLeavesNoPartBehind)
     ASSERT_FALSE(parts().isEmpty()) << "the kill came after the copy";
     EXPECT_NE(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
 
+    // And a backup into the backup folder cut off the same way.
+    const QString backups = install.root.path() + "/Documents/Talvex Laser";
+    QDir().mkpath(backups);
+    for (const char *name : {"TalvexDatabase_Backup_12-30-2026.taldb.part-0c0c0c0c",
+                             "TalvexDatabase_Backup_12-30-2026.taldb.part-0c0c0c0c-journal", "Notes.odt"}) {
+        QFile f(backups + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("cut");
+    }
+
     install.output.clear();
     EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
     EXPECT_EQ(parts(), QStringList());
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{"Notes.odt"});
     EXPECT_FALSE(QFileInfo::exists(install.mainFile() + ".before-update"));
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), jobs);
