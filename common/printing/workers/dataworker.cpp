@@ -151,6 +151,19 @@ void DataWorker::abortOnUnhandledError()
     abortProcessing(tr("Unhandled error occurred.") + " " + tr("If this error persists, contact Talvex Support."));
 }
 
+void DataWorker::abortAfterStep(const DataWorker &step)
+{
+    const QString reason = step.abortMessage();
+    const bool shown = !reason.isEmpty() && step.showMessages();
+    const bool show = m_showMessages;
+    m_showMessages = show && !shown;
+    if (reason.isEmpty())
+        abortOnUnhandledError();
+    else
+        abortProcessing(reason);
+    m_showMessages = show;
+}
+
 QString DataWorker::joinProgressText(const QString &first, const QString &second)
 {
     const bool separate = !first.isEmpty() && !second.isEmpty() && !first.endsWith('\n');
