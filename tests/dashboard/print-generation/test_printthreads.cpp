@@ -343,6 +343,53 @@ int failedPathStepGivesUpThePrint(const QString &globalSettings, const QString &
     return queue.wait(30000) ? outcome : 9;
 }
 
+// A printing manager made while no thread can be started (its print queue's
+// thread among them): a print asked for then is told, once, and leaves no
+// row waiting for ever; once threads can be had again the next print is
+// made and reaches its machine.
+int managerWithoutItsQueueThreadTellsThePrint()
+{
+    RawListener machine;
+    if (machine.port == 0)
+        return 2;
+    DataTransmitter::Timing timing;
+    timing.port = machine.port;
+    timing.connectTimeoutMs = 3000;
+    DataTransmitter::setDefaultTiming(timing);
+    auto print = [](PrintingManager &manager, const QString &name, std::shared_ptr<SvgDoc> doc) {
+        manager.printSvgFile(7, name, std::move(doc), QMap<QString, QString>(), QString(), kProcesses,
+                             QStringLiteral("Bench"), 1, kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(),
+                             QList<QPair<QString, QString>>(), QString(), QTransform(), true, true,
+                             QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), false);
+    };
+    PrintingManager *manager = nullptr;
+    std::unique_ptr<QSignalSpy> errors;
+    std::shared_ptr<SvgDoc> drawing = parse(kJobSvg);
+    {
+        NoRoomForThreads noRoom(32u << 20);
+        if (!noRoom.lowered())
+            return 3;
+        manager = new PrintingManager;
+        errors = std::make_unique<QSignalSpy>(manager, &PrintingManager::signal_error);
+        print(*manager, QStringLiteral("Stranded"), std::move(drawing));
+    }
+    if (!QTest::qWaitFor([&] { return errors->count() >= 1; }, 10000))
+        return 4;
+    QTest::qWait(200);
+    if (errors->count() != 1 || !errors->at(0).at(1).toString().contains(QLatin1String("\"Stranded\"")))
+        return 5;
+    if (manager->printQueueModelCount() != 0)
+        return 6;
+    print(*manager, QStringLiteral("Later"), parse(kJobSvg));
+    if (!QTest::qWaitFor([&] { return machine.received().size() == 1u; }, 60000))
+        return 7;
+    if (machine.received().front().find("Later") == std::string::npos)
+        return 8;
+    if (!manager->waitForTransfers(20000))
+        return 9;
+    return errors->count() == 1 ? 0 : 10;
+}
+
 bool shortAddressSpaceTells()
 {
     return !builtWithAddressSanitizer();
@@ -382,43 +429,6 @@ TEST(PrintThreads, APrintWhoseSendingThreadCannotStartIsToldAndItsDestinationGoe
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     EXPECT_EXIT(::_exit(printWithoutItsThreadIsToldAndTheDestinationGoesOn()), ::testing::ExitedWithCode(0), "");
 }
-
-struct PathStepCase
-{
-    const char *name;
-    QString globalSettings;
-    QString processes;
-};
-
-class FailedPathStep : public ::testing::TestWithParam<PathStepCase>
-{
-};
-
-TEST_P(FailedPathStep, GivesUpThePrintAndTellsItOnce)
-{
-    if (!shortAddressSpaceTells())
-        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(failedPathStepGivesUpThePrint(GetParam().globalSettings, GetParam().processes)),
-                ::testing::ExitedWithCode(0), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PrintThreads, FailedPathStep,
-    ::testing::Values(
-        PathStepCase{"cut", QString(),
-                     QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
-                                    "vectorSpeed=\"50\"><objects><processPage><object id=\"r1\"/>"
-                                    "<object id=\"p1\"/></processPage></objects></process></list>")},
-        PathStepCase{"stampFence",
-                     QStringLiteral("<map><element key=\"rasterType\" val=\"1\"/>"
-                                    "<element key=\"stampFence\" val=\"0\"/></map>"),
-                     QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\">"
-                                    "<objects><processPage><object id=\"r1\"/></processPage></objects></process>"
-                                    "<process processName=\"V\" processType=\"2\" passes=\"1\" "
-                                    "vectorSpeed=\"50\"><objects><processPage><object id=\"p1\"/>"
-                                    "</processPage></objects></process></list>")}),
-    [](const ::testing::TestParamInfo<PathStepCase> &info) { return std::string(info.param.name); });
 
 struct PathStepCase
 {
