@@ -146,9 +146,14 @@ QString DataWorker::abortNotice(const QString &message)
            tr("Note: Job printing has been canceled. This job will not be printed to the laser system.") + "</font>";
 }
 
+QString DataWorker::unhandledErrorText()
+{
+    return tr("Unhandled error occurred.") + " " + tr("If this error persists, contact Talvex Support.");
+}
+
 void DataWorker::abortOnUnhandledError()
 {
-    abortProcessing(tr("Unhandled error occurred.") + " " + tr("If this error persists, contact Talvex Support."));
+    abortProcessing(unhandledErrorText());
 }
 
 void DataWorker::abortAfterStep(const DataWorker &step)

@@ -50,6 +50,8 @@ public:
     // The title and text of the message box of an abort with that reason.
     static QString abortTitle();
     static QString abortNotice(const QString &message);
+    // The reason given for an error that no step foresaw.
+    static QString unhandledErrorText();
     static QString joinProgressText(const QString &first, const QString &second);
 
     void setStepsPerCall(int steps) { m_stepsPerCall = steps < 2 ? 1 : steps; }

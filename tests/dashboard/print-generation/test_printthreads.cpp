@@ -15,6 +15,7 @@
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 #include "common/svg/svgparserthread.h"
 
 #include "tests/support/peakmemory.h"
@@ -245,10 +246,10 @@ int printWithoutItsThreadIsToldAndTheDestinationGoesOn()
 // A page whose second shape, a zig-zag of many points, needs far more memory
 // to be turned into cut paths than the drawing itself holds: with little
 // room left the path step fails on it after it has taken the rectangle.
-QByteArray manyPointsSvg()
+QByteArray manyPointsSvg(int points = 150000)
 {
     QByteArray d = "M 100 40";
-    for (int i = 0; i < 150000; ++i)
+    for (int i = 0; i < points; ++i)
         d += (i % 2 ? " L 180 " : " L 100 ") + QByteArray::number(40 + (i % 500) * 0.1, 'f', 1);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
            "<pageSet><page x=\"0\" y=\"0\">"
@@ -390,6 +391,76 @@ int managerWithoutItsQueueThreadTellsThePrint()
     return errors->count() == 1 ? 0 : 10;
 }
 
+// A print whose job cannot be made, its drawing too large to be read in the
+// memory that is left: that print is told once and dropped, and the queue
+// goes on with the prints behind it (it ended with the program).
+int jobThatCannotBeMadeIsToldAndTheQueueGoesOn()
+{
+    JobQueue queue;
+    std::mutex lock;
+    std::vector<QString> finished;
+    QObject::connect(
+        &queue, &JobQueue::signal_jobFinished, &queue,
+        [&](QString id, Machine::MachineType, bool, QString, std::vector<QByteArray>, QString) {
+            std::lock_guard<std::mutex> guard(lock);
+            finished.push_back(id);
+        },
+        Qt::DirectConnection);
+    QSignalSpy errors(&queue, &JobQueue::signal_error);
+    QSignalSpy removed(&queue, &JobQueue::signal_removeFromUI);
+    queue.start();
+    auto finishedCount = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return finished.size();
+    };
+    // Made at its turn as the printing manager makes a stored job's print:
+    // its drawing read then, on the queue's thread.
+    auto maker = [](const QString &id, QByteArray svg) {
+        return [id, svg]() -> std::unique_ptr<PendingJob> {
+            auto doc = std::make_shared<SvgDoc>();
+            SvgParser parser(doc);
+            parser.parse(svg);
+            return std::make_unique<PendingJob>(id, id, doc, QMap<QString, QString>(), QString(), kProcesses, 1,
+                                                kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(),
+                                                QList<QPair<QString, QString>>(), QString(), QTransform(), true,
+                                                true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"),
+                                                nullptr);
+        };
+    };
+    queue.queueNewJob(QStringLiteral("warm"), maker(QStringLiteral("warm"), kJobSvg));
+    if (!QTest::qWaitFor([&] { return finishedCount() == 1u; }, 60000))
+        return 2;
+    QByteArray huge = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                      "<pageSet><page x=\"0\" y=\"0\">";
+    for (int i = 0; i < 300000; ++i)
+        huge += "<rect id=\"h" + QByteArray::number(i) + "\" x=\"10\" y=\"10\" width=\"5\" height=\"5\"/>";
+    huge += "</page></pageSet></svg>";
+    {
+        NoRoomForThreads noRoom(16u << 20);
+        if (!noRoom.lowered())
+            return 3;
+        queue.queueNewJob(QStringLiteral("huge"), maker(QStringLiteral("huge"), huge));
+        QTest::qWaitFor([&] { return removed.count() >= 1 || finishedCount() >= 2u; }, 120000);
+    }
+    queue.queueNewJob(QStringLiteral("behind"), maker(QStringLiteral("behind"), kJobSvg));
+    const int outcome = [&] {
+        if (!QTest::qWaitFor([&] { return finishedCount() >= 2u; }, 60000))
+            return 4;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (finished != std::vector<QString>{QStringLiteral("warm"), QStringLiteral("behind")})
+                return 5;
+        }
+        if (errors.count() != 1 || errors.at(0).at(0).toString() != DataWorker::abortTitle())
+            return 6;
+        if (removed.count() != 1 || removed.at(0).at(0).toString() != QStringLiteral("huge"))
+            return 7;
+        return 0;
+    }();
+    queue.prepareToQuit();
+    return queue.wait(30000) ? outcome : 8;
+}
+
 bool shortAddressSpaceTells()
 {
     return !builtWithAddressSanitizer();
@@ -473,4 +544,12 @@ TEST(PrintThreads, APrintAskedForWhileTheQueueThreadCannotStartIsToldAndTheNextG
         GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     EXPECT_EXIT(::_exit(managerWithoutItsQueueThreadTellsThePrint()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PrintThreads, APrintWhoseJobCannotBeMadeIsToldAndThePrintsBehindGoOn)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(jobThatCannotBeMadeIsToldAndTheQueueGoesOn()), ::testing::ExitedWithCode(0), "");
 }
