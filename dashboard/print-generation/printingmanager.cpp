@@ -146,8 +146,8 @@ bool PrintingManager::canGenerate(const QString &jobName)
     if (startGenerating())
         return true;
     qCritical().noquote() << "Not printed, no thread to make its print:" << jobName;
-    emit signal_error(tr("Print Error"), tr("The job \"%1\" was not printed: no thread could be started to make its "
-                                            "print (the system is short of resources). Print the job again.")
+    emit signal_error(tr("Print Error"), tr("The print \"%1\" was not sent: no thread could be started to send it "
+                                            "(the system is short of resources). Print the job again.")
                                              .arg(jobName));
     return false;
 }
