@@ -337,11 +337,11 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         return;
     }
 
+    if (!canGenerate(jobName))
+        return;
     // The drawing is read when the print's turn comes, on the job queue's
     // thread: prints waiting behind it hold its text alone, one text for
     // all the waiting prints of the same drawing.
-    if (!canGenerate(jobName))
-        return;
     const std::shared_ptr<const QByteArray> text = queuedText(svg);
     const PrintRecord record{jobId, jobsTableName, machineId, jobName, settingsRow};
     const QString printId = listPrint(record, jobId, jobName, machineName, deleteAfterPrint);
