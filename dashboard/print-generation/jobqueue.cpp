@@ -6,6 +6,7 @@
 
 #include <QDebug>
 
+#include <exception>
 #include <system_error>
 
 JobQueue::JobQueue() = default;
@@ -108,19 +109,35 @@ void JobQueue::checkForNextJob()
         return;
     }
     qDebug() << "Start processing job";
-    if (next.made.valid()) {
-        m_current = next.made.get();
-        // Made ahead for its machine as it was then: made again for the
-        // machine as it is now.
-        if (m_current && next.stillSuits && next.make && !next.stillSuits(*m_current)) {
-            qDebug().noquote() << "Made again, its machine was edited meanwhile:" << next.printId;
-            m_current.reset();
+    // Making a job reads its drawing: one that cannot be read (the memory
+    // runs out on a large drawing) ends that print, told, and not this
+    // thread with the program and the prints behind it.
+    bool failed = false;
+    try {
+        if (next.made.valid()) {
+            m_current = next.made.get();
+            // Made ahead for its machine as it was then: made again for the
+            // machine as it is now.
+            if (m_current && next.stillSuits && next.make && !next.stillSuits(*m_current)) {
+                qDebug().noquote() << "Made again, its machine was edited meanwhile:" << next.printId;
+                m_current.reset();
+                m_current = next.make();
+            }
+        } else {
             m_current = next.make();
         }
-    } else {
-        m_current = next.make();
+    } catch (const std::exception &e) {
+        qCritical().noquote() << "Not sent, its job could not be made:" << next.printId << e.what();
+        failed = true;
+    } catch (...) {
+        qCritical().noquote() << "Not sent, its job could not be made:" << next.printId;
+        failed = true;
     }
     next.make = nullptr;
+    if (failed) {
+        m_current.reset();
+        emit signal_error(DataWorker::abortTitle(), DataWorker::abortNotice(DataWorker::unhandledErrorText()));
+    }
     if (!m_current) {
         drop(next.printId);
         HeapRelease::returnFreedSoon();

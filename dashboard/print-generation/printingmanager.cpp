@@ -124,7 +124,32 @@ PrintingManager::PrintingManager()
         if (m_printMachines.contains(printId))
             m_printContents.insert(printId, job.contentExtent());
     });
-    queue->start(QThread::InheritPriority);
+    startGenerating();
+}
+
+bool PrintingManager::startGenerating()
+{
+    // Its thread may not start (the process at its limit of threads or of
+    // memory): it is tried again for every print asked for, and a print
+    // that finds it not running is told instead of waiting for ever.
+    if (m_jobQueue->isRunning() || m_handingOnEnds)
+        return true;
+    m_jobQueue->start(QThread::InheritPriority);
+    if (m_jobQueue->isRunning())
+        return true;
+    qCritical() << "The print queue's thread could not be started";
+    return false;
+}
+
+bool PrintingManager::canGenerate(const QString &jobName)
+{
+    if (startGenerating())
+        return true;
+    qCritical().noquote() << "Not printed, no thread to make its print:" << jobName;
+    emit signal_error(tr("Print Error"), tr("The print \"%1\" was not sent: no thread could be started to send it "
+                                            "(the system is short of resources). Print the job again.")
+                                             .arg(jobName));
+    return false;
 }
 
 PrintingManager::~PrintingManager()
@@ -312,6 +337,8 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         return;
     }
 
+    if (!canGenerate(jobName))
+        return;
     // The drawing is read when the print's turn comes, on the job queue's
     // thread: prints waiting behind it hold its text alone, one text for
     // all the waiting prints of the same drawing.
@@ -395,6 +422,8 @@ void PrintingManager::queueSvgPrint(const PrintRecord &record, int jobId, QStrin
                                     QTransform transform, bool stitchLines, bool directPrint, QString printLoction,
                                     QString version, bool deleteAfterPrint)
 {
+    if (!canGenerate(jobName))
+        return;
     const QString printId = listPrint(record, jobId, jobName, machineName, deleteAfterPrint);
     auto job = std::make_unique<PendingJob>(printId, jobName, doc, overallThumbnailMap, globalSettingsXml,
                                             processSettingsXml, machineId, machineType, tableSize,

@@ -144,6 +144,12 @@ private:
                        QString forcedLaserType, QTransform transform, bool stitchLines, bool directPrint,
                        QString printLoction, QString version, bool deleteAfterPrint);
     static void recordPrint(const PrintRecord &record);
+    // Starts the print queue's thread unless it runs (or the manager is
+    // ending): false when it cannot be started.
+    bool startGenerating();
+    // Whether a print of the job can be made now; the operator is told
+    // when it cannot.
+    bool canGenerate(const QString &jobName);
 
     // Removes a stored job with its settings (and their history) and its drawing.
     static void deleteStoredJob(int jobId);

@@ -146,9 +146,27 @@ QString DataWorker::abortNotice(const QString &message)
            tr("Note: Job printing has been canceled. This job will not be printed to the laser system.") + "</font>";
 }
 
+QString DataWorker::unhandledErrorText()
+{
+    return tr("Unhandled error occurred.") + " " + tr("If this error persists, contact Talvex Support.");
+}
+
 void DataWorker::abortOnUnhandledError()
 {
-    abortProcessing(tr("Unhandled error occurred.") + " " + tr("If this error persists, contact Talvex Support."));
+    abortProcessing(unhandledErrorText());
+}
+
+void DataWorker::abortAfterStep(const DataWorker &step)
+{
+    const QString reason = step.abortMessage();
+    const bool shown = !reason.isEmpty() && step.showMessages();
+    const bool show = m_showMessages;
+    m_showMessages = show && !shown;
+    if (reason.isEmpty())
+        abortOnUnhandledError();
+    else
+        abortProcessing(reason);
+    m_showMessages = show;
 }
 
 QString DataWorker::joinProgressText(const QString &first, const QString &second)

@@ -40,12 +40,18 @@ public:
 
     void abortProcessing(const QString &message);
     void abortOnUnhandledError();
+    // Gives up because `step`, a pipeline of its own that this worker runs,
+    // was aborted: with the step's reason (the unhandled-error text when it
+    // gave none), told once (not again when the step has shown it).
+    void abortAfterStep(const DataWorker &step);
     // Why the tree was aborted (the first reason given in it); empty when it
     // was not, or was aborted without a reason.
     QString abortMessage() const { return m_abortMessage; }
     // The title and text of the message box of an abort with that reason.
     static QString abortTitle();
     static QString abortNotice(const QString &message);
+    // The reason given for an error that no step foresaw.
+    static QString unhandledErrorText();
     static QString joinProgressText(const QString &first, const QString &second);
 
     void setStepsPerCall(int steps) { m_stepsPerCall = steps < 2 ? 1 : steps; }

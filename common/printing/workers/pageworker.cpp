@@ -125,6 +125,13 @@ bool PageWorker::doWork()
         if (m_child) {
             if (!m_child->process())
                 return false;
+            if (m_child->aborted()) {
+                // A stamp without its whole fence would be engraved unbounded.
+                const std::unique_ptr<DataWorker> failed = std::move(m_child);
+                m_stage = 7;
+                abortAfterStep(*failed);
+                return true;
+            }
             QPainterPath fence;
             const int unite = int(BezierTools::Unite);
             for (const auto &group : static_cast<GetPathsWorker *>(m_child.get())->results()) {

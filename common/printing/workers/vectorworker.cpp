@@ -53,6 +53,14 @@ bool VectorWorker::doWork()
     case 1:
         if (!m_pathWorker->process())
             return false;
+        if (m_pathWorker->aborted()) {
+            // Without its paths (or some of them) the cut would go out short
+            // of what the operator drew: the print is given up instead.
+            const std::unique_ptr<GetPathsWorker> failed = std::move(m_pathWorker);
+            m_step = 4;
+            abortAfterStep(*failed);
+            return true;
+        }
         // The paths go to this worker; the path worker and what it still holds go.
         m_groups = m_pathWorker->takeResults();
         m_pathWorker.reset();

@@ -2,7 +2,9 @@
 // limit of threads or, here, with no room left in its address space for a
 // thread's stack): the queue goes on generating without reading ahead, and
 // a print whose sending thread cannot be made ends unsent and told, while
-// its destination takes the next print once threads can be had again. Each
+// its destination takes the next print once threads can be had again. With
+// little room left in the address space a print's path step fails: the print
+// is given up and told, not sent short of its paths. Each
 // case runs in a child process of its own; its exit code names the step
 // that failed, 0 when all went as it should.
 #include "dashboard/print-generation/datatransmitter.h"
@@ -13,6 +15,7 @@
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 #include "common/svg/svgparserthread.h"
 
 #include "tests/support/peakmemory.h"
@@ -28,6 +31,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -59,8 +63,12 @@ public:
         lowered.rlim_cur = rlim_t(kib) * 1024 + room;
         m_lowered = kib > 0 && ::setrlimit(RLIMIT_AS, &lowered) == 0;
     }
-    ~NoRoomForThreads()
+    ~NoRoomForThreads() { end(); }
+    // Gives the room back (from any thread; once).
+    void end()
     {
+        if (!m_lowered || m_ended.exchange(true))
+            return;
         ::setrlimit(RLIMIT_AS, &m_saved);
         pthread_attr_t usual;
         ::pthread_attr_init(&usual);
@@ -73,6 +81,7 @@ public:
 private:
     rlimit m_saved{};
     bool m_lowered = false;
+    std::atomic<bool> m_ended{false};
 };
 
 // One 2 x 1 inch page with a rectangle that the one vector process cuts.
@@ -234,6 +243,224 @@ int printWithoutItsThreadIsToldAndTheDestinationGoesOn()
     return errors.count() == 1 ? 0 : 10;
 }
 
+// A page whose second shape, a zig-zag of many points, needs far more memory
+// to be turned into cut paths than the drawing itself holds: with little
+// room left the path step fails on it after it has taken the rectangle.
+QByteArray manyPointsSvg(int points = 150000)
+{
+    QByteArray d = "M 100 40";
+    for (int i = 0; i < points; ++i)
+        d += (i % 2 ? " L 180 " : " L 100 ") + QByteArray::number(40 + (i % 500) * 0.1, 'f', 1);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+           "<pageSet><page x=\"0\" y=\"0\">"
+           "<rect id=\"r1\" x=\"10\" y=\"10\" width=\"48\" height=\"24\" fill=\"#000000\" stroke=\"#000000\" "
+           "stroke-width=\"1\"/>"
+           "<path id=\"p1\" d=\"" +
+           d + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/></page></pageSet></svg>";
+}
+
+// A print whose path step (the cut's, or the stamp's fence) fails part way
+// is given up with that step's reason, told once through the queue's error
+// signal, and not sent short of the paths it could not make; the print
+// behind it is generated and sent as usual.
+int failedPathStepGivesUpThePrint(const QString &globalSettings, const QString &processes)
+{
+    JobQueue queue;
+    std::mutex lock;
+    std::vector<QString> finished;
+    QObject::connect(
+        &queue, &JobQueue::signal_jobFinished, &queue,
+        [&](QString id, Machine::MachineType, bool, QString, std::vector<QByteArray>, QString) {
+            std::lock_guard<std::mutex> guard(lock);
+            finished.push_back(id);
+        },
+        Qt::DirectConnection);
+    QSignalSpy errors(&queue, &JobQueue::signal_error);
+    QSignalSpy removed(&queue, &JobQueue::signal_removeFromUI);
+    queue.start();
+    auto job = [&](const QString &id, const QByteArray &svg, const QString &global, const QString &list) {
+        auto made = std::make_shared<std::unique_ptr<PendingJob>>(std::make_unique<PendingJob>(
+            id, id, parse(svg), QMap<QString, QString>(), global, list, 1, kRawMachine, QSizeF(32, 20),
+            MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(), QTransform(), true, true,
+            QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr));
+        return [made] { return std::move(*made); };
+    };
+    auto finishedCount = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return finished.size();
+    };
+    queue.queueNewJob(QStringLiteral("warm"), job(QStringLiteral("warm"), kJobSvg, QString(), kProcesses));
+    if (!QTest::qWaitFor([&] { return finishedCount() == 1u; }, 60000))
+        return 2;
+    auto heavy = job(QStringLiteral("heavy"), manyPointsSvg(), globalSettings, processes);
+    auto behind = job(QStringLiteral("behind"), kJobSvg, QString(), kProcesses);
+    {
+        NoRoomForThreads noRoom(16u << 20);
+        if (!noRoom.lowered())
+            return 3;
+        // The room comes back once the path step has ended: what follows it
+        // (the engraving, the joining of the cut) has the memory it needs,
+        // so that a print that went on without the step's paths is sent.
+        bool inPathStep = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            &queue, &JobQueue::signal_updateMessage, &queue,
+            [&](QString id, QString message) {
+                if (id != QLatin1String("heavy"))
+                    return;
+                const bool now = message.contains(QLatin1String("Computing vector profile."));
+                if (inPathStep && !now)
+                    noRoom.end();
+                inPathStep = inPathStep || now;
+            },
+            Qt::DirectConnection);
+        queue.queueNewJob(QStringLiteral("heavy"), heavy);
+        const bool ended = QTest::qWaitFor([&] { return removed.count() >= 1 || finishedCount() >= 2u; }, 120000);
+        QObject::disconnect(watch);
+        if (!ended) {
+            queue.prepareToQuit();
+            queue.wait(30000);
+            return 4;
+        }
+    }
+    queue.queueNewJob(QStringLiteral("behind"), behind);
+    const auto outcome = [&] {
+        if (!QTest::qWaitFor([&] { return finishedCount() >= 2u; }, 60000))
+            return 5;
+        // The one behind has its turn after the heavy one, whatever became
+        // of that.
+        QTest::qWaitFor([&] { return finishedCount() >= 3u; }, 2000);
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (finished != std::vector<QString>{QStringLiteral("warm"), QStringLiteral("behind")})
+                return 6;
+        }
+        if (errors.count() != 1 || errors.at(0).at(0).toString() != DataWorker::abortTitle())
+            return 7;
+        if (removed.count() != 1 || removed.at(0).at(0).toString() != QStringLiteral("heavy"))
+            return 8;
+        return 0;
+    }();
+    queue.prepareToQuit();
+    return queue.wait(30000) ? outcome : 9;
+}
+
+// A printing manager made while no thread can be started (its print queue's
+// thread among them): a print asked for then is told, once, and leaves no
+// row waiting for ever; once threads can be had again the next print is
+// made and reaches its machine.
+int managerWithoutItsQueueThreadTellsThePrint()
+{
+    RawListener machine;
+    if (machine.port == 0)
+        return 2;
+    DataTransmitter::Timing timing;
+    timing.port = machine.port;
+    timing.connectTimeoutMs = 3000;
+    DataTransmitter::setDefaultTiming(timing);
+    auto print = [](PrintingManager &manager, const QString &name, std::shared_ptr<SvgDoc> doc) {
+        manager.printSvgFile(7, name, std::move(doc), QMap<QString, QString>(), QString(), kProcesses,
+                             QStringLiteral("Bench"), 1, kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(),
+                             QList<QPair<QString, QString>>(), QString(), QTransform(), true, true,
+                             QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), false);
+    };
+    PrintingManager *manager = nullptr;
+    std::unique_ptr<QSignalSpy> errors;
+    std::shared_ptr<SvgDoc> drawing = parse(kJobSvg);
+    {
+        NoRoomForThreads noRoom(32u << 20);
+        if (!noRoom.lowered())
+            return 3;
+        manager = new PrintingManager;
+        errors = std::make_unique<QSignalSpy>(manager, &PrintingManager::signal_error);
+        print(*manager, QStringLiteral("Stranded"), std::move(drawing));
+    }
+    if (!QTest::qWaitFor([&] { return errors->count() >= 1; }, 10000))
+        return 4;
+    QTest::qWait(200);
+    if (errors->count() != 1 || !errors->at(0).at(1).toString().contains(QLatin1String("\"Stranded\"")))
+        return 5;
+    if (manager->printQueueModelCount() != 0)
+        return 6;
+    print(*manager, QStringLiteral("Later"), parse(kJobSvg));
+    if (!QTest::qWaitFor([&] { return machine.received().size() == 1u; }, 60000))
+        return 7;
+    if (machine.received().front().find("Later") == std::string::npos)
+        return 8;
+    if (!manager->waitForTransfers(20000))
+        return 9;
+    return errors->count() == 1 ? 0 : 10;
+}
+
+// A print whose job cannot be made, its drawing too large to be read in the
+// memory that is left: that print is told once and dropped, and the queue
+// goes on with the prints behind it (it ended with the program).
+int jobThatCannotBeMadeIsToldAndTheQueueGoesOn()
+{
+    JobQueue queue;
+    std::mutex lock;
+    std::vector<QString> finished;
+    QObject::connect(
+        &queue, &JobQueue::signal_jobFinished, &queue,
+        [&](QString id, Machine::MachineType, bool, QString, std::vector<QByteArray>, QString) {
+            std::lock_guard<std::mutex> guard(lock);
+            finished.push_back(id);
+        },
+        Qt::DirectConnection);
+    QSignalSpy errors(&queue, &JobQueue::signal_error);
+    QSignalSpy removed(&queue, &JobQueue::signal_removeFromUI);
+    queue.start();
+    auto finishedCount = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return finished.size();
+    };
+    // Made at its turn as the printing manager makes a stored job's print:
+    // its drawing read then, on the queue's thread.
+    auto maker = [](const QString &id, QByteArray svg) {
+        return [id, svg]() -> std::unique_ptr<PendingJob> {
+            auto doc = std::make_shared<SvgDoc>();
+            SvgParser parser(doc);
+            parser.parse(svg);
+            return std::make_unique<PendingJob>(id, id, doc, QMap<QString, QString>(), QString(), kProcesses, 1,
+                                                kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(),
+                                                QList<QPair<QString, QString>>(), QString(), QTransform(), true,
+                                                true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"),
+                                                nullptr);
+        };
+    };
+    queue.queueNewJob(QStringLiteral("warm"), maker(QStringLiteral("warm"), kJobSvg));
+    if (!QTest::qWaitFor([&] { return finishedCount() == 1u; }, 60000))
+        return 2;
+    QByteArray huge = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                      "<pageSet><page x=\"0\" y=\"0\">";
+    for (int i = 0; i < 300000; ++i)
+        huge += "<rect id=\"h" + QByteArray::number(i) + "\" x=\"10\" y=\"10\" width=\"5\" height=\"5\"/>";
+    huge += "</page></pageSet></svg>";
+    {
+        NoRoomForThreads noRoom(16u << 20);
+        if (!noRoom.lowered())
+            return 3;
+        queue.queueNewJob(QStringLiteral("huge"), maker(QStringLiteral("huge"), huge));
+        QTest::qWaitFor([&] { return removed.count() >= 1 || finishedCount() >= 2u; }, 120000);
+    }
+    queue.queueNewJob(QStringLiteral("behind"), maker(QStringLiteral("behind"), kJobSvg));
+    const int outcome = [&] {
+        if (!QTest::qWaitFor([&] { return finishedCount() >= 2u; }, 60000))
+            return 4;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (finished != std::vector<QString>{QStringLiteral("warm"), QStringLiteral("behind")})
+                return 5;
+        }
+        if (errors.count() != 1 || errors.at(0).at(0).toString() != DataWorker::abortTitle())
+            return 6;
+        if (removed.count() != 1 || removed.at(0).at(0).toString() != QStringLiteral("huge"))
+            return 7;
+        return 0;
+    }();
+    queue.prepareToQuit();
+    return queue.wait(30000) ? outcome : 8;
+}
+
 bool shortAddressSpaceTells()
 {
     return !builtWithAddressSanitizer();
@@ -272,4 +499,57 @@ TEST(PrintThreads, APrintWhoseSendingThreadCannotStartIsToldAndItsDestinationGoe
         GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     EXPECT_EXIT(::_exit(printWithoutItsThreadIsToldAndTheDestinationGoesOn()), ::testing::ExitedWithCode(0), "");
+}
+
+struct PathStepCase
+{
+    const char *name;
+    QString globalSettings;
+    QString processes;
+};
+
+class FailedPathStep : public ::testing::TestWithParam<PathStepCase>
+{
+};
+
+TEST_P(FailedPathStep, GivesUpThePrintAndTellsItOnce)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(failedPathStepGivesUpThePrint(GetParam().globalSettings, GetParam().processes)),
+                ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintThreads, FailedPathStep,
+    ::testing::Values(
+        PathStepCase{"cut", QString(),
+                     QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                    "vectorSpeed=\"50\"><objects><processPage><object id=\"r1\"/>"
+                                    "<object id=\"p1\"/></processPage></objects></process></list>")},
+        PathStepCase{"stampFence",
+                     QStringLiteral("<map><element key=\"rasterType\" val=\"1\"/>"
+                                    "<element key=\"stampFence\" val=\"0\"/></map>"),
+                     QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\">"
+                                    "<objects><processPage><object id=\"r1\"/></processPage></objects></process>"
+                                    "<process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                    "vectorSpeed=\"50\"><objects><processPage><object id=\"p1\"/>"
+                                    "</processPage></objects></process></list>")}),
+    [](const ::testing::TestParamInfo<PathStepCase> &info) { return std::string(info.param.name); });
+
+TEST(PrintThreads, APrintAskedForWhileTheQueueThreadCannotStartIsToldAndTheNextGoesOut)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(managerWithoutItsQueueThreadTellsThePrint()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PrintThreads, APrintWhoseJobCannotBeMadeIsToldAndThePrintsBehindGoOn)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(jobThatCannotBeMadeIsToldAndTheQueueGoesOn()), ::testing::ExitedWithCode(0), "");
 }

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -1205,4 +1206,217 @@ TEST_F(ShopMachines, PrintsTheirGenerationGivesUpOnAreToldOnceAndTheOthersArrive
     EXPECT_TRUE(jobColumn(offTheField, "SettingsHistory").isEmpty()) << jobColumn(offTheField, "SettingsHistory").toStdString();
     EXPECT_EQ(log.count(QStringLiteral("Message answered automatically")), 0)
         << log.lines().filter(QStringLiteral("Message answered automatically")).join('\n').toStdString();
+}
+
+namespace {
+
+// A raw machine of the shop with a manner of its own, on a loopback address:
+// every connection is taken in turn and handled by `serve`, which gives what
+// the machine kept of it (nothing for a connection it failed).
+class MannerMachine
+{
+public:
+    using Serve = std::function<bool(int connection, int index, std::string &kept)>;
+    MannerMachine(const char *address, std::uint16_t port, Serve serve) : m_serve(std::move(serve))
+    {
+        std::uint16_t p = port;
+        m_fd = listenOnLoopbackAddress(address, &p, 8, 65536);
+        m_port = m_fd >= 0 ? p : 0;
+        if (m_fd < 0)
+            return;
+        m_thread = std::thread([this] {
+            for (int c, index = 0; (c = acceptConnection(m_fd)) >= 0; ++index) {
+                std::string kept;
+                if (m_serve(c, index, kept)) {
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    m_jobs.push_back({kept, std::string()});
+                }
+                ++m_connections;
+            }
+        });
+    }
+    ~MannerMachine()
+    {
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    std::uint16_t port() const { return m_port; }
+    int connections() const { return m_connections; }
+    std::vector<ShopMachine::Job> jobs()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_jobs;
+    }
+
+private:
+    Serve m_serve;
+    int m_fd = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::vector<ShopMachine::Job> m_jobs;
+};
+
+// Reads a connection `step` bytes at a time, `pause` between reads, until
+// the sender closes it (or `limit` bytes, when that is not 0).
+std::string readSlowly(int c, size_t step, std::chrono::milliseconds pause, size_t limit = 0)
+{
+    std::string got;
+    std::vector<char> buf(step);
+    for (;;) {
+        pollfd p{c, POLLIN, 0};
+        if (::poll(&p, 1, 20000) <= 0)
+            break;
+        const size_t want = limit ? std::min(step, limit - got.size()) : step;
+        const ssize_t r = ::read(c, buf.data(), want);
+        if (r <= 0)
+            break;
+        got.append(buf.data(), size_t(r));
+        if (limit && got.size() >= limit)
+            break;
+        std::this_thread::sleep_for(pause);
+    }
+    return got;
+}
+
+void resetConnection(int c)
+{
+    const linger l{1, 0};
+    ::setsockopt(c, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+    ::close(c);
+}
+
+} // namespace
+
+// A burst of prints to three machines that each misbehave in their own way,
+// with a cancel in the middle: one reads slowly, one takes the connection of
+// its first print and closes it at once (and takes the later ones), one
+// resets the connection in the middle of its first print (and takes the
+// later ones whole). Each machine keeps, decoded, exactly the prints that
+// were reported sent, whole, once, in the order asked; the two failed prints
+// are told once each and are in no history; the cancelled one reaches no
+// machine; the prints behind every failure go on.
+TEST_F(ShopMachines, ABurstToMachinesThatReadSlowlyCloseOrResetKeepsOnlyWholePrintsAsSent)
+{
+    std::vector<Destination> shop{{QStringLiteral("Slow laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.91")},
+                                  {QStringLiteral("Closing laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.92")},
+                                  {QStringLiteral("Resetting laser"), Machine::SORVEK_VANTA_32, QStringLiteral("127.0.0.93")}};
+    const auto slowly = [](int c, int, std::string &kept) {
+        kept = readSlowly(c, 512, std::chrono::milliseconds(5));
+        ::close(c);
+        return true;
+    };
+    const auto closesFirst = [](int c, int index, std::string &kept) {
+        if (index == 0) {
+            ::close(c);
+            return false;
+        }
+        kept = readUntilClosed(c);
+        return true;
+    };
+    const auto resetsFirst = [](int c, int index, std::string &kept) {
+        if (index == 0) {
+            readSlowly(c, 256, std::chrono::milliseconds(1), 1000);
+            resetConnection(c);
+            return false;
+        }
+        kept = readUntilClosed(c);
+        return true;
+    };
+    std::vector<std::unique_ptr<MannerMachine>> machines;
+    for (int attempt = 0; attempt < 10 && machines.size() < 3; ++attempt) {
+        machines.clear();
+        machines.push_back(std::make_unique<MannerMachine>("127.0.0.91", 0, slowly));
+        const std::uint16_t port = machines.back()->port();
+        machines.push_back(std::make_unique<MannerMachine>("127.0.0.92", port, closesFirst));
+        machines.push_back(std::make_unique<MannerMachine>("127.0.0.93", port, resetsFirst));
+        for (const auto &m : machines)
+            if (m->port() == 0 || m->port() != port)
+                machines.clear();
+    }
+    ASSERT_EQ(machines.size(), 3u);
+    DataTransmitter::Timing timing;
+    timing.port = machines[0]->port();
+    timing.connectTimeoutMs = 5000;
+    timing.chunkTimeoutMs = 10000;
+    timing.closeGraceMs = 1000;
+    DataTransmitter::setDefaultTiming(timing);
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+    }
+    struct Asked {
+        QString name;
+        int machine;
+        int width;
+        int pages;
+    };
+    // Interleaved as the operator asks for them; "Cancelled" is cancelled
+    // as soon as it is listed, while the prints before it are made.
+    const std::vector<Asked> burst{{"Slow one", 0, 30, 3},  {"Closed", 1, 40, 1},     {"Reset", 2, 50, 1},
+                                   {"Cancelled", 0, 60, 1}, {"Slow two", 0, 70, 1},   {"Closed then", 1, 80, 2},
+                                   {"Reset then", 2, 90, 1}, {"Reset again", 2, 100, 1}};
+    std::vector<int> jobIds;
+    for (const Asked &a : burst)
+        jobIds.push_back(storeJob(a.name, shop[size_t(a.machine)], a.width, a.pages, 1, false));
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    const auto rowOf = [&](const QString &name) {
+        for (const auto &[id, row] : rows.rows)
+            if (row.name == name)
+                return id;
+        return QString();
+    };
+    for (size_t i = 0; i < burst.size(); ++i) {
+        manager.printJob(jobIds[i], shop[size_t(burst[i].machine)].id);
+        if (burst[i].name == QLatin1String("Cancelled")) {
+            ASSERT_EVENTUALLY(!rowOf(burst[i].name).isEmpty(), 30000);
+            manager.cancelPrintJob(rowOf(burst[i].name));
+        }
+    }
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0, 120000);
+    QTest::qWait(1000); // a print arriving twice would come now
+
+    const std::vector<QStringList> expected{{"Slow one p1", "Slow one p2", "Slow one p3", "Slow two"},
+                                            {"Closed then p1", "Closed then p2"},
+                                            {"Reset then", "Reset again"}};
+    for (size_t m = 0; m < machines.size(); ++m) {
+        SCOPED_TRACE(shop[m].name.toStdString());
+        QStringList got;
+        for (const auto &job : machines[m]->jobs()) {
+            const Arrived a = arrived(job);
+            got << a.name;
+            EXPECT_TRUE(a.whole) << a.name.toStdString() << ": " << a.problems.join('\n').toStdString();
+        }
+        EXPECT_EQ(got.join(", ").toStdString(), expected[m].join(", ").toStdString());
+    }
+    ASSERT_EQ(errors.count(), 2);
+    EXPECT_TRUE(errors.at(0).at(1).toString().contains(QLatin1String("127.0.0.9")))
+        << errors.at(0).at(1).toString().toStdString();
+    for (size_t m = 0; m < shop.size(); ++m) {
+        const QString history = jobHistoryOf(shop[m].id);
+        SCOPED_TRACE(history.toStdString());
+        for (const Asked &a : burst) {
+            const bool sent = a.machine == int(m) && a.name != QLatin1String("Cancelled")
+                              && a.name != QLatin1String("Closed") && a.name != QLatin1String("Reset");
+            EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(a.name)), sent ? 1 : 0) << a.name.toStdString();
+        }
+    }
+    for (const auto &[id, row] : rows.rows) {
+        SCOPED_TRACE((row.name + QStringLiteral(": ") + row.messages.join(QStringLiteral(" | "))).toStdString());
+        const QString last = row.messages.value(row.messages.size() - 1);
+        if (row.name == QLatin1String("Cancelled"))
+            EXPECT_EQ(last.toStdString(), "Job was aborted.");
+        else if (row.name == QLatin1String("Closed") || row.name == QLatin1String("Reset"))
+            EXPECT_EQ(last.toStdString(), "An error occured.");
+        else
+            EXPECT_EQ(last.toStdString(), "Finished sending print file.");
+    }
 }
