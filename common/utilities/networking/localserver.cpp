@@ -227,9 +227,11 @@ bool LocalServer::handOverSilentClientSlot()
         // of those silent for the interval; of those that spoke, the last
         // of all, and only once it has been silent for the interval (an
         // older one that rests longer is no less a link).
+        // A client inside one frame all along counts as silent: it sends a
+        // byte now and then, but never a command.
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if (anyNeverSpoke && (progress.frameDelivered.load() || progress.silentFor() < interval))
+            if (anyNeverSpoke && (progress.frameDelivered.load() || progress.idleFor() < interval))
                 continue;
             if (!chosen || it.value().admitted > chosenClient->admitted) {
                 chosen = it.key();
@@ -237,12 +239,16 @@ bool LocalServer::handOverSilentClientSlot()
             }
         }
     }
-    if (!chosen || chosenClient->progress->silentFor() < interval)
+    const auto idleFor = [this](const ConnectionProgress &progress) {
+        // A raw client inside its transfer is cut for silence on its own.
+        return m_commandType == 1 ? progress.silentFor() : progress.idleFor();
+    };
+    if (!chosen || idleFor(*chosenClient->progress) < interval)
         return false;
-    qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client silent for %2 ms "
-                                           "gives its slot to a new one")
+    qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client that has sent no "
+                                           "whole frame for %2 ms gives its slot to a new one")
                                 .arg(m_serverName)
-                                .arg(chosenClient->progress->silentFor());
+                                .arg(idleFor(*chosenClient->progress));
     m_clients.remove(chosen);
     m_handedOver.insert(chosen);
     chosen->drop();
