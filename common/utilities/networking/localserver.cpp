@@ -205,12 +205,13 @@ bool LocalServer::handOverSilentClientSlot()
     if (m_commandType == 1) {
         // A raw client inside its transfer has a cut of its own for silence;
         // one that has ended its transfer may still wait for its answer, but
-        // not for longer than the interval.
+        // not for longer than the interval (nor send one frame all along:
+        // nothing cuts it for that after its end).
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if (!progress.transferEnded.load() || progress.silentFor() < interval)
+            if (!progress.transferEnded.load() || progress.idleFor() < interval)
                 continue;
-            if (!chosen || progress.lastActivity.load() < chosenClient->progress->lastActivity.load()) {
+            if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
                 chosen = it.key();
                 chosenClient = &it.value();
             }
@@ -239,16 +240,12 @@ bool LocalServer::handOverSilentClientSlot()
             }
         }
     }
-    const auto idleFor = [this](const ConnectionProgress &progress) {
-        // A raw client inside its transfer is cut for silence on its own.
-        return m_commandType == 1 ? progress.silentFor() : progress.idleFor();
-    };
-    if (!chosen || idleFor(*chosenClient->progress) < interval)
+    if (!chosen || chosenClient->progress->idleFor() < interval)
         return false;
     qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client that has sent no "
                                            "whole frame for %2 ms gives its slot to a new one")
                                 .arg(m_serverName)
-                                .arg(idleFor(*chosenClient->progress));
+                                .arg(chosenClient->progress->idleFor());
     m_clients.remove(chosen);
     m_handedOver.insert(chosen);
     chosen->drop();

@@ -34,9 +34,9 @@ class LocalSocketWorker;
 //   clients that came after it, however silent, takes no slot but their
 //   own. A client stopped inside a frame is cut after the interval.
 // - A raw server cuts a client silent inside its transfer itself; a client
-//   that has sent the end of its transfer and then stays, silent, for the
-//   interval (its answer long sent) gives up its slot (of those, the one
-//   silent longest).
+//   that has sent the end of its transfer and then stays, silent (or
+//   sending no whole frame), for the interval (its answer long sent) gives
+//   up its slot (of those, the one silent longest).
 class LocalServer : public QLocalServer
 {
     Q_OBJECT

@@ -451,8 +451,16 @@ QByteArray rawFrame(const QByteArray &command, const QByteArray &data)
 // neither read their answers nor close, hold every slot of the print-data
 // server: a job that comes then is taken once they have rested for the
 // inactivity interval, in the slot of one of them; the others keep theirs
-// while nobody wants them.
-TEST(LocalServerLoad, PrintDataClientsThatEndedTheirJobsAndStayGiveTheirSlotsToTheNextJob)
+// while nobody wants them. Clients that, after the end, send the first
+// frame of another job a byte at a time (each within the interval of the
+// one before) have sent no whole frame for as long, and count as resting.
+enum class AfterTheEnd { Rest, DripANewFrame };
+
+class EndedPrintDataClients : public ::testing::TestWithParam<AfterTheEnd>
+{
+};
+
+TEST_P(EndedPrintDataClients, GiveTheirSlotsToTheNextJob)
 {
     constexpr int kInterval = 400;
     Socket::setInactivityInterval(kInterval);
@@ -482,6 +490,21 @@ TEST(LocalServerLoad, PrintDataClientsThatEndedTheirJobsAndStayGiveTheirSlotsToT
     ASSERT_EVENTUALLY_EQ(blocks.count(), 3 * LocalServer::kMaximumClients, 10000);
     ASSERT_EQ(server.freeClientSlots(), 0);
     server.write("PrintJobTaken", QByteArray("answer")); // heard by all, read by none
+    const QByteArray another = rawFrame("PrintJobId", QByteArray(400, '7'));
+    std::atomic<bool> done{false};
+    std::thread dripper([&] {
+        if (GetParam() != AfterTheEnd::DripANewFrame)
+            return;
+        for (int at = 0; at < another.size() && !done.load(); ++at) {
+            for (int fd : ended)
+                ::send(fd, another.constData() + at, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kInterval / 5)); // the senders' pace
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        dripper.join();
+    });
 
     // The next job: turned away while they are within the interval, its
     // sender tries again, as CUPS runs the backend again.
@@ -506,6 +529,12 @@ TEST(LocalServerLoad, PrintDataClientsThatEndedTheirJobsAndStayGiveTheirSlotsToT
     EXPECT_EQ(blocks.at(blocks.count() - 3).at(2).toByteArray(), QByteArray("99"));
     EXPECT_EQ(int(std::count_if(ended.begin(), ended.end(), [](int fd) { return closedByPeer(fd, 0); })), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rests, EndedPrintDataClients,
+                         ::testing::Values(AfterTheEnd::Rest, AfterTheEnd::DripANewFrame),
+                         [](const ::testing::TestParamInfo<AfterTheEnd> &info) {
+                             return std::string(info.param == AfterTheEnd::Rest ? "Rest" : "DripANewFrame");
+                         });
 
 // Sends a command "2" whose one argument is a text of the given number of
 // bytes (UTF-16), as one frame, from a small buffer: the sender holds none
