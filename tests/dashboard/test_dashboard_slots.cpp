@@ -26,13 +26,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -255,6 +259,38 @@ void printThroughBackend(int jobs, const QString &title)
     }
 }
 
+// Takes every client slot of the server: kMaximumClients connections held in
+// mine, each given what begin(i) says, until a newcomer is turned away. The
+// server takes connections in order: once the newcomer is turned away, a held
+// connection that is closed was turned away too (the ends of earlier
+// connections were still on their way) and is made again. False when the
+// server kept taking clients.
+bool holdEverySlot(const QString &path, std::vector<int> &mine, const std::function<QByteArray(int)> &begin)
+{
+    mine.assign(LocalServer::kMaximumClients, -1);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+            if (mine[i] >= 0 && !closedByPeer(mine[i], 0))
+                continue;
+            if (mine[i] >= 0)
+                ::close(mine[i]);
+            mine[i] = connectTo(path);
+            if (mine[i] < 0)
+                return false;
+            sendAll(mine[i], begin(i));
+        }
+        const int newcomer = connectTo(path);
+        if (newcomer < 0)
+            return false;
+        const bool full = closedByPeer(newcomer, 5000)
+            && std::none_of(mine.begin(), mine.end(), [](int fd) { return closedByPeer(fd, 0); });
+        ::close(newcomer);
+        if (full)
+            return true;
+    }
+    return false;
+}
+
 class DashboardProgram : public ::testing::Test
 {
 protected:
@@ -326,32 +362,12 @@ TEST_F(DashboardProgram, ClientsThatHoldEverySlotAndStallKeepNoPeerOut)
     for (int s = 0; s < 2; ++s) {
         const QString path = pathOf(*servers[s]);
         ASSERT_EQ(settledFreeSlots(path), LocalServer::kMaximumClients) << servers[s]->name;
-        // Every slot taken, as a newcomer that is turned away shows. The
-        // server takes connections in order: once the newcomer is turned
-        // away, a held connection that is closed was turned away too (the
-        // ends of the counting connections were still on their way) and is
-        // made again.
+        // Every slot taken, as a newcomer that is turned away shows; half
+        // of the clients stop inside a frame.
         std::vector<int> &mine = held[s];
-        mine.assign(LocalServer::kMaximumClients, -1);
-        bool full = false;
-        for (int attempt = 0; attempt < 50 && !full; ++attempt) {
-            for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
-                if (mine[i] >= 0 && !closedByPeer(mine[i], 0))
-                    continue;
-                if (mine[i] >= 0)
-                    ::close(mine[i]);
-                mine[i] = connectTo(path);
-                ASSERT_GE(mine[i], 0);
-                if (i % 2)
-                    sendAll(mine[i], printRequest.left(4 + 3 * i)); // stops inside the frame
-            }
-            const int newcomer = connectTo(path);
-            ASSERT_GE(newcomer, 0);
-            full = closedByPeer(newcomer, 5000)
-                && std::none_of(mine.begin(), mine.end(), [](int fd) { return closedByPeer(fd, 0); });
-            ::close(newcomer);
-        }
-        ASSERT_TRUE(full) << servers[s]->name << " kept taking clients";
+        ASSERT_TRUE(holdEverySlot(path, mine, [&](int i) {
+            return i % 2 ? printRequest.left(4 + 3 * i) : QByteArray();
+        })) << servers[s]->name << " kept taking clients";
         for (int i = 1; i < LocalServer::kMaximumClients; i += 2)
             stalled.push_back(mine[i]);
     }
@@ -385,6 +401,79 @@ TEST_F(DashboardProgram, ClientsThatHoldEverySlotAndStallKeepNoPeerOut)
                       60000);
 
     const QString title = QStringLiteral("After stalled clients");
+    printThroughBackend(1, title);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt() == 1,
+                      240000);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+// The job manager's link and the single-instance name with every slot held
+// by clients that send a frame a byte at a time, each byte long within the
+// socket layer's minute of the one before: never silent for the minute, but
+// no command of theirs ever comes whole. Within a bound a job manager's
+// print request gets through and a second dashboard's "open the dashboard"
+// is answered, each in the slot of one of them; a print job through the CUPS
+// backend is still taken.
+TEST_F(DashboardProgram, ClientsSendingAFrameAByteAtATimeKeepNoPeerOut)
+{
+    const Server *const servers[] = {&kServers[1], &kServers[2]};
+    const QByteArray printRequest =
+        Socket::buildFrame(QStringLiteral("10"),
+                           Socket::serializeArguments({QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+    const QByteArray openDashboard =
+        Socket::buildFrame(QStringLiteral("25"), Socket::serializeArguments({QVariant(0)}));
+    // A command no part of the dashboard acts on, far longer than the drip
+    // lasts.
+    const QByteArray dripped =
+        Socket::buildFrame(QStringLiteral("5"), Socket::serializeArguments({QVariant(QString(200, QLatin1Char('d')))}));
+    std::vector<int> held[2];
+    const auto closeAll = qScopeGuard([&] {
+        for (const auto &list : held)
+            for (int fd : list)
+                if (fd >= 0)
+                    ::close(fd);
+    });
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_EQ(settledFreeSlots(pathOf(*servers[s])), LocalServer::kMaximumClients) << servers[s]->name;
+        ASSERT_TRUE(holdEverySlot(pathOf(*servers[s]), held[s], [&](int) { return dripped.left(1); }))
+            << servers[s]->name << " kept taking clients";
+    }
+    std::atomic<bool> done{false};
+    std::thread dripper([&] {
+        for (int at = 1; at < dripped.size() && !done.load(); ++at) {
+            for (const auto &list : held)
+                for (int fd : list)
+                    ::send(fd, dripped.constData() + at, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            // The clients' pace: a byte each two seconds, long within the minute.
+            for (int i = 0; i < 20 && !done.load(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        dripper.join();
+    });
+
+    bool printRequestServed = false, openDashboardAnswered = false;
+    const auto peersServed = [&] {
+        printRequestServed = printRequestServed || log().contains("The file you selected does not exist.");
+        for (const Server *server : servers) {
+            const bool loopback = server == &kServers[2];
+            if (loopback ? openDashboardAnswered : printRequestServed)
+                continue;
+            const int fd = connectTo(pathOf(*server));
+            if (fd < 0)
+                continue;
+            sendAll(fd, loopback ? openDashboard : printRequest);
+            const QStringList answers = readFrameCommands(fd, 1, 2000);
+            openDashboardAnswered = openDashboardAnswered || (loopback && answers.contains("27"));
+            ::close(fd);
+        }
+        return printRequestServed && openDashboardAnswered;
+    };
+    ASSERT_EVENTUALLY(peersServed(), 240000);
+
+    const QString title = QStringLiteral("After dripping clients");
     printThroughBackend(1, title);
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt() == 1,
                       240000);

@@ -20,10 +20,21 @@ struct ConnectionProgress {
 
     // How long the peer has sent nothing, in milliseconds.
     qint64 silentFor() const { return now() - lastActivity.load(); }
+    // How long the peer has made no frame whole: silent, or sending one
+    // frame all along (a byte now and then keeps a peer from being silent,
+    // not from holding its slot as one that stopped would).
+    qint64 idleFor() const
+    {
+        const qint64 begun = frameBegunAt.load();
+        return qMax(silentFor(), begun > 0 ? now() - begun : 0);
+    }
 
     // When the connection was made (accepted, on a server's end).
     const qint64 madeAt = now();
     std::atomic<qint64> lastActivity{madeAt};
+    // When the frame the peer is inside began to come; 0 between frames
+    // (and while what came waits for this end rather than for the peer).
+    std::atomic<qint64> frameBegunAt{0};
     std::atomic<bool> frameDelivered{false};
     // A raw connection's last frame was the end of its transfer: the peer
     // has sent all it had and waits, at most, for an answer.

@@ -205,12 +205,13 @@ bool LocalServer::handOverSilentClientSlot()
     if (m_commandType == 1) {
         // A raw client inside its transfer has a cut of its own for silence;
         // one that has ended its transfer may still wait for its answer, but
-        // not for longer than the interval.
+        // not for longer than the interval (nor send one frame all along:
+        // nothing cuts it for that after its end).
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if (!progress.transferEnded.load() || progress.silentFor() < interval)
+            if (!progress.transferEnded.load() || progress.idleFor() < interval)
                 continue;
-            if (!chosen || progress.lastActivity.load() < chosenClient->progress->lastActivity.load()) {
+            if (!chosen || progress.idleFor() > chosenClient->progress->idleFor()) {
                 chosen = it.key();
                 chosenClient = &it.value();
             }
@@ -227,9 +228,11 @@ bool LocalServer::handOverSilentClientSlot()
         // of those silent for the interval; of those that spoke, the last
         // of all, and only once it has been silent for the interval (an
         // older one that rests longer is no less a link).
+        // A client inside one frame all along counts as silent: it sends a
+        // byte now and then, but never a command.
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if (anyNeverSpoke && (progress.frameDelivered.load() || progress.silentFor() < interval))
+            if (anyNeverSpoke && (progress.frameDelivered.load() || progress.idleFor() < interval))
                 continue;
             if (!chosen || it.value().admitted > chosenClient->admitted) {
                 chosen = it.key();
@@ -237,12 +240,12 @@ bool LocalServer::handOverSilentClientSlot()
             }
         }
     }
-    if (!chosen || chosenClient->progress->silentFor() < interval)
+    if (!chosen || chosenClient->progress->idleFor() < interval)
         return false;
-    qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client silent for %2 ms "
-                                           "gives its slot to a new one")
+    qWarning().noquote() << QStringLiteral("Local Server %1: every client slot is taken; a client that has sent no "
+                                           "whole frame for %2 ms gives its slot to a new one")
                                 .arg(m_serverName)
-                                .arg(chosenClient->progress->silentFor());
+                                .arg(chosenClient->progress->idleFor());
     m_clients.remove(chosen);
     m_handedOver.insert(chosen);
     chosen->drop();

@@ -23,8 +23,9 @@ class LocalSocketWorker;
 //
 // A slot is never held for good by a client that does nothing: a client
 // that arrives while every slot is taken is given the slot of one that has
-// sent nothing for the socket layer's inactivity interval, or else it is
-// refused.
+// sent nothing for the socket layer's inactivity interval (on a command
+// server: no whole frame, though it sent a byte of one now and then), or
+// else it is refused.
 // - On a command server, a client that never sent a command goes first (of
 //   those silent for the interval, the one that came last). A client that
 //   has sent one is given up only when every client has, and then only the
@@ -33,9 +34,9 @@ class LocalSocketWorker;
 //   clients that came after it, however silent, takes no slot but their
 //   own. A client stopped inside a frame is cut after the interval.
 // - A raw server cuts a client silent inside its transfer itself; a client
-//   that has sent the end of its transfer and then stays, silent, for the
-//   interval (its answer long sent) gives up its slot (of those, the one
-//   silent longest).
+//   that has sent the end of its transfer and then stays, silent (or
+//   sending no whole frame), for the interval (its answer long sent) gives
+//   up its slot (of those, the one silent longest).
 class LocalServer : public QLocalServer
 {
     Q_OBJECT

@@ -205,11 +205,12 @@ void Socket::readyRead()
             return;
         }
         const qint64 bytesAtStart = dev->bytesAvailable();
+        const quint64 framesAtStart = m_framesRead;
         while (!m_cut && dev->isOpen() && !waitingForOwner() && readOneFrame(dev)) {
         }
         if (m_cut && dev->isOpen())
             dev->readAll(); // a cut connection's late bytes are dropped unread
-        noteProgress(bytesAtStart, dev);
+        noteProgress(bytesAtStart, m_framesRead != framesAtStart, dev);
         if (!m_cut && dev->isOpen())
             bufferRead();
     } catch (const std::exception &e) {
@@ -282,7 +283,7 @@ void Socket::resumeReading()
         finish();
 }
 
-void Socket::noteProgress(qint64 bytesAtStart, QIODevice *dev)
+void Socket::noteProgress(qint64 bytesAtStart, bool framesRead, QIODevice *dev)
 {
     const bool moreCame = bytesAtStart > m_bytesLeftUnread;
     if (moreCame)
@@ -290,6 +291,7 @@ void Socket::noteProgress(qint64 bytesAtStart, QIODevice *dev)
     if (m_progress->waitingForOwner.load()) {
         // What is left waits for this end, not for the peer.
         m_bytesLeftUnread = dev->bytesAvailable();
+        m_progress->frameBegunAt = 0;
         if (m_stallTimer)
             m_stallTimer->stop();
         if (m_inactivityTimer && m_inactivityTimer->isActive()) {
@@ -300,6 +302,10 @@ void Socket::noteProgress(qint64 bytesAtStart, QIODevice *dev)
     }
     const bool unfinished = !m_cut && dev->isOpen() && (m_blockSize != 0 || dev->bytesAvailable() > 0);
     m_bytesLeftUnread = unfinished ? dev->bytesAvailable() : 0;
+    if (!unfinished)
+        m_progress->frameBegunAt = 0;
+    else if (framesRead || m_progress->frameBegunAt.load() == 0)
+        m_progress->frameBegunAt = ConnectionProgress::now();
     if (!m_stallTimer)
         return;
     if (!unfinished)
@@ -329,8 +335,10 @@ bool Socket::readOneFrame(QIODevice *dev)
                 QStringLiteral("Frame of %1 bytes exceeds the limit of %2 bytes").arg(length).arg(limit));
             return false;
         }
-        if (length == 0)
+        if (length == 0) {
+            ++m_framesRead;
             return moreFramesBuffered(dev); // an empty frame carries nothing
+        }
         m_blockSize = length;
     }
     if (quint64(dev->bytesAvailable()) < m_blockSize)
@@ -342,6 +350,7 @@ bool Socket::readOneFrame(QIODevice *dev)
         return false;
     }
     m_blockSize = 0;
+    ++m_framesRead;
 
     if (m_commandType == 0) {
         QDataStream in(body);

@@ -155,7 +155,8 @@ private:
     void protocolViolation(const QString &reason);
     // Notes bytes that came since the last read, and keeps the stall cut
     // running while a frame is unfinished.
-    void noteProgress(qint64 bytesAtStart, QIODevice *device);
+    // framesRead: frames were read whole since the last read.
+    void noteProgress(qint64 bytesAtStart, bool framesRead, QIODevice *device);
 
     quint64 m_blockSize = 0;
     int m_byteOrder = 0;
@@ -168,6 +169,7 @@ private:
     bool m_waitsForOwner = false;
     bool m_inactivityHeld = false; // stopped while the owner had frames to take
     qint64 m_bytesLeftUnread = 0; // of an unfinished frame, after the last read
+    quint64 m_framesRead = 0; // whole frames taken off the device
     std::shared_ptr<ConnectionProgress> m_progress = std::make_shared<ConnectionProgress>();
     bool m_finishedEmitted = false;
     bool m_peerEnded = false; // and what it sent before waits for the owner

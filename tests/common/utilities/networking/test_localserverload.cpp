@@ -271,6 +271,53 @@ INSTANTIATE_TEST_SUITE_P(Stalls, StalledClients,
                          ::testing::Values(Stall::Silent, Stall::InsideLength, Stall::InsideBody, Stall::AfterAFrame),
                          [](const ::testing::TestParamInfo<Stall> &info) { return std::string(stallName(info.param)); });
 
+// Clients that take every slot and send a frame a byte at a time, each byte
+// well within the inactivity interval of the one before: never silent for
+// the interval, but no frame of theirs comes whole. A real peer that comes
+// is served within a bound, in the slot of one of them; the others, whose
+// slots nobody wants, go on (a slow frame is still taken whole).
+TEST_F(StalledClients, ClientsSendingAFrameAByteAtATimeKeepNoRealPeerOut)
+{
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        held.push_back(connectTo(path));
+        ASSERT_GE(held.back(), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+
+    // Long enough to drip for far longer than the peer is given.
+    const QByteArray frame =
+        Socket::buildFrame("5", Socket::serializeArguments({QVariant(QString(2000, QLatin1Char('x')))}));
+    std::atomic<bool> done{false};
+    std::thread dripper([&] {
+        for (int at = 0; at < frame.size() && !done.load(); ++at) {
+            for (int fd : held)
+                ::send(fd, frame.constData() + at, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kInterval / 5)); // the peers' pace
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        dripper.join();
+    });
+
+    std::unique_ptr<LocalSocketWorker> peer;
+    int lost = 0;
+    ASSERT_EVENTUALLY(tryPeer(name, peer, lost) && commands.count() > 0, 20000);
+    EXPECT_EQ(commands.last().at(2).toList(), QVariantList{7});
+    EXPECT_EQ(commands.count(), 1); // no dripped frame was whole yet
+    EXPECT_EQ(int(std::count_if(held.begin(), held.end(), [](int fd) { return closedByPeer(fd, 0); })), 1);
+    ASSERT_TRUE(peer->write("2", QVariant(8)));
+    ASSERT_EVENTUALLY_EQ(commands.count(), 2, 10000);
+    EXPECT_EQ(commands.last().at(2).toList(), QVariantList{8});
+    EXPECT_EQ(peer->lastError(), -2);
+}
+
 // A client that has sent a command keeps its slot while clients that never
 // sent one are there to give theirs up, though it has been silent longest
 // (the job manager's link rests for hours between commands).
@@ -404,8 +451,16 @@ QByteArray rawFrame(const QByteArray &command, const QByteArray &data)
 // neither read their answers nor close, hold every slot of the print-data
 // server: a job that comes then is taken once they have rested for the
 // inactivity interval, in the slot of one of them; the others keep theirs
-// while nobody wants them.
-TEST(LocalServerLoad, PrintDataClientsThatEndedTheirJobsAndStayGiveTheirSlotsToTheNextJob)
+// while nobody wants them. Clients that, after the end, send the first
+// frame of another job a byte at a time (each within the interval of the
+// one before) have sent no whole frame for as long, and count as resting.
+enum class AfterTheEnd { Rest, DripANewFrame };
+
+class EndedPrintDataClients : public ::testing::TestWithParam<AfterTheEnd>
+{
+};
+
+TEST_P(EndedPrintDataClients, GiveTheirSlotsToTheNextJob)
 {
     constexpr int kInterval = 400;
     Socket::setInactivityInterval(kInterval);
@@ -435,6 +490,21 @@ TEST(LocalServerLoad, PrintDataClientsThatEndedTheirJobsAndStayGiveTheirSlotsToT
     ASSERT_EVENTUALLY_EQ(blocks.count(), 3 * LocalServer::kMaximumClients, 10000);
     ASSERT_EQ(server.freeClientSlots(), 0);
     server.write("PrintJobTaken", QByteArray("answer")); // heard by all, read by none
+    const QByteArray another = rawFrame("PrintJobId", QByteArray(400, '7'));
+    std::atomic<bool> done{false};
+    std::thread dripper([&] {
+        if (GetParam() != AfterTheEnd::DripANewFrame)
+            return;
+        for (int at = 0; at < another.size() && !done.load(); ++at) {
+            for (int fd : ended)
+                ::send(fd, another.constData() + at, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kInterval / 5)); // the senders' pace
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        dripper.join();
+    });
 
     // The next job: turned away while they are within the interval, its
     // sender tries again, as CUPS runs the backend again.
@@ -459,6 +529,12 @@ TEST(LocalServerLoad, PrintDataClientsThatEndedTheirJobsAndStayGiveTheirSlotsToT
     EXPECT_EQ(blocks.at(blocks.count() - 3).at(2).toByteArray(), QByteArray("99"));
     EXPECT_EQ(int(std::count_if(ended.begin(), ended.end(), [](int fd) { return closedByPeer(fd, 0); })), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rests, EndedPrintDataClients,
+                         ::testing::Values(AfterTheEnd::Rest, AfterTheEnd::DripANewFrame),
+                         [](const ::testing::TestParamInfo<AfterTheEnd> &info) {
+                             return std::string(info.param == AfterTheEnd::Rest ? "Rest" : "DripANewFrame");
+                         });
 
 // Sends a command "2" whose one argument is a text of the given number of
 // bytes (UTF-16), as one frame, from a small buffer: the sender holds none
