@@ -4032,6 +4032,128 @@ TEST_F(Scene, ACameraJobOnTheGalvoIsHatchedWhereItLiesOnTheField)
     ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(file, 0.01)) << log.lines().join('\n').right(3000).toStdString();
 }
 
+// The galvo's filled rectangle in a hatch process, turned a quarter by its
+// typed angle in the job edit dialog and nudged right with the arrow keys:
+// the machine hatches the rectangle so turned and moved, from edge to edge
+// with lines as far apart as the hatch asks, and nothing beyond it; the turn
+// and the nudge undone, it hatches the rectangle where it came.
+TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
+{
+    BenchLaserSource laser("Fiber", "30");
+    DashboardPrinting dashboard;
+    ASSERT_NE(dashboard.machine.port, 0);
+    const bool closing = Config::inst().autoCloseAfterPrintJM();
+    Config::inst().setAutoCloseAfterPrintJM(false);
+    const bool noCameras = Config::inst().camerasDisabled();
+    const auto putBack = qScopeGuard([&] {
+        if (primaryDialog()) {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000);
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        }
+        benchLaserIsACameraMachine(false);
+        Config::inst().setAutoCloseAfterPrintJM(closing);
+        Config::inst().setCamerasDisabled(noCameras);
+    });
+    ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
+    ASSERT_TRUE(benchLaserIsACameraMachine(false, Machine::SORVEK_GALVO_K700));
+    {
+        QSqlQuery update(DBMain::inst().database());
+        ASSERT_TRUE(update.exec(QStringLiteral("UPDATE Machines SET Type = %1 WHERE Name = 'Bench laser'")
+                                    .arg(int(Machine::SORVEK_GALVO_K700))));
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+    }
+    ASSERT_EQ(Machines::inst().currentMachine()->machineType(), Machine::SORVEK_GALVO_K700);
+    EditedJob e;
+    ASSERT_NO_FATAL_FAILURE(openEditedJob(QStringLiteral("Galvo plate, turned"), e, redRectangleDrawing(), fineHatchProcess()));
+    ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
+    e.dialog->setProperty("currentEditTab", 0);
+    QQuickItem *display = named("jobDisplay", e.dialog);
+    ASSERT_TRUE(display);
+    QObject *info = display->property("info").value<QObject *>();
+    ASSERT_TRUE(info);
+    const auto quickPrint = [&](const char *when) {
+        const size_t before = dashboard.machine.received().size();
+        const int printed = e.printed->count();
+        QQuickItem *button = named("quickPrintButton", e.dialog);
+        EXPECT_TRUE(button && QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000)) << when;
+        if (!button)
+            return QByteArray();
+        click(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e.printed->count() > printed; }, 20000)) << "nothing printed " << when;
+        return dashboard.file(before);
+    };
+
+    click(display);
+    display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    const QRectF shownBefore = info->property("selectionRectInInches").toRectF();
+    QQuickItem *tools = named("previewTools", e.dialog);
+    ASSERT_TRUE(tools);
+    QQuickItem *field = named("angleField", tools);
+    ASSERT_TRUE(field && field->isVisible());
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    click(input ? input : field);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QStringLiteral("90"))
+        QTest::keyClick(view(), c.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(std::abs(std::abs(info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3, 5000);
+    // Ten view pixels right: the inches they are at this zoom.
+    const double pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0})).length();
+    ASSERT_GT(pixel, 10);
+    display->forceActiveFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(view(), Qt::Key_Right);
+    const double right = 10 / pixel;
+    ASSERT_EVENTUALLY(std::abs(info->property("selectionRectInInches").toRectF().center().x()
+                               - (shownBefore.center().x() + right)) < 0.01,
+                      5000)
+        << "the keys moved it to " << info->property("selectionRectInInches").toRectF().center().x();
+    screenshot(QStringLiteral("galvo-turned-nudged"));
+
+    // The rectangle turned a quarter about its middle, then moved right.
+    const QPointF middle = kRedOnTheField.center() + QPointF(right, 0);
+    const QRectF turned(middle - QPointF(kRedOnTheField.height(), kRedOnTheField.width()) / 2,
+                        kRedOnTheField.size().transposed());
+    const QByteArray file = quickPrint("turned and nudged");
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(d.strokes.empty()) << "nothing hatched";
+    const QRectF allowed = turned.adjusted(-0.01, -0.01, 0.01, 0.01);
+    QRectF box;
+    int off = 0, samples = 0;
+    std::set<long> rows;
+    for (const QPolygonF &stroke : d.strokes) {
+        const QPolygonF onField = stroke.translated(2, 2);
+        box = box.isNull() ? onField.boundingRect() : box.united(onField.boundingRect());
+        for (int i = 1; i < onField.size(); ++i) {
+            const QPointF from = onField[i - 1], to = onField[i];
+            for (int k = 0; k <= 10; ++k, ++samples)
+                off += !allowed.contains(from + (to - from) * (k / 10.0));
+            if (std::abs(to.y() - from.y()) < 1e-3 && std::abs(to.x() - from.x()) > 0.75)
+                rows.insert(std::lround(from.y() / 0.01 * 100));
+        }
+    }
+    EXPECT_EQ(off, 0) << "points of the strokes off the turned rectangle, of " << samples;
+    EXPECT_NEAR(box.left(), turned.left(), 0.02);
+    EXPECT_NEAR(box.right(), turned.right(), 0.02);
+    EXPECT_NEAR(box.top(), turned.top(), 0.02);
+    EXPECT_NEAR(box.bottom(), turned.bottom(), 0.02);
+    EXPECT_GE(double(rows.size()), turned.height() / 0.01 * 0.9) << "lines across the turned rectangle";
+    EXPECT_LE(double(rows.size()), turned.height() / 0.01 * 1.1 + 1) << "lines across the turned rectangle";
+
+    display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(UndoRedoManager::inst().allowUndo());
+    ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(quickPrint("undone"), 0.01)) << "after undoing";
+}
+
 namespace {
 
 // Where a print file puts ink: every raster dot set and every point along the
