@@ -4032,22 +4032,25 @@ TEST_F(Scene, ACameraJobOnTheGalvoIsHatchedWhereItLiesOnTheField)
     ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(file, 0.01)) << log.lines().join('\n').right(3000).toStdString();
 }
 
-// The galvo's filled rectangle in a hatch process, turned a quarter by its
-// typed angle in the job edit dialog and nudged right with the arrow keys:
-// the machine hatches the rectangle so turned and moved, from edge to edge
-// with lines as far apart as the hatch asks, and nothing beyond it; the turn
-// and the nudge undone, it hatches the rectangle where it came.
-TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
+namespace {
+// The galvo (a fiber source, its camera off) made the scene's machine, and a
+// job of the red rectangle with `processes` opened in the job edit dialog,
+// which stays open after a print; all put back at the end.
+struct GalvoJobInTheDialog
 {
-    BenchLaserSource laser("Fiber", "30");
+    BenchLaserSource laser{"Fiber", "30"};
     DashboardPrinting dashboard;
-    ASSERT_NE(dashboard.machine.port, 0);
-    const bool closing = Config::inst().autoCloseAfterPrintJM();
-    Config::inst().setAutoCloseAfterPrintJM(false);
-    const bool noCameras = Config::inst().camerasDisabled();
-    const auto putBack = qScopeGuard([&] {
+    bool closing = Config::inst().autoCloseAfterPrintJM();
+    bool noCameras = Config::inst().camerasDisabled();
+    EditedJob e;
+    QQuickItem *display = nullptr;
+    QObject *info = nullptr;
+
+    ~GalvoJobInTheDialog()
+    {
         if (primaryDialog()) {
             MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closeSecondaryDialog");
             QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
             QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000);
             MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
@@ -4055,26 +4058,31 @@ TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
         benchLaserIsACameraMachine(false);
         Config::inst().setAutoCloseAfterPrintJM(closing);
         Config::inst().setCamerasDisabled(noCameras);
-    });
-    ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
-    ASSERT_TRUE(benchLaserIsACameraMachine(false, Machine::SORVEK_GALVO_K700));
+    }
+    void open(const QString &name, const QString &processes)
     {
+        ASSERT_NE(dashboard.machine.port, 0);
+        Config::inst().setAutoCloseAfterPrintJM(false);
+        ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
+        ASSERT_TRUE(benchLaserIsACameraMachine(false, Machine::SORVEK_GALVO_K700));
         QSqlQuery update(DBMain::inst().database());
         ASSERT_TRUE(update.exec(QStringLiteral("UPDATE Machines SET Type = %1 WHERE Name = 'Bench laser'")
                                     .arg(int(Machine::SORVEK_GALVO_K700))));
         window().updateMachineList();
         Machines::inst().setCurrentIndex(0, true, false);
+        ASSERT_EQ(Machines::inst().currentMachine()->machineType(), Machine::SORVEK_GALVO_K700);
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, redRectangleDrawing(), processes));
+        ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
+        e.dialog->setProperty("currentEditTab", 0);
+        display = named("jobDisplay", e.dialog);
+        ASSERT_TRUE(display);
+        info = display->property("info").value<QObject *>();
+        ASSERT_TRUE(info);
     }
-    ASSERT_EQ(Machines::inst().currentMachine()->machineType(), Machine::SORVEK_GALVO_K700);
-    EditedJob e;
-    ASSERT_NO_FATAL_FAILURE(openEditedJob(QStringLiteral("Galvo plate, turned"), e, redRectangleDrawing(), fineHatchProcess()));
-    ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
-    e.dialog->setProperty("currentEditTab", 0);
-    QQuickItem *display = named("jobDisplay", e.dialog);
-    ASSERT_TRUE(display);
-    QObject *info = display->property("info").value<QObject *>();
-    ASSERT_TRUE(info);
-    const auto quickPrint = [&](const char *when) {
+    // Quick Print clicked (on the preview page); the file the machine got.
+    QByteArray quickPrint(const char *when)
+    {
+        e.dialog->setProperty("currentEditTab", 0);
         const size_t before = dashboard.machine.received().size();
         const int printed = e.printed->count();
         QQuickItem *button = named("quickPrintButton", e.dialog);
@@ -4084,7 +4092,39 @@ TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
         click(button);
         EXPECT_TRUE(QTest::qWaitFor([&] { return e.printed->count() > printed; }, 20000)) << "nothing printed " << when;
         return dashboard.file(before);
-    };
+    }
+};
+
+// The directions (degrees from 0 to 179, to the nearest 5) of the pen
+// strokes' segments longer than a fifth of an inch.
+std::set<int> strokeDirections(const QByteArray &file)
+{
+    std::set<int> directions;
+    for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes)
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QPointF d = stroke[i] - stroke[i - 1];
+            if (std::hypot(d.x(), d.y()) < 0.2)
+                continue;
+            const int degrees = int(std::lround(std::atan2(d.y(), d.x()) * 180 / M_PI / 5)) * 5;
+            directions.insert(((degrees % 180) + 180) % 180);
+        }
+    return directions;
+}
+} // namespace
+
+// The galvo's filled rectangle in a hatch process, turned a quarter by its
+// typed angle in the job edit dialog and nudged right with the arrow keys:
+// the machine hatches the rectangle so turned and moved, from edge to edge
+// with lines as far apart as the hatch asks, and nothing beyond it; the turn
+// and the nudge undone, it hatches the rectangle where it came.
+TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
+{
+    GalvoJobInTheDialog g;
+    ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, turned"), fineHatchProcess()));
+    QQuickItem *display = g.display;
+    QObject *info = g.info;
+    EditedJob &e = g.e;
+    const auto quickPrint = [&](const char *when) { return g.quickPrint(when); };
 
     click(display);
     display->forceActiveFocus();
@@ -4152,6 +4192,69 @@ TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
         QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_FALSE(UndoRedoManager::inst().allowUndo());
     ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(quickPrint("undone"), 0.01)) << "after undoing";
+}
+
+// The galvo's hatch process given two more patterns on the Processes tab by
+// its "Hatch Angle Array" (from 45 degrees, 90 apart): the machine hatches
+// the rectangle along the three directions, each pattern edge to edge and
+// within the rectangle.
+TEST_F(Scene, HatchPatternsAddedByAnAngleArrayInTheDialogAreHatchedAlongTheirAngles)
+{
+    GalvoJobInTheDialog g;
+    ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, array"), fineHatchProcess()));
+    const QByteArray first = g.quickPrint("as it came");
+    ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(first, 0.01));
+    EXPECT_EQ(strokeDirections(first), std::set<int>({0}));
+
+    g.e.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", g.e.dialog);
+    ASSERT_TRUE(page);
+    named("processList", page)->setProperty("currentIndex", 0);
+    QQuickItem *list = nullptr;
+    ASSERT_EVENTUALLY((list = named("hatchingList", page)) && list->isVisible(), 5000);
+    QQuickItem *more = named("hatchMoreCombo", list);
+    ASSERT_TRUE(more && more->isVisible());
+    QMetaObject::invokeMethod(more, "activated", Q_ARG(int, 0));
+    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == int(DialogTypes::DialogNewHatchAngleArray), 5000);
+    QQuickItem *area = named("secondaryArea", qobject_cast<QQuickItem *>(frame()));
+    ASSERT_TRUE(area);
+    for (const auto &[name, text] : {std::pair<const char *, const char *>{"startField", "45"},
+                                     {"incrementField", "90"},
+                                     {"countField", "2"}}) {
+        QQuickItem *field = nullptr;
+        ASSERT_EVENTUALLY((field = named(name, area)) && field->isVisible(), 5000) << name;
+        click(field);
+        field->setProperty("text", QString());
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(view(), *c);
+        ASSERT_EQ(field->property("text").toString(), QLatin1String(text)) << name;
+    }
+    QQuickItem *save = named("saveButton", area);
+    ASSERT_TRUE(save && save->isVisible() && save->isEnabled());
+    click(save);
+    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == 0, 5000);
+    screenshot(QStringLiteral("galvo-hatch-array"));
+
+    const QByteArray file = g.quickPrint("with the array");
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(strokeDirections(file), std::set<int>({0, 45, 135})) << "hatched along other directions";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    const QRectF allowed = kRedOnTheField.adjusted(-0.01, -0.01, 0.01, 0.01);
+    QRectF box;
+    int off = 0;
+    for (const QPolygonF &stroke : d.strokes) {
+        const QPolygonF onField = stroke.translated(2, 2);
+        box = box.isNull() ? onField.boundingRect() : box.united(onField.boundingRect());
+        for (const QPointF &point : onField)
+            off += !allowed.contains(point);
+    }
+    EXPECT_EQ(off, 0) << "stroke points off the rectangle";
+    EXPECT_NEAR(box.left(), kRedOnTheField.left(), 0.02);
+    EXPECT_NEAR(box.right(), kRedOnTheField.right(), 0.02);
+    EXPECT_NEAR(box.top(), kRedOnTheField.top(), 0.02);
+    EXPECT_NEAR(box.bottom(), kRedOnTheField.bottom(), 0.02);
+    EXPECT_GT(file.size(), first.size() * 2) << "the two patterns hatch little";
 }
 
 namespace {
