@@ -4194,67 +4194,77 @@ TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
     ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(quickPrint("undone"), 0.01)) << "after undoing";
 }
 
-// The galvo's hatch process given two more patterns on the Processes tab by
-// its "Hatch Angle Array" (from 45 degrees, 90 apart): the machine hatches
-// the rectangle along the three directions, each pattern edge to edge and
-// within the rectangle.
+// The galvo's hatch process, its card open in the preview's list, given two
+// more patterns by the "Hatch Angle Array" (from 45 degrees, 90 apart) of
+// its pattern list on the Processes tab, or of the card's: the machine
+// hatches the rectangle along the three directions, each pattern edge to
+// edge and within the rectangle.
 TEST_F(Scene, HatchPatternsAddedByAnAngleArrayInTheDialogAreHatchedAlongTheirAngles)
 {
-    GalvoJobInTheDialog g;
-    ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, array"), fineHatchProcess()));
-    const QByteArray first = g.quickPrint("as it came");
-    ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(first, 0.01));
-    EXPECT_EQ(strokeDirections(first), std::set<int>({0}));
+    for (const bool onTheCard : {false, true}) {
+        SCOPED_TRACE(onTheCard ? "the array made on the preview's card" : "the array made on the Processes tab");
+        GalvoJobInTheDialog g;
+        ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, array %1").arg(int(onTheCard)), fineHatchProcess()));
+        const QByteArray first = g.quickPrint("as it came");
+        ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(first, 0.01));
+        EXPECT_EQ(strokeDirections(first), std::set<int>({0}));
+        QQuickItem *cards = named("processList", named("processArea", g.e.dialog));
+        ASSERT_TRUE(cards);
+        cards->setProperty("currentIndex", 0);
+        QQuickItem *list = nullptr;
+        ASSERT_EVENTUALLY((list = named("hatchingList", cards)) && list->isVisible(), 5000);
+        if (!onTheCard) {
+            g.e.dialog->setProperty("currentEditTab", 1);
+            QQuickItem *page = named("processesPage", g.e.dialog);
+            ASSERT_TRUE(page);
+            named("processList", page)->setProperty("currentIndex", 0);
+            ASSERT_EVENTUALLY((list = named("hatchingList", page)) && list->isVisible(), 5000);
+        }
+        QQuickItem *more = named("hatchMoreCombo", list);
+        ASSERT_TRUE(more && more->isVisible());
+        QMetaObject::invokeMethod(more, "activated", Q_ARG(int, 0));
+        ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == int(DialogTypes::DialogNewHatchAngleArray),
+                          5000);
+        QQuickItem *area = named("secondaryArea", qobject_cast<QQuickItem *>(frame()));
+        ASSERT_TRUE(area);
+        for (const auto &[name, text] : {std::pair<const char *, const char *>{"startField", "45"},
+                                         {"incrementField", "90"},
+                                         {"countField", "2"}}) {
+            QQuickItem *field = nullptr;
+            ASSERT_EVENTUALLY((field = named(name, area)) && field->isVisible(), 5000) << name;
+            click(field);
+            field->setProperty("text", QString());
+            for (const char *c = text; *c; ++c)
+                QTest::keyClick(view(), *c);
+            ASSERT_EQ(field->property("text").toString(), QLatin1String(text)) << name;
+        }
+        QQuickItem *save = named("saveButton", area);
+        ASSERT_TRUE(save && save->isVisible() && save->isEnabled());
+        click(save);
+        ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == 0, 5000);
+        screenshot(QStringLiteral("galvo-hatch-array-%1").arg(int(onTheCard)));
 
-    g.e.dialog->setProperty("currentEditTab", 1);
-    QQuickItem *page = named("processesPage", g.e.dialog);
-    ASSERT_TRUE(page);
-    named("processList", page)->setProperty("currentIndex", 0);
-    QQuickItem *list = nullptr;
-    ASSERT_EVENTUALLY((list = named("hatchingList", page)) && list->isVisible(), 5000);
-    QQuickItem *more = named("hatchMoreCombo", list);
-    ASSERT_TRUE(more && more->isVisible());
-    QMetaObject::invokeMethod(more, "activated", Q_ARG(int, 0));
-    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == int(DialogTypes::DialogNewHatchAngleArray), 5000);
-    QQuickItem *area = named("secondaryArea", qobject_cast<QQuickItem *>(frame()));
-    ASSERT_TRUE(area);
-    for (const auto &[name, text] : {std::pair<const char *, const char *>{"startField", "45"},
-                                     {"incrementField", "90"},
-                                     {"countField", "2"}}) {
-        QQuickItem *field = nullptr;
-        ASSERT_EVENTUALLY((field = named(name, area)) && field->isVisible(), 5000) << name;
-        click(field);
-        field->setProperty("text", QString());
-        for (const char *c = text; *c; ++c)
-            QTest::keyClick(view(), *c);
-        ASSERT_EQ(field->property("text").toString(), QLatin1String(text)) << name;
+        const QByteArray file = g.quickPrint("with the array");
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_EQ(strokeDirections(file), std::set<int>({0, 45, 135})) << "hatched along other directions";
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+        const QRectF allowed = kRedOnTheField.adjusted(-0.01, -0.01, 0.01, 0.01);
+        QRectF box;
+        int off = 0;
+        for (const QPolygonF &stroke : d.strokes) {
+            const QPolygonF onField = stroke.translated(2, 2);
+            box = box.isNull() ? onField.boundingRect() : box.united(onField.boundingRect());
+            for (const QPointF &point : onField)
+                off += !allowed.contains(point);
+        }
+        EXPECT_EQ(off, 0) << "stroke points off the rectangle";
+        EXPECT_NEAR(box.left(), kRedOnTheField.left(), 0.02);
+        EXPECT_NEAR(box.right(), kRedOnTheField.right(), 0.02);
+        EXPECT_NEAR(box.top(), kRedOnTheField.top(), 0.02);
+        EXPECT_NEAR(box.bottom(), kRedOnTheField.bottom(), 0.02);
+        EXPECT_GT(file.size(), first.size() * 2) << "the two patterns hatch little";
     }
-    QQuickItem *save = named("saveButton", area);
-    ASSERT_TRUE(save && save->isVisible() && save->isEnabled());
-    click(save);
-    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == 0, 5000);
-    screenshot(QStringLiteral("galvo-hatch-array"));
-
-    const QByteArray file = g.quickPrint("with the array");
-    ASSERT_FALSE(file.isEmpty());
-    EXPECT_EQ(strokeDirections(file), std::set<int>({0, 45, 135})) << "hatched along other directions";
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
-    const QRectF allowed = kRedOnTheField.adjusted(-0.01, -0.01, 0.01, 0.01);
-    QRectF box;
-    int off = 0;
-    for (const QPolygonF &stroke : d.strokes) {
-        const QPolygonF onField = stroke.translated(2, 2);
-        box = box.isNull() ? onField.boundingRect() : box.united(onField.boundingRect());
-        for (const QPointF &point : onField)
-            off += !allowed.contains(point);
-    }
-    EXPECT_EQ(off, 0) << "stroke points off the rectangle";
-    EXPECT_NEAR(box.left(), kRedOnTheField.left(), 0.02);
-    EXPECT_NEAR(box.right(), kRedOnTheField.right(), 0.02);
-    EXPECT_NEAR(box.top(), kRedOnTheField.top(), 0.02);
-    EXPECT_NEAR(box.bottom(), kRedOnTheField.bottom(), 0.02);
-    EXPECT_GT(file.size(), first.size() * 2) << "the two patterns hatch little";
 }
 
 namespace {
