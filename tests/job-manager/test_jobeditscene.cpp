@@ -4194,6 +4194,62 @@ TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
     ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(quickPrint("undone"), 0.01)) << "after undoing";
 }
 
+// On the galvo, whose positions count from the middle of its field: the
+// rectangle (its middle on the field's middle) chosen with Ctrl+A and put by
+// its typed X, first by its middle and then by its top left corner (chosen
+// on the corner grid). The machine hatches it where the typed numbers say,
+// counted from the field's middle, and as high as it came.
+TEST_F(Scene, ARectanglePutByItsTypedPositionOnTheGalvoIsHatchedThereOnTheField)
+{
+    GalvoJobInTheDialog g;
+    ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, typed"), fineHatchProcess()));
+    click(g.display);
+    g.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(g.info->property("hasSelectedItems").toBool(), 5000);
+    QQuickItem *tools = named("previewTools", g.e.dialog);
+    ASSERT_TRUE(tools);
+    const double unit = tools->property("unitMultiply").toDouble();
+    ASSERT_GT(unit, 0);
+    QQuickItem *grid = named("originGrid", tools);
+    ASSERT_TRUE(grid);
+    const auto typeX = [&](double inches) {
+        QQuickItem *field = named("xField", tools);
+        ASSERT_TRUE(field && field->isVisible());
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        click(input ? input : field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::number(inches * unit, 'f', 3))
+            QTest::keyClick(view(), c.toLatin1());
+        QTest::keyClick(view(), Qt::Key_Return);
+    };
+    struct Put {
+        const char *name;
+        OriginCorners::Origin_Corners corner;
+        double x;      // typed, inches from the field's middle
+        double middle; // where the rectangle's middle then is on the field
+    };
+    const double w = kRedOnTheField.width();
+    for (const Put &put : {Put{"by its middle", OriginCorners::Origin_Corners::CenterCenter, 0.5, 2.5},
+                           Put{"by its top left corner", OriginCorners::Origin_Corners::TopLeft, -1.75, 0.25 + w / 2}}) {
+        SCOPED_TRACE(put.name);
+        grid->setProperty("corner", int(put.corner));
+        const double before = g.info->property("selectionRectInInches").toRectF().center().x();
+        ASSERT_NO_FATAL_FAILURE(typeX(put.x));
+        ASSERT_EVENTUALLY(std::abs(g.info->property("selectionRectInInches").toRectF().center().x() - before) > 0.1, 5000)
+            << "the typed X moved nothing";
+        const QByteArray file = g.quickPrint(put.name);
+        ASSERT_FALSE(file.isEmpty());
+        QRectF box;
+        for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes)
+            box = box.isNull() ? stroke.translated(2, 2).boundingRect() : box.united(stroke.translated(2, 2).boundingRect());
+        EXPECT_NEAR(box.center().x(), put.middle, 0.02);
+        EXPECT_NEAR(box.width(), w, 0.02);
+        EXPECT_NEAR(box.top(), kRedOnTheField.top(), 0.02);
+        EXPECT_NEAR(box.bottom(), kRedOnTheField.bottom(), 0.02);
+    }
+}
+
 // The galvo's hatch process, its card open in the preview's list, given two
 // more patterns by the "Hatch Angle Array" (from 45 degrees, 90 apart) of
 // its pattern list on the Processes tab, or of the card's: the machine
