@@ -4198,7 +4198,8 @@ TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
 // rectangle (its middle on the field's middle) chosen with Ctrl+A and put by
 // its typed X, first by its middle and then by its top left corner (chosen
 // on the corner grid). The machine hatches it where the typed numbers say,
-// counted from the field's middle, and as high as it came.
+// counted from the field's middle, and as high as it came. Put half off the
+// field, the job is refused and the machine gets nothing.
 TEST_F(Scene, ARectanglePutByItsTypedPositionOnTheGalvoIsHatchedThereOnTheField)
 {
     GalvoJobInTheDialog g;
@@ -4248,6 +4249,22 @@ TEST_F(Scene, ARectanglePutByItsTypedPositionOnTheGalvoIsHatchedThereOnTheField)
         EXPECT_NEAR(box.top(), kRedOnTheField.top(), 0.02);
         EXPECT_NEAR(box.bottom(), kRedOnTheField.bottom(), 0.02);
     }
+    // Put half off the field, the job is refused whole, saying why, and the
+    // machine gets nothing.
+    grid->setProperty("corner", int(OriginCorners::Origin_Corners::CenterCenter));
+    ASSERT_NO_FATAL_FAILURE(typeX(2.0));
+    ASSERT_EVENTUALLY(g.info->property("selectionRectInInches").toRectF().right() > 4.5, 5000) << "the typed X moved nothing";
+    LogCapture log;
+    const size_t received = g.dashboard.machine.received().size();
+    g.e.dialog->setProperty("currentEditTab", 0);
+    QQuickItem *button = named("quickPrintButton", g.e.dialog);
+    ASSERT_TRUE(button);
+    ASSERT_EVENTUALLY(button->isVisible() && button->isEnabled(), 10000);
+    click(button);
+    ASSERT_EVENTUALLY(!log.lines().filter(QStringLiteral("Job was aborted")).isEmpty(), 20000)
+        << log.lines().join('\n').right(3000).toStdString();
+    EXPECT_FALSE(log.lines().filter(QStringLiteral("does not fit on the machine bed")).isEmpty());
+    EXPECT_EQ(g.dashboard.machine.received().size(), received) << "the machine got a job off its field";
 }
 
 // The galvo's hatch process, its card open in the preview's list, given two
