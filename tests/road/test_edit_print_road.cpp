@@ -1958,6 +1958,48 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
     }
 }
 
+// A job's frame, all its cut process holds, chosen by a click on its outline
+// and deleted; the job saved with the dialog kept open, and the delete
+// undone with Ctrl+Z. Quick Print cuts the frame again, where it was, and
+// engraves the square; saved so and opened again, the same.
+TEST(EditPrintRoad, AFrameDeletedThenSavedAndUndeletedIsCutAgain)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("undeleted.ps"), QStringLiteral("undeleted"), job, &jobId));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
+    CloseAfterSave keptOpen;
+    ASSERT_TRUE(keptOpen.set(false));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    const QPointF onOutline(job.frame.left() / 72.0, job.frame.center().y() / 72.0);
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, windowPointOf(editor, onOutline).toPoint());
+    ASSERT_EVENTUALLY(editor.info->property("hasSelectedItems").toBool(), 5000) << "the click chose nothing";
+    const int before = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_Delete);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before + 1, 5000) << "Delete did nothing";
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    const QByteArray stored = savedDrawing(jobId);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(savedDrawing(jobId) != stored, 10000) << "the delete was not saved";
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Save";
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before, 5000) << "Ctrl+Z undid nothing";
+    op.shot(QStringLiteral("undeleted"));
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, QPointF(), QStringLiteral("undeleted-printed")));
+    op.d.closeAll();
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, QPointF(), QStringLiteral("undeleted-opened-again")));
+    op.d.closeAll();
+}
+
 // A job moved and saved, opened again and moved once more, then reverted
 // with "Revert To Original Graphics" (answered Yes): Quick Print cuts and
 // engraves the drawing where it came in, not where either edit put it; and
