@@ -5599,6 +5599,70 @@ TEST_F(Scene, OutlinesOfACutProcessEditedInTheDialogAreCutAsMade)
     expectPrinted(m.quickPrint("outlines after redoing"), expected, tolerance, "outlines after redoing");
 }
 
+// A job of a red and a blue square, each in an engrave process of its own
+// with a power of its own (red first): its Processes page's rows dragged so
+// that the blue process comes first. The machine is then told the blue
+// process's power before the red one's, each engraving its own square;
+// also once the job is saved and opened again.
+TEST_F(Scene, EngraveProcessesReorderedByDraggingAreEngravedInTheirNewOrder)
+{
+    MovesInTheDialog m;
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                               "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                               "<rect id=\"red\" x=\"72\" y=\"72\" width=\"72\" height=\"72\" fill=\"#ff0000\"/>"
+                               "<rect id=\"blue\" x=\"288\" y=\"72\" width=\"72\" height=\"72\" fill=\"#0000ff\"/>"
+                               "</page></pageSet></svg>";
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"Red\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"20\">"
+        "<objects><processPage page=\"0\"><object id=\"red\"/></processPage></objects></process>"
+        "<process processName=\"Blue\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"80\">"
+        "<objects><processPage page=\"0\"><object id=\"blue\"/></processPage></objects></process></list>");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Two engravings"), drawing, processes));
+    // The powers the print file gives its raster passes, in its order.
+    const auto powers = [](const QByteArray &file) {
+        std::vector<int> found;
+        const QString text = QString::fromLatin1(file.constData(), file.size());
+        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("\\x1b&y([0-9]+)P")).globalMatch(text);
+        while (it.hasNext())
+            found.push_back(it.next().captured(1).toInt());
+        return found;
+    };
+    EXPECT_EQ(powers(m.quickPrint("as it came")), std::vector<int>({20, 80}));
+
+    m.e.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", m.e.dialog);
+    ASSERT_TRUE(page);
+    QQuickItem *list = named("processList", page);
+    ASSERT_TRUE(list);
+    QQuickItem *first = named("processListRow0", list);
+    QQuickItem *second = named("processListRow1", list);
+    ASSERT_TRUE(first && second);
+    ASSERT_EVENTUALLY(second->isVisible() && second->height() > 0 && second->y() >= first->y() + first->height(), 5000);
+    QTest::qWait(300);
+    const QPoint start = first->mapToScene(QPointF(6, first->height() - 6)).toPoint();
+    // Past the second row's middle: the rows trade places.
+    const QPoint end = second->mapToScene(QPointF(6, second->height() + 4)).toPoint();
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view(), start + (end - start) * step / 20);
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    QObject *model = m.e.dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(model);
+    const auto nameAt = [&](int i) {
+        QVariant v;
+        QMetaObject::invokeMethod(model, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, i),
+                                  Q_ARG(QString, QStringLiteral("processName")));
+        return v.toString();
+    };
+    ASSERT_EVENTUALLY(nameAt(0) == QLatin1String("Blue"), 5000)
+        << "the drag moved nothing: " << nameAt(0).toStdString() << ", " << nameAt(1).toStdString();
+    screenshot(QStringLiteral("engravings-reordered"));
+    m.e.dialog->setProperty("currentEditTab", 0);
+    EXPECT_EQ(powers(m.quickPrint("reordered")), std::vector<int>({80, 20}));
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Two engravings, edited")));
+    EXPECT_EQ(powers(m.quickPrint("opened again")), std::vector<int>({80, 20}));
+}
+
 // A rectangle copied from a job drawn in 72 units an inch and pasted into the
 // middle of the view of one drawn in 96 units an inch: the copy keeps its
 // size in inches, in the editor and in the print.
