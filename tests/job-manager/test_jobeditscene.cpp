@@ -4059,7 +4059,7 @@ struct GalvoJobInTheDialog
         Config::inst().setAutoCloseAfterPrintJM(closing);
         Config::inst().setCamerasDisabled(noCameras);
     }
-    void open(const QString &name, const QString &processes)
+    void open(const QString &name, const QString &processes, const QByteArray &drawing = redRectangleDrawing())
     {
         ASSERT_NE(dashboard.machine.port, 0);
         Config::inst().setAutoCloseAfterPrintJM(false);
@@ -4071,7 +4071,7 @@ struct GalvoJobInTheDialog
         window().updateMachineList();
         Machines::inst().setCurrentIndex(0, true, false);
         ASSERT_EQ(Machines::inst().currentMachine()->machineType(), Machine::SORVEK_GALVO_K700);
-        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, redRectangleDrawing(), processes));
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing, processes));
         ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
         e.dialog->setProperty("currentEditTab", 0);
         display = named("jobDisplay", e.dialog);
@@ -4265,6 +4265,55 @@ TEST_F(Scene, ARectanglePutByItsTypedPositionOnTheGalvoIsHatchedThereOnTheField)
         << log.lines().join('\n').right(3000).toStdString();
     EXPECT_FALSE(log.lines().filter(QStringLiteral("does not fit on the machine bed")).isEmpty());
     EXPECT_EQ(g.dashboard.machine.received().size(), received) << "the machine got a job off its field";
+}
+
+// On the galvo, a job whose one cut process holds the red rectangle and a
+// hairline frame around it, split by "Hairlines" on the Processes tab: the
+// machine hatches the rectangle (in the fill process the split makes) and
+// cuts the frame.
+TEST_F(Scene, AGalvoCutProcessSplitByHairlinesHatchesTheFillAndCutsTheHairline)
+{
+    GalvoJobInTheDialog g;
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"Cut\" processType=\"2\" laserType=\"1\"><objects><processPage page=\"0\">"
+        "<object id=\"red\"/><object id=\"hair\"/></processPage></objects></process></list>");
+    QByteArray drawing = redRectangleDrawing();
+    // A frame half an inch around the rectangle, drawn with a hairline.
+    drawing.replace("</page>", "<rect id=\"hair\" x=\"36\" y=\"72\" width=\"216\" height=\"144\" fill=\"none\" "
+                               "stroke=\"#000000\" stroke-width=\"0.072\"/></page>");
+    ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, hairlines"), processes, drawing));
+    QObject *model = g.e.dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(model);
+    g.e.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", g.e.dialog);
+    ASSERT_TRUE(page);
+    named("processList", page)->setProperty("currentIndex", 0);
+    QQuickItem *split = named("splitHairlinesButton", page);
+    ASSERT_TRUE(split);
+    ASSERT_EVENTUALLY(split->isVisible() && split->isEnabled(), 5000);
+    click(split);
+    ASSERT_EVENTUALLY(model->property("count").toInt() == 2, 5000) << "the process was not split";
+    screenshot(QStringLiteral("galvo-split-hairlines"));
+
+    const QByteArray file = g.quickPrint("split");
+    ASSERT_FALSE(file.isEmpty());
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    const QRectF frame(0.5, 1.0, 3.0, 2.0);
+    int inside = 0, onFrame = 0, elsewhere = 0;
+    for (const QPolygonF &stroke : d.strokes)
+        for (const QPointF &p : stroke.translated(2, 2)) {
+            if (kRedOnTheField.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p))
+                ++inside;
+            else if (frame.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p)
+                     && !frame.adjusted(0.01, 0.01, -0.01, -0.01).contains(p))
+                ++onFrame;
+            else
+                ++elsewhere;
+        }
+    EXPECT_GT(inside, 20) << "the rectangle is not hatched";
+    EXPECT_GE(onFrame, 4) << "the frame is not cut";
+    EXPECT_EQ(elsewhere, 0);
 }
 
 // The galvo's hatch process, its card open in the preview's list, given two
