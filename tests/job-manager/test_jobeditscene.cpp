@@ -4033,6 +4033,363 @@ TEST_F(Scene, ACameraJobOnTheGalvoIsHatchedWhereItLiesOnTheField)
 }
 
 namespace {
+// The galvo (a fiber source, its camera off) made the scene's machine, and a
+// job of the red rectangle with `processes` opened in the job edit dialog,
+// which stays open after a print; all put back at the end.
+struct GalvoJobInTheDialog
+{
+    BenchLaserSource laser{"Fiber", "30"};
+    DashboardPrinting dashboard;
+    bool closing = Config::inst().autoCloseAfterPrintJM();
+    bool noCameras = Config::inst().camerasDisabled();
+    EditedJob e;
+    QQuickItem *display = nullptr;
+    QObject *info = nullptr;
+
+    ~GalvoJobInTheDialog()
+    {
+        if (primaryDialog()) {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+            QMetaObject::invokeMethod(frame(), "closeSecondaryDialog");
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 5000);
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        }
+        benchLaserIsACameraMachine(false);
+        Config::inst().setAutoCloseAfterPrintJM(closing);
+        Config::inst().setCamerasDisabled(noCameras);
+    }
+    void open(const QString &name, const QString &processes, const QByteArray &drawing = redRectangleDrawing())
+    {
+        ASSERT_NE(dashboard.machine.port, 0);
+        Config::inst().setAutoCloseAfterPrintJM(false);
+        ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
+        ASSERT_TRUE(benchLaserIsACameraMachine(false, Machine::SORVEK_GALVO_K700));
+        QSqlQuery update(DBMain::inst().database());
+        ASSERT_TRUE(update.exec(QStringLiteral("UPDATE Machines SET Type = %1 WHERE Name = 'Bench laser'")
+                                    .arg(int(Machine::SORVEK_GALVO_K700))));
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+        ASSERT_EQ(Machines::inst().currentMachine()->machineType(), Machine::SORVEK_GALVO_K700);
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing, processes));
+        ASSERT_EVENTUALLY(e.dialog->property("svgDocLoaded").toBool(), 10000);
+        e.dialog->setProperty("currentEditTab", 0);
+        display = named("jobDisplay", e.dialog);
+        ASSERT_TRUE(display);
+        info = display->property("info").value<QObject *>();
+        ASSERT_TRUE(info);
+    }
+    // Quick Print clicked (on the preview page); the file the machine got.
+    QByteArray quickPrint(const char *when)
+    {
+        e.dialog->setProperty("currentEditTab", 0);
+        const size_t before = dashboard.machine.received().size();
+        const int printed = e.printed->count();
+        QQuickItem *button = named("quickPrintButton", e.dialog);
+        EXPECT_TRUE(button && QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000)) << when;
+        if (!button)
+            return QByteArray();
+        click(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e.printed->count() > printed; }, 20000)) << "nothing printed " << when;
+        return dashboard.file(before);
+    }
+};
+
+// The directions (degrees from 0 to 179, to the nearest 5) of the pen
+// strokes' segments longer than a fifth of an inch.
+std::set<int> strokeDirections(const QByteArray &file)
+{
+    std::set<int> directions;
+    for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes)
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QPointF d = stroke[i] - stroke[i - 1];
+            if (std::hypot(d.x(), d.y()) < 0.2)
+                continue;
+            const int degrees = int(std::lround(std::atan2(d.y(), d.x()) * 180 / M_PI / 5)) * 5;
+            directions.insert(((degrees % 180) + 180) % 180);
+        }
+    return directions;
+}
+} // namespace
+
+// The galvo's filled rectangle in a hatch process, turned a quarter by its
+// typed angle in the job edit dialog and nudged right with the arrow keys:
+// the machine hatches the rectangle so turned and moved, from edge to edge
+// with lines as far apart as the hatch asks, and nothing beyond it; the turn
+// and the nudge undone, it hatches the rectangle where it came.
+TEST_F(Scene, ARectangleTurnedAndNudgedOnTheGalvoIsHatchedWhereItWasPut)
+{
+    GalvoJobInTheDialog g;
+    ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, turned"), fineHatchProcess()));
+    QQuickItem *display = g.display;
+    QObject *info = g.info;
+    EditedJob &e = g.e;
+    const auto quickPrint = [&](const char *when) { return g.quickPrint(when); };
+
+    click(display);
+    display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    const QRectF shownBefore = info->property("selectionRectInInches").toRectF();
+    QQuickItem *tools = named("previewTools", e.dialog);
+    ASSERT_TRUE(tools);
+    QQuickItem *field = named("angleField", tools);
+    ASSERT_TRUE(field && field->isVisible());
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    click(input ? input : field);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QStringLiteral("90"))
+        QTest::keyClick(view(), c.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(std::abs(std::abs(info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3, 5000);
+    // Ten view pixels right: the inches they are at this zoom.
+    const double pixel = QLineF(windowPointOfTable(display, {0, 0}), windowPointOfTable(display, {1, 0})).length();
+    ASSERT_GT(pixel, 10);
+    display->forceActiveFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(view(), Qt::Key_Right);
+    const double right = 10 / pixel;
+    ASSERT_EVENTUALLY(std::abs(info->property("selectionRectInInches").toRectF().center().x()
+                               - (shownBefore.center().x() + right)) < 0.01,
+                      5000)
+        << "the keys moved it to " << info->property("selectionRectInInches").toRectF().center().x();
+    screenshot(QStringLiteral("galvo-turned-nudged"));
+
+    // The rectangle turned a quarter about its middle, then moved right.
+    const QPointF middle = kRedOnTheField.center() + QPointF(right, 0);
+    const QRectF turned(middle - QPointF(kRedOnTheField.height(), kRedOnTheField.width()) / 2,
+                        kRedOnTheField.size().transposed());
+    const QByteArray file = quickPrint("turned and nudged");
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(d.strokes.empty()) << "nothing hatched";
+    const QRectF allowed = turned.adjusted(-0.01, -0.01, 0.01, 0.01);
+    QRectF box;
+    int off = 0, samples = 0;
+    std::set<long> rows;
+    for (const QPolygonF &stroke : d.strokes) {
+        const QPolygonF onField = stroke.translated(2, 2);
+        box = box.isNull() ? onField.boundingRect() : box.united(onField.boundingRect());
+        for (int i = 1; i < onField.size(); ++i) {
+            const QPointF from = onField[i - 1], to = onField[i];
+            for (int k = 0; k <= 10; ++k, ++samples)
+                off += !allowed.contains(from + (to - from) * (k / 10.0));
+            if (std::abs(to.y() - from.y()) < 1e-3 && std::abs(to.x() - from.x()) > 0.75)
+                rows.insert(std::lround(from.y() / 0.01 * 100));
+        }
+    }
+    EXPECT_EQ(off, 0) << "points of the strokes off the turned rectangle, of " << samples;
+    EXPECT_NEAR(box.left(), turned.left(), 0.02);
+    EXPECT_NEAR(box.right(), turned.right(), 0.02);
+    EXPECT_NEAR(box.top(), turned.top(), 0.02);
+    EXPECT_NEAR(box.bottom(), turned.bottom(), 0.02);
+    EXPECT_GE(double(rows.size()), turned.height() / 0.01 * 0.9) << "lines across the turned rectangle";
+    EXPECT_LE(double(rows.size()), turned.height() / 0.01 * 1.1 + 1) << "lines across the turned rectangle";
+
+    display->forceActiveFocus();
+    for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(UndoRedoManager::inst().allowUndo());
+    ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(quickPrint("undone"), 0.01)) << "after undoing";
+}
+
+// On the galvo, whose positions count from the middle of its field: the
+// rectangle (its middle on the field's middle) chosen with Ctrl+A and put by
+// its typed X, first by its middle and then by its top left corner (chosen
+// on the corner grid). The machine hatches it where the typed numbers say,
+// counted from the field's middle, and as high as it came. Put half off the
+// field, the job is refused and the machine gets nothing.
+TEST_F(Scene, ARectanglePutByItsTypedPositionOnTheGalvoIsHatchedThereOnTheField)
+{
+    GalvoJobInTheDialog g;
+    ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, typed"), fineHatchProcess()));
+    click(g.display);
+    g.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(g.info->property("hasSelectedItems").toBool(), 5000);
+    QQuickItem *tools = named("previewTools", g.e.dialog);
+    ASSERT_TRUE(tools);
+    const double unit = tools->property("unitMultiply").toDouble();
+    ASSERT_GT(unit, 0);
+    QQuickItem *grid = named("originGrid", tools);
+    ASSERT_TRUE(grid);
+    const auto typeX = [&](double inches) {
+        QQuickItem *field = named("xField", tools);
+        ASSERT_TRUE(field && field->isVisible());
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        click(input ? input : field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::number(inches * unit, 'f', 3))
+            QTest::keyClick(view(), c.toLatin1());
+        QTest::keyClick(view(), Qt::Key_Return);
+    };
+    struct Put {
+        const char *name;
+        OriginCorners::Origin_Corners corner;
+        double x;      // typed, inches from the field's middle
+        double middle; // where the rectangle's middle then is on the field
+    };
+    const double w = kRedOnTheField.width();
+    for (const Put &put : {Put{"by its middle", OriginCorners::Origin_Corners::CenterCenter, 0.5, 2.5},
+                           Put{"by its top left corner", OriginCorners::Origin_Corners::TopLeft, -1.75, 0.25 + w / 2}}) {
+        SCOPED_TRACE(put.name);
+        grid->setProperty("corner", int(put.corner));
+        const double before = g.info->property("selectionRectInInches").toRectF().center().x();
+        ASSERT_NO_FATAL_FAILURE(typeX(put.x));
+        ASSERT_EVENTUALLY(std::abs(g.info->property("selectionRectInInches").toRectF().center().x() - before) > 0.1, 5000)
+            << "the typed X moved nothing";
+        const QByteArray file = g.quickPrint(put.name);
+        ASSERT_FALSE(file.isEmpty());
+        QRectF box;
+        for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes)
+            box = box.isNull() ? stroke.translated(2, 2).boundingRect() : box.united(stroke.translated(2, 2).boundingRect());
+        EXPECT_NEAR(box.center().x(), put.middle, 0.02);
+        EXPECT_NEAR(box.width(), w, 0.02);
+        EXPECT_NEAR(box.top(), kRedOnTheField.top(), 0.02);
+        EXPECT_NEAR(box.bottom(), kRedOnTheField.bottom(), 0.02);
+    }
+    // Put half off the field, the job is refused whole, saying why, and the
+    // machine gets nothing.
+    grid->setProperty("corner", int(OriginCorners::Origin_Corners::CenterCenter));
+    ASSERT_NO_FATAL_FAILURE(typeX(2.0));
+    ASSERT_EVENTUALLY(g.info->property("selectionRectInInches").toRectF().right() > 4.5, 5000) << "the typed X moved nothing";
+    LogCapture log;
+    const size_t received = g.dashboard.machine.received().size();
+    g.e.dialog->setProperty("currentEditTab", 0);
+    QQuickItem *button = named("quickPrintButton", g.e.dialog);
+    ASSERT_TRUE(button);
+    ASSERT_EVENTUALLY(button->isVisible() && button->isEnabled(), 10000);
+    click(button);
+    ASSERT_EVENTUALLY(!log.lines().filter(QStringLiteral("Job was aborted")).isEmpty(), 20000)
+        << log.lines().join('\n').right(3000).toStdString();
+    EXPECT_FALSE(log.lines().filter(QStringLiteral("does not fit on the machine bed")).isEmpty());
+    EXPECT_EQ(g.dashboard.machine.received().size(), received) << "the machine got a job off its field";
+}
+
+// On the galvo, a job whose one cut process holds the red rectangle and a
+// hairline frame around it, split by "Hairlines" on the Processes tab: the
+// machine hatches the rectangle (in the fill process the split makes) and
+// cuts the frame.
+TEST_F(Scene, AGalvoCutProcessSplitByHairlinesHatchesTheFillAndCutsTheHairline)
+{
+    GalvoJobInTheDialog g;
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"Cut\" processType=\"2\" laserType=\"1\"><objects><processPage page=\"0\">"
+        "<object id=\"red\"/><object id=\"hair\"/></processPage></objects></process></list>");
+    QByteArray drawing = redRectangleDrawing();
+    // A frame half an inch around the rectangle, drawn with a hairline.
+    drawing.replace("</page>", "<rect id=\"hair\" x=\"36\" y=\"72\" width=\"216\" height=\"144\" fill=\"none\" "
+                               "stroke=\"#000000\" stroke-width=\"0.072\"/></page>");
+    ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, hairlines"), processes, drawing));
+    QObject *model = g.e.dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(model);
+    g.e.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", g.e.dialog);
+    ASSERT_TRUE(page);
+    named("processList", page)->setProperty("currentIndex", 0);
+    QQuickItem *split = named("splitHairlinesButton", page);
+    ASSERT_TRUE(split);
+    ASSERT_EVENTUALLY(split->isVisible() && split->isEnabled(), 5000);
+    click(split);
+    ASSERT_EVENTUALLY(model->property("count").toInt() == 2, 5000) << "the process was not split";
+    screenshot(QStringLiteral("galvo-split-hairlines"));
+
+    const QByteArray file = g.quickPrint("split");
+    ASSERT_FALSE(file.isEmpty());
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    const QRectF frame(0.5, 1.0, 3.0, 2.0);
+    int inside = 0, onFrame = 0, elsewhere = 0;
+    for (const QPolygonF &stroke : d.strokes)
+        for (const QPointF &p : stroke.translated(2, 2)) {
+            if (kRedOnTheField.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p))
+                ++inside;
+            else if (frame.adjusted(-0.01, -0.01, 0.01, 0.01).contains(p)
+                     && !frame.adjusted(0.01, 0.01, -0.01, -0.01).contains(p))
+                ++onFrame;
+            else
+                ++elsewhere;
+        }
+    EXPECT_GT(inside, 20) << "the rectangle is not hatched";
+    EXPECT_GE(onFrame, 4) << "the frame is not cut";
+    EXPECT_EQ(elsewhere, 0);
+}
+
+// The galvo's hatch process, its card open in the preview's list, given two
+// more patterns by the "Hatch Angle Array" (from 45 degrees, 90 apart) of
+// its pattern list on the Processes tab, or of the card's: the machine
+// hatches the rectangle along the three directions, each pattern edge to
+// edge and within the rectangle.
+TEST_F(Scene, HatchPatternsAddedByAnAngleArrayInTheDialogAreHatchedAlongTheirAngles)
+{
+    for (const bool onTheCard : {false, true}) {
+        SCOPED_TRACE(onTheCard ? "the array made on the preview's card" : "the array made on the Processes tab");
+        GalvoJobInTheDialog g;
+        ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, array %1").arg(int(onTheCard)), fineHatchProcess()));
+        const QByteArray first = g.quickPrint("as it came");
+        ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(first, 0.01));
+        EXPECT_EQ(strokeDirections(first), std::set<int>({0}));
+        QQuickItem *cards = named("processList", named("processArea", g.e.dialog));
+        ASSERT_TRUE(cards);
+        cards->setProperty("currentIndex", 0);
+        QQuickItem *list = nullptr;
+        ASSERT_EVENTUALLY((list = named("hatchingList", cards)) && list->isVisible(), 5000);
+        if (!onTheCard) {
+            g.e.dialog->setProperty("currentEditTab", 1);
+            QQuickItem *page = named("processesPage", g.e.dialog);
+            ASSERT_TRUE(page);
+            named("processList", page)->setProperty("currentIndex", 0);
+            ASSERT_EVENTUALLY((list = named("hatchingList", page)) && list->isVisible(), 5000);
+        }
+        QQuickItem *more = named("hatchMoreCombo", list);
+        ASSERT_TRUE(more && more->isVisible());
+        QMetaObject::invokeMethod(more, "activated", Q_ARG(int, 0));
+        ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == int(DialogTypes::DialogNewHatchAngleArray),
+                          5000);
+        QQuickItem *area = named("secondaryArea", qobject_cast<QQuickItem *>(frame()));
+        ASSERT_TRUE(area);
+        for (const auto &[name, text] : {std::pair<const char *, const char *>{"startField", "45"},
+                                         {"incrementField", "90"},
+                                         {"countField", "2"}}) {
+            QQuickItem *field = nullptr;
+            ASSERT_EVENTUALLY((field = named(name, area)) && field->isVisible(), 5000) << name;
+            click(field);
+            field->setProperty("text", QString());
+            for (const char *c = text; *c; ++c)
+                QTest::keyClick(view(), *c);
+            ASSERT_EQ(field->property("text").toString(), QLatin1String(text)) << name;
+        }
+        QQuickItem *save = named("saveButton", area);
+        ASSERT_TRUE(save && save->isVisible() && save->isEnabled());
+        click(save);
+        ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == 0, 5000);
+        screenshot(QStringLiteral("galvo-hatch-array-%1").arg(int(onTheCard)));
+
+        const QByteArray file = g.quickPrint("with the array");
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_EQ(strokeDirections(file), std::set<int>({0, 45, 135})) << "hatched along other directions";
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+        const QRectF allowed = kRedOnTheField.adjusted(-0.01, -0.01, 0.01, 0.01);
+        QRectF box;
+        int off = 0;
+        for (const QPolygonF &stroke : d.strokes) {
+            const QPolygonF onField = stroke.translated(2, 2);
+            box = box.isNull() ? onField.boundingRect() : box.united(onField.boundingRect());
+            for (const QPointF &point : onField)
+                off += !allowed.contains(point);
+        }
+        EXPECT_EQ(off, 0) << "stroke points off the rectangle";
+        EXPECT_NEAR(box.left(), kRedOnTheField.left(), 0.02);
+        EXPECT_NEAR(box.right(), kRedOnTheField.right(), 0.02);
+        EXPECT_NEAR(box.top(), kRedOnTheField.top(), 0.02);
+        EXPECT_NEAR(box.bottom(), kRedOnTheField.bottom(), 0.02);
+        EXPECT_GT(file.size(), first.size() * 2) << "the two patterns hatch little";
+    }
+}
+
+namespace {
 
 // Where a print file puts ink: every raster dot set and every point along the
 // pen strokes (a point each hundredth of an inch), in inches from the
@@ -5289,6 +5646,70 @@ TEST_F(Scene, OutlinesOfACutProcessEditedInTheDialogAreCutAsMade)
     expectPrinted(m.quickPrint("outlines after undoing"), drawn, tolerance, "outlines after undoing");
     m.redoAll();
     expectPrinted(m.quickPrint("outlines after redoing"), expected, tolerance, "outlines after redoing");
+}
+
+// A job of a red and a blue square, each in an engrave process of its own
+// with a power of its own (red first): its Processes page's rows dragged so
+// that the blue process comes first. The machine is then told the blue
+// process's power before the red one's, each engraving its own square;
+// also once the job is saved and opened again.
+TEST_F(Scene, EngraveProcessesReorderedByDraggingAreEngravedInTheirNewOrder)
+{
+    MovesInTheDialog m;
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                               "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                               "<rect id=\"red\" x=\"72\" y=\"72\" width=\"72\" height=\"72\" fill=\"#ff0000\"/>"
+                               "<rect id=\"blue\" x=\"288\" y=\"72\" width=\"72\" height=\"72\" fill=\"#0000ff\"/>"
+                               "</page></pageSet></svg>";
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"Red\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"20\">"
+        "<objects><processPage page=\"0\"><object id=\"red\"/></processPage></objects></process>"
+        "<process processName=\"Blue\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"80\">"
+        "<objects><processPage page=\"0\"><object id=\"blue\"/></processPage></objects></process></list>");
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Two engravings"), drawing, processes));
+    // The powers the print file gives its raster passes, in its order.
+    const auto powers = [](const QByteArray &file) {
+        std::vector<int> found;
+        const QString text = QString::fromLatin1(file.constData(), file.size());
+        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("\\x1b&y([0-9]+)P")).globalMatch(text);
+        while (it.hasNext())
+            found.push_back(it.next().captured(1).toInt());
+        return found;
+    };
+    EXPECT_EQ(powers(m.quickPrint("as it came")), std::vector<int>({20, 80}));
+
+    m.e.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *page = named("processesPage", m.e.dialog);
+    ASSERT_TRUE(page);
+    QQuickItem *list = named("processList", page);
+    ASSERT_TRUE(list);
+    QQuickItem *first = named("processListRow0", list);
+    QQuickItem *second = named("processListRow1", list);
+    ASSERT_TRUE(first && second);
+    ASSERT_EVENTUALLY(second->isVisible() && second->height() > 0 && second->y() >= first->y() + first->height(), 5000);
+    QTest::qWait(300);
+    const QPoint start = first->mapToScene(QPointF(6, first->height() - 6)).toPoint();
+    // Past the second row's middle: the rows trade places.
+    const QPoint end = second->mapToScene(QPointF(6, second->height() + 4)).toPoint();
+    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view(), start + (end - start) * step / 20);
+    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
+    QObject *model = m.e.dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(model);
+    const auto nameAt = [&](int i) {
+        QVariant v;
+        QMetaObject::invokeMethod(model, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, i),
+                                  Q_ARG(QString, QStringLiteral("processName")));
+        return v.toString();
+    };
+    ASSERT_EVENTUALLY(nameAt(0) == QLatin1String("Blue"), 5000)
+        << "the drag moved nothing: " << nameAt(0).toStdString() << ", " << nameAt(1).toStdString();
+    screenshot(QStringLiteral("engravings-reordered"));
+    m.e.dialog->setProperty("currentEditTab", 0);
+    EXPECT_EQ(powers(m.quickPrint("reordered")), std::vector<int>({80, 20}));
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Two engravings, edited")));
+    EXPECT_EQ(powers(m.quickPrint("opened again")), std::vector<int>({80, 20}));
 }
 
 // A rectangle copied from a job drawn in 72 units an inch and pasted into the

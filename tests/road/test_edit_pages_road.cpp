@@ -941,6 +941,75 @@ TEST(EditPagesRoad, ProcessesSplitAndMergedThenUndoneAndRedoneAcrossASaveEngrave
     op.d.closeAll();
 }
 
+// A job of three pages with red, blue and red squares: its engrave process
+// split by "Color", the split undone with Ctrl+Z (the rows come back from
+// what the list held before) and the power of the engrave process set on
+// the Processes tab; then the split redone with Ctrl+Y and the blue
+// process's power set. Each Quick Print engraves every page at the power the
+// operator set last for the process that page's square is in.
+TEST(EditPagesRoad, APowerSetAfterASplitWasUndoneOrRedoneIsWhatEachPageIsEngravedWith)
+{
+    ASSERT_PAGES_ROAD_READY();
+    ThreePagesOpened at;
+    ASSERT_NO_FATAL_FAILURE(at.open(QStringLiteral("three undone"), false, false, threePages({"1 0 0", "0 0 1", "1 0 0"})));
+    ThreePageJob &job = at.job;
+    JobManagerOperator &op = at.op;
+    OpenedEditor &editor = at.editor;
+    auto *model = qobject_cast<QAbstractItemModel *>(editor.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(model);
+    const auto engraveRows = [&] {
+        std::vector<int> rows;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (processValue(editor, row, QStringLiteral("processType")) == QLatin1String("1"))
+                rows.push_back(row);
+        return rows;
+    };
+    const auto printed = [&](const char *name) {
+        const QString keep = QStringLiteral("three-undone-%1").arg(QLatin1String(name));
+        EXPECT_TRUE(showEditTab(op, editor, 0)) << name;
+        op.shot(keep);
+        NextPrint next;
+        EXPECT_TRUE(clickQuickPrint(op, editor)) << name;
+        return pagePowers(pagesPrinted(next, job.stored.name, keep, 3), job, QPointF());
+    };
+    const auto key = [&](Qt::Key k, int by) {
+        op.d.click(findItem(editor.dialog, QStringLiteral("editTab0")));
+        ASSERT_EVENTUALLY(editor.dialog->property("currentEditTab").toInt() == 0, 5000);
+        const int before = UndoRedoManager::inst().index();
+        displayKey(op, editor, k, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before + by, 5000) << "the key did nothing";
+    };
+    const double asCame = processValue(editor, engraveRows().front(), QStringLiteral("rasterPower")).toDouble();
+    int redRow = -1, blueRow = -1;
+    ASSERT_TRUE(splitTheEngraveProcessByColour(op, editor, &redRow, &blueRow));
+
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Z, -1));
+    ASSERT_EQ(engraveRows().size(), 1u) << "the split is still there";
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    const double whole = setProcessValueByClick(op, editor, engraveRows().front(), QStringLiteral("Power"),
+                                                QStringLiteral("rasterPower"), 0.3);
+    ASSERT_GT(whole, 0) << "the power did not change";
+    ASSERT_NE(whole, asCame);
+    EXPECT_EQ(printed("undone"), std::vector<double>({whole, whole, whole})) << "set " << whole << ", came " << asCame;
+
+    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_Y, 1));
+    ASSERT_EQ(engraveRows().size(), 2u) << "the split is not back";
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    redRow = blueRow = -1;
+    for (const int row : engraveRows())
+        (processValue(editor, row, QStringLiteral("processName")).contains(QLatin1String("blue"), Qt::CaseInsensitive)
+             ? blueRow
+             : redRow) = row;
+    ASSERT_GE(blueRow, 0);
+    ASSERT_GE(redRow, 0);
+    const double red = processValue(editor, redRow, QStringLiteral("rasterPower")).toDouble();
+    const double blue = setProcessValueByClick(op, editor, blueRow, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.8);
+    ASSERT_GT(blue, 0) << "the blue process's power did not change";
+    ASSERT_NE(blue, red);
+    EXPECT_EQ(printed("redone"), std::vector<double>({red, blue, red})) << "red " << red << ", blue " << blue;
+    op.d.closeAll();
+}
+
 // The second page's parts grouped, turned by 30 degrees in the angle field
 // and given, unlinked, three quarters of their height about their centre
 // (along the turned frame's own axes); saved and closed. Opened again and

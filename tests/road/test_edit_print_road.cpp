@@ -1958,6 +1958,142 @@ TEST(EditPrintRoad, AJobEditedBeforeAnotherIsPrintedFromTheListWithItsOwnEdit)
     }
 }
 
+// A job's frame, all its cut process holds, chosen by a click on its outline
+// and deleted; the job saved with the dialog kept open, and the delete
+// undone with Ctrl+Z. Quick Print cuts the frame again, where it was, and
+// engraves the square; saved so and opened again, the same.
+TEST(EditPrintRoad, AFrameDeletedThenSavedAndUndeletedIsCutAgain)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("undeleted.ps"), QStringLiteral("undeleted"), job, &jobId));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
+    CloseAfterSave keptOpen;
+    ASSERT_TRUE(keptOpen.set(false));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(fitToContent(op, editor));
+    QMetaObject::invokeMethod(editor.display, "deselectAllItems");
+    const QPointF onOutline(job.frame.left() / 72.0, job.frame.center().y() / 72.0);
+    QTest::mouseClick(op.window->view(), Qt::LeftButton, Qt::NoModifier, windowPointOf(editor, onOutline).toPoint());
+    ASSERT_EVENTUALLY(editor.info->property("hasSelectedItems").toBool(), 5000) << "the click chose nothing";
+    const int before = UndoRedoManager::inst().index();
+    displayKey(op, editor, Qt::Key_Delete);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before + 1, 5000) << "Delete did nothing";
+    QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    const QByteArray stored = savedDrawing(jobId);
+    op.d.click(save);
+    ASSERT_EVENTUALLY(savedDrawing(jobId) != stored, 10000) << "the delete was not saved";
+    ASSERT_NE(op.d.shownType(false), DialogTypes::DialogNone) << "the dialog closed on Save";
+    ASSERT_TRUE(showEditTab(op, editor, 0));
+    displayKey(op, editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() == before, 5000) << "Ctrl+Z undid nothing";
+    op.shot(QStringLiteral("undeleted"));
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, QPointF(), QStringLiteral("undeleted-printed")));
+    op.d.closeAll();
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, QPointF(), QStringLiteral("undeleted-opened-again")));
+    op.d.closeAll();
+}
+
+// A job moved and saved, opened again and moved once more, then reverted
+// with "Revert To Original Graphics" (answered Yes): Quick Print cuts and
+// engraves the drawing where it came in, not where either edit put it; and
+// saved so and opened again, it prints there still.
+TEST(EditPrintRoad, AJobRevertedAfterASavedEditIsPrintedWhereItCameIn)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("reverted.ps"), QStringLiteral("reverted"), job, &jobId));
+    // Kept open after a print, for what follows it.
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(false));
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    const QPointF saved((5.5 - before.center().x()) * 72.0, 0);
+    ASSERT_TRUE(saveAndClose(op));
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, saved, QStringLiteral("reverted-saved-edit")));
+    ASSERT_TRUE(moveAllAcross(op, editor, 3.0, &before));
+
+    QQuickItem *revert = findItem(editor.dialog, QStringLiteral("revertButton"));
+    ASSERT_TRUE(revert);
+    ASSERT_EVENTUALLY(revert->isVisible() && revert->isEnabled(), 5000) << "Revert cannot be clicked";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    op.d.click(RoadShared::standingStill(revert));
+    MessageDialog::setAutoAnswer(true);
+    ASSERT_EVENTUALLY(editor.display->property("svgLoaded").toBool()
+                          && editor.dialog->property("svgDocLoaded").toBool(),
+                      10000);
+    op.shot(QStringLiteral("reverted"));
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, QPointF(), QStringLiteral("reverted-printed")));
+    ASSERT_TRUE(saveAndClose(op));
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_NO_FATAL_FAILURE(expectPrintedMoved(op, editor, job, QPointF(), QStringLiteral("reverted-opened-again")));
+    op.d.closeAll();
+}
+
+// A job's engrave power set on the Processes tab and its drawing moved, then
+// the dialog closed with Cancel and the changes discarded at the question.
+// The job list's Quick Print engraves and cuts the job as it did before the
+// edits: at the same power and where it stood; opened again, the dialog
+// shows the power it showed before.
+TEST(EditPrintRoad, AnEditAndAPowerDiscardedAtCancelAreNotInTheListsPrint)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("discarded.ps"), QStringLiteral("discarded"), job, &jobId));
+    JobManagerOperator op;
+    const auto fromTheList = [&](const QString &keepAs, QList<double> *power) {
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), jobId, &quickPrint));
+        NextPrint next;
+        op.d.click(RoadShared::standingStill(quickPrint));
+        const QByteArray file = next.take(job.stored.name, keepAs);
+        ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, QPointF()));
+        *power = valuesIn(file, QStringLiteral("\\x1b&y([0-9.]+)P"));
+    };
+    // Looked at first (which lists it), then printed from the list as it is.
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    const QString shown = processValue(editor, 0, QStringLiteral("rasterPower"));
+    op.d.closeAll();
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+    QList<double> stored;
+    ASSERT_NO_FATAL_FAILURE(fromTheList(QStringLiteral("discarded-before"), &stored));
+    ASSERT_EQ(stored.size(), 1);
+
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    ASSERT_TRUE(showEditTab(op, editor, 1));
+    const double power = setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"), 0.3);
+    ASSERT_GT(power, 0) << "the engrave power did not change";
+    ASSERT_NE(power, stored.front());
+    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    op.d.click(cancel);
+    MessageDialog::setAutoAnswer(true);
+    ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+
+    QList<double> after;
+    ASSERT_NO_FATAL_FAILURE(fromTheList(QStringLiteral("discarded-after"), &after));
+    EXPECT_EQ(after, stored) << "discarded " << power;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    EXPECT_EQ(processValue(editor, 0, QStringLiteral("rasterPower")), shown);
+    op.d.closeAll();
+}
+
 namespace {
 
 // The road's drawing printed in as `name` and made a job of the library with
