@@ -336,7 +336,16 @@ void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode
     // The dashboard keeps its print queue in memory: prints it held when the
     // link broke (it was killed, say) are lost with it, and only this
     // program can still tell the operator.
-    if (const int queued = qmlManager ? qmlManager->printQueueCount() : 0; queued > 0)
+    // Prints asked for here that the dashboard had not listed yet (it was
+    // busy or went at once) are not in that count: they are named.
+    const QStringList unsent = askedPrints.unconfirmed();
+    if (!unsent.isEmpty())
+        message += QStringLiteral("\n\n")
+                   + tr("These prints were asked of the %1 and are not known to have reached the machine: %2. Check "
+                        "what reached the machine and print the others again.")
+                         .arg(QStringLiteral("Talvex Dashboard"), unsent.join(QStringLiteral(", ")));
+    if (const int queued = qmlManager ? qmlManager->printQueueCount() : 0;
+        queued > 0 && (unsent.isEmpty() || queued > askedPrints.pending()))
         message += QStringLiteral("\n\n")
                    + tr("The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached "
                         "the machine and print the others again.")
@@ -428,6 +437,9 @@ void MainWindowJM::synchronizeCurrentMachineChange()
 
 void MainWindowJM::printJobToDashboard(int jobId, int machineId, QTransform transform)
 {
+    // Kept whether or not the link takes it: a print the link lost is named
+    // when the program ends on the lost link.
+    askedPrints.asked(jobId);
     writeToDashboard(8, {jobId, machineId, QVariant::fromValue(transform)});
 }
 

@@ -4,6 +4,7 @@
 #include "common/project-version/version.h"
 #include "common/talvexmainwindow.h"
 #include "common/vision/huntfailure.h"
+#include "job-manager/askedprints.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 
 #include <QByteArray>
@@ -224,6 +225,7 @@ private:
     std::shared_ptr<QThreadPool> threadPool;
     std::unique_ptr<LocalSocketWorker> localSocketWorker;
     std::unique_ptr<SocketCommandHandler> socketCommandHandler;
+    AskedPrints askedPrints;
     std::shared_ptr<QmlManager> qmlManager;
     std::shared_ptr<QmlTranslator> qmlTranslator;
     std::shared_ptr<PreviewManager> previewManager;
