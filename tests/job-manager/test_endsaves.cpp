@@ -1,0 +1,109 @@
+// The job manager ending (its link to the dashboard lost, or asked to end
+// by the dashboard) just after the operator saved a job in its job edit
+// dialog: the real main window over private databases, with the test's
+// own dashboard command server. The save is made in the background and
+// stored once it comes back to the window's thread; the end lets it come
+// back first, so that what the operator saw saved is stored.
+#include "common/database/config.h"
+#include "common/database/machinetable.h"
+#include "common/dialogtypes.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+#include "tests/support/listedjob.h"
+
+#include <QJSValue>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString storedName(int jobId)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT Name FROM Jobs WHERE ID = ?"));
+    query.addBindValue(jobId);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+struct EndCase
+{
+    const char *name;
+    // Ends the program as that end reaches the window.
+    std::function<void()> end;
+};
+
+} // namespace
+
+TEST(JobManagerEndAfterSave, TheSaveTheOperatorMadeIsStoredBeforeTheProgramEnds)
+{
+    Program &p = program();
+    ASSERT_TRUE(giveTheJobItsDrawing());
+    emit window().signal_cancelCurrentDialog();
+    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    ASSERT_TRUE(Config::inst().setAutoCloseAfterSaveJM(true));
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(jobs);
+    ASSERT_EVENTUALLY(chooseListedJob(jobs, p.jobId), 20000) << "the job is not listed";
+    window().showNormal();
+    window().resize(1200, 820);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    QObject *frame = root()->property("dialogFrame").value<QObject *>();
+    ASSERT_TRUE(frame);
+    DialogFrameDriver d(window().view(), root(), frame);
+    const auto frameIdle = [&] {
+        const QVariant queue = frame->property("primaryQueue");
+        const int queued = queue.canConvert<QJSValue>() ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
+                                                        : queue.toList().size();
+        return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
+    };
+
+    const EndCase ends[] = {
+        {"the link to the dashboard lost",
+         [] {
+             window().showErrorAndQuit(QStringLiteral("Communication Link Error"),
+                                       QStringLiteral("The program will now exit."), 1);
+         }},
+        {"the dashboard's end request", [] { window().answerEndRequest(); }},
+    };
+    for (const EndCase &c : ends) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EVENTUALLY(frameIdle(), 30000) << "the dialog frame did not become idle";
+        DialogCase edit;
+        edit.type = DialogTypes::DialogEditJob;
+        edit.name = QStringLiteral("DialogEditJob");
+        QString why;
+        ASSERT_TRUE(d.open(edit, &why)) << why.toStdString();
+        QQuickItem *dialog = nullptr;
+        ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>()))
+                              && dialog->property("svgLoaded").toBool(),
+                          30000);
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        ASSERT_TRUE(nameField);
+        const QString name = QStringLiteral("Saved as %1").arg(QLatin1String(c.name));
+        nameField->setProperty("text", name);
+        QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(save);
+        d.click(save);
+        // The end comes while the save is on its way: no event has been
+        // handled since the click.
+        ASSERT_TRUE(jobs->backgroundSaveRunning()) << "the save did not start in the background";
+        c.end();
+        EXPECT_EQ(storedName(p.jobId).toStdString(), name.toStdString()) << "the save was lost";
+        int exitCode = -1;
+        EXPECT_TRUE(window().exitIsPending(&exitCode));
+        ASSERT_EVENTUALLY(!jobs->backgroundSaveRunning(), 30000);
+    }
+}
