@@ -15,6 +15,7 @@
 #include "common/machine-control/serial/serialcommmanager.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/printdevicemanager.h"
+#include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/networking/localsocketworker.h"
@@ -306,8 +307,27 @@ bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
             break;
         }
     }
+    // Saves the operator made in dialogs closed since are still on their
+    // way back to this thread, where they are stored: the program does not
+    // end before them.
+    if (mayGo)
+        letBackgroundSavesEnd();
     lettingEditorsGo = false;
     return mayGo;
+}
+
+void MainWindowJM::letBackgroundSavesEnd()
+{
+    QmlJobModel *jobs = ListManager::inst() ? ListManager::inst()->jobsModel() : nullptr;
+    if (!jobs || !jobs->backgroundSaveRunning())
+        return;
+    qDebug() << "The program ends once the saves on their way are stored";
+    QElapsedTimer waited;
+    waited.start();
+    while (jobs->backgroundSaveRunning() && waited.elapsed() < kSaveBeforeEndTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (jobs->backgroundSaveRunning())
+        qCritical() << "The program ends with a save of a job not stored within" << kSaveBeforeEndTimeoutMs << "ms";
 }
 
 // Messages ------------------------------------------------------------------
@@ -376,6 +396,7 @@ void MainWindowJM::quitApplication(int exitCode)
 
 void MainWindowJM::rebootApplication()
 {
+    letBackgroundSavesEnd();
     QCoreApplication::exit(kRestartCode);
 }
 

@@ -211,6 +211,8 @@ private:
     void initializeQmlModels();
     void connectRootSignals();
     void writeToDashboard(int code, const QVariantList &data = QVariantList());
+    // Waits (bounded) for the job saves made in the background to be stored.
+    void letBackgroundSavesEnd();
     int currentMachineId() const;
     // The current machine of the camera family with its camera add-on on;
     // null otherwise, after the "No Pexo System" warning when the add-on is

@@ -1,9 +1,12 @@
-// The job manager ending (its link to the dashboard lost, or asked to end
-// by the dashboard) just after the operator saved a job in its job edit
-// dialog: the real main window over private databases, with the test's
-// own dashboard command server. The save is made in the background and
-// stored once it comes back to the window's thread; the end lets it come
-// back first, so that what the operator saw saved is stored.
+// The job manager ending (its link to the dashboard lost, asked to end by
+// the dashboard, its window closed) just after the operator saved a job in its job edit
+// dialog and closed it: the real main window over private databases, with
+// the test's own dashboard command server. The save is made in the
+// background and stored once it comes back to the window's thread; the end
+// lets it come back first, so that what the operator saw saved is stored.
+// (With the dialog closed there was no unsaved edit to ask about, and the
+// program left its event loop with the save on its way: it was never
+// stored.)
 #include "common/database/config.h"
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
@@ -39,11 +42,14 @@ struct EndCase
     const char *name;
     // Ends the program as that end reaches the window.
     std::function<void()> end;
+    // The end is made through the program's exit code (a closed window ends
+    // the event loop as the last window).
+    bool exits = true;
 };
 
 } // namespace
 
-TEST(JobManagerEndAfterSave, TheSaveTheOperatorMadeIsStoredBeforeTheProgramEnds)
+TEST(JobManagerEndAfterSave, ASaveOnItsWayFromAClosedDialogIsStoredBeforeTheProgramEnds)
 {
     Program &p = program();
     ASSERT_TRUE(giveTheJobItsDrawing());
@@ -77,6 +83,7 @@ TEST(JobManagerEndAfterSave, TheSaveTheOperatorMadeIsStoredBeforeTheProgramEnds)
                                        QStringLiteral("The program will now exit."), 1);
          }},
         {"the dashboard's end request", [] { window().answerEndRequest(); }},
+        {"the window closed", [] { window().close(); }, false},
     };
     for (const EndCase &c : ends) {
         SCOPED_TRACE(c.name);
@@ -97,13 +104,15 @@ TEST(JobManagerEndAfterSave, TheSaveTheOperatorMadeIsStoredBeforeTheProgramEnds)
         QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
         ASSERT_TRUE(save);
         d.click(save);
-        // The end comes while the save is on its way: no event has been
-        // handled since the click.
+        // Closed at once (Escape), the save still on its way: no event has
+        // been handled since the click. The end comes then.
         ASSERT_TRUE(jobs->backgroundSaveRunning()) << "the save did not start in the background";
+        d.escape();
+        ASSERT_TRUE(jobs->backgroundSaveRunning());
         c.end();
         EXPECT_EQ(storedName(p.jobId).toStdString(), name.toStdString()) << "the save was lost";
         int exitCode = -1;
-        EXPECT_TRUE(window().exitIsPending(&exitCode));
+        EXPECT_TRUE(!c.exits || window().exitIsPending(&exitCode));
         ASSERT_EVENTUALLY(!jobs->backgroundSaveRunning(), 30000);
     }
 }
