@@ -353,6 +353,9 @@ void MainWindowJM::showStandardMessage(QString title, QString message)
 
 void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode)
 {
+    // Saves on their way are stored first, and a print that waited for one
+    // is asked now: the message below then tells of it too.
+    letBackgroundSavesEnd();
     // The dashboard keeps its print queue in memory: prints it held when the
     // link broke (it was killed, say) are lost with it, and only this
     // program can still tell the operator.

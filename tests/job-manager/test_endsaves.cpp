@@ -4,9 +4,11 @@
 // the test's own dashboard command server. The save is made in the
 // background and stored once it comes back to the window's thread; the end
 // lets it come back first, so that what the operator saw saved is stored.
-// (With the dialog closed there was no unsaved edit to ask about, and the
-// program left its event loop with the save on its way: it was never
-// stored.)
+// A Quick Print clicked meanwhile waits for the save and is asked as the
+// program ends; ended by the lost link, the program names it among the
+// prints not known to have been sent. (With the dialog closed there was no
+// unsaved edit to ask about, and the program left its event loop with the
+// save on its way: it was never stored, and the print never asked.)
 #include "common/database/config.h"
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
@@ -18,8 +20,10 @@
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/listedjob.h"
+#include "tests/support/logcapture.h"
 
 #include <QJSValue>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -45,6 +49,9 @@ struct EndCase
     // The end is made through the program's exit code (a closed window ends
     // the event loop as the last window).
     bool exits = true;
+    // The end tells the operator which prints are not known to have been
+    // sent (the dashboard of the test records none).
+    bool namesUnsent = false;
 };
 
 } // namespace
@@ -76,12 +83,21 @@ TEST(JobManagerEndAfterSave, ASaveOnItsWayFromAClosedDialogIsStoredBeforeTheProg
         return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
     };
 
+    QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
+    const auto printRequests = [&] {
+        int n = 0;
+        for (const QList<QVariant> &command : qAsConst(commands))
+            n += command.at(1).toString() == QLatin1String("8");
+        return n;
+    };
+
     const EndCase ends[] = {
         {"the link to the dashboard lost",
          [] {
              window().showErrorAndQuit(QStringLiteral("Communication Link Error"),
                                        QStringLiteral("The program will now exit."), 1);
-         }},
+         },
+         true, true},
         {"the dashboard's end request", [] { window().answerEndRequest(); }},
         {"the window closed", [] { window().close(); }, false},
     };
@@ -109,8 +125,18 @@ TEST(JobManagerEndAfterSave, ASaveOnItsWayFromAClosedDialogIsStoredBeforeTheProg
         ASSERT_TRUE(jobs->backgroundSaveRunning()) << "the save did not start in the background";
         d.escape();
         ASSERT_TRUE(jobs->backgroundSaveRunning());
+        // Quick Print in the list: the print waits for the save.
+        const int printsBefore = printRequests();
+        window().quickPrintCurrentJob(0);
+        LogCapture log;
         c.end();
         EXPECT_EQ(storedName(p.jobId).toStdString(), name.toStdString()) << "the save was lost";
+        ASSERT_EVENTUALLY(printRequests() == printsBefore + 1, 10000) << "the print waiting for the save was dropped";
+        if (c.namesUnsent) {
+            const QString all = log.lines().join(QLatin1Char('\n')).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            EXPECT_TRUE(all.contains(QStringLiteral("are not known to have reached the machine: \"%1\".").arg(name)))
+                << "the print asked as the program ended was not named: " << all.toStdString();
+        }
         int exitCode = -1;
         EXPECT_TRUE(!c.exits || window().exitIsPending(&exitCode));
         ASSERT_EVENTUALLY(!jobs->backgroundSaveRunning(), 30000);
