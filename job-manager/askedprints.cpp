@@ -16,6 +16,8 @@ namespace {
 
 // Enough asks to cover any burst an operator makes; the oldest go first.
 constexpr int kMostAsks = 200;
+// The jobs named at most in the message.
+constexpr int kMostNames = 20;
 
 } // namespace
 
@@ -66,6 +68,11 @@ QStringList AskedPrints::unconfirmed()
     }
     QStringList names;
     for (const int jobId : qAsConst(order)) {
+        if (names.size() == kMostNames) {
+            // A message the operator can still read: the rest are left out.
+            names.append(QStringLiteral("\u2026"));
+            break;
+        }
         QString name;
         if (recordedPrints(jobId, &name) < 0)
             continue;

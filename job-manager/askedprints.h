@@ -22,7 +22,8 @@ public:
     // The names of the jobs whose prints are not recorded as sent, each once
     // with its number of prints when more than one; those recorded
     // meanwhile are let go first. A job removed since is not named: its
-    // print may have gone (a job removed after printing) or not.
+    // print may have gone (a job removed after printing) or not. Twenty
+    // jobs at most, then an ellipsis.
     QStringList unconfirmed();
     int pending() const { return int(m_asks.size()); }
 
