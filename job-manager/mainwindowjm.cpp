@@ -15,6 +15,7 @@
 #include "common/machine-control/serial/serialcommmanager.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/printdevicemanager.h"
+#include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/networking/localsocketworker.h"
@@ -306,8 +307,27 @@ bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
             break;
         }
     }
+    // Saves the operator made in dialogs closed since are still on their
+    // way back to this thread, where they are stored: the program does not
+    // end before them.
+    if (mayGo)
+        letBackgroundSavesEnd();
     lettingEditorsGo = false;
     return mayGo;
+}
+
+void MainWindowJM::letBackgroundSavesEnd()
+{
+    QmlJobModel *jobs = ListManager::inst() ? ListManager::inst()->jobsModel() : nullptr;
+    if (!jobs || !jobs->backgroundSaveRunning())
+        return;
+    qDebug() << "The program ends once the saves on their way are stored";
+    QElapsedTimer waited;
+    waited.start();
+    while (jobs->backgroundSaveRunning() && waited.elapsed() < kSaveBeforeEndTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (jobs->backgroundSaveRunning())
+        qCritical() << "The program ends with a save of a job not stored within" << kSaveBeforeEndTimeoutMs << "ms";
 }
 
 // Messages ------------------------------------------------------------------
@@ -333,10 +353,22 @@ void MainWindowJM::showStandardMessage(QString title, QString message)
 
 void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode)
 {
+    // Saves on their way are stored first, and a print that waited for one
+    // is asked now: the message below then tells of it too.
+    letBackgroundSavesEnd();
     // The dashboard keeps its print queue in memory: prints it held when the
     // link broke (it was killed, say) are lost with it, and only this
     // program can still tell the operator.
-    if (const int queued = qmlManager ? qmlManager->printQueueCount() : 0; queued > 0)
+    // Prints asked for here that the dashboard had not listed yet (it was
+    // busy or went at once) are not in that count: they are named.
+    const QStringList unsent = askedPrints.unconfirmed();
+    if (!unsent.isEmpty())
+        message += QStringLiteral("\n\n")
+                   + tr("These prints were asked of the %1 and are not known to have reached the machine: %2. Check "
+                        "what reached the machine and print the others again.")
+                         .arg(QStringLiteral("Talvex Dashboard"), unsent.join(QStringLiteral(", ")));
+    if (const int queued = qmlManager ? qmlManager->printQueueCount() : 0;
+        queued > 0 && (unsent.isEmpty() || queued > askedPrints.pending()))
         message += QStringLiteral("\n\n")
                    + tr("The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached "
                         "the machine and print the others again.")
@@ -367,6 +399,7 @@ void MainWindowJM::quitApplication(int exitCode)
 
 void MainWindowJM::rebootApplication()
 {
+    letBackgroundSavesEnd();
     QCoreApplication::exit(kRestartCode);
 }
 
@@ -428,6 +461,9 @@ void MainWindowJM::synchronizeCurrentMachineChange()
 
 void MainWindowJM::printJobToDashboard(int jobId, int machineId, QTransform transform)
 {
+    // Kept whether or not the link takes it: a print the link lost is named
+    // when the program ends on the lost link.
+    askedPrints.asked(jobId);
     writeToDashboard(8, {jobId, machineId, QVariant::fromValue(transform)});
 }
 

@@ -4,6 +4,7 @@
 #include "common/project-version/version.h"
 #include "common/talvexmainwindow.h"
 #include "common/vision/huntfailure.h"
+#include "job-manager/askedprints.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 
 #include <QByteArray>
@@ -210,6 +211,8 @@ private:
     void initializeQmlModels();
     void connectRootSignals();
     void writeToDashboard(int code, const QVariantList &data = QVariantList());
+    // Waits (bounded) for the job saves made in the background to be stored.
+    void letBackgroundSavesEnd();
     int currentMachineId() const;
     // The current machine of the camera family with its camera add-on on;
     // null otherwise, after the "No Pexo System" warning when the add-on is
@@ -224,6 +227,7 @@ private:
     std::shared_ptr<QThreadPool> threadPool;
     std::unique_ptr<LocalSocketWorker> localSocketWorker;
     std::unique_ptr<SocketCommandHandler> socketCommandHandler;
+    AskedPrints askedPrints;
     std::shared_ptr<QmlManager> qmlManager;
     std::shared_ptr<QmlTranslator> qmlTranslator;
     std::shared_ptr<PreviewManager> previewManager;

@@ -58,6 +58,8 @@ void MainWindowJM::initializeDashboardLink()
     connect(handler, &SocketCommandHandler::signal_jobManagerBringToFront, this, &MainWindowJM::bringToFront);
     connect(handler, &SocketCommandHandler::signal_printQueueUpdate, qmlManager.get(),
             &QmlManager::setPrintQueueCount);
+    connect(handler, &SocketCommandHandler::signal_printQueueUpdate, this,
+            [this](int count) { askedPrints.queueCountTold(count); });
     connect(handler, &SocketCommandHandler::signal_machineListChanged, this, &MainWindowJM::updateMachineList);
     connect(handler, &SocketCommandHandler::signal_currentMachineChangedDashboard, this,
             &MainWindowJM::setMachineSelection);

@@ -1,0 +1,120 @@
+#include "job-manager/askedprints.h"
+
+#include "common/database/database_table.h"
+#include "common/database/databasequerymutex.h"
+#include "common/database/dbmain.h"
+#include "common/database/threadconnection.h"
+
+#include <QDebug>
+#include <QMap>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+// Enough asks to cover any burst an operator makes; the oldest go first.
+constexpr int kMostAsks = 200;
+// The jobs named at most in the message.
+constexpr int kMostNames = 20;
+
+} // namespace
+
+void AskedPrints::asked(int jobId)
+{
+    if (!m_recordedBefore.contains(jobId))
+        m_recordedBefore.insert(jobId, recordedPrints(jobId));
+    m_asks.append({jobId, false});
+    while (m_asks.size() > kMostAsks) {
+        const int gone = m_asks.takeFirst().jobId;
+        if (std::none_of(m_asks.cbegin(), m_asks.cend(), [gone](const Ask &a) { return a.jobId == gone; }))
+            m_recordedBefore.remove(gone);
+    }
+}
+
+void AskedPrints::queueCountTold(int count)
+{
+    if (count > m_lastCount) {
+        for (Ask &ask : m_asks)
+            ask.listed = true;
+    } else if (count == 0 && !m_asks.isEmpty()) {
+        // Those listed have ended; a recorded one is counted off its job's
+        // history first, so that the asks left are measured from now.
+        letRecordedGo();
+        QList<Ask> left;
+        for (const Ask &ask : qAsConst(m_asks))
+            if (!ask.listed)
+                left.append(ask);
+        m_asks = left;
+        QHash<int, int> before;
+        for (const Ask &ask : qAsConst(m_asks))
+            if (!before.contains(ask.jobId))
+                before.insert(ask.jobId, recordedPrints(ask.jobId));
+        m_recordedBefore = before;
+    }
+    m_lastCount = count;
+}
+
+QStringList AskedPrints::unconfirmed()
+{
+    letRecordedGo();
+    QMap<int, int> perJob;
+    QList<int> order;
+    for (const Ask &ask : qAsConst(m_asks)) {
+        if (!perJob.contains(ask.jobId))
+            order.append(ask.jobId);
+        ++perJob[ask.jobId];
+    }
+    QStringList names;
+    for (const int jobId : qAsConst(order)) {
+        if (names.size() == kMostNames) {
+            // A message the operator can still read: the rest are left out.
+            names.append(QStringLiteral("\u2026"));
+            break;
+        }
+        QString name;
+        if (recordedPrints(jobId, &name) < 0)
+            continue;
+        const int prints = perJob.value(jobId);
+        names.append(prints > 1 ? QStringLiteral("\"%1\" (%2)").arg(name).arg(prints)
+                                : QStringLiteral("\"%1\"").arg(name));
+    }
+    return names;
+}
+
+void AskedPrints::letRecordedGo()
+{
+    for (auto it = m_recordedBefore.begin(); it != m_recordedBefore.end();) {
+        const int jobId = it.key();
+        const int now = recordedPrints(jobId);
+        int recorded = it.value() >= 0 && now >= 0 ? now - it.value() : 0;
+        if (recorded > 0)
+            it.value() = now;
+        for (int i = 0; recorded > 0 && i < m_asks.size();) {
+            if (m_asks.at(i).jobId == jobId) {
+                m_asks.removeAt(i);
+                --recorded;
+            } else {
+                ++i;
+            }
+        }
+        if (std::none_of(m_asks.cbegin(), m_asks.cend(), [jobId](const Ask &a) { return a.jobId == jobId; }))
+            it = m_recordedBefore.erase(it);
+        else
+            ++it;
+    }
+}
+
+int AskedPrints::recordedPrints(int jobId, QString *name)
+{
+    std::lock_guard<DatabaseQueryMutex> lock(databaseQueryMutex());
+    QSqlQuery query(ThreadConnection::forCurrentThread(DBMain::inst().database()));
+    query.prepare(QStringLiteral("SELECT Name, SettingsHistory FROM Jobs WHERE ID = ?"));
+    query.addBindValue(jobId);
+    if (!query.exec() || !query.next())
+        return -1;
+    if (name)
+        *name = query.value(0).toString();
+    return int(Table::xmlStringToStringPairList(query.value(1).toString()).size());
+}

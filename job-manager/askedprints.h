@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+// The prints this job manager asked the dashboard for that are not known to
+// have reached their machine. The dashboard keeps its print queue in memory
+// and records a print in the job's row (a settings-history entry) only once
+// the machine has it whole; what it was asked for and had not yet listed
+// when it went away (killed, say) is known here alone. Runs on the GUI
+// thread, reading the job database through that thread's connection.
+class AskedPrints
+{
+public:
+    // Taken before the request is written, whether or not the link takes it.
+    void asked(int jobId);
+    // The count of the dashboard's print queue as it tells it: a count that
+    // grows has listed what was asked before; one back at zero has ended
+    // those prints (sent or refused, told there), and they are let go.
+    void queueCountTold(int count);
+    // The names of the jobs whose prints are not recorded as sent, each once
+    // with its number of prints when more than one; those recorded
+    // meanwhile are let go first. A job removed since is not named: its
+    // print may have gone (a job removed after printing) or not. Twenty
+    // jobs at most, then an ellipsis.
+    QStringList unconfirmed();
+    int pending() const { return int(m_asks.size()); }
+
+private:
+    struct Ask
+    {
+        int jobId = 0;
+        bool listed = false;
+    };
+    // The number of prints recorded in the job's row; -1 when it is gone or
+    // could not be read.
+    static int recordedPrints(int jobId, QString *name = nullptr);
+    void letRecordedGo();
+
+    QList<Ask> m_asks;
+    // Per job with asks: its recorded prints before the oldest of them.
+    QHash<int, int> m_recordedBefore;
+    int m_lastCount = 0;
+};

@@ -1,0 +1,144 @@
+// The job manager ending (its link to the dashboard lost, asked to end by
+// the dashboard, its window closed) just after the operator saved a job in its job edit
+// dialog and closed it: the real main window over private databases, with
+// the test's own dashboard command server. The save is made in the
+// background and stored once it comes back to the window's thread; the end
+// lets it come back first, so that what the operator saw saved is stored.
+// A Quick Print clicked meanwhile waits for the save and is asked as the
+// program ends; ended by the lost link, the program names it among the
+// prints not known to have been sent. (With the dialog closed there was no
+// unsaved edit to ask about, and the program left its event loop with the
+// save on its way: it was never stored, and the print never asked.)
+#include "common/database/config.h"
+#include "common/database/machinetable.h"
+#include "common/dialogtypes.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+#include "tests/support/listedjob.h"
+#include "tests/support/logcapture.h"
+
+#include <QJSValue>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString storedName(int jobId)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT Name FROM Jobs WHERE ID = ?"));
+    query.addBindValue(jobId);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+struct EndCase
+{
+    const char *name;
+    // Ends the program as that end reaches the window.
+    std::function<void()> end;
+    // The end is made through the program's exit code (a closed window ends
+    // the event loop as the last window).
+    bool exits = true;
+    // The end tells the operator which prints are not known to have been
+    // sent (the dashboard of the test records none).
+    bool namesUnsent = false;
+};
+
+} // namespace
+
+TEST(JobManagerEndAfterSave, ASaveOnItsWayFromAClosedDialogIsStoredBeforeTheProgramEnds)
+{
+    Program &p = program();
+    ASSERT_TRUE(giveTheJobItsDrawing());
+    emit window().signal_cancelCurrentDialog();
+    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    ASSERT_TRUE(Config::inst().setAutoCloseAfterSaveJM(true));
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(jobs);
+    ASSERT_EVENTUALLY(chooseListedJob(jobs, p.jobId), 20000) << "the job is not listed";
+    window().showNormal();
+    window().resize(1200, 820);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    QObject *frame = root()->property("dialogFrame").value<QObject *>();
+    ASSERT_TRUE(frame);
+    DialogFrameDriver d(window().view(), root(), frame);
+    const auto frameIdle = [&] {
+        const QVariant queue = frame->property("primaryQueue");
+        const int queued = queue.canConvert<QJSValue>() ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
+                                                        : queue.toList().size();
+        return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
+    };
+
+    QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
+    const auto printRequests = [&] {
+        int n = 0;
+        for (const QList<QVariant> &command : qAsConst(commands))
+            n += command.at(1).toString() == QLatin1String("8");
+        return n;
+    };
+
+    const EndCase ends[] = {
+        {"the link to the dashboard lost",
+         [] {
+             window().showErrorAndQuit(QStringLiteral("Communication Link Error"),
+                                       QStringLiteral("The program will now exit."), 1);
+         },
+         true, true},
+        {"the dashboard's end request", [] { window().answerEndRequest(); }},
+        {"the window closed", [] { window().close(); }, false},
+    };
+    for (const EndCase &c : ends) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EVENTUALLY(frameIdle(), 30000) << "the dialog frame did not become idle";
+        DialogCase edit;
+        edit.type = DialogTypes::DialogEditJob;
+        edit.name = QStringLiteral("DialogEditJob");
+        QString why;
+        ASSERT_TRUE(d.open(edit, &why)) << why.toStdString();
+        QQuickItem *dialog = nullptr;
+        ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>()))
+                              && dialog->property("svgLoaded").toBool(),
+                          30000);
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        ASSERT_TRUE(nameField);
+        const QString name = QStringLiteral("Saved as %1").arg(QLatin1String(c.name));
+        nameField->setProperty("text", name);
+        QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(save);
+        d.click(save);
+        // Closed at once (Escape), the save still on its way: no event has
+        // been handled since the click. The end comes then.
+        ASSERT_TRUE(jobs->backgroundSaveRunning()) << "the save did not start in the background";
+        d.escape();
+        ASSERT_TRUE(jobs->backgroundSaveRunning());
+        // Quick Print in the list: the print waits for the save.
+        const int printsBefore = printRequests();
+        window().quickPrintCurrentJob(0);
+        LogCapture log;
+        c.end();
+        EXPECT_EQ(storedName(p.jobId).toStdString(), name.toStdString()) << "the save was lost";
+        ASSERT_EVENTUALLY(printRequests() == printsBefore + 1, 10000) << "the print waiting for the save was dropped";
+        if (c.namesUnsent) {
+            const QString all = log.lines().join(QLatin1Char('\n')).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            EXPECT_TRUE(all.contains(QStringLiteral("are not known to have reached the machine: \"%1\".").arg(name)))
+                << "the print asked as the program ended was not named: " << all.toStdString();
+        }
+        int exitCode = -1;
+        EXPECT_TRUE(!c.exits || window().exitIsPending(&exitCode));
+        ASSERT_EVENTUALLY(!jobs->backgroundSaveRunning(), 30000);
+    }
+}

@@ -1,0 +1,115 @@
+// The dashboard gone (killed, hung and then killed) while the operator's
+// prints are on their way: the real main window over private databases,
+// linked to the test's own dashboard command server, which answers each
+// print as the dashboard does (its queue's count, the print recorded once
+// the machine has it) or, hung, not at all. The dashboard's queue lives in
+// its memory and its count reaches the job manager only once the dashboard
+// has read the request; when the link breaks, the job manager names the
+// prints it asked for that are not known to have been sent, and only
+// those. (It ended with the link error alone: prints the dashboard had not
+// listed yet were lost without a word.)
+#include "common/database/machinetable.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/printing/printinghelper.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/eventually.h"
+#include "tests/support/listedjob.h"
+#include "tests/support/logcapture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+namespace {
+
+int addJob(const QString &name)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+    return addRow(db.jobTable(), {{"Name", name},
+                                  {"FolderID", 0},
+                                  {"SubFolderID", 0},
+                                  {"SettingsID", settingsId},
+                                  {"JobDataID", dataId}});
+}
+
+} // namespace
+
+TEST(JobManagerLinkLostWithPrints, ThePrintsNotKnownToBeSentAreNamedAndOnlyThose)
+{
+    Program &p = program();
+    emit window().signal_cancelCurrentDialog();
+    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    ASSERT_TRUE(Machines::inst().currentMachine());
+    const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
+    const int sent = p.jobId; // "Coaster"
+    const int refused = addJob(QStringLiteral("Sign"));
+    const int unread = addJob(QStringLiteral("Tag"));
+
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *jobs = lists->jobsModel();
+    ASSERT_TRUE(jobs);
+
+    QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
+    const auto printRequests = [&] {
+        int n = 0;
+        for (const QList<QVariant> &c : qAsConst(commands))
+            n += c.at(1).toString() == QLatin1String("8");
+        return n;
+    };
+    const auto quickPrint = [&](int jobId) {
+        const int before = printRequests();
+        if (!QTest::qWaitFor([&] { return chooseListedJob(jobs, jobId); }, 20000))
+            return false;
+        window().quickPrintCurrentJob(0);
+        return QTest::qWaitFor([&] { return printRequests() == before + 1; }, 10000);
+    };
+    // What the dashboard tells of its queue has reached the job manager
+    // once the print-queue button shows it.
+    QObject *manager = contextObject("manager");
+    ASSERT_TRUE(manager);
+    QSignalSpy shown(manager, SIGNAL(printQueueCountChanged(int)));
+
+    // Refused by the dashboard (told there): listed, ended, not recorded.
+    ASSERT_TRUE(quickPrint(refused)) << "the print request did not arrive";
+    p.dashboard->write(QStringLiteral("15"), QVariant(1));
+    p.dashboard->write(QStringLiteral("15"), QVariant(0));
+    ASSERT_EVENTUALLY(shown.count() == 2, 10000) << "the queue's counts did not reach the job manager";
+    // Sent: listed, and recorded once the machine has it; its finished row
+    // stays in the queue a moment, so the count stays at one.
+    ASSERT_TRUE(quickPrint(sent)) << "the print request did not arrive";
+    p.dashboard->write(QStringLiteral("15"), QVariant(1));
+    ASSERT_TRUE(PrintingHelper::inst()->recordPrint(sent, DBMain::inst().jobTable(), machineId));
+    p.dashboard->write(QStringLiteral("20"));
+    ASSERT_EVENTUALLY(shown.count() == 3, 10000) << "the queue's counts did not reach the job manager";
+    // The dashboard hangs: two prints asked that it never reads.
+    ASSERT_TRUE(quickPrint(unread)) << "the print request did not arrive";
+    ASSERT_TRUE(quickPrint(unread)) << "the print request did not arrive";
+
+    const int descriptor = commands.last().at(0).toString().section(QLatin1Char('.'), 0, 0).toInt();
+    ASSERT_GT(descriptor, 2);
+    LogCapture log;
+    ASSERT_EQ(::shutdown(descriptor, SHUT_RDWR), 0);
+    int exitCode = 0;
+    ASSERT_EVENTUALLY(window().exitIsPending(&exitCode), 30000) << "the job manager did not end on the lost link";
+    EXPECT_EQ(exitCode, 1);
+    // The message as shown (the log quotes it, its quotes escaped).
+    const QString all = log.lines().join(QLatin1Char('\n')).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    EXPECT_TRUE(all.contains(QStringLiteral("Communication Link Error"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("These prints were asked of the Talvex Dashboard and are not known to have "
+                                            "reached the machine: \"Tag\" (2).")))
+        << "the prints the dashboard never read were not named: " << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("\"Coaster\""))) << "the print sent was named";
+    EXPECT_FALSE(all.contains(QStringLiteral("\"Sign\""))) << "the print the dashboard ended was named";
+    // The queue's one row is the print sent, and is not told of apart.
+    EXPECT_FALSE(all.contains(QStringLiteral("The print queue of the"))) << "the queue was told of as well";
+}
