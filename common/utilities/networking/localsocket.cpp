@@ -3,6 +3,7 @@
 #include "common/utilities/networking/localsocketpath.h"
 
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 
@@ -50,7 +51,34 @@ QIODevice *LocalSocket::device()
                 return;
             emit signal_error(error);
         });
+        connect(m_socket, &QLocalSocket::connected, this, &LocalSocket::writeFramesBeforeConnect);
         connect(m_socket, &QLocalSocket::connected, this, &LocalSocket::signal_connected);
+        // A link that waits for a full server is retried by the socket layer
+        // for as long as it is not made, without a word: past a while it is
+        // given up as an error of the link, so that the owner hears of it and
+        // its writes fail from then on instead of vanishing.
+        connect(m_socket, &QLocalSocket::stateChanged, this, [this](QLocalSocket::LocalSocketState state) {
+            if (state != QLocalSocket::ConnectingState) {
+                if (m_connectWait)
+                    m_connectWait->stop();
+                return;
+            }
+            if (!m_connectWait) {
+                m_connectWait = new QTimer(this);
+                m_connectWait->setSingleShot(true);
+                m_connectWait->setInterval(kConnectWaitMilliseconds);
+                connect(m_connectWait, &QTimer::timeout, this, [this] {
+                    if (!m_socket || m_socket->state() != QLocalSocket::ConnectingState)
+                        return;
+                    qWarning() << "Local socket link not made: the server took no new link within"
+                               << kConnectWaitMilliseconds << "ms" << m_id;
+                    m_socket->abort();
+                    emit signal_error(QLocalSocket::SocketTimeoutError);
+                    emit signal_disconnected();
+                });
+            }
+            m_connectWait->start();
+        });
         connect(m_socket, &QLocalSocket::disconnected, this, &LocalSocket::signal_disconnected);
         // A connection that is gone has ended, even where no end of its read
         // channel was reported.
@@ -76,6 +104,11 @@ bool LocalSocket::openDevice()
     socket->connectToServer(QIODevice::ReadWrite);
     m_id = m_serverName;
     return true;
+}
+
+bool LocalSocket::deviceConnecting() const
+{
+    return m_socket && m_socket->state() == QLocalSocket::ConnectingState;
 }
 
 void LocalSocket::disconnectDevice()

@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <QPointer>
 
+class QTimer;
+
 // A frame socket on a QLocalSocket: the client end (built from a server
 // name, resolved in the user's runtime folder) or the server end of an
 // accepted connection (built from a socket descriptor).
@@ -25,8 +27,12 @@ public:
     void abortDevice() override;
     void bufferRead() override;
     bool openDevice() override;
+    bool deviceConnecting() const override;
 
     static QString errorText(QLocalSocket::LocalSocketError error);
+    // How long a link waits for a server that takes no new link (its queue
+    // of waiting links full) before it is the link's error.
+    static constexpr int kConnectWaitMilliseconds = 30000;
 
 signals:
     void signal_error(QLocalSocket::LocalSocketError error);
@@ -38,4 +44,5 @@ private:
     qintptr m_socketDescriptor = 0;
     QString m_serverName;
     bool m_serverSide = false;
+    QTimer *m_connectWait = nullptr; // how long a link waits for its server
 };

@@ -1,5 +1,7 @@
 #include "common/utilities/networking/socket.h"
 
+#include <utility>
+
 #include <QDataStream>
 #include <QDebug>
 #include <QIODevice>
@@ -176,8 +178,29 @@ void Socket::connectSocket()
 void Socket::write(QString command, QByteArray data)
 {
     QIODevice *dev = device();
-    if (!dev || !dev->isWritable())
+    if (!dev)
         return;
+    if (!dev->isWritable()) {
+        // A link still being made (its server's queue was full) is not
+        // writable yet: what is written meanwhile waits for it, and goes
+        // as it is made. Dropped here, it was lost unsent while its writer
+        // had been told it went.
+        if (!deviceConnecting())
+            return;
+        const QByteArray frame = buildFrame(command, data);
+        m_bytesBeforeConnect += quint64(frame.size());
+        if (m_bytesBeforeConnect > maximumPendingBytes()) {
+            qWarning() << "Local socket connection cut: its link is not made and" << m_bytesBeforeConnect
+                       << "bytes wait for it" << m_id;
+            m_framesBeforeConnect.clear();
+            m_cut = true;
+            emit signal_error(QStringLiteral("The peer takes its data too slowly"));
+            abortDevice();
+            return;
+        }
+        m_framesBeforeConnect.append(frame);
+        return;
+    }
     // A frame that joins others still waiting for the peer does not wait
     // itself: the peer is behind, and every write queued here would wait in
     // turn while the frames behind it pile up unseen.
@@ -194,6 +217,18 @@ void Socket::write(QString command, QByteArray data)
     }
     if (!othersWaiting)
         dev->waitForBytesWritten(1000);
+}
+
+void Socket::writeFramesBeforeConnect()
+{
+    const QList<QByteArray> frames = std::exchange(m_framesBeforeConnect, {});
+    m_bytesBeforeConnect = 0;
+    QIODevice *dev = device();
+    if (!dev || !dev->isWritable() || frames.isEmpty())
+        return;
+    for (const QByteArray &frame : frames)
+        dev->write(frame);
+    dev->waitForBytesWritten(1000);
 }
 
 void Socket::readyRead()

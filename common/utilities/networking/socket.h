@@ -49,6 +49,9 @@ public:
     // Called after the frames buffered were read: a device whose buffer has
     // a bound and stopped taking bytes when it was full takes them again.
     virtual void bufferRead() {}
+    // True while the device is still being linked to its peer (a server whose
+    // queue of waiting links is full takes the link a moment later).
+    virtual bool deviceConnecting() const { return false; }
 
     void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }
     void setCommandType(int commandType) { m_commandType = commandType; }
@@ -142,6 +145,9 @@ protected:
     // Reads the command of a raw frame from the frame's body; the raw command
     // length counts the bytes it took, the terminating 0x00 included.
     QString readRawCommand(const QByteArray &body);
+    // To be called as the device becomes linked: the frames written while it
+    // was being linked go out first, in order.
+    void writeFramesBeforeConnect();
 
     QString m_id;
 
@@ -174,4 +180,6 @@ private:
     bool m_finishedEmitted = false;
     bool m_peerEnded = false; // and what it sent before waits for the owner
     bool m_cut = false; // a broken frame ended the connection: read nothing more
+    QList<QByteArray> m_framesBeforeConnect; // written while the device was being linked
+    quint64 m_bytesBeforeConnect = 0;
 };

@@ -951,3 +951,119 @@ TEST(LocalSocketWorker, MissingServerIsAnErrorThatRefusesWrites)
 }
 
 }
+
+namespace {
+
+// A listener of the test's own whose backlog is full: a link made to it now
+// waits in the kernel until the listener takes what queued before it.
+struct FullBacklog {
+    int listener = -1;
+    std::vector<int> queued;
+    ~FullBacklog()
+    {
+        for (int fd : queued)
+            ::close(fd);
+        if (listener >= 0)
+            ::close(listener);
+    }
+    bool listen(const QString &path)
+    {
+        const struct sockaddr_un address = addressOf(path);
+        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return listener >= 0 && ::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+            && ::listen(listener, 1) == 0 && fillBacklog(path, queued);
+    }
+    // Takes the next connection within the time; -1 when none came.
+    int accept(int milliseconds)
+    {
+        pollfd watched{listener, POLLIN, 0};
+        if (::poll(&watched, 1, milliseconds) != 1)
+            return -1;
+        return ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    }
+};
+
+// Reads what arrives on the descriptor until the time is out or the size is reached.
+QByteArray readUpTo(int fd, int size, int milliseconds)
+{
+    QByteArray bytes;
+    QDeadlineTimer deadline(milliseconds);
+    while (bytes.size() < size && !deadline.hasExpired()) {
+        pollfd watched{fd, POLLIN, 0};
+        if (::poll(&watched, 1, int(qMax<qint64>(1, deadline.remainingTime()))) != 1)
+            break;
+        char buffer[4096];
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            break;
+        bytes.append(buffer, int(got));
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A server whose queue of waiting links is full (a burst of clients) takes a
+// new link a moment later: the commands written meanwhile reach it, in order.
+// (They were dropped unsent while the link was still being made.)
+TEST(LocalSocketWorker, CommandsWrittenWhileTheLinkWaitsForAFullServerArriveOnceItIsTaken)
+{
+    const QString name = uniqueName();
+    FullBacklog server;
+    ASSERT_TRUE(server.listen(LocalSocketPath::fullPath(name)));
+    const auto removeFile = qScopeGuard([&name] { QFile::remove(LocalSocketPath::fullPath(name)); });
+
+    LocalSocketWorker worker;
+    QSignalSpy connected(&worker, &LocalSocketWorker::signal_connected);
+    QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
+    worker.connectToServer(name, 0, 0);
+    EXPECT_TRUE(worker.write("24", QVariantList{QVariant(QStringList{"a.svg"})}));
+    EXPECT_TRUE(worker.write("7", QVariant(5)));
+    QTest::qWait(300);
+    EXPECT_EQ(connected.count(), 0);
+
+    for (int fd : server.queued) {
+        const int taken = server.accept(5000);
+        ASSERT_GE(taken, 0);
+        ::close(taken);
+    }
+    const QByteArray expected = Socket::buildFrame("24", Socket::serializeArguments({QVariant(QStringList{"a.svg"})}))
+        + Socket::buildFrame("7", Socket::serializeArguments({QVariant(5)}));
+    int link = -1;
+    // The queued clients' links were taken; the worker's comes next.
+    QDeadlineTimer deadline(10000);
+    while (link < 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        link = server.accept(50);
+    }
+    ASSERT_GE(link, 0);
+    const auto closeLink = qScopeGuard([link] { ::close(link); });
+    QByteArray received;
+    while (received.size() < expected.size() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        received += readUpTo(link, expected.size() - received.size(), 50);
+    }
+    EXPECT_EQ(received.toHex(), expected.toHex());
+    EXPECT_EQ(quit.count(), 0);
+}
+
+// A server that takes no new link at all (its queue stays full): the socket
+// layer gives the link up after half a minute, and that is the link error,
+// told once, with writes refused from then on. (The link was dropped without
+// a word: every later command vanished while its writer was told it went.)
+TEST(LocalSocketWorker, ALinkThatAFullServerNeverTakesIsTheLinkError)
+{
+    const QString name = uniqueName();
+    FullBacklog server;
+    ASSERT_TRUE(server.listen(LocalSocketPath::fullPath(name)));
+    const auto removeFile = qScopeGuard([&name] { QFile::remove(LocalSocketPath::fullPath(name)); });
+
+    LocalSocketWorker worker;
+    QSignalSpy quit(&worker, &LocalSocketWorker::signal_showErrorAndQuit);
+    worker.connectToServer(name, 0, 0);
+    EXPECT_TRUE(worker.write("7", QVariant(5)));
+    ASSERT_EVENTUALLY_EQ(quit.count(), 1, 60000);
+    EXPECT_EQ(quit.first().at(0).toString(), "Communication Link Error");
+    EXPECT_FALSE(worker.write("7", QVariant(6)));
+    EXPECT_EQ(quit.count(), 1);
+}
