@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>已找到定位标记，但无法保存作业在标记上的位置，因此作业未打印。可能有其他程序正在使用数据库：请重新打印该作业。</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>這些列印已向 %1 提出，但不確定是否已送達機器：%2。請檢查已送達機器的內容，並重新列印其餘項目。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

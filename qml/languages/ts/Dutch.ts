@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>De registratiemarkeringen zijn gevonden, maar de positie van de taak daarop kon niet worden opgeslagen, dus de taak is niet afgedrukt. Mogelijk gebruikt een ander programma de database: druk de taak opnieuw af.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Deze afdrukken zijn aan de %1 gevraagd en het is niet bekend of ze de machine hebben bereikt: %2. Controleer wat de machine heeft bereikt en druk de andere opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Les repères d'alignement ont été trouvés, mais la position de la tâche sur ceux-ci n'a pas pu être enregistrée : la tâche n'a donc pas été imprimée. Un autre programme utilise peut-être la base de données : imprimez à nouveau la tâche.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Ces impressions ont été demandées au %1 et rien n’indique qu’elles soient parvenues à la machine : %2. Vérifiez ce qui est parvenu à la machine et imprimez à nouveau les autres.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Die Passermarken wurden gefunden, aber die Lage des Auftrags darauf konnte nicht gespeichert werden, daher wurde der Auftrag nicht gedruckt. Möglicherweise verwendet ein anderes Programm die Datenbank: Drucken Sie den Auftrag erneut.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Diese Drucke wurden beim %1 angefordert, und es ist nicht bekannt, ob sie die Maschine erreicht haben: %2. Prüfen Sie, was die Maschine erreicht hat, und drucken Sie die anderen erneut.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

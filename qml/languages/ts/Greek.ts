@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Τα σημάδια ευθυγράμμισης βρέθηκαν, αλλά η θέση της εργασίας πάνω τους δεν ήταν δυνατό να αποθηκευτεί, οπότε η εργασία δεν εκτυπώθηκε. Ίσως κάποιο άλλο πρόγραμμα χρησιμοποιεί τη βάση δεδομένων: εκτυπώστε ξανά την εργασία.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Αυτές οι εκτυπώσεις ζητήθηκαν από το %1 και δεν είναι γνωστό αν έφτασαν στο μηχάνημα: %2. Ελέγξτε τι έφτασε στο μηχάνημα και εκτυπώστε ξανά τις υπόλοιπες.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Tanda registrasi ditemukan, tetapi posisi pekerjaan pada tanda tersebut tidak dapat disimpan, sehingga pekerjaan tidak dicetak. Program lain mungkin sedang menggunakan basis data: cetak ulang pekerjaan.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Cetakan ini diminta dari %1 dan tidak diketahui apakah sudah sampai ke mesin: %2. Periksa apa yang sampai ke mesin dan cetak ulang yang lainnya.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

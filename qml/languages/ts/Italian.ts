@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>I segni di registro sono stati trovati, ma non è stato possibile salvare la posizione del lavoro su di essi, quindi il lavoro non è stato stampato. Un altro programma potrebbe usare il database: stampare di nuovo il lavoro.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Queste stampe sono state chieste al %1 e non risulta che abbiano raggiunto la macchina: %2. Controllare che cosa ha raggiunto la macchina e stampare di nuovo le altre.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>位置合わせマークは見つかりましたが、マーク上のジョブの位置を保存できなかったため、ジョブは印刷されませんでした。別のプログラムがデータベースを使用している可能性があります。ジョブをもう一度印刷してください。</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>これらの印刷は %1 に依頼されましたが、機械に届いたかどうかは分かりません：%2。機械に届いたものを確認し、残りをもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

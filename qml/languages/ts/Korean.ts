@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>정합 마크를 찾았지만 마크 위의 작업 위치를 저장할 수 없어 작업을 인쇄하지 않았습니다. 다른 프로그램이 데이터베이스를 사용 중일 수 있습니다. 작업을 다시 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>이 인쇄는 %1에 요청되었지만 기계에 도달했는지 알 수 없습니다: %2. 기계에 도달한 것을 확인하고 나머지를 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

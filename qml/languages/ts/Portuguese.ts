@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>As marcas de registro foram encontradas, mas a posição do trabalho sobre elas não pôde ser salva, por isso o trabalho não foi impresso. Outro programa pode estar usando o banco de dados: imprima o trabalho novamente.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Estas impressões foram pedidas ao %1 e não se sabe se chegaram à máquina: %2. Verifique o que chegou à máquina e imprima as outras novamente.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

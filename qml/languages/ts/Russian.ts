@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Метки совмещения найдены, но положение задания на них не удалось сохранить, поэтому задание не напечатано. Возможно, базу данных использует другая программа: напечатайте задание ещё раз.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Эти печати были запрошены у %1, и неизвестно, дошли ли они до машины: %2. Проверьте, что дошло до машины, и напечатайте остальные ещё раз.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

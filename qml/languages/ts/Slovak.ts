@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Registračné značky sa našli, ale polohu úlohy na nich sa nepodarilo uložiť, preto úloha nebola vytlačená. Databázu možno používa iný program: vytlačte úlohu znova.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Tieto tlače boli vyžiadané od %1 a nie je známe, či sa dostali do stroja: %2. Skontrolujte, čo sa do stroja dostalo, a ostatné vytlačte znova.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

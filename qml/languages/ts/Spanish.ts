@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Se encontraron las marcas de registro, pero no se pudo guardar la posición del trabajo sobre ellas, así que el trabajo no se imprimió. Puede que otro programa esté usando la base de datos: vuelva a imprimir el trabajo.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Estas impresiones se pidieron al %1 y no se sabe si llegaron a la máquina: %2. Compruebe qué llegó a la máquina y vuelva a imprimir las demás.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Passmärkena hittades, men jobbets läge på dem kunde inte sparas, så jobbet skrevs inte ut. Ett annat program kanske använder databasen: skriv ut jobbet igen.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Dessa utskrifter begärdes av %1 och det är inte känt om de har nått maskinen: %2. Kontrollera vad som nådde maskinen och skriv ut de andra igen.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

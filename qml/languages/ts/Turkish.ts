@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Kayıt işaretleri bulundu, ancak işin bunlar üzerindeki konumu kaydedilemediği için iş yazdırılmadı. Veritabanını başka bir program kullanıyor olabilir: işi yeniden yazdırın.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Bu baskılar %1 uygulamasından istendi ve makineye ulaşıp ulaşmadıkları bilinmiyor: %2. Makineye neyin ulaştığını kontrol edin ve diğerlerini yeniden yazdırın.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

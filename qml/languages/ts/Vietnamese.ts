@@ -2446,6 +2446,10 @@
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
             <translation>Đã tìm thấy các dấu định vị, nhưng không thể lưu vị trí của công việc trên chúng nên công việc chưa được in. Có thể một chương trình khác đang dùng cơ sở dữ liệu: hãy in lại công việc.</translation>
         </message>
+        <message>
+            <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation>Các bản in này đã được yêu cầu từ %1 và không rõ đã đến máy hay chưa: %2. Hãy kiểm tra những gì đã đến máy và in lại các bản còn lại.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
