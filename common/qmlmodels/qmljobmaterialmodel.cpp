@@ -351,6 +351,15 @@ void QmlJobMaterialModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool
     if (allowToggle && baseIndex == m_currentItemIndex && id == m_currentItemId && name == m_currentItemName) {
         clearCurrentItem();
     } else {
+        // A click on the row chosen last lets go of it (the list's index
+        // goes to -1): in a list of several chosen rows that click takes
+        // the row back as any other click on a chosen row does.
+        if (m_canMultiSelect && allowToggle && !isValidIndex(baseIndex) && isValidIndex(m_currentItemIndex)
+            && at(m_currentItemIndex)->get(kId).toInt() == m_currentItemId) {
+            const auto listed = at(m_currentItemIndex);
+            listed->set(QStringLiteral("Selected"), !listed->get(QStringLiteral("Selected")).toBool());
+            update(m_currentItemIndex);
+        }
         m_previousItemIndex = m_currentItemIndex;
         m_currentItemIndex = baseIndex;
         m_currentItemId = id;

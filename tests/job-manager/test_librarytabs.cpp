@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -1050,4 +1051,91 @@ TEST(LibraryTabs, ADamagedOrOddlyNamedMaterialImportsNothingOrWhatItHolds)
     ASSERT_FALSE(read.empty()) << storedList.toStdString();
     EXPECT_EQ(read.front()->settingsMap().value(QStringLiteral("processName")).toStdString(), odd.toStdString());
     driver().closeAll();
+}
+
+// "From Uncategorized" clicked on an open group of a job folder: in the
+// Organize Jobs dialog the operator picks two loose jobs by clicks and takes
+// one back by a second click on it. Meanwhile the dashboard tells of a job
+// it filed into the folder's other group (the link's command 2), and the
+// job list turns to that group to show it. Ok files only the job left
+// picked, into the group the dialog was opened from; the others stay
+// uncategorized, the arrived job where it was filed.
+TEST(LibraryTabs, OrganizeJobsFilesThePickedJobsIntoTheGroupItWasOpenedFrom)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int box = addRow(db.table("JobSubfolders"), {{"Name", "Box"}});
+    const int inbox = addRow(db.table("JobSubfolders"), {{"Name", "Inbox"}});
+    const int folder = addRow(db.table("JobFolders"),
+                              {{"Name", "Orders"}, {"Subfolders", Table::intListToXmlString({box, inbox})}});
+    const auto addJob = [&](const QString &name, int folderId, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folderId}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    const int boxed = addJob("Boxed order", folder, box);
+    std::map<QString, int> loose;
+    for (const char *name : {"Loose north", "Loose middle", "Loose south"})
+        loose[QLatin1String(name)] = addJob(QLatin1String(name), 0, 0);
+    const auto filedAt = [](int id) {
+        return stored(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE ID = %1").arg(id));
+    };
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    QmlJobModel *uncat = lists->uncatModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *orders = shown(QStringLiteral("folderName"), "text", QStringLiteral("Orders"));
+    ASSERT_TRUE(orders) << "the folder column shows no Orders";
+    driver().click(orders);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+    ASSERT_TRUE(openGroup(QStringLiteral("Box")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(boxed) >= 0; }, 5000));
+
+    QQuickItem *fromUncategorized = shown(QStringLiteral("addFromUncategorized"), nullptr, {});
+    ASSERT_TRUE(fromUncategorized);
+    driver().click(fromUncategorized);
+    ASSERT_TRUE(dialogShown(false, DialogTypes::DialogAddFromUncat));
+
+    // A row of the dialog, shown picked or not.
+    const auto picked = [&](const QString &name) {
+        QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name, 5000);
+        return row && row->property("isSelected").toBool();
+    };
+    const auto clickRow = [&](const QString &name, bool pickedAfter) {
+        QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name);
+        if (!row)
+            return ::testing::AssertionFailure() << "the dialog shows no row " << name.toStdString();
+        driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
+        const int at = uncat->indexOfItemWithId(loose.at(name));
+        if (!QTest::qWaitFor([&] { return picked(name) == pickedAfter; }, 5000)
+            || uncat->dataAtIndex(at, "Selected").toBool() != pickedAfter)
+            return ::testing::AssertionFailure() << "a click on " << name.toStdString() << " leaves it "
+                                                 << (pickedAfter ? "not picked" : "picked");
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(clickRow(QStringLiteral("Loose north"), true));
+    ASSERT_TRUE(clickRow(QStringLiteral("Loose middle"), true));
+    EXPECT_TRUE(clickRow(QStringLiteral("Loose middle"), false));
+    EXPECT_TRUE(picked(QStringLiteral("Loose north")));
+    EXPECT_FALSE(picked(QStringLiteral("Loose south")));
+
+    // The dashboard files a job into the folder's other group and says so.
+    const int arrived = addJob("Arrived order", folder, inbox);
+    program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+        << "the job list does not show the job that arrived";
+    ASSERT_EQ(driver().shownType(false), int(DialogTypes::DialogAddFromUncat)) << "the dialog closed meanwhile";
+
+    ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 10000));
+    EXPECT_EQ(filedAt(loose.at(QStringLiteral("Loose north"))), QStringLiteral("%1/%2").arg(folder).arg(box));
+    EXPECT_EQ(filedAt(loose.at(QStringLiteral("Loose middle"))), QStringLiteral("0/0")) << "taken back, yet filed";
+    EXPECT_EQ(filedAt(loose.at(QStringLiteral("Loose south"))), QStringLiteral("0/0"));
+    EXPECT_EQ(filedAt(arrived), QStringLiteral("%1/%2").arg(folder).arg(inbox));
+    EXPECT_EQ(filedAt(boxed), QStringLiteral("%1/%2").arg(folder).arg(box));
 }
