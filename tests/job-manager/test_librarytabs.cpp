@@ -13,6 +13,9 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/database/config.h"
+#include "common/messages/messagedialog.h"
+#include "common/messages/messagedialogprivate.h"
 #include "common/processtypes.h"
 #include "common/sorttypes.h"
 #include "tests/job-manager/mainwindowprogram.h"
@@ -23,9 +26,14 @@
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QJSValue>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -1138,4 +1146,87 @@ TEST(LibraryTabs, OrganizeJobsFilesThePickedJobsIntoTheGroupItWasOpenedFrom)
     EXPECT_EQ(filedAt(loose.at(QStringLiteral("Loose south"))), QStringLiteral("0/0"));
     EXPECT_EQ(filedAt(arrived), QStringLiteral("%1/%2").arg(folder).arg(inbox));
     EXPECT_EQ(filedAt(boxed), QStringLiteral("%1/%2").arg(folder).arg(box));
+}
+
+// A job chosen by a click and deleted with the list's Delete: while the
+// question is open the dashboard tells of a job it filed into the folder's
+// other group (the link's command 2), and the list turns to that group to
+// show it. Yes deletes the job the question was asked about, stored and
+// listed, and nothing else; the operator's answer is not lost on a list
+// read again.
+TEST(LibraryTabs, ADeleteAnsweredWhileAJobArrivesDeletesTheJobAskedAbout)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int shelf = addRow(db.table("JobSubfolders"), {{"Name", "Shelf"}});
+    const int arrivals = addRow(db.table("JobSubfolders"), {{"Name", "Arrivals"}});
+    const int folder = addRow(db.table("JobFolders"),
+                              {{"Name", "Deliveries"}, {"Subfolders", Table::intListToXmlString({shelf, arrivals})}});
+    const auto addJob = [&](const QString &name, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folder}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", dataId}, {"Printed", "0"}});
+    };
+    const int doomed = addJob("Doomed order", shelf);
+    const int kept = addJob("Kept order", shelf);
+    const auto count = [](const char *table, const QString &where) {
+        return stored(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(QLatin1String(table), where));
+    };
+    const QString doomedSettings = stored(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(doomed));
+    const QString doomedData = stored(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(doomed));
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *deliveries = shown(QStringLiteral("folderName"), "text", QStringLiteral("Deliveries"));
+    ASSERT_TRUE(deliveries);
+    driver().click(deliveries);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+    ASSERT_TRUE(openGroup(QStringLiteral("Shelf")));
+    ASSERT_TRUE(chooseRow(jobs, QStringLiteral("Doomed order")));
+    ASSERT_EQ(jobs->currentItemId(), doomed);
+
+    // The question answered by a click on its Yes once the job that arrived
+    // meanwhile is listed.
+    Config::inst().setNoDelConfirmItems(false);
+    MessageDialog::setAutoAnswer(false);
+    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    int arrived = -1;
+    bool asked = false, answered = false;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        MessageDialogPrivate *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                question = d;
+        auto *buttons = question ? question->findChild<QDialogButtonBox *>() : nullptr;
+        if (!buttons || !buttons->isEnabled() || !buttons->button(QDialogButtonBox::Yes))
+            return;
+        answerer.stop();
+        asked = true;
+        arrived = addJob("Arrived order", arrivals);
+        program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+        if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+            ADD_FAILURE() << "the job list does not show the job that arrived";
+        buttons->button(QDialogButtonBox::Yes)->click();
+        answered = true;
+    });
+    answerer.start();
+    QQuickItem *del = headerButton("deleteItem");
+    ASSERT_TRUE(del && del->isEnabled());
+    driver().click(del);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << (asked ? "not answered" : "no question asked");
+
+    EXPECT_EQ(count("Jobs", QStringLiteral("ID = %1").arg(doomed)), "0") << "the job asked about is still stored";
+    EXPECT_EQ(count("Settings", QStringLiteral("ID = %1").arg(doomedSettings)), "0");
+    EXPECT_EQ(count("JobData", QStringLiteral("ID = %1").arg(doomedData)), "0");
+    EXPECT_EQ(count("Jobs", QStringLiteral("ID IN (%1, %2)").arg(kept).arg(arrived)), "2");
+    EXPECT_LT(jobs->indexOfItemWithId(doomed), 0) << "the deleted job is still listed";
+    EXPECT_GE(jobs->indexOfItemWithId(arrived), 0);
 }
