@@ -1230,3 +1230,96 @@ TEST(LibraryTabs, ADeleteAnsweredWhileAJobArrivesDeletesTheJobAskedAbout)
     EXPECT_LT(jobs->indexOfItemWithId(doomed), 0) << "the deleted job is still listed";
     EXPECT_GE(jobs->indexOfItemWithId(arrived), 0);
 }
+
+// A group deleted with its own Delete button: while the question is open
+// the dashboard tells of a job it filed into the group above it, and the
+// list turns to that group, so the rows under the deleted one's place move
+// down. Yes deletes the group asked about and its jobs (the program goes
+// on), and the list shows what is stored: the deleted group gone, the group
+// above it with its jobs.
+TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int above = addRow(db.table("JobSubfolders"), {{"Name", "Incoming"}});
+    const int doomed = addRow(db.table("JobSubfolders"), {{"Name", "Old stock"}});
+    const int folder = addRow(db.table("JobFolders"),
+                              {{"Name", "Warehouse"}, {"Subfolders", Table::intListToXmlString({above, doomed})}});
+    const auto addJob = [&](const QString &name, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folder}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    const int waiting = addJob("Waiting order", above);
+    const int old = addJob("Old order", doomed);
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *warehouse = shown(QStringLiteral("folderName"), "text", QStringLiteral("Warehouse"));
+    ASSERT_TRUE(warehouse);
+    driver().click(warehouse);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+    ASSERT_TRUE(openGroup(QStringLiteral("Old stock")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(old) >= 0; }, 5000));
+    QQuickItem *group = shown(QStringLiteral("groupRow"), "name", QStringLiteral("Old stock"));
+    ASSERT_TRUE(group);
+    QList<QQuickItem *> buttons;
+    visibleNamed(group, QStringLiteral("deleteSubfolder"), buttons);
+    ASSERT_EQ(buttons.size(), 1) << "the open group shows no Delete";
+    QQuickItem *del = buttons.first();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return del->isEnabled() && del->opacity() >= 1; }, 5000));
+
+    Config::inst().setNoDelConfirmSubfolders(false);
+    MessageDialog::setAutoAnswer(false);
+    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    int arrived = -1;
+    bool answered = false;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        MessageDialogPrivate *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                question = d;
+        auto *box = question ? question->findChild<QDialogButtonBox *>() : nullptr;
+        if (!box || !box->isEnabled() || !box->button(QDialogButtonBox::Yes))
+            return;
+        answerer.stop();
+        arrived = addJob("Arrived order", above);
+        program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+        if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+            ADD_FAILURE() << "the job list does not show the job that arrived";
+        box->button(QDialogButtonBox::Yes)->click();
+        answered = true;
+    });
+    answerer.start();
+    driver().click(del);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << "no question answered";
+
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobSubfolders WHERE ID = %1").arg(doomed)), "0");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(old)), "0");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID IN (%1, %2)").arg(waiting).arg(arrived)), "2");
+    // The list as shown: headings and the jobs under the open one.
+    QStringList shownRows;
+    for (int i = 0; i < jobs->count(); ++i)
+        shownRows << (jobs->isFolderRow(i) ? QStringLiteral("[%1]") : QStringLiteral("%1"))
+                         .arg(jobs->dataAtIndex(i, "Name").toString());
+    EXPECT_FALSE(shownRows.contains(QStringLiteral("[Old stock]"))) << shownRows.join(", ").toStdString();
+    EXPECT_TRUE(shownRows.contains(QStringLiteral("[Incoming]"))) << shownRows.join(", ").toStdString();
+    EXPECT_LT(jobs->indexOfItemWithId(old), 0) << shownRows.join(", ").toStdString();
+    for (int i = 0; i < jobs->count(); ++i)
+        if (!jobs->isFolderRow(i))
+            EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1")
+                                 .arg(jobs->dataAtIndex(i, "ID").toInt())),
+                      "1")
+                << "listed, not stored: " << shownRows.at(i).toStdString();
+    // The group above is opened again by a click, with its jobs.
+    ASSERT_TRUE(openGroup(QStringLiteral("Incoming")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0 && jobs->indexOfItemWithId(waiting) >= 0; },
+                                5000));
+}
