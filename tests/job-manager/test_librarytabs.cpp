@@ -1323,3 +1323,82 @@ TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
     EXPECT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0 && jobs->indexOfItemWithId(waiting) >= 0; },
                                 5000));
 }
+
+// A folder deleted with the folder column's Delete: while the question is
+// open a save of a job of another folder finishes (as a save writing a big
+// drawing in the background does) and the column turns to that folder to
+// show it. Yes deletes the folder the question was asked about, not the one
+// chosen by then; the other folder and its job are kept.
+TEST(LibraryTabs, AFolderDeletedWhileASaveEndsElsewhereIsTheOneAskedAbout)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const auto addFolder = [&](const QString &name, int *subfolder) {
+        *subfolder = addRow(db.table("JobSubfolders"), {{"Name", name + " box"}});
+        return addRow(db.table("JobFolders"), {{"Name", name}, {"Subfolders", Table::intListToXmlString({*subfolder})}});
+    };
+    const auto addJob = [&](const QString &name, int folderId, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folderId}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    int keptBox = 0, emptiedBox = 0;
+    const int keptFolder = addFolder(QStringLiteral("Regulars"), &keptBox);
+    const int emptiedFolder = addFolder(QStringLiteral("Leftovers"), &emptiedBox);
+    const int regular = addJob("Regular order", keptFolder, keptBox);
+    const int leftover = addJob("Leftover order", emptiedFolder, emptiedBox);
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    lists->jobsModel()->setSearchText(QString());
+    lists->jobsModel()->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(folders, 0, true);
+    QQuickItem *leftovers = shown(QStringLiteral("folderName"), "text", QStringLiteral("Leftovers"));
+    ASSERT_TRUE(leftovers);
+    driver().click(leftovers);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folders->currentId() == emptiedFolder; }, 5000));
+
+    Config::inst().setNoDelConfirmItems(false);
+    Config::inst().setNoDelConfirmSubfolders(false);
+    MessageDialog::setAutoAnswer(false);
+    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    bool answered = false;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        MessageDialogPrivate *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                question = d;
+        auto *box = question ? question->findChild<QDialogButtonBox *>() : nullptr;
+        if (!box || !box->isEnabled() || !box->button(QDialogButtonBox::Yes))
+            return;
+        answerer.stop();
+        // The save of the other folder's job tells the list it is done.
+        const auto jobs = db.jobTable();
+        if (jobs->selectFirst(QStringLiteral("ID"), regular, WHERE_EQUAL))
+            emit lists->jobsModel()->signal_databaseSave(jobs->structure());
+        if (!QTest::qWaitFor([&] { return folders->currentId() == keptFolder; }, 5000))
+            ADD_FAILURE() << "the folder column stays on the folder asked about";
+        box->button(QDialogButtonBox::Yes)->click();
+        answered = true;
+    });
+    answerer.start();
+    QQuickItem *del = headerButton("deleteFolder");
+    ASSERT_TRUE(del && del->isEnabled());
+    driver().click(del);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << "no question answered";
+
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobFolders WHERE ID = %1").arg(emptiedFolder)), "0");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(leftover)), "0");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobFolders WHERE ID = %1").arg(keptFolder)), "1")
+        << "the folder chosen meanwhile was deleted";
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(regular)), "1")
+        << "the job of the folder chosen meanwhile was deleted";
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobSubfolders WHERE ID = %1").arg(keptBox)), "1");
+    EXPECT_LT(folders->indexOfItemWithId(emptiedFolder), 0) << "the deleted folder is still listed";
+    EXPECT_GE(folders->indexOfItemWithId(keptFolder), 0) << "the kept folder is not listed";
+    EXPECT_EQ(folders->currentId(), keptFolder) << "the folder chosen meanwhile is no longer chosen";
+}
