@@ -468,8 +468,8 @@ bool QmlJobModel::requestRemoveItem()
     const int listed = indexOfRow(id, false);
     if (id <= 0 || listed == currentItemIndex())
         return doListRemove(currentItemIndex());
-    // Listed but no longer chosen (or not listed now): the list is read
-    // again without it, keeping what is chosen now.
+    // Listed but no longer chosen: the list is read again without it,
+    // keeping what is chosen now (not listed any more, nothing is left).
     if (isValidIndex(listed))
         emit signal_requestRefresh();
     return true;
