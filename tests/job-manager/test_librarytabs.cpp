@@ -1,7 +1,8 @@
 // The job-settings and material tabs of the job manager's real main window,
-// as the operator uses them: rows and headings clicked in the lists, the
-// header buttons, the edit and export dialogs through the scene's dialog
-// frame. What is stored is read from the job database file with Debian's
+// and its job list's deletes and Organize Jobs while the dashboard's link
+// tells of jobs arriving, as the operator uses them: rows and headings
+// clicked in the lists, the header buttons, the edit and export dialogs
+// through the scene's dialog frame. What is stored is read from the job database file with Debian's
 // sqlite3, not from the program's own lists.
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
