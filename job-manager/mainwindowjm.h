@@ -153,6 +153,7 @@ public slots:
     bool copyJobData(int newJobDataId, QByteArray jobData);
     void setJobDatabaseInfo();
     void moveJobsFromUncategorized();
+    void moveJobsFromUncategorizedInto(int folderId, int subfolderId);
 
     // Camera calibration and preview.
     void beginOverheadCamCalibration();

@@ -195,15 +195,23 @@ void MainWindowJM::setJobDatabaseInfo()
 void MainWindowJM::moveJobsFromUncategorized()
 {
     ListManager *lists = ListManager::inst();
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    QmlJobModel *jobs = lists->jobsModel();
+    if (!folders || !jobs)
+        return;
+    const std::shared_ptr<QmlStructure> folder = folders->currentItem();
+    moveJobsFromUncategorizedInto(folder ? folder->get(QStringLiteral("ID")).toInt() : -1, jobs->currentSubfolderId());
+}
+
+void MainWindowJM::moveJobsFromUncategorizedInto(int folderId, int subfolderId)
+{
+    ListManager *lists = ListManager::inst();
     QmlJobModel *uncat = lists->uncatModel();
     QmlJobFolderModel *folders = lists->jobFolderModel();
     QmlJobModel *jobs = lists->jobsModel();
     const std::shared_ptr<JobTable> jobTable = DBMain::inst().jobTable();
     if (!uncat || !folders || !jobs || !jobTable)
         return;
-    const std::shared_ptr<QmlStructure> folder = folders->currentItem();
-    const QVariant folderId = folder ? folder->get(QStringLiteral("ID")) : QVariant(-1);
-    const int subfolderId = jobs->currentSubfolderId();
     const QList<QPair<QString, bool>> prefixes{{QStringLiteral("Settings_"), true},
                                                {QStringLiteral("Global_"), true},
                                                {QStringLiteral("Default_"), true}};

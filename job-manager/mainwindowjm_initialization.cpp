@@ -78,6 +78,8 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
         qmlManager->setLogicalDPI(94.0 / QGuiApplication::screens().first()->logicalDotsPerInchX());
     QmlManager *manager = qmlManager.get();
     connect(manager, &QmlManager::signal_moveJobsFromUncategorized, this, &MainWindowJM::moveJobsFromUncategorized);
+    connect(manager, &QmlManager::signal_moveJobsFromUncategorizedInto, this,
+            &MainWindowJM::moveJobsFromUncategorizedInto);
     connect(manager, &QmlManager::signal_overheadCameraCalibration, this, &MainWindowJM::beginOverheadCamCalibration);
     connect(manager, &QmlManager::signal_beginOverheadCalibration, this, &MainWindowJM::overheadCalibrationRoutine);
     connect(manager, &QmlManager::signal_lensCameraCalibration, this, &MainWindowJM::beginLensCamCalibration);

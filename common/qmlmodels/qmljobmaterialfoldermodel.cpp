@@ -48,9 +48,13 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
     // The lists without a table (the dropdowns) neither add nor remove.
     if (!table() || !isValidIndex(currentIndex()))
         return false;
-    if (!confirmRemove(currentItem()))
+    // The folder asked about: while the question is open the folders may be
+    // read again and another chosen (a save of a job of another folder
+    // ending shows that folder); the answer is about this one all the same.
+    const std::shared_ptr<QmlStructure> asked = QmlStructure::create(currentItem()->entries());
+    if (!confirmRemove(asked))
         return false;
-    const int folderId = currentItem()->get(QStringLiteral("ID")).toInt();
+    const int folderId = asked->get(QStringLiteral("ID")).toInt();
     // The folder, its subfolders and their items go as one or not at all: a
     // database held by the other program past the busy time-out leaves them
     // all stored and listed.
@@ -65,7 +69,7 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
     const int itemFailures = m_itemModel ? m_itemModel->storeFailures() : 0;
     const int failures = storeFailures();
     if (m_itemModel) {
-        QList<int> ids = Table::xmlStringToIntList(currentItem()->get(m_subfoldersColumn).toString());
+        QList<int> ids = Table::xmlStringToIntList(asked->get(m_subfoldersColumn).toString());
         ids.prepend(0);
         for (int id : ids)
             m_itemModel->removeSubfolder(-1, folderId, id, nullptr, true);
@@ -84,7 +88,17 @@ bool QmlJobMaterialFolderModel::requestDatabaseRemove()
             emit m_itemModel->signal_requestRefresh();
         return false;
     }
-    return doListRemove(currentIndex());
+    const int listed = indexOfItemWithId(folderId);
+    if (listed == currentIndex())
+        return doListRemove(listed);
+    // No longer the chosen one: its row goes, the folder chosen now stays
+    // chosen.
+    if (isValidIndex(listed)) {
+        const int chosen = currentId();
+        removeItem(listed);
+        setCurrentIndex(indexOfItemWithId(chosen), true, false);
+    }
+    return true;
 }
 
 bool QmlJobMaterialFolderModel::requestDatabaseAdd()

@@ -351,6 +351,15 @@ void QmlJobMaterialModel::setCurrentItem(std::shared_ptr<QmlStructure> row, bool
     if (allowToggle && baseIndex == m_currentItemIndex && id == m_currentItemId && name == m_currentItemName) {
         clearCurrentItem();
     } else {
+        // A click on the row chosen last lets go of it (the list's index
+        // goes to -1): in a list of several chosen rows that click takes
+        // the row back as any other click on a chosen row does.
+        if (m_canMultiSelect && allowToggle && !isValidIndex(baseIndex) && isValidIndex(m_currentItemIndex)
+            && at(m_currentItemIndex)->get(kId).toInt() == m_currentItemId) {
+            const auto listed = at(m_currentItemIndex);
+            listed->set(QStringLiteral("Selected"), !listed->get(QStringLiteral("Selected")).toBool());
+            update(m_currentItemIndex);
+        }
         m_previousItemIndex = m_currentItemIndex;
         m_currentItemIndex = baseIndex;
         m_currentItemId = id;
@@ -1038,6 +1047,15 @@ bool QmlJobMaterialModel::requestRemoveSubfolder(int subfolderIndex, int folderI
     const auto row = items().at(subfolderIndex);
     if (!confirmRemove(row))
         return false;
+    // While the question was open the list may have been read again (a job
+    // arriving, a print recorded) and the group's heading moved: its rows
+    // are found by its id now. One no longer listed is taken out of the
+    // database all the same, and the list is read again after.
+    const int headingId = row->get(kId).toInt();
+    subfolderIndex = indexOfRow(headingId, true);
+    const bool readAgain = !isValidIndex(subfolderIndex) || !isFolderRow(subfolderIndex);
+    if (readAgain)
+        subfolderIndex = -1;
     // The subfolder and its items go as one or not at all: a database held
     // by the other program past the busy time-out leaves them all stored and
     // listed.
@@ -1066,6 +1084,8 @@ bool QmlJobMaterialModel::requestRemoveSubfolder(int subfolderIndex, int folderI
         emit signal_requestRefresh();
         return false;
     }
+    if (readAgain)
+        emit signal_requestRefresh();
     return true;
 }
 

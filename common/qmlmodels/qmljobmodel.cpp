@@ -431,9 +431,13 @@ bool QmlJobModel::addJobItem(const std::shared_ptr<QmlStructure> &item, JobSaveT
 
 bool QmlJobModel::requestRemoveItem()
 {
-    if (!confirmRemove(currentListItem()))
+    // The job asked about: while the question is open the list may be read
+    // again (a job arriving, a print recorded) and choose another row or
+    // none; the answer is about this job all the same.
+    const std::shared_ptr<QmlStructure> asked = QmlStructure::create(currentListItem()->entries());
+    if (!confirmRemove(asked))
         return false;
-    const auto parts = splitJobRow(currentListItem()->entries());
+    const auto parts = splitJobRow(asked->entries());
     const EntryStructure job = parts.value(QString());
     const int id = job.get(kId).toInt();
     const int settingsId = parts.value(QStringLiteral("Settings_")).get(kId).toInt();
@@ -461,7 +465,14 @@ bool QmlJobModel::requestRemoveItem()
         showStoreFailure(false, !begun);
         return false;
     }
-    return doListRemove(currentItemIndex());
+    const int listed = indexOfRow(id, false);
+    if (id <= 0 || listed == currentItemIndex())
+        return doListRemove(currentItemIndex());
+    // Listed but no longer chosen: the list is read again without it,
+    // keeping what is chosen now (not listed any more, nothing is left).
+    if (isValidIndex(listed))
+        emit signal_requestRefresh();
+    return true;
 }
 
 EntryStructure QmlJobModel::storedPartOfMovedRow(const EntryStructure &row)

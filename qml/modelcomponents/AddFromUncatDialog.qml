@@ -17,11 +17,29 @@ DialogTemplate {
     nextText: ""
     fillParent: true
 
-    Component.onCompleted: uncat.requestRefresh()
+    // The folder and subfolder open when the dialog was opened: the jobs go
+    // there, even when the job list turns to another group meanwhile (a job
+    // that arrives is shown in its own group).
+    property int targetFolderId: -1
+    property int targetSubfolderId: -1
+    property bool targetKnown: false
+
+    Component.onCompleted: {
+        if (typeof jobFolders !== "undefined" && jobFolders && typeof jobs !== "undefined" && jobs) {
+            targetFolderId = jobFolders.currentId
+            targetSubfolderId = jobs.currentSubfolderId
+            targetKnown = true
+        }
+        uncat.requestRefresh()
+    }
     function loaded(data) {}
     function cancel() {}
     function save() {
-        if (typeof manager !== "undefined" && manager)
+        if (typeof manager === "undefined" || !manager)
+            return true
+        if (targetKnown)
+            manager.moveJobsFromUncategorizedInto(targetFolderId, targetSubfolderId)
+        else
             manager.moveJobsFromUncategorized()
         return true
     }

@@ -125,8 +125,15 @@ ListItemBase {
                 GroupButton { objectName: "renameSubfolder"; text: qsTr("Edit %1 Name").arg(qsTr("Subfolder"))
                               onActivated: header.startRename() }
                 GroupButton { objectName: "deleteSubfolder"; text: qsTr("Delete %1").arg(qsTr("Subfolder"))
-                              onActivated: header.model.requestRemoveSubfolder(header.listIndex,
-                                                                               header.itemFolderModel ? header.itemFolderModel.currentId : -1) }
+                              // Asked once this handler is through: the question
+                              // waits for the operator while the list may be read
+                              // again, and this row with it.
+                              onActivated: {
+                                  var model = header.model
+                                  var index = header.listIndex
+                                  var folderId = header.itemFolderModel ? header.itemFolderModel.currentId : -1
+                                  Qt.callLater(function() { model.requestRemoveSubfolder(index, folderId) })
+                              } }
             }
             Row {
                 id: buttons

@@ -1,7 +1,8 @@
 // The job-settings and material tabs of the job manager's real main window,
-// as the operator uses them: rows and headings clicked in the lists, the
-// header buttons, the edit and export dialogs through the scene's dialog
-// frame. What is stored is read from the job database file with Debian's
+// and its job list's deletes and Organize Jobs while the dashboard's link
+// tells of jobs arriving, as the operator uses them: rows and headings
+// clicked in the lists, the header buttons, the edit and export dialogs
+// through the scene's dialog frame. What is stored is read from the job database file with Debian's
 // sqlite3, not from the program's own lists.
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
@@ -13,6 +14,9 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/database/config.h"
+#include "common/messages/messagedialog.h"
+#include "common/messages/messagedialogprivate.h"
 #include "common/processtypes.h"
 #include "common/sorttypes.h"
 #include "tests/job-manager/mainwindowprogram.h"
@@ -23,13 +27,19 @@
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QJSValue>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -1050,4 +1060,346 @@ TEST(LibraryTabs, ADamagedOrOddlyNamedMaterialImportsNothingOrWhatItHolds)
     ASSERT_FALSE(read.empty()) << storedList.toStdString();
     EXPECT_EQ(read.front()->settingsMap().value(QStringLiteral("processName")).toStdString(), odd.toStdString());
     driver().closeAll();
+}
+
+// "From Uncategorized" clicked on an open group of a job folder: in the
+// Organize Jobs dialog the operator picks two loose jobs by clicks and takes
+// one back by a second click on it. Meanwhile the dashboard tells of a job
+// it filed into the folder's other group (the link's command 2), and the
+// job list turns to that group to show it. Ok files only the job left
+// picked, into the group the dialog was opened from; the others stay
+// uncategorized, the arrived job where it was filed.
+TEST(LibraryTabs, OrganizeJobsFilesThePickedJobsIntoTheGroupItWasOpenedFrom)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int box = addRow(db.table("JobSubfolders"), {{"Name", "Box"}});
+    const int inbox = addRow(db.table("JobSubfolders"), {{"Name", "Inbox"}});
+    const int folder = addRow(db.table("JobFolders"),
+                              {{"Name", "Orders"}, {"Subfolders", Table::intListToXmlString({box, inbox})}});
+    const auto addJob = [&](const QString &name, int folderId, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folderId}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    const int boxed = addJob("Boxed order", folder, box);
+    std::map<QString, int> loose;
+    for (const char *name : {"Loose north", "Loose middle", "Loose south"})
+        loose[QLatin1String(name)] = addJob(QLatin1String(name), 0, 0);
+    const auto filedAt = [](int id) {
+        return stored(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE ID = %1").arg(id));
+    };
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    QmlJobModel *uncat = lists->uncatModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *orders = shown(QStringLiteral("folderName"), "text", QStringLiteral("Orders"));
+    ASSERT_TRUE(orders) << "the folder column shows no Orders";
+    driver().click(orders);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+    ASSERT_TRUE(openGroup(QStringLiteral("Box")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(boxed) >= 0; }, 5000));
+
+    QQuickItem *fromUncategorized = shown(QStringLiteral("addFromUncategorized"), nullptr, {});
+    ASSERT_TRUE(fromUncategorized);
+    driver().click(fromUncategorized);
+    ASSERT_TRUE(dialogShown(false, DialogTypes::DialogAddFromUncat));
+
+    // A row of the dialog, shown picked or not.
+    const auto picked = [&](const QString &name) {
+        QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name, 5000);
+        return row && row->property("isSelected").toBool();
+    };
+    const auto clickRow = [&](const QString &name, bool pickedAfter) {
+        QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name);
+        if (!row)
+            return ::testing::AssertionFailure() << "the dialog shows no row " << name.toStdString();
+        driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
+        const int at = uncat->indexOfItemWithId(loose.at(name));
+        if (!QTest::qWaitFor([&] { return picked(name) == pickedAfter; }, 5000)
+            || uncat->dataAtIndex(at, "Selected").toBool() != pickedAfter)
+            return ::testing::AssertionFailure() << "a click on " << name.toStdString() << " leaves it "
+                                                 << (pickedAfter ? "not picked" : "picked");
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(clickRow(QStringLiteral("Loose north"), true));
+    ASSERT_TRUE(clickRow(QStringLiteral("Loose middle"), true));
+    EXPECT_TRUE(clickRow(QStringLiteral("Loose middle"), false));
+    EXPECT_TRUE(picked(QStringLiteral("Loose north")));
+    EXPECT_FALSE(picked(QStringLiteral("Loose south")));
+
+    // The dashboard files a job into the folder's other group and says so.
+    const int arrived = addJob("Arrived order", folder, inbox);
+    program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+        << "the job list does not show the job that arrived";
+    ASSERT_EQ(driver().shownType(false), int(DialogTypes::DialogAddFromUncat)) << "the dialog closed meanwhile";
+
+    ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 10000));
+    EXPECT_EQ(filedAt(loose.at(QStringLiteral("Loose north"))), QStringLiteral("%1/%2").arg(folder).arg(box));
+    EXPECT_EQ(filedAt(loose.at(QStringLiteral("Loose middle"))), QStringLiteral("0/0")) << "taken back, yet filed";
+    EXPECT_EQ(filedAt(loose.at(QStringLiteral("Loose south"))), QStringLiteral("0/0"));
+    EXPECT_EQ(filedAt(arrived), QStringLiteral("%1/%2").arg(folder).arg(inbox));
+    EXPECT_EQ(filedAt(boxed), QStringLiteral("%1/%2").arg(folder).arg(box));
+}
+
+// A job chosen by a click and deleted with the list's Delete: while the
+// question is open the dashboard tells of a job it filed into the folder's
+// other group (the link's command 2), and the list turns to that group to
+// show it. Yes deletes the job the question was asked about, stored and
+// listed, and nothing else; the operator's answer is not lost on a list
+// read again.
+TEST(LibraryTabs, ADeleteAnsweredWhileAJobArrivesDeletesTheJobAskedAbout)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int shelf = addRow(db.table("JobSubfolders"), {{"Name", "Shelf"}});
+    const int arrivals = addRow(db.table("JobSubfolders"), {{"Name", "Arrivals"}});
+    const int folder = addRow(db.table("JobFolders"),
+                              {{"Name", "Deliveries"}, {"Subfolders", Table::intListToXmlString({shelf, arrivals})}});
+    const auto addJob = [&](const QString &name, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folder}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", dataId}, {"Printed", "0"}});
+    };
+    const int doomed = addJob("Doomed order", shelf);
+    const int kept = addJob("Kept order", shelf);
+    const auto count = [](const char *table, const QString &where) {
+        return stored(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(QLatin1String(table), where));
+    };
+    const QString doomedSettings = stored(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(doomed));
+    const QString doomedData = stored(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(doomed));
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *deliveries = shown(QStringLiteral("folderName"), "text", QStringLiteral("Deliveries"));
+    ASSERT_TRUE(deliveries);
+    driver().click(deliveries);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+    ASSERT_TRUE(openGroup(QStringLiteral("Shelf")));
+    ASSERT_TRUE(chooseRow(jobs, QStringLiteral("Doomed order")));
+    ASSERT_EQ(jobs->currentItemId(), doomed);
+
+    // The question answered by a click on its Yes once the job that arrived
+    // meanwhile is listed.
+    Config::inst().setNoDelConfirmItems(false);
+    MessageDialog::setAutoAnswer(false);
+    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    int arrived = -1;
+    bool asked = false, answered = false;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        MessageDialogPrivate *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                question = d;
+        auto *buttons = question ? question->findChild<QDialogButtonBox *>() : nullptr;
+        if (!buttons || !buttons->isEnabled() || !buttons->button(QDialogButtonBox::Yes))
+            return;
+        answerer.stop();
+        asked = true;
+        arrived = addJob("Arrived order", arrivals);
+        program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+        if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+            ADD_FAILURE() << "the job list does not show the job that arrived";
+        buttons->button(QDialogButtonBox::Yes)->click();
+        answered = true;
+    });
+    answerer.start();
+    QQuickItem *del = headerButton("deleteItem");
+    ASSERT_TRUE(del && del->isEnabled());
+    driver().click(del);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << (asked ? "not answered" : "no question asked");
+
+    EXPECT_EQ(count("Jobs", QStringLiteral("ID = %1").arg(doomed)), "0") << "the job asked about is still stored";
+    EXPECT_EQ(count("Settings", QStringLiteral("ID = %1").arg(doomedSettings)), "0");
+    EXPECT_EQ(count("JobData", QStringLiteral("ID = %1").arg(doomedData)), "0");
+    EXPECT_EQ(count("Jobs", QStringLiteral("ID IN (%1, %2)").arg(kept).arg(arrived)), "2");
+    EXPECT_LT(jobs->indexOfItemWithId(doomed), 0) << "the deleted job is still listed";
+    EXPECT_GE(jobs->indexOfItemWithId(arrived), 0);
+}
+
+// A group deleted with its own Delete button: while the question is open
+// the dashboard tells of a job it filed into the group above it, and the
+// list turns to that group, so the rows under the deleted one's place move
+// down. Yes deletes the group asked about and its jobs (the program goes
+// on), and the list shows what is stored: the deleted group gone, the group
+// above it with its jobs.
+TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int above = addRow(db.table("JobSubfolders"), {{"Name", "Incoming"}});
+    const int doomed = addRow(db.table("JobSubfolders"), {{"Name", "Old stock"}});
+    const int folder = addRow(db.table("JobFolders"),
+                              {{"Name", "Warehouse"}, {"Subfolders", Table::intListToXmlString({above, doomed})}});
+    const auto addJob = [&](const QString &name, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folder}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    const int waiting = addJob("Waiting order", above);
+    const int old = addJob("Old order", doomed);
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *warehouse = shown(QStringLiteral("folderName"), "text", QStringLiteral("Warehouse"));
+    ASSERT_TRUE(warehouse);
+    driver().click(warehouse);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+    ASSERT_TRUE(openGroup(QStringLiteral("Old stock")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(old) >= 0; }, 5000));
+    QQuickItem *group = shown(QStringLiteral("groupRow"), "name", QStringLiteral("Old stock"));
+    ASSERT_TRUE(group);
+    QList<QQuickItem *> buttons;
+    visibleNamed(group, QStringLiteral("deleteSubfolder"), buttons);
+    ASSERT_EQ(buttons.size(), 1) << "the open group shows no Delete";
+    QQuickItem *del = buttons.first();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return del->isEnabled() && del->opacity() >= 1; }, 5000));
+
+    Config::inst().setNoDelConfirmSubfolders(false);
+    MessageDialog::setAutoAnswer(false);
+    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    int arrived = -1;
+    bool answered = false;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        MessageDialogPrivate *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                question = d;
+        auto *box = question ? question->findChild<QDialogButtonBox *>() : nullptr;
+        if (!box || !box->isEnabled() || !box->button(QDialogButtonBox::Yes))
+            return;
+        answerer.stop();
+        arrived = addJob("Arrived order", above);
+        program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+        if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+            ADD_FAILURE() << "the job list does not show the job that arrived";
+        box->button(QDialogButtonBox::Yes)->click();
+        answered = true;
+    });
+    answerer.start();
+    driver().click(del);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << "no question answered";
+
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobSubfolders WHERE ID = %1").arg(doomed)), "0");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(old)), "0");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID IN (%1, %2)").arg(waiting).arg(arrived)), "2");
+    // The list as shown: headings and the jobs under the open one.
+    QStringList shownRows;
+    for (int i = 0; i < jobs->count(); ++i)
+        shownRows << (jobs->isFolderRow(i) ? QStringLiteral("[%1]") : QStringLiteral("%1"))
+                         .arg(jobs->dataAtIndex(i, "Name").toString());
+    EXPECT_FALSE(shownRows.contains(QStringLiteral("[Old stock]"))) << shownRows.join(", ").toStdString();
+    EXPECT_TRUE(shownRows.contains(QStringLiteral("[Incoming]"))) << shownRows.join(", ").toStdString();
+    EXPECT_LT(jobs->indexOfItemWithId(old), 0) << shownRows.join(", ").toStdString();
+    for (int i = 0; i < jobs->count(); ++i)
+        if (!jobs->isFolderRow(i))
+            EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1")
+                                 .arg(jobs->dataAtIndex(i, "ID").toInt())),
+                      "1")
+                << "listed, not stored: " << shownRows.at(i).toStdString();
+    // The group above is opened again by a click, with its jobs.
+    ASSERT_TRUE(openGroup(QStringLiteral("Incoming")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0 && jobs->indexOfItemWithId(waiting) >= 0; },
+                                5000));
+}
+
+// A folder deleted with the folder column's Delete: while the question is
+// open a save of a job of another folder finishes (as a save writing a big
+// drawing in the background does) and the column turns to that folder to
+// show it. Yes deletes the folder the question was asked about, not the one
+// chosen by then; the other folder and its job are kept.
+TEST(LibraryTabs, AFolderDeletedWhileASaveEndsElsewhereIsTheOneAskedAbout)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const auto addFolder = [&](const QString &name, int *subfolder) {
+        *subfolder = addRow(db.table("JobSubfolders"), {{"Name", name + " box"}});
+        return addRow(db.table("JobFolders"), {{"Name", name}, {"Subfolders", Table::intListToXmlString({*subfolder})}});
+    };
+    const auto addJob = [&](const QString &name, int folderId, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folderId}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    int keptBox = 0, emptiedBox = 0;
+    const int keptFolder = addFolder(QStringLiteral("Regulars"), &keptBox);
+    const int emptiedFolder = addFolder(QStringLiteral("Leftovers"), &emptiedBox);
+    const int regular = addJob("Regular order", keptFolder, keptBox);
+    const int leftover = addJob("Leftover order", emptiedFolder, emptiedBox);
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    lists->jobsModel()->setSearchText(QString());
+    lists->jobsModel()->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(folders, 0, true);
+    QQuickItem *leftovers = shown(QStringLiteral("folderName"), "text", QStringLiteral("Leftovers"));
+    ASSERT_TRUE(leftovers);
+    driver().click(leftovers);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folders->currentId() == emptiedFolder; }, 5000));
+
+    Config::inst().setNoDelConfirmItems(false);
+    Config::inst().setNoDelConfirmSubfolders(false);
+    MessageDialog::setAutoAnswer(false);
+    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    bool answered = false;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        MessageDialogPrivate *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                question = d;
+        auto *box = question ? question->findChild<QDialogButtonBox *>() : nullptr;
+        if (!box || !box->isEnabled() || !box->button(QDialogButtonBox::Yes))
+            return;
+        answerer.stop();
+        // The save of the other folder's job tells the list it is done.
+        const auto jobs = db.jobTable();
+        if (jobs->selectFirst(QStringLiteral("ID"), regular, WHERE_EQUAL))
+            emit lists->jobsModel()->signal_databaseSave(jobs->structure());
+        if (!QTest::qWaitFor([&] { return folders->currentId() == keptFolder; }, 5000))
+            ADD_FAILURE() << "the folder column stays on the folder asked about";
+        box->button(QDialogButtonBox::Yes)->click();
+        answered = true;
+    });
+    answerer.start();
+    QQuickItem *del = headerButton("deleteFolder");
+    ASSERT_TRUE(del && del->isEnabled());
+    driver().click(del);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << "no question answered";
+
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobFolders WHERE ID = %1").arg(emptiedFolder)), "0");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(leftover)), "0");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobFolders WHERE ID = %1").arg(keptFolder)), "1")
+        << "the folder chosen meanwhile was deleted";
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(regular)), "1")
+        << "the job of the folder chosen meanwhile was deleted";
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobSubfolders WHERE ID = %1").arg(keptBox)), "1");
+    EXPECT_LT(folders->indexOfItemWithId(emptiedFolder), 0) << "the deleted folder is still listed";
+    EXPECT_GE(folders->indexOfItemWithId(keptFolder), 0) << "the kept folder is not listed";
+    EXPECT_EQ(folders->currentId(), keptFolder) << "the folder chosen meanwhile is no longer chosen";
 }

@@ -405,6 +405,9 @@ TEST_F(QmlLibraryTabs, GroupActionsRenameMoveAndDeleteSubfolders)
     ASSERT_TRUE(settles([&] { return named("moveSubfolderUp") && !named("moveSubfolderUp")->isEnabled(); }));
 
     click("deleteSubfolder");
-    EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(second)), 0);
+    // The question is asked once the button's handler is through.
+    EXPECT_TRUE(settles([&] {
+        return sqliteInt(QString("SELECT count(*) FROM JobSubfolders WHERE ID=%1").arg(second)) == 0;
+    }));
     EXPECT_TRUE(settles([&] { return !row("groupRow", "Gamma"); }));
 }

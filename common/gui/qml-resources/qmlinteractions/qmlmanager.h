@@ -95,6 +95,12 @@ public:
     Q_INVOKABLE void clearQueuedJobs() { emit signal_clearAllQueuedJobs(); }
     Q_INVOKABLE void clearUncategorizedJobs() { emit signal_clearUncategorizedJobs(); }
     Q_INVOKABLE void moveJobsFromUncategorized() { emit signal_moveJobsFromUncategorized(); }
+    // The chosen uncategorized jobs filed into that folder and subfolder
+    // (those shown when the choice began, not whatever the list shows now).
+    Q_INVOKABLE void moveJobsFromUncategorizedInto(int folderId, int subfolderId)
+    {
+        emit signal_moveJobsFromUncategorizedInto(folderId, subfolderId);
+    }
     Q_INVOKABLE void requestJobPreview(int jobId, int jobDataId) { emit signal_requestJobPreview(jobId, jobDataId); }
     Q_INVOKABLE QVariant defaultValueForGlobalSetting(const QString &name, Machine::MachineType machineType) const;
     Q_INVOKABLE QVariant defaultValueForProcessSetting(const QString &name, Machine::MachineType machineType,
@@ -139,6 +145,7 @@ signals:
     void signal_clearAllQueuedJobs();
     void signal_clearUncategorizedJobs();
     void signal_moveJobsFromUncategorized();
+    void signal_moveJobsFromUncategorizedInto(int folderId, int subfolderId);
     void signal_requestJobPreview(int jobId, int jobDataId);
     void signal_overheadCameraCalibration();
     void signal_lensCameraCalibration();
