@@ -1026,7 +1026,8 @@ TEST_P(StalledPeer, ThatNeverReadsIsCutAtTheCapWithMemoryBounded)
         QTest::qWait(5);
     }
     ASSERT_EVENTUALLY_EQ(link.ended(), 1, 30000);
-    EXPECT_LT(peakMemoryKb() - before, long(4 * kCap / 1024));
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(peakMemoryKb() - before, long(4 * kCap / 1024));
     if (GetParam() == Sender::Client) {
         EXPECT_FALSE(link.send("19", block(0, 16)));
     }
