@@ -1202,6 +1202,9 @@ TEST_F(CupsQueueIntake, ManyJobsIntoSeveralQueuesAreEachStoredOnceUnderTheirName
 // the operator is told that they are kept, none is stored meanwhile, and
 // each is stored once when the database takes it again: after the
 // dashboard ended (still refused) and started again, or while it runs.
+// CUPS completes the first, whose drawing is made and kept, at once; those
+// behind it are not converted yet and are completed once they are stored
+// (or, the dashboard ended, kept for its next start).
 TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
 {
     startDashboard();
@@ -1236,10 +1239,12 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
             lines.insert(title, k);
             jobs << lp(QStringLiteral("TalvexLaser"), writeFile(title + QStringLiteral(".ps"), linesJob(title, k)));
         }
-        for (int job : jobs)
-            ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
+        ASSERT_EVENTUALLY(jobEnd(jobs.first()) == QLatin1String("completed"), 120000)
+            << jobLog(jobs.first()).join('\n').toStdString();
         ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
             << output().right(3000).toStdString();
+        for (int job : jobs.mid(1))
+            EXPECT_TRUE(jobEnd(job).isEmpty()) << jobLog(job).join('\n').toStdString();
         if (held) {
             dashboard.terminate();
             ASSERT_TRUE(dashboard.waitForFinished(60000));
@@ -1254,6 +1259,7 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
         if (held)
             startDashboard();
         ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
+        ASSERT_NO_FATAL_FAILURE(expectCompleted(jobs, 120000));
     }
 }
 
@@ -1795,8 +1801,9 @@ TEST_F(CupsQueueIntake, ABurstKeptWhileTheDatabaseIsHeldAndTheDashboardKilledIsS
         startSender(script);
     ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
         << output().right(3000).toStdString();
-    // Some more are taken and kept behind it before the kill.
-    ASSERT_EVENTUALLY(spoolFiles().size() >= 4, 120000) << spoolFiles().join(' ').toStdString();
+    // Some more are taken behind it before the kill: the next of each
+    // queue, whose senders wait to hear how they end.
+    ASSERT_EVENTUALLY(spoolFiles().size() >= 3, 120000) << spoolFiles().join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(killDashboard());
     ASSERT_TRUE(holder->release());
     holder.reset();
@@ -2072,4 +2079,46 @@ TEST_F(CupsQueueIntake, ALargeJobPrintedWhileTheDatabaseIsHeldIsStoredWholeOnceI
     std::cout << "[figures] dashboard peak " << peak << " MB" << std::endl;
     if (!builtWithAddressSanitizer())
         EXPECT_LT(peak, 600);
+}
+
+// While another program holds the job database, a good job is kept for
+// later and CUPS completes it, but a broken job printed behind it is not yet
+// converted: once the database is free it fails, and CUPS cancels it with
+// the dashboard's reason and never reports it completed. (It was told kept,
+// as the job before it was, and CUPS completed a job that was never
+// stored.)
+TEST_F(CupsQueueIntake, ABrokenJobBehindAJobTheHeldDatabaseKeepsIsNotCompletedInCups)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const int good = lp(QStringLiteral("TalvexLaser"),
+                        writeFile(QStringLiteral("good.ps"), picturesJob(QStringLiteral("Kept while held"), 6, 300)));
+    const int broken = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("broken"), junk),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken while held")});
+    ASSERT_EVENTUALLY(jobEnd(good) == QLatin1String("completed"), 240000)
+        << jobLog(good).join('\n').toStdString() << output().right(6000).toStdString();
+    EXPECT_FALSE(jobLog(good).filter(QStringLiteral("keeps the job")).isEmpty()) << jobLog(good).join('\n').toStdString();
+    // The broken job is sent and waits to hear how it ends while the
+    // database stays held.
+    ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("it converts it")), 120000)
+        << jobLog(broken).join('\n').toStdString();
+    QTest::qWait(8000);
+    EXPECT_NE(jobEnd(broken).toStdString(), "completed") << jobLog(broken).join('\n').toStdString();
+    ASSERT_TRUE(holder->release());
+    holder.reset();
+    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 240000) << jobLog(broken).join('\n').toStdString();
+    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("could not take in the job")).isEmpty())
+        << jobLog(broken).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedPages().size() >= 1 && spoolFiles().isEmpty(), 240000) << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().name.toStdString(), "Kept while held");
+    EXPECT_EQ(linesOfPages(stored.first().drawing), countingUp(6));
 }
