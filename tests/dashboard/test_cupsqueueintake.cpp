@@ -2038,10 +2038,10 @@ TEST_F(CupsQueueIntakeLongBurst, AJobBehindLongConversionsIsCompletedOnlyOnceItI
 }
 
 // A large job of pictures printed while another program holds the job
-// database, with small jobs behind it: CUPS completes each once the
-// dashboard keeps it, nothing is stored while the database is held, and
-// once it is free again each is stored once, the large one with every page
-// in its order.
+// database, with small jobs behind it: CUPS completes the large one once
+// the dashboard keeps its drawing, nothing is stored while the database is
+// held, and once it is free again each is stored once, the large one with
+// every page in its order, and CUPS completes the rest.
 TEST_F(CupsQueueIntake, ALargeJobPrintedWhileTheDatabaseIsHeldIsStoredWholeOnceItIsFree)
 {
     startDashboard();
@@ -2057,12 +2057,13 @@ TEST_F(CupsQueueIntake, ALargeJobPrintedWhileTheDatabaseIsHeldIsStoredWholeOnceI
     }
     ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 240000)
         << output().right(3000).toStdString();
-    for (int job : jobs) {
-        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 400000) << jobLog(job).join('\n').right(3000).toStdString();
-        EXPECT_EQ(jobEnd(job).toStdString(), "completed") << jobLog(job).join('\n').right(3000).toStdString();
-    }
+    // The large one is converted and kept; those behind it wait.
+    ASSERT_EVENTUALLY(jobEnd(jobs.first()) == QLatin1String("completed"), 240000)
+        << jobLog(jobs.first()).join('\n').right(3000).toStdString();
+    EXPECT_TRUE(auditedPages().isEmpty());
     ASSERT_TRUE(holder->release());
     holder.reset();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(jobs, 240000));
     ASSERT_EVENTUALLY(auditedPages().size() >= jobs.size() && spoolFiles().isEmpty(), 400000)
         << output().right(3000).toStdString();
     const QList<StoredJob> stored = auditedPages();
