@@ -961,13 +961,18 @@ QByteArray NewJobHandler::keyOfTakenJob(const PrinterData &job)
     return job.isTaken() ? takenKeyOfSpoolFile(job.fileName()) : QByteArray();
 }
 
-bool NewJobHandler::keyInQueue(const QByteArray &key)
+bool NewJobHandler::keyInQueue(const QByteArray &key, bool *converted)
 {
+    if (converted)
+        *converted = false;
     if (key.isEmpty())
         return false;
     std::lock_guard<std::mutex> lock(m_queueLock);
-    return std::any_of(m_queue.cbegin(), m_queue.cend(),
-                       [&](const std::shared_ptr<PrinterData> &job) { return keyOfTakenJob(*job) == key; });
+    const auto it = std::find_if(m_queue.cbegin(), m_queue.cend(),
+                                 [&](const std::shared_ptr<PrinterData> &job) { return keyOfTakenJob(*job) == key; });
+    if (converted && it != m_queue.cend())
+        *converted = !m_storingId.isEmpty() && (*it)->id() == m_storingId;
+    return it != m_queue.cend();
 }
 
 void NewJobHandler::rememberTokenKey(const QByteArray &token, const QByteArray &key)
@@ -995,10 +1000,15 @@ void NewJobHandler::answerOutcome(const QByteArray &token)
     readUnheardOutcomes();
     QString outcome;
     bool inQueue = false;
+    // Whether the job is the one converted whose drawing waits for the
+    // database.
+    bool converted = false;
     {
         std::lock_guard<std::mutex> lock(m_queueLock);
-        inQueue = std::any_of(m_queue.cbegin(), m_queue.cend(),
-                              [&](const std::shared_ptr<PrinterData> &job) { return job->senderToken() == token; });
+        const auto it = std::find_if(m_queue.cbegin(), m_queue.cend(),
+                                     [&](const std::shared_ptr<PrinterData> &job) { return job->senderToken() == token; });
+        inQueue = it != m_queue.cend();
+        converted = inQueue && !m_storingId.isEmpty() && (*it)->id() == m_storingId;
     }
     if (m_outcomes.contains(token)) {
         outcome = m_outcomes.value(token);
@@ -1007,16 +1017,18 @@ void NewJobHandler::answerOutcome(const QByteArray &token)
     } else if (m_tokenKeys.contains(token)) {
         // Sent again after it was taken: its first delivery tells.
         const QByteArray key = m_tokenKeys.value(token);
-        if (keyInQueue(key))
+        if (keyInQueue(key, &converted))
             outcome = QStringLiteral("pending");
         else
             outcome = m_keyOutcomes.value(key, QStringLiteral("stored"));
     } else {
         outcome = QStringLiteral("unknown");
     }
-    // The database refuses the job before it for now: the job is on the
-    // disk and stored once the database takes it, however long that takes.
-    if (outcome == QLatin1String("pending") && m_storeAttempts > 0)
+    // The database refuses the job for now: its drawing is made and on the
+    // disk, and stored once the database takes it, however long that
+    // takes. A job behind it is not converted yet and may still fail: it
+    // stays pending.
+    if (outcome == QLatin1String("pending") && m_storeAttempts > 0 && converted)
         outcome = QStringLiteral("kept");
     emit jobOutcome(token, outcome);
 }

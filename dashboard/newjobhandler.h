@@ -225,7 +225,9 @@ private:
     void settleTaken(const PrinterData &job, const QString &outcome);
     // The key of a taken job (its spool file's name carries it).
     static QByteArray keyOfTakenJob(const PrinterData &job);
-    bool keyInQueue(const QByteArray &key);
+    // Whether a job of the key waits in the queue; `converted` set when it
+    // is the job whose drawing waits for the database.
+    bool keyInQueue(const QByteArray &key, bool *converted = nullptr);
     void rememberTokenKey(const QByteArray &token, const QByteArray &key);
     void answerOutcome(const QByteArray &token);
     void senderHeard(const QByteArray &token);

@@ -43,10 +43,14 @@
 // again), so that CUPS never reports it completed; a stored or kept one
 // (taken in at the dashboard's next start) is done. The backend then says
 // "PrintJobHeard" with the token: it does not send that delivery again.
-// Without an answer within a quarter of an hour
-// (TALVEX_BACKEND_OUTCOME_SECONDS), or from a dashboard that ran again
-// since and does not know the job, the job is done as taken (a dashboard
-// that takes the job in again as it starts knows it and answers).
+// While the dashboard answers "pending" (the job, or the jobs before it,
+// are still converted: a burst of large jobs takes far longer than any
+// fixed wait) it is asked on, for up to a day: a job left as taken before
+// its end would be reported completed even when it fails. Without an
+// answer within a quarter of an hour (TALVEX_BACKEND_OUTCOME_SECONDS; 0
+// asks nothing), or from a dashboard that ran again since and does not
+// know the job, the job is done as taken (a dashboard that takes the job
+// in again as it starts knows it and answers).
 //
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
@@ -104,11 +108,12 @@ namespace {
 constexpr std::size_t kChunk = 65536;
 // How long the dashboard may take to answer once it has the whole job.
 constexpr int kAnswerSeconds = 120;
-// How long the job's conversion, and those of the jobs before it, may take
-// before the job is left as taken (TALVEX_BACKEND_OUTCOME_SECONDS), how
-// long the dashboard may be gone meanwhile, and how long it may take to
-// answer one question.
+// How long the dashboard may leave the job's end untold before the job is
+// left as taken (TALVEX_BACKEND_OUTCOME_SECONDS), how long it may go on
+// telling that the job is still on its way, how long the dashboard may be
+// gone meanwhile, and how long it may take to answer one question.
 constexpr int kOutcomeSeconds = 900;
+constexpr int kOutcomePendingSeconds = 24 * 3600;
 constexpr int kOutcomeUnreachableSeconds = 30;
 constexpr int kOutcomeAnswerSeconds = 10;
 // The longest answer frame read; a longer one is not the dashboard's.
@@ -639,7 +644,9 @@ int settleOrphanedJob(const char *jobText, const char *user, int result)
 Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, std::string &reason)
 {
     const auto now = [] { return std::chrono::steady_clock::now(); };
-    const auto until = now() + std::chrono::seconds(secondsFromEnvironment("TALVEX_BACKEND_OUTCOME_SECONDS", kOutcomeSeconds));
+    const auto start = now();
+    auto until = start + std::chrono::seconds(secondsFromEnvironment("TALVEX_BACKEND_OUTCOME_SECONDS", kOutcomeSeconds));
+    const auto pendingUntil = start + std::chrono::seconds(kOutcomePendingSeconds);
     // A dashboard that is gone, or too busy to serve the question, is asked
     // again for a while: it may be starting again.
     auto unansweredUntil = now() + std::chrono::seconds(kOutcomeUnreachableSeconds);
@@ -659,10 +666,14 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
             ::close(fd);
         if (answer == Answer::Unknown)
             return answer;
-        if (answer == Answer::Pending)
+        if (answer == Answer::Pending) {
             unansweredUntil = now() + std::chrono::seconds(kOutcomeUnreachableSeconds);
-        else if (now() >= unansweredUntil)
+            // Still on its way: asked on, whatever the time, while the
+            // dashboard tells so.
+            until = std::max(until, std::min(unansweredUntil, pendingUntil));
+        } else if (now() >= unansweredUntil) {
             return Answer::Unknown;
+        }
         ::usleep(1000000); // the dashboard converts one job at a time
     }
     return Answer::Unknown;

@@ -12,6 +12,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 #include "tests/support/helddatabase.h"
+#include "tests/support/peakmemory.h"
 #include "tests/support/privatecupsd.h"
 #include "tests/support/testprograms.h"
 
@@ -28,6 +29,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -1200,6 +1202,9 @@ TEST_F(CupsQueueIntake, ManyJobsIntoSeveralQueuesAreEachStoredOnceUnderTheirName
 // the operator is told that they are kept, none is stored meanwhile, and
 // each is stored once when the database takes it again: after the
 // dashboard ended (still refused) and started again, or while it runs.
+// CUPS completes the first, whose drawing is made and kept, at once; those
+// behind it are not converted yet and are completed once they are stored
+// (or, the dashboard ended, kept for its next start).
 TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
 {
     startDashboard();
@@ -1234,10 +1239,12 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
             lines.insert(title, k);
             jobs << lp(QStringLiteral("TalvexLaser"), writeFile(title + QStringLiteral(".ps"), linesJob(title, k)));
         }
-        for (int job : jobs)
-            ASSERT_EVENTUALLY(jobEnd(job) == QLatin1String("completed"), 120000) << jobLog(job).join('\n').toStdString();
+        ASSERT_EVENTUALLY(jobEnd(jobs.first()) == QLatin1String("completed"), 120000)
+            << jobLog(jobs.first()).join('\n').toStdString();
         ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
             << output().right(3000).toStdString();
+        for (int job : jobs.mid(1))
+            EXPECT_TRUE(jobEnd(job).isEmpty()) << jobLog(job).join('\n').toStdString();
         if (held) {
             dashboard.terminate();
             ASSERT_TRUE(dashboard.waitForFinished(60000));
@@ -1252,6 +1259,7 @@ TEST_F(CupsQueueIntake, JobsTheDatabaseRefusesAreKeptAndStoredOnceLater)
         if (held)
             startDashboard();
         ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
+        ASSERT_NO_FATAL_FAILURE(expectCompleted(jobs, 120000));
     }
 }
 
@@ -1793,8 +1801,9 @@ TEST_F(CupsQueueIntake, ABurstKeptWhileTheDatabaseIsHeldAndTheDashboardKilledIsS
         startSender(script);
     ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 120000)
         << output().right(3000).toStdString();
-    // Some more are taken and kept behind it before the kill.
-    ASSERT_EVENTUALLY(spoolFiles().size() >= 4, 120000) << spoolFiles().join(' ').toStdString();
+    // Some more are taken behind it before the kill: the next of each
+    // queue, whose senders wait to hear how they end.
+    ASSERT_EVENTUALLY(spoolFiles().size() >= 3, 120000) << spoolFiles().join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(killDashboard());
     ASSERT_TRUE(holder->release());
     holder.reset();
@@ -1830,4 +1839,287 @@ TEST_F(CupsQueueIntake, JobsOfASchedulerEndedAndStartedAgainAreStoredOnce)
     ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
     ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
+}
+
+namespace {
+
+// A designer's job of many pages: on each, three pictures of raw RGB
+// samples (binary, as design programs write them), a few hundred filled
+// shapes, and page p strokes p lines, so that the pages' order shows in the
+// stored drawing. Some hundred kilobytes of samples a picture of the given
+// side; pictures differ from page to page.
+QByteArray picturesJob(const QString &title, int pages, int side)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8() + "\n%%BoundingBox: 0 0 612 792\n%%Pages: "
+                    + QByteArray::number(pages) + "\n%%EndComments\n";
+    QByteArray samples(side * side * 3, '\0');
+    for (int p = 1; p <= pages; ++p) {
+        const QByteArray n = QByteArray::number(p);
+        ps += "%%Page: " + n + " " + n + "\n";
+        for (int picture = 0; picture < 3; ++picture) {
+            quint32 seed = quint32(p * 7919 + picture * 104729);
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    char *px = samples.data() + 3 * (y * side + x);
+                    // A shaded picture with a little grain: its samples are
+                    // many, its drawing stays well within the converter's
+                    // limit.
+                    px[0] = char((x * 255 / side + p * 9) & 0xff);
+                    px[1] = char(((y * 255 / side) ^ (seed >> 31)) & 0xff);
+                    px[2] = char((((x + y) * 128 / side) + picture * 60) & 0xff);
+                }
+            }
+            ps += "gsave " + QByteArray::number(40 + picture * 180) + " 420 translate 170 170 scale\n/row "
+                  + QByteArray::number(side * 3) + " string def\n" + QByteArray::number(side) + " "
+                  + QByteArray::number(side) + " 8 [" + QByteArray::number(side) + " 0 0 -" + QByteArray::number(side)
+                  + " 0 " + QByteArray::number(side) + "] {currentfile row readstring pop} false 3 colorimage\n";
+            ps += samples;
+            ps += "\ngrestore\n";
+        }
+        for (int s = 0; s < 300; ++s) {
+            const int x = 40 + (s * 37) % 520, y = 60 + (s * 53) % 330;
+            ps += QByteArray::number((s % 7) / 7.0) + " setgray " + QByteArray::number(x) + " "
+                  + QByteArray::number(y) + " moveto 9 0 rlineto -4 8 rlineto closepath fill\n";
+        }
+        for (int i = 0; i < p; ++i)
+            ps += QByteArray::number(40 + 5 * i) + " 720 moveto 0 40 rlineto 1 setlinewidth stroke\n";
+        ps += "showpage\n";
+    }
+    return ps + "%%Trailer\n%%EOF\n";
+}
+
+// The lines each page of a stored drawing strokes, in the pages' order.
+QList<int> linesOfPages(const QString &drawingId)
+{
+    const QByteArray drawing =
+        IntakeTest::sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData WHERE ID = %1").arg(drawingId)).toUtf8();
+    QList<int> lines;
+    for (int at = drawing.indexOf("<page "); at >= 0;) {
+        const int next = drawing.indexOf("<page ", at + 6);
+        const QByteArray page = drawing.mid(at, next < 0 ? -1 : next - at);
+        lines << page.count("stroke-width=");
+        at = next;
+    }
+    if (lines.isEmpty() && !drawing.isEmpty())
+        lines << drawing.count("stroke-width="); // a drawing of one page
+    return lines;
+}
+
+// What the pages of a pictures job stroke: the converter outlines each of
+// its 300 filled shapes too.
+QList<int> countingUp(int pages, int copies = 1)
+{
+    QList<int> lines;
+    for (int c = 0; c < copies; ++c)
+        for (int p = 1; p <= pages; ++p)
+            lines << 300 + p;
+    return lines;
+}
+
+long dashboardPeakMb(qint64 pid)
+{
+    return peakMemoryKbIn("/proc/" + std::to_string(pid) + "/status") / 1024;
+}
+
+} // namespace
+
+// A burst of designers' jobs of many pages of pictures and shapes (tens of
+// megabytes each, one printed in two copies) into one queue while small
+// jobs go into another: CUPS completes each, and each is stored once with
+// every page in its order, the small ones too, while the dashboard's
+// memory stays bounded.
+TEST_F(CupsQueueIntake, ABurstOfLargePictureJobsBesideSmallOnesIsStoredPageByPageOnce)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    struct Printed {
+        QString title;
+        int job;
+        QList<int> pages;
+    };
+    QList<Printed> printed;
+    const struct {
+        const char *title;
+        int pages, side, copies;
+    } large[] = {{"Catalogue A", 24, 560, 1}, {"Catalogue B", 12, 560, 2}, {"Catalogue C", 40, 360, 1}};
+    for (const auto &l : large) {
+        const QString title = QLatin1String(l.title);
+        const QString file = writeFile(title + QStringLiteral(".ps"), picturesJob(title, l.pages, l.side));
+        std::cout << "[figures] " << l.title << ": " << QFileInfo(file).size() / (1 << 20) << " MB" << std::endl;
+        QStringList options;
+        if (l.copies > 1)
+            options << QStringLiteral("-n") << QString::number(l.copies);
+        // Copies asked of lp reach the dashboard as the document's own
+        // request, which the converter does not repeat the pages for: the
+        // job is stored once with each page once.
+        printed.append({title, lp(QStringLiteral("TalvexLaser"), file, options), countingUp(l.pages)});
+        for (int k = 1; k <= 2; ++k) {
+            const QString small = title + QStringLiteral(", small %1").arg(k);
+            printed.append({small, lp(QStringLiteral("TalvexLaser2"), writeFile(small + QStringLiteral(".ps"), linesJob(small, k))),
+                             {k}});
+        }
+    }
+    for (const Printed &p : printed) {
+        ASSERT_EVENTUALLY(!jobEnd(p.job).isEmpty(), 400000) << jobLog(p.job).join('\n').right(3000).toStdString();
+        EXPECT_EQ(jobEnd(p.job).toStdString(), "completed") << p.title.toStdString() << "\n"
+                                                            << jobLog(p.job).join('\n').right(3000).toStdString();
+    }
+    ASSERT_EVENTUALLY(auditedPages().size() >= printed.size() && spoolFiles().isEmpty(), 300000)
+        << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    for (const Printed &p : printed) {
+        SCOPED_TRACE(p.title.toStdString());
+        const auto it = std::find_if(stored.cbegin(), stored.cend(), [&](const StoredJob &s) { return s.name == p.title; });
+        ASSERT_NE(it, stored.cend());
+        EXPECT_EQ(std::count_if(stored.cbegin(), stored.cend(), [&](const StoredJob &s) { return s.name == p.title; }), 1);
+        EXPECT_EQ(linesOfPages(it->drawing), p.pages);
+    }
+    EXPECT_EQ(stored.size(), printed.size());
+    const long peak = dashboardPeakMb(dashboard.processId());
+    std::cout << "[figures] dashboard peak " << peak << " MB" << std::endl;
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(peak, 600);
+}
+
+// The same queues with backends that wait three seconds for a dashboard's
+// answer on how a taken job ended (a quarter of an hour by default), so
+// that the conversions of a few large jobs before a job take longer than
+// that wait, as those of a long burst do.
+class CupsQueueIntakeLongBurst : public CupsQueueIntake
+{
+protected:
+    void SetUp() override
+    {
+        cupsd.setEnvironment("TALVEX_BACKEND_OUTCOME_SECONDS", "3");
+        CupsQueueIntake::SetUp();
+    }
+};
+
+// Jobs that wait behind the conversions of large jobs for longer than the
+// backends wait to hear how they end: a broken one among them is cancelled
+// in CUPS with the dashboard's reason once its turn comes, and the good ones
+// are completed and stored. (Their backends stopped asking while the
+// dashboard still told them that their jobs were on their way, and CUPS
+// completed the broken job, which was never stored.)
+TEST_F(CupsQueueIntakeLongBurst, AJobBehindLongConversionsIsCompletedOnlyOnceItIsStored)
+{
+    addQueue(QStringLiteral("TalvexLaser2"));
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const int large = lp(QStringLiteral("TalvexLaser"),
+                         writeFile(QStringLiteral("large.ps"), picturesJob(QStringLiteral("Large first"), 24, 560)));
+    ASSERT_EVENTUALLY(jobLog(large).join('\n').contains(QStringLiteral("it converts it")), 120000)
+        << jobLog(large).join('\n').toStdString();
+    const int broken = lp(QStringLiteral("TalvexLaser2"), writeFile(QStringLiteral("broken"), junk),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken behind")});
+    const int good = lp(QStringLiteral("TalvexLaser2"), writeFile(QStringLiteral("good.ps"), linesJob(QStringLiteral("Good behind"), 3)));
+    for (int job : {large, broken, good})
+        ASSERT_EVENTUALLY(jobState(job) > IPP_JSTATE_STOPPED, 400000) << jobLog(job).join('\n').toStdString();
+    EXPECT_EQ(jobState(large), IPP_JSTATE_COMPLETED) << jobLog(large).join('\n').toStdString();
+    EXPECT_EQ(jobState(good), IPP_JSTATE_COMPLETED) << jobLog(good).join('\n').toStdString();
+    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("could not take in the job")).isEmpty())
+        << jobLog(broken).join('\n').toStdString();
+    for (int job : {large, good})
+        EXPECT_FALSE(jobLog(job).filter(QStringLiteral("stored the job")).isEmpty()) << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedPages().size() >= 2 && spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), 2);
+    for (const StoredJob &s : stored)
+        EXPECT_EQ(linesOfPages(s.drawing), s.name == QLatin1String("Large first") ? countingUp(24) : QList<int>{3})
+            << s.name.toStdString();
+}
+
+// A large job of pictures printed while another program holds the job
+// database, with small jobs behind it: CUPS completes the large one once
+// the dashboard keeps its drawing, nothing is stored while the database is
+// held, and once it is free again each is stored once, the large one with
+// every page in its order, and CUPS completes the rest.
+TEST_F(CupsQueueIntake, ALargeJobPrintedWhileTheDatabaseIsHeldIsStoredWholeOnceItIsFree)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    QList<int> jobs{lp(QStringLiteral("TalvexLaser"),
+                       writeFile(QStringLiteral("large.ps"), picturesJob(QStringLiteral("Large while held"), 24, 560)))};
+    for (int k = 1; k <= 3; ++k) {
+        const QString title = QStringLiteral("Small while held %1").arg(k);
+        jobs << lp(QStringLiteral("TalvexLaser"), writeFile(title + QStringLiteral(".ps"), linesJob(title, k)));
+    }
+    ASSERT_EVENTUALLY(output().contains("will be stored as soon as the database is available"), 240000)
+        << output().right(3000).toStdString();
+    // The large one is converted and kept; those behind it wait.
+    ASSERT_EVENTUALLY(jobEnd(jobs.first()) == QLatin1String("completed"), 240000)
+        << jobLog(jobs.first()).join('\n').right(3000).toStdString();
+    EXPECT_TRUE(auditedPages().isEmpty());
+    ASSERT_TRUE(holder->release());
+    holder.reset();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(jobs, 240000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= jobs.size() && spoolFiles().isEmpty(), 400000)
+        << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    EXPECT_EQ(stored.size(), jobs.size());
+    for (const StoredJob &s : stored) {
+        SCOPED_TRACE(s.name.toStdString());
+        EXPECT_EQ(std::count_if(stored.cbegin(), stored.cend(), [&](const StoredJob &o) { return o.name == s.name; }), 1);
+        if (s.name == QLatin1String("Large while held"))
+            EXPECT_EQ(linesOfPages(s.drawing), countingUp(24));
+        else
+            EXPECT_EQ(linesOfPages(s.drawing), QList<int>{s.name.right(1).toInt()});
+    }
+    const long peak = dashboardPeakMb(dashboard.processId());
+    std::cout << "[figures] dashboard peak " << peak << " MB" << std::endl;
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(peak, 600);
+}
+
+// While another program holds the job database, a good job is kept for
+// later and CUPS completes it, but a broken job printed behind it is not yet
+// converted: once the database is free it fails, and CUPS cancels it with
+// the dashboard's reason and never reports it completed. (It was told kept,
+// as the job before it was, and CUPS completed a job that was never
+// stored.)
+TEST_F(CupsQueueIntake, ABrokenJobBehindAJobTheHeldDatabaseKeepsIsNotCompletedInCups)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
+    ASSERT_TRUE(holder->held());
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const int good = lp(QStringLiteral("TalvexLaser"),
+                        writeFile(QStringLiteral("good.ps"), picturesJob(QStringLiteral("Kept while held"), 6, 300)));
+    const int broken = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("broken"), junk),
+                          {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken while held")});
+    ASSERT_EVENTUALLY(jobEnd(good) == QLatin1String("completed"), 240000)
+        << jobLog(good).join('\n').toStdString() << output().right(6000).toStdString();
+    EXPECT_FALSE(jobLog(good).filter(QStringLiteral("keeps the job")).isEmpty()) << jobLog(good).join('\n').toStdString();
+    // The broken job is sent and waits to hear how it ends while the
+    // database stays held.
+    ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("it converts it")), 120000)
+        << jobLog(broken).join('\n').toStdString();
+    QTest::qWait(8000);
+    EXPECT_NE(jobEnd(broken).toStdString(), "completed") << jobLog(broken).join('\n').toStdString();
+    ASSERT_TRUE(holder->release());
+    holder.reset();
+    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 240000) << jobLog(broken).join('\n').toStdString();
+    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("could not take in the job")).isEmpty())
+        << jobLog(broken).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedPages().size() >= 1 && spoolFiles().isEmpty(), 240000) << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().name.toStdString(), "Kept while held");
+    EXPECT_EQ(linesOfPages(stored.first().drawing), countingUp(6));
 }
