@@ -311,6 +311,45 @@ int addMaterial(const QString &name)
     return ::testing::AssertionSuccess();
 }
 
+// Answers the next question of the program with its Yes, once what is to
+// happen while it is open has happened.
+class YesOnceMeanwhile
+{
+public:
+    explicit YesOnceMeanwhile(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile))
+    {
+        MessageDialog::setAutoAnswer(false);
+        m_look.setInterval(20);
+        QObject::connect(&m_look, &QTimer::timeout, [this] { answerIfAsked(); });
+        m_look.start();
+    }
+    ~YesOnceMeanwhile() { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); }
+    bool asked() const { return m_asked; }
+    bool answered() const { return m_answered; }
+
+private:
+    void answerIfAsked()
+    {
+        MessageDialogPrivate *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                question = d;
+        auto *box = question ? question->findChild<QDialogButtonBox *>() : nullptr;
+        if (!box || !box->isEnabled() || !box->button(QDialogButtonBox::Yes))
+            return;
+        m_look.stop();
+        m_asked = true;
+        m_meanwhile();
+        box->button(QDialogButtonBox::Yes)->click();
+        m_answered = true;
+    }
+
+    std::function<void()> m_meanwhile;
+    QTimer m_look;
+    bool m_asked = false;
+    bool m_answered = false;
+};
+
 } // namespace
 
 // A copy made with Save As in the edit dialog of a job-settings set or a
@@ -1195,34 +1234,18 @@ TEST(LibraryTabs, ADeleteAnsweredWhileAJobArrivesDeletesTheJobAskedAbout)
     // The question answered by a click on its Yes once the job that arrived
     // meanwhile is listed.
     Config::inst().setNoDelConfirmItems(false);
-    MessageDialog::setAutoAnswer(false);
-    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
     int arrived = -1;
-    bool asked = false, answered = false;
-    QTimer answerer;
-    answerer.setInterval(20);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        MessageDialogPrivate *question = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
-                question = d;
-        auto *buttons = question ? question->findChild<QDialogButtonBox *>() : nullptr;
-        if (!buttons || !buttons->isEnabled() || !buttons->button(QDialogButtonBox::Yes))
-            return;
-        answerer.stop();
-        asked = true;
+    YesOnceMeanwhile question([&] {
         arrived = addJob("Arrived order", arrivals);
         program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
         if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
             ADD_FAILURE() << "the job list does not show the job that arrived";
-        buttons->button(QDialogButtonBox::Yes)->click();
-        answered = true;
     });
-    answerer.start();
     QQuickItem *del = headerButton("deleteItem");
     ASSERT_TRUE(del && del->isEnabled());
     driver().click(del);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << (asked ? "not answered" : "no question asked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered(); }, 15000))
+        << (question.asked() ? "not answered" : "no question asked");
 
     EXPECT_EQ(count("Jobs", QStringLiteral("ID = %1").arg(doomed)), "0") << "the job asked about is still stored";
     EXPECT_EQ(count("Settings", QStringLiteral("ID = %1").arg(doomedSettings)), "0");
@@ -1276,31 +1299,15 @@ TEST(LibraryTabs, AGroupDeletedWhileAJobArrivesAboveItIsTheOneGoneFromTheList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return del->isEnabled() && del->opacity() >= 1; }, 5000));
 
     Config::inst().setNoDelConfirmSubfolders(false);
-    MessageDialog::setAutoAnswer(false);
-    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
     int arrived = -1;
-    bool answered = false;
-    QTimer answerer;
-    answerer.setInterval(20);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        MessageDialogPrivate *question = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
-                question = d;
-        auto *box = question ? question->findChild<QDialogButtonBox *>() : nullptr;
-        if (!box || !box->isEnabled() || !box->button(QDialogButtonBox::Yes))
-            return;
-        answerer.stop();
+    YesOnceMeanwhile question([&] {
         arrived = addJob("Arrived order", above);
         program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
         if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
             ADD_FAILURE() << "the job list does not show the job that arrived";
-        box->button(QDialogButtonBox::Yes)->click();
-        answered = true;
     });
-    answerer.start();
     driver().click(del);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << "no question answered";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered(); }, 15000)) << "no question answered";
 
     EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobSubfolders WHERE ID = %1").arg(doomed)), "0");
     EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(old)), "0");
@@ -1363,34 +1370,18 @@ TEST(LibraryTabs, AFolderDeletedWhileASaveEndsElsewhereIsTheOneAskedAbout)
 
     Config::inst().setNoDelConfirmItems(false);
     Config::inst().setNoDelConfirmSubfolders(false);
-    MessageDialog::setAutoAnswer(false);
-    auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
-    bool answered = false;
-    QTimer answerer;
-    answerer.setInterval(20);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        MessageDialogPrivate *question = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
-                question = d;
-        auto *box = question ? question->findChild<QDialogButtonBox *>() : nullptr;
-        if (!box || !box->isEnabled() || !box->button(QDialogButtonBox::Yes))
-            return;
-        answerer.stop();
+    YesOnceMeanwhile question([&] {
         // The save of the other folder's job tells the list it is done.
         const auto jobs = db.jobTable();
         if (jobs->selectFirst(QStringLiteral("ID"), regular, WHERE_EQUAL))
             emit lists->jobsModel()->signal_databaseSave(jobs->structure());
         if (!QTest::qWaitFor([&] { return folders->currentId() == keptFolder; }, 5000))
             ADD_FAILURE() << "the folder column stays on the folder asked about";
-        box->button(QDialogButtonBox::Yes)->click();
-        answered = true;
     });
-    answerer.start();
     QQuickItem *del = headerButton("deleteFolder");
     ASSERT_TRUE(del && del->isEnabled());
     driver().click(del);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000)) << "no question answered";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered(); }, 15000)) << "no question answered";
 
     EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM JobFolders WHERE ID = %1").arg(emptiedFolder)), "0");
     EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(leftover)), "0");
