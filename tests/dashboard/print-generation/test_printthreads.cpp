@@ -12,6 +12,9 @@
 #include "dashboard/print-generation/pendingjob.h"
 #include "dashboard/print-generation/printingmanager.h"
 
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/database/processes/registrationcenters.h"
+#include "common/printing/pipelinehooks.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
@@ -246,11 +249,13 @@ int printWithoutItsThreadIsToldAndTheDestinationGoesOn()
 // A page whose second shape, a zig-zag of many points, needs far more memory
 // to be turned into cut paths than the drawing itself holds: with little
 // room left the path step fails on it after it has taken the rectangle.
-QByteArray manyPointsSvg(int points = 150000)
+QByteArray manyPointsSvg(int points = 150000, bool closed = false)
 {
     QByteArray d = "M 100 40";
     for (int i = 0; i < points; ++i)
         d += (i % 2 ? " L 180 " : " L 100 ") + QByteArray::number(40 + (i % 500) * 0.1, 'f', 1);
+    if (closed)
+        d += " Z";
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
            "<pageSet><page x=\"0\" y=\"0\">"
            "<rect id=\"r1\" x=\"10\" y=\"10\" width=\"48\" height=\"24\" fill=\"#000000\" stroke=\"#000000\" "
@@ -461,6 +466,42 @@ int jobThatCannotBeMadeIsToldAndTheQueueGoesOn()
     return queue.wait(30000) ? outcome : 8;
 }
 
+// The registration marks of a page whose path step fails part way, after
+// the rectangle and before the zig-zag: the marks are found as the preview
+// and the camera's hunt find them. A part of the marks is none: the hunt
+// must not align a print on it. With room the same marks are all found.
+int failedPathStepGivesNoRegistrationMarks()
+{
+    PipelineHooks::install();
+    const std::shared_ptr<SvgDoc> doc = parse(manyPointsSvg(150000, true));
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        QStringLiteral("<list><process processName=\"R\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\" "
+                       "registration=\"1\"><objects><processPage><object id=\"r1\"/><object id=\"p1\"/>"
+                       "</processPage></objects></process></list>"),
+        doc, nullptr, false);
+    const std::set<SNode *> marks = QmlStructureProcess::registrationNodes(processes, 0);
+    if (marks.size() != 2u)
+        return 2;
+    std::vector<QPointF> short_;
+    {
+        NoRoomForThreads noRoom(16u << 20);
+        if (!noRoom.lowered())
+            return 3;
+        short_ = RegistrationCenters::compute(doc, 0, marks);
+    }
+    const std::vector<QPointF> all = RegistrationCenters::compute(doc, 0, marks);
+    // The rectangle's centre (10 + 24, 10 + 12) and the zig-zag's (140, 65).
+    const auto near = [&](QPointF p) {
+        for (const QPointF &q : all)
+            if (std::abs(q.x() - p.x()) < 1 && std::abs(q.y() - p.y()) < 1)
+                return true;
+        return false;
+    };
+    if (!near(QPointF(34, 22)) || !near(QPointF(140, 65)))
+        return 4;
+    return short_.empty() ? 0 : 5;
+}
+
 bool shortAddressSpaceTells()
 {
     return !builtWithAddressSanitizer();
@@ -552,4 +593,12 @@ TEST(PrintThreads, APrintWhoseJobCannotBeMadeIsToldAndThePrintsBehindGoOn)
         GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     EXPECT_EXIT(::_exit(jobThatCannotBeMadeIsToldAndTheQueueGoesOn()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PrintThreads, APathStepThatFailsPartWayGivesNoRegistrationMarks)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(failedPathStepGivesNoRegistrationMarks()), ::testing::ExitedWithCode(0), "");
 }
