@@ -20,6 +20,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "common/svg/svgparserthread.h"
+#include "common/utilities/common/boundedpool.h"
 
 #include "tests/support/peakmemory.h"
 #include "tests/support/rawlistener.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -502,6 +504,34 @@ int failedPathStepGivesNoRegistrationMarks()
     return short_.empty() ? 0 : 5;
 }
 
+// A pool of the windows (page time estimates, list models) asked for a
+// task while no thread could be started counts that thread as busy for
+// good: its end must not wait for it for ever, or the program never ends.
+// A pool whose task ran ends as usual.
+int poolWithAThreadThatNeverStartedLetsTheProgramEnd()
+{
+    ::alarm(20);
+    std::atomic<int> ran{0};
+    std::shared_ptr<QThreadPool> stranded = makeBoundedPool(500);
+    {
+        NoRoomForThreads noRoom(16u << 20);
+        if (!noRoom.lowered())
+            return 2;
+        stranded->start([&ran] { ++ran; });
+    }
+    QTest::qWait(300);
+    if (ran != 0 || stranded->activeThreadCount() == 0)
+        return 3;
+    stranded.reset();
+    std::shared_ptr<QThreadPool> usual = makeBoundedPool(500);
+    usual->start([&ran] { ++ran; });
+    std::weak_ptr<QThreadPool> gone = usual;
+    usual.reset();
+    if (ran != 1 || !gone.expired())
+        return 4;
+    return 0;
+}
+
 bool shortAddressSpaceTells()
 {
     return !builtWithAddressSanitizer();
@@ -601,4 +631,12 @@ TEST(PrintThreads, APathStepThatFailsPartWayGivesNoRegistrationMarks)
         GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     EXPECT_EXIT(::_exit(failedPathStepGivesNoRegistrationMarks()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PrintThreads, APoolWhoseThreadNeverStartedLetsTheProgramEnd)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(poolWithAThreadThatNeverStartedLetsTheProgramEnd()), ::testing::ExitedWithCode(0), "");
 }
