@@ -10,6 +10,7 @@
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/listmodelhooks.h"
+#include "common/utilities/common/boundedpool.h"
 #include "common/qtalvexapplication.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
@@ -111,7 +112,7 @@ void DashboardWindows::setupQML(bool advancedMode)
             app->visionTarget()->registerToQml(context, QStringLiteral("vision_target"));
     }
 
-    m_listModelPool = std::make_shared<QThreadPool>();
+    m_listModelPool = makeBoundedPool();
     ListManager *lists = ListManager::inst();
     lists->setThreadPool(m_listModelPool);
     lists->initializeModels(m_engine.get(), true);

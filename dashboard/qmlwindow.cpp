@@ -22,6 +22,7 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/utilities/common/boundedpool.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
 #include "common/vision/vision-system/visionsystemqml.h"
@@ -414,7 +415,7 @@ void QmlWindowApplication::setupProcessDataServer()
 
 void QmlWindowApplication::setupPrinting()
 {
-    m_printingPool = std::make_shared<QThreadPool>();
+    m_printingPool = makeBoundedPool();
     PrintingManager &printing = PrintingManager::inst();
     printing.setThreadPool(m_printingPool);
     connect(&printing, &PrintingManager::signal_error, this, &QmlWindowApplication::showErrorMessage);

@@ -14,6 +14,7 @@
 #include "common/printing/printdevicemanager.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmlmodel.h"
+#include "common/utilities/common/boundedpool.h"
 #include "job-manager/talvexsplash.h"
 
 #include <QDebug>
@@ -46,7 +47,7 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     qDebug() << "Setting up UI";
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
-    threadPool = std::shared_ptr<QThreadPool>(new QThreadPool(), [](QThreadPool *pool) { pool->deleteLater(); });
+    threadPool = makeBoundedPool();
     ListManager::inst()->setThreadPool(threadPool);
 
     // 2.

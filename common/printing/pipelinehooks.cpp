@@ -10,5 +10,8 @@ void PipelineHooks::install()
         [](const ProcessTimeEstimate::Request &request) -> std::unique_ptr<ProcessTimeEstimate> {
             return std::make_unique<PageTimeEstimate>(request);
         });
-    RegistrationCenters::setFunction(&GetPathsWorker::computePaths);
+    RegistrationCenters::setFunction(
+        [](const std::shared_ptr<SvgDoc> &document, int page, const std::set<SNode *> &nodes) {
+            return GetPathsWorker::computePaths(document, page, nodes);
+        });
 }

@@ -252,7 +252,14 @@ void PrintingHelper::finishJobDataRetreivedForHunting(int jobId, std::shared_ptr
                                                       tr("Cannot quick print a multi-paged Pexo job."));
         return;
     }
-    const std::vector<QPointF> points = GetPathsWorker::computePaths(doc, selectedPage, marks);
+    QString failure;
+    const std::vector<QPointF> points = GetPathsWorker::computePaths(doc, selectedPage, marks, &failure);
+    if (!failure.isEmpty()) {
+        MessageDialog::inst()->showModalMessage(QMessageBox::Critical, DataWorker::abortTitle(),
+                                                DataWorker::abortNotice(failure), false, QDialogButtonBox::Ok,
+                                                QDialogButtonBox::Ok);
+        return;
+    }
     double radius = global.value("registrationSize").toDouble() * 0.5;
     if (MathUtil::fuzzyLessOrEqual(radius, 0))
         radius = 0.125;

@@ -262,7 +262,7 @@ void GetPathsWorker::finish()
 }
 
 std::vector<QPointF> GetPathsWorker::computePaths(const std::shared_ptr<SvgDoc> &document, int pageIndex,
-                                                  const std::set<SNode *> &nodes)
+                                                  const std::set<SNode *> &nodes, QString *failure)
 {
     std::vector<QPointF> points;
     if (nodes.empty() || !document)
@@ -270,6 +270,14 @@ std::vector<QPointF> GetPathsWorker::computePaths(const std::shared_ptr<SvgDoc> 
     GetPathsWorker worker(document, pageIndex, nodes, document->scale(), true, true, false, false, 0.0, -1, 0, -1);
     worker.setShowMessages(false);
     worker.processToEnd();
+    if (worker.aborted()) {
+        const QString why =
+            worker.abortMessage().isEmpty() ? DataWorker::unhandledErrorText() : worker.abortMessage();
+        qCritical().noquote() << "Registration marks not found:" << why;
+        if (failure)
+            *failure = why;
+        return points;
+    }
     for (const BT::PathGroup &group : worker.results()) {
         const BT::Path source = group.hasAlternatePath() ? group.alternatePath() : group.path();
         if (source.isEmpty())

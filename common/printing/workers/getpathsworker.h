@@ -33,9 +33,11 @@ public:
                    bool vectorProfile, double speedPercent, int rotaryType, int laserType, int machineType);
 
     // One point per path section (the centre of its bounds) of the strokes
-    // and fills of the nodes, in document units.
+    // and fills of the nodes, in document units. None when the step fails
+    // part way (a part of the marks is no set of marks to align on); why it
+    // failed is put in `failure` when given.
     static std::vector<QPointF> computePaths(const std::shared_ptr<SvgDoc> &document, int pageIndex,
-                                             const std::set<SNode *> &nodes);
+                                             const std::set<SNode *> &nodes, QString *failure = nullptr);
 
     const std::vector<BezierTools::PathGroup> &results() const { return m_results; }
     // The results moved out; the worker keeps none.

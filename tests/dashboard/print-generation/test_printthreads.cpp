@@ -12,11 +12,15 @@
 #include "dashboard/print-generation/pendingjob.h"
 #include "dashboard/print-generation/printingmanager.h"
 
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/database/processes/registrationcenters.h"
+#include "common/printing/pipelinehooks.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmlstructure.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "common/svg/svgparserthread.h"
+#include "common/utilities/common/boundedpool.h"
 
 #include "tests/support/peakmemory.h"
 #include "tests/support/rawlistener.h"
@@ -24,6 +28,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -246,11 +251,13 @@ int printWithoutItsThreadIsToldAndTheDestinationGoesOn()
 // A page whose second shape, a zig-zag of many points, needs far more memory
 // to be turned into cut paths than the drawing itself holds: with little
 // room left the path step fails on it after it has taken the rectangle.
-QByteArray manyPointsSvg(int points = 150000)
+QByteArray manyPointsSvg(int points = 150000, bool closed = false)
 {
     QByteArray d = "M 100 40";
     for (int i = 0; i < points; ++i)
         d += (i % 2 ? " L 180 " : " L 100 ") + QByteArray::number(40 + (i % 500) * 0.1, 'f', 1);
+    if (closed)
+        d += " Z";
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
            "<pageSet><page x=\"0\" y=\"0\">"
            "<rect id=\"r1\" x=\"10\" y=\"10\" width=\"48\" height=\"24\" fill=\"#000000\" stroke=\"#000000\" "
@@ -461,6 +468,70 @@ int jobThatCannotBeMadeIsToldAndTheQueueGoesOn()
     return queue.wait(30000) ? outcome : 8;
 }
 
+// The registration marks of a page whose path step fails part way, after
+// the rectangle and before the zig-zag: the marks are found as the preview
+// and the camera's hunt find them. A part of the marks is none: the hunt
+// must not align a print on it. With room the same marks are all found.
+int failedPathStepGivesNoRegistrationMarks()
+{
+    PipelineHooks::install();
+    const std::shared_ptr<SvgDoc> doc = parse(manyPointsSvg(150000, true));
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        QStringLiteral("<list><process processName=\"R\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\" "
+                       "registration=\"1\"><objects><processPage><object id=\"r1\"/><object id=\"p1\"/>"
+                       "</processPage></objects></process></list>"),
+        doc, nullptr, false);
+    const std::set<SNode *> marks = QmlStructureProcess::registrationNodes(processes, 0);
+    if (marks.size() != 2u)
+        return 2;
+    std::vector<QPointF> short_;
+    {
+        NoRoomForThreads noRoom(16u << 20);
+        if (!noRoom.lowered())
+            return 3;
+        short_ = RegistrationCenters::compute(doc, 0, marks);
+    }
+    const std::vector<QPointF> all = RegistrationCenters::compute(doc, 0, marks);
+    // The rectangle's centre (10 + 24, 10 + 12) and the zig-zag's (140, 65).
+    const auto near = [&](QPointF p) {
+        for (const QPointF &q : all)
+            if (std::abs(q.x() - p.x()) < 1 && std::abs(q.y() - p.y()) < 1)
+                return true;
+        return false;
+    };
+    if (!near(QPointF(34, 22)) || !near(QPointF(140, 65)))
+        return 4;
+    return short_.empty() ? 0 : 5;
+}
+
+// A pool of the windows (page time estimates, list models) asked for a
+// task while no thread could be started counts that thread as busy for
+// good: its end must not wait for it for ever, or the program never ends.
+// A pool whose task ran ends as usual.
+int poolWithAThreadThatNeverStartedLetsTheProgramEnd()
+{
+    ::alarm(20);
+    std::atomic<int> ran{0};
+    std::shared_ptr<QThreadPool> stranded = makeBoundedPool(500);
+    {
+        NoRoomForThreads noRoom(16u << 20);
+        if (!noRoom.lowered())
+            return 2;
+        stranded->start([&ran] { ++ran; });
+    }
+    QTest::qWait(300);
+    if (ran != 0 || stranded->activeThreadCount() == 0)
+        return 3;
+    stranded.reset();
+    std::shared_ptr<QThreadPool> usual = makeBoundedPool(500);
+    usual->start([&ran] { ++ran; });
+    std::weak_ptr<QThreadPool> gone = usual;
+    usual.reset();
+    if (ran != 1 || !gone.expired())
+        return 4;
+    return 0;
+}
+
 bool shortAddressSpaceTells()
 {
     return !builtWithAddressSanitizer();
@@ -552,4 +623,20 @@ TEST(PrintThreads, APrintWhoseJobCannotBeMadeIsToldAndThePrintsBehindGoOn)
         GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     EXPECT_EXIT(::_exit(jobThatCannotBeMadeIsToldAndTheQueueGoesOn()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PrintThreads, APathStepThatFailsPartWayGivesNoRegistrationMarks)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(failedPathStepGivesNoRegistrationMarks()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PrintThreads, APoolWhoseThreadNeverStartedLetsTheProgramEnd)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(poolWithAThreadThatNeverStartedLetsTheProgramEnd()), ::testing::ExitedWithCode(0), "");
 }
