@@ -604,17 +604,23 @@ bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const s
     const int printedId = settings->add(printed);
     if (printedId <= 0)
         return refused("the printed settings were not written");
-    // The placement the print used is used up in the settings saved since
-    // too, when they still hold it; everything else of theirs stays.
-    if (!placement.isEmpty() && settings->selectFirst(QStringLiteral("ID"), currentId, WHERE_EQUAL)) {
+    // The settings saved since carry the print's date, as the job's next
+    // settings do after any print, and lose the placement the print used
+    // when they still hold it; everything else of theirs stays.
+    if (settings->selectFirst(QStringLiteral("ID"), currentId, WHERE_EQUAL)) {
+        QStringList recorded{QStringLiteral("PrintDate")};
+        settings->set(QStringLiteral("PrintDate"), now);
         QMap<QString, QString> current =
             Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
-        if (current.value(QStringLiteral("transform")) == placement) {
+        if (!placement.isEmpty()
+            && Table::xmlStringToTransform(current.value(QStringLiteral("transform")))
+                   == Table::xmlStringToTransform(placement)) {
             current[QStringLiteral("transform")] = QString();
             settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(current));
-            if (!settings->save(settings->structure().idAnd({QStringLiteral("GlobalSettings")})))
-                return refused("the job's settings were not written");
+            recorded << QStringLiteral("GlobalSettings");
         }
+        if (!settings->save(settings->structure().idAnd(recorded)))
+            return refused("the job's settings were not written");
     }
     jobs->set(QStringLiteral("Printed"), now);
     auto history = Table::xmlStringToStringPairList(jobs->get(QStringLiteral("SettingsHistory")).toString());

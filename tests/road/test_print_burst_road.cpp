@@ -991,14 +991,16 @@ double storedEngravePower(int settingsId)
 // Three jobs printed from the job list one right after another while a large
 // print file goes slowly to their machine, so that their prints wait in the
 // dashboard's print queue; while they wait the first job is renamed in its
-// dialog and saved, the second given another engrave power there and saved,
-// and the third deleted from the list. The machine gets each print whole,
+// dialog and saved, the second (holding a placement for its next print)
+// given another engrave power there and saved, and the third deleted from
+// the list. The machine gets each print whole,
 // once, in the order asked, as the job was when its print was asked for;
 // each print is recorded once (the renamed job under its new name keeps its
 // one print, the deleted one is in the machine's history and leaves no rows
 // behind), and the edits made meanwhile are kept: the second job's next
-// print from the list engraves with the power the operator last saved, and
-// its recorded print keeps the power it was printed with.
+// print from the list engraves with the power the operator last saved, not
+// placed any more, and its recorded print keeps the power it was printed
+// with.
 TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAndKeepTheEdits)
 {
     ASSERT_BURST_ROAD_READY();
@@ -1024,6 +1026,19 @@ TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAnd
     const auto settingsOf = [](int jobId) {
         return sql(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toInt();
     };
+    // The second job holds a placement for its next print (as a camera hunt
+    // leaves it): its print is cut there, and uses it up.
+    const QTransform placement = QTransform::fromTranslate(72, 0);
+    {
+        QString xml = Table::stringMapToXmlString({{QStringLiteral("transform"), Table::transformToXmlString(placement)}});
+        xml.replace(QLatin1Char('\''), QLatin1String("''"));
+        sql(QStringLiteral("UPDATE Settings SET GlobalSettings = '%1' WHERE ID = %2").arg(xml).arg(settingsOf(ids[1])));
+    }
+    const auto placementOf = [](int settingsId) {
+        const QString global = sql(QStringLiteral("SELECT GlobalSettings FROM Settings WHERE ID = %1").arg(settingsId));
+        return Table::xmlStringToTransform(Table::xmlStringToStringMap(global).value(QStringLiteral("transform")));
+    };
+    ASSERT_EQ(placementOf(settingsOf(ids[1])), placement);
     const int deletedData = sql(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(ids[2])).toInt();
     const int deletedSettings = settingsOf(ids[2]);
 
@@ -1106,7 +1121,14 @@ TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAnd
         QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/edited-while-waiting-%1.prn").arg(i + 1));
         if (keep.open(QIODevice::WriteOnly))
             keep.write(file);
-        expectTheDrawing(file, jobs[i]);
+        if (i == 1) {
+            const Arrived a = arrived(file.toStdString());
+            EXPECT_EQ(a.name.toStdString(), jobs[i].stored.name.toStdString());
+            EXPECT_TRUE(a.whole) << a.problems.join(QLatin1Char('\n')).toStdString();
+            RoadSteps::expectFrameAndSquareMoved(file, jobs[i], QPointF(72, 0));
+        } else {
+            expectTheDrawing(file, jobs[i]);
+        }
     }
     // Asked before the edit: the power stored then (the process's default
     // when it stored none).
@@ -1137,6 +1159,7 @@ TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAnd
             EXPECT_EQ(storedEngravePower(p.second.toInt()), askedPower) << "the recorded print holds another power";
         }
     EXPECT_EQ(storedEngravePower(settingsOf(ids[1])), savedPower) << "the power saved while the print waited was lost";
+    EXPECT_TRUE(placementOf(settingsOf(ids[1])).isIdentity()) << "the print that arrived did not use the placement up";
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(ids[2])), QStringLiteral("0"))
         << "the deleted job came back";
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM JobData WHERE ID = %1").arg(deletedData)), QStringLiteral("0"))
