@@ -5,6 +5,9 @@
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
+#include "common/database/settingstable.h"
+#include "common/database/storetransaction.h"
 #include "common/printing/printgeneration.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/qmlmodel.h"
@@ -524,9 +527,130 @@ void PrintingManager::recordPrint(const PrintRecord &record)
                         << "was sent but could not be recorded";
         return;
     }
+    // Saved anew while the print waited: the job's settings row now holds
+    // the operator's later save, not what the machine got.
+    if (jobs && !record.printedSettings.isEmpty() && !stillHoldsThePrinted(record, jobs)) {
+        if (!recordPrintOfResavedJob(record, jobs))
+            qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
+                        << "was sent but could not be recorded";
+        return;
+    }
     if (!jobs || !PrintingHelper::inst()->recordPrint(record.jobId, jobs, record.machineId))
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";
+}
+
+namespace {
+
+// Global settings without the stored placement, which a print uses up.
+QMap<QString, QString> globalsButPlacement(const QString &xml)
+{
+    QMap<QString, QString> global = Table::xmlStringToStringMap(xml);
+    global.remove(QStringLiteral("transform"));
+    return global;
+}
+
+} // namespace
+
+bool PrintingManager::stillHoldsThePrinted(const PrintRecord &record, const std::shared_ptr<JobTable> &jobs)
+{
+    const auto settings = DBMain::inst().settingsTable();
+    if (!settings || !jobs->selectFirst(QStringLiteral("ID"), record.jobId, WHERE_EQUAL)
+        || !settings->selectFirst(QStringLiteral("ID"), jobs->get(QStringLiteral("SettingsID")), WHERE_EQUAL))
+        return true;
+    const EntryStructure &printed = record.printedSettings;
+    return settings->get(QStringLiteral("ProcessSettings")).toString()
+               == printed.get(QStringLiteral("ProcessSettings")).toString()
+           && globalsButPlacement(settings->get(QStringLiteral("GlobalSettings")).toString())
+                  == globalsButPlacement(printed.get(QStringLiteral("GlobalSettings")).toString());
+}
+
+bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const std::shared_ptr<JobTable> &jobs)
+{
+    DBMain &db = DBMain::inst();
+    const auto settings = db.settingsTable();
+    std::shared_ptr<MachineTable> machines = db.machineTable();
+    if (!settings)
+        return false;
+    // The record's rows (the printed settings, the job's row, its current
+    // settings' placement, the machine's history) are written as one.
+    StoreTransaction store(db);
+    if (!store.begin()) {
+        qCritical() << "The print of job" << record.jobId
+                    << "could not be recorded: the database is held by another program or not open";
+        return false;
+    }
+    const auto refused = [&](const char *what) {
+        store.abandon();
+        qCritical() << "The print of job" << record.jobId << "could not be recorded:" << what;
+        return false;
+    };
+    if (!jobs->selectFirst(QStringLiteral("ID"), record.jobId, WHERE_EQUAL))
+        return refused("the job is gone");
+    const QString jobName = jobs->get(QStringLiteral("Name")).toString();
+    const QVariant currentId = jobs->get(QStringLiteral("SettingsID"));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // The printed settings as a print records them: dated, the placement
+    // used up.
+    EntryStructure printed = record.printedSettings;
+    printed.set(QStringLiteral("PrintDate"), now);
+    QMap<QString, QString> global =
+        Table::xmlStringToStringMap(printed.get(QStringLiteral("GlobalSettings")).toString());
+    const QString placement = global.value(QStringLiteral("transform"));
+    if (!placement.isEmpty()) {
+        global[QStringLiteral("transform")] = QString();
+        printed.set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(global));
+    }
+    const int printedId = settings->add(printed);
+    if (printedId <= 0)
+        return refused("the printed settings were not written");
+    // The settings saved since carry the print's date, as the job's next
+    // settings do after any print, and lose the placement the print used
+    // when they still hold it; everything else of theirs stays.
+    if (settings->selectFirst(QStringLiteral("ID"), currentId, WHERE_EQUAL)) {
+        QStringList recorded{QStringLiteral("PrintDate")};
+        settings->set(QStringLiteral("PrintDate"), now);
+        QMap<QString, QString> current =
+            Table::xmlStringToStringMap(settings->get(QStringLiteral("GlobalSettings")).toString());
+        if (!placement.isEmpty()
+            && Table::xmlStringToTransform(current.value(QStringLiteral("transform")))
+                   == Table::xmlStringToTransform(placement)) {
+            current[QStringLiteral("transform")] = QString();
+            settings->set(QStringLiteral("GlobalSettings"), Table::stringMapToXmlString(current));
+            recorded << QStringLiteral("GlobalSettings");
+        }
+        if (!settings->save(settings->structure().idAnd(recorded)))
+            return refused("the job's settings were not written");
+    }
+    jobs->set(QStringLiteral("Printed"), now);
+    auto history = Table::xmlStringToStringPairList(jobs->get(QStringLiteral("SettingsHistory")).toString());
+    history.append({QString::number(record.machineId), QString::number(printedId)});
+    jobs->set(QStringLiteral("SettingsHistory"), Table::stringPairListToXmlString(history));
+    if (!jobs->save(jobs->structure().idAnd({QStringLiteral("Printed"), QStringLiteral("SettingsHistory")})))
+        return refused("the job's row was not written");
+    EntryStructure machineBefore;
+    if (machines && record.machineId >= 0 && machines->selectFirst(QStringLiteral("ID"), record.machineId, WHERE_EQUAL)) {
+        machineBefore = machines->structure();
+        auto printedJobs = MachineTable::jobHistory(machines->get(QStringLiteral("JobHistory")).toString());
+        printedJobs.append({QString::number(record.jobId), QString::number(printedId), jobName});
+        machines->set(QStringLiteral("JobHistory"), Table::stringTripletListToXmlString(printedJobs));
+        if (!machines->save(machines->structure().idAnd({QStringLiteral("JobHistory")})))
+            return refused("the machine's print history was not written");
+    } else {
+        machines.reset();
+    }
+    if (!store.commit())
+        return refused("the database did not take it");
+    if (machines) {
+        const auto all = Machines::inst().allMachines();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i] && all[i]->databaseId() == record.machineId)
+                Machines::inst().refreshItem(i, machineBefore, machines->structure());
+    }
+    PrintingHelper *helper = PrintingHelper::inst();
+    emit helper->requestUpdateMachineHistory();
+    emit helper->requestUpdateJobListIfPrintDateSort();
+    return true;
 }
 
 void PrintingManager::deleteStoredJob(int jobId)

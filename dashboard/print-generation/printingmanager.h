@@ -28,6 +28,7 @@
 #include <vector>
 
 class JobQueue;
+class JobTable;
 class QmlModel;
 class QmlStructure;
 class QQmlEngine;
@@ -144,6 +145,13 @@ private:
                        QString forcedLaserType, QTransform transform, bool stitchLines, bool directPrint,
                        QString printLoction, QString version, bool deleteAfterPrint);
     static void recordPrint(const PrintRecord &record);
+    // Whether the job's settings row still holds what its print was made
+    // of (a placement used up since aside); true when it cannot be read.
+    static bool stillHoldsThePrinted(const PrintRecord &record, const std::shared_ptr<JobTable> &jobs);
+    // The print of a job whose settings were saved anew while the print
+    // waited, recorded with the settings it was made of; the job goes on
+    // with the ones saved since.
+    static bool recordPrintOfResavedJob(const PrintRecord &record, const std::shared_ptr<JobTable> &jobs);
     // Starts the print queue's thread unless it runs (or the manager is
     // ending): false when it cannot be started.
     bool startGenerating();

@@ -12,6 +12,7 @@
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
+#include "common/messages/messagedialog.h"
 #include "common/database/database_table.h"
 #include "common/printing/printinghelper.h"
 #include "common/gui/ui_overrides/zquickview.h"
@@ -958,6 +959,227 @@ TEST(PrintBurstRoad, PrintsWaitingForAMachineWhoseAddressIsChangedReachItAtItsNe
     QTest::qWait(1000);
     for (const char *name : {"Waiting 1", "Waiting 2"})
         EXPECT_EQ(inHistory(name), 1) << name << " in the machine's job history: " << history().toStdString();
+}
+
+namespace {
+
+// The powers a print file engraves its rows with, each once, lowest first.
+std::vector<double> engravePowers(const QByteArray &file)
+{
+    std::vector<double> powers;
+    for (const PrintFileDecoder::RasterRow &row : PrintFileDecoder::decode(file).rows)
+        if (row.bits.count('\0') != row.bits.size() && std::find(powers.begin(), powers.end(), row.pen.power) == powers.end())
+            powers.push_back(row.pen.power);
+    std::sort(powers.begin(), powers.end());
+    return powers;
+}
+
+// The engrave power a job's settings row holds; -1 when it holds none.
+double storedEngravePower(int settingsId)
+{
+    const QString processes = sql(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settingsId));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("processType=\"1\"[^>]*rasterPower=\"([0-9.]+)\"|rasterPower=\"([0-9.]+)\"[^>]*processType=\"1\""))
+            .match(processes);
+    if (!m.hasMatch())
+        return -1;
+    return (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toDouble();
+}
+
+} // namespace
+
+// Three jobs printed from the job list one right after another while a large
+// print file goes slowly to their machine, so that their prints wait in the
+// dashboard's print queue; while they wait the first job is renamed in its
+// dialog and saved, the second (holding a placement for its next print)
+// given another engrave power there and saved, and the third deleted from
+// the list. The machine gets each print whole,
+// once, in the order asked, as the job was when its print was asked for;
+// each print is recorded once (the renamed job under its new name keeps its
+// one print, the deleted one is in the machine's history and leaves no rows
+// behind), and the edits made meanwhile are kept: the second job's next
+// print from the list engraves with the power the operator last saved, not
+// placed any more, and its recorded print keeps the power it was printed
+// with.
+TEST(PrintBurstRoad, JobsEditedOrDeletedWhileTheirPrintsWaitArePrintedAsAskedAndKeepTheEdits)
+{
+    ASSERT_BURST_ROAD_READY();
+    ASSERT_TRUE(jobManager());
+    using A = LpdMachine::Answer;
+    LpdMachine machine("127.0.0.97", {A::TakeSlowly, A::Take});
+    if (!machine.listening())
+        GTEST_SKIP() << "cannot listen on 127.0.0.97 at the LPD port 515 (it takes the right to bind privileged ports)";
+    const int shop = shopLaserId();
+    ASSERT_GT(shop, 0);
+    const QStringList titles{QStringLiteral("waits renamed"), QStringLiteral("waits repowered"),
+                             QStringLiteral("waits deleted")};
+    std::vector<DrawnJob> jobs(3);
+    std::vector<int> ids(3);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(RoadSteps::libraryJobOfTheDrawing(QStringLiteral("waiting-%1.ps").arg(i), titles[i],
+                                                                  jobs[i], &ids[i]));
+    const int bench = directMachine(QStringLiteral("Queue bench"), QStringLiteral("127.0.0.97"));
+    ASSERT_GT(bench, 0);
+    ASSERT_NO_FATAL_FAILURE(bothProgramsReadTheMachinesAgain());
+    ASSERT_TRUE(makeCurrentMachine(bench));
+    const auto back = qScopeGuard([shop] { makeCurrentMachine(shop); });
+    const auto settingsOf = [](int jobId) {
+        return sql(QStringLiteral("SELECT SettingsID FROM Jobs WHERE ID = %1").arg(jobId)).toInt();
+    };
+    // The second job holds a placement for its next print (as a camera hunt
+    // leaves it): its print is cut there, and uses it up.
+    const QTransform placement = QTransform::fromTranslate(72, 0);
+    {
+        QString xml = Table::stringMapToXmlString({{QStringLiteral("transform"), Table::transformToXmlString(placement)}});
+        xml.replace(QLatin1Char('\''), QLatin1String("''"));
+        sql(QStringLiteral("UPDATE Settings SET GlobalSettings = '%1' WHERE ID = %2").arg(xml).arg(settingsOf(ids[1])));
+    }
+    const auto placementOf = [](int settingsId) {
+        const QString global = sql(QStringLiteral("SELECT GlobalSettings FROM Settings WHERE ID = %1").arg(settingsId));
+        return Table::xmlStringToTransform(Table::xmlStringToStringMap(global).value(QStringLiteral("transform")));
+    };
+    ASSERT_EQ(placementOf(settingsOf(ids[1])), placement);
+    const int deletedData = sql(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(ids[2])).toInt();
+    const int deletedSettings = settingsOf(ids[2]);
+
+    // A large print file ahead of them, a good twenty seconds on its way.
+    const QByteArray large(512 << 10, 'F');
+    const QString largeFile = RoadShared::workPath() + QStringLiteral("/slow-ahead.prn");
+    {
+        QFile f(largeFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(large), large.size());
+    }
+    const int logged = RoadShared::dashboardOutput().size();
+    jobManager()->printFileToMachine(largeFile);
+    ASSERT_EVENTUALLY(machine.connections() >= 1, 60000) << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+
+    // Quick Print of each in the job list, as fast as the button allows.
+    JobManagerOperator op;
+    op.d.closeAll();
+    ListManager *lists = ListManager::inst();
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QmlJobModel *list = lists->jobsModel();
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(RoadSteps::listQuickPrintFor(op, list, ids[i], &quickPrint)) << titles[i].toStdString();
+        op.d.click(RoadShared::standingStill(quickPrint));
+    }
+    ASSERT_EVENTUALLY(RoadShared::dashboardOutput().mid(logged).count("Adding job to queue") >= 3, 30000)
+        << RoadShared::dashboardOutput().mid(logged).right(3000).toStdString();
+
+    // While they wait: the first renamed, the second's engrave power changed,
+    // both in their dialog and saved; the third deleted from the list.
+    const QString newName = QStringLiteral("Renamed while waiting");
+    {
+        OpenedEditor editor;
+        ASSERT_TRUE(RoadSteps::openTheEditor(op, ids[0], editor));
+        ASSERT_TRUE(RoadSteps::typeIntoRow(op, editor, QStringLiteral("nameField"), newName));
+        ASSERT_TRUE(RoadSteps::saveAndClose(op));
+    }
+    const double askedPower = storedEngravePower(settingsOf(ids[1]));
+    double savedPower = -1;
+    {
+        OpenedEditor editor;
+        ASSERT_TRUE(RoadSteps::openTheEditor(op, ids[1], editor));
+        ASSERT_TRUE(RoadSteps::showEditTab(op, editor, 1));
+        savedPower = RoadSteps::setProcessValueByClick(op, editor, 0, QStringLiteral("Power"), QStringLiteral("rasterPower"),
+                                                       askedPower > 0 && askedPower < 50 ? 0.8 : 0.15);
+        ASSERT_GT(savedPower, 0);
+        ASSERT_TRUE(RoadSteps::saveAndClose(op));
+    }
+    ASSERT_EVENTUALLY(storedEngravePower(settingsOf(ids[1])) == savedPower, 10000)
+        << "the new power is not stored: " << storedEngravePower(settingsOf(ids[1]));
+    ASSERT_NE(savedPower, askedPower);
+    {
+        lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+        ASSERT_EVENTUALLY(rowOfJob(list, ids[2]) >= 0, 20000);
+        list->selectItem(rowOfJob(list, ids[2]));
+        QQuickItem *root = jobManager()->view()->rootObject();
+        QQuickItem *remove = RoadSteps::shownBelow(root, QStringLiteral("deleteItem"));
+        ASSERT_TRUE(remove && remove->isEnabled());
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+        const auto answers = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        op.d.click(remove);
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(ids[2])) == QLatin1String("0"),
+                          10000)
+            << "the job was not deleted";
+    }
+    const bool editedInTime = machine.taken().empty();
+
+    // What the machine got: the large file, then the three prints.
+    const std::vector<QByteArray> files = takenSince(machine, 0, 4);
+    QTest::qWait(3000); // a print arriving twice would come now
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    keepLog(QStringLiteral("edited-while-waiting-dashboard.log"), log);
+    ASSERT_TRUE(editedInTime) << "the prints went before the edits were made";
+    ASSERT_EQ(machine.taken().size(), 4u) << log.right(4000).toStdString();
+    EXPECT_TRUE(machine.taken().front() == large.toStdString()) << "the large print file did not arrive first, whole";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(titles[i].toStdString());
+        const QByteArray &file = files[size_t(i) + 1];
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/edited-while-waiting-%1.prn").arg(i + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(file);
+        if (i == 1) {
+            const Arrived a = arrived(file.toStdString());
+            EXPECT_EQ(a.name.toStdString(), jobs[i].stored.name.toStdString());
+            EXPECT_TRUE(a.whole) << a.problems.join(QLatin1Char('\n')).toStdString();
+            RoadSteps::expectFrameAndSquareMoved(file, jobs[i], QPointF(72, 0));
+        } else {
+            expectTheDrawing(file, jobs[i]);
+        }
+    }
+    // Asked before the edit: the power stored then (the process's default
+    // when it stored none).
+    const std::vector<double> printedPowers = engravePowers(files[2]);
+    ASSERT_EQ(printedPowers.size(), 1u);
+    if (askedPower > 0) {
+        EXPECT_EQ(printedPowers.front(), askedPower) << "the print asked before the edit";
+    }
+    EXPECT_NE(printedPowers.front(), savedPower) << "the print asked before the edit has the power saved after it";
+
+    // Each print recorded once, the edits kept.
+    const auto history = [bench] { return sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(bench)); };
+    ASSERT_EVENTUALLY(history().count(QStringLiteral("val1=")) >= 3, 20000) << history().toStdString();
+    QTest::qWait(1000);
+    const auto pairs = [](int jobId) {
+        return Table::xmlStringToStringPairList(
+            sql(QStringLiteral("SELECT SettingsHistory FROM Jobs WHERE ID = %1").arg(jobId)));
+    };
+    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(ids[0])).toStdString(), newName.toStdString());
+    for (int i = 0; i < 2; ++i) {
+        int onBench = 0;
+        for (const auto &p : pairs(ids[i]))
+            onBench += p.first == QString::number(bench);
+        EXPECT_EQ(onBench, 1) << titles[i].toStdString() << " prints recorded on the bench";
+    }
+    for (const auto &p : pairs(ids[1]))
+        if (p.first == QString::number(bench)) {
+            EXPECT_EQ(storedEngravePower(p.second.toInt()), askedPower) << "the recorded print holds another power";
+        }
+    EXPECT_EQ(storedEngravePower(settingsOf(ids[1])), savedPower) << "the power saved while the print waited was lost";
+    EXPECT_TRUE(placementOf(settingsOf(ids[1])).isIdentity()) << "the print that arrived did not use the placement up";
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(ids[2])), QStringLiteral("0"))
+        << "the deleted job came back";
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM JobData WHERE ID = %1").arg(deletedData)), QStringLiteral("0"))
+        << "the deleted job's drawing was left behind";
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Settings WHERE ID = %1").arg(deletedSettings)), QStringLiteral("0"))
+        << "the deleted job's settings were left behind";
+    for (int i = 0; i < 3; ++i) {
+        const int times = history().count(QStringLiteral("val1=\"%1\"").arg(ids[i]));
+        EXPECT_EQ(times, 1) << titles[i].toStdString() << " in the bench's job history: " << history().toStdString();
+    }
+
+    // The second job printed again from the list: with the power last saved.
+    QQuickItem *quickPrint = nullptr;
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    ASSERT_TRUE(RoadSteps::listQuickPrintFor(op, list, ids[1], &quickPrint));
+    op.d.click(RoadShared::standingStill(quickPrint));
+    const std::vector<QByteArray> again = takenSince(machine, 4);
+    ASSERT_EQ(again.size(), 1u);
+    expectTheDrawing(again.front(), jobs[1]);
+    EXPECT_EQ(engravePowers(again.front()), std::vector<double>{savedPower}) << "the power saved while it waited";
 }
 
 // The dashboard killed while prints wait in its print queue for a machine
