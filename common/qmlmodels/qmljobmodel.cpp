@@ -447,6 +447,22 @@ bool QmlJobModel::requestRemoveItem()
     // leaves the whole job stored and listed.
     StoreTransaction store(DBMain::inst());
     const bool begun = store.begin();
+    // While the question was open the job may have left this list's table
+    // (a new job filed among the temporary jobs as the next came in, a job
+    // removed by the other program): its settings row and drawing then
+    // belong to the row it became, or are gone. Nothing is deleted.
+    const auto rows = table();
+    if (begun && id > 0 && rows && rows->countEntries(kId, id, WHERE_EQUAL) == 0) {
+        store.abandon();
+        qWarning() << "Not deleting job" << id << ": it left the list while the question was open.";
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Warning"),
+            tr("The job was moved or removed while the question was open; nothing was deleted."), false,
+            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        if (isValidIndex(indexOfRow(id, false)))
+            emit signal_requestRefresh();
+        return false;
+    }
     if (begun) {
         emit signal_settingsDatabaseRemove(settingsId);
         emit signal_dataDatabaseRemove(jobDataId);
