@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>无法将作业“%1”的图形保存到数据库。可能有其他程序已将其删除或正在使用数据库；对它所做的更改未被保存。</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>問題開啟期間，此工作已被移動或移除；未刪除任何內容。</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>De tekening van de taak "%1" kon niet in de database worden opgeslagen. Mogelijk heeft een ander programma haar verwijderd of gebruikt het de database; de wijzigingen eraan zijn niet opgeslagen.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>De taak is verplaatst of verwijderd terwijl de vraag openstond; er is niets verwijderd.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

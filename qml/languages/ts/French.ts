@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>Le dessin de la tâche « %1 » n'a pas pu être enregistré dans la base de données. Un autre programme l'a peut-être supprimé ou utilise la base de données ; les modifications qui lui ont été apportées n'ont pas été enregistrées.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>Le travail a été déplacé ou supprimé pendant que la question était ouverte ; rien n’a été supprimé.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

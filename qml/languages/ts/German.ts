@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>Die Zeichnung des Auftrags „%1“ konnte nicht in der Datenbank gespeichert werden. Ein anderes Programm hat sie möglicherweise entfernt oder verwendet die Datenbank; die Änderungen daran wurden nicht gespeichert.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>Der Auftrag wurde verschoben oder entfernt, während die Frage offen war; es wurde nichts gelöscht.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>Δεν ήταν δυνατή η αποθήκευση του σχεδίου της εργασίας «%1» στη βάση δεδομένων. Ίσως άλλο πρόγραμμα το αφαίρεσε ή χρησιμοποιεί τη βάση δεδομένων· οι αλλαγές που έγιναν σε αυτό δεν αποθηκεύτηκαν.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>Η εργασία μετακινήθηκε ή αφαιρέθηκε ενώ η ερώτηση ήταν ανοιχτή· δεν διαγράφηκε τίποτα.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

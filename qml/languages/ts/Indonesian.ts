@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>Gambar pekerjaan "%1" tidak dapat disimpan ke basis data. Program lain mungkin telah menghapusnya atau sedang menggunakan basis data; perubahan padanya tidak tersimpan.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>Pekerjaan dipindahkan atau dihapus saat pertanyaan terbuka; tidak ada yang dihapus.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

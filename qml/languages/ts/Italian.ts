@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>Non è stato possibile salvare il disegno del lavoro "%1" nel database. Un altro programma potrebbe averlo rimosso o utilizzare il database; le modifiche apportate non sono state salvate.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>Il lavoro è stato spostato o rimosso mentre la domanda era aperta; non è stato eliminato nulla.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>ジョブ「%1」の図面をデータベースに保存できませんでした。別のプログラムが削除したか、データベースを使用している可能性があります。このジョブへの変更は保存されていません。</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>質問が開いている間にジョブが移動または削除されました。何も削除されていません。</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

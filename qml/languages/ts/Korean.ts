@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>작업 "%1"의 도면을 데이터베이스에 저장할 수 없습니다. 다른 프로그램이 삭제했거나 데이터베이스를 사용 중일 수 있습니다. 이 작업의 변경 내용은 저장되지 않았습니다.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>질문이 열려 있는 동안 작업이 이동되었거나 제거되었습니다. 아무것도 삭제되지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>Não foi possível salvar o desenho do trabalho "%1" no banco de dados. Outro programa pode tê-lo removido ou estar usando o banco de dados; as alterações feitas nele não foram salvas.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>O trabalho foi movido ou removido enquanto a pergunta estava aberta; nada foi eliminado.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

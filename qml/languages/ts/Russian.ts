@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>Не удалось сохранить рисунок задания «%1» в базе данных. Возможно, другая программа удалила его или использует базу данных; внесённые в него изменения не сохранены.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>Задание было перемещено или удалено, пока вопрос был открыт; ничего не удалено.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

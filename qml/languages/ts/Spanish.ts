@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>No se pudo guardar el dibujo del trabajo "%1" en la base de datos. Es posible que otro programa lo haya eliminado o esté usando la base de datos; los cambios hechos en él no se guardaron.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>El trabajo se movió o se quitó mientras la pregunta estaba abierta; no se eliminó nada.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>"%1" işinin çizimi veritabanına kaydedilemedi. Başka bir program onu kaldırmış veya veritabanını kullanıyor olabilir; işte yapılan değişiklikler kaydedilmedi.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>Soru açıkken iş taşındı veya kaldırıldı; hiçbir şey silinmedi.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>

@@ -3878,6 +3878,10 @@
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
             <translation>Không thể lưu bản vẽ của công việc "%1" vào cơ sở dữ liệu. Có thể một chương trình khác đã xóa nó hoặc đang sử dụng cơ sở dữ liệu; các thay đổi đối với nó chưa được lưu.</translation>
         </message>
+        <message>
+            <source>The job was moved or removed while the question was open; nothing was deleted.</source>
+            <translation>Lệnh đã bị di chuyển hoặc gỡ bỏ trong khi câu hỏi đang mở; không có gì bị xóa.</translation>
+        </message>
     </context>
     <context>
         <name>QmlManager</name>
