@@ -134,3 +134,11 @@ QList<std::tuple<QString, QString, QString>> MachineTable::jobHistory(const QStr
     }
     return history;
 }
+
+bool MachineTable::recordPrintedJob(int jobId, int printedSettingsId, const QString &jobName)
+{
+    auto history = jobHistory(get(QStringLiteral("JobHistory")).toString());
+    history.append({QString::number(jobId), QString::number(printedSettingsId), jobName});
+    set(QStringLiteral("JobHistory"), stringTripletListToXmlString(history));
+    return save(structure().idAnd({QStringLiteral("JobHistory")}));
+}

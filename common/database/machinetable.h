@@ -24,6 +24,9 @@ public:
     // settings id, job name) triplet per print, oldest first. Entries that an
     // earlier version wrote with the name first are read in the same order.
     static QList<std::tuple<QString, QString, QString>> jobHistory(const QString &xml);
+    // Adds a print to the selected machine's history and writes that column
+    // alone; false when the row was not written.
+    bool recordPrintedJob(int jobId, int printedSettingsId, const QString &jobName);
 
 public slots:
     void upgradeLaserColumns();

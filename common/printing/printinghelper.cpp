@@ -147,10 +147,7 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
     EntryStructure machineBefore;
     if (machines && machineId >= 0 && machines->selectFirst("ID", machineId, WHERE_EQUAL)) {
         machineBefore = machines->structure();
-        auto jobs = MachineTable::jobHistory(machines->get("JobHistory").toString());
-        jobs.append({QString::number(jobId), QString::number(printedSettingsId), jobName});
-        machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
-        if (!machines->save(machines->structure().idAnd({"JobHistory"})))
+        if (!machines->recordPrintedJob(jobId, printedSettingsId, jobName))
             return refused("the machine's print history was not written");
     } else {
         machines.reset();
@@ -158,12 +155,8 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
     if (!store.commit())
         return refused("the database did not take it");
     // The machine list's item of the printing machine shows its new history.
-    if (machines) {
-        const auto all = Machines::inst().allMachines();
-        for (int i = 0; i < all.size(); ++i)
-            if (all[i] && all[i]->databaseId() == machineId)
-                Machines::inst().refreshItem(i, machineBefore, machines->structure());
-    }
+    if (machines)
+        Machines::inst().refreshMachine(machineId, machineBefore, machines->structure());
     emit requestUpdateMachineHistory();
     emit requestUpdateJobListIfPrintDateSort();
     return true;
@@ -202,17 +195,11 @@ bool PrintingHelper::recordPrintOfRemovedJob(int jobId, const QString &jobName, 
     if (settingsId <= 0)
         return refused("the printed settings were not written");
     const EntryStructure machineBefore = machines->structure();
-    auto jobs = MachineTable::jobHistory(machines->get("JobHistory").toString());
-    jobs.append({QString::number(jobId), QString::number(settingsId), jobName});
-    machines->set("JobHistory", Table::stringTripletListToXmlString(jobs));
-    if (!machines->save(machines->structure().idAnd({"JobHistory"})))
+    if (!machines->recordPrintedJob(jobId, settingsId, jobName))
         return refused("the machine's print history was not written");
     if (!store.commit())
         return refused("the database did not take it");
-    const auto all = Machines::inst().allMachines();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i] && all[i]->databaseId() == machineId)
-            Machines::inst().refreshItem(i, machineBefore, machines->structure());
+    Machines::inst().refreshMachine(machineId, machineBefore, machines->structure());
     emit requestUpdateMachineHistory();
     return true;
 }

@@ -631,22 +631,15 @@ bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const s
     EntryStructure machineBefore;
     if (machines && record.machineId >= 0 && machines->selectFirst(QStringLiteral("ID"), record.machineId, WHERE_EQUAL)) {
         machineBefore = machines->structure();
-        auto printedJobs = MachineTable::jobHistory(machines->get(QStringLiteral("JobHistory")).toString());
-        printedJobs.append({QString::number(record.jobId), QString::number(printedId), jobName});
-        machines->set(QStringLiteral("JobHistory"), Table::stringTripletListToXmlString(printedJobs));
-        if (!machines->save(machines->structure().idAnd({QStringLiteral("JobHistory")})))
+        if (!machines->recordPrintedJob(record.jobId, printedId, jobName))
             return refused("the machine's print history was not written");
     } else {
         machines.reset();
     }
     if (!store.commit())
         return refused("the database did not take it");
-    if (machines) {
-        const auto all = Machines::inst().allMachines();
-        for (int i = 0; i < all.size(); ++i)
-            if (all[i] && all[i]->databaseId() == record.machineId)
-                Machines::inst().refreshItem(i, machineBefore, machines->structure());
-    }
+    if (machines)
+        Machines::inst().refreshMachine(record.machineId, machineBefore, machines->structure());
     PrintingHelper *helper = PrintingHelper::inst();
     emit helper->requestUpdateMachineHistory();
     emit helper->requestUpdateJobListIfPrintDateSort();

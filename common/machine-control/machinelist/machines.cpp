@@ -432,6 +432,14 @@ void Machines::refreshItem(int index, const EntryStructure &oldRow, const EntryS
         updateItem(index, newRow, oldRow);
 }
 
+void Machines::refreshMachine(int machineId, const EntryStructure &oldRow, const EntryStructure &newRow)
+{
+    const auto all = allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i] && all[i]->databaseId() == machineId)
+            refreshItem(i, oldRow, newRow);
+}
+
 void Machines::update(int index)
 {
     QmlDatabaseModel::update(index);

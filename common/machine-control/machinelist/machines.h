@@ -66,6 +66,8 @@ public:
     // Refreshes the machine at the index from a row of the machines table;
     // nothing for an index outside the list.
     void refreshItem(int index, const EntryStructure &oldRow, const EntryStructure &newRow);
+    // The same for the item of the machine with this database id, if listed.
+    void refreshMachine(int machineId, const EntryStructure &oldRow, const EntryStructure &newRow);
 
     Q_INVOKABLE bool requestDatabaseSave() override;
     Q_INVOKABLE bool requestDatabaseAdd() override;
