@@ -72,7 +72,8 @@ QString sql(const QString &query)
     // an argument may be.
     QProcess p;
     p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
-    p.write(query.toUtf8() + '\n');
+    // The dashboard writes the database meanwhile (a print recorded).
+    p.write(".timeout 20000\n" + query.toUtf8() + '\n');
     p.closeWriteChannel();
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
@@ -568,6 +569,7 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
     const auto job = [&](const QString &name, int m, bool maySend = true) {
         const int n = int(asked.size());
         const int id = storeGalvoJob(name, 4, QPointF(0.25 + 0.1 * (n % 30), 0.25 + 0.1 * (n / 30)));
+        EXPECT_GT(id, 0) << name.toStdString() << " was not stored";
         asked.push_back({name, id, m, maySend});
         return id;
     };
@@ -617,9 +619,16 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
     ASSERT_LT(int(slow.jobs().size()), count(1) - 2) << "the slow galvo took its prints before the end";
     ASSERT_EQ(::kill(pid_t(dashboard.pid()), SIGTERM), 0);
     ASSERT_TRUE(dashboard.process().waitForFinished(240000));
-    QTest::qWait(3000); // a print arriving late or twice would come now
     const QByteArray log = dashboard.console();
     EXPECT_TRUE(log.contains("End Program 0")) << log.right(4000).toStdString();
+    QString history[3];
+    for (int m = 0; m < 3; ++m)
+        history[m] = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machine[m]));
+    // The print on its way to the slow galvo at the end was handed to the
+    // connection whole (and recorded): the galvo reads it to its end.
+    ASSERT_EVENTUALLY(int(slow.jobs().size()) >= history[1].count(QStringLiteral("<element ")), 120000)
+        << history[1].toStdString();
+    QTest::qWait(3000); // a print arriving late or twice would come now
 
     std::map<QString, int> arrived[3];
     for (int m = 0; m < 3; ++m) {
@@ -628,23 +637,21 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
             ++arrived[m][name];
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     }
-    QString history[3];
-    for (int m = 0; m < 3; ++m)
-        history[m] = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machine[m]));
     int sent = 0, told = 0;
     for (const Asked &a : asked) {
         SCOPED_TRACE(a.name.toStdString());
         for (int m = 0; m < 3; ++m) {
-            const int got = arrived[m][a.name];
+            const int got = arrived[m].count(a.name) ? arrived[m].at(a.name) : 0;
             EXPECT_EQ(got, m == a.machine ? std::min(got, 1) : 0) << "taken by galvo " << m;
             EXPECT_EQ(history[m].count(QStringLiteral("\"%1\"").arg(a.name)), m == a.machine ? got : 0)
                 << "history of galvo " << m << ": " << history[m].toStdString();
         }
+        const bool whole = arrived[a.machine].count(a.name) > 0;
         if (!a.maySend) {
-            EXPECT_EQ(arrived[a.machine][a.name], 0);
+            EXPECT_FALSE(whole);
             continue;
         }
-        if (arrived[a.machine][a.name] == 1) {
+        if (whole) {
             ++sent;
             continue;
         }
@@ -657,6 +664,7 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
     // The steady galvo took all of its prints, the later links' too; the
     // closing one failed one print; the slow one's waiting prints were not sent.
     EXPECT_EQ(int(arrived[0].size()), count(0));
+    EXPECT_EQ(int(arrived[2].size()), count(2) - 1);
     EXPECT_GE(told, 2);
     EXPECT_GE(sent, 20);
 }
