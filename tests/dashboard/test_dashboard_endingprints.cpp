@@ -14,6 +14,7 @@
 #include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
 #include "tests/support/mannermachine.h"
+#include "tests/support/processreadings.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/testprograms.h"
 
@@ -30,9 +31,12 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -667,4 +671,91 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
     EXPECT_EQ(int(arrived[2].size()), count(2) - 1);
     EXPECT_GE(told, 2);
     EXPECT_GE(sent, 20);
+}
+
+// Prints asked for while the dashboard has only a few file descriptors left
+// (its limit lowered to what it has open and a few more), each to a galvo
+// of its own, so that each needs a new thread to be sent on (and the first
+// one the print queue's thread too), whose start takes a descriptor for its
+// event loop: the dashboard keeps running, and each print either reaches
+// its galvo whole or is told as not sent. With the limit as it was, the
+// next print to each galvo arrives.
+TEST(DashboardShortOfDescriptors, PrintsAskedForAreSentOrToldAndTheDashboardGoesOn)
+{
+    const auto steadily = [](int c, int, std::string &kept) {
+        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+    };
+    constexpr int kSpares[] = {0, 1, 2, 3, 4, 6, 8};
+    constexpr int kGalvos = int(sizeof kSpares / sizeof *kSpares);
+    std::vector<std::unique_ptr<MannerMachine>> galvos;
+    for (int g = 0; g < kGalvos; ++g) {
+        galvos.push_back(std::make_unique<MannerMachine>(QStringLiteral("127.0.0.%1").arg(150 + g).toLatin1().constData(),
+                                                         515, steadily));
+        if (galvos.back()->port() == 0)
+            GTEST_SKIP() << "cannot listen on 127.0.0.150 to 156 at the machines' port 515";
+    }
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    std::vector<int> machines, jobs;
+    for (int g = 0; g < kGalvos; ++g) {
+        machines.push_back(addGalvo(QStringLiteral("127.0.0.%1").arg(150 + g)));
+        jobs.push_back(storeGalvoJob(QStringLiteral("Short %1").arg(g), 4, QPointF(1, 1)));
+        ASSERT_GT(machines.back(), 0);
+        ASSERT_GT(jobs.back(), 0);
+    }
+    const int again = storeGalvoJob(QStringLiteral("Again"), 4, QPointF(2, 2));
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19);
+    const pid_t pid = pid_t(dashboard.pid());
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    QTest::qWait(2000); // the machine list read again
+    for (int g = 0; g < kGalvos; ++g) {
+        SCOPED_TRACE(kSpares[g]);
+        const int ended = dashboard.console().count("Removed print queue item:");
+        const int errors = dashboard.console().count("Error message recieved:");
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(ProcessReadings::entriesOf(QStringLiteral("/proc/%1/fd").arg(pid)) + kSpares[g]);
+        ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        jm.send(8, {jobs[size_t(g)], machines[size_t(g)], QVariant::fromValue(QTransform())});
+        const bool rowEnded = QTest::qWaitFor(
+            [&] {
+                return dashboard.process().state() != QProcess::Running
+                       || dashboard.console().count("Removed print queue item:") > ended
+                       || dashboard.console().count("Error message recieved:") > errors;
+            },
+            60000);
+        ::prlimit(pid, RLIMIT_NOFILE, &saved, nullptr);
+        ASSERT_EQ(dashboard.process().state(), QProcess::Running)
+            << "the dashboard ended: " << dashboard.console().right(3000).toStdString();
+        EXPECT_TRUE(rowEnded) << dashboard.console().right(3000).toStdString();
+    }
+    for (int g = 0; g < kGalvos; ++g)
+        jm.send(8, {again, machines[size_t(g)], QVariant::fromValue(QTransform())});
+    for (int g = 0; g < kGalvos; ++g) {
+        SCOPED_TRACE(kSpares[g]);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto taken = galvos[size_t(g)]->jobs();
+                return !taken.empty() && QString::fromStdString(taken.back().data).contains(QLatin1String("NAME=Again"));
+            },
+            60000))
+            << dashboard.console().right(3000).toStdString();
+    }
+    const QByteArray log = dashboard.console();
+    for (int g = 0; g < kGalvos; ++g) {
+        SCOPED_TRACE(kSpares[g]);
+        const QString name = QStringLiteral("Short %1").arg(g);
+        bool whole = false;
+        for (const auto &job : galvos[size_t(g)]->jobs())
+            whole = whole || QString::fromStdString(job.data).contains(QStringLiteral("NAME=%1\r").arg(name))
+                    || QString::fromStdString(job.data).contains(QStringLiteral("NAME=%1\n").arg(name));
+        // Told by its name, or by its galvo's address (each galvo had one).
+        const bool told = QString::fromLocal8Bit(log).contains(QRegularExpression(
+            QStringLiteral("Error message recieved[^\n]*(%1|127\\.0\\.0\\.%2\\b)").arg(name).arg(150 + g)));
+        EXPECT_TRUE(whole || told) << name.toStdString() << " neither arrived nor was told";
+    }
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }
