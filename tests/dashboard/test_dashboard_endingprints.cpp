@@ -427,19 +427,18 @@ TEST(DashboardPrintNotMade, APrintOffTheGalvosFieldIsToldOnceAndTheNextOneArrive
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }
 
-// The dashboard ended while it sorts the travel of a cut of many thousand
-// paths (a sort that would take many minutes): the sort is given up and the
-// program ends; the print is named in the log as not sent, shows no message
-// box, reaches no machine and is not in the machine's job history.
-TEST(DashboardEndingWhileGenerating, ALongSortOfACutIsGivenUpAndTheProgramEnds)
+namespace {
+
+// A print whose one step takes minutes: its drawing, its processes and what
+// the dashboard logs as the step begins.
+struct LongStep {
+    const char *name;
+    QString svg, processes;
+    QByteArray begins;
+};
+
+LongStep longSort()
 {
-    ShopMachine galvo("127.0.0.134", 515, false);
-    if (galvo.port() == 0)
-        GTEST_SKIP() << "cannot listen on 127.0.0.134 at the machines' port 515";
-    Dashboard dashboard;
-    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
-    const int galvoId = addGalvo(QStringLiteral("127.0.0.134"));
-    ASSERT_GT(galvoId, 0);
     // 2000 small squares cut 100 times each, their travel sorted: 200000
     // paths ordered nearest end first.
     QString rects, objects;
@@ -451,25 +450,50 @@ TEST(DashboardEndingWhileGenerating, ALongSortOfACutIsGivenUpAndTheProgramEnds)
                      .arg(8 + (i / 50) * 7);
         objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
     }
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
-                                       "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
-                            .arg(rects);
-    const QString processes =
-        QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"100\" optimizeVectorPasses=\"1\" "
-                       "vectorSort=\"2\" vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage></objects></process></list>")
-            .arg(objects);
-    const int job = storeGalvoJob(QStringLiteral("Many squares"), 4, svg, processes);
+    return {"SortOfACut",
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                           "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
+                .arg(rects),
+            QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"100\" optimizeVectorPasses=\"1\" "
+                           "vectorSort=\"2\" vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage>"
+                           "</objects></process></list>")
+                .arg(objects),
+            "Sort Optimize"};
+}
+
+class DashboardEndingWhileGenerating : public ::testing::TestWithParam<LongStep>
+{
+};
+
+} // namespace
+
+// The dashboard ended while a print's step that takes minutes runs (the
+// travel sort of a cut of many thousand paths): the step is given up and
+// the program ends; the print is
+// named in the log as not sent, shows no message box, reaches no machine
+// and is not in the machine's job history.
+TEST_P(DashboardEndingWhileGenerating, ALongStepIsGivenUpAndTheProgramEnds)
+{
+    const LongStep &step = GetParam();
+    ShopMachine galvo("127.0.0.134", 515, false);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.134 at the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int galvoId = addGalvo(QStringLiteral("127.0.0.134"));
+    ASSERT_GT(galvoId, 0);
+    const int job = storeGalvoJob(QStringLiteral("Many squares"), 4, step.svg, step.processes);
     ASSERT_GT(job, 0);
     JobManagerLink jm;
     ASSERT_TRUE(jm.isConnected());
     jm.send(19); // the machine list changed
     jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
-    ASSERT_EVENTUALLY(dashboard.console().contains("Sort Optimize"), 180000)
+    ASSERT_EVENTUALLY(dashboard.console().contains(step.begins), 180000)
         << dashboard.console().right(4000).toStdString();
 
     ASSERT_EQ(::kill(pid_t(dashboard.pid()), SIGTERM), 0);
     ASSERT_TRUE(dashboard.process().waitForFinished(120000))
-        << "the program's end waits for the sort: " << dashboard.console().right(3000).toStdString();
+        << "the program's end waits for the step: " << dashboard.console().right(3000).toStdString();
     const QByteArray all = dashboard.console();
     const QByteArray log = all.mid(all.indexOf("Received signal"));
     EXPECT_TRUE(log.contains("End Program 0")) << log.right(4000).toStdString();
@@ -480,6 +504,9 @@ TEST(DashboardEndingWhileGenerating, ALongSortOfACutIsGivenUpAndTheProgramEnds)
     const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(galvoId));
     EXPECT_FALSE(history.contains(QStringLiteral("Many squares"))) << history.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, DashboardEndingWhileGenerating, ::testing::Values(longSort()),
+                         [](const ::testing::TestParamInfo<LongStep> &info) { return std::string(info.param.name); });
 
 namespace {
 
