@@ -561,8 +561,9 @@ QStringList wholePrints(const std::vector<ShopMachine::Job> &jobs, QStringList *
 // of a frame. Then the dashboard is ended while prints for the slow galvo
 // wait. Every print either reached its galvo whole, once, and is in that
 // galvo's job history once, or is not in any history and was told (a print
-// error, or named in the log as not sent); the half frame prints nothing,
-// and the links left go on being served after the kill.
+// error, or named in the log as not sent); a job to remove once printed is
+// removed when its print was sent and kept when not; the half frame prints
+// nothing, and the links left go on being served after the kill.
 TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
 {
     const auto steadily = [](int c, int, std::string &kept) { return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept); };
@@ -595,13 +596,18 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
         int job = 0;
         int machine = 0; // index in the shop
         bool maySend = true; // false: its frame was never whole
+        bool removeOnceSent = false; // its job, once its print has been sent
     };
     std::vector<Asked> asked;
     const auto job = [&](const QString &name, int m, bool maySend = true) {
         const int n = int(asked.size());
         const int id = storeGalvoJob(name, 4, QPointF(0.25 + 0.1 * (n % 30), 0.25 + 0.1 * (n / 30)));
         EXPECT_GT(id, 0) << name.toStdString() << " was not stored";
-        asked.push_back({name, id, m, maySend});
+        // The jobs of every other print are removed once printed.
+        const bool remove = n % 2 == 0;
+        if (remove)
+            sql(QStringLiteral("UPDATE Jobs SET DeleteAfterPrint = 1 WHERE ID = %1").arg(id));
+        asked.push_back({name, id, m, maySend, remove});
         return id;
     };
     // Each link's machines, in turn.
@@ -678,6 +684,9 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
                 << "history of galvo " << m << ": " << history[m].toStdString();
         }
         const bool whole = arrived[a.machine].count(a.name) > 0;
+        // A job to remove once printed goes only once its print has gone.
+        if (a.removeOnceSent)
+            EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(a.job)), whole ? "0" : "1");
         if (!a.maySend) {
             EXPECT_FALSE(whole);
             continue;
