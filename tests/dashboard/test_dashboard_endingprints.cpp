@@ -437,10 +437,11 @@ struct LongStep {
     QByteArray begins;
 };
 
-LongStep longSort()
+// 2000 small squares cut 100 times each, their travel sorted: 200000 paths
+// ordered nearest end first (`sort` 2), or inside out (1: each path's
+// containers found among all the others first).
+LongStep longSort(int sort)
 {
-    // 2000 small squares cut 100 times each, their travel sorted: 200000
-    // paths ordered nearest end first.
     QString rects, objects;
     for (int i = 0; i < 2000; ++i) {
         rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"4\" height=\"4\" fill=\"none\" "
@@ -450,15 +451,16 @@ LongStep longSort()
                      .arg(8 + (i / 50) * 7);
         objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
     }
-    return {"SortOfACut",
+    return {sort == 2 ? "NearestEndSortOfACut" : "InsideOutSortOfACut",
             QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
                            "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
                 .arg(rects),
             QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"100\" optimizeVectorPasses=\"1\" "
-                           "vectorSort=\"2\" vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage>"
+                           "vectorSort=\"%1\" vectorSpeed=\"50\"><objects><processPage page=\"0\">%2</processPage>"
                            "</objects></process></list>")
+                .arg(sort)
                 .arg(objects),
-            "Sort Optimize"};
+            sort == 2 ? "Sort Optimize" : "Sort Inside Out"};
 }
 
 class DashboardEndingWhileGenerating : public ::testing::TestWithParam<LongStep>
@@ -505,7 +507,7 @@ TEST_P(DashboardEndingWhileGenerating, ALongStepIsGivenUpAndTheProgramEnds)
     EXPECT_FALSE(history.contains(QStringLiteral("Many squares"))) << history.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, DashboardEndingWhileGenerating, ::testing::Values(longSort()),
+INSTANTIATE_TEST_SUITE_P(Steps, DashboardEndingWhileGenerating, ::testing::Values(longSort(2), longSort(1)),
                          [](const ::testing::TestParamInfo<LongStep> &info) { return std::string(info.param.name); });
 
 namespace {
