@@ -213,6 +213,13 @@ private:
     // How long a transmitter started on an idle destination may take to
     // begin before its pool's thread is taken as not started.
     static constexpr int kTransmitterStartWaitMs = 5000;
+    // The descriptors a thread takes as it starts (its event loop's wakeup,
+    // with room), and those a sending may take besides (its connection).
+    static constexpr int kDescriptorsForAThread = 2;
+    static constexpr int kDescriptorsForASending = 4;
+    // A print that no thread could be had to send: its row ends, it is not
+    // recorded, and the operator is told (in the log while the program ends).
+    void tellNoThreadToSend(const QString &printId, const QString &jobName);
     QMutex m_destinationLock;
     // Sets one column of the row with the id and announces the change.
     void updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value);

@@ -712,25 +712,25 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
 }
 
 // Prints asked for while the dashboard has only a few file descriptors left
-// (its limit lowered to what it has open and a few more), each to a galvo
-// of its own, so that each needs a new thread to be sent on (and the first
-// one the print queue's thread too), whose start takes a descriptor for its
-// event loop: the dashboard keeps running, and each print either reaches
-// its galvo whole or is told as not sent. With the limit as it was, the
-// next print to each galvo arrives.
+// or none (its limit lowered to what it has open and a few more, or below
+// it), each to a galvo of its own, so that each needs a new thread to be
+// sent on, whose start takes a descriptor for its event loop (one that
+// found none ended the whole program): the dashboard keeps running, and
+// each print either reaches its galvo whole or is told as not sent. With
+// the limit as it was, the next print to each galvo arrives.
 TEST(DashboardShortOfDescriptors, PrintsAskedForAreSentOrToldAndTheDashboardGoesOn)
 {
     const auto steadily = [](int c, int, std::string &kept) {
         return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
     };
-    constexpr int kSpares[] = {0, 1, 2, 3, 4, 6, 8};
+    constexpr int kSpares[] = {-4, 0, 1, 2, 3, 4, 6, 8};
     constexpr int kGalvos = int(sizeof kSpares / sizeof *kSpares);
     std::vector<std::unique_ptr<MannerMachine>> galvos;
     for (int g = 0; g < kGalvos; ++g) {
         galvos.push_back(std::make_unique<MannerMachine>(QStringLiteral("127.0.0.%1").arg(150 + g).toLatin1().constData(),
                                                          515, steadily));
         if (galvos.back()->port() == 0)
-            GTEST_SKIP() << "cannot listen on 127.0.0.150 to 156 at the machines' port 515";
+            GTEST_SKIP() << "cannot listen on 127.0.0.150 to 157 at the machines' port 515";
     }
     Dashboard dashboard;
     ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
