@@ -138,12 +138,6 @@ bool PrintingManager::startGenerating()
     // that finds it not running is told instead of waiting for ever.
     if (m_jobQueue->isRunning() || m_handingOnEnds)
         return true;
-    // A thread that starts makes its event loop's wakeup (a descriptor); one
-    // that finds none ends the whole process.
-    if (!SpareDescriptors::available(kDescriptorsForAThread)) {
-        qCritical() << "The print queue's thread could not be started: no file descriptor left";
-        return false;
-    }
     m_jobQueue->start(QThread::InheritPriority);
     if (m_jobQueue->isRunning())
         return true;

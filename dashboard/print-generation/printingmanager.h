@@ -213,9 +213,8 @@ private:
     // How long a transmitter started on an idle destination may take to
     // begin before its pool's thread is taken as not started.
     static constexpr int kTransmitterStartWaitMs = 5000;
-    // The descriptors a thread takes as it starts (its event loop's wakeup,
-    // with room), and those a sending may take besides (its connection).
-    static constexpr int kDescriptorsForAThread = 2;
+    // The descriptors a sending may take: its thread's event loop's wakeup
+    // as the thread starts (with room) and its connection.
     static constexpr int kDescriptorsForASending = 4;
     // A print that no thread could be had to send: its row ends, it is not
     // recorded, and the operator is told (in the log while the program ends).
