@@ -60,6 +60,7 @@ void JobQueue::prepareToQuit()
         qDebug() << "Prepare to quit job queue thread";
         m_quit = true;
     }
+    m_stopping->store(true);
     // Under the queue lock, so that the thread is either before its test of
     // the flag or already waiting.
     std::lock_guard<std::mutex> lock(m_queueLock);
@@ -143,6 +144,7 @@ void JobQueue::checkForNextJob()
         HeapRelease::returnFreedSoon();
         return;
     }
+    m_current->setStopFlag(m_stopping);
     emit signal_showCancelButton(next.printId);
 }
 
@@ -233,7 +235,10 @@ void JobQueue::processCurrentJob()
         // processes are all off, ...): the row and the operator say so, and
         // the print is not counted as sent.
         const QString reason = m_current->abortMessage();
-        qCritical().noquote() << "Not sent, its generation was aborted:" << printId << reason;
+        if (reason.isEmpty() && m_current->stopRequested())
+            qCritical().noquote() << "Not sent, the program is ending:" << printId;
+        else
+            qCritical().noquote() << "Not sent, its generation was aborted:" << printId << reason;
         emit signal_updateMessage(printId, m_current->progressText());
         if (!reason.isEmpty())
             emit signal_error(DataWorker::abortTitle(), DataWorker::abortNotice(reason));

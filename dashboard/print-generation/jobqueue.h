@@ -6,6 +6,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -92,6 +93,8 @@ private:
     std::mutex m_abortLock;
     std::condition_variable_any m_wakeUp;
     bool m_quit = false;
+    // Set with m_quit: the job being generated gives up its long steps.
+    const std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
     struct Waiting {
         QString printId;
         JobMaker make;

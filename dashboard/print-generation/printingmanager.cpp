@@ -15,6 +15,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "common/utilities/common/heaprelease.h"
+#include "common/utilities/common/sparedescriptors.h"
 #include "common/utilities/debugging/debugsettings.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/jobqueue.h"
@@ -805,6 +806,16 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
 void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType machineType, bool directPrint,
                                         QString printerLocation, std::vector<QByteArray> data, QString jobName)
 {
+    // The print is sent on its destination's thread, which may have to be
+    // made for it: a thread that starts makes its event loop's wakeup (a
+    // descriptor), and one that finds none ends the whole process with
+    // every print in the queue; the connection takes another. Short of
+    // descriptors the print is not sent, and told.
+    if (!SpareDescriptors::available(kDescriptorsForASending)) {
+        qCritical().noquote() << "Not sent, no file descriptor left to send it:" << printId;
+        tellNoThreadToSend(printId, jobName);
+        return;
+    }
     QMutexLocker lock(&m_destinationLock);
     DestinationLine &line = m_destinationPools[{directPrint, printerLocation}];
     if (!line.pool) {
@@ -900,6 +911,11 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     lock.unlock();
     // Told as a failed sending is, once the lock is let go (a message box
     // may be shown on this thread).
+    tellNoThreadToSend(printId, jobName);
+}
+
+void PrintingManager::tellNoThreadToSend(const QString &printId, const QString &jobName)
+{
     const QString error = tr("The print \"%1\" was not sent: no thread could be started to send it (the system is "
                              "short of resources). Print the job again.")
                               .arg(jobName);

@@ -213,6 +213,12 @@ private:
     // How long a transmitter started on an idle destination may take to
     // begin before its pool's thread is taken as not started.
     static constexpr int kTransmitterStartWaitMs = 5000;
+    // The descriptors a sending may take: its thread's event loop's wakeup
+    // as the thread starts (with room) and its connection.
+    static constexpr int kDescriptorsForASending = 4;
+    // A print that no thread could be had to send: its row ends, it is not
+    // recorded, and the operator is told (in the log while the program ends).
+    void tellNoThreadToSend(const QString &printId, const QString &jobName);
     QMutex m_destinationLock;
     // Sets one column of the row with the id and announces the change.
     void updatePrintQueueColumn(const QString &id, const QString &column, const QVariant &value);

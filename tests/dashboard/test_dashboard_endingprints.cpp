@@ -9,9 +9,12 @@
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 
+#include "tests/road/printfiledecoder.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
+#include "tests/support/mannermachine.h"
+#include "tests/support/processreadings.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/testprograms.h"
 
@@ -28,10 +31,15 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,8 +72,13 @@ QString socketPath(const QString &name)
 
 QString sql(const QString &query)
 {
+    // On its standard input: a drawing of thousands of paths is longer than
+    // an argument may be.
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
+    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    // The dashboard writes the database meanwhile (a print recorded).
+    p.write(".timeout 20000\n" + query.toUtf8() + '\n');
+    p.closeWriteChannel();
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
@@ -318,8 +331,22 @@ TEST(DashboardKilledWithPrintsQueued, TheJobManagerTellsThatThePrintsMayNotHaveB
 namespace {
 
 // A galvo job stored as the job manager stores it, last saved for a field of
-// `field` inches: one cut of a rectangle of 0.5 x 0.25 inches at `at`
-// (inches from the field's top left corner).
+// `field` inches, of that drawing and those processes.
+int storeGalvoJob(const QString &name, double field, const QString &svg, const QString &processes)
+{
+    const QString quoted = [](QString s) { return s.replace(QLatin1Char('\''), QStringLiteral("''")); }(svg);
+    return sql(QStringLiteral("INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
+                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
+                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
+                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
+                              "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
+                              "SELECT MAX(ID) FROM Jobs;")
+                   .arg(quoted, processes, name, Table::realListToXmlString({field, field})))
+        .toInt();
+}
+
+// One cut of a rectangle of 0.5 x 0.25 inches at `at` (inches from the
+// field's top left corner).
 int storeGalvoJob(const QString &name, double field, QPointF at)
 {
     const int px = qRound(field * 96);
@@ -333,15 +360,21 @@ int storeGalvoJob(const QString &name, double field, QPointF at)
     const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
                                              "vectorSpeed=\"50\"><objects><processPage page=\"0\"><object id=\"r1\"/>"
                                              "</processPage></objects></process></list>");
-    const QString quoted = [](QString s) { return s.replace(QLatin1Char('\''), QStringLiteral("''")); }(svg);
-    return sql(QStringLiteral("INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
-                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
-                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
-                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
-                              "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
-                              "SELECT MAX(ID) FROM Jobs;")
-                   .arg(quoted, processes, name, Table::realListToXmlString({field, field})))
-        .toInt();
+    return storeGalvoJob(name, field, svg, processes);
+}
+
+// A small galvo of 4 inches, printed to at that address.
+int addGalvo(const QString &address)
+{
+    const int id =
+        sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, TableSize, SortID) VALUES "
+                           "('Small galvo', 24, '%1', 0, '%2', (SELECT IFNULL(MAX(SortID), 0) + 1 FROM "
+                           "Machines)); SELECT MAX(ID) FROM Machines;")
+                .arg(address, Table::realListToXmlString({4, 4})))
+            .toInt();
+    // Its fiber source, where the table has the columns for it.
+    sql(QStringLiteral("UPDATE Machines SET LaserType_1 = 'Fiber', LaserPower_1 = '30*JPT' WHERE ID = %1").arg(id));
+    return id;
 }
 
 } // namespace
@@ -358,15 +391,8 @@ TEST(DashboardPrintNotMade, APrintOffTheGalvosFieldIsToldOnceAndTheNextOneArrive
         GTEST_SKIP() << "cannot listen on 127.0.0.133 at the machines' port 515";
     Dashboard dashboard;
     ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
-    const int galvoId =
-        sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, TableSize, SortID) VALUES "
-                           "('Small galvo', 24, '127.0.0.133', 0, '%1', (SELECT IFNULL(MAX(SortID), 0) + 1 FROM "
-                           "Machines)); SELECT MAX(ID) FROM Machines;")
-                .arg(Table::realListToXmlString({4, 4})))
-            .toInt();
+    const int galvoId = addGalvo(QStringLiteral("127.0.0.133"));
     ASSERT_GT(galvoId, 0);
-    // Its fiber source, where the table has the columns for it.
-    sql(QStringLiteral("UPDATE Machines SET LaserType_1 = 'Fiber', LaserPower_1 = '30*JPT' WHERE ID = %1").arg(galvoId));
     const int first = storeGalvoJob(QStringLiteral("First"), 4, QPointF(1, 1));
     const int off = storeGalvoJob(QStringLiteral("Off the field"), 6, QPointF(5, 5));
     const int last = storeGalvoJob(QStringLiteral("Last"), 6, QPointF(2.5, 3));
@@ -397,6 +423,377 @@ TEST(DashboardPrintNotMade, APrintOffTheGalvosFieldIsToldOnceAndTheNextOneArrive
     const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(galvoId));
     EXPECT_FALSE(history.contains(QStringLiteral("Off the field"))) << history.toStdString();
     EXPECT_TRUE(history.contains(QStringLiteral("\"Last\""))) << history.toStdString();
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+}
+
+namespace {
+
+// A print whose one step takes minutes: its drawing, its processes and what
+// the dashboard logs as the step begins.
+struct LongStep {
+    const char *name;
+    QString svg, processes;
+    QByteArray begins;
+};
+
+// 2000 small squares cut 100 times each, their travel sorted: 200000 paths
+// ordered nearest end first (`sort` 2), or inside out (1: each path's
+// containers found among all the others first).
+LongStep longSort(int sort)
+{
+    QString rects, objects;
+    for (int i = 0; i < 2000; ++i) {
+        rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"4\" height=\"4\" fill=\"none\" "
+                                "stroke=\"#000000\" stroke-width=\"1\"/>")
+                     .arg(i)
+                     .arg(8 + (i % 50) * 7)
+                     .arg(8 + (i / 50) * 7);
+        objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
+    }
+    return {sort == 2 ? "NearestEndSortOfACut" : "InsideOutSortOfACut",
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                           "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
+                .arg(rects),
+            QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"100\" optimizeVectorPasses=\"1\" "
+                           "vectorSort=\"%1\" vectorSpeed=\"50\"><objects><processPage page=\"0\">%2</processPage>"
+                           "</objects></process></list>")
+                .arg(sort)
+                .arg(objects),
+            sort == 2 ? "Sort Optimize" : "Sort Inside Out"};
+}
+
+class DashboardEndingWhileGenerating : public ::testing::TestWithParam<LongStep>
+{
+};
+
+} // namespace
+
+// The dashboard ended while a print's step that takes minutes runs (the
+// travel sort of a cut of many thousand paths): the step is given up and
+// the program ends; the print is
+// named in the log as not sent, shows no message box, reaches no machine
+// and is not in the machine's job history.
+TEST_P(DashboardEndingWhileGenerating, ALongStepIsGivenUpAndTheProgramEnds)
+{
+    const LongStep &step = GetParam();
+    ShopMachine galvo("127.0.0.134", 515, false);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.134 at the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int galvoId = addGalvo(QStringLiteral("127.0.0.134"));
+    ASSERT_GT(galvoId, 0);
+    const int job = storeGalvoJob(QStringLiteral("Many squares"), 4, step.svg, step.processes);
+    ASSERT_GT(job, 0);
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(dashboard.console().contains(step.begins), 180000)
+        << dashboard.console().right(4000).toStdString();
+
+    ASSERT_EQ(::kill(pid_t(dashboard.pid()), SIGTERM), 0);
+    ASSERT_TRUE(dashboard.process().waitForFinished(120000))
+        << "the program's end waits for the step: " << dashboard.console().right(3000).toStdString();
+    const QByteArray all = dashboard.console();
+    const QByteArray log = all.mid(all.indexOf("Received signal"));
+    EXPECT_TRUE(log.contains("End Program 0")) << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("Not sent, the program is ending: Many squares_")) << log.right(4000).toStdString();
+    EXPECT_FALSE(all.contains("Error message recieved")) << "a message box held up the end";
+    EXPECT_EQ(galvo.connections(), 0);
+    EXPECT_TRUE(galvo.jobs().empty());
+    const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(galvoId));
+    EXPECT_FALSE(history.contains(QStringLiteral("Many squares"))) << history.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DashboardEndingWhileGenerating, ::testing::Values(longSort(2), longSort(1)),
+                         [](const ::testing::TestParamInfo<LongStep> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A job manager's end of the link in a process of its own (Python, writing
+// the frames as the link writes them): the machine list read again, then a
+// print of each job asked for, then half of the frame of one more print; it
+// says "ready" and waits to be killed.
+const char *const kLinkPeerScript = R"(
+import socket, struct, sys, time
+path, machine, jobs, half = sys.argv[1], int(sys.argv[2]), [int(j) for j in sys.argv[3].split(',')], int(sys.argv[4])
+def text(t):
+    b = t.encode('utf-16-be')
+    return struct.pack('>I', len(b)) + b
+def frame(code, args):
+    values = b''.join(struct.pack('>IBi', 2, 0, a) for a in args)
+    body = text(str(code)) + struct.pack('>I', len(values)) + values
+    return struct.pack('>Q', len(body)) + body
+s = socket.socket(socket.AF_UNIX)
+s.connect(path)
+s.sendall(frame(19, []))
+for j in jobs:
+    s.sendall(frame(8, [j, machine, 0]))
+    time.sleep(0.05)
+f = frame(8, [half, machine, 0])
+s.sendall(f[:len(f) // 2])
+print('ready', flush=True)
+time.sleep(300)
+)";
+
+// What a machine took whole, decoded: the job name of each print.
+QStringList wholePrints(const std::vector<ShopMachine::Job> &jobs, QStringList *problems)
+{
+    QStringList names;
+    for (const ShopMachine::Job &job : jobs) {
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(job.data));
+        const QStringList name = d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+        const QString n = name.isEmpty() ? QStringLiteral("(no name)") : name.front().mid(14);
+        names << n;
+        if (!d.problems.isEmpty() || d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL EOJ"))).size() != 1
+            || d.strokes.empty())
+            *problems << n + QStringLiteral(": ") + d.problems.join(QStringLiteral("; "));
+    }
+    return names;
+}
+
+} // namespace
+
+// Four job managers linked to one dashboard, three of them asking for prints
+// in interleaved bursts to three galvos (one steady, one that reads slowly,
+// one that closes its first connection part way), the fourth, a process of
+// its own, asking for a burst to the steady galvo and killed in the middle
+// of a frame. Then the dashboard is ended while prints for the slow galvo
+// wait. Every print either reached its galvo whole, once, and is in that
+// galvo's job history once, or is not in any history and was told (a print
+// error, or named in the log as not sent); a job to remove once printed is
+// removed when its print was sent and kept when not; the half frame prints
+// nothing, and the links left go on being served after the kill.
+TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
+{
+    const auto steadily = [](int c, int, std::string &kept) { return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept); };
+    const auto slowly = [](int c, int, std::string &kept) { return readWholeSlowly(c, 16, std::chrono::milliseconds(50), kept); };
+    const auto closesFirst = [](int c, int index, std::string &kept) {
+        if (index == 0) {
+            std::string part;
+            readSlowly(c, 64, std::chrono::milliseconds(1), 200);
+            ::close(c);
+            return false;
+        }
+        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+    };
+    MannerMachine steady("127.0.0.141", 515, steadily);
+    MannerMachine slow("127.0.0.142", 515, slowly);
+    MannerMachine closing("127.0.0.143", 515, closesFirst);
+    if (steady.port() == 0 || slow.port() == 0 || closing.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.141 to 143 at the machines' port 515";
+    MannerMachine *const shop[] = {&steady, &slow, &closing};
+
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    int machine[3];
+    for (int m = 0; m < 3; ++m) {
+        machine[m] = addGalvo(QStringLiteral("127.0.0.%1").arg(141 + m));
+        ASSERT_GT(machine[m], 0);
+    }
+    struct Asked {
+        QString name;
+        int job = 0;
+        int machine = 0; // index in the shop
+        bool maySend = true; // false: its frame was never whole
+        bool removeOnceSent = false; // its job, once its print has been sent
+    };
+    std::vector<Asked> asked;
+    const auto job = [&](const QString &name, int m, bool maySend = true) {
+        const int n = int(asked.size());
+        const int id = storeGalvoJob(name, 4, QPointF(0.25 + 0.1 * (n % 30), 0.25 + 0.1 * (n / 30)));
+        EXPECT_GT(id, 0) << name.toStdString() << " was not stored";
+        // The jobs of every other print are removed once printed.
+        const bool remove = n % 2 == 0;
+        if (remove)
+            sql(QStringLiteral("UPDATE Jobs SET DeleteAfterPrint = 1 WHERE ID = %1").arg(id));
+        asked.push_back({name, id, m, maySend, remove});
+        return id;
+    };
+    // Each link's machines, in turn.
+    const int routes[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+    std::vector<std::unique_ptr<JobManagerLink>> links;
+    for (int l = 0; l < 3; ++l) {
+        links.push_back(std::make_unique<JobManagerLink>());
+        ASSERT_TRUE(links.back()->isConnected());
+        links.back()->send(19);
+    }
+    const auto burst = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            for (int l = 0; l < 3; ++l) {
+                const int m = routes[l][i % 2];
+                const int id = job(QStringLiteral("Link %1 %2").arg(QChar('A' + l)).arg(i, 2, 10, QLatin1Char('0')), m);
+                links[size_t(l)]->send(8, {id, machine[m], QVariant::fromValue(QTransform())});
+            }
+    };
+    burst(0, 4);
+
+    // The fourth job manager: its burst, then killed inside a frame.
+    QStringList killedJobs;
+    for (int i = 0; i < 5; ++i)
+        killedJobs << QString::number(job(QStringLiteral("Link D %1").arg(i, 2, 10, QLatin1Char('0')), 0));
+    const int halfJob = job(QStringLiteral("Link D half"), 0, false);
+    ChildProcess peer;
+    peer.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kLinkPeerScript),
+                                           socketPath(QStringLiteral("TalvexDriver")), QString::number(machine[0]),
+                                           killedJobs.join(QLatin1Char(',')), QString::number(halfJob)});
+    ASSERT_TRUE(peer.waitForStarted(30000));
+    ASSERT_EVENTUALLY(peer.readAllStandardOutput().contains("ready") || peer.state() != QProcess::Running, 60000);
+    ASSERT_EQ(peer.state(), QProcess::Running) << peer.readAllStandardError().toStdString();
+    burst(4, 2);
+    peer.kill();
+    ASSERT_TRUE(peer.waitForFinished(30000));
+    burst(6, 2);
+
+    // Everything for the steady galvo and the closing one has come (or
+    // failed), while the slow one still has prints waiting: then the end.
+    const auto count = [&](int m) {
+        return int(std::count_if(asked.cbegin(), asked.cend(), [m](const Asked &a) { return a.machine == m && a.maySend; }));
+    };
+    ASSERT_EVENTUALLY(int(steady.jobs().size()) >= count(0) && closing.connections() >= count(2), 180000)
+        << dashboard.console().right(4000).toStdString() << "\nsteady " << steady.jobs().size() << " of " << count(0)
+        << ", closing " << closing.connections() << " of " << count(2);
+    ASSERT_LT(int(slow.jobs().size()), count(1) - 2) << "the slow galvo took its prints before the end";
+    ASSERT_EQ(::kill(pid_t(dashboard.pid()), SIGTERM), 0);
+    ASSERT_TRUE(dashboard.process().waitForFinished(240000));
+    const QByteArray log = dashboard.console();
+    EXPECT_TRUE(log.contains("End Program 0")) << log.right(4000).toStdString();
+    QString history[3];
+    for (int m = 0; m < 3; ++m)
+        history[m] = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(machine[m]));
+    // The print on its way to the slow galvo at the end was handed to the
+    // connection whole (and recorded): the galvo reads it to its end.
+    ASSERT_EVENTUALLY(int(slow.jobs().size()) >= history[1].count(QStringLiteral("<element ")), 120000)
+        << history[1].toStdString();
+    QTest::qWait(3000); // a print arriving late or twice would come now
+
+    std::map<QString, int> arrived[3];
+    for (int m = 0; m < 3; ++m) {
+        QStringList problems;
+        for (const QString &name : wholePrints(shop[m]->jobs(), &problems))
+            ++arrived[m][name];
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    }
+    int sent = 0, told = 0;
+    for (const Asked &a : asked) {
+        SCOPED_TRACE(a.name.toStdString());
+        for (int m = 0; m < 3; ++m) {
+            const int got = arrived[m].count(a.name) ? arrived[m].at(a.name) : 0;
+            EXPECT_EQ(got, m == a.machine ? std::min(got, 1) : 0) << "taken by galvo " << m;
+            EXPECT_EQ(history[m].count(QStringLiteral("\"%1\"").arg(a.name)), m == a.machine ? got : 0)
+                << "history of galvo " << m << ": " << history[m].toStdString();
+        }
+        const bool whole = arrived[a.machine].count(a.name) > 0;
+        // A job to remove once printed goes only once its print has gone.
+        if (a.removeOnceSent)
+            EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(a.job)), whole ? "0" : "1");
+        if (!a.maySend) {
+            EXPECT_FALSE(whole);
+            continue;
+        }
+        if (whole) {
+            ++sent;
+            continue;
+        }
+        ++told;
+        const QRegularExpression tell(QStringLiteral("(Error message recieved|the program is ending)[^\n]*(\"%1\"|%1_)")
+                                          .arg(QRegularExpression::escape(a.name)));
+        EXPECT_TRUE(tell.match(QString::fromLocal8Bit(log)).hasMatch())
+            << "not sent and not told: " << log.right(6000).toStdString();
+    }
+    // The steady galvo took all of its prints, the later links' too; the
+    // closing one failed one print; the slow one's waiting prints were not sent.
+    EXPECT_EQ(int(arrived[0].size()), count(0));
+    EXPECT_EQ(int(arrived[2].size()), count(2) - 1);
+    EXPECT_GE(told, 2);
+    EXPECT_GE(sent, 20);
+}
+
+// Prints asked for while the dashboard has only a few file descriptors left
+// or none (its limit lowered to what it has open and a few more, or below
+// it), each to a galvo of its own, so that each needs a new thread to be
+// sent on, whose start takes a descriptor for its event loop (one that
+// found none ended the whole program): the dashboard keeps running, and
+// each print either reaches its galvo whole or is told as not sent. With
+// the limit as it was, the next print to each galvo arrives.
+TEST(DashboardShortOfDescriptors, PrintsAskedForAreSentOrToldAndTheDashboardGoesOn)
+{
+    const auto steadily = [](int c, int, std::string &kept) {
+        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+    };
+    constexpr int kSpares[] = {-4, 0, 1, 2, 3, 4, 6, 8};
+    constexpr int kGalvos = int(sizeof kSpares / sizeof *kSpares);
+    std::vector<std::unique_ptr<MannerMachine>> galvos;
+    for (int g = 0; g < kGalvos; ++g) {
+        galvos.push_back(std::make_unique<MannerMachine>(QStringLiteral("127.0.0.%1").arg(150 + g).toLatin1().constData(),
+                                                         515, steadily));
+        if (galvos.back()->port() == 0)
+            GTEST_SKIP() << "cannot listen on 127.0.0.150 to 157 at the machines' port 515";
+    }
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    std::vector<int> machines, jobs;
+    for (int g = 0; g < kGalvos; ++g) {
+        machines.push_back(addGalvo(QStringLiteral("127.0.0.%1").arg(150 + g)));
+        jobs.push_back(storeGalvoJob(QStringLiteral("Short %1").arg(g), 4, QPointF(1, 1)));
+        ASSERT_GT(machines.back(), 0);
+        ASSERT_GT(jobs.back(), 0);
+    }
+    const int again = storeGalvoJob(QStringLiteral("Again"), 4, QPointF(2, 2));
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19);
+    const pid_t pid = pid_t(dashboard.pid());
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    QTest::qWait(2000); // the machine list read again
+    for (int g = 0; g < kGalvos; ++g) {
+        SCOPED_TRACE(kSpares[g]);
+        const int ended = dashboard.console().count("Removed print queue item:");
+        const int errors = dashboard.console().count("Error message recieved:");
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(ProcessReadings::entriesOf(QStringLiteral("/proc/%1/fd").arg(pid)) + kSpares[g]);
+        ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        jm.send(8, {jobs[size_t(g)], machines[size_t(g)], QVariant::fromValue(QTransform())});
+        const bool rowEnded = QTest::qWaitFor(
+            [&] {
+                return dashboard.process().state() != QProcess::Running
+                       || dashboard.console().count("Removed print queue item:") > ended
+                       || dashboard.console().count("Error message recieved:") > errors;
+            },
+            60000);
+        ::prlimit(pid, RLIMIT_NOFILE, &saved, nullptr);
+        ASSERT_EQ(dashboard.process().state(), QProcess::Running)
+            << "the dashboard ended: " << dashboard.console().right(3000).toStdString();
+        EXPECT_TRUE(rowEnded) << dashboard.console().right(3000).toStdString();
+    }
+    for (int g = 0; g < kGalvos; ++g)
+        jm.send(8, {again, machines[size_t(g)], QVariant::fromValue(QTransform())});
+    for (int g = 0; g < kGalvos; ++g) {
+        SCOPED_TRACE(kSpares[g]);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto taken = galvos[size_t(g)]->jobs();
+                return !taken.empty() && QString::fromStdString(taken.back().data).contains(QLatin1String("NAME=Again"));
+            },
+            60000))
+            << dashboard.console().right(3000).toStdString();
+    }
+    const QByteArray log = dashboard.console();
+    for (int g = 0; g < kGalvos; ++g) {
+        SCOPED_TRACE(kSpares[g]);
+        const QString name = QStringLiteral("Short %1").arg(g);
+        bool whole = false;
+        for (const auto &job : galvos[size_t(g)]->jobs())
+            whole = whole || QString::fromStdString(job.data).contains(QStringLiteral("NAME=%1\r").arg(name))
+                    || QString::fromStdString(job.data).contains(QStringLiteral("NAME=%1\n").arg(name));
+        // Told by its name, or by its galvo's address (each galvo had one).
+        const bool told = QString::fromLocal8Bit(log).contains(QRegularExpression(
+            QStringLiteral("Error message recieved[^\n]*(%1|127\\.0\\.0\\.%2\\b)").arg(name).arg(150 + g)));
+        EXPECT_TRUE(whole || told) << name.toStdString() << " neither arrived nor was told";
+    }
     ::kill(pid_t(dashboard.pid()), SIGTERM);
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }

@@ -46,6 +46,20 @@ void DataWorker::initCommon(int stepsPerCall)
     m_showMessages = m_parent ? m_parent->m_showMessages : true;
 }
 
+const std::atomic<bool> *DataWorker::stopFlag() const
+{
+    const DataWorker *root = this;
+    while (root->m_parent)
+        root = root->m_parent;
+    return root->m_stopFlag.get();
+}
+
+bool DataWorker::stopRequested() const
+{
+    const std::atomic<bool> *flag = stopFlag();
+    return flag && flag->load();
+}
+
 int DataWorker::advancePhase()
 {
     if (m_phase != 3)

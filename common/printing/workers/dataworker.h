@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class SvgDoc;
@@ -54,6 +55,14 @@ public:
     static QString unhandledErrorText();
     static QString joinProgressText(const QString &first, const QString &second);
 
+    // A flag that another thread sets to have the tree given up (the program
+    // ending): a long step that checks it ends part way, and the tree is
+    // aborted without a message. Set on the root; its children read it there.
+    void setStopFlag(std::shared_ptr<const std::atomic<bool>> flag) { m_stopFlag = std::move(flag); }
+    // The root's flag; null when none was set.
+    const std::atomic<bool> *stopFlag() const;
+    bool stopRequested() const;
+
     void setStepsPerCall(int steps) { m_stepsPerCall = steps < 2 ? 1 : steps; }
     int stepsPerCall() const { return m_stepsPerCall; }
     void requestYield() { m_yieldRequested = true; }
@@ -98,4 +107,5 @@ private:
     bool m_yieldRequested = false;
     bool m_showMessages = true;
     QString m_abortMessage;
+    std::shared_ptr<const std::atomic<bool>> m_stopFlag;
 };

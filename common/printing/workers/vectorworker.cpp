@@ -112,12 +112,18 @@ void VectorWorker::orderAndEmit()
     const int sort = PG::settingValue(processMap, "vectorSort", "0").toInt();
     if (sort == 1) {
         qDebug() << "Sort Inside Out";
-        paths = QPainterPathTools::sortPathsInsideOut(paths, QPointF(0, 0));
+        paths = QPainterPathTools::sortPathsInsideOut(paths, QPointF(0, 0), stopFlag());
     } else if (sort == 2) {
         qDebug() << "Sort Optimize";
-        paths = QPainterPathTools::sortPathsOptimized(paths, QPointF(0, 0));
+        paths = QPainterPathTools::sortPathsOptimized(paths, QPointF(0, 0), stopFlag());
     } else {
         qDebug() << "No vector sorting";
+    }
+    // A sort of a huge cut can take minutes: given up part way, so is the print.
+    if (stopRequested()) {
+        qWarning() << "Vector sorting given up, the print is stopped";
+        abortProcessing(QString());
+        return;
     }
     QPainterPath joined;
     for (const QPainterPath &p : paths)

@@ -20,7 +20,12 @@ using Record = QPainterPathTools::ContainmentRecord;
 
 using PlacedSet = std::unordered_set<const Chunk *>;
 
-void orderLevel(std::vector<SortInfo> &list, QPointF &position, PlacedSet &placed)
+bool stopped(const std::atomic<bool> *stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+void orderLevel(std::vector<SortInfo> &list, QPointF &position, PlacedSet &placed, const std::atomic<bool> *stop)
 {
     // Ends of the leaf entries, kept beside the list so that the quadratic
     // search does not read the paths again; they change only for the winner.
@@ -32,6 +37,8 @@ void orderLevel(std::vector<SortInfo> &list, QPointF &position, PlacedSet &place
             ends[i] = {QPainterPathTools::getPathStart(list[i]), QPainterPathTools::getPathEnd(list[i])};
     }
     for (size_t a = 0; a < list.size(); ++a) {
+        if (stopped(stop))
+            return;
         if (!usable[a])
             continue;
         if (placed.count(list[a].chunk)) {
@@ -68,7 +75,7 @@ void orderLevel(std::vector<SortInfo> &list, QPointF &position, PlacedSet &place
         std::swap(ends[winner], ends[a]);
         std::swap(usable[winner], usable[a]);
         placed.insert(list[a].chunk);
-        orderLevel(list[a].children, position, placed);
+        orderLevel(list[a].children, position, placed, stop);
         position = QPainterPathTools::getPathEnd(list[a]);
     }
 }
@@ -134,14 +141,15 @@ void QPainterPathTools::nearestLeafEnd(std::vector<PathSortInfo> nodes, const QP
     }
 }
 
-void QPainterPathTools::orderSortInfos(std::vector<PathSortInfo> &list, QPointF &position)
+void QPainterPathTools::orderSortInfos(std::vector<PathSortInfo> &list, QPointF &position,
+                                       const std::atomic<bool> *stop)
 {
     PlacedSet placed;
-    orderLevel(list, position, placed);
+    orderLevel(list, position, placed, stop);
 }
 
 std::multimap<int, QPainterPathTools::ContainmentRecord>
-QPainterPathTools::containmentByDepth(const std::vector<PathChunk> &chunks)
+QPainterPathTools::containmentByDepth(const std::vector<PathChunk> &chunks, const std::atomic<bool> *stop)
 {
     std::vector<ContainmentRecord> records;
     records.reserve(chunks.size());
@@ -152,6 +160,8 @@ QPainterPathTools::containmentByDepth(const std::vector<PathChunk> &chunks)
         records.push_back(r);
     }
     for (ContainmentRecord &r : records) {
+        if (stopped(stop))
+            break;
         for (ContainmentRecord &q : records) {
             if (&r == &q)
                 continue;
@@ -166,12 +176,12 @@ QPainterPathTools::containmentByDepth(const std::vector<PathChunk> &chunks)
 }
 
 std::vector<QPainterPathTools::PathSortInfo>
-QPainterPathTools::chunkListToPathInfoTree(const std::vector<PathChunk> &chunks)
+QPainterPathTools::chunkListToPathInfoTree(const std::vector<PathChunk> &chunks, const std::atomic<bool> *stop)
 {
     std::vector<PathSortInfo> roots;
     if (chunks.empty())
         return roots;
-    std::multimap<int, ContainmentRecord> byDepth = containmentByDepth(chunks);
+    std::multimap<int, ContainmentRecord> byDepth = containmentByDepth(chunks, stop);
     std::unordered_map<const PathChunk *, ContainmentRecord *> records;
     std::unordered_map<const PathChunk *, int> depthOf;
     for (auto &entry : byDepth) {
@@ -212,16 +222,16 @@ QPainterPathTools::pathInfoTreeToChunkList(const std::vector<PathSortInfo> &node
     return out;
 }
 
-std::vector<QPainterPathTools::PathChunk> QPainterPathTools::orderChunksInsideOut(std::vector<PathChunk> chunks,
-                                                                                  QPointF start)
+std::vector<QPainterPathTools::PathChunk>
+QPainterPathTools::orderChunksInsideOut(std::vector<PathChunk> chunks, QPointF start, const std::atomic<bool> *stop)
 {
-    std::vector<PathSortInfo> tree = chunkListToPathInfoTree(chunks);
-    orderSortInfos(tree, start);
+    std::vector<PathSortInfo> tree = chunkListToPathInfoTree(chunks, stop);
+    orderSortInfos(tree, start, stop);
     return pathInfoTreeToChunkList(tree);
 }
 
-std::vector<QPainterPathTools::PathChunk> QPainterPathTools::orderChunksOptimized(std::vector<PathChunk> chunks,
-                                                                                  QPointF start)
+std::vector<QPainterPathTools::PathChunk>
+QPainterPathTools::orderChunksOptimized(std::vector<PathChunk> chunks, QPointF start, const std::atomic<bool> *stop)
 {
     std::vector<PathSortInfo> nodes;
     nodes.reserve(chunks.size());
@@ -230,7 +240,7 @@ std::vector<QPainterPathTools::PathChunk> QPainterPathTools::orderChunksOptimize
         info.chunk = &c;
         nodes.push_back(info);
     }
-    orderSortInfos(nodes, start);
+    orderSortInfos(nodes, start, stop);
     return pathInfoTreeToChunkList(nodes);
 }
 
@@ -252,12 +262,14 @@ std::vector<QPainterPath> QPainterPathTools::chunksToPaths(const std::vector<Pat
     return out;
 }
 
-std::vector<QPainterPath> QPainterPathTools::sortPathsInsideOut(std::vector<QPainterPath> paths, QPointF start)
+std::vector<QPainterPath> QPainterPathTools::sortPathsInsideOut(std::vector<QPainterPath> paths, QPointF start,
+                                                                const std::atomic<bool> *stop)
 {
-    return chunksToPaths(orderChunksInsideOut(pathsToChunks(paths), start));
+    return chunksToPaths(orderChunksInsideOut(pathsToChunks(paths), start, stop));
 }
 
-std::vector<QPainterPath> QPainterPathTools::sortPathsOptimized(std::vector<QPainterPath> paths, QPointF start)
+std::vector<QPainterPath> QPainterPathTools::sortPathsOptimized(std::vector<QPainterPath> paths, QPointF start,
+                                                                const std::atomic<bool> *stop)
 {
-    return chunksToPaths(orderChunksOptimized(pathsToChunks(paths), start));
+    return chunksToPaths(orderChunksOptimized(pathsToChunks(paths), start, stop));
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <limits>
 #include <map>
 #include <utility>
@@ -86,14 +87,24 @@ public:
                                            const QPointF &start);
     static void writeTravelMovesToFile(const QString &fileName, const QList<QPainterPath> &paths);
 
-    // Path sorting.
-    static std::vector<QPainterPath> sortPathsInsideOut(std::vector<QPainterPath> paths, QPointF start);
-    static std::vector<QPainterPath> sortPathsOptimized(std::vector<QPainterPath> paths, QPointF start);
-    static std::vector<PathChunk> orderChunksInsideOut(std::vector<PathChunk> chunks, QPointF start);
-    static std::vector<PathChunk> orderChunksOptimized(std::vector<PathChunk> chunks, QPointF start);
-    static std::vector<PathSortInfo> chunkListToPathInfoTree(const std::vector<PathChunk> &chunks);
-    static std::multimap<int, ContainmentRecord> containmentByDepth(const std::vector<PathChunk> &chunks);
-    static void orderSortInfos(std::vector<PathSortInfo> &list, QPointF &position);
+    // Path sorting. The sorts take time with the square of the number of
+    // paths; once `stop` is set (from another thread) they give up part way
+    // and return every path, the rest in the order given: a caller that set
+    // it gives the work up.
+    static std::vector<QPainterPath> sortPathsInsideOut(std::vector<QPainterPath> paths, QPointF start,
+                                                        const std::atomic<bool> *stop = nullptr);
+    static std::vector<QPainterPath> sortPathsOptimized(std::vector<QPainterPath> paths, QPointF start,
+                                                        const std::atomic<bool> *stop = nullptr);
+    static std::vector<PathChunk> orderChunksInsideOut(std::vector<PathChunk> chunks, QPointF start,
+                                                       const std::atomic<bool> *stop = nullptr);
+    static std::vector<PathChunk> orderChunksOptimized(std::vector<PathChunk> chunks, QPointF start,
+                                                       const std::atomic<bool> *stop = nullptr);
+    static std::vector<PathSortInfo> chunkListToPathInfoTree(const std::vector<PathChunk> &chunks,
+                                                             const std::atomic<bool> *stop = nullptr);
+    static std::multimap<int, ContainmentRecord> containmentByDepth(const std::vector<PathChunk> &chunks,
+                                                                    const std::atomic<bool> *stop = nullptr);
+    static void orderSortInfos(std::vector<PathSortInfo> &list, QPointF &position,
+                               const std::atomic<bool> *stop = nullptr);
     static void nearestEnd(const PathSortInfo &node, const QPointF &position, Candidate &candidate);
     static void nearestLeafEnd(std::vector<PathSortInfo> nodes, const QPointF &position, Candidate &candidate);
     static std::vector<PathChunk> pathInfoTreeToChunkList(const std::vector<PathSortInfo> &nodes);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QFile>
 
+#include <atomic>
 #include <cmath>
 
 using PT = QPainterPathTools;
@@ -151,6 +152,21 @@ TEST(PathSorting, OptimizedOrder)
     const auto kept = PT::orderChunksOptimized(withEmpty, QPointF(0, 0));
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(points(kept[0].path).front(), QPointF(90, 0));
+}
+
+// A sort told to stop gives up at once and loses no path: every path comes
+// back, in the order given.
+TEST(PathSorting, AStoppedSortReturnsEveryPathInTheOrderGiven)
+{
+    const std::atomic<bool> stop{true};
+    const std::vector<QPainterPath> paths{squarePath(0, 0, 100), polylinePath({{300, 0}, {310, 0}}),
+                                          squarePath(40, 40, 10), polylinePath({{5, 0}, {1, 0}})};
+    for (const auto &sorted : {PT::sortPathsOptimized(paths, QPointF(0, 0), &stop),
+                               PT::sortPathsInsideOut(paths, QPointF(0, 0), &stop)}) {
+        ASSERT_EQ(sorted.size(), paths.size());
+        for (size_t i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(points(sorted[i]), points(paths[i])) << i;
+    }
 }
 
 TEST(PathSorting, InsideOut)
