@@ -876,6 +876,125 @@ TEST_F(CupsQueueIntake, AReprintWithTheSameEndTimeAsTheLastIsStoredAgain)
     EXPECT_EQ(auditedJobs().value(title), 3);
 }
 
+// A scheduler ended after the backend heard that its job was stored, but
+// before the scheduler learnt that the backend was done: started again, the
+// scheduler runs the job once more, and its backend sends it again under the
+// same name. That copy is the job stored already; a job printed again by the
+// same run of the scheduler is a job of its own, and a job that failed fails
+// again. Each run of the backend here is started by a process of its own, as
+// each run of the scheduler starts it. (The dashboard stored the copy as a
+// second job.)
+TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHeardIsStoredOnce)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    // Runs the backend for the job the given number of times, one after the
+    // other, from one shell: the shell stands for a run of the scheduler.
+    const auto runFromAScheduler = [](const QStringList &arguments, int runs) {
+        QProcess scheduler;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        scheduler.setProcessEnvironment(env);
+        const QString script = QStringLiteral("for run in $(seq %1); do \"$0\" \"$@\"; echo \"ended $?\" >&2; done; "
+                                              "exit 0").arg(runs);
+        scheduler.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), script,
+                                                          binary(QStringLiteral("dashboard/cups-backend/talvex"))}
+                                                  + arguments);
+        EXPECT_TRUE(scheduler.waitForStarted(10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scheduler.state() == QProcess::NotRunning; }, 120000));
+        return scheduler.readAllStandardError();
+    };
+    const QString title = QStringLiteral("Sent again by a scheduler started again");
+    const QStringList arguments{QStringLiteral("4712"), backendUserName(), title, QStringLiteral("1"),
+                                QStringLiteral("job-uuid=urn:uuid:0b7e5a1c-3d2f-4e6a-8b9c-1d2e3f405162"),
+                                writeFile(QStringLiteral("again.ps"), linesJob(title, 4))};
+    const BackendRun first = runBackend(arguments);
+    EXPECT_EQ(first.code, kBackendOk) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains("stored the job")) << first.err.toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(title) == 1 && spoolFiles().isEmpty(), 60000)
+        << first.err.toStdString() << output().right(3000).toStdString();
+    // The scheduler's next run sends the job again, and then prints it again.
+    const QByteArray said = runFromAScheduler(arguments, 2);
+    EXPECT_EQ(said.count("stored the job"), 2) << said.toStdString();
+    EXPECT_EQ(said.count("ended 0"), 2) << said.toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(title) >= 2 && spoolFiles().isEmpty(), 60000)
+        << said.toStdString() << output().right(3000).toStdString();
+    EXPECT_EQ(auditedJobs().count(title), 2) << said.toStdString();
+    EXPECT_EQ(auditedJobs().value(title), 4);
+
+    // A job that failed, sent again by another run, fails again: its sender
+    // cancels it, never reports it done.
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const QString broken = QStringLiteral("Broken and sent again by a scheduler started again");
+    const QStringList brokenArguments{QStringLiteral("4713"), backendUserName(), broken, QStringLiteral("1"),
+                                      QStringLiteral("job-uuid=urn:uuid:7c1d2e3f-4a5b-4c6d-8e9f-a0b1c2d3e4f5"),
+                                      writeFile(QStringLiteral("broken.ps"), junk)};
+    const BackendRun failed = runBackend(brokenArguments);
+    EXPECT_EQ(failed.code, kBackendCancel) << failed.err.toStdString();
+    const QByteArray failedAgain = runFromAScheduler(brokenArguments, 1);
+    EXPECT_TRUE(failedAgain.contains("could not take in the job")) << failedAgain.toStdString();
+    EXPECT_FALSE(failedAgain.contains("stored the job")) << failedAgain.toStdString();
+    EXPECT_TRUE(failedAgain.contains("ended 5")) << failedAgain.toStdString();
+    EXPECT_EQ(auditedJobs().count(broken), 0);
+}
+
+namespace {
+
+// The backend holds each delivery after the dashboard heard that it is done
+// while the file hold() names exists.
+class CupsQueueIntakeHeld : public CupsQueueIntake
+{
+protected:
+    void SetUp() override
+    {
+        cupsd.setEnvironment("TALVEX_BACKEND_HOLD_AFTER_HEARD", QFile::encodeName(hold()));
+        CupsQueueIntake::SetUp();
+    }
+
+    QString hold() const { return dir.filePath(QStringLiteral("hold")); }
+};
+
+} // namespace
+
+// The scheduler is ended just after the backend told the dashboard that it
+// heard its job stored, before the backend ends, and started again: it runs
+// the job again, and the job is stored once and completed. A job printed
+// after it is stored too. (The dashboard had forgotten the job once its
+// backend heard, and stored the copy the scheduler sent again as a second
+// job.)
+TEST_F(CupsQueueIntakeHeld, AJobWhoseSchedulerEndsAsItsBackendHeardIsStoredOnce)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    {
+        QFile flag(hold());
+        ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+    }
+    const QString title = QStringLiteral("Scheduler ended as its backend heard");
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("held.ps"), linesJob(title, 5)),
+                       {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_GT(job, 0);
+    ASSERT_EVENTUALLY(QFileInfo::exists(hold() + QStringLiteral(".held")), 120000)
+        << jobLog(job).join('\n').toStdString() << output().right(3000).toStdString();
+    EXPECT_EQ(auditedJobs().count(title), 1);
+    cupsd.stop();
+    // The backend of the ended scheduler ends; the next run is not held.
+    ASSERT_TRUE(QFile::remove(hold()));
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+    EXPECT_GE(backendRuns(job), 1) << jobLog(job).join('\n').toStdString();
+    const QString after = QStringLiteral("Printed after the scheduler started again");
+    const int next = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), linesJob(after, 2)),
+                        {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({next}, 120000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{title, 5}, {after, 2}}, 120000));
+}
+
 // Two users print into one queue: one whose dashboard is not running (the
 // system's "nobody"), and then the test's own user, whose dashboard runs.
 // The job waiting for its dashboard lets the other user's jobs pass and
