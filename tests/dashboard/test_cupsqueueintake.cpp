@@ -995,6 +995,44 @@ TEST_F(CupsQueueIntakeHeld, AJobWhoseSchedulerEndsAsItsBackendHeardIsStoredOnce)
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{title, 5}, {after, 2}}, 120000));
 }
 
+// One lp of several files: CUPS delivers every file of the job, and every
+// page of each is stored, those of two files with the same title too.
+TEST_F(CupsQueueIntake, AJobOfSeveralFilesIsStoredWithEveryPage)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    for (const bool raw : {true, false}) {
+        SCOPED_TRACE(raw ? "raw" : "through the queue's filters");
+        const QString prefix = raw ? QStringLiteral("Raw ") : QStringLiteral("Filtered ");
+        const QStringList files{writeFile(prefix + QStringLiteral("a.ps"), linesJob(prefix + QStringLiteral("Part"), 2)),
+                                writeFile(prefix + QStringLiteral("b.ps"), linesJob(prefix + QStringLiteral("Other"), 3)),
+                                writeFile(prefix + QStringLiteral("c.ps"), linesJob(prefix + QStringLiteral("Part"), 5))};
+        const auto allLines = [] {
+            int lines = 0;
+            for (int value : auditedJobs())
+                lines += value;
+            return lines;
+        };
+        const int before = allLines();
+        const auto storedBefore = auditedJobs();
+        QStringList args{QStringLiteral("-d"), QStringLiteral("TalvexLaser")};
+        if (raw)
+            args << QStringLiteral("-o") << QStringLiteral("raw");
+        const QByteArray answer = cupsd.run(QStringLiteral("lp"), args + files);
+        ASSERT_FALSE(answer.isNull()) << cupsd.error().toStdString();
+        const QList<int> ids = requestIds(QString::fromLocal8Bit(answer));
+        ASSERT_EQ(ids.size(), 1) << answer.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectCompleted(ids, 180000));
+        ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+        // Every line of every file, in whatever jobs they were stored.
+        const auto stored = auditedJobs();
+        std::cout << "[figures] " << (stored.size() - storedBefore.size()) << " jobs stored of " << files.size()
+                  << " files" << std::endl;
+        EXPECT_EQ(allLines() - before, 10) << jobLog(ids[0]).join('\n').toStdString() << output().right(3000).toStdString();
+    }
+}
+
 // Two users print into one queue: one whose dashboard is not running (the
 // system's "nobody"), and then the test's own user, whose dashboard runs.
 // The job waiting for its dashboard lets the other user's jobs pass and
@@ -1958,6 +1996,81 @@ TEST_F(CupsQueueIntake, JobsOfASchedulerEndedAndStartedAgainAreStoredOnce)
     ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
     ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
+}
+
+// A burst into two queues while the operator cancels two jobs in CUPS as
+// they are sent, stops one queue and starts it again after the scheduler
+// was ended and started again, twice: every job CUPS completed is stored
+// once with all its lines, a cancelled one at most once and whole, and no
+// job is stored that CUPS did not print.
+TEST_F(CupsQueueIntake, ABurstThroughCancelsAStoppedQueueAndTwoSchedulerRestartsIsStoredOnce)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    QMap<int, QString> titles;
+    QList<int> printed;
+    for (int k = 1; k <= 14; ++k) {
+        const QString title = QStringLiteral("Restarted twice %1").arg(k);
+        lines.insert(title, k);
+        const int job = lp(queues[k % 2], writeFile(title + QStringLiteral(".ps"), linesJob(title, k, k % 4 ? 0 : 6 << 20)),
+                           {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_GT(job, 0);
+        printed << job;
+        titles.insert(job, title);
+        if (k == 6) {
+            // The second queue stops while its jobs wait.
+            ASSERT_FALSE(cupsd.run(QStringLiteral("cupsdisable"), {queues[1]}).isNull()) << cupsd.error().toStdString();
+        }
+    }
+    // Two large jobs cancelled once their backends run.
+    QList<int> cancelled;
+    for (int job : {printed[3], printed[11]}) {
+        if (backendRuns(job) == 0 && jobEnd(job).isEmpty())
+            (void)QTest::qWaitFor([&] { return backendRuns(job) > 0 || !jobEnd(job).isEmpty(); }, 60000);
+        if (jobEnd(job).isEmpty()) {
+            ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull()) << cupsd.error().toStdString();
+            cancelled << job;
+        }
+    }
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 3, 180000) << output().right(3000).toStdString();
+    cupsd.stop();
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    const int storedOnce = int(auditedJobs().size());
+    ASSERT_EVENTUALLY(auditedJobs().size() > storedOnce, 180000) << output().right(3000).toStdString();
+    ASSERT_FALSE(cupsd.run(QStringLiteral("cupsenable"), {queues[1]}).isNull()) << cupsd.error().toStdString();
+    const int storedTwice = int(auditedJobs().size());
+    (void)QTest::qWaitFor([&] { return auditedJobs().size() > storedTwice; }, 60000);
+    cupsd.stop();
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    const auto stored = auditedJobs();
+    int completed = 0;
+    for (int job : printed) {
+        const QString title = titles.value(job);
+        SCOPED_TRACE(title.toStdString());
+        const QString end = jobEnd(job);
+        if (cancelled.contains(job)) {
+            EXPECT_LE(stored.count(title), 1) << jobLog(job).join('\n').toStdString();
+        } else {
+            EXPECT_EQ(end.toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+        }
+        if (end == QLatin1String("completed")) {
+            ++completed;
+            EXPECT_EQ(stored.count(title), 1) << jobLog(job).join('\n').toStdString();
+        }
+        for (int value : stored.values(title))
+            EXPECT_EQ(value, lines.value(title));
+    }
+    for (const QString &title : stored.keys())
+        EXPECT_TRUE(lines.contains(title)) << title.toStdString();
+    std::cout << "[figures] " << completed << " of " << printed.size() << " jobs completed, " << cancelled.size()
+              << " cancelled as they were sent, " << stored.size() << " stored" << std::endl;
 }
 
 namespace {
