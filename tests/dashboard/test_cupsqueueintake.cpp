@@ -971,28 +971,46 @@ TEST_F(CupsQueueIntakeHeld, AJobWhoseSchedulerEndsAsItsBackendHeardIsStoredOnce)
     startDashboard();
     waitForDashboard();
     auditStoredJobs();
-    {
-        QFile flag(hold());
-        ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+    QMap<QString, int> lines;
+    // The dashboard runs on, or is killed and started again while the
+    // scheduler is down (it reads the jobs it took from the disk).
+    for (const bool dashboardKilled : {false, true}) {
+        SCOPED_TRACE(dashboardKilled ? "dashboard killed meanwhile" : "dashboard running");
+        {
+            QFile flag(hold());
+            ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+        }
+        const QString title = dashboardKilled ? QStringLiteral("Scheduler and dashboard ended as its backend heard")
+                                              : QStringLiteral("Scheduler ended as its backend heard");
+        lines.insert(title, dashboardKilled ? 6 : 5);
+        const int job = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(title + QStringLiteral(".ps"), linesJob(title, lines.value(title))),
+                           {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_GT(job, 0);
+        ASSERT_EVENTUALLY(QFileInfo::exists(hold() + QStringLiteral(".held")), 120000)
+            << jobLog(job).join('\n').toStdString() << output().right(3000).toStdString();
+        EXPECT_EQ(auditedJobs().count(title), 1);
+        cupsd.stop();
+        if (dashboardKilled) {
+            ASSERT_NO_FATAL_FAILURE(killDashboard());
+            startDashboard();
+            waitForDashboard();
+        }
+        // The backend of the ended scheduler ends; the next run is not held.
+        ASSERT_TRUE(QFile::remove(hold()));
+        ASSERT_TRUE(QFile::remove(hold() + QStringLiteral(".held")));
+        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+        // Sent again by the scheduler's next run.
+        EXPECT_EQ(backendRuns(job), 2) << jobLog(job).join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(hold() + QStringLiteral(".held")));
     }
-    const QString title = QStringLiteral("Scheduler ended as its backend heard");
-    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("held.ps"), linesJob(title, 5)),
-                       {QStringLiteral("-o"), QStringLiteral("raw")});
-    ASSERT_GT(job, 0);
-    ASSERT_EVENTUALLY(QFileInfo::exists(hold() + QStringLiteral(".held")), 120000)
-        << jobLog(job).join('\n').toStdString() << output().right(3000).toStdString();
-    EXPECT_EQ(auditedJobs().count(title), 1);
-    cupsd.stop();
-    // The backend of the ended scheduler ends; the next run is not held.
-    ASSERT_TRUE(QFile::remove(hold()));
-    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
-    ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
-    EXPECT_GE(backendRuns(job), 1) << jobLog(job).join('\n').toStdString();
     const QString after = QStringLiteral("Printed after the scheduler started again");
+    lines.insert(after, 2);
     const int next = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), linesJob(after, 2)),
                         {QStringLiteral("-o"), QStringLiteral("raw")});
     ASSERT_NO_FATAL_FAILURE(expectCompleted({next}, 120000));
-    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{title, 5}, {after, 2}}, 120000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
 }
 
 // One lp of several files: CUPS delivers every file of the job, and every
