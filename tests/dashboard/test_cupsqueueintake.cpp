@@ -1013,8 +1013,13 @@ TEST_F(CupsQueueIntakeHeld, AJobWhoseSchedulerEndsAsItsBackendHeardIsStoredOnce)
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
 }
 
+namespace {
+QList<int> linesOfPages(const QString &drawingId);
+} // namespace
+
 // One lp of several files: CUPS delivers every file of the job, and every
-// page of each is stored, those of two files with the same title too.
+// page of each is stored, in their order, those of two files with the same
+// title too.
 TEST_F(CupsQueueIntake, AJobOfSeveralFilesIsStoredWithEveryPage)
 {
     startDashboard();
@@ -1048,6 +1053,10 @@ TEST_F(CupsQueueIntake, AJobOfSeveralFilesIsStoredWithEveryPage)
         std::cout << "[figures] " << (stored.size() - storedBefore.size()) << " jobs stored of " << files.size()
                   << " files" << std::endl;
         EXPECT_EQ(allLines() - before, 10) << jobLog(ids[0]).join('\n').toStdString() << output().right(3000).toStdString();
+        if (stored.size() == storedBefore.size() + 1) {
+            // One job: a page of each file, in their order.
+            EXPECT_EQ(linesOfPages(sql(QStringLiteral("SELECT MAX(ID) FROM JobData"))), QList<int>({2, 3, 5}));
+        }
     }
 }
 
