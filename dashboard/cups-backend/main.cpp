@@ -42,7 +42,10 @@
 // failed job is cancelled with the reason (sent again it would fail
 // again), so that CUPS never reports it completed; a stored or kept one
 // (taken in at the dashboard's next start) is done. The backend then says
-// "PrintJobHeard" with the token: it does not send that delivery again.
+// "PrintJobHeard" with the token: it does not send that delivery again. The
+// token ends with the run of the scheduler that started the backend, so that
+// the dashboard tells the same job sent again by a scheduler ended before it
+// learnt that the backend was done from that job printed again.
 // While the dashboard answers "pending" (the job, or the jobs before it,
 // are still converted: a burst of large jobs takes far longer than any
 // fixed wait) it is asked on, for up to a day: a job left as taken before

@@ -890,8 +890,12 @@ TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHear
     waitForDashboard();
     auditStoredJobs();
     // Runs the backend for the job the given number of times, one after the
-    // other, from one shell: the shell stands for a run of the scheduler.
-    const auto runFromAScheduler = [](const QStringList &arguments, int runs) {
+    // other, from one shell: the shell stands for a run of the scheduler
+    // (under a name with spaces and parentheses, as the system shows a
+    // program's name in parentheses).
+    const QString shell = dir.filePath(QStringLiteral("sched) (1 2"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sh"), shell));
+    const auto runFromAScheduler = [&shell](const QStringList &arguments, int runs) {
         QProcess scheduler;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
@@ -899,7 +903,7 @@ TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHear
         scheduler.setProcessEnvironment(env);
         const QString script = QStringLiteral("for run in $(seq %1); do \"$0\" \"$@\"; echo \"ended $?\" >&2; done; "
                                               "exit 0").arg(runs);
-        scheduler.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), script,
+        scheduler.start(shell, QStringList{QStringLiteral("-c"), script,
                                                           binary(QStringLiteral("dashboard/cups-backend/talvex"))}
                                                   + arguments);
         EXPECT_TRUE(scheduler.waitForStarted(10000));
