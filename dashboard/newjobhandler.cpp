@@ -367,7 +367,7 @@ bool NewJobHandler::jobComplete(const std::shared_ptr<PrinterData> &job)
         return true;
     }
     const QByteArray key = takenKey(*job);
-    if (wasTaken(key)) {
+    if (wasTaken(key, schedulerRunOf(job->senderToken()))) {
         // Its sender did not hear that it was taken and sent it again.
         qWarning() << "The print job was sent again after it was taken; it is not stored twice:" << job->id()
                    << job->title();
@@ -444,21 +444,43 @@ void NewJobHandler::readTakenKeys()
     // Far longer than the remembered jobs take: not ours, not read.
     if (file.size() <= qint64(kRememberedTakenJobs) * 256 && file.open(QIODevice::ReadOnly)) {
         for (const QByteArray &line : file.readAll().split('\n')) {
+            // The key and the time it was taken; a job whose sender heard how
+            // it ended has the sender's scheduler run after them.
             const QList<QByteArray> fields = line.trimmed().split(' ');
             if (fields.size() == 2 && !fields[0].isEmpty())
-                m_takenKeys.append({fields[0], fields[1].toLongLong()});
+                m_takenKeys.append({fields[0], fields[1].toLongLong(), QByteArray()});
+            else if (fields.size() == 3 && !fields[0].isEmpty() && schedulerRunOf("-" + fields[2]) == fields[2])
+                m_takenKeys.append({fields[0], fields[1].toLongLong(), fields[2]});
         }
     }
 }
 
-bool NewJobHandler::wasTaken(const QByteArray &key)
+bool NewJobHandler::wasTaken(const QByteArray &key, const QByteArray &schedulerRun)
 {
     readTakenKeys();
     if (key.isEmpty())
         return false;
     const qint64 since = QDateTime::currentSecsSinceEpoch() - kRememberTakenSeconds;
-    return std::any_of(m_takenKeys.cbegin(), m_takenKeys.cend(),
-                       [&](const QPair<QByteArray, qint64> &taken) { return taken.first == key && taken.second >= since; });
+    // A job whose sender heard how it ended is the same job again only when
+    // another run of the scheduler sends it: the same run sends it again
+    // only when it is printed again (within the second its last end is
+    // counted in).
+    return std::any_of(m_takenKeys.cbegin(), m_takenKeys.cend(), [&](const TakenKey &taken) {
+        return taken.key == key && taken.time >= since
+               && (taken.heardFrom.isEmpty() || (!schedulerRun.isEmpty() && taken.heardFrom != schedulerRun));
+    });
+}
+
+QByteArray NewJobHandler::schedulerRunOf(const QByteArray &token)
+{
+    // The token's last part: "s", the scheduler's process number, a dot and
+    // the time that process started.
+    const int at = token.lastIndexOf('-');
+    if (at < 0)
+        return {};
+    const QByteArray run = token.mid(at + 1);
+    static const QRegularExpression form(QStringLiteral("^s[0-9]{1,10}\\.[0-9]{1,20}$"));
+    return form.match(QString::fromLatin1(run)).hasMatch() ? run : QByteArray();
 }
 
 void NewJobHandler::rememberTaken(const QByteArray &key)
@@ -467,31 +489,44 @@ void NewJobHandler::rememberTaken(const QByteArray &key)
         return;
     readTakenKeys();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    m_takenKeys.append({key, now});
+    m_takenKeys.append({key, now, QByteArray()});
     while (!m_takenKeys.isEmpty()
-           && (m_takenKeys.size() > kRememberedTakenJobs || m_takenKeys.first().second < now - kRememberTakenSeconds))
+           && (m_takenKeys.size() > kRememberedTakenJobs || m_takenKeys.first().time < now - kRememberTakenSeconds))
         m_takenKeys.removeFirst();
     writeTakenKeys();
 }
 
-void NewJobHandler::forgetTaken(const QByteArray &key)
+void NewJobHandler::forgetTaken(const QByteArray &key, const QByteArray &heardFrom)
 {
     if (key.isEmpty())
         return;
     readTakenKeys();
     const auto before = m_takenKeys.size();
     m_takenKeys.erase(std::remove_if(m_takenKeys.begin(), m_takenKeys.end(),
-                                     [&](const QPair<QByteArray, qint64> &taken) { return taken.first == key; }),
+                                     [&](const TakenKey &taken) { return taken.key == key; }),
                       m_takenKeys.end());
-    if (m_takenKeys.size() != before)
+    if (!heardFrom.isEmpty()) {
+        // Kept, within the same bounds, for a copy that the scheduler sends
+        // again after it was ended and started again.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        m_takenKeys.append({key, now, heardFrom});
+        while (!m_takenKeys.isEmpty()
+               && (m_takenKeys.size() > kRememberedTakenJobs || m_takenKeys.first().time < now - kRememberTakenSeconds))
+            m_takenKeys.removeFirst();
+    }
+    if (m_takenKeys.size() != before || !heardFrom.isEmpty())
         writeTakenKeys();
 }
 
 void NewJobHandler::writeTakenKeys()
 {
     QByteArray text;
-    for (const auto &taken : qAsConst(m_takenKeys))
-        text += taken.first + ' ' + QByteArray::number(taken.second) + '\n';
+    for (const auto &taken : qAsConst(m_takenKeys)) {
+        text += taken.key + ' ' + QByteArray::number(taken.time);
+        if (!taken.heardFrom.isEmpty())
+            text += ' ' + taken.heardFrom;
+        text += '\n';
+    }
     AppDataFile target(QString::fromLatin1(kTakenJobsFile), QString());
     QSaveFile file(target.fileName());
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
@@ -1036,10 +1071,16 @@ void NewJobHandler::answerOutcome(const QByteArray &token)
 void NewJobHandler::senderHeard(const QByteArray &token)
 {
     // The sender ended the delivery as it was told: it will not send it
-    // again, and a later job of the same key is the same job printed
-    // again (within the second that the job's last end is counted in).
+    // again, and a later job of the same key from the same run of its
+    // scheduler is the same job printed again (within the second that the
+    // job's last end is counted in). Another run sends it again when the
+    // scheduler ended before it learnt that the delivery was done.
     readUnheardOutcomes();
     const QByteArray key = m_tokenKeys.value(token);
+    // A job that failed is not answered as taken when it is sent again: it
+    // fails again and its sender cancels it (answered as taken, its sender
+    // would report it done).
+    const bool failed = m_outcomes.value(token, m_keyOutcomes.value(key)).startsWith(QLatin1String("failed"));
     // Nobody asks again: what was kept for the sender goes.
     bool forgotten = m_outcomes.remove(token) > 0;
     forgotten = m_resentTokens.remove(token) || forgotten;
@@ -1049,7 +1090,7 @@ void NewJobHandler::senderHeard(const QByteArray &token)
     if (!key.isEmpty() && !keyInQueue(key)) {
         forgotten = m_keyOutcomes.remove(key) > 0 || forgotten;
         m_keyOutcomeOrder.removeOne(key);
-        forgetTaken(key);
+        forgetTaken(key, failed ? QByteArray() : schedulerRunOf(token));
     }
     if (forgotten)
         writeUnheardOutcomes();

@@ -61,7 +61,10 @@ class PrinterData;
 // or "failed", a line feed and the reason. A sender that
 // heard how its job ended says so with "PrintJobHeard" and the token: it
 // will not send that delivery again, so a later job of the same name (the
-// same CUPS job printed again) is a job of its own.
+// same CUPS job printed again) is a job of its own. But for one that another
+// run of the sender's scheduler sends (a token ending in "-s" and that run):
+// a scheduler ended before it learnt that the backend was done starts the
+// job again as it starts, and its copy is the same job sent again.
 class NewJobHandler : public QObject
 {
     Q_OBJECT
@@ -194,8 +197,13 @@ private:
     static QByteArray takenKeyOfSpoolFile(const QString &fileName);
     // Reads the remembered keys from their file, once.
     void readTakenKeys();
-    bool wasTaken(const QByteArray &key);
+    // Whether a job of the key was taken and is to be answered as taken when
+    // a delivery of the given scheduler run brings it again.
+    bool wasTaken(const QByteArray &key, const QByteArray &schedulerRun = QByteArray());
     void rememberTaken(const QByteArray &key);
+    // The run of the sender's scheduler that the token names (empty when it
+    // names none).
+    static QByteArray schedulerRunOf(const QByteArray &token);
     // The current job when it is the one named, with the state set to
     // saving; else logged and none.
     std::shared_ptr<PrinterData> currentJobToSave(const QString &id, const char *step);
@@ -231,7 +239,9 @@ private:
     void rememberTokenKey(const QByteArray &token, const QByteArray &key);
     void answerOutcome(const QByteArray &token);
     void senderHeard(const QByteArray &token);
-    void forgetTaken(const QByteArray &key);
+    // The sender of the key's job heard how it ended; with the run of its
+    // scheduler, a copy another run sends is still taken for that job.
+    void forgetTaken(const QByteArray &key, const QByteArray &heardFrom = QByteArray());
     void writeTakenKeys();
     // How the taken jobs ended whose senders have not heard so yet (those of
     // the runs before included): read once, and written again whenever one
@@ -280,9 +290,16 @@ private:
     std::list<std::shared_ptr<PrinterData>> m_queue;
     // Set when the program ends (under the queue lock).
     bool m_keepingTakenJobs = false;
-    // The keys of the jobs taken lately and when they were taken (seconds
-    // since the epoch), oldest first; read from their file on first use.
-    QList<QPair<QByteArray, qint64>> m_takenKeys;
+    // The keys of the jobs taken lately, when they were taken (seconds since
+    // the epoch), and the scheduler run whose sender heard how the job ended
+    // (empty while none did), oldest first; read from their file on first
+    // use.
+    struct TakenKey {
+        QByteArray key;
+        qint64 time = 0;
+        QByteArray heardFrom;
+    };
+    QList<TakenKey> m_takenKeys;
     bool m_takenKeysRead = false;
     // The keys of the jobs begun on each connection whose end was not heard
     // of yet, oldest first (handler thread only). The local server names

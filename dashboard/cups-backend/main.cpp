@@ -42,7 +42,10 @@
 // failed job is cancelled with the reason (sent again it would fail
 // again), so that CUPS never reports it completed; a stored or kept one
 // (taken in at the dashboard's next start) is done. The backend then says
-// "PrintJobHeard" with the token: it does not send that delivery again.
+// "PrintJobHeard" with the token: it does not send that delivery again. The
+// token ends with the run of the scheduler that started the backend, so that
+// the dashboard tells the same job sent again by a scheduler ended before it
+// learnt that the backend was done from that job printed again.
 // While the dashboard answers "pending" (the job, or the jobs before it,
 // are still converted: a burst of large jobs takes far longer than any
 // fixed wait) it is asked on, for up to a day: a job left as taken before
@@ -243,6 +246,61 @@ bool sendFrame(int fd, const char *payload, std::size_t size, const char *comman
            && writeAll(fd, command, commandSize) && writeAll(fd, payload, size);
 }
 
+// The run of the scheduler that started this backend: its process number
+// and the time that process started (in clock ticks since the boot), which
+// a scheduler ended and started again does not share with the one before.
+// Empty when it cannot be read. Set before the delivery's process is made.
+std::string schedulerRun;
+
+std::string readSchedulerRun(pid_t scheduler)
+{
+    if (scheduler <= 1)
+        return {};
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/%ld/stat", long(scheduler));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char text[1024];
+    std::size_t size = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, text + size, sizeof text - 1 - size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        size += std::size_t(n);
+        if (size == sizeof text - 1)
+            break;
+    }
+    ::close(fd);
+    text[size] = '\0';
+    // The program's name in parentheses may hold spaces and parentheses of
+    // its own: the fields after it follow the last ')'. The start time is
+    // the 22nd field, the 20th after the name.
+    const char *at = std::strrchr(text, ')');
+    if (!at)
+        return {};
+    ++at;
+    std::string started;
+    for (int field = 3; field <= 22; ++field) {
+        while (*at == ' ')
+            ++at;
+        const char *end = at;
+        while (*end && *end != ' ')
+            ++end;
+        if (end == at)
+            return {};
+        if (field == 22)
+            started.assign(at, std::size_t(end - at));
+        at = end;
+    }
+    if (started.empty() || started.size() > 20
+        || !std::all_of(started.begin(), started.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return {};
+    return std::to_string(long(scheduler)) + "." + started;
+}
+
 // A token no other delivery has: the CUPS job, this process and random bytes.
 // The job is named by its number and its UUID (from the job's options): the
 // number alone may come again for another job (a scheduler whose job
@@ -297,6 +355,12 @@ std::string deliveryToken(const char *jobId, const char *options)
     }
     if (got < sizeof random) // no random bytes: the time keeps it apart
         token += "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    // Last, the scheduler's run: the dashboard tells by it a job that a
+    // scheduler ended and started again sends once more (the last run's
+    // delivery heard that it was stored, but the scheduler ended before it
+    // learnt so) from the same job printed again within the same second.
+    if (!schedulerRun.empty())
+        token += "-s" + schedulerRun;
     return token;
 }
 
@@ -634,6 +698,24 @@ int settleOrphanedJob(const char *jobText, const char *user, int result)
     return result;
 }
 
+// A test holds the delivery here once the dashboard heard that it is done,
+// to end the scheduler at that moment: while the file that
+// TALVEX_BACKEND_HOLD_AFTER_HEARD names exists (two minutes at most), with
+// a file of that name and ".held" made to tell that it is held.
+void holdAfterHeard()
+{
+    const char *hold = std::getenv("TALVEX_BACKEND_HOLD_AFTER_HEARD");
+    if (!hold || !*hold || ::access(hold, F_OK) != 0)
+        return;
+    const std::string held = std::string(hold) + ".held";
+    const int fd = ::open(held.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (::access(hold, F_OK) == 0 && std::chrono::steady_clock::now() < until)
+        ::usleep(100000);
+}
+
 // Asks the dashboard, once it took the job, how the job ended: stored,
 // failed (the reason goes to reason), or kept for its next start. Asked on
 // a connection of its own each time, which the dashboard serves at once:
@@ -660,6 +742,7 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
             // Heard: this delivery is not sent again.
             sendFrame(fd, token.data(), token.size(), "PrintJobHeard");
             ::close(fd);
+            holdAfterHeard();
             return answer;
         }
         if (fd >= 0)
@@ -893,6 +976,7 @@ int main(int argc, char *argv[])
         return CUPS_BACKEND_FAILED;
     }
 
+    schedulerRun = readSchedulerRun(::getppid());
     struct sigaction termination {};
     termination.sa_handler = passTerminate;
     sigemptyset(&termination.sa_mask);

@@ -876,6 +876,194 @@ TEST_F(CupsQueueIntake, AReprintWithTheSameEndTimeAsTheLastIsStoredAgain)
     EXPECT_EQ(auditedJobs().value(title), 3);
 }
 
+// A scheduler ended after the backend heard that its job was stored, but
+// before the scheduler learnt that the backend was done: started again, the
+// scheduler runs the job once more, and its backend sends it again under the
+// same name. That copy is the job stored already; a job printed again by the
+// same run of the scheduler is a job of its own, and a job that failed fails
+// again. Each run of the backend here is started by a process of its own, as
+// each run of the scheduler starts it. (The dashboard stored the copy as a
+// second job.)
+TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHeardIsStoredOnce)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    // Runs the backend for the job the given number of times, one after the
+    // other, from one shell: the shell stands for a run of the scheduler
+    // (under a name with spaces and parentheses, as the system shows a
+    // program's name in parentheses).
+    const QString shell = dir.filePath(QStringLiteral("sched) (1 2"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sh"), shell));
+    const auto runFromAScheduler = [&shell](const QStringList &arguments, int runs) {
+        QProcess scheduler;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        scheduler.setProcessEnvironment(env);
+        const QString script = QStringLiteral("for run in $(seq %1); do \"$0\" \"$@\"; echo \"ended $?\" >&2; done; "
+                                              "exit 0").arg(runs);
+        scheduler.start(shell, QStringList{QStringLiteral("-c"), script,
+                                                          binary(QStringLiteral("dashboard/cups-backend/talvex"))}
+                                                  + arguments);
+        EXPECT_TRUE(scheduler.waitForStarted(10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scheduler.state() == QProcess::NotRunning; }, 120000));
+        return scheduler.readAllStandardError();
+    };
+    const QString title = QStringLiteral("Sent again by a scheduler started again");
+    const QStringList arguments{QStringLiteral("4712"), backendUserName(), title, QStringLiteral("1"),
+                                QStringLiteral("job-uuid=urn:uuid:0b7e5a1c-3d2f-4e6a-8b9c-1d2e3f405162"),
+                                writeFile(QStringLiteral("again.ps"), linesJob(title, 4))};
+    const BackendRun first = runBackend(arguments);
+    EXPECT_EQ(first.code, kBackendOk) << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains("stored the job")) << first.err.toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(title) == 1 && spoolFiles().isEmpty(), 60000)
+        << first.err.toStdString() << output().right(3000).toStdString();
+    // The scheduler's next run sends the job again, and then prints it again.
+    const QByteArray said = runFromAScheduler(arguments, 2);
+    EXPECT_EQ(said.count("stored the job"), 2) << said.toStdString();
+    EXPECT_EQ(said.count("ended 0"), 2) << said.toStdString();
+    ASSERT_EVENTUALLY(auditedJobs().count(title) >= 2 && spoolFiles().isEmpty(), 60000)
+        << said.toStdString() << output().right(3000).toStdString();
+    EXPECT_EQ(auditedJobs().count(title), 2) << said.toStdString();
+    EXPECT_EQ(auditedJobs().value(title), 4);
+
+    // A job that failed, sent again by another run, fails again: its sender
+    // cancels it, never reports it done.
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    const QString broken = QStringLiteral("Broken and sent again by a scheduler started again");
+    const QStringList brokenArguments{QStringLiteral("4713"), backendUserName(), broken, QStringLiteral("1"),
+                                      QStringLiteral("job-uuid=urn:uuid:7c1d2e3f-4a5b-4c6d-8e9f-a0b1c2d3e4f5"),
+                                      writeFile(QStringLiteral("broken.ps"), junk)};
+    const BackendRun failed = runBackend(brokenArguments);
+    EXPECT_EQ(failed.code, kBackendCancel) << failed.err.toStdString();
+    const QByteArray failedAgain = runFromAScheduler(brokenArguments, 1);
+    EXPECT_TRUE(failedAgain.contains("could not take in the job")) << failedAgain.toStdString();
+    EXPECT_FALSE(failedAgain.contains("stored the job")) << failedAgain.toStdString();
+    EXPECT_TRUE(failedAgain.contains("ended 5")) << failedAgain.toStdString();
+    EXPECT_EQ(auditedJobs().count(broken), 0);
+}
+
+namespace {
+
+// The backend holds each delivery after the dashboard heard that it is done
+// while the file hold() names exists.
+class CupsQueueIntakeHeld : public CupsQueueIntake
+{
+protected:
+    void SetUp() override
+    {
+        cupsd.setEnvironment("TALVEX_BACKEND_HOLD_AFTER_HEARD", QFile::encodeName(hold()));
+        CupsQueueIntake::SetUp();
+    }
+
+    QString hold() const { return dir.filePath(QStringLiteral("hold")); }
+};
+
+} // namespace
+
+// The scheduler is ended just after the backend told the dashboard that it
+// heard its job stored, before the backend ends, and started again: it runs
+// the job again, and the job is stored once and completed. A job printed
+// after it is stored too. (The dashboard had forgotten the job once its
+// backend heard, and stored the copy the scheduler sent again as a second
+// job.)
+TEST_F(CupsQueueIntakeHeld, AJobWhoseSchedulerEndsAsItsBackendHeardIsStoredOnce)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    // The dashboard runs on, or is killed and started again while the
+    // scheduler is down (it reads the jobs it took from the disk).
+    for (const bool dashboardKilled : {false, true}) {
+        SCOPED_TRACE(dashboardKilled ? "dashboard killed meanwhile" : "dashboard running");
+        {
+            QFile flag(hold());
+            ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+        }
+        const QString title = dashboardKilled ? QStringLiteral("Scheduler and dashboard ended as its backend heard")
+                                              : QStringLiteral("Scheduler ended as its backend heard");
+        lines.insert(title, dashboardKilled ? 6 : 5);
+        const int job = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(title + QStringLiteral(".ps"), linesJob(title, lines.value(title))),
+                           {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_GT(job, 0);
+        ASSERT_EVENTUALLY(QFileInfo::exists(hold() + QStringLiteral(".held")), 120000)
+            << jobLog(job).join('\n').toStdString() << output().right(3000).toStdString();
+        EXPECT_EQ(auditedJobs().count(title), 1);
+        cupsd.stop();
+        if (dashboardKilled) {
+            ASSERT_NO_FATAL_FAILURE(killDashboard());
+            startDashboard();
+            waitForDashboard();
+        }
+        // The backend of the ended scheduler ends; the next run is not held.
+        ASSERT_TRUE(QFile::remove(hold()));
+        ASSERT_TRUE(QFile::remove(hold() + QStringLiteral(".held")));
+        ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+        // Sent again by the scheduler's next run.
+        EXPECT_EQ(backendRuns(job), 2) << jobLog(job).join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(hold() + QStringLiteral(".held")));
+    }
+    const QString after = QStringLiteral("Printed after the scheduler started again");
+    lines.insert(after, 2);
+    const int next = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), linesJob(after, 2)),
+                        {QStringLiteral("-o"), QStringLiteral("raw")});
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({next}, 120000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 120000));
+}
+
+namespace {
+QList<int> linesOfPages(const QString &drawingId);
+} // namespace
+
+// One lp of several files: CUPS delivers every file of the job, and every
+// page of each is stored, in their order, those of two files with the same
+// title too.
+TEST_F(CupsQueueIntake, AJobOfSeveralFilesIsStoredWithEveryPage)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    for (const bool raw : {true, false}) {
+        SCOPED_TRACE(raw ? "raw" : "through the queue's filters");
+        const QString prefix = raw ? QStringLiteral("Raw ") : QStringLiteral("Filtered ");
+        const QStringList files{writeFile(prefix + QStringLiteral("a.ps"), linesJob(prefix + QStringLiteral("Part"), 2)),
+                                writeFile(prefix + QStringLiteral("b.ps"), linesJob(prefix + QStringLiteral("Other"), 3)),
+                                writeFile(prefix + QStringLiteral("c.ps"), linesJob(prefix + QStringLiteral("Part"), 5))};
+        const auto allLines = [] {
+            int lines = 0;
+            for (int value : auditedJobs())
+                lines += value;
+            return lines;
+        };
+        const int before = allLines();
+        const auto storedBefore = auditedJobs();
+        QStringList args{QStringLiteral("-d"), QStringLiteral("TalvexLaser")};
+        if (raw)
+            args << QStringLiteral("-o") << QStringLiteral("raw");
+        const QByteArray answer = cupsd.run(QStringLiteral("lp"), args + files);
+        ASSERT_FALSE(answer.isNull()) << cupsd.error().toStdString();
+        const QList<int> ids = requestIds(QString::fromLocal8Bit(answer));
+        ASSERT_EQ(ids.size(), 1) << answer.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectCompleted(ids, 180000));
+        ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000);
+        // Every line of every file, in whatever jobs they were stored.
+        const auto stored = auditedJobs();
+        std::cout << "[figures] " << (stored.size() - storedBefore.size()) << " jobs stored of " << files.size()
+                  << " files" << std::endl;
+        EXPECT_EQ(allLines() - before, 10) << jobLog(ids[0]).join('\n').toStdString() << output().right(3000).toStdString();
+        if (stored.size() == storedBefore.size() + 1) {
+            // One job: a page of each file, in their order.
+            EXPECT_EQ(linesOfPages(sql(QStringLiteral("SELECT MAX(ID) FROM JobData"))), QList<int>({2, 3, 5}));
+        }
+    }
+}
+
 // Two users print into one queue: one whose dashboard is not running (the
 // system's "nobody"), and then the test's own user, whose dashboard runs.
 // The job waiting for its dashboard lets the other user's jobs pass and
@@ -1839,6 +2027,81 @@ TEST_F(CupsQueueIntake, JobsOfASchedulerEndedAndStartedAgainAreStoredOnce)
     ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
     ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 300000));
+}
+
+// A burst into two queues while the operator cancels two jobs in CUPS as
+// they are sent, stops one queue and starts it again after the scheduler
+// was ended and started again, twice: every job CUPS completed is stored
+// once with all its lines, a cancelled one at most once and whole, and no
+// job is stored that CUPS did not print.
+TEST_F(CupsQueueIntake, ABurstThroughCancelsAStoppedQueueAndTwoSchedulerRestartsIsStoredOnce)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    QMap<QString, int> lines;
+    QMap<int, QString> titles;
+    QList<int> printed;
+    for (int k = 1; k <= 14; ++k) {
+        const QString title = QStringLiteral("Restarted twice %1").arg(k);
+        lines.insert(title, k);
+        const int job = lp(queues[k % 2], writeFile(title + QStringLiteral(".ps"), linesJob(title, k, k % 4 ? 0 : 6 << 20)),
+                           {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_GT(job, 0);
+        printed << job;
+        titles.insert(job, title);
+        if (k == 6) {
+            // The second queue stops while its jobs wait.
+            ASSERT_FALSE(cupsd.run(QStringLiteral("cupsdisable"), {queues[1]}).isNull()) << cupsd.error().toStdString();
+        }
+    }
+    // Two large jobs cancelled once their backends run.
+    QList<int> cancelled;
+    for (int job : {printed[3], printed[11]}) {
+        if (backendRuns(job) == 0 && jobEnd(job).isEmpty())
+            (void)QTest::qWaitFor([&] { return backendRuns(job) > 0 || !jobEnd(job).isEmpty(); }, 60000);
+        if (jobEnd(job).isEmpty()) {
+            ASSERT_FALSE(cupsd.run(QStringLiteral("cancel"), {QString::number(job)}).isNull()) << cupsd.error().toStdString();
+            cancelled << job;
+        }
+    }
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 3, 180000) << output().right(3000).toStdString();
+    cupsd.stop();
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    const int storedOnce = int(auditedJobs().size());
+    ASSERT_EVENTUALLY(auditedJobs().size() > storedOnce, 180000) << output().right(3000).toStdString();
+    ASSERT_FALSE(cupsd.run(QStringLiteral("cupsenable"), {queues[1]}).isNull()) << cupsd.error().toStdString();
+    const int storedTwice = int(auditedJobs().size());
+    (void)QTest::qWaitFor([&] { return auditedJobs().size() > storedTwice; }, 60000);
+    cupsd.stop();
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+
+    for (int job : printed)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
+    ASSERT_EVENTUALLY(spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    const auto stored = auditedJobs();
+    int completed = 0;
+    for (int job : printed) {
+        const QString title = titles.value(job);
+        SCOPED_TRACE(title.toStdString());
+        const QString end = jobEnd(job);
+        if (cancelled.contains(job)) {
+            EXPECT_LE(stored.count(title), 1) << jobLog(job).join('\n').toStdString();
+        } else {
+            EXPECT_EQ(end.toStdString(), "completed") << jobLog(job).join('\n').toStdString();
+        }
+        if (end == QLatin1String("completed")) {
+            ++completed;
+            EXPECT_EQ(stored.count(title), 1) << jobLog(job).join('\n').toStdString();
+        }
+        for (int value : stored.values(title))
+            EXPECT_EQ(value, lines.value(title));
+    }
+    for (const QString &title : stored.keys())
+        EXPECT_TRUE(lines.contains(title)) << title.toStdString();
+    std::cout << "[figures] " << completed << " of " << printed.size() << " jobs completed, " << cancelled.size()
+              << " cancelled as they were sent, " << stored.size() << " stored" << std::endl;
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include <QThread>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -364,6 +365,72 @@ TEST_F(NewJobHandlerTest, AJobSentAgainAfterItWasTakenIsStoredOnce)
     ASSERT_EVENTUALLY(ready.size() == 1, 120000);
     ASSERT_EVENTUALLY(!again.hasIncomingJob(), 10000);
     EXPECT_EQ(sql(count).toInt(), before + 2);
+}
+
+// A job whose sender heard that it was stored is forgotten for the same run
+// of the sender's scheduler (a reprint within the second of its last end
+// names the job alike) but not for another: a scheduler ended before it
+// learnt that its backend was done sends the job again once it starts
+// again, and the dashboard may have been started again meanwhile. A record
+// of the taken jobs written before the runs were kept still reads.
+TEST_F(NewJobHandlerTest, AHeardJobIsTheSameJobOnlyWhenAnotherRunOfItsSchedulerSendsIt)
+{
+    const QByteArray page = "%!PS\n%%Title: Heard\n72 72 moveto 300 300 lineto stroke showpage\n";
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Heard'");
+    const int before = sql(count).toInt();
+    const QByteArray cupsJob = QByteArray::number(9000 + before) + ".00112233445566778899aabbccddeeff";
+    // Delivers the job and, once it is done, says that its sender heard:
+    // whether it was stored.
+    const auto deliver = [&page](NewJobHandler &handler, const QString &connection, const QByteArray &token) {
+        QSignalSpy ready(&handler, &NewJobHandler::jobReady), taken(&handler, &NewJobHandler::jobTaken);
+        handler.handlePrinterData(connection, NewJobHandler::jobIdCommand(), token);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), page);
+        handler.handlePrinterData(connection, QStringLiteral("PrintData"), QByteArray("\x04"));
+        handler.connectionFinished(connection);
+        EXPECT_EQ(taken.size(), 1) << token.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !handler.hasIncomingJob(); }, 120000)) << token.toStdString();
+        handler.handlePrinterData(QStringLiteral("heard") + connection, NewJobHandler::jobHeardCommand(), token);
+        return ready.size() == 1;
+    };
+    const QString record = NewJobHandler::takenJobsRecord();
+    {
+        NewJobHandler first;
+        EXPECT_TRUE(deliver(first, QStringLiteral("5"), cupsJob + "-1000-0a1b2c-s4100.777"));
+        // The same run prints it again.
+        EXPECT_TRUE(deliver(first, QStringLiteral("6"), cupsJob + "-1001-0a1b2d-s4100.777"));
+    }
+    {
+        // Started again, and the scheduler too: its copy is the job heard.
+        NewJobHandler again;
+        EXPECT_FALSE(deliver(again, QStringLiteral("5"), cupsJob + "-1002-3d4e5f-s4200.901"));
+        EXPECT_TRUE(deliver(again, QStringLiteral("6"), cupsJob + "-1003-3d4e60-s4200.901"));
+        // A sender that names no run of its scheduler: heard, it is forgotten.
+        EXPECT_TRUE(deliver(again, QStringLiteral("7"), cupsJob + "-1004-3d4e61"));
+        EXPECT_TRUE(deliver(again, QStringLiteral("8"), cupsJob + "-1005-3d4e62-s4300.5"));
+    }
+    EXPECT_EQ(sql(count).toInt(), before + 5);
+    // Written as it was before: key and time, without the run. Such a job is
+    // taken whoever sends it.
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray older;
+    int heard = 0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3 && fields[2] == "s4300.5")
+            ++heard;
+        if (!line.isEmpty())
+            older += fields.mid(0, 2).join(' ') + '\n';
+    }
+    file.close();
+    EXPECT_EQ(heard, 1);
+    {
+        QSaveFile save(record);
+        ASSERT_TRUE(save.open(QIODevice::WriteOnly) && save.write(older) == older.size() && save.commit());
+    }
+    NewJobHandler third;
+    EXPECT_FALSE(deliver(third, QStringLiteral("5"), cupsJob + "-1006-7a8b9c-s4300.5"));
+    EXPECT_EQ(sql(count).toInt(), before + 5);
 }
 
 // The next backend's connection gets the socket descriptor of the last one
