@@ -80,8 +80,45 @@ quint64 newKey()
 } // namespace
 
 EncodedImage::EncodedImage(const QByteArray &data, const QSize &size)
-    : m_data(data), m_size(size), m_jpeg(data.startsWith("\xFF\xD8\xFF")), m_key(newKey())
+    : m_data(data), m_size(size), m_jpeg(data.startsWith("\xFF\xD8\xFF")), m_whole(endsWhole(data)),
+      m_key(newKey())
 {
+}
+
+bool EncodedImage::endsWhole(const QByteArray &data)
+{
+    if (!data.startsWith("\xFF\xD8"))
+        return true;
+    const auto *p = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype n = data.size();
+    qsizetype i = 2;
+    while (i + 1 < n) {
+        if (p[i] != 0xFF)
+            return false; // no marker where one must stand
+        const uchar marker = p[i + 1];
+        if (marker == 0xFF) {
+            ++i; // fill byte before a marker
+            continue;
+        }
+        i += 2;
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a segment
+        if (i + 2 > n)
+            return false;
+        const qsizetype length = (qsizetype(p[i]) << 8) | p[i + 1];
+        if (length < 2 || length > n - i)
+            return false;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // The coded data of a scan runs to the next marker: 0xFF followed by
+        // anything but a stuffed 0 or a restart marker.
+        while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0 && !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7)))
+            ++i;
+    }
+    return false;
 }
 
 std::shared_ptr<const EncodedImage> EncodedImage::held(const QByteArray &data)

@@ -44,9 +44,16 @@ public:
     // held() while someone holds it.
     static std::shared_ptr<const EncodedImage> shared(const QByteArray &data, const QSize &size);
 
+    // Whether the data holds the picture to its end. A JPEG cut short still
+    // decodes, the missing part made up (grey) and without a word: its data
+    // must run through its markers to the end-of-image marker. Any other
+    // picture cut short does not decode at all.
+    static bool endsWhole(const QByteArray &data);
+
     const QByteArray &data() const { return m_data; }
     QSize size() const { return m_size; }
     bool isJpeg() const { return m_jpeg; }
+    bool isWhole() const { return m_whole; }
     // The decoded pixels: from the cache or a holder of them, or decoded anew.
     QImage image() const;
     // The same, kept decoded for as long as the pointer is held.
@@ -59,6 +66,7 @@ private:
     const QByteArray m_data;
     const QSize m_size;
     const bool m_jpeg;
+    const bool m_whole;
     const quint64 m_key;
     // One decode at a time of this picture (bands of a page drawn on several
     // threads wait for it rather than decode it again); guards m_live.

@@ -1,0 +1,566 @@
+// Stored jobs of several pages full of pictures (PNG and JPEG, turned,
+// cropped by clips, with alpha), filled paths and cuts, printed end to end to
+// a listener of the test. What the machine received is decoded page by page
+// and laid over librsvg's rendering of the same drawing at the print
+// resolution; the cuts are compared with the drawing's rectangles.
+#include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
+
+#include "common/database/database_table.h"
+#include "common/database/jobtable.h"
+#include "common/machine-control/machinelist/machines.h"
+
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/eventually.h"
+#include "tests/support/rawlistener.h"
+#include "tests/support/tablerows.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+// GLib names a member `signals`, a word Qt's headers take for themselves.
+#pragma push_macro("signals")
+#undef signals
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#pragma pop_macro("signals")
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Machine::MachineType kMachineType = Machine::SORVEK_VANTA_32;
+int kMachineId = -1;
+
+constexpr int kPageWidth = 384; // 4 x 2 inches, 96 units to the inch
+constexpr int kPageHeight = 192;
+
+QByteArray encoded(const QImage &image, const char *format, int quality = -1, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A picture of `w` x `h` pixels: black and white blocks `block` pixels wide,
+// their pattern shifted by `seed` so that no two pictures are alike; with
+// `alpha`, a black disc on a transparent ground instead.
+QImage picture(int w, int h, int block, int seed, bool alpha)
+{
+    QImage image(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (alpha) {
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(w * 0.1, h * 0.1, w * 0.8, h * 0.8));
+        return image;
+    }
+    image.fill(Qt::white);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (((x / block) * 7 + (y / block) * 3 + seed) % 5 < 2)
+                image.setPixel(x, y, qRgb(0, 0, 0));
+    return image;
+}
+
+QByteArray dataUrl(const QByteArray &bytes, const char *type)
+{
+    return QByteArray("data:image/") + type + ";base64," + bytes.toBase64();
+}
+
+// A page's drawing: `content` holds what the page shows, with ids of its own.
+struct Page {
+    QByteArray defs;
+    QByteArray content;
+    QStringList engraved; // ids of the engrave process
+    QStringList cut; // ids of the cut process
+    std::vector<QRectF> cutRects; // in units
+};
+
+// Pictures drawn at one picture pixel to about one dot of a 300 dpi print, so
+// that interpolation (librsvg's) and nearest pixels (the print's) differ by a
+// dot at most at the blocks' edges.
+Page picturesPage(int n, int pictures)
+{
+    Page page;
+    const QString p = QStringLiteral("p%1").arg(n);
+    for (int i = 0; i < pictures; ++i) {
+        const QString id = QStringLiteral("%1i%2").arg(p).arg(i);
+        const int kind = (i + n) % 5;
+        const int col = i % 6, row = i / 6;
+        const double x = 12 + col * 60, y = 34 + row * 58;
+        const int w = 40 + (i % 3) * 4, h = 36;
+        const int pw = int(std::lround(w * 300 / 96.0)), ph = int(std::lround(h * 300 / 96.0));
+        const QImage image = picture(pw, ph, 9 + (i % 4) * 2, n * 13 + i, kind == 3);
+        const QByteArray href = kind == 1 ? dataUrl(encoded(image, "JPG", 95, i % 2 == 0), "jpeg")
+                                          : dataUrl(encoded(image, "PNG"), "png");
+        QByteArray tag = "<image id=\"" + id.toLatin1() + "\" x=\"" + QByteArray::number(x) + "\" y=\""
+                         + QByteArray::number(y) + "\" width=\"" + QByteArray::number(w) + "\" height=\""
+                         + QByteArray::number(h) + "\" preserveAspectRatio=\"none\" xlink:href=\"" + href + "\"";
+        tag += "/>";
+        if (kind == 2) {
+            // Turned about its centre by its group (a picture's own
+            // transform acts on its pixels, before its scale).
+            const QByteArray gid = (id + "r").toLatin1();
+            tag = "<g id=\"" + gid + "\" transform=\"rotate(" + QByteArray::number(15 + 10 * i) + " "
+                  + QByteArray::number(x + w / 2.0) + " " + QByteArray::number(y + h / 2.0) + ")\">" + tag + "</g>";
+        }
+        if (kind == 4) {
+            // Cropped by a clip: its left half only.
+            const QByteArray clip = (id + "c").toLatin1();
+            page.defs += "<clipPath id=\"" + clip + "\"><rect x=\"" + QByteArray::number(x) + "\" y=\""
+                         + QByteArray::number(y) + "\" width=\"" + QByteArray::number(w / 2) + "\" height=\""
+                         + QByteArray::number(h) + "\"/></clipPath>";
+            const QByteArray gid = (id + "g").toLatin1();
+            tag = "<g id=\"" + gid + "\" clip-path=\"url(#" + clip + ")\">" + tag + "</g>";
+        }
+        page.engraved << id;
+        page.content += tag;
+    }
+    // Text converted to paths: a filled outline with a hole, like an "O".
+    const QByteArray letter = (p + "t").toLatin1();
+    page.content += "<path id=\"" + letter + "\" fill=\"#000000\" fill-rule=\"evenodd\" d=\"M 20 140 L 60 140 "
+                    "L 60 180 L 20 180 Z M 30 150 L 50 150 L 50 170 L 30 170 Z\"/>";
+    page.engraved << QString::fromLatin1(letter);
+    // A cut around everything, and one of its own per page.
+    const QRectF frame(4, 4, kPageWidth - 8, kPageHeight - 8);
+    const QRectF own(80 + n * 6, 140, 40 + n * 10, 30);
+    for (const QRectF &r : {frame, own}) {
+        const QByteArray id = (p + "c" + QString::number(page.cut.size())).toLatin1();
+        page.content += "<rect id=\"" + id + "\" x=\"" + QByteArray::number(r.x()) + "\" y=\""
+                        + QByteArray::number(r.y()) + "\" width=\"" + QByteArray::number(r.width()) + "\" height=\""
+                        + QByteArray::number(r.height()) + "\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1\"/>";
+        page.cut << QString::fromLatin1(id);
+        page.cutRects.push_back(r);
+    }
+    return page;
+}
+
+QByteArray svgHead()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+           + QByteArray::number(kPageWidth) + "\" height=\"" + QByteArray::number(kPageHeight) + "\" viewBox=\"0 0 "
+           + QByteArray::number(kPageWidth) + " " + QByteArray::number(kPageHeight) + "\">";
+}
+
+QByteArray jobSvg(const std::vector<Page> &pages)
+{
+    QByteArray svg = svgHead() + "<defs>";
+    for (const Page &p : pages)
+        svg += p.defs;
+    svg += "</defs><pageSet>";
+    for (const Page &p : pages)
+        svg += "<page x=\"0\" y=\"0\">" + p.content + "</page>";
+    return svg + "</pageSet></svg>";
+}
+
+// The page alone as a plain drawing, its cuts left out (they are not
+// engraved).
+QByteArray oracleSvg(const Page &page)
+{
+    QByteArray content = page.content;
+    content.replace("stroke=\"#ff0000\"", "stroke=\"none\"");
+    return svgHead() + "<defs>" + page.defs + "</defs>" + content + "</svg>";
+}
+
+QString processesFor(const std::vector<Page> &pages, int resolution)
+{
+    QString engraved, cut;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        engraved += QStringLiteral("<processPage page=\"%1\">").arg(i);
+        for (const QString &id : pages[i].engraved)
+            engraved += QStringLiteral("<object id=\"%1\"/>").arg(id);
+        engraved += QStringLiteral("</processPage>");
+        cut += QStringLiteral("<processPage page=\"%1\">").arg(i);
+        for (const QString &id : pages[i].cut)
+            cut += QStringLiteral("<object id=\"%1\"/>").arg(id);
+        cut += QStringLiteral("</processPage>");
+    }
+    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" dithering=\"0\" passes=\"1\" "
+                          "rasterResolution=\"%1\"><objects>%2</objects></process>"
+                          "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                          "<objects>%3</objects></process></list>")
+        .arg(resolution)
+        .arg(engraved, cut);
+}
+
+int storeJob(const QString &name, const QByteArray &svg, const QString &processes)
+{
+    const int data = addRow(QStringLiteral("JobData"), {{QStringLiteral("JobData"), svg},
+                                                       {QStringLiteral("OriginalJobData"), QByteArray("")}});
+    const int settings = addRow(QStringLiteral("Settings"), {{QStringLiteral("Name"), QString("")},
+                                                            {QStringLiteral("ProcessSettings"), processes},
+                                                            {QStringLiteral("GlobalSettings"), QString("")}});
+    return addRow(QStringLiteral("Jobs"),
+                  {{QStringLiteral("Name"), name},
+                   {QStringLiteral("SettingsID"), settings},
+                   {QStringLiteral("JobDataID"), data},
+                   {QStringLiteral("MachineTypeAtLastSave"), int(kMachineType)},
+                   {QStringLiteral("TableSizeAtLastSave"), Machines::getTableSizeStringForDatabase(QSizeF(32, 20))},
+                   {QStringLiteral("Version"), QStringLiteral("3.0.0.0")},
+                   {QStringLiteral("DeleteAfterPrint"), 0}});
+}
+
+// Which dots hold ink, `width` x `height` from the page's top left corner.
+struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> ink;
+    qint64 offPage = 0; // ink beyond the page
+    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y) * width + x]; }
+    bool near(int x, int y, int r) const
+    {
+        for (int j = y - r; j <= y + r; ++j)
+            for (int i = x - r; i <= x + r; ++i)
+                if (at(i, j))
+                    return true;
+        return false;
+    }
+    qint64 count() const { return std::count(ink.begin(), ink.end(), 1); }
+};
+
+// librsvg's picture of the drawing at `dpi`: a dot is ink where the picture
+// on white is not white (the print burns every dot with any darkness).
+Mask rsvgMask(const QByteArray &svg, int dpi)
+{
+    Mask m;
+    GError *error = nullptr;
+    RsvgHandle *h = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()),
+                                              &error);
+    EXPECT_NE(h, nullptr) << (error ? error->message : "");
+    if (!h)
+        return m;
+    const double scale = dpi / 96.0;
+    m.width = int(std::ceil(kPageWidth * scale));
+    m.height = int(std::ceil(kPageHeight * scale));
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m.width, m.height);
+    cairo_t *cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const RsvgRectangle viewport{0, 0, kPageWidth * scale, kPageHeight * scale};
+    EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error)) << (error ? error->message : "");
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char *data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    m.ink.resize(size_t(m.width) * m.height);
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x) {
+            const uint32_t px = *reinterpret_cast<const uint32_t *>(data + size_t(y) * stride + size_t(x) * 4);
+            m.ink[size_t(y) * m.width + x] = (px & 0xffffff) != 0xffffff;
+        }
+    cairo_surface_destroy(s);
+    g_object_unref(h);
+    if (error)
+        g_error_free(error);
+    return m;
+}
+
+Mask printedMask(const std::vector<PrintFileDecoder::RasterRow> &rows, int width, int height)
+{
+    Mask m;
+    m.width = width;
+    m.height = height;
+    m.ink.assign(size_t(width) * height, 0);
+    for (const auto &row : rows) {
+        const int n = row.grey ? row.bits.size() : row.bits.size() * 8;
+        for (int i = 0; i < n; ++i) {
+            const bool set = row.grey ? uchar(row.bits[i]) > 0 : (uchar(row.bits[i / 8]) & (0x80 >> (i % 8)));
+            const int x = row.x + i, y = row.y;
+            if (set && x >= 0 && y >= 0 && x < width && y < height)
+                m.ink[size_t(y) * width + x] = 1;
+            else if (set)
+                ++m.offPage;
+        }
+    }
+    return m;
+}
+
+// Dots of `a` with no dot of `b` within `r`.
+qint64 unmatched(const Mask &a, const Mask &b, int r)
+{
+    qint64 n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y) && !b.near(x, y, r))
+                ++n;
+    return n;
+}
+
+// The pages of what the machine received: a print file per connection, a
+// page per "@PJL JOB" in it.
+std::vector<PrintFileDecoder::Decoded> pagesOf(const std::vector<std::string> &received)
+{
+    std::vector<PrintFileDecoder::Decoded> pages;
+    for (const std::string &file : received) {
+        const QByteArray bytes = QByteArray::fromStdString(file);
+        // Each page's job begins with the universal exit before its "@PJL JOB".
+        int from = 0;
+        while (from < bytes.size()) {
+            int next = bytes.indexOf("\x1b%-12345X@PJL JOB", from + 1);
+            if (next < 0)
+                next = bytes.size();
+            pages.push_back(PrintFileDecoder::decode(bytes.mid(from, next - from)));
+            from = next;
+        }
+    }
+    return pages;
+}
+
+class PrintPictures : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!Machines::inst().machineFromId(kMachineId)) {
+            Machines &list = Machines::inst();
+            if (!list.table())
+                list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
+            auto item = list.defaultItem();
+            item->set(Machine::KeyName, QStringLiteral("Picture laser"));
+            item->set(Machine::KeyType, int(kMachineType));
+            item->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
+            item->set(Machine::KeyLaserPower1, QStringLiteral("40"));
+            item->set(Machine::KeyPrintingType, 0);
+            item->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
+            ASSERT_TRUE(list.requestDatabaseAddFromQml());
+            kMachineId = list.activeMachine()->get(QStringLiteral("ID")).toInt();
+        }
+        ASSERT_TRUE(Machines::inst().machineFromId(kMachineId));
+        DataTransmitter::Timing timing;
+        timing.port = m_listener.port;
+        timing.connectTimeoutMs = 3000;
+        DataTransmitter::setDefaultTiming(timing);
+    }
+    void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
+
+    RawListener m_listener;
+};
+
+void expectPageAsDrawn(const PrintFileDecoder::Decoded &d, const Page &page, int dpi, const std::string &what)
+{
+    EXPECT_TRUE(d.problems.isEmpty()) << what << ": " << d.problems.join('\n').toStdString();
+    EXPECT_EQ(d.resolution, dpi) << what;
+    const Mask drawn = rsvgMask(oracleSvg(page), dpi);
+    const Mask printed = printedMask(d.rows, drawn.width, drawn.height);
+    const qint64 inkDrawn = drawn.count();
+    ASSERT_GT(inkDrawn, 10000) << what;
+    // Off the page or far from anything drawn; drawn and not burned.
+    const qint64 extra = unmatched(printed, drawn, 2) + printed.offPage;
+    const qint64 missing = unmatched(drawn, printed, 2);
+    EXPECT_LT(extra, inkDrawn / 200) << what << ": dots burned where nothing is drawn (of " << inkDrawn << ")";
+    EXPECT_LT(missing, inkDrawn / 200) << what << ": dots drawn and not burned (of " << inkDrawn << ")";
+    // The cuts: each rectangle of the page, closed, where it is drawn.
+    ASSERT_EQ(d.strokes.size(), page.cutRects.size()) << what;
+    std::vector<QRectF> cuts;
+    for (const QPolygonF &stroke : d.strokes) {
+        const QRectF b = stroke.boundingRect();
+        cuts.push_back(QRectF(b.x() * 96, b.y() * 96, b.width() * 96, b.height() * 96));
+        EXPECT_LT(QLineF(stroke.first(), stroke.last()).length(), 0.005) << what << ": a cut left open";
+    }
+    for (const QRectF &r : page.cutRects) {
+        const bool found = std::any_of(cuts.begin(), cuts.end(), [&](const QRectF &c) {
+            return std::abs(c.left() - r.left()) < 0.5 && std::abs(c.top() - r.top()) < 0.5
+                   && std::abs(c.right() - r.right()) < 0.5 && std::abs(c.bottom() - r.bottom()) < 0.5;
+        });
+        EXPECT_TRUE(found) << what << ": no cut of the rectangle " << r.x() << "," << r.y() << " " << r.width()
+                           << "x" << r.height();
+    }
+}
+
+} // namespace
+
+// Three pages of twelve pictures each, and two prints of the job one right
+// after the other: every page arrives once, in order, each as drawn.
+TEST_F(PrintPictures, PagesFullOfPicturesArriveAsDrawn)
+{
+    constexpr int kDpi = 300;
+    std::vector<Page> pages;
+    for (int n = 0; n < 3; ++n)
+        pages.push_back(picturesPage(n, 12));
+    const int job = storeJob(QStringLiteral("Pictures"), jobSvg(pages), processesFor(pages, kDpi));
+    ASSERT_GT(job, 0);
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(job, kMachineId);
+    manager.printJob(job, kMachineId);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
+                          && (pagesOf(m_listener.received()).size() >= 6 || !errors.isEmpty()),
+                      180000)
+        << pagesOf(m_listener.received()).size() << " pages arrived";
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
+    const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
+    ASSERT_EQ(got.size(), 6u);
+    for (std::size_t i = 0; i < got.size(); ++i)
+        expectPageAsDrawn(got[i], pages[i % 3], kDpi, "print " + std::to_string(i / 3) + " page " + std::to_string(i % 3));
+}
+
+namespace {
+
+// A job of `pages` pages, page i with a filled bar 8 + 3i units wide that is
+// engraved and a rectangle 10 + i units high that is cut: each page's print
+// tells which page it is.
+QByteArray numberedPages(int pages, QString *processes)
+{
+    QByteArray svg = svgHead() + "<pageSet>";
+    QString engraved, cut;
+    for (int i = 0; i < pages; ++i) {
+        svg += "<page x=\"0\" y=\"0\"><rect id=\"b" + QByteArray::number(i) + "\" x=\"20\" y=\"20\" width=\""
+               + QByteArray::number(8 + 3 * i) + "\" height=\"12\" fill=\"#000000\"/><rect id=\"c"
+               + QByteArray::number(i) + "\" x=\"20\" y=\"60\" width=\"40\" height=\"" + QByteArray::number(10 + i)
+               + "\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1\"/></page>";
+        engraved += QStringLiteral("<processPage page=\"%1\"><object id=\"b%1\"/></processPage>").arg(i);
+        cut += QStringLiteral("<processPage page=\"%1\"><object id=\"c%1\"/></processPage>").arg(i);
+    }
+    *processes = QStringLiteral("<list><process processName=\"E\" processType=\"1\" dithering=\"0\" passes=\"1\" "
+                                "rasterResolution=\"300\"><objects>%1</objects></process>"
+                                "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
+                                "<objects>%2</objects></process></list>")
+                     .arg(engraved, cut);
+    return svg + "</pageSet></svg>";
+}
+
+// Which page of its job a decoded page shows (-1: neither or both tell).
+int pageNumber(const PrintFileDecoder::Decoded &d)
+{
+    if (d.strokes.size() != 1 || d.resolution <= 0)
+        return -1;
+    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(d.rows);
+    const double bar = ink.box.width() * 96.0 / d.resolution;
+    const double height = d.strokes.front().boundingRect().height() * 96.0;
+    const int fromBar = int(std::lround((bar - 8) / 3));
+    const int fromCut = int(std::lround(height - 10));
+    return fromBar == fromCut ? fromBar : -1;
+}
+
+} // namespace
+
+// Jobs of 10 to 40 pages, one printed alone and then three asked for in a
+// burst: every page arrives once, in order, each with its own drawing.
+TEST_F(PrintPictures, JobsOfManyPagesArriveWholeAndInOrder)
+{
+    const std::vector<int> sizes{24, 12, 40, 10};
+    std::vector<int> jobs;
+    for (const int pages : sizes) {
+        QString processes;
+        const QByteArray svg = numberedPages(pages, &processes);
+        jobs.push_back(storeJob(QStringLiteral("Pages %1").arg(pages), svg, processes));
+        ASSERT_GT(jobs.back(), 0);
+    }
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    std::size_t expected = 0;
+    const auto check = [&](std::size_t fromPage, std::size_t firstJob, std::size_t lastJob) {
+        const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
+        std::size_t at = fromPage;
+        for (std::size_t j = firstJob; j <= lastJob; ++j) {
+            for (int i = 0; i < sizes[j]; ++i, ++at) {
+                ASSERT_LT(at, got.size());
+                const PrintFileDecoder::Decoded &d = got[at];
+                EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+                const QStringList names = d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+                EXPECT_EQ(names.size(), 1);
+                if (!names.isEmpty()) {
+                    EXPECT_EQ(names.first().toStdString(),
+                              "@PJL JOB NAME=Pages " + std::to_string(sizes[j]) + " p" + std::to_string(i + 1));
+                }
+                EXPECT_EQ(pageNumber(d), i) << "job of " << sizes[j] << " pages, page " << i;
+            }
+        }
+    };
+    manager.printJob(jobs[0], kMachineId);
+    expected += std::size_t(sizes[0]);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
+                          && (pagesOf(m_listener.received()).size() >= expected || !errors.isEmpty()),
+                      180000)
+        << pagesOf(m_listener.received()).size() << " of " << expected << " pages arrived";
+    check(0, 0, 0);
+    for (std::size_t j = 1; j < jobs.size(); ++j) {
+        manager.printJob(jobs[j], kMachineId);
+        expected += std::size_t(sizes[j]);
+    }
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
+                          && (pagesOf(m_listener.received()).size() >= expected || !errors.isEmpty()),
+                      180000)
+        << pagesOf(m_listener.received()).size() << " of " << expected << " pages arrived";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pagesOf(m_listener.received()).size(), expected) << "pages arrived twice";
+    check(std::size_t(sizes[0]), 1, jobs.size() - 1);
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
+}
+
+// A picture whose data ends part way (a JPEG cut short, a PNG cut short) or
+// that is no picture at all, on the second page of three: the print is told
+// and nothing of it is sent; the job printed next arrives whole.
+TEST_F(PrintPictures, APictureThatCannotBeDecodedWholeIsToldAndNothingIsSent)
+{
+    struct Case {
+        const char *name;
+        const char *type;
+        std::function<QByteArray(const QImage &)> bytes;
+    };
+    const std::vector<Case> cases{
+        {"JPEG cut short", "jpeg",
+         [](const QImage &i) {
+             const QByteArray b = encoded(i, "JPG", 95);
+             return b.left(b.size() * 6 / 10);
+         }},
+        {"PNG cut short", "png",
+         [](const QImage &i) {
+             const QByteArray b = encoded(i, "PNG");
+             return b.left(b.size() * 6 / 10);
+         }},
+        {"no picture", "png", [](const QImage &) { return QByteArray("\x89PNG\r\n\x1a\nnot a picture at all"); }},
+    };
+    QString goodProcesses;
+    const int good = storeJob(QStringLiteral("Whole"), numberedPages(3, &goodProcesses), goodProcesses);
+    for (const Case &c : cases) {
+        std::vector<Page> pages;
+        for (int n = 0; n < 3; ++n)
+            pages.push_back(picturesPage(n, 3));
+        const QImage image = picture(300, 200, 11, 5, false);
+        pages[1].content += "<image id=\"bad\" x=\"200\" y=\"40\" width=\"96\" height=\"64\" "
+                            "preserveAspectRatio=\"none\" xlink:href=\""
+                            + dataUrl(c.bytes(image), c.type) + "\"/>";
+        pages[1].engraved << QStringLiteral("bad");
+        const QString name = QString::fromLatin1(c.name);
+        const int job = storeJob(name, jobSvg(pages), processesFor(pages, 300));
+        ASSERT_GT(job, 0);
+        const std::size_t before = m_listener.received().size();
+        PrintingManager manager;
+        QSignalSpy errors(&manager, &PrintingManager::signal_error);
+        manager.printJob(job, kMachineId);
+        manager.printJob(good, kMachineId);
+        ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0 && m_listener.received().size() > before, 180000)
+            << c.name;
+        QCoreApplication::processEvents();
+        const std::vector<std::string> received = m_listener.received();
+        const std::vector<PrintFileDecoder::Decoded> got =
+            pagesOf(std::vector<std::string>(received.begin() + long(before), received.end()));
+        // Only the job behind it, whole.
+        EXPECT_EQ(got.size(), 3u) << c.name << ": pages of the print with the broken picture were sent";
+        for (std::size_t i = 0; i < 3 && got.size() == 3u; ++i)
+            EXPECT_EQ(pageNumber(got[i]), int(i)) << c.name;
+        EXPECT_EQ(errors.count(), 1) << c.name << ": the broken picture was not told once";
+        if (!errors.isEmpty()) {
+            EXPECT_TRUE(errors[0][1].toString().contains(name)) << errors[0][1].toString().toStdString();
+        }
+    }
+}
