@@ -92,6 +92,11 @@ struct Page {
     QStringList engraved; // ids of the engrave process
     QStringList cut; // ids of the cut process
     std::vector<QRectF> cutRects; // in units
+    QRectF area{0, 0, kPageWidth, kPageHeight}; // what the comparison covers, in units
+    // Pictures of fewer pixels than dots, as librsvg is given them: made as
+    // large as the print's dots by taking each dot's nearest pixel, as the
+    // print does (librsvg would blend their pixels over many dots).
+    std::vector<std::pair<QByteArray, QByteArray>> oracleSwaps;
 };
 
 // Pictures drawn at one picture pixel to about one dot of a 300 dpi print, so
@@ -153,11 +158,12 @@ Page picturesPage(int n, int pictures)
     return page;
 }
 
-QByteArray svgHead()
+QByteArray svgHead(const QRectF &area = QRectF(0, 0, kPageWidth, kPageHeight))
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
-           + QByteArray::number(kPageWidth) + "\" height=\"" + QByteArray::number(kPageHeight) + "\" viewBox=\"0 0 "
-           + QByteArray::number(kPageWidth) + " " + QByteArray::number(kPageHeight) + "\">";
+           + QByteArray::number(area.width()) + "\" height=\"" + QByteArray::number(area.height()) + "\" viewBox=\""
+           + QByteArray::number(area.x()) + " " + QByteArray::number(area.y()) + " "
+           + QByteArray::number(area.width()) + " " + QByteArray::number(area.height()) + "\">";
 }
 
 QByteArray jobSvg(const std::vector<Page> &pages)
@@ -177,7 +183,9 @@ QByteArray oracleSvg(const Page &page)
 {
     QByteArray content = page.content;
     content.replace("stroke=\"#ff0000\"", "stroke=\"none\"");
-    return svgHead() + "<defs>" + page.defs + "</defs>" + content + "</svg>";
+    for (const auto &[given, shown] : page.oracleSwaps)
+        content.replace(given, shown);
+    return svgHead(page.area) + "<defs>" + page.defs + "</defs>" + content + "</svg>";
 }
 
 QString processesFor(const std::vector<Page> &pages, int resolution)
@@ -238,7 +246,7 @@ struct Mask {
 
 // librsvg's picture of the drawing at `dpi`: a dot is ink where the picture
 // on white is not white (the print burns every dot with any darkness).
-Mask rsvgMask(const QByteArray &svg, int dpi)
+Mask rsvgMask(const QByteArray &svg, const QSizeF &size, int dpi)
 {
     Mask m;
     GError *error = nullptr;
@@ -248,13 +256,13 @@ Mask rsvgMask(const QByteArray &svg, int dpi)
     if (!h)
         return m;
     const double scale = dpi / 96.0;
-    m.width = int(std::ceil(kPageWidth * scale));
-    m.height = int(std::ceil(kPageHeight * scale));
+    m.width = int(std::ceil(size.width() * scale));
+    m.height = int(std::ceil(size.height() * scale));
     cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m.width, m.height);
     cairo_t *cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    const RsvgRectangle viewport{0, 0, kPageWidth * scale, kPageHeight * scale};
+    const RsvgRectangle viewport{0, 0, size.width() * scale, size.height() * scale};
     EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error)) << (error ? error->message : "");
     cairo_destroy(cr);
     cairo_surface_flush(s);
@@ -273,7 +281,8 @@ Mask rsvgMask(const QByteArray &svg, int dpi)
     return m;
 }
 
-Mask printedMask(const std::vector<PrintFileDecoder::RasterRow> &rows, int width, int height)
+// The burned dots, (0, 0) at the dot `origin` of the print.
+Mask printedMask(const std::vector<PrintFileDecoder::RasterRow> &rows, int width, int height, const QPoint &origin)
 {
     Mask m;
     m.width = width;
@@ -283,7 +292,7 @@ Mask printedMask(const std::vector<PrintFileDecoder::RasterRow> &rows, int width
         const int n = row.grey ? row.bits.size() : row.bits.size() * 8;
         for (int i = 0; i < n; ++i) {
             const bool set = row.grey ? uchar(row.bits[i]) > 0 : (uchar(row.bits[i / 8]) & (0x80 >> (i % 8)));
-            const int x = row.x + i, y = row.y;
+            const int x = row.x + i - origin.x(), y = row.y - origin.y();
             if (set && x >= 0 && y >= 0 && x < width && y < height)
                 m.ink[size_t(y) * width + x] = 1;
             else if (set)
@@ -358,15 +367,17 @@ void expectPageAsDrawn(const PrintFileDecoder::Decoded &d, const Page &page, int
 {
     EXPECT_TRUE(d.problems.isEmpty()) << what << ": " << d.problems.join('\n').toStdString();
     EXPECT_EQ(d.resolution, dpi) << what;
-    const Mask drawn = rsvgMask(oracleSvg(page), dpi);
-    const Mask printed = printedMask(d.rows, drawn.width, drawn.height);
+    const Mask drawn = rsvgMask(oracleSvg(page), page.area.size(), dpi);
+    const QPoint origin(int(std::lround(page.area.x() * dpi / 96.0)), int(std::lround(page.area.y() * dpi / 96.0)));
+    const Mask printed = printedMask(d.rows, drawn.width, drawn.height, origin);
     const qint64 inkDrawn = drawn.count();
-    ASSERT_GT(inkDrawn, 10000) << what;
+    ASSERT_GT(inkDrawn, 400) << what;
+    const qint64 tolerance = std::max<qint64>(30, inkDrawn / 200);
     // Off the page or far from anything drawn; drawn and not burned.
     const qint64 extra = unmatched(printed, drawn, 2) + printed.offPage;
     const qint64 missing = unmatched(drawn, printed, 2);
-    EXPECT_LT(extra, inkDrawn / 200) << what << ": dots burned where nothing is drawn (of " << inkDrawn << ")";
-    EXPECT_LT(missing, inkDrawn / 200) << what << ": dots drawn and not burned (of " << inkDrawn << ")";
+    EXPECT_LT(extra, tolerance) << what << ": dots burned where nothing is drawn (of " << inkDrawn << ")";
+    EXPECT_LT(missing, tolerance) << what << ": dots drawn and not burned (of " << inkDrawn << ")";
     // The cuts: each rectangle of the page, closed, where it is drawn.
     ASSERT_EQ(d.strokes.size(), page.cutRects.size()) << what;
     std::vector<QRectF> cuts;
@@ -563,4 +574,92 @@ TEST_F(PrintPictures, APictureThatCannotBeDecodedWholeIsToldAndNothingIsSent)
             EXPECT_TRUE(errors[0][1].toString().contains(name)) << errors[0][1].toString().toStdString();
         }
     }
+}
+
+namespace {
+
+void addPicture(Page &page, const QString &id, const QRectF &r, const QImage &image, bool jpeg)
+{
+    const QByteArray href = jpeg ? dataUrl(encoded(image, "JPG", 95), "jpeg") : dataUrl(encoded(image, "PNG"), "png");
+    page.content += "<image id=\"" + id.toLatin1() + "\" x=\"" + QByteArray::number(r.x()) + "\" y=\""
+                    + QByteArray::number(r.y()) + "\" width=\"" + QByteArray::number(r.width()) + "\" height=\""
+                    + QByteArray::number(r.height()) + "\" preserveAspectRatio=\"none\" xlink:href=\"" + href + "\"/>";
+    page.engraved << id;
+    const QSize dots(int(std::lround(r.width() * 300 / 96.0)), int(std::lround(r.height() * 300 / 96.0)));
+    if (image.width() < dots.width())
+        page.oracleSwaps.emplace_back(href, dataUrl(encoded(image.scaled(dots, Qt::IgnoreAspectRatio,
+                                                                          Qt::FastTransformation),
+                                                             "PNG"),
+                                                     "png"));
+}
+
+void addCut(Page &page, const QString &id, const QRectF &r)
+{
+    page.content += "<rect id=\"" + id.toLatin1() + "\" x=\"" + QByteArray::number(r.x()) + "\" y=\""
+                    + QByteArray::number(r.y()) + "\" width=\"" + QByteArray::number(r.width()) + "\" height=\""
+                    + QByteArray::number(r.height()) + "\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1\"/>";
+    page.cut << id;
+    page.cutRects.push_back(r);
+}
+
+} // namespace
+
+// Pictures in the bed's far corner and in its near one, pictures of a pixel
+// or two drawn large, and a photo of many more pixels than dots, a page
+// each: every page as drawn.
+TEST_F(PrintPictures, PicturesAtTheBedsCornersAndOfEverySizeArriveAsDrawn)
+{
+    constexpr int kDpi = 300;
+    const double bedRight = 32 * 96, bedBottom = 20 * 96;
+    std::vector<Page> pages(4);
+    {
+        Page &p = pages[0]; // the far corner
+        p.area = QRectF(bedRight - 160, bedBottom - 60, 160, 60);
+        addPicture(p, "far", QRectF(bedRight - 66, bedBottom - 46, 60, 40), picture(188, 125, 9, 1, false), false);
+        addPicture(p, "fara", QRectF(bedRight - 136, bedBottom - 46, 60, 40), picture(188, 125, 9, 2, true), false);
+        addCut(p, "farc", QRectF(bedRight - 150, bedBottom - 54, 146, 51));
+    }
+    {
+        Page &p = pages[1]; // the near corner
+        p.area = QRectF(0, 0, 120, 60);
+        addPicture(p, "near", QRectF(3, 3, 50, 40), picture(156, 125, 8, 3, false), true);
+        addCut(p, "nearc", QRectF(2, 2, 100, 50));
+    }
+    {
+        Page &p = pages[2]; // a pixel or two
+        p.area = QRectF(0, 0, 160, 60);
+        QImage one(1, 1, QImage::Format_RGB32);
+        one.fill(Qt::black);
+        QImage two(2, 2, QImage::Format_RGB32);
+        two.fill(Qt::white);
+        two.setPixel(0, 0, qRgb(0, 0, 0));
+        two.setPixel(1, 1, qRgb(0, 0, 0));
+        QImage three(3, 3, QImage::Format_ARGB32);
+        three.fill(Qt::transparent);
+        three.setPixel(1, 1, qRgba(0, 0, 0, 255));
+        addPicture(p, "one", QRectF(20, 20, 24, 24), one, false);
+        addPicture(p, "two", QRectF(60, 20, 24, 24), two, false);
+        addPicture(p, "three", QRectF(100, 20, 30, 30), three, false);
+        addCut(p, "smallc", QRectF(10, 10, 130, 44));
+    }
+    {
+        Page &p = pages[3]; // many more pixels than dots
+        p.area = QRectF(0, 0, 260, 180);
+        addPicture(p, "photo", QRectF(10, 10, 240, 160), picture(2400, 1600, 150, 4, false), true);
+        addCut(p, "photoc", QRectF(5, 5, 250, 170));
+    }
+    const int job = storeJob(QStringLiteral("Corners"), jobSvg(pages), processesFor(pages, kDpi));
+    ASSERT_GT(job, 0);
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(job, kMachineId);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
+                          && (pagesOf(m_listener.received()).size() >= pages.size() || !errors.isEmpty()),
+                      180000);
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
+    const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
+    ASSERT_EQ(got.size(), pages.size());
+    const char *names[] = {"far corner", "near corner", "a pixel or two", "many pixels"};
+    for (std::size_t i = 0; i < got.size(); ++i)
+        expectPageAsDrawn(got[i], pages[i], kDpi, names[i]);
 }
