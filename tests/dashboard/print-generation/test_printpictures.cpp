@@ -92,6 +92,7 @@ struct Page {
     QStringList engraved; // ids of the engrave process
     QStringList cut; // ids of the cut process
     std::vector<QRectF> cutRects; // in units
+    std::vector<std::pair<QPointF, double>> cutCircles; // centre and radius, in units
     QRectF area{0, 0, kPageWidth, kPageHeight}; // what the comparison covers, in units
     // Pictures of fewer pixels than dots, as librsvg is given them: made as
     // large as the print's dots by taking each dot's nearest pixel, as the
@@ -144,6 +145,31 @@ Page picturesPage(int n, int pictures)
     page.content += "<path id=\"" + letter + "\" fill=\"#000000\" fill-rule=\"evenodd\" d=\"M 20 140 L 60 140 "
                     "L 60 180 L 20 180 Z M 30 150 L 50 150 L 50 170 L 30 170 Z\"/>";
     page.engraved << QString::fromLatin1(letter);
+    // A letter of curves: a ring of two arcs each way round, and a cubic
+    // "S" stroke-less fill.
+    const QByteArray ring = (p + "o").toLatin1();
+    page.content += "<path id=\"" + ring + "\" fill=\"#000000\" fill-rule=\"evenodd\" d=\"M 230 160 "
+                    "A 20 16 0 1 1 270 160 A 20 16 0 1 1 230 160 Z M 240 160 A 10 8 0 1 0 260 160 "
+                    "A 10 8 0 1 0 240 160 Z\"/>";
+    page.engraved << QString::fromLatin1(ring);
+    const QByteArray ess = (p + "s").toLatin1();
+    page.content += "<path id=\"" + ess + "\" fill=\"#000000\" d=\"M 290 140 C 330 130 330 160 300 160 "
+                    "C 270 160 280 190 320 180 L 320 186 C 270 196 260 156 300 154 C 320 152 320 138 290 146 Z\"/>";
+    page.engraved << QString::fromLatin1(ess);
+    // A round cut, of cubic curves.
+    const QPointF centre(350 - n * 4, 160);
+    const double radius = 12 + n;
+    const QByteArray round = (p + "r").toLatin1();
+    const double k = 0.5522847498 * radius;
+    const auto pt = [](double x, double y) { return QByteArray::number(x, 'f', 4) + " " + QByteArray::number(y, 'f', 4); };
+    const double cx = centre.x(), cy = centre.y(), r = radius;
+    page.content += "<path id=\"" + round + "\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1\" d=\"M "
+                    + pt(cx + r, cy) + " C " + pt(cx + r, cy + k) + " " + pt(cx + k, cy + r) + " " + pt(cx, cy + r)
+                    + " C " + pt(cx - k, cy + r) + " " + pt(cx - r, cy + k) + " " + pt(cx - r, cy) + " C "
+                    + pt(cx - r, cy - k) + " " + pt(cx - k, cy - r) + " " + pt(cx, cy - r) + " C " + pt(cx + k, cy - r)
+                    + " " + pt(cx + r, cy - k) + " " + pt(cx + r, cy) + " Z\"/>";
+    page.cut << QString::fromLatin1(round);
+    page.cutCircles.emplace_back(centre, radius);
     // A cut around everything, and one of its own per page.
     const QRectF frame(4, 4, kPageWidth - 8, kPageHeight - 8);
     const QRectF own(80 + n * 6, 140, 40 + n * 10, 30);
@@ -379,7 +405,7 @@ void expectPageAsDrawn(const PrintFileDecoder::Decoded &d, const Page &page, int
     EXPECT_LT(extra, tolerance) << what << ": dots burned where nothing is drawn (of " << inkDrawn << ")";
     EXPECT_LT(missing, tolerance) << what << ": dots drawn and not burned (of " << inkDrawn << ")";
     // The cuts: each rectangle of the page, closed, where it is drawn.
-    ASSERT_EQ(d.strokes.size(), page.cutRects.size()) << what;
+    ASSERT_EQ(d.strokes.size(), page.cutRects.size() + page.cutCircles.size()) << what;
     std::vector<QRectF> cuts;
     for (const QPolygonF &stroke : d.strokes) {
         const QRectF b = stroke.boundingRect();
@@ -393,6 +419,25 @@ void expectPageAsDrawn(const PrintFileDecoder::Decoded &d, const Page &page, int
         });
         EXPECT_TRUE(found) << what << ": no cut of the rectangle " << r.x() << "," << r.y() << " " << r.width()
                            << "x" << r.height();
+    }
+    // A round cut: every point on its circle (the curve's own error from a
+    // circle is below 0.03% of the radius), all the way round.
+    for (const auto &[centre, radius] : page.cutCircles) {
+        const auto it = std::find_if(d.strokes.begin(), d.strokes.end(), [&](const QPolygonF &stroke) {
+            const QRectF box(stroke.boundingRect().topLeft() * 96, stroke.boundingRect().bottomRight() * 96);
+            return box.contains(centre) && box.width() < 4 * radius;
+        });
+        ASSERT_NE(it, d.strokes.end()) << what << ": no round cut about " << centre.x() << "," << centre.y();
+        double least = 1e9, most = 0;
+        for (const QPointF &point : *it) {
+            const double distance = QLineF(point * 96, centre).length();
+            least = std::min(least, distance), most = std::max(most, distance);
+        }
+        EXPECT_NEAR(least, radius, 0.3) << what;
+        EXPECT_NEAR(most, radius, 0.3) << what;
+        const QRectF box(it->boundingRect().topLeft() * 96, it->boundingRect().bottomRight() * 96);
+        EXPECT_NEAR(box.width(), 2 * radius, 0.3) << what;
+        EXPECT_NEAR(box.height(), 2 * radius, 0.3) << what;
     }
 }
 
