@@ -650,13 +650,14 @@ void addCut(Page &page, const QString &id, const QRectF &r)
 } // namespace
 
 // Pictures in the bed's far corner and in its near one, pictures of a pixel
-// or two drawn large, and a photo of many more pixels than dots, a page
-// each: every page as drawn.
+// or two drawn large, a photo of many more pixels than dots, and pictures of
+// grey, one-bit, indexed (with a transparent colour) and 16-bit pixels, a
+// page each: every page as drawn.
 TEST_F(PrintPictures, PicturesAtTheBedsCornersAndOfEverySizeArriveAsDrawn)
 {
     constexpr int kDpi = 300;
     const double bedRight = 32 * 96, bedBottom = 20 * 96;
-    std::vector<Page> pages(4);
+    std::vector<Page> pages(5);
     {
         Page &p = pages[0]; // the far corner
         p.area = QRectF(bedRight - 160, bedBottom - 60, 160, 60);
@@ -693,6 +694,20 @@ TEST_F(PrintPictures, PicturesAtTheBedsCornersAndOfEverySizeArriveAsDrawn)
         addPicture(p, "photo", QRectF(10, 10, 240, 160), picture(2400, 1600, 150, 4, false), true);
         addCut(p, "photoc", QRectF(5, 5, 250, 170));
     }
+    {
+        Page &p = pages[4]; // pictures of every kind of pixel
+        p.area = QRectF(0, 0, 384, 80);
+        const QImage blocks = picture(156, 125, 10, 5, false);
+        QImage indexed = blocks.convertToFormat(QImage::Format_Indexed8);
+        indexed.setColor(0, qRgba(0, 0, 0, 0)); // one of its two colours transparent
+        const QImage kinds[] = {blocks.convertToFormat(QImage::Format_Grayscale8),
+                                blocks.convertToFormat(QImage::Format_Mono), indexed,
+                                blocks.convertToFormat(QImage::Format_Grayscale16),
+                                blocks.convertToFormat(QImage::Format_Grayscale8)};
+        for (int i = 0; i < 5; ++i)
+            addPicture(p, QStringLiteral("kind%1").arg(i), QRectF(10 + i * 72, 14, 50, 40), kinds[i], i == 4);
+        addCut(p, "kindc", QRectF(4, 4, 370, 70));
+    }
     const int job = storeJob(QStringLiteral("Corners"), jobSvg(pages), processesFor(pages, kDpi));
     ASSERT_GT(job, 0);
     PrintingManager manager;
@@ -704,7 +719,7 @@ TEST_F(PrintPictures, PicturesAtTheBedsCornersAndOfEverySizeArriveAsDrawn)
     EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
     const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
     ASSERT_EQ(got.size(), pages.size());
-    const char *names[] = {"far corner", "near corner", "a pixel or two", "many pixels"};
+    const char *names[] = {"far corner", "near corner", "a pixel or two", "many pixels", "kinds of pixel"};
     for (std::size_t i = 0; i < got.size(); ++i)
         expectPageAsDrawn(got[i], pages[i], kDpi, names[i]);
 }
