@@ -103,7 +103,7 @@ struct Page {
 // Pictures drawn at one picture pixel to about one dot of a 300 dpi print, so
 // that interpolation (librsvg's) and nearest pixels (the print's) differ by a
 // dot at most at the blocks' edges.
-Page picturesPage(int n, int pictures)
+Page picturesPage(int n, int pictures, double shift = 0)
 {
     Page page;
     const QString p = QStringLiteral("p%1").arg(n);
@@ -111,7 +111,7 @@ Page picturesPage(int n, int pictures)
         const QString id = QStringLiteral("%1i%2").arg(p).arg(i);
         const int kind = (i + n) % 5;
         const int col = i % 6, row = i / 6;
-        const double x = 12 + col * 60, y = 34 + row * 58;
+        const double x = 12 + col * 60 + shift, y = 34 + row * 58;
         const int w = 40 + (i % 3) * 4, h = 36;
         const int pw = int(std::lround(w * 300 / 96.0)), ph = int(std::lround(h * 300 / 96.0));
         const QImage image = picture(pw, ph, 9 + (i % 4) * 2, n * 13 + i, kind == 3);
@@ -722,4 +722,33 @@ TEST_F(PrintPictures, PicturesAtTheBedsCornersAndOfEverySizeArriveAsDrawn)
     const char *names[] = {"far corner", "near corner", "a pixel or two", "many pixels", "kinds of pixel"};
     for (std::size_t i = 0; i < got.size(); ++i)
         expectPageAsDrawn(got[i], pages[i], kDpi, names[i]);
+}
+
+// One job saved again and again with its pictures moved (the same pictures'
+// data in every version), each version printed in a burst while the one
+// before it is generated: each print carries its own version's drawing.
+TEST_F(PrintPictures, VersionsOfOneDrawingPrintedInABurstEachArriveAsDrawn)
+{
+    constexpr int kDpi = 300;
+    const std::vector<double> shifts{0, 5, 11, 2};
+    std::vector<Page> versions;
+    std::vector<int> jobs;
+    for (const double shift : shifts) {
+        versions.push_back(picturesPage(1, 11, shift));
+        const std::vector<Page> one{versions.back()};
+        jobs.push_back(storeJob(QStringLiteral("Moved %1").arg(shift), jobSvg(one), processesFor(one, kDpi)));
+        ASSERT_GT(jobs.back(), 0);
+    }
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    for (const int job : jobs)
+        manager.printJob(job, kMachineId);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
+                          && (m_listener.received().size() >= jobs.size() || !errors.isEmpty()),
+                      180000);
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
+    const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
+    ASSERT_EQ(got.size(), versions.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        expectPageAsDrawn(got[i], versions[i], kDpi, "version " + std::to_string(i));
 }
