@@ -752,3 +752,45 @@ TEST_F(PrintPictures, VersionsOfOneDrawingPrintedInABurstEachArriveAsDrawn)
     for (std::size_t i = 0; i < got.size(); ++i)
         expectPageAsDrawn(got[i], versions[i], kDpi, "version " + std::to_string(i));
 }
+
+// Pictures partly off the bed: on a page without a clip the print is told
+// and nothing is sent; on a page clipped to the bed, what lies on the bed is
+// engraved as drawn.
+TEST_F(PrintPictures, PicturesPartlyOffTheBedAreToldOrCroppedByThePage)
+{
+    constexpr int kDpi = 300;
+    const double bedRight = 32 * 96, bedBottom = 20 * 96;
+    Page page;
+    page.area = QRectF(bedRight - 120, bedBottom - 80, 120, 80);
+    addPicture(page, "over", QRectF(bedRight - 40, bedBottom - 70, 70, 40), picture(219, 125, 9, 6, false), false);
+    addPicture(page, "under", QRectF(bedRight - 110, bedBottom - 30, 60, 50), picture(188, 156, 9, 7, true), true);
+    const QByteArray bed = "<clipPath id=\"bed\"><rect x=\"0\" y=\"0\" width=\"" + QByteArray::number(bedRight)
+                           + "\" height=\"" + QByteArray::number(bedBottom) + "\"/></clipPath>";
+    const std::vector<Page> pages{page};
+    const QString processes = processesFor(pages, kDpi);
+    const int unclipped = storeJob(QStringLiteral("Off the bed"), jobSvg(pages), processes);
+    QByteArray clippedSvg = jobSvg(pages);
+    clippedSvg.replace("<defs>", "<defs>" + bed);
+    clippedSvg.replace("<page x=\"0\" y=\"0\">", "<page x=\"0\" y=\"0\" clip-path=\"url(#bed)\">");
+    const int clipped = storeJob(QStringLiteral("Cropped by the bed"), clippedSvg, processes);
+    ASSERT_GT(unclipped, 0);
+    ASSERT_GT(clipped, 0);
+
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(unclipped, kMachineId);
+    manager.printJob(clipped, kMachineId);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0 && !m_listener.received().empty(), 180000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.count(), 1) << "the print off the bed was not told once";
+    EXPECT_TRUE(errors[0][1].toString().contains(QStringLiteral("does not fit"))) << errors[0][1].toString().toStdString();
+    const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
+    ASSERT_EQ(got.size(), 1u) << "the print off the bed was sent";
+    const QStringList names = got[0].pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names.first().toStdString(), "@PJL JOB NAME=Cropped by the bed");
+    Page seen = page;
+    seen.defs += bed;
+    seen.content = "<g clip-path=\"url(#bed)\">" + seen.content + "</g>";
+    expectPageAsDrawn(got[0], seen, kDpi, "cropped by the bed");
+}
