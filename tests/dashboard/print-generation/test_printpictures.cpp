@@ -214,7 +214,7 @@ QByteArray oracleSvg(const Page &page)
     return svgHead(page.area) + "<defs>" + page.defs + "</defs>" + content + "</svg>";
 }
 
-QString processesFor(const std::vector<Page> &pages, int resolution)
+QString processesFor(const std::vector<Page> &pages, int resolution, const QString &engraveExtra = QString())
 {
     QString engraved, cut;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -228,11 +228,11 @@ QString processesFor(const std::vector<Page> &pages, int resolution)
         cut += QStringLiteral("</processPage>");
     }
     return QStringLiteral("<list><process processName=\"E\" processType=\"1\" dithering=\"0\" passes=\"1\" "
-                          "rasterResolution=\"%1\"><objects>%2</objects></process>"
+                          "rasterResolution=\"%1\" %4><objects>%2</objects></process>"
                           "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\">"
                           "<objects>%3</objects></process></list>")
         .arg(resolution)
-        .arg(engraved, cut);
+        .arg(engraved, cut, engraveExtra);
 }
 
 int storeJob(const QString &name, const QByteArray &svg, const QString &processes)
@@ -794,3 +794,47 @@ TEST_F(PrintPictures, PicturesPartlyOffTheBedAreToldOrCroppedByThePage)
     seen.content = "<g clip-path=\"url(#bed)\">" + seen.content + "</g>";
     expectPageAsDrawn(got[0], seen, kDpi, "cropped by the bed");
 }
+
+namespace {
+
+struct EngraveWay {
+    const char *name;
+    const char *settings; // of the engrave process
+    int dpi;
+};
+
+class PrintPicturesEngravedEachWay : public PrintPictures, public ::testing::WithParamInterface<EngraveWay>
+{
+};
+
+} // namespace
+
+// Two pages of pictures engraved from the bottom up, one way only, the
+// bed's full width, and at other resolutions: each page as drawn.
+TEST_P(PrintPicturesEngravedEachWay, PagesArriveAsDrawn)
+{
+    const EngraveWay way = GetParam();
+    std::vector<Page> pages{picturesPage(3, 10), picturesPage(4, 7)};
+    const int job = storeJob(QString::fromLatin1(way.name),
+                             jobSvg(pages), processesFor(pages, way.dpi, QString::fromLatin1(way.settings)));
+    ASSERT_GT(job, 0);
+    PrintingManager manager;
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    manager.printJob(job, kMachineId);
+    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
+                          && (pagesOf(m_listener.received()).size() >= pages.size() || !errors.isEmpty()),
+                      180000);
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
+    const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
+    ASSERT_EQ(got.size(), pages.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        expectPageAsDrawn(got[i], pages[i], way.dpi, std::string(way.name) + " page " + std::to_string(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PrintPicturesEngravedEachWay,
+    ::testing::Values(EngraveWay{"BottomUp", "rasterOrder=\"1\"", 300},
+                      EngraveWay{"OneWay", "engraveUnidirectional=\"1\"", 300},
+                      EngraveWay{"FullWidth", "engraveHighQuality=\"1\"", 300},
+                      EngraveWay{"At500", "", 500}, EngraveWay{"At150", "", 150}),
+    [](const ::testing::TestParamInfo<EngraveWay> &info) { return std::string(info.param.name); });
