@@ -1,10 +1,7 @@
 #include "common/printing/workers/engraveworker.h"
 
-#include "common/database/processes/qmlstructureprocess.h"
 #include "common/printing/printgeneration.h"
 #include "common/printing/workers/engravelineworker.h"
-#include "common/svg/graphics/imagenode.h"
-#include "common/svg/nodes/nodebasics.h"
 
 namespace PG = PrintGeneration;
 
@@ -32,20 +29,8 @@ bool EngraveWorker::doWork()
 {
     switch (m_stage) {
     case 0: {
-        // A picture that decodes in part or not at all would be engraved
-        // short, or left out, without a word.
-        if (m_process) {
-            for (SNode *node : m_process->allNodesOfPage(m_pageIndex)) {
-                const ImageNode *image = Nodes::asImageNode(node);
-                if (image && !image->decodesWhole()) {
-                    abortProcessing(tr("A picture on page %1 of the job \"%2\" could not be read whole: its data is "
-                                       "damaged or cut short.")
-                                        .arg(m_pageIndex + 1)
-                                        .arg(m_jobSettings.jobName));
-                    return true;
-                }
-            }
-        }
+        if (abortOnBrokenPicture(m_process, m_pageIndex))
+            return true;
         const bool fenceEmpty = !m_fencePath || m_fencePath->isEmpty() || m_fencePath->boundingRect().isEmpty();
         if (m_stampFence && fenceEmpty) {
             const int fenceType = PG::settingValue(m_jobSettings.settings, "stampFence", "0").toInt();
