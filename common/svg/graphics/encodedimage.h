@@ -49,11 +49,19 @@ public:
     // must run through its markers to the end-of-image marker. Any other
     // picture cut short does not decode at all.
     static bool endsWhole(const QByteArray &data);
+    // Whether a JPEG's coded data decodes without the decoder making up
+    // what is damaged or missing (it goes on past such data, and the
+    // picture comes out whatever it was); true for any other picture.
+    // Decoded at an eighth of its size: the coded data is read whole all
+    // the same.
+    static bool decodesCleanly(const QByteArray &data);
 
     const QByteArray &data() const { return m_data; }
     QSize size() const { return m_size; }
     bool isJpeg() const { return m_jpeg; }
-    bool isWhole() const { return m_whole; }
+    // Ends whole and decodes cleanly; the decoding is done once, when asked
+    // for first (the print asks for it, a drawing shown does not).
+    bool isWhole() const;
     // The decoded pixels: from the cache or a holder of them, or decoded anew.
     QImage image() const;
     // The same, kept decoded for as long as the pointer is held.
@@ -73,4 +81,6 @@ private:
     mutable std::mutex m_decoding;
     // The pixels decoded last, while the cache or anyone else holds them.
     mutable std::weak_ptr<const QImage> m_live;
+    mutable std::once_flag m_checked;
+    mutable bool m_clean = true;
 };

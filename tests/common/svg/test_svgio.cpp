@@ -908,10 +908,11 @@ TEST(SvgImages, APngPictureIsWrittenAsItsDecodedPixels)
     EXPECT_TRUE(written.contains("data:image/png;base64," + SvgTestSupport::pngBytes(decodedAlone(png)).toBase64()));
 }
 
-// Pictures that end part way: a JPEG cut short still decodes (its missing
-// part made up), so its data is read to its end-of-image marker, through
-// segments that may hold that marker's bytes and the coded data with its
-// restart markers; any other picture cut short does not decode at all.
+// Pictures that end part way or are damaged: a JPEG cut short or damaged in
+// its coded data still decodes (what is missing made up), so its data is read
+// to its end-of-image marker, through segments that may hold that marker's
+// bytes, and its coded data decoded; any other picture cut short or damaged
+// does not decode at all.
 TEST(SvgReader, PicturesThatEndPartWayAreKnown)
 {
     QImage image(240, 160, QImage::Format_RGB32);
@@ -956,15 +957,32 @@ TEST(SvgReader, PicturesThatEndPartWayAreKnown)
         {"PNG", png, true},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(EncodedImage::endsWhole(c.data), c.whole) << c.name;
+        EXPECT_EQ(EncodedImage::endsWhole(c.data) && EncodedImage::decodesCleanly(c.data), c.whole) << c.name;
         const ImageNode node(c.data, false, QSizeF(24, 16));
         EXPECT_EQ(node.decodesWhole(), c.whole) << c.name << ": as read";
         std::unique_ptr<SNode> copy(node.clone(nullptr));
         EXPECT_EQ(static_cast<ImageNode *>(copy.get())->decodesWhole(), c.whole) << c.name << ": its copy";
     }
-    // A PNG cut short gives no picture.
-    const ImageNode cutPng(png.left(png.size() / 2), false, QSizeF(24, 16));
-    EXPECT_FALSE(cutPng.decodesWhole());
+    // A PNG cut short gives no picture, and so does one damaged in its data.
+    QByteArray damagedPng = png;
+    damagedPng.replace(png.size() / 2, 16, QByteArray(16, '\x5A'));
+    for (const QByteArray &broken : {png.left(png.size() / 2), damagedPng}) {
+        const ImageNode node(broken, false, QSizeF(24, 16));
+        EXPECT_FALSE(node.decodesWhole());
+    }
+    // A JPEG that lost a third of its coded data from the middle decodes,
+    // what is missing made up.
+    QByteArray damagedJpeg = baseline;
+    damagedJpeg.remove(baseline.size() / 3, baseline.size() / 3);
+    EXPECT_TRUE(EncodedImage::endsWhole(damagedJpeg));
+    EXPECT_FALSE(EncodedImage::decodesCleanly(damagedJpeg));
+    const ImageNode damaged(damagedJpeg, false, QSizeF(24, 16));
+    EXPECT_FALSE(damaged.getImage().isNull());
+    EXPECT_FALSE(damaged.decodesWhole());
+    // Bytes between segments are skipped without harm to the picture.
+    QByteArray padded = baseline;
+    padded.insert(baseline.lastIndexOf("\xFF\xD9"), QByteArray("\x00\x00", 2));
+    EXPECT_TRUE(ImageNode(padded, false, QSizeF(24, 16)).decodesWhole());
     // Pixels given to a picture are whole.
     ImageNode edited(png.left(png.size() / 2), false, QSizeF(24, 16));
     edited.setImage(image);

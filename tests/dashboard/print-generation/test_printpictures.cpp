@@ -562,9 +562,9 @@ TEST_F(PrintPictures, JobsOfManyPagesArriveWholeAndInOrder)
     EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
 }
 
-// A picture whose data ends part way (a JPEG cut short, a PNG cut short) or
-// that is no picture at all, on the second page of three: the print is told
-// and nothing of it is sent; the job printed next arrives whole.
+// A picture whose data ends part way (a JPEG cut short, a PNG cut short), is
+// damaged (a JPEG) or is no picture at all, on the second page of three: the
+// print is told and nothing of it is sent; the job printed next arrives whole.
 TEST_F(PrintPictures, APictureThatCannotBeDecodedWholeIsToldAndNothingIsSent)
 {
     struct Case {
@@ -577,6 +577,13 @@ TEST_F(PrintPictures, APictureThatCannotBeDecodedWholeIsToldAndNothingIsSent)
          [](const QImage &i) {
              const QByteArray b = encoded(i, "JPG", 95);
              return b.left(b.size() * 6 / 10);
+         }},
+        {"JPEG damaged", "jpeg",
+         [](const QImage &i) {
+             // A third of its coded data lost from the middle: what is left
+             // still ends in the end-of-image marker.
+             QByteArray b = encoded(i, "JPG", 95);
+             return b.remove(b.size() / 3, b.size() / 3);
          }},
         {"PNG cut short", "png",
          [](const QImage &i) {
