@@ -2,7 +2,9 @@
 // cropped by clips, with alpha), filled paths and cuts, printed end to end to
 // a listener of the test. What the machine received is decoded page by page
 // and laid over librsvg's rendering of the same drawing at the print
-// resolution; the cuts are compared with the drawing's rectangles.
+// resolution; the cuts are compared with the drawing's rectangles and
+// circles. Also: jobs of 10 to 40 pages alone and in a burst, pictures at the
+// bed's edges and of every size, and pictures that cannot be decoded whole.
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 
