@@ -1,7 +1,10 @@
 #include "common/printing/workers/dataworker.h"
 
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/printgeneration.h"
+#include "common/svg/graphics/imagenode.h"
+#include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
 #include "common/utilities/debugging/printdebugger.h"
 
@@ -163,6 +166,23 @@ QString DataWorker::abortNotice(const QString &message)
 QString DataWorker::unhandledErrorText()
 {
     return tr("Unhandled error occurred.") + " " + tr("If this error persists, contact Talvex Support.");
+}
+
+bool DataWorker::abortOnBrokenPicture(const ProcessPtr &process, int pageIndex)
+{
+    if (!process)
+        return false;
+    for (SNode *node : process->allNodesOfPage(pageIndex)) {
+        const ImageNode *image = Nodes::asImageNode(node);
+        if (image && !image->decodesWhole()) {
+            abortProcessing(tr("A picture on page %1 of the job \"%2\" could not be read whole: its data is damaged "
+                               "or cut short.")
+                                .arg(pageIndex + 1)
+                                .arg(m_jobSettings.jobName));
+            return true;
+        }
+    }
+    return false;
 }
 
 void DataWorker::abortOnUnhandledError()

@@ -88,6 +88,10 @@ protected:
     virtual void beforeWork() {}
     virtual bool doWork() = 0;
     virtual void afterWork() {}
+    // Gives up when a picture among the process's nodes of the page decodes
+    // only in part or not at all: rendered, it would be engraved or filled
+    // short, or left out, without a word. True when it gave up.
+    bool abortOnBrokenPicture(const ProcessPtr &process, int pageIndex);
 
     std::shared_ptr<SvgDoc> m_document;
     PrintOutputList m_outputs;

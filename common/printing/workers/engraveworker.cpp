@@ -29,6 +29,8 @@ bool EngraveWorker::doWork()
 {
     switch (m_stage) {
     case 0: {
+        if (abortOnBrokenPicture(m_process, m_pageIndex))
+            return true;
         const bool fenceEmpty = !m_fencePath || m_fencePath->isEmpty() || m_fencePath->boundingRect().isEmpty();
         if (m_stampFence && fenceEmpty) {
             const int fenceType = PG::settingValue(m_jobSettings.settings, "stampFence", "0").toInt();

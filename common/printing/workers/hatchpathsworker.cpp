@@ -27,6 +27,8 @@ HatchPathsWorker::~HatchPathsWorker() = default;
 bool HatchPathsWorker::initialize()
 {
     m_timer.restart();
+    if (abortOnBrokenPicture(m_process, m_pageIndex))
+        return false;
     const SettingsMap processMap = m_process ? m_process->settingsMap() : SettingsMap();
     const QPointF resolution =
         PrintGeneration::resolution(m_jobSettings.settings, processMap, m_machineInfo.machineType);

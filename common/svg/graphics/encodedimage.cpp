@@ -8,8 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE
 #include <limits>
 #include <unordered_map>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -71,6 +77,39 @@ HeldPictures &heldPictures()
     return *held;
 }
 
+// The decoder's errors end the decode by a jump back to it; of its warnings,
+// those that say it made up pixels are noted, the others (bytes it skipped
+// between segments) are not.
+struct JpegCheck
+{
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    bool madeUp = false;
+};
+
+void jpegCheckFailed(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<JpegCheck *>(cinfo->err)->jump, 1);
+}
+
+void jpegCheckMessage(j_common_ptr cinfo, int level)
+{
+    if (level >= 0)
+        return;
+    switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        reinterpret_cast<JpegCheck *>(cinfo->err)->madeUp = true;
+        break;
+    default:
+        break;
+    }
+}
+
 quint64 newKey()
 {
     static std::atomic<quint64> next{1};
@@ -80,8 +119,45 @@ quint64 newKey()
 } // namespace
 
 EncodedImage::EncodedImage(const QByteArray &data, const QSize &size)
-    : m_data(data), m_size(size), m_jpeg(data.startsWith("\xFF\xD8\xFF")), m_key(newKey())
+    : m_data(data), m_size(size), m_jpeg(data.startsWith("\xFF\xD8\xFF")), m_whole(endsWhole(data)),
+      m_key(newKey())
 {
+}
+
+bool EncodedImage::endsWhole(const QByteArray &data)
+{
+    if (!data.startsWith("\xFF\xD8"))
+        return true;
+    const auto *p = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype n = data.size();
+    qsizetype i = 2;
+    while (i + 1 < n) {
+        if (p[i] != 0xFF)
+            return false; // no marker where one must stand
+        const uchar marker = p[i + 1];
+        if (marker == 0xFF) {
+            ++i; // fill byte before a marker
+            continue;
+        }
+        i += 2;
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a segment
+        if (i + 2 > n)
+            return false;
+        const qsizetype length = (qsizetype(p[i]) << 8) | p[i + 1];
+        if (length < 2 || length > n - i)
+            return false;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // The coded data of a scan runs to the next marker: 0xFF followed by
+        // anything but a stuffed 0 or a restart marker.
+        while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0 && !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7)))
+            ++i;
+    }
+    return false;
 }
 
 std::shared_ptr<const EncodedImage> EncodedImage::held(const QByteArray &data)
@@ -124,6 +200,49 @@ EncodedImage::~EncodedImage()
         c.largeKey = 0;
         c.large.reset();
     }
+}
+
+bool EncodedImage::decodesCleanly(const QByteArray &data)
+{
+    if (!data.startsWith("\xFF\xD8"))
+        return true;
+    jpeg_decompress_struct cinfo;
+    JpegCheck check;
+    cinfo.err = jpeg_std_error(&check.mgr);
+    check.mgr.error_exit = jpegCheckFailed;
+    check.mgr.emit_message = jpegCheckMessage;
+    std::vector<JSAMPLE> row; // before the jump point: freed after a jump too
+    if (setjmp(check.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 8;
+    jpeg_start_decompress(&cinfo);
+    row.resize(std::size_t(cinfo.output_width) * std::size_t(cinfo.output_components));
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW at = row.data();
+        jpeg_read_scanlines(&cinfo, &at, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return !check.madeUp;
+}
+
+bool EncodedImage::isWhole() const
+{
+    if (!m_whole)
+        return false;
+    if (!m_jpeg)
+        return true;
+    std::call_once(m_checked, [this] { m_clean = decodesCleanly(m_data); });
+    return m_clean;
 }
 
 QImage EncodedImage::decode(const QByteArray &data, bool *tooLarge)

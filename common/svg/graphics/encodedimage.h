@@ -44,9 +44,24 @@ public:
     // held() while someone holds it.
     static std::shared_ptr<const EncodedImage> shared(const QByteArray &data, const QSize &size);
 
+    // Whether the data holds the picture to its end. A JPEG cut short still
+    // decodes, the missing part made up (grey) and without a word: its data
+    // must run through its markers to the end-of-image marker. Any other
+    // picture cut short does not decode at all.
+    static bool endsWhole(const QByteArray &data);
+    // Whether a JPEG's coded data decodes without the decoder making up
+    // what is damaged or missing (it goes on past such data, and the
+    // picture comes out whatever it was); true for any other picture.
+    // Decoded at an eighth of its size: the coded data is read whole all
+    // the same.
+    static bool decodesCleanly(const QByteArray &data);
+
     const QByteArray &data() const { return m_data; }
     QSize size() const { return m_size; }
     bool isJpeg() const { return m_jpeg; }
+    // Ends whole and decodes cleanly; the decoding is done once, when asked
+    // for first (the print asks for it, a drawing shown does not).
+    bool isWhole() const;
     // The decoded pixels: from the cache or a holder of them, or decoded anew.
     QImage image() const;
     // The same, kept decoded for as long as the pointer is held.
@@ -59,10 +74,13 @@ private:
     const QByteArray m_data;
     const QSize m_size;
     const bool m_jpeg;
+    const bool m_whole;
     const quint64 m_key;
     // One decode at a time of this picture (bands of a page drawn on several
     // threads wait for it rather than decode it again); guards m_live.
     mutable std::mutex m_decoding;
     // The pixels decoded last, while the cache or anyone else holds them.
     mutable std::weak_ptr<const QImage> m_live;
+    mutable std::once_flag m_checked;
+    mutable bool m_clean = true;
 };

@@ -33,6 +33,7 @@ ImageNode::ImageNode(const QByteArray &data, bool predithered, const QSizeF &siz
             qWarning() << "Image too large:" << QImageReader(&source).size();
         }
         if (decoded.isNull()) {
+            unreadable = !data.isEmpty();
             qWarning() << "Could not create image from data:" << data;
             AppDataFile log(QStringLiteral("failedImage.log"), QString());
             if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -66,6 +67,7 @@ SNode *ImageNode::clone(SNode *newParent) const
 {
     auto *copy = new ImageNode(image, predithered, newParent);
     copy->encoded = encoded;
+    copy->unreadable = unreadable;
     baseSNodeClone(copy, this);
     copy->position = position;
     return copy;

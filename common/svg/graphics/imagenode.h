@@ -41,8 +41,13 @@ public:
         image = img;
         // The picture is no longer the one it was read as.
         encoded.reset();
+        unreadable = false;
         contentChanged();
     }
+    // False for a picture read from data that does not decode (damaged,
+    // too large) or decodes only in part (cut short): it shows nothing, or
+    // less than it holds.
+    bool decodesWhole() const { return !unreadable && (!encoded || encoded->isWhole()); }
     // The JPEG data the image was read from while it is unchanged (empty
     // otherwise): written back as it came, a photo keeps its size, not the
     // several times larger size of its pixels written as PNG.
@@ -66,4 +71,6 @@ private:
     QImage image;
     QPointF position;
     bool predithered = false;
+    // Read from data that gave no picture.
+    bool unreadable = false;
 };

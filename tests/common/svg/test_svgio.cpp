@@ -24,6 +24,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -905,4 +906,85 @@ TEST(SvgImages, APngPictureIsWrittenAsItsDecodedPixels)
     const QByteArray written = write(doc);
     EXPECT_TRUE(written.contains("height=\"30\"") && written.contains("width=\"40\"")) << written.left(600).toStdString();
     EXPECT_TRUE(written.contains("data:image/png;base64," + SvgTestSupport::pngBytes(decodedAlone(png)).toBase64()));
+}
+
+// Pictures that end part way or are damaged: a JPEG cut short or damaged in
+// its coded data still decodes (what is missing made up), so its data is read
+// to its end-of-image marker, through segments that may hold that marker's
+// bytes, and its coded data decoded; any other picture cut short or damaged
+// does not decode at all.
+TEST(SvgReader, PicturesThatEndPartWayAreKnown)
+{
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.fillRect(QRect(20, 20, 120, 90), Qt::black);
+        p.setBrush(Qt::gray);
+        p.drawEllipse(QRect(100, 40, 120, 110));
+    }
+    const auto written = [&](const char *format, bool progressive) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(image);
+        return bytes;
+    };
+    const QByteArray baseline = written("JPG", false), progressive = written("JPG", true);
+    const QByteArray png = written("PNG", false);
+    ASSERT_TRUE(progressive.contains("\xFF\xC2")) << "not written progressive";
+    // An application segment holding the end-of-image bytes, as a thumbnail
+    // in a photo's metadata does.
+    QByteArray withThumbnail = baseline;
+    withThumbnail.insert(2, QByteArray("\xFF\xE1\x00\x06\xFF\xD9\xFF\xD9", 8));
+    struct Case {
+        const char *name;
+        QByteArray data;
+        bool whole;
+    };
+    const std::vector<Case> cases{
+        {"baseline JPEG", baseline, true},
+        {"progressive JPEG", progressive, true},
+        {"JPEG with the marker's bytes in a segment", withThumbnail, true},
+        {"JPEG with bytes after its end", baseline + QByteArray(100, '\0'), true},
+        {"JPEG cut in its coded data", baseline.left(baseline.size() * 6 / 10), false},
+        {"JPEG without its end marker", baseline.left(baseline.size() - 2), false},
+        {"JPEG cut in its header", baseline.left(30), false},
+        {"progressive JPEG cut after a scan", progressive.left(progressive.size() * 8 / 10), false},
+        {"JPEG with a thumbnail cut short", withThumbnail.left(withThumbnail.size() / 2), false},
+        {"PNG", png, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(EncodedImage::endsWhole(c.data) && EncodedImage::decodesCleanly(c.data), c.whole) << c.name;
+        const ImageNode node(c.data, false, QSizeF(24, 16));
+        EXPECT_EQ(node.decodesWhole(), c.whole) << c.name << ": as read";
+        std::unique_ptr<SNode> copy(node.clone(nullptr));
+        EXPECT_EQ(static_cast<ImageNode *>(copy.get())->decodesWhole(), c.whole) << c.name << ": its copy";
+    }
+    // A PNG cut short gives no picture, and so does one damaged in its data.
+    QByteArray damagedPng = png;
+    damagedPng.replace(png.size() / 2, 16, QByteArray(16, '\x5A'));
+    for (const QByteArray &broken : {png.left(png.size() / 2), damagedPng}) {
+        const ImageNode node(broken, false, QSizeF(24, 16));
+        EXPECT_FALSE(node.decodesWhole());
+    }
+    // A JPEG that lost a third of its coded data from the middle decodes,
+    // what is missing made up.
+    QByteArray damagedJpeg = baseline;
+    damagedJpeg.remove(baseline.size() / 3, baseline.size() / 3);
+    EXPECT_TRUE(EncodedImage::endsWhole(damagedJpeg));
+    EXPECT_FALSE(EncodedImage::decodesCleanly(damagedJpeg));
+    const ImageNode damaged(damagedJpeg, false, QSizeF(24, 16));
+    EXPECT_FALSE(damaged.getImage().isNull());
+    EXPECT_FALSE(damaged.decodesWhole());
+    // Bytes between segments are skipped without harm to the picture.
+    QByteArray padded = baseline;
+    padded.insert(baseline.lastIndexOf("\xFF\xD9"), QByteArray("\x00\x00", 2));
+    EXPECT_TRUE(ImageNode(padded, false, QSizeF(24, 16)).decodesWhole());
+    // Pixels given to a picture are whole.
+    ImageNode edited(png.left(png.size() / 2), false, QSizeF(24, 16));
+    edited.setImage(image);
+    EXPECT_TRUE(edited.decodesWhole());
 }

@@ -12,6 +12,9 @@
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -419,4 +422,59 @@ TEST(PrintProcesses, AJobWithoutAPageClipSavedForACornerMachineIsCentredOnTheGal
     EXPECT_NEAR(box.right(), 1.5, 0.015);
     EXPECT_NEAR(box.top(), -0.5, 0.025);
     EXPECT_NEAR(box.bottom(), 0.5, 0.025);
+}
+
+// A picture hatched on the galvo, its outline taken from its pixels: whole,
+// it is hatched; its JPEG data cut short (it decodes with its missing part
+// made up), the print is told and nothing is sent.
+TEST(PrintProcesses, AGalvoHatchOfAPictureThatCannotBeDecodedWholeIsToldAndNothingIsSent)
+{
+    constexpr Machine::MachineType galvo = Machine::SORVEK_GALVO_K700;
+    QImage disc(200, 200, QImage::Format_RGB32);
+    disc.fill(Qt::white);
+    {
+        QPainter p(&disc);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(20, 20, 160, 160));
+    }
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        disc.save(&buffer, "JPG", 95);
+    }
+    const auto drawing = [](const QByteArray &data) {
+        return kHead + "<image id=\"a\" x=\"40\" y=\"40\" width=\"100\" height=\"100\" xlink:href=\"data:image/jpeg;base64,"
+               + data.toBase64() + "\"/>" + kTail;
+    };
+    const QString processes =
+        "<list>"
+        + processXml("processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" hatches=\""
+                         + QStringLiteral("<list><hatch name=\"s\" style=\"2\" spacing=\"0.05\" angle=\"0\" passes=\"1\"/>"
+                                          "</list>")
+                               .toHtmlEscaped()
+                         + "\"",
+                     {"a"})
+        + "</list>";
+    struct Case {
+        const char *name;
+        QByteArray data;
+        bool sent;
+    };
+    const std::vector<Case> cases{{"whole picture", jpeg, true},
+                                  {"picture cut short", jpeg.left(jpeg.size() * 6 / 10), false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Printed p = print({{storeJob(QString::fromLatin1(c.name), galvo, drawing(c.data), processes), galvo}});
+        if (c.sent) {
+            ASSERT_EQ(p.files.size(), 1u) << p.errors.join('\n').toStdString();
+            EXPECT_TRUE(p.errors.isEmpty()) << p.errors.join('\n').toStdString();
+            EXPECT_GT(PrintFileDecoder::decode(p.files[0]).strokes.size(), 20u) << "the picture was not hatched";
+        } else {
+            EXPECT_TRUE(p.files.empty()) << "the print with the broken picture was sent";
+            ASSERT_EQ(p.errors.size(), 1);
+            EXPECT_TRUE(p.errors[0].contains(QString::fromLatin1(c.name))) << p.errors[0].toStdString();
+        }
+    }
 }
