@@ -1496,3 +1496,52 @@ TEST(LibraryTabs, OrganizeJobsAfterAPickedJobOrItsGroupWasRemovedFilesNothingWro
         }
     }
 }
+
+// The job's editor with its name changed, left by Cancel: the question about
+// the unsaved change answered Save stores the change on the job, Discard
+// stores nothing. (Answered Save, the dialog read the job's row back from
+// the list as it closed, before the save running in the background was
+// applied, and the save stored the row without the change.)
+TEST(LibraryTabs, AnUnsavedChangeAnsweredAtCancelIsStoredOrDropped)
+{
+    struct Case
+    {
+        const char *name;
+        QDialogButtonBox::StandardButton answer;
+        bool stored;
+    };
+    const Case cases[] = {{"Save", QDialogButtonBox::Save, true}, {"Discard", QDialogButtonBox::Discard, false}};
+    const int coaster = program().jobId;
+    const auto storedName = [&] { return stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(coaster)); };
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem *dialog = openTheJobsEditor();
+        ASSERT_TRUE(dialog);
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        const QString renamed = QStringLiteral("Coaster answered ") + QLatin1String(c.name);
+        ASSERT_TRUE(typeText(input, renamed));
+        const QString storedBefore =
+            stored(QStringLiteral("SELECT SettingsID || '|' || JobDataID FROM Jobs WHERE ID = %1").arg(coaster));
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, c.answer);
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("cancelButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        if (c.stored) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return storedName() == renamed; }, 10000))
+                << "answered Save, the job is stored as \"" << storedName().toStdString() << "\"";
+        } else {
+            QTest::qWait(1000);
+            EXPECT_EQ(storedName(), QStringLiteral("Coaster"));
+        }
+        EXPECT_EQ(stored(QStringLiteral("SELECT SettingsID || '|' || JobDataID FROM Jobs WHERE ID = %1").arg(coaster)),
+                  storedBefore);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        // The job's name as the other tests know it.
+        stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        ListManager::inst()->populateJobList();
+    }
+}
