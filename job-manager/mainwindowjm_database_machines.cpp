@@ -4,8 +4,10 @@
 #include "common/calibrationsteps.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobdatatable.h"
+#include "common/database/jobfolderstable.h"
 #include "common/database/jobtable.h"
 #include "common/database/settingstable.h"
+#include "common/database/subfolderstable.h"
 #include "common/messages/messagedialog.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/machine-control/hid/sorvek.h"
@@ -212,9 +214,26 @@ void MainWindowJM::moveJobsFromUncategorizedInto(int folderId, int subfolderId)
     const std::shared_ptr<JobTable> jobTable = DBMain::inst().jobTable();
     if (!uncat || !folders || !jobs || !jobTable)
         return;
+    // The group may have been removed since the dialog was opened (the
+    // dashboard removes folders and groups too): jobs filed there would be
+    // in no list at all, so none is moved. Only real rows are looked up.
+    const DBMain &db = DBMain::inst();
+    const auto missing = [](const std::shared_ptr<Table> &table, int id) {
+        return id > 0 && table && table->countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) == 0;
+    };
+    if (missing(db.jobFoldersTable(), folderId) || missing(db.jobSubfoldersTable(), subfolderId)) {
+        qWarning() << "The group chosen for the uncategorized jobs no longer exists:" << folderId << subfolderId;
+        MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
+                                           tr("The group the jobs were to go to was removed meanwhile; no job was moved."),
+                                           false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        lists->countJobSubFolderList(folders, jobs);
+        lists->populateJobList();
+        return;
+    }
     const QList<QPair<QString, bool>> prefixes{{QStringLiteral("Settings_"), true},
                                                {QStringLiteral("Global_"), true},
                                                {QStringLiteral("Default_"), true}};
+    bool anyGone = false;
     const QList<std::shared_ptr<QmlStructure>> rows = uncat->items();
     for (const std::shared_ptr<QmlStructure> &row : rows) {
         if (!row || !row->get(QStringLiteral("Selected")).toBool())
@@ -227,8 +246,14 @@ void MainWindowJM::moveJobsFromUncategorizedInto(int folderId, int subfolderId)
         const QMap<QString, EntryStructure> parts = Table::separate(prefixes, item->entries());
         // Only the filing: the rest of the list's copy may be older than the
         // stored row (a print by the dashboard since the list was read).
-        jobTable->save(parts.value(QString()).idAnd({QStringLiteral("FolderID"), QStringLiteral("SubFolderID")}));
+        if (!jobTable->save(parts.value(QString()).idAnd({QStringLiteral("FolderID"), QStringLiteral("SubFolderID")}))
+            && jobTable->countEntries(QStringLiteral("ID"), item->get(QStringLiteral("ID")), WHERE_EQUAL) == 0)
+            anyGone = true;
     }
+    if (anyGone)
+        MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
+                                           tr("A picked job was removed meanwhile; it was not moved."), false,
+                                           QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     lists->countJobSubFolderList(folders, jobs);
     lists->populateJobList();
 }

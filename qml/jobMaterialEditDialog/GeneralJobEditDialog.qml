@@ -91,6 +91,9 @@ DialogTemplate {
     // processes, and the editor's undo stack.
     property bool askBeforeDroppingChanges: !allowRequest
     property bool closingDecided: false
+    // A save was asked for as the dialog closes (the answer to the question
+    // about unsaved changes).
+    property bool savedBeforeClosing: false
     property bool userEdited: false
     // Counts the operator's changes of process values (a print asked for
     // while another saves tells by it whether the job changed since).
@@ -327,6 +330,7 @@ DialogTemplate {
     function saveBeforeClosing() {
         if (!saveEnable)
             return
+        savedBeforeClosing = true
         updateNameAndLocation(forceSaveToTempDirectory)
         updateValues()
         if (previewAvailable())
@@ -598,7 +602,10 @@ DialogTemplate {
             previewTab.preventPreviewFromShowing = true
             previewTab.cancelPreview()
         }
-        if (model)
+        // The job's row is read again from the list, dropping what was not
+        // saved; not after a save asked for at closing, which runs in the
+        // background and stores the row as the dialog leaves it.
+        if (model && !savedBeforeClosing)
             model.setCurrentIndex(model.currentIndex, false)
     }
     function remove() {

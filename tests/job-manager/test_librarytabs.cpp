@@ -1394,3 +1394,154 @@ TEST(LibraryTabs, AFolderDeletedWhileASaveEndsElsewhereIsTheOneAskedAbout)
     EXPECT_GE(folders->indexOfItemWithId(keptFolder), 0) << "the kept folder is not listed";
     EXPECT_EQ(folders->currentId(), keptFolder) << "the folder chosen meanwhile is no longer chosen";
 }
+
+// Organize Jobs open with loose jobs picked by clicks; before Ok another
+// program (the dashboard clearing its uncategorized jobs, or its job list
+// removing a group or folder) removes a picked job, or the group or folder
+// the dialog was opened from. Ok files the picked jobs that are still
+// stored into a group that is still there and nothing else: a removed job
+// is not written again, no job is filed into a group no list shows (it
+// would be lost from sight), and the operator is told what was not filed.
+TEST(LibraryTabs, OrganizeJobsAfterAPickedJobOrItsGroupWasRemovedFilesNothingWrongly)
+{
+    struct Case
+    {
+        const char *name;
+        bool removeJob, removeGroup, removeFolder;
+        const char *told;
+    };
+    const Case cases[] = {
+        {"a picked job removed", true, false, false, "A picked job was removed meanwhile"},
+        {"the group removed", false, true, false, "The group the jobs were to go to was removed meanwhile"},
+        {"the folder removed", false, false, true, "The group the jobs were to go to was removed meanwhile"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        driver().closeAll();
+        DBMain &db = DBMain::inst();
+        const QString tag = QString::fromLatin1(c.name).split(' ').last();
+        const int lid = addRow(db.table("JobSubfolders"), {{"Name", "Lid"}});
+        const int base = addRow(db.table("JobSubfolders"), {{"Name", "Base"}});
+        const QString folderName = QStringLiteral("Crates ") + tag;
+        const int folder = addRow(db.table("JobFolders"),
+                                  {{"Name", folderName}, {"Subfolders", Table::intListToXmlString({lid, base})}});
+        const auto addJob = [&](const QString &name, int folderId, int subfolderId) {
+            const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                               {"GlobalSettings", Table::stringMapToXmlString({})}});
+            return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folderId}, {"SubFolderID", subfolderId},
+                                          {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+        };
+        const int lidJob = addJob(QStringLiteral("Lid order ") + tag, folder, lid);
+        const QString keptName = QStringLiteral("Loose kept ") + tag, goneName = QStringLiteral("Loose gone ") + tag;
+        const int kept = addJob(keptName, 0, 0);
+        const int gone = addJob(goneName, 0, 0);
+        const auto filedAt = [](int id) {
+            return stored(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE ID = %1").arg(id));
+        };
+
+        ASSERT_TRUE(clickTab(1));
+        ListManager *lists = ListManager::inst();
+        QmlJobModel *jobs = lists->jobsModel();
+        jobs->setSearchText(QString());
+        jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+        lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+        QQuickItem *crates = shown(QStringLiteral("folderName"), "text", folderName);
+        ASSERT_TRUE(crates);
+        driver().click(crates);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+        ASSERT_TRUE(openGroup(QStringLiteral("Lid")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return jobs->indexOfItemWithId(lidJob) >= 0; }, 5000));
+        QQuickItem *fromUncategorized = shown(QStringLiteral("addFromUncategorized"), nullptr, {});
+        ASSERT_TRUE(fromUncategorized);
+        driver().click(fromUncategorized);
+        ASSERT_TRUE(dialogShown(false, DialogTypes::DialogAddFromUncat));
+        for (const QString &name : {keptName, goneName}) {
+            QQuickItem *row = shown(QStringLiteral("itemRow"), "name", name);
+            ASSERT_TRUE(row) << "the dialog shows no row " << name.toStdString();
+            driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
+            ASSERT_TRUE(QTest::qWaitFor([&] { QQuickItem *r = shown(QStringLiteral("itemRow"), "name", name, 1000);
+                                              return r && r->property("isSelected").toBool(); }, 5000));
+        }
+
+        // Another program removes what the case names.
+        if (c.removeJob)
+            stored(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(gone));
+        if (c.removeGroup) {
+            stored(QStringLiteral("DELETE FROM Jobs WHERE SubFolderID = %1").arg(lid));
+            stored(QStringLiteral("DELETE FROM JobSubfolders WHERE ID = %1").arg(lid));
+            stored(QStringLiteral("UPDATE JobFolders SET Subfolders = '%1' WHERE ID = %2")
+                       .arg(Table::intListToXmlString({base}))
+                       .arg(folder));
+        }
+        if (c.removeFolder) {
+            stored(QStringLiteral("DELETE FROM Jobs WHERE FolderID = %1").arg(folder));
+            stored(QStringLiteral("DELETE FROM JobSubfolders WHERE ID IN (%1, %2)").arg(lid).arg(base));
+            stored(QStringLiteral("DELETE FROM JobFolders WHERE ID = %1").arg(folder));
+        }
+
+        LogCapture log;
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 10000));
+        EXPECT_EVENTUALLY_SHOWN(log.contains(QLatin1String(c.told)),
+                                "not told: " << log.lines().join(QLatin1Char('\n')).toStdString());
+        if (c.removeJob) {
+            EXPECT_EQ(filedAt(kept), QStringLiteral("%1/%2").arg(folder).arg(lid));
+            EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(gone)), "0")
+                << "the removed job was written again";
+            EXPECT_LT(jobs->indexOfItemWithId(gone), 0) << "the removed job is listed";
+        } else {
+            // Nothing filed into a group that is gone: both stay loose.
+            EXPECT_EQ(filedAt(kept), QStringLiteral("0/0")) << "filed into a removed group";
+            EXPECT_EQ(filedAt(gone), QStringLiteral("0/0")) << "filed into a removed group";
+        }
+    }
+}
+
+// The job's editor with its name changed, left by Cancel: the question about
+// the unsaved change answered Save stores the change on the job, Discard
+// stores nothing. (Answered Save, the dialog read the job's row back from
+// the list as it closed, before the save running in the background was
+// applied, and the save stored the row without the change.)
+TEST(LibraryTabs, AnUnsavedChangeAnsweredAtCancelIsStoredOrDropped)
+{
+    struct Case
+    {
+        const char *name;
+        QDialogButtonBox::StandardButton answer;
+        bool stored;
+    };
+    const Case cases[] = {{"Save", QDialogButtonBox::Save, true}, {"Discard", QDialogButtonBox::Discard, false}};
+    const int coaster = program().jobId;
+    const auto storedName = [&] { return stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(coaster)); };
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem *dialog = openTheJobsEditor();
+        ASSERT_TRUE(dialog);
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        const QString renamed = QStringLiteral("Coaster answered ") + QLatin1String(c.name);
+        ASSERT_TRUE(typeText(input, renamed));
+        const QString storedBefore =
+            stored(QStringLiteral("SELECT SettingsID || '|' || JobDataID FROM Jobs WHERE ID = %1").arg(coaster));
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, c.answer);
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("cancelButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        if (c.stored) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return storedName() == renamed; }, 10000))
+                << "answered Save, the job is stored as \"" << storedName().toStdString() << "\"";
+        } else {
+            QTest::qWait(1000);
+            EXPECT_EQ(storedName(), QStringLiteral("Coaster"));
+        }
+        EXPECT_EQ(stored(QStringLiteral("SELECT SettingsID || '|' || JobDataID FROM Jobs WHERE ID = %1").arg(coaster)),
+                  storedBefore);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        // The job's name as the other tests know it.
+        stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        ListManager::inst()->populateJobList();
+    }
+}
