@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>此工作超出機器工作台範圍。請改在正確的機器上重新列印；若為攝影機工作，請重新搜尋定位標記。</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>工作“%2”第 %1 页上的一张图片无法完整读取：其数据已损坏或被截断。</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>這些列印已向 %1 提出，但不確定是否已送達機器：%2。請檢查已送達機器的內容，並重新列印其餘項目。</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>这些工作要放入的组在此期间已被移除；未移动任何工作。</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>一个已选的工作在此期间已被移除；它未被移动。</translation>
         </message>
     </context>
     <context>

@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Deze opdracht past niet op het werkblad. Druk opnieuw af op de juiste machine of zoek bij een camera-opdracht opnieuw naar de paskruisen.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Een afbeelding op pagina %1 van de taak "%2" kon niet volledig worden gelezen: de gegevens zijn beschadigd of afgebroken.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Deze afdrukken zijn aan de %1 gevraagd en het is niet bekend of ze de machine hebben bereikt: %2. Controleer wat de machine heeft bereikt en druk de andere opnieuw af.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>De groep waar de taken naartoe zouden gaan is intussen verwijderd; er is geen taak verplaatst.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Een gekozen taak is intussen verwijderd; deze is niet verplaatst.</translation>
         </message>
     </context>
     <context>

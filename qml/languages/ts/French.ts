@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Ce travail ne tient pas sur le plateau. Réimprimez-le sur la bonne machine ou, s'il s'agit d'un travail caméra, relancez la recherche des repères de calage.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Une image de la page %1 du travail « %2 » n’a pas pu être lue entièrement : ses données sont endommagées ou tronquées.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Ces impressions ont été demandées au %1 et rien n’indique qu’elles soient parvenues à la machine : %2. Vérifiez ce qui est parvenu à la machine et imprimez à nouveau les autres.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Le groupe où les travaux devaient aller a été supprimé entre-temps ; aucun travail n’a été déplacé.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Un travail choisi a été supprimé entre-temps ; il n’a pas été déplacé.</translation>
         </message>
     </context>
     <context>

@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Dieser Auftrag passt nicht auf das Maschinenbett. Drucken Sie ihn auf der richtigen Maschine erneut oder suchen Sie bei einem Kamera-Auftrag erneut nach den Passermarken.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Ein Bild auf Seite %1 des Auftrags „%2“ konnte nicht vollständig gelesen werden: seine Daten sind beschädigt oder abgeschnitten.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Diese Drucke wurden beim %1 angefordert, und es ist nicht bekannt, ob sie die Maschine erreicht haben: %2. Prüfen Sie, was die Maschine erreicht hat, und drucken Sie die anderen erneut.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Die Gruppe, in die die Aufträge kommen sollten, wurde inzwischen entfernt; kein Auftrag wurde verschoben.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Ein ausgewählter Auftrag wurde inzwischen entfernt; er wurde nicht verschoben.</translation>
         </message>
     </context>
     <context>

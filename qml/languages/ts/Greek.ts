@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Αυτή η εργασία δεν χωράει στην τράπεζα του μηχανήματος. Εκτυπώστε ξανά στο σωστό μηχάνημα ή, αν είναι εργασία κάμερας, αναζητήστε ξανά τα σημάδια ευθυγράμμισης.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Μια εικόνα στη σελίδα %1 της εργασίας «%2» δεν ήταν δυνατό να διαβαστεί ολόκληρη: τα δεδομένα της είναι κατεστραμμένα ή κομμένα.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Αυτές οι εκτυπώσεις ζητήθηκαν από το %1 και δεν είναι γνωστό αν έφτασαν στο μηχάνημα: %2. Ελέγξτε τι έφτασε στο μηχάνημα και εκτυπώστε ξανά τις υπόλοιπες.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Η ομάδα στην οποία θα πήγαιναν οι εργασίες αφαιρέθηκε στο μεταξύ· δεν μετακινήθηκε καμία εργασία.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Μια επιλεγμένη εργασία αφαιρέθηκε στο μεταξύ· δεν μετακινήθηκε.</translation>
         </message>
     </context>
     <context>

@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Pekerjaan ini tidak muat di meja mesin. Cetak ulang di mesin yang benar atau, jika ini pekerjaan kamera, cari ulang tanda registrasi.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Sebuah gambar di halaman %1 pekerjaan "%2" tidak dapat dibaca utuh: datanya rusak atau terpotong.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Cetakan ini diminta dari %1 dan tidak diketahui apakah sudah sampai ke mesin: %2. Periksa apa yang sampai ke mesin dan cetak ulang yang lainnya.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Grup tujuan pekerjaan telah dihapus sementara itu; tidak ada pekerjaan yang dipindahkan.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Sebuah pekerjaan yang dipilih telah dihapus sementara itu; pekerjaan itu tidak dipindahkan.</translation>
         </message>
     </context>
     <context>

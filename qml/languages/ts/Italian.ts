@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Questo lavoro non entra nel piano della macchina. Ristampalo sulla macchina corretta o, se è un lavoro con telecamera, cerca di nuovo i segni di registro.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Un'immagine a pagina %1 del lavoro "%2" non è stata letta per intero: i suoi dati sono danneggiati o troncati.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Queste stampe sono state chieste al %1 e non risulta che abbiano raggiunto la macchina: %2. Controllare che cosa ha raggiunto la macchina e stampare di nuovo le altre.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Il gruppo in cui dovevano andare i lavori è stato rimosso nel frattempo; nessun lavoro è stato spostato.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Un lavoro scelto è stato rimosso nel frattempo; non è stato spostato.</translation>
         </message>
     </context>
     <context>

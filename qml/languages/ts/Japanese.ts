@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>このジョブは加工台に収まりません。正しいマシンに印刷し直すか、カメラジョブの場合は位置合わせマークを再検索してください。</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>ジョブ「%2」の %1 ページにある画像を完全に読み取れませんでした。データが破損しているか途中で切れています。</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>これらの印刷は %1 に依頼されましたが、機械に届いたかどうかは分かりません：%2。機械に届いたものを確認し、残りをもう一度印刷してください。</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>ジョブの移動先のグループがその間に削除されました。ジョブは移動されていません。</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>選んだジョブがその間に削除されました。移動されていません。</translation>
         </message>
     </context>
     <context>

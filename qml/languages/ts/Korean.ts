@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>이 작업이 작업대에 맞지 않습니다. 올바른 기계에서 다시 인쇄하거나, 카메라 작업이면 정렬 마크를 다시 검색하세요.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>작업 "%2"의 %1페이지에 있는 그림을 완전히 읽을 수 없습니다. 데이터가 손상되었거나 잘렸습니다.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>이 인쇄는 %1에 요청되었지만 기계에 도달했는지 알 수 없습니다: %2. 기계에 도달한 것을 확인하고 나머지를 다시 인쇄하십시오.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>작업을 넣을 그룹이 그 사이에 제거되었습니다. 이동된 작업이 없습니다.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>선택한 작업이 그 사이에 제거되었습니다. 이동되지 않았습니다.</translation>
         </message>
     </context>
     <context>

@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Este trabalho não cabe na mesa da máquina. Imprima novamente na máquina correta ou, se for um trabalho com câmera, procure as marcas de registro de novo.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Uma imagem na página %1 do trabalho "%2" não pôde ser lida por inteiro: os seus dados estão danificados ou truncados.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Estas impressões foram pedidas ao %1 e não se sabe se chegaram à máquina: %2. Verifique o que chegou à máquina e imprima as outras novamente.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>O grupo para onde os trabalhos iam foi removido entretanto; nenhum trabalho foi movido.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Um trabalho escolhido foi removido entretanto; não foi movido.</translation>
         </message>
     </context>
     <context>

@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2448,6 +2452,14 @@
         </message>
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Это задание не помещается на столе станка. Напечатайте его на нужном станке или, если это задание с камерой, повторите поиск меток совмещения.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Изображение на странице %1 задания «%2» не удалось прочитать полностью: его данные повреждены или обрезаны.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Эти печати были запрошены у %1, и неизвестно, дошли ли они до машины: %2. Проверьте, что дошло до машины, и напечатайте остальные ещё раз.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Группа, в которую должны были попасть задания, за это время была удалена; ни одно задание не перемещено.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Выбранное задание за это время было удалено; оно не перемещено.</translation>
         </message>
     </context>
     <context>

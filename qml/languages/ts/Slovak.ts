@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Táto úloha sa nezmestí na pracovný stôl stroja. Vytlačte ju znova na správnom stroji, alebo pri kamerovej úlohe znova vyhľadajte registračné značky.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Obrázok na strane %1 úlohy „%2“ sa nepodarilo prečítať celý: jeho údaje sú poškodené alebo skrátené.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Tieto tlače boli vyžiadané od %1 a nie je známe, či sa dostali do stroja: %2. Skontrolujte, čo sa do stroja dostalo, a ostatné vytlačte znova.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Skupina, do ktorej mali úlohy prejsť, bola medzitým odstránená; žiadna úloha sa nepresunula.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Vybraná úloha bola medzitým odstránená; nepresunula sa.</translation>
         </message>
     </context>
     <context>

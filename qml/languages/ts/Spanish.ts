@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Este trabajo no cabe en la mesa de la máquina. Vuelva a imprimirlo en la máquina correcta o, si es un trabajo con cámara, vuelva a buscar las marcas de registro.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Una imagen de la página %1 del trabajo "%2" no se pudo leer completa: sus datos están dañados o cortados.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Estas impresiones se pidieron al %1 y no se sabe si llegaron a la máquina: %2. Compruebe qué llegó a la máquina y vuelva a imprimir las demás.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>El grupo al que iban los trabajos se quitó mientras tanto; no se movió ningún trabajo.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Un trabajo elegido se quitó mientras tanto; no se movió.</translation>
         </message>
     </context>
     <context>

@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Jobbet får inte plats på maskinbordet. Skriv ut igen på rätt maskin eller, om det är ett kamerajobb, sök efter passmärkena igen.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>En bild på sidan %1 i jobbet ”%2” kunde inte läsas helt: dess data är skadade eller avkortade.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Dessa utskrifter begärdes av %1 och det är inte känt om de har nått maskinen: %2. Kontrollera vad som nådde maskinen och skriv ut de andra igen.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Gruppen som jobben skulle till togs bort under tiden; inget jobb flyttades.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Ett valt jobb togs bort under tiden; det flyttades inte.</translation>
         </message>
     </context>
     <context>

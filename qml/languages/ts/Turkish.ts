@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Bu iş makine tablasına sığmıyor. Doğru makinede yeniden yazdırın veya kameralı bir işse hizalama işaretlerini yeniden arayın.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>"%2" işinin %1. sayfasındaki bir resim tam okunamadı: verileri bozuk veya kesik.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Bu baskılar %1 uygulamasından istendi ve makineye ulaşıp ulaşmadıkları bilinmiyor: %2. Makineye neyin ulaştığını kontrol edin ve diğerlerini yeniden yazdırın.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>İşlerin gideceği grup bu arada kaldırıldı; hiçbir iş taşınmadı.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Seçilen bir iş bu arada kaldırıldı; taşınmadı.</translation>
         </message>
     </context>
     <context>

@@ -752,6 +752,10 @@
             <source>This job does not fit on the machine bed. Try reprinting onto the correct machine or, if this is a camera job, try searching for the registration marks again.</source>
             <translation>Công việc này không vừa bàn máy. Hãy in lại trên đúng máy hoặc, nếu là công việc camera, hãy tìm lại các dấu định vị.</translation>
         </message>
+        <message>
+            <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
+            <translation>Không thể đọc trọn vẹn một hình ảnh ở trang %1 của lệnh "%2": dữ liệu của nó bị hỏng hoặc bị cắt cụt.</translation>
+        </message>
     </context>
     <context>
         <name>DatabaseUpdater</name>
@@ -2449,6 +2453,14 @@
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
             <translation>Các bản in này đã được yêu cầu từ %1 và không rõ đã đến máy hay chưa: %2. Hãy kiểm tra những gì đã đến máy và in lại các bản còn lại.</translation>
+        </message>
+        <message>
+            <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
+            <translation>Nhóm mà các lệnh sẽ được chuyển vào đã bị gỡ bỏ trong lúc đó; không lệnh nào được di chuyển.</translation>
+        </message>
+        <message>
+            <source>A picked job was removed meanwhile; it was not moved.</source>
+            <translation>Một lệnh đã chọn bị gỡ bỏ trong lúc đó; lệnh đó không được di chuyển.</translation>
         </message>
     </context>
     <context>
