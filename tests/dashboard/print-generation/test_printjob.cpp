@@ -20,6 +20,7 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/liveqobjects.h"
+#include "tests/support/listedmachine.h"
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
@@ -97,20 +98,8 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(DataTransmitter::usesLpd(kRawMachine));
-        if (!Machines::inst().machineFromId(kMachineId)) {
-            Machines &list = Machines::inst();
-            if (!list.table())
-                list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
-            auto item = list.defaultItem();
-            item->set(Machine::KeyName, QStringLiteral("Bench laser"));
-            item->set(Machine::KeyType, int(kRawMachine));
-            item->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
-            item->set(Machine::KeyLaserPower1, QStringLiteral("40"));
-            item->set(Machine::KeyPrintingType, 0);
-            item->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
-            ASSERT_TRUE(list.requestDatabaseAddFromQml());
-            kMachineId = list.activeMachine()->get(QStringLiteral("ID")).toInt();
-        }
+        if (!Machines::inst().machineFromId(kMachineId))
+            kMachineId = addListedMachine({QStringLiteral("Bench laser"), kRawMachine});
         ASSERT_TRUE(Machines::inst().machineFromId(kMachineId));
     }
     void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }

@@ -14,6 +14,7 @@
 
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/listedmachine.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
 
@@ -366,20 +367,8 @@ class PrintPictures : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!Machines::inst().machineFromId(kMachineId)) {
-            Machines &list = Machines::inst();
-            if (!list.table())
-                list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
-            auto item = list.defaultItem();
-            item->set(Machine::KeyName, QStringLiteral("Picture laser"));
-            item->set(Machine::KeyType, int(kMachineType));
-            item->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
-            item->set(Machine::KeyLaserPower1, QStringLiteral("40"));
-            item->set(Machine::KeyPrintingType, 0);
-            item->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
-            ASSERT_TRUE(list.requestDatabaseAddFromQml());
-            kMachineId = list.activeMachine()->get(QStringLiteral("ID")).toInt();
-        }
+        if (!Machines::inst().machineFromId(kMachineId))
+            kMachineId = addListedMachine({QStringLiteral("Picture laser"), kMachineType});
         ASSERT_TRUE(Machines::inst().machineFromId(kMachineId));
         DataTransmitter::Timing timing;
         timing.port = m_listener.port;
@@ -387,6 +376,21 @@ protected:
         DataTransmitter::setDefaultTiming(timing);
     }
     void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
+
+    // Prints the stored job once and decodes its pages as the listener got
+    // them; none of the print's errors are expected.
+    void printWithoutErrors(int job, std::size_t pageCount, std::vector<PrintFileDecoder::Decoded> &got)
+    {
+        PrintingManager manager;
+        QSignalSpy errors(&manager, &PrintingManager::signal_error);
+        manager.printJob(job, kMachineId);
+        ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
+                              && (pagesOf(m_listener.received()).size() >= pageCount || !errors.isEmpty()),
+                          180000);
+        EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
+        got = pagesOf(m_listener.received());
+        ASSERT_EQ(got.size(), pageCount);
+    }
 
     RawListener m_listener;
 };
@@ -719,15 +723,8 @@ TEST_F(PrintPictures, PicturesAtTheBedsCornersAndOfEverySizeArriveAsDrawn)
     }
     const int job = storeJob(QStringLiteral("Corners"), jobSvg(pages), processesFor(pages, kDpi));
     ASSERT_GT(job, 0);
-    PrintingManager manager;
-    QSignalSpy errors(&manager, &PrintingManager::signal_error);
-    manager.printJob(job, kMachineId);
-    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
-                          && (pagesOf(m_listener.received()).size() >= pages.size() || !errors.isEmpty()),
-                      180000);
-    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
-    const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
-    ASSERT_EQ(got.size(), pages.size());
+    std::vector<PrintFileDecoder::Decoded> got;
+    ASSERT_NO_FATAL_FAILURE(printWithoutErrors(job, pages.size(), got));
     const char *names[] = {"far corner", "near corner", "a pixel or two", "many pixels", "kinds of pixel"};
     for (std::size_t i = 0; i < got.size(); ++i)
         expectPageAsDrawn(got[i], pages[i], kDpi, names[i]);
@@ -827,15 +824,8 @@ TEST_P(PrintPicturesEngravedEachWay, PagesArriveAsDrawn)
     const int job = storeJob(QString::fromLatin1(way.name),
                              jobSvg(pages), processesFor(pages, way.dpi, QString::fromLatin1(way.settings)));
     ASSERT_GT(job, 0);
-    PrintingManager manager;
-    QSignalSpy errors(&manager, &PrintingManager::signal_error);
-    manager.printJob(job, kMachineId);
-    ASSERT_EVENTUALLY(manager.printQueueModelCount() == 0
-                          && (pagesOf(m_listener.received()).size() >= pages.size() || !errors.isEmpty()),
-                      180000);
-    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors[0][1].toString().toStdString());
-    const std::vector<PrintFileDecoder::Decoded> got = pagesOf(m_listener.received());
-    ASSERT_EQ(got.size(), pages.size());
+    std::vector<PrintFileDecoder::Decoded> got;
+    ASSERT_NO_FATAL_FAILURE(printWithoutErrors(job, pages.size(), got));
     for (std::size_t i = 0; i < got.size(); ++i)
         expectPageAsDrawn(got[i], pages[i], way.dpi, std::string(way.name) + " page " + std::to_string(i));
 }

@@ -9,6 +9,7 @@
 #include "common/printing/printgeneration.h"
 
 #include "tests/road/printfiledecoder.h"
+#include "tests/support/listedmachine.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
 
@@ -36,25 +37,14 @@ int machineOf(Machine::MachineType type)
     const auto found = machineIds.find(int(type));
     if (found != machineIds.end())
         return found->second;
-    Machines &list = Machines::inst();
-    if (!list.table())
-        list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
-    auto item = list.defaultItem();
-    const QString name = QStringLiteral("Bench laser %1").arg(int(type));
-    item->set(Machine::KeyName, name);
-    item->set(Machine::KeyType, int(type));
     // The galvo machines have fiber sources only.
     const bool fiber = Machine::driverFromType(type) == Machine::SORVEK_GALVO;
-    item->set(Machine::KeyLaserType1, fiber ? QStringLiteral("Fiber") : QStringLiteral("CO2"));
-    item->set(Machine::KeyLaserPower1, fiber ? QStringLiteral("30*JPT") : QStringLiteral("50"));
-    item->set(Machine::KeyPrintingType, 0);
-    item->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
-    if (!list.requestDatabaseAddFromQml())
-        return -1;
-    for (const auto &m : list.allMachines())
-        if (m && m->name() == name)
-            return machineIds[int(type)] = m->databaseId();
-    return -1;
+    const int id = addListedMachine({QStringLiteral("Bench laser %1").arg(int(type)), type, QStringLiteral("127.0.0.1"),
+                                     fiber ? QStringLiteral("Fiber") : QStringLiteral("CO2"),
+                                     fiber ? QStringLiteral("30*JPT") : QStringLiteral("50")});
+    if (id > 0)
+        machineIds[int(type)] = id;
+    return id;
 }
 
 // A stored job of one page for that machine (or last saved for another),

@@ -22,6 +22,7 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/listedmachine.h"
 #include "tests/support/mannermachine.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/tablerows.h"
@@ -74,22 +75,7 @@ struct Destination {
 
 int addMachine(const Destination &d)
 {
-    Machines &list = Machines::inst();
-    if (!list.table())
-        list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
-    auto item = list.defaultItem();
-    item->set(Machine::KeyName, d.name);
-    item->set(Machine::KeyType, int(d.type));
-    item->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
-    item->set(Machine::KeyLaserPower1, QStringLiteral("40"));
-    item->set(Machine::KeyPrintingType, 0);
-    item->set(Machine::KeyIPAddress, d.address);
-    if (!list.requestDatabaseAddFromQml())
-        return -1;
-    for (const auto &m : list.allMachines())
-        if (m && m->name() == d.name)
-            return m->databaseId();
-    return -1;
+    return addListedMachine({d.name, d.type, d.address});
 }
 
 // A stored job for the machine it is printed to (so that nothing moves it
@@ -937,23 +923,7 @@ namespace {
 // A galvo of the shop, fiber only, its field `field` inches.
 int addGalvo(const Destination &d, double field)
 {
-    Machines &list = Machines::inst();
-    if (!list.table())
-        list.setTable(QStringLiteral("Machines"), QStringLiteral("Name"));
-    auto item = list.defaultItem();
-    item->set(Machine::KeyName, d.name);
-    item->set(Machine::KeyType, int(d.type));
-    item->set(Machine::KeyLaserType1, QStringLiteral("Fiber"));
-    item->set(Machine::KeyLaserPower1, QStringLiteral("30*JPT"));
-    item->set(Machine::KeyPrintingType, 0);
-    item->set(Machine::KeyIPAddress, d.address);
-    item->set(Machine::KeyTableSize, Machines::getTableSizeStringForDatabase(QSizeF(field, field)));
-    if (!list.requestDatabaseAddFromQml())
-        return -1;
-    for (const auto &m : list.allMachines())
-        if (m && m->name() == d.name)
-            return m->databaseId();
-    return -1;
+    return addListedMachine({d.name, d.type, d.address, QStringLiteral("Fiber"), QStringLiteral("30*JPT"), QSizeF(field, field)});
 }
 
 // A galvo job last saved for a field of `field` inches: one cut of a
