@@ -1412,22 +1412,31 @@ int main(int argc, char **argv)
 // question: the dashboard ended); then it makes way, filed among the
 // temporary jobs with the drawing the operator chose (as it came in after a
 // Yes, as edited after a No), and prints so. The next job is shown on its
-// own and prints as it came in.
+// own and prints as it came in, also when it came in whole while the
+// question was open.
 TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJobOnShow)
 {
     RawListener machine;
     ASSERT_GT(machine.port, 0);
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
     const int machineId = Machines::inst().activeMachine()->databaseId();
-    for (const bool revertIt : {true, false}) {
-        SCOPED_TRACE(revertIt ? "answered Yes" : "answered No");
-        const QString name = revertIt ? QStringLiteral("Reverted as the next came") : QStringLiteral("Kept as the next came");
+    const struct {
+        const char *row;
+        bool revertIt, nextWholeWhileAsked;
+    } rows[] = {{"Reverted as the next came", true, false},
+                {"Kept as the next came", false, false},
+                {"Reverted as the next came whole", true, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        const bool revertIt = r.revertIt;
+        const QString name = QString::fromLatin1(r.row);
         const QString next = name + QStringLiteral(" (next)");
         NewJobDialog job;
         double shift = 0;
         ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
         ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
-        IntakeFrames frames{revertIt ? QStringLiteral("revert-yes") : QStringLiteral("revert-no")};
+        IntakeFrames frames{QStringLiteral("revert-%1").arg(QString::fromLatin1(r.row).replace(QLatin1Char(' '), QLatin1Char('-')))};
+        bool finished = false;
         QQuickItem *revert = nullptr;
         ASSERT_EVENTUALLY((revert = shown(job.dialog, QStringLiteral("revertButton"))) && revert->isEnabled(), 5000)
             << "Revert cannot be clicked";
@@ -1436,6 +1445,7 @@ TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJ
         const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
         bool answered = false;
         int madeWayWhileAsked = -1;
+        bool nextStoredWhileAsked = false;
         QElapsedTimer waited;
         QTimer operatorHand;
         operatorHand.setInterval(20);
@@ -1451,6 +1461,13 @@ TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJ
                 frames.begin();
                 return;
             }
+            if (r.nextWholeWhileAsked && !finished) {
+                finished = true;
+                frames.finish(next);
+                return;
+            }
+            if (r.nextWholeWhileAsked && rowsNamed("NewJobs", next) != 1 && waited.elapsed() < 60000)
+                return;
             // Time for the dialog to hear of the next job and make way.
             if (waited.elapsed() < 3000)
                 return;
@@ -1461,6 +1478,7 @@ TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJ
             operatorHand.stop();
             answered = true;
             madeWayWhileAsked = madeWay.count();
+            nextStoredWhileAsked = rowsNamed("NewJobs", next) == 1;
             MessageDialog::setAutoAnswer(true);
             if (answer && answer->isEnabled())
                 answer->click();
@@ -1469,12 +1487,15 @@ TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJ
         });
         operatorHand.start();
         job.d->click(revert);
-        ASSERT_EVENTUALLY(answered, 40000) << "the question was never asked";
+        ASSERT_EVENTUALLY(answered, 90000) << "the question was never asked";
         operatorHand.stop();
         EXPECT_EQ(madeWayWhileAsked, 0) << "the job made way while the question was open";
+        if (r.nextWholeWhileAsked)
+            EXPECT_TRUE(nextStoredWhileAsked) << "the next job was not stored while the question was open";
         ASSERT_EVENTUALLY(madeWay.count() == 1, 20000) << "the job did not make way after the answer";
         QTest::qWait(500);
-        frames.finish(next);
+        if (!r.nextWholeWhileAsked)
+            frames.finish(next);
         QString stored;
         ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
         ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
