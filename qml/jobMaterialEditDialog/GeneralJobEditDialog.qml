@@ -634,8 +634,10 @@ DialogTemplate {
     // of it is under way (a print), which would drop it, nor while a second
     // dialog is open, whose save the frame would make instead (an export or
     // import the operator did not ask for). The job then stays on show.
+    // Nor while the operator is asked whether to revert the drawing: the
+    // question is about this job, and its dialog must outlive it.
     function canMakeWay() {
-        return saveEnable && !secondaryOpen
+        return saveEnable && !secondaryOpen && !(previewDisplay && previewDisplay.askingToRevert === true)
     }
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
@@ -737,6 +739,8 @@ DialogTemplate {
     onJobHasBeenReverted: {
         doResetProcessValues = allowResetProcessValues
         resetProcessValues()
+        // A job that came in meanwhile waited for the revert.
+        Qt.callLater(root.checkJobQueue)
     }
     onProcessValueUpdated: {
         doResetProcessValues = false
@@ -812,6 +816,16 @@ DialogTemplate {
             if (root.processModel && root.processModel.startThumbnailUpdate)
                 root.processModel.startThumbnailUpdate(false)
             root.refreshAllTimeEstimations()
+        }
+    }
+    Connections {
+        target: root.previewDisplay
+        ignoreUnknownSignals: true
+        // Answered: a job that came in while the question was open makes way
+        // now (after a revert, once the original drawing is shown).
+        function onAskingToRevertChanged() {
+            if (!root.previewDisplay.askingToRevert)
+                Qt.callLater(root.checkJobQueue)
         }
     }
     Connections {

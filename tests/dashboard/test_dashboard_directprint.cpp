@@ -1405,3 +1405,113 @@ int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
 }
+
+// The operator's Revert of the drawing asked about while the next job comes
+// in, answered Yes or No. The job on show waits for the answer (before, it
+// made way while the question was open, and the dialog went away under the
+// question: the dashboard ended); then it makes way, filed among the
+// temporary jobs with the drawing the operator chose (as it came in after a
+// Yes, as edited after a No), and prints so. The next job is shown on its
+// own and prints as it came in, also when it came in whole while the
+// question was open.
+TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJobOnShow)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const struct {
+        const char *row;
+        bool revertIt, nextWholeWhileAsked;
+    } rows[] = {{"Reverted as the next came", true, false},
+                {"Kept as the next came", false, false},
+                {"Reverted as the next came whole", true, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        const bool revertIt = r.revertIt;
+        const QString name = QString::fromLatin1(r.row);
+        const QString next = name + QStringLiteral(" (next)");
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+        IntakeFrames frames{QStringLiteral("revert-%1").arg(QString::fromLatin1(r.row).replace(QLatin1Char(' '), QLatin1Char('-')))};
+        bool finished = false;
+        QQuickItem *revert = nullptr;
+        ASSERT_EVENTUALLY((revert = shown(job.dialog, QStringLiteral("revertButton"))) && revert->isEnabled(), 5000)
+            << "Revert cannot be clicked";
+        QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+        MessageDialog::setAutoAnswer(false);
+        const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        bool answered = false;
+        int madeWayWhileAsked = -1;
+        bool nextStoredWhileAsked = false;
+        QElapsedTimer waited;
+        QTimer operatorHand;
+        operatorHand.setInterval(20);
+        QObject::connect(&operatorHand, &QTimer::timeout, [&] {
+            MessageDialogPrivate *question = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                    question = d;
+            if (!question)
+                return;
+            if (!waited.isValid()) {
+                waited.start();
+                frames.begin();
+                return;
+            }
+            if (r.nextWholeWhileAsked && !finished) {
+                finished = true;
+                frames.finish(next);
+                return;
+            }
+            if (r.nextWholeWhileAsked && rowsNamed("NewJobs", next) != 1 && waited.elapsed() < 60000)
+                return;
+            // Time for the dialog to hear of the next job and make way.
+            if (waited.elapsed() < 3000)
+                return;
+            auto *buttons = question->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QPushButton *answer = buttons ? buttons->button(revertIt ? QDialogButtonBox::Yes : QDialogButtonBox::No) : nullptr;
+            if (answer && !answer->isEnabled() && waited.elapsed() < 30000)
+                return;
+            operatorHand.stop();
+            answered = true;
+            madeWayWhileAsked = madeWay.count();
+            nextStoredWhileAsked = rowsNamed("NewJobs", next) == 1;
+            MessageDialog::setAutoAnswer(true);
+            if (answer && answer->isEnabled())
+                answer->click();
+            else
+                question->done(QDialog::Rejected);
+        });
+        operatorHand.start();
+        job.d->click(revert);
+        ASSERT_EVENTUALLY(answered, 90000) << "the question was never asked";
+        operatorHand.stop();
+        EXPECT_EQ(madeWayWhileAsked, 0) << "the job made way while the question was open";
+        if (r.nextWholeWhileAsked)
+            EXPECT_TRUE(nextStoredWhileAsked) << "the next job was not stored while the question was open";
+        ASSERT_EVENTUALLY(madeWay.count() == 1, 20000) << "the job did not make way after the answer";
+        QTest::qWait(500);
+        if (!r.nextWholeWhileAsked)
+            frames.finish(next);
+        QString stored;
+        ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+        ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        size_t before = machine.received().size();
+        PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, revertIt ? 0.0 : shift));
+        // The next job, printed from the dialog, is as it came in.
+        NewJobDialog shownNext;
+        ASSERT_NO_FATAL_FAILURE(shownNext.open());
+        ASSERT_TRUE(shownNext.print && shownNext.print->isEnabled());
+        before = machine.received().size();
+        shownNext.d->click(shownNext.print);
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the next job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), next, 0.0));
+    }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}

@@ -7,6 +7,7 @@
 #include "common/svg/svgdoc.h"
 
 #include <QDebug>
+#include <QPointer>
 
 JobGraphicsDisplay::JobGraphicsDisplay(QQuickItem *parent)
     : GraphicsDisplay(true, true, parent)
@@ -91,9 +92,16 @@ bool JobGraphicsDisplay::askToRevertToOriginalSvg()
                          + tr("All previous changes to the graphics will be lost. The graphics will return to their "
                               "original positions from when the job was first sent to the %1")
                                .arg(tr("Dashboard"));
+    const QPointer<JobGraphicsDisplay> self(this);
+    m_askingToRevert = true;
+    emit askingToRevertChanged();
     const auto result = MessageDialog::inst()->showSynchronousMessage(
         QMessageBox::Warning, tr("Revert Confirmation"), text, false, QDialogButtonBox::Yes | QDialogButtonBox::No,
         QDialogButtonBox::No);
+    if (!self)
+        return false;
+    m_askingToRevert = false;
+    emit askingToRevertChanged();
     return result.button == QDialogButtonBox::Yes;
 }
 
