@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,37 @@ TEST_F(PrintEnginePictures, WholePicturesPrintAndStrayBytesBetweenSegmentsAreNoF
         const Printed png = print(settings, drawing("image/png", picture_png()), model);
         EXPECT_FALSE(png.has_error) << png.error;
         EXPECT_NE(png.file, without.file);
+    }
+}
+
+// Jobs printed at once, as a job queue of many connections runs them: those
+// whose picture is cut short each end with the reason, and those with the
+// same picture whole print the file they print alone (a picture that failed
+// for one job is not what another one draws, nor the other way round).
+TEST_F(PrintEnginePictures, BrokenAndWholePicturesPrintedTogether)
+{
+    const std::string jpeg = picture_jpeg();
+    const std::string settings = engrave_settings("down");
+    const std::string whole_svg = drawing("image/jpeg", jpeg);
+    const std::string cut_svg = drawing("image/jpeg", jpeg.substr(0, jpeg.size() * 2 / 3));
+    const Printed alone = print(settings, whole_svg, 4);
+    ASSERT_FALSE(alone.has_error) << alone.error;
+    constexpr int kJobs = 8;
+    std::vector<Printed> got(kJobs);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kJobs; ++i)
+        threads.emplace_back([&, i] { got[size_t(i)] = print(settings, i % 2 ? cut_svg : whole_svg, 4); });
+    for (auto& t : threads)
+        t.join();
+    for (int i = 0; i < kJobs; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 2) {
+            EXPECT_TRUE(got[size_t(i)].has_error);
+            EXPECT_TRUE(got[size_t(i)].file.empty());
+        } else {
+            EXPECT_FALSE(got[size_t(i)].has_error) << got[size_t(i)].error;
+            EXPECT_TRUE(got[size_t(i)].file == alone.file);
+        }
     }
 }
 
