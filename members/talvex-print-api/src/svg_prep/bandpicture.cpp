@@ -98,6 +98,12 @@ bool BandPicture::read_rows(int first, int last)
         }
         rgb_row_to_words(row_.data(), width_, pixels_ + size_t(y) * stride_);
     }
+    // Rows the decoder made up (the data ends early or is damaged) are not
+    // the picture's: it does not decode.
+    if (err_.made_up) {
+        close_decoder();
+        return false;
+    }
     if (int(cinfo_.output_scanline) >= height_)
         close_decoder(); // the end of the data is not read: nothing after the rows is drawn
     return true;

@@ -192,6 +192,9 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes, con
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+    // Rows made up where the data ended early or was damaged: not the picture.
+    if (err.made_up)
+        return nullptr;
     return img;
 }
 
@@ -305,6 +308,23 @@ std::shared_ptr<DecodedImage> decode_url(std::string_view href, const EighthsFor
 }
 
 } // namespace
+
+bool decodes_whole(std::string_view href)
+{
+    const auto base64 = data_url_base64(href);
+    std::vector<uint8_t> head;
+    if (base64 && decode_base64_lenient(base64->substr(0, 64), head) && head.size() >= 2 && head[0] == 0xFF
+        && head[1] == 0xD8) {
+        // A JPEG's coded data is all read at an eighth of its size too, and
+        // the decoder's warnings tell what it made up.
+        const RoomGuard room;
+        std::vector<uint8_t> bytes;
+        if (!decode_base64_lenient(*base64, bytes) || bytes.size() < 8)
+            return false;
+        return decode_jpeg(bytes, [](int, int) { return 1; }) != nullptr;
+    }
+    return decode_data_url(href) != nullptr;
+}
 
 std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
 {

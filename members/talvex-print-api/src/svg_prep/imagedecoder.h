@@ -43,6 +43,10 @@ std::optional<std::string_view> data_url_base64(std::string_view href);
 // Decodes a data URL holding a PNG, JPEG, WebP or GIF picture (base64). None
 // for anything else, a broken picture or one beyond the limits.
 std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
+// Whether decode_data_url() gives the whole picture of a data URL: false for
+// anything it gives none for, and for a JPEG whose data ends early or is
+// damaged (the decoder makes up the rows it could not read).
+bool decodes_whole(std::string_view href);
 
 // decode_data_url() decoding each picture once while anything holds it: the
 // drawings of one job (the page, its processes, the thumbnail) carry the same

@@ -1,10 +1,13 @@
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 #include "members/talvex-print-api/src/svg_prep/fontdatabase.h"
+#include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
 #include "members/talvex-print-api/src/svg_prep/treereread.h"
@@ -91,6 +94,30 @@ bool valid_rect(float l, float t, float r, float b)
         && std::isfinite(h) && w > 0 && h > 0;
 }
 
+// Whether every picture of the drawing decodes whole: one that decodes only
+// in part (the decoder makes up what it could not read) or not at all would
+// be printed missing or partly invented. Each picture's text is checked once.
+Status check_pictures(const svg::Tree& tree)
+{
+    std::unordered_set<std::string_view> checked;
+    std::vector<const Node*> pending{tree.root.get()};
+    while (!pending.empty()) {
+        const Node* n = pending.back();
+        pending.pop_back();
+        if (!n)
+            continue;
+        if (n->kind == Node::Kind::Image) {
+            const auto& href = n->content().href;
+            if (href && !href->empty() && checked.insert(*href).second && !svg::decodes_whole(*href))
+                return Status::failure("A picture in the drawing could not be decoded whole: its data is damaged, "
+                                       "cut short or not a picture.");
+        }
+        for (const auto& c : n->children)
+            pending.push_back(c.get());
+    }
+    return {};
+}
+
 } // namespace
 
 namespace {
@@ -104,6 +131,8 @@ ErrorOr<PreparedSvg> prepare_parsed(int32_t model, ErrorOr<svg::Tree> parsed, co
     svg::Tree tree = std::move(parsed).value();
     if (tree.width == 0)
         return R::failure("SVG width == 0 during DPI calculation");
+    if (auto pictures = check_pictures(tree); !pictures)
+        return R::failure(pictures.error());
     auto shift = origin_shift(model, origin, tree.view_box, tree.width, tree.height);
     if (!shift)
         return R::failure(shift.error());

@@ -1052,18 +1052,19 @@ TEST(BandPicture, RowsAreThoseOfTheWholeDecodeAndRowsPassedLetGoOf)
         std::shared_ptr<const svg::DecodedImage> none;
         EXPECT_EQ(picture.rows(0, 10, true, none), svg::BandPicture::Rows::Failed);
     }
-    // A JPEG whose data breaks off gives what the whole decode gives (the
-    // rest of the rows grey).
+    // A JPEG whose data breaks off: the rows past it would be made up, so
+    // neither the whole decode nor the band pass gives the picture.
     const std::string cut = pattern_jpeg(300, 200, 3, 9);
     const auto truncated = std::make_shared<const std::string>(
         "data:image/jpeg;base64," + base64_of(cut.substr(0, cut.size() / 2)));
-    const auto whole = svg::decode_data_url(*truncated);
-    ASSERT_TRUE(whole);
+    EXPECT_FALSE(svg::decode_data_url(*truncated));
+    EXPECT_FALSE(svg::decodes_whole(*truncated));
+    EXPECT_TRUE(svg::decodes_whole("data:image/jpeg;base64," + base64_of(cut)));
     svg::BandPicture picture(truncated);
     ASSERT_TRUE(picture.open());
     std::shared_ptr<const svg::DecodedImage> part;
-    ASSERT_EQ(picture.rows(0, 200, false, part), svg::BandPicture::Rows::Held);
-    expect_rows_as_whole(*part, *whole, 0, 200);
+    EXPECT_EQ(picture.rows(0, 200, false, part), svg::BandPicture::Rows::Failed);
+    EXPECT_FALSE(part);
 }
 
 // A band pass, downward or upward, decodes upright JPEG pictures by rows;
