@@ -257,6 +257,21 @@ void MessageDialogPrivate::updateCountdown()
 void MessageDialogPrivate::handleButtonClick(QAbstractButton *button)
 {
     m_result->setButton(m_buttonBox->standardButton(button));
+    // The button box closes the message only for the accepting and rejecting
+    // roles; any other answer (Discard, Apply, Reset...) closes it too, as
+    // not accepted, or the operator's click would do nothing.
+    switch (m_buttonBox->buttonRole(button)) {
+    case QDialogButtonBox::AcceptRole:
+    case QDialogButtonBox::YesRole:
+    case QDialogButtonBox::RejectRole:
+    case QDialogButtonBox::NoRole:
+    case QDialogButtonBox::HelpRole:
+        break;
+    default:
+        m_result->setAccepted(false);
+        reject();
+        break;
+    }
 }
 
 void MessageDialogPrivate::setAccepted()

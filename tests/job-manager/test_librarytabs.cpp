@@ -311,12 +311,14 @@ int addMaterial(const QString &name)
     return ::testing::AssertionSuccess();
 }
 
-// Answers the next question of the program with its Yes, once what is to
-// happen while it is open has happened.
+// Answers the next question of the program with its Yes (or the button
+// given), once what is to happen while it is open has happened.
 class YesOnceMeanwhile
 {
 public:
-    explicit YesOnceMeanwhile(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile))
+    explicit YesOnceMeanwhile(std::function<void()> meanwhile,
+                              QDialogButtonBox::StandardButton answer = QDialogButtonBox::Yes)
+        : m_meanwhile(std::move(meanwhile)), m_answer(answer)
     {
         MessageDialog::setAutoAnswer(false);
         m_look.setInterval(20);
@@ -335,16 +337,17 @@ private:
             if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
                 question = d;
         auto *box = question ? question->findChild<QDialogButtonBox *>() : nullptr;
-        if (!box || !box->isEnabled() || !box->button(QDialogButtonBox::Yes))
+        if (!box || !box->isEnabled() || !box->button(m_answer))
             return;
         m_look.stop();
         m_asked = true;
         m_meanwhile();
-        box->button(QDialogButtonBox::Yes)->click();
+        box->button(m_answer)->click();
         m_answered = true;
     }
 
     std::function<void()> m_meanwhile;
+    QDialogButtonBox::StandardButton m_answer;
     QTimer m_look;
     bool m_asked = false;
     bool m_answered = false;
@@ -1542,6 +1545,114 @@ TEST(LibraryTabs, AnUnsavedChangeAnsweredAtCancelIsStoredOrDropped)
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
         // The job's name as the other tests know it.
         stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        ListManager::inst()->populateJobList();
+    }
+}
+
+// The job's editor with its name changed, left by Cancel or by Escape: while
+// the question about the unsaved change is open the dashboard tells of a job
+// it filed into the same group (the link's command 2), and the list shows
+// it. Save stores the change on the edited job, Discard stores nothing, and
+// keep editing (Escape's question only) leaves the dialog open with the
+// change; the job that arrived is stored as it came, whatever the answer.
+// (Discard clicked closed no question: the message's buttons of neither the
+// accepting nor the rejecting kind did nothing.)
+TEST(LibraryTabs, AnUnsavedChangeAnsweredWhileAJobArrivesIsTheEditedJobs)
+{
+    struct Case
+    {
+        const char *name;
+        bool byEscape;
+        QDialogButtonBox::StandardButton answer;
+    };
+    const Case cases[] = {{"Cancel, Save", false, QDialogButtonBox::Save},
+                          {"Cancel, Discard", false, QDialogButtonBox::Discard},
+                          {"Escape, Save", true, QDialogButtonBox::Save},
+                          {"Escape, Discard", true, QDialogButtonBox::Discard},
+                          {"Escape, keep editing", true, QDialogButtonBox::Cancel}};
+    DBMain &db = DBMain::inst();
+    const int coaster = program().jobId;
+    const auto rowOf = [](int id) {
+        return stored(QStringLiteral("SELECT j.Name || '|' || j.FolderID || '|' || j.SubFolderID || '|' || s.Name || '|' "
+                                     "|| s.ProcessSettings || '|' || d.JobData FROM Jobs j JOIN Settings s ON "
+                                     "s.ID = j.SettingsID JOIN JobData d ON d.ID = j.JobDataID WHERE j.ID = %1")
+                          .arg(id));
+    };
+    const auto storedName = [&] { return stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(coaster)); };
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem *dialog = openTheJobsEditor();
+        ASSERT_TRUE(dialog);
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        const QString renamed = QStringLiteral("Coaster renamed %1").arg(++n);
+        ASSERT_TRUE(typeText(input, renamed));
+        const QString coasterRefs =
+            stored(QStringLiteral("SELECT SettingsID || '|' || JobDataID FROM Jobs WHERE ID = %1").arg(coaster));
+
+        QmlJobModel *jobs = ListManager::inst()->jobsModel();
+        int arrived = -1;
+        QString arrivedRow;
+        YesOnceMeanwhile question(
+            [&] {
+                const QString name = QStringLiteral("Arrived order %1").arg(n);
+                const int settingsId =
+                    addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                {"GlobalSettings", Table::stringMapToXmlString({})}});
+                const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg><g id=\"arrived\"/></svg>")},
+                                                              {"OriginalJobData", QByteArray()}});
+                arrived = addRow(db.jobTable(), {{"Name", name}, {"FolderID", 0}, {"SubFolderID", 0},
+                                                 {"SettingsID", settingsId}, {"JobDataID", dataId}, {"Printed", "0"}});
+                arrivedRow = rowOf(arrived);
+                program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+                if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+                    ADD_FAILURE() << "the job list does not show the job that arrived";
+            },
+            c.answer);
+        if (c.byEscape) {
+            input->setFocus(false);
+            QTest::keyClick(window().view(), Qt::Key_Escape);
+        } else {
+            ASSERT_TRUE(clickAreaButton(false, QStringLiteral("cancelButton")));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered(); }, 15000))
+            << (question.asked() ? "not answered" : "no question asked");
+
+        // Save at Escape's question is the dialog's Save, which keeps it open
+        // unless it closes after a save (the operator's setting).
+        const bool stays = c.answer == QDialogButtonBox::Cancel
+                           || (c.byEscape && c.answer == QDialogButtonBox::Save
+                               && !dialog->property("closeAfterSave").toBool());
+        if (stays) {
+            QTest::qWait(500);
+            EXPECT_EQ(frame()->property("primaryItem").value<QObject *>(), dialog) << "the dialog went away";
+            EXPECT_EQ(nameField->property("text").toString(), renamed) << "the change is gone from the dialog";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
+        }
+        if (c.answer == QDialogButtonBox::Save) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return storedName() == renamed; }, 10000))
+                << "answered Save, the job is stored as \"" << storedName().toStdString() << "\"";
+        } else {
+            QTest::qWait(1000);
+            EXPECT_EQ(storedName(), QStringLiteral("Coaster"));
+        }
+        EXPECT_EQ(stored(QStringLiteral("SELECT SettingsID || '|' || JobDataID FROM Jobs WHERE ID = %1").arg(coaster)),
+                  coasterRefs);
+        ASSERT_GT(arrived, 0);
+        EXPECT_EQ(rowOf(arrived), arrivedRow) << "the job that arrived was changed";
+        EXPECT_GE(jobs->indexOfItemWithId(arrived), 0) << "the job that arrived is not listed";
+
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        driver().closeAll();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        // The fixture as the other tests know it.
+        stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        stored(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(arrived));
         ListManager::inst()->populateJobList();
     }
 }

@@ -2094,6 +2094,50 @@ TEST(EditPrintRoad, AnEditAndAPowerDiscardedAtCancelAreNotInTheListsPrint)
     op.d.closeAll();
 }
 
+// A job renamed and moved in the dialog, left by Cancel with the question
+// about the unsaved changes answered Save, then printed from the job list:
+// the machine gets the drawing where it was moved, under the new name, and
+// the job's row stores the name.
+TEST(EditPrintRoad, AnEditAndANameAnsweredSaveAtCancelAreInTheListsPrint)
+{
+    ASSERT_EDIT_ROAD_READY();
+    DrawnJob job;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(libraryJobOfTheDrawing(QStringLiteral("kept.ps"), QStringLiteral("kept"), job, &jobId));
+    const QString name = QStringLiteral("Coaster kept at Cancel");
+    JobManagerOperator op;
+    OpenedEditor editor;
+    ASSERT_TRUE(openTheEditor(op, jobId, editor));
+    ASSERT_TRUE(typeIntoRow(op, editor, QStringLiteral("nameField"), name));
+    QRectF before;
+    ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &before));
+    const QPointF shift((5.5 - before.center().x()) * 72.0, 0);
+    QQuickItem *cancel = op.d.areaButton(false, QStringLiteral("cancelButton"));
+    ASSERT_TRUE(cancel);
+    {
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+        op.d.click(cancel);
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 10000);
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+    ASSERT_EVENTUALLY(RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId)) == name, 10000)
+        << "the job is stored as \""
+        << RoadShared::sql(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId)).toStdString() << "\"";
+    ASSERT_EVENTUALLY(sameRect(drawingBounds(savedDrawing(jobId), job.stroked), job.frame.translated(shift), 1.0), 10000)
+        << "the saved frame " << inches(drawingBounds(savedDrawing(jobId), job.stroked));
+
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_TRUE(listQuickPrintFor(op, ListManager::inst()->jobsModel(), jobId, &quickPrint));
+    NextPrint next;
+    op.d.click(RoadShared::standingStill(quickPrint));
+    const QByteArray file = next.take(name, QStringLiteral("kept-at-cancel"));
+    ASSERT_FALSE(file.isEmpty()) << "no print under the new name";
+    EXPECT_TRUE(file.contains("@PJL JOB NAME=" + name.toUtf8() + "\r\n")) << file.left(120).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectFrameAndSquareMoved(file, job, shift));
+}
+
 namespace {
 
 // The road's drawing printed in as `name` and made a job of the library with
