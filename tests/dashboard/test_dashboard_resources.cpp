@@ -441,6 +441,56 @@ TEST_F(DashboardResources, BurstsOfClientsMetShortOfDescriptorsLeaveEveryServerS
                       120000);
 }
 
+// Jobs through the CUPS backend that connect while the dashboard has no
+// descriptor left at all (its limit below what it has open): they wait in
+// the queue of the listening socket, and once the limit is what it was each
+// is taken, told taken and stored once, with no backend left hanging.
+TEST_F(DashboardResources, JobsSentWhileNoDescriptorIsLeftComeInOnceThereAreSome)
+{
+    settledCounts();
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(countsOf(pid()).fds - 4);
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+    std::vector<std::unique_ptr<ChildProcess>> backends;
+    QStringList names;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("Held back %1").arg(i);
+        names << name;
+        backends.push_back(std::make_unique<ChildProcess>());
+        ChildProcess &p = *backends.back();
+        p.setProcessEnvironment(env);
+        p.start(binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(name));
+        ASSERT_TRUE(p.waitForStarted(10000));
+        p.write("%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
+                + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");
+        p.closeWriteChannel();
+    }
+    // Each backend has connected and sent its job by now, into a queue the
+    // dashboard cannot take from.
+    QTest::qWait(2000);
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+    for (size_t i = 0; i < backends.size(); ++i) {
+        ChildProcess &p = *backends[i];
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 90000))
+            << names[int(i)].toStdString();
+        EXPECT_EQ(p.exitCode(), kBackendOk) << names[int(i)].toStdString() << "\n"
+                                            << p.readAllStandardError().toStdString();
+    }
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    for (const QString &name : qAsConst(names))
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name "
+                                             "FROM Jobs) WHERE Name = '%1'")
+                                  .arg(name))
+                              == "1",
+                          120000)
+            << name.toStdString() << "\n" << output().right(3000).toStdString();
+}
+
 // Whole jobs on the print-data server, met back to back while the dashboard
 // has only a few file descriptors left: a job taken is converted on a thread
 // of its own, whose start (its event loop's wakeup) takes a descriptor too.
