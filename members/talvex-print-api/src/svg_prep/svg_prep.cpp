@@ -8,6 +8,7 @@
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 #include "members/talvex-print-api/src/svg_prep/fontdatabase.h"
 #include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
+#include "members/talvex-print-api/src/svg_prep/picturecheck.h"
 #include "members/talvex-print-api/src/svg_prep/svgparser.h"
 #include "members/talvex-print-api/src/svg_prep/svgwriter.h"
 #include "members/talvex-print-api/src/svg_prep/treereread.h"
@@ -131,7 +132,7 @@ ErrorOr<PreparedSvg> prepare_parsed(int32_t model, ErrorOr<svg::Tree> parsed, co
     svg::Tree tree = std::move(parsed).value();
     if (tree.width == 0)
         return R::failure("SVG width == 0 during DPI calculation");
-    if (auto pictures = check_pictures(tree); !pictures)
+    if (auto pictures = pictures_checked() ? check_pictures(tree) : Status{}; !pictures)
         return R::failure(pictures.error());
     auto shift = origin_shift(model, origin, tree.view_box, tree.width, tree.height);
     if (!shift)
