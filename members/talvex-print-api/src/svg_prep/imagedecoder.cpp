@@ -309,12 +309,22 @@ std::shared_ptr<DecodedImage> decode_url(std::string_view href, const EighthsFor
 
 } // namespace
 
-bool decodes_whole(std::string_view href)
+namespace {
+
+// Whether a data URL's data begins as a JPEG's does.
+bool is_jpeg_data_url(std::string_view href)
 {
     const auto base64 = data_url_base64(href);
     std::vector<uint8_t> head;
-    if (base64 && decode_base64_lenient(base64->substr(0, 64), head) && head.size() >= 2 && head[0] == 0xFF
-        && head[1] == 0xD8) {
+    return base64 && decode_base64_lenient(base64->substr(0, 64), head) && head.size() >= 2 && head[0] == 0xFF
+        && head[1] == 0xD8;
+}
+
+} // namespace
+
+bool decodes_whole(std::string_view href)
+{
+    if (const auto base64 = data_url_base64(href); base64 && is_jpeg_data_url(href)) {
         // A JPEG's coded data is all read at an eighth of its size too, and
         // the decoder's warnings tell what it made up.
         const RoomGuard room;
@@ -324,6 +334,95 @@ bool decodes_whole(std::string_view href)
         return decode_jpeg(bytes, [](int, int) { return 1; }) != nullptr;
     }
     return decode_data_url(href) != nullptr;
+}
+
+namespace {
+
+// JPEGs decoded at an eighth of their size by decodes_whole(), by their data
+// URL, while their checker holds them: a thumbnail that draws one at that
+// size takes that decode. An entry holds the data URL (its key looks into
+// it) and goes when its picture is let go of; the pictures held here stay
+// within kEighthsBudget bytes (more are not held).
+struct EighthPicture {
+    std::shared_ptr<const std::string> href;
+    std::weak_ptr<const DecodedImage> image;
+    const DecodedImage* raw = nullptr;
+};
+constexpr size_t kEighthsBudget = size_t(64) << 20;
+std::mutex& g_eighths_mutex = *new std::mutex;
+std::unordered_map<std::string_view, EighthPicture>& g_eighths = *new std::unordered_map<std::string_view, EighthPicture>;
+size_t g_eighths_bytes = 0;
+
+// `img` held for the thumbnails while its caller holds the returned picture;
+// `img` itself when the budget is spent or another decode of the same data
+// is held already.
+std::shared_ptr<const DecodedImage> hold_eighth(const std::shared_ptr<const std::string>& href,
+    std::shared_ptr<const DecodedImage> img)
+{
+    const size_t bytes = decoded_bytes(*img);
+    std::lock_guard lock(g_eighths_mutex);
+    if (g_eighths_bytes + bytes > kEighthsBudget)
+        return img;
+    auto [it, added] = g_eighths.try_emplace(std::string_view(*href));
+    if (!added) {
+        if (auto held = it->second.image.lock())
+            return held;
+        // The entry of a picture being let go of (its deleter waits for the
+        // lock): it takes this one instead.
+        g_eighths.erase(it);
+        it = g_eighths.emplace(std::string_view(*href), EighthPicture{}).first;
+    }
+    g_eighths_bytes += bytes;
+    const DecodedImage* const raw = img.get();
+    std::shared_ptr<const DecodedImage> held(raw, [owner = std::move(img), href, bytes](const DecodedImage* p) mutable {
+        {
+            std::lock_guard lock(g_eighths_mutex);
+            g_eighths_bytes -= bytes;
+            if (auto at = g_eighths.find(*href); at != g_eighths.end() && at->second.raw == p)
+                g_eighths.erase(at);
+        }
+        owner.reset();
+    });
+    it->second.href = href;
+    it->second.image = held;
+    it->second.raw = raw;
+    return held;
+}
+
+// The JPEG of a data URL decoded at an eighth of its size and held for the
+// thumbnails, or none.
+std::shared_ptr<const DecodedImage> held_eighth(std::string_view href)
+{
+    std::lock_guard lock(g_eighths_mutex);
+    const auto it = g_eighths.find(href);
+    return it == g_eighths.end() ? nullptr : it->second.image.lock();
+}
+
+} // namespace
+
+bool decodes_whole(const std::shared_ptr<const std::string>& href, std::shared_ptr<const DecodedImage>* hold)
+{
+    if (!href)
+        return false;
+    if (is_jpeg_data_url(*href)) {
+        // A JPEG's coded data is all read at an eighth of its size too, and
+        // the decoder's warnings tell what it made up.
+        const RoomGuard room;
+        std::vector<uint8_t> bytes;
+        if (!decode_base64_lenient(*data_url_base64(*href), bytes) || bytes.size() < 8)
+            return false;
+        auto img = decode_jpeg(bytes, [](int, int) { return 1; });
+        if (!img)
+            return false;
+        if (hold)
+            *hold = hold_eighth(href, std::move(img));
+        return true;
+    }
+    // Any other picture is decoded whole as the print draws it, and kept
+    // (within the budget) for the thumbnail and the bands to draw from.
+    auto img = shared_data_url_image(href);
+    keep_picture(img);
+    return img != nullptr;
 }
 
 std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)
@@ -341,11 +440,15 @@ std::shared_ptr<const DecodedImage> reduced_data_url_image(const std::shared_ptr
 {
     if (!href)
         return nullptr;
-    if (auto img = decode_url(*href, [&](int w, int h) {
-            // Two picture pixels a device pixel: eighths >= 16 x device pixels.
-            const double f = device_pixels(w, h);
-            return std::isfinite(f) && f >= 0 ? int(std::clamp(std::ceil(16 * f), 1.0, 8.0)) : 8;
-        }))
+    const auto eighths_for = [&](int w, int h) {
+        // Two picture pixels a device pixel: eighths >= 16 x device pixels.
+        const double f = device_pixels(w, h);
+        return std::isfinite(f) && f >= 0 ? int(std::clamp(std::ceil(16 * f), 1.0, 8.0)) : 8;
+    };
+    // The decode of the picture's check, when it is at the size wanted.
+    if (auto img = held_eighth(*href); img && eighths_for(img->own_width, img->own_height) == 1)
+        return img;
+    if (auto img = decode_url(*href, eighths_for))
         return img;
     // Kept like any picture drawn whole: the bands draw it next.
     auto img = shared_data_url_image(href);

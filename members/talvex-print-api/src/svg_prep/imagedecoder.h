@@ -47,6 +47,12 @@ std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href);
 // anything it gives none for, and for a JPEG whose data ends early or is
 // damaged (the decoder makes up the rows it could not read).
 bool decodes_whole(std::string_view href);
+// The same check, its decode kept for the print to draw from: a picture other
+// than a JPEG is decoded by shared_data_url_image() and kept (keep_picture);
+// a JPEG, decoded at an eighth of its size, is given to `hold`, and while
+// that is held, reduced_data_url_image() draws from it where it wants the
+// picture at that size.
+bool decodes_whole(const std::shared_ptr<const std::string>& href, std::shared_ptr<const DecodedImage>* hold);
 
 // decode_data_url() decoding each picture once while anything holds it: the
 // drawings of one job (the page, its processes, the thumbnail) carry the same

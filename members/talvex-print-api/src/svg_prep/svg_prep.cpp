@@ -1,10 +1,17 @@
 #include "members/talvex-print-api/src/svg_prep/svg_prep.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string_view>
 #include <unordered_set>
 
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 #include "members/talvex-common/src/format/numberformat.h"
+#include "members/talvex-print-api/src/generators/helpers/pool_handoff.h"
+#include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/svg_prep/csscolor.h"
 #include "members/talvex-print-api/src/svg_prep/fontdatabase.h"
 #include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
@@ -97,10 +104,12 @@ bool valid_rect(float l, float t, float r, float b)
 
 // Whether every picture of the drawing decodes whole: one that decodes only
 // in part (the decoder makes up what it could not read) or not at all would
-// be printed missing or partly invented. Each picture's text is checked once.
-Status check_pictures(const svg::Tree& tree)
+// be printed missing or partly invented. Each picture's text is checked
+// once, the pictures side by side on the render threads.
+Status check_pictures(const svg::Tree& tree, std::vector<std::shared_ptr<const svg::DecodedImage>>& held)
 {
-    std::unordered_set<std::string_view> checked;
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::shared_ptr<const std::string>> pictures;
     std::vector<const Node*> pending{tree.root.get()};
     while (!pending.empty()) {
         const Node* n = pending.back();
@@ -109,12 +118,34 @@ Status check_pictures(const svg::Tree& tree)
             continue;
         if (n->kind == Node::Kind::Image) {
             const auto& href = n->content().href;
-            if (href && !href->empty() && checked.insert(*href).second && !svg::decodes_whole(*href))
-                return Status::failure("A picture in the drawing could not be decoded whole: its data is damaged, "
-                                       "cut short or not a picture.");
+            if (href && !href->empty() && seen.insert(*href).second)
+                pictures.push_back(href);
         }
         for (const auto& c : n->children)
             pending.push_back(c.get());
+    }
+    std::atomic<bool> broken{false};
+    held.resize(pictures.size());
+    const auto check = [&](size_t i) {
+        if (!broken.load(std::memory_order_relaxed) && !svg::decodes_whole(pictures[i], &held[i]))
+            broken.store(true, std::memory_order_relaxed);
+    };
+    const uint32_t threads = std::min<uint32_t>(raster::render_threads(), uint32_t(pictures.size()));
+    if (threads <= 1) {
+        for (size_t i = 0; i < pictures.size(); ++i)
+            check(i);
+    } else {
+        tbb::task_arena arena(static_cast<int>(threads));
+        raster::PoolHandoff handoff;
+        const auto one = handoff.task(check);
+        handoff.hand_out();
+        arena.execute([&] { tbb::parallel_for(size_t(0), pictures.size(), one); });
+        handoff.joined();
+    }
+    if (broken.load()) {
+        held.clear();
+        return Status::failure("A picture in the drawing could not be decoded whole: its data is damaged, "
+                               "cut short or not a picture.");
     }
     return {};
 }
@@ -132,7 +163,8 @@ ErrorOr<PreparedSvg> prepare_parsed(int32_t model, ErrorOr<svg::Tree> parsed, co
     svg::Tree tree = std::move(parsed).value();
     if (tree.width == 0)
         return R::failure("SVG width == 0 during DPI calculation");
-    if (auto pictures = pictures_checked() ? check_pictures(tree) : Status{}; !pictures)
+    std::vector<std::shared_ptr<const svg::DecodedImage>> checked;
+    if (auto pictures = pictures_checked() ? check_pictures(tree, checked) : Status{}; !pictures)
         return R::failure(pictures.error());
     auto shift = origin_shift(model, origin, tree.view_box, tree.width, tree.height);
     if (!shift)
@@ -164,6 +196,7 @@ ErrorOr<PreparedSvg> prepare_parsed(int32_t model, ErrorOr<svg::Tree> parsed, co
         p.full_tree = tree.deep_copied();
     p.tree = std::move(tree);
     p.fonts = &fonts;
+    p.checked_pictures = std::move(checked);
     return p;
 }
 

@@ -8,6 +8,7 @@
 #include "members/talvex-common/src/erroror.h"
 #include "members/talvex-print-api/src/settings/records.h"
 #include "members/talvex-print-api/src/svg_prep/drawing.h"
+#include "members/talvex-print-api/src/svg_prep/imagedecoder.h"
 
 namespace talvex::svg_prep {
 
@@ -24,6 +25,9 @@ struct PreparedSvg {
     // stands, its own drawing is the whole drawing and is held once.
     bool whole_wanted = false;
     std::optional<ErrorOr<std::shared_ptr<const Drawing>>> whole;
+    // The decodes of the pictures' check that the print draws from (see
+    // svg::decodes_whole), held for as long as the job is.
+    std::vector<std::shared_ptr<const svg::DecodedImage>> checked_pictures;
 };
 
 // Machine models whose origin lies at the centre of a marking field.

@@ -848,6 +848,65 @@ TEST(Pictures, DrawnSmallAJpegIsDecodedAtAnEighthOfItsSize)
     EXPECT_FALSE(svg::reduced_data_url_image(broken, [](int, int) { return 0.001; }));
 }
 
+// The check that a picture decodes whole hands its decode on: a JPEG's, at
+// an eighth of its size, is what a thumbnail draws at that size while the
+// check's holder keeps it (at any other size the thumbnail decodes as
+// before); any other picture's is the shared whole picture, kept for the
+// bands. A picture that does not decode whole leaves nothing.
+TEST(Pictures, ThePictureChecksDecodeIsDrawnFrom)
+{
+    const std::string jpeg = pattern_jpeg(1601, 1203, 3, 13);
+    const auto href = std::make_shared<const std::string>("data:image/jpeg;base64," + base64_of(jpeg));
+    std::shared_ptr<const svg::DecodedImage> held;
+    ASSERT_TRUE(svg::decodes_whole(href, &held));
+    ASSERT_TRUE(held);
+    const auto same_as_libjpeg = [&](const svg::DecodedImage& img, int eighths) {
+        int w = 0, h = 0;
+        const auto words = libjpeg_words(jpeg, eighths, w, h);
+        ASSERT_EQ(img.width, w);
+        ASSERT_EQ(img.height, h);
+        EXPECT_EQ(img.placed_width(), 1601);
+        for (int y = 0; y < h; ++y)
+            ASSERT_EQ(std::memcmp(img.data() + size_t(y) * img.stride, words.data() + size_t(y) * w, size_t(w) * 4), 0)
+                << "row " << y;
+    };
+    same_as_libjpeg(*held, 1);
+    struct Case {
+        double device_pixels; // of one picture pixel
+        int eighths;          // 8: the shared whole picture
+    };
+    for (const Case c : {Case{0.001, 1}, Case{0.0625, 1}, Case{0.07, 2}, Case{0.2, 4}, Case{0.44, 8}}) {
+        SCOPED_TRACE(testing::Message() << c.device_pixels);
+        const auto img = svg::reduced_data_url_image(href, [&](int, int) { return c.device_pixels; });
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img == held, c.eighths == 1);
+        if (c.eighths < 8)
+            same_as_libjpeg(*img, c.eighths);
+        else
+            EXPECT_EQ(img->width, 1601);
+    }
+    // Let go of, the thumbnail decodes it again, alike.
+    held.reset();
+    const auto again = svg::reduced_data_url_image(href, [](int, int) { return 0.001; });
+    ASSERT_TRUE(again);
+    same_as_libjpeg(*again, 1);
+    // A JPEG cut short gives nothing to draw from.
+    const auto cut = std::make_shared<const std::string>("data:image/jpeg;base64," + base64_of(jpeg.substr(0, jpeg.size() / 2)));
+    EXPECT_FALSE(svg::decodes_whole(cut, &held));
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(svg::reduced_data_url_image(cut, [](int, int) { return 0.001; }));
+    // A PNG (its text this test's own): checked by the shared decode, which
+    // the bands then draw from.
+    const auto png = std::make_shared<const std::string>(two_by_two_png(41));
+    const uint64_t before = svg::picture_decodes();
+    ASSERT_TRUE(svg::decodes_whole(png, &held));
+    EXPECT_FALSE(held);
+    ASSERT_TRUE(svg::shared_data_url_image(png));
+    EXPECT_EQ(svg::picture_decodes() - before, 1u);
+    const auto broken_png = std::make_shared<const std::string>(two_by_two_png().substr(0, 60));
+    EXPECT_FALSE(svg::decodes_whole(broken_png, &held));
+}
+
 TEST(Pictures, DecodedOnceForThreadsAskingTogether)
 {
     const auto href = std::make_shared<const std::string>("data:image/jpeg;base64," + base64_of(pattern_jpeg(1600, 1200, 3, 7)));
