@@ -7,7 +7,9 @@
 //   rendering the page to pixels (no dithering, no print file): less work,
 //   shown beside the one that does the same;
 // and, ours alone, the time estimate of the same job and the vector
-// extraction of 5,000 paths with 200 white knock-outs.
+// extraction of 5,000 paths with 200 white knock-outs; and pages of 4, 16 and
+// 64 JPEG photos engraved with and without the print's check that each
+// picture decodes whole (BM_PicturesPrint*).
 // Every side parses its page inside the timed region: Ghostscript reads the
 // page as PDF (made by librsvg and cairo before any timing), librsvg and our
 // engrave parse the SVG text. We render on several threads and the
@@ -28,6 +30,7 @@
 #include "common/printing/time-estimation/timeestimator.h"
 #include "common/printing/workers/getpathsworker.h"
 #include "common/printing/workers/pageworker.h"
+#include "common/svg/graphics/imagenode.h"
 #include "common/svg/graphics/pathnode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/nodes/pagenode.h"
@@ -53,6 +56,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -174,6 +179,114 @@ void BM_RasterGeneration(benchmark::State &state)
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_RasterGeneration)->Apply(fair);
+
+// A page of `pictures` (4, 16 or 64) different 1200 x 900 JPEG photos, each
+// in its 3 x 2 in cell with a caption, on 6 x 4, 12 x 8 or 24 x 16 in: the
+// page grows in pictures.
+QByteArray makePicturesPageSvg(int pictures)
+{
+    const int side = pictures <= 4 ? 1 : pictures <= 16 ? 2 : 4;
+    const int cols = 2 * side, rows = 2 * side;
+    QByteArray svg = QString("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                             "width=\"%1in\" height=\"%2in\" viewBox=\"0 0 %3 %4\">")
+                         .arg(3 * cols)
+                         .arg(2 * rows)
+                         .arg(288 * cols)
+                         .arg(192 * rows)
+                         .toUtf8();
+    for (int index = 0; index < cols * rows; ++index) {
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        QRandomGenerator random(quint32(index + 1));
+        for (int y = 0; y < photo.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x) {
+                const int v = (x * 255 / photo.width() + y * (64 + index) / photo.height() + int(random.bounded(40))) % 256;
+                line[x] = qRgb(v, (v * (index % 5 + 2)) % 256, 255 - v);
+            }
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "JPG", 90);
+        const int x = (index % cols) * 288, y = (index / cols) * 192;
+        svg += QString("<image x=\"%1\" y=\"%2\" width=\"192\" height=\"144\" xlink:href=\"data:image/jpeg;base64,")
+                   .arg(x + 8)
+                   .arg(y + 8)
+                   .toUtf8();
+        svg += jpeg.toBase64();
+        svg += QString("\"/><text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans\" font-size=\"16\">Photo %3</text>")
+                   .arg(x + 8)
+                   .arg(y + 176)
+                   .arg(index + 1)
+                   .toUtf8();
+    }
+    return svg + "</svg>";
+}
+
+const QByteArray &picturesPageSvg(int pictures)
+{
+    static std::map<int, QByteArray> pages;
+    auto it = pages.find(pictures);
+    if (it == pages.end())
+        it = pages.emplace(pictures, makePicturesPageSvg(pictures)).first;
+    return it->second;
+}
+
+// The print path's check that the pictures decode whole, timed: the page is
+// read and given its process before the timing (on both sides), and
+// engraved inside it; without the check (`checked` false) every picture was
+// asked whether it decodes whole before the timing, and the print's own
+// check takes that answer, as a drawing printed again does.
+void picturesPrint(benchmark::State &state, bool checked)
+{
+    const QByteArray &svg = picturesPageSvg(int(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RasterJob job;
+        {
+            SvgCorrector corrector(svg);
+            corrector.correctPages();
+            job.doc = corrector.document();
+        }
+        QList<EntryColumn> columns{EntryColumn("processType", "TEXT", "1"), EntryColumn("processName", "TEXT", "E"),
+                                   EntryColumn("passes", "TEXT", "1"), EntryColumn("rasterResolution", "TEXT", "600"),
+                                   EntryColumn("dithering", "TEXT", "2"), EntryColumn("rasterSpeed", "TEXT", "50")};
+        job.process = std::make_shared<QmlStructureProcess>(nullptr, EntryStructure(columns));
+        std::set<SNode *> nodes;
+        collect(job.doc->page(0), nodes);
+        job.process->setSvgNodes(0, nodes);
+        int pictures = 0;
+        for (SNode *node : nodes)
+            if (const ImageNode *image = Nodes::asImageNode(node)) {
+                ++pictures;
+                if (!checked && !image->decodesWhole())
+                    state.SkipWithError("a picture does not decode whole");
+            }
+        if (pictures != state.range(0))
+            state.SkipWithError("the page lost pictures");
+        auto file = std::make_shared<PrintFile>(Machine::SORVEK_VANTA_48, QSizeF(48, 36));
+        state.ResumeTiming();
+        runTree(job, file);
+        bytes = file->elements().empty() ? 0 : qint64(file->elements().front().size());
+        if (bytes < 1000)
+            state.SkipWithError("no print file");
+    }
+    state.counters["print_file_bytes"] = double(bytes);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void BM_PicturesPrintChecked(benchmark::State &state)
+{
+    picturesPrint(state, true);
+}
+BENCHMARK(BM_PicturesPrintChecked)->Arg(4)->Arg(16)->Arg(64)->Apply(fair);
+
+void BM_PicturesPrintUnchecked(benchmark::State &state)
+{
+    picturesPrint(state, false);
+}
+BENCHMARK(BM_PicturesPrintUnchecked)->Arg(4)->Arg(16)->Arg(64)->Apply(fair);
 
 void BM_TimeEstimate(benchmark::State &state)
 {
@@ -338,7 +451,9 @@ int main(int argc, char **argv)
           "BM_GhostscriptTiffscaledPack600"},
          {"engrave print file against a bitmap without dithering (less work)", "BM_RasterGeneration",
           "BM_GhostscriptPbm600"},
-         {"engrave print file against rendering alone (less work)", "BM_RasterGeneration", "BM_LibrsvgRender600"}});
+         {"engrave print file against rendering alone (less work)", "BM_RasterGeneration", "BM_LibrsvgRender600"},
+         {"JPEG pictures, the print's check against none (arg: pictures)", "BM_PicturesPrintChecked",
+          "BM_PicturesPrintUnchecked"}});
     runBenchmarks(argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"}, &reporter);
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "common/utilities/debugging/printdebugger.h"
 
 #include <QDebug>
+#include <QVector>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <exception>
 
@@ -172,9 +174,17 @@ bool DataWorker::abortOnBrokenPicture(const ProcessPtr &process, int pageIndex)
 {
     if (!process)
         return false;
-    for (SNode *node : process->allNodesOfPage(pageIndex)) {
-        const ImageNode *image = Nodes::asImageNode(node);
-        if (image && !image->decodesWhole()) {
+    QVector<const ImageNode *> images;
+    for (SNode *node : process->allNodesOfPage(pageIndex))
+        if (const ImageNode *image = Nodes::asImageNode(node))
+            images.append(image);
+    // A JPEG's check reads its coded data whole, once for each picture (its
+    // answer is kept with the picture): the pictures are checked side by
+    // side, the answers then taken in order.
+    if (images.size() > 1)
+        QtConcurrent::blockingMap(images, [](const ImageNode *image) { image->decodesWhole(); });
+    for (const ImageNode *image : qAsConst(images)) {
+        if (!image->decodesWhole()) {
             abortProcessing(tr("A picture on page %1 of the job \"%2\" could not be read whole: its data is damaged "
                                "or cut short.")
                                 .arg(pageIndex + 1)
