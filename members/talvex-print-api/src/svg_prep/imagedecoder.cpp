@@ -348,7 +348,7 @@ struct EighthPicture {
     std::weak_ptr<const DecodedImage> image;
     const DecodedImage* raw = nullptr;
 };
-constexpr size_t kEighthsBudget = size_t(64) << 20;
+constexpr size_t kEighthsBudget = size_t(32) << 20;
 std::mutex& g_eighths_mutex = *new std::mutex;
 std::unordered_map<std::string_view, EighthPicture>& g_eighths = *new std::unordered_map<std::string_view, EighthPicture>;
 size_t g_eighths_bytes = 0;
