@@ -14,6 +14,7 @@
 #include "common/gui/undo-commands/pastecommand.h"
 #include "common/gui/undo-commands/transformcommand.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/messages/messagedialog.h"
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgcreator.h"
@@ -23,7 +24,6 @@
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/common/mathutil.h"
 #include "common/utilities/common/threadstartwait.h"
-#include "common/messages/messagedialog.h"
 #include "common/utilities/point/pointcomparison.h"
 
 #include <QClipboard>

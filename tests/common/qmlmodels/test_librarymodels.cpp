@@ -818,6 +818,18 @@ TEST_F(Library, SavesAskedForWithNoDescriptorLeftAreStoredOnceThereAreSome)
     ASSERT_GE(data.count(), 1);
     EXPECT_TRUE(data[0][2].toByteArray().contains("id=\"edited\""));
     EXPECT_EQ(sqlite(QString("SELECT COUNT(*) FROM Jobs WHERE FolderID=%1").arg(folder)), "2");
+
+    // Held short past the writer's bound, the drawing is written on this
+    // thread and the save made all the same.
+    doc->drawingModified = true;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    EXPECT_TRUE(jobs()->requestDatabaseSaveItemWithData(JobSaveTypes::SaveType::SaveAsync, false, false, doc));
+    const bool savedWhileShort = QTest::qWaitFor([&] { return saved.count() + failed.count() > 2; }, 10000);
+    ::setrlimit(RLIMIT_NOFILE, &kept);
+    EXPECT_TRUE(savedWhileShort);
+    EXPECT_EQ(saved.count(), 3);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_FALSE(jobs()->savingInProgress());
 }
 
 // A save asked for from one job's dialog that is applied after another job
