@@ -11,9 +11,11 @@
 #include "common/qmlmodels/databasesaveworker.h"
 #include "common/qmlmodels/jobimageprovider.h"
 #include "common/qmlmodels/listmodelhooks.h"
+#include "common/utilities/common/threadstartwait.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace {
@@ -672,8 +674,7 @@ bool QmlJobModel::requestDatabaseSaveItemWithData(JobSaveTypes::SaveType saveTyp
                                                   bool updateFromColorModel, std::shared_ptr<SvgDoc> doc,
                                                   const QByteArray &originalJobData)
 {
-    prepareBackgroundSave(saveType, bringToTop, updateFromColorModel, doc, originalJobData)
-        ->start(QThread::InheritPriority);
+    startSaveWriter(prepareBackgroundSave(saveType, bringToTop, updateFromColorModel, doc, originalJobData));
     return true;
 }
 
@@ -704,8 +705,28 @@ bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std:
                 }
                 requestDatabaseAddItemInternal(type, top, fromColors, addData, dirty, data, original);
             });
-    worker->start(QThread::InheritPriority);
+    startSaveWriter(worker);
     return true;
+}
+
+void QmlJobModel::startSaveWriter(DatabaseSaveWorker *worker)
+{
+    // Short of file descriptors the writer's thread waits to start (one that
+    // finds none ends the program); one that still cannot start writes the
+    // drawing here, so that the save is made all the same.
+    const QPointer<DatabaseSaveWorker> waiting(worker);
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("the writer of a save");
+    start.wanted = [waiting] { return !waiting.isNull(); };
+    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.stillShort = [waiting] {
+        qWarning() << "No thread could be started to write the save's drawing; it is written on the GUI thread.";
+        waiting->writeAndReport();
+        waiting->deleteLater();
+        return false;
+    };
+    start.boundMs = kSaveWriterWaitMs;
+    ThreadStartWait::start(this, std::move(start));
 }
 
 // ---- questions QML asks about a job row ------------------------------------------------

@@ -124,6 +124,12 @@ protected:
     void takeStoredPrintRecord(const std::shared_ptr<QmlStructure> &item);
 
 private:
+    // How long the writer of a save waits for a thread before it writes on
+    // the GUI thread.
+    static constexpr int kSaveWriterWaitMs = 3000;
+    // The writer started on its thread, once the process has descriptors
+    // left for it.
+    void startSaveWriter(DatabaseSaveWorker *worker);
     // The process list serialized now, for a save from the processes that
     // finishes later; nothing when the save does not take them or there are
     // none yet (the save then decides when it is applied).

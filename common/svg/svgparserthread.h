@@ -19,6 +19,8 @@ public:
                     QObject *parent = nullptr);
 
     void deleteWhenFinished();
+    // Whether the drawing is read from the job store (the thread opens it).
+    bool readsTheJobStore() const { return jobDataId >= 0 && bytes.isEmpty(); }
 
 signals:
     void parsingFinished(std::shared_ptr<SvgDoc> doc, QByteArray backup);

@@ -4,22 +4,29 @@
 // each round the dashboard's file descriptors and threads come back to
 // where they were, no converter is left running and no spool or temporary
 // file is left behind, and the server still serves all of its client slots.
+#include "common/database/database_table.h"
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/road/printfiledecoder.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
 #include "tests/support/privatecupsd.h"
 #include "tests/support/processreadings.h"
+#include "tests/support/shopmachine.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +82,20 @@ QList<qint64> childrenOf(qint64 pid)
             found << entry.toLongLong();
     }
     return found;
+}
+
+// The lowest descriptor number the process has free: a new descriptor
+// takes the lowest free number below the limit, so that a limit of this
+// number leaves none.
+int lowestFreeDescriptor(qint64 pid)
+{
+    QSet<int> used;
+    for (const QString &entry : QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        used.insert(entry.toInt());
+    int n = 0;
+    while (used.contains(n))
+        ++n;
+    return n;
 }
 
 QStringList filesUnder(const QString &folder)
@@ -149,6 +170,40 @@ const char *nameOf(Client kind)
         return "sends a job of garbage";
     }
     return "";
+}
+
+// A job of the job store for a small galvo of 4 inches: a rectangle of
+// 0.5 x 0.25 inches an inch from the field's corner, cut by one vector pass.
+int storeGalvoJob(const QString &name)
+{
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                                       "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\"><rect id=\"r1\" "
+                                       "x=\"96\" y=\"96\" width=\"48\" height=\"24\" fill=\"none\" "
+                                       "stroke=\"#000000\" stroke-width=\"1\"/></page></pageSet></svg>");
+    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                             "vectorSpeed=\"50\"><objects><processPage page=\"0\"><object "
+                                             "id=\"r1\"/></processPage></objects></process></list>");
+    return sql(QStringLiteral("INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
+                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
+                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
+                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
+                              "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
+                              "SELECT MAX(ID) FROM Jobs;")
+                   .arg(svg, processes, name, Table::realListToXmlString({4, 4})))
+        .toInt();
+}
+
+// A small galvo of 4 inches with its fiber source, printed to at that address.
+int addGalvo(const QString &address)
+{
+    const int id =
+        sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, TableSize, SortID) VALUES "
+                           "('Small galvo', 24, '%1', 0, '%2', (SELECT IFNULL(MAX(SortID), 0) + 1 FROM "
+                           "Machines)); SELECT MAX(ID) FROM Machines;")
+                .arg(address, Table::realListToXmlString({4, 4})))
+            .toInt();
+    sql(QStringLiteral("UPDATE Machines SET LaserType_1 = 'Fiber', LaserPower_1 = '30*JPT' WHERE ID = %1").arg(id));
+    return id;
 }
 
 class DashboardResources : public ::testing::Test
@@ -321,6 +376,23 @@ protected:
         closeAll();
     }
 
+    // The CUPS backend started as CUPS runs it, its job written and its
+    // input closed.
+    std::unique_ptr<ChildProcess> startBackend(const QString &name, const QByteArray &postScript)
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        auto p = std::make_unique<ChildProcess>();
+        p->setProcessEnvironment(env);
+        p->start(binary(QStringLiteral("dashboard/cups-backend/talvex")), backendJobArguments(name));
+        if (!p->waitForStarted(10000))
+            return nullptr;
+        p->write(postScript);
+        p->closeWriteChannel();
+        return p;
+    }
+
     std::mt19937 random{20261220};
     int jobs = 0;
     int answeredJobs = 0; // jobs of garbage the dashboard took
@@ -489,6 +561,125 @@ TEST_F(DashboardResources, JobsSentWhileNoDescriptorIsLeftComeInOnceThereAreSome
                               == "1",
                           120000)
             << name.toStdString() << "\n" << output().right(3000).toStdString();
+}
+
+// Rounds of jobs through the CUPS backend while the dashboard's descriptor
+// limit is lowered to leave it none (or a few less, or a few more) and
+// raised again: once as the jobs connect, and once more right after they
+// were taken, while the dashboard converts them, its new-job dialog reads
+// each one's drawing and each makes way for the next with a save, all on
+// threads of their own (one that starts without a descriptor for its
+// wakeup ended the program). The dashboard lives through every round, each
+// job is stored once and its drawing was shown, and a print asked for
+// afterwards reaches its machine whole.
+TEST_F(DashboardResources, RoundsOfJobsMetShortOfDescriptorsAreEachStoredOnceAndPrintingGoesOn)
+{
+    ShopMachine galvo("127.0.0.160", 515, false);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.160 at the machines' port 515";
+    settledCounts();
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    const auto lower = [&](int spare) {
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(qMax(8, lowestFreeDescriptor(pid()) + spare));
+        return ::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr) == 0;
+    };
+    const auto raise = [&] { return ::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr) == 0; };
+    QStringList names;
+    int resent = 0;
+    for (int spare : {-4, 0, 1, 2, 3, 4, 6, 8, 12, 16}) {
+        SCOPED_TRACE(spare);
+        ASSERT_TRUE(lower(spare)) << std::strerror(errno);
+        struct Sent
+        {
+            QString name;
+            QByteArray postScript;
+            std::unique_ptr<ChildProcess> backend;
+        };
+        std::vector<Sent> round;
+        for (int i = 0; i < 3; ++i) {
+            Sent job;
+            job.name = QStringLiteral("Short round %1 job %2").arg(spare).arg(i);
+            job.postScript = "%!PS-Adobe-3.0\n%%Title: " + job.name.toUtf8() + "\n%%EndComments\n";
+            for (int line = 0; line <= i + 2; ++line)
+                job.postScript += QByteArray::number(72 + 30 * line) + " 100 moveto 0 400 rlineto 1 setlinewidth stroke\n";
+            job.postScript += "showpage\n%%EOF\n";
+            job.backend = startBackend(job.name, job.postScript);
+            ASSERT_TRUE(job.backend) << job.name.toStdString();
+            names << job.name;
+            round.push_back(std::move(job));
+        }
+        QTest::qWait(2000);
+        ASSERT_TRUE(raise()) << std::strerror(errno);
+        // A job the dashboard could not take (its connection accepted with
+        // no descriptor left to serve it) is sent again, as CUPS does.
+        for (Sent &job : round) {
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                ChildProcess &p = *job.backend;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 90000))
+                    << job.name.toStdString();
+                if (p.exitCode() != kBackendRetry || attempt == 1) {
+                    EXPECT_EQ(p.exitCode(), kBackendOk) << job.name.toStdString() << "\n"
+                                                        << p.readAllStandardError().toStdString();
+                    break;
+                }
+                ++resent;
+                job.backend = startBackend(job.name, job.postScript);
+                ASSERT_TRUE(job.backend) << job.name.toStdString();
+            }
+        }
+        // Taken, and now converted, shown and making way for each other.
+        ASSERT_TRUE(lower(spare)) << std::strerror(errno);
+        QTest::qWait(3000);
+        ASSERT_TRUE(raise()) << std::strerror(errno);
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
+    }
+    const auto storedOnce = [&](const QString &name) {
+        return sql(QStringLiteral("SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name FROM Jobs) "
+                                  "WHERE Name = '%1'")
+                       .arg(name))
+               == "1";
+    };
+    (void)QTest::qWaitFor([&] { return storedOnce(names.back()); }, 180000);
+    const QByteArray log = output();
+    std::cout << "[figures] jobs sent short of descriptors: " << names.size() << ", sent again " << resent
+              << ", drawings shown " << log.count("Loaded svg file for print preview.")
+              << ", thread starts that waited " << log.count("Too few file descriptors left to start")
+              << " (drawing readers " << log.count("Too few file descriptors left to start the drawing reader")
+              << ", save writers " << log.count("Too few file descriptors left to start the writer of a save")
+              << ")" << std::endl;
+    for (const QString &name : qAsConst(names))
+        ASSERT_EVENTUALLY(storedOnce(name), 180000) << name.toStdString() << "\n" << output().right(4000).toStdString();
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
+    // Each job was on show in the new-job dialog, its drawing read, before
+    // it made way (the last one is still on show).
+    EXPECT_GE(output().count("Loaded svg file for print preview."), names.size()) << output().right(4000).toStdString();
+
+    // A print asked for by the job manager's link reaches the galvo whole.
+    const int machine = addGalvo(QStringLiteral("127.0.0.160"));
+    const int job = storeGalvoJob(QStringLiteral("After the short rounds"));
+    ASSERT_GT(machine, 0);
+    ASSERT_GT(job, 0);
+    CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    QTest::qWait(2000);
+    jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !galvo.jobs().empty(); }, 90000)) << output().right(4000).toStdString();
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(galvo.jobs().front().data));
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=After the short rounds"))).size(), 1)
+        << d.pjl.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(d.strokes.empty());
+    // The rectangle of 0.5 x 0.25 inches, as drawn.
+    QRectF cut;
+    for (const QPolygonF &stroke : d.strokes)
+        cut |= stroke.boundingRect();
+    EXPECT_NEAR(cut.width(), 0.5, 0.02);
+    EXPECT_NEAR(cut.height(), 0.25, 0.02);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+    EXPECT_FALSE(output().contains("Crash"));
 }
 
 // Whole jobs on the print-data server, met back to back while the dashboard

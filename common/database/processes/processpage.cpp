@@ -2,6 +2,7 @@
 
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/database/processes/timeestimationworker.h"
+#include "common/utilities/common/threadstartwait.h"
 
 #include <QDebug>
 
@@ -81,13 +82,25 @@ void ProcessPage::startTimeEstimationThread(const std::shared_ptr<SvgDoc> &doc,
         return;
     }
     emit abortTimeEstimation();
-    m_uuid = QUuid::createUuid();
-    auto *worker = new TimeEstimationWorker(m_uuid, doc, globalSettings, processes, processIndex, machineId,
-                                            machineType, tableSize, machineCapabilities, forcedLaserType,
-                                            jobIsPriorToVersion2, stitchVectors, pageNumber);
-    connect(this, &ProcessPage::abortTimeEstimation, worker, &TimeEstimationWorker::abort, Qt::DirectConnection);
-    connect(worker, &TimeEstimationWorker::timeEstimationComplete, this, &ProcessPage::validateNewTimeEstimation);
-    m_threadPool->start(worker, 0);
+    const QUuid uuid = QUuid::createUuid();
+    m_uuid = uuid;
+    // The pool may make a thread for it, which takes a descriptor for its
+    // wakeup (one that finds none ends the program): short of them, the
+    // estimation waits, and one asked for meanwhile replaces it.
+    std::shared_ptr<QThreadPool> pool = m_threadPool;
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("a time estimation");
+    start.wanted = [this, uuid] { return m_uuid == uuid; };
+    start.start = [=, this] {
+        auto *worker = new TimeEstimationWorker(uuid, doc, globalSettings, processes, processIndex, machineId,
+                                                machineType, tableSize, machineCapabilities, forcedLaserType,
+                                                jobIsPriorToVersion2, stitchVectors, pageNumber);
+        connect(this, &ProcessPage::abortTimeEstimation, worker, &TimeEstimationWorker::abort, Qt::DirectConnection);
+        connect(worker, &TimeEstimationWorker::timeEstimationComplete, this, &ProcessPage::validateNewTimeEstimation);
+        pool->start(worker, 0);
+    };
+    start.stillShort = [] { return true; };
+    ThreadStartWait::start(this, std::move(start));
 }
 
 void ProcessPage::validateNewTimeEstimation(QUuid uuid, int pageNumber, int machineId, double time)

@@ -14,6 +14,7 @@
 #include "common/gui/undo-commands/pastecommand.h"
 #include "common/gui/undo-commands/transformcommand.h"
 #include "common/gui/undo-commands/undoredomanager.h"
+#include "common/messages/messagedialog.h"
 #include "common/svg/nodes/pagenode.h"
 #include "common/svg/nodes/pagesetnode.h"
 #include "common/svg/svgcreator.h"
@@ -22,6 +23,7 @@
 #include "common/svg/svgparserthread.h"
 #include "common/utilities/common/heaprelease.h"
 #include "common/utilities/common/mathutil.h"
+#include "common/utilities/common/threadstartwait.h"
 #include "common/utilities/point/pointcomparison.h"
 
 #include <QClipboard>
@@ -288,7 +290,25 @@ void GraphicsDisplay::startParser(SvgParserThread *thread)
             clear();
     });
     connect(thread, &SvgParserThread::progressUpdated, this, &GraphicsDisplay::setSvgProgress);
-    thread->start(QThread::InheritPriority);
+    // Short of file descriptors the reader waits to start (a thread that
+    // finds none ends the program), and the drawing is shown once it can be
+    // read; the operator hears why it takes so long. A drawing asked for
+    // meanwhile replaces it. A drawing of the job store opens the database
+    // on the reader's thread, which takes some more.
+    const QPointer<SvgParserThread> waiting(thread);
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("the drawing reader");
+    start.descriptors = thread->readsTheJobStore() ? kDescriptorsForAStoreRead : ThreadStartWait::kForAThread;
+    start.wanted = [this, waiting] { return waiting && waiting == parser && !waiting->isRunning() && !waiting->isFinished(); };
+    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.stillShort = [] {
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Warning"),
+            tr("The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be "
+               "read."));
+        return true;
+    };
+    ThreadStartWait::start(this, std::move(start));
 }
 
 void GraphicsDisplay::clear()

@@ -66,6 +66,8 @@ public:
     // was asked to stop; a parser still running afterwards deletes itself
     // when it ends.
     static constexpr int parserStopWaitMs = 2000;
+    // A reader of the job store: its thread's wakeup and its database connection.
+    static constexpr int kDescriptorsForAStoreRead = 6;
 
     GraphicsDisplay(bool canInteractWithArtwork, bool constructionLines, QQuickItem *parent = nullptr);
     ~GraphicsDisplay() override;

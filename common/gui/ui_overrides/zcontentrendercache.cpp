@@ -5,6 +5,8 @@
 #include "common/svg/graphicsrendererinfo.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
+#include "common/utilities/common/sparedescriptors.h"
+#include "common/utilities/common/threadstartwait.h"
 
 #include <QPaintEngine>
 #include <QThreadPool>
@@ -82,7 +84,12 @@ void runParallel(int count, const std::function<void(int)> &work)
         }
     };
     QThreadPool *pool = QThreadPool::globalInstance();
-    const int helpers = std::min(count - 1, pool->maxThreadCount());
+    int helpers = std::min(count - 1, pool->maxThreadCount());
+    // A pool thread made for a helper takes a descriptor for its wakeup, and
+    // one that finds none ends the program: short of them, the calling
+    // thread does all of the work.
+    if (helpers > 0 && !SpareDescriptors::available(helpers + ThreadStartWait::kForAThread))
+        helpers = 0;
     for (int i = 0; i < helpers && pool->tryStart(run); ++i) {
     }
     run();

@@ -2,6 +2,8 @@
 
 #include "job-manager/vision/sorvek-vision/cameraservermetatypes.h"
 #include "job-manager/vision/sorvek-vision/imagesocket.h"
+#include "common/utilities/common/sparedescriptors.h"
+#include "common/utilities/common/threadstartwait.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -9,6 +11,7 @@
 #include <QSemaphore>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <cstring>
 
@@ -295,6 +298,18 @@ bool VideoCapture::createRequestSocket(int device, bool wait, int timeoutMs)
     if (!isDeviceReady(device) || !m_permits[size_t(device)]->tryAcquire())
         return true;
 
+    // The request's thread takes a descriptor for its wakeup (one that finds
+    // none ends the program) and its connection another: short of them the
+    // image is not asked for now: a request that is not waited for is made
+    // again a little later, one that is waited for gets no image.
+    if (!SpareDescriptors::available(ThreadStartWait::kForAThread + 1)) {
+        m_permits[size_t(device)]->release();
+        qWarning() << "Too few file descriptors left to ask camera" << device << "for an image.";
+        if (!wait)
+            QTimer::singleShot(ThreadStartWait::kRetryMs, this,
+                               [this, device] { createRequestSocket(device, false, ImageSocket::kReplyTimeoutMs); });
+        return false;
+    }
     const qint32 rotation = device == LEFT_CAMERA ? 4 : device == RIGHT_CAMERA ? 3 : 0;
     auto *request = new ImageSocket(device, m_hostAddress, m_imagePort, rotation);
     auto *thread = new QThread;

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>取消群組</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>目前無法讀取圖稿：系統資源不足。可以讀取時會立即顯示。</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Groep opheffen</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>De tekening kan nog niet worden gelezen: het systeem heeft te weinig middelen. Ze wordt getoond zodra ze kan worden gelezen.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Dissocier les éléments</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Le dessin ne peut pas encore être lu : le système manque de ressources. Il sera affiché dès qu’il pourra être lu.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Gruppierung aufheben</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Die Zeichnung kann noch nicht gelesen werden: Dem System fehlen Ressourcen. Sie wird angezeigt, sobald sie gelesen werden kann.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Κατάργηση ομαδοποίησης</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Το σχέδιο δεν μπορεί να διαβαστεί ακόμη: το σύστημα δεν έχει αρκετούς πόρους. Θα εμφανιστεί μόλις μπορέσει να διαβαστεί.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Pisahkan kelompok</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Gambar belum dapat dibaca: sumber daya sistem kurang. Gambar akan ditampilkan segera setelah dapat dibaca.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Separa elementi</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Il disegno non può ancora essere letto: il sistema non ha risorse sufficienti. Verrà mostrato non appena potrà essere letto.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

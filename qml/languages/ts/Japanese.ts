@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>グループ解除</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>図面をまだ読み込めません：システムのリソースが不足しています。読み込めるようになり次第表示されます。</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

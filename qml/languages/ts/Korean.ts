@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>그룹 해제</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>도면을 아직 읽을 수 없습니다: 시스템 리소스가 부족합니다. 읽을 수 있게 되는 즉시 표시됩니다.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

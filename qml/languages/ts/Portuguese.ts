@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Desagrupar itens</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>O desenho ainda não pode ser lido: o sistema está sem recursos. Ele será mostrado assim que puder ser lido.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Разгруппировать элементы</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Рисунок пока не удаётся прочитать: системе не хватает ресурсов. Он будет показан, как только его удастся прочитать.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

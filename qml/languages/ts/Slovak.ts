@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Zrušiť zoskupenie</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Kresbu zatiaľ nemožno prečítať: systému chýbajú prostriedky. Zobrazí sa hneď, ako ju bude možné prečítať.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

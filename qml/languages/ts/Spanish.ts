@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Desagrupar elementos</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>El dibujo aún no se puede leer: el sistema no tiene recursos suficientes. Se mostrará en cuanto se pueda leer.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Dela upp grupp</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Ritningen kan inte läsas ännu: systemet har för lite resurser. Den visas så snart den kan läsas.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Grubu çöz</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Çizim henüz okunamıyor: sistemin kaynakları yetersiz. Okunabildiği anda gösterilecek.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>Bỏ nhóm</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>Chưa thể đọc bản vẽ: hệ thống thiếu tài nguyên. Bản vẽ sẽ được hiển thị ngay khi có thể đọc.</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

@@ -1432,6 +1432,14 @@
             <source>Ungroup Items</source>
             <translation>»Ungroup Items«</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>»Warning«</translation>
+        </message>
+        <message>
+            <source>The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.</source>
+            <translation>»The drawing cannot be read yet: the system is short of resources. It is shown as soon as it can be read.«</translation>
+        </message>
     </context>
     <context>
         <name>GraphicsDisplayConnections</name>

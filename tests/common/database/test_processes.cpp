@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using DbTest::LogCapture;
 
 namespace {
@@ -198,6 +201,40 @@ TEST(QmlStructureProcess, PageEstimatesOnThePool)
     pool->waitForDone(5000);
     QCoreApplication::processEvents();
     EXPECT_EQ(none.size(), 0);
+}
+
+// An estimate asked for while the process has no file descriptor left: the
+// pool's new thread, whose start takes one for its event loop's wakeup (and
+// ended the program without it), waits, and the estimate comes once there
+// are descriptors again.
+TEST(QmlStructureProcess, AnEstimateAskedForWithNoDescriptorLeftComesOnceThereAreSome)
+{
+    MachineOfSeries machine(6);
+    auto pool = std::make_shared<QThreadPool>();
+    auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
+    p->loadDefaultSettings(false);
+    p->addSvgNode(0, node(1));
+    auto doc = std::make_shared<SvgDoc>();
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // A new descriptor takes the lowest free number below the limit.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, {p}, 1, typeOfSeries(6), {}, {}, {}, false, false, 0), -1);
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const bool estimatedShort = p->hasValidTimeEstimation(0, 1);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_FALSE(estimatedShort);
+    EXPECT_EQ(pool->activeThreadCount(), 0);
+    EXPECT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
+    EXPECT_TRUE(pool->waitForDone(10000));
 }
 
 // An estimate still running when its process goes (the job closed, the

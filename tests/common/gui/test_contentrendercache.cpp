@@ -15,11 +15,14 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <random>
 
 namespace {
@@ -194,6 +197,37 @@ TEST(ContentRenderCache, EveryKindOfRepaintHasThePixelsOfOneSerialPass)
         EXPECT_EQ(layer.view->lastContentPaint(), step.expected);
         EXPECT_LE(largestDifference(shown, layer.direct()), antialiasingTolerance);
     }
+}
+
+// The kept picture painted while the process has no file descriptor left:
+// a pool thread made for a piece takes one for its event loop's wakeup
+// (one that found none ended the program), so the painting thread paints
+// every piece itself, with the pixels of one serial pass.
+TEST(ContentRenderCache, APaintWithNoDescriptorLeftIsMadeOnThePaintingThread)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    ASSERT_GT(pool->maxThreadCount(), 1);
+    Layer layer;
+    const QImage expected = layer.direct();
+    // No idle pool thread is left to take a piece: each would be made anew.
+    const int expiry = pool->expiryTimeout();
+    pool->setExpiryTimeout(0);
+    ASSERT_TRUE(pool->waitForDone(10000));
+    QThread::msleep(100);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // A new descriptor takes the lowest free number below the limit.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const QImage shown = layer.shown();
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    pool->setExpiryTimeout(expiry);
+    EXPECT_EQ(layer.view->lastContentPaint(), Last::Full);
+    EXPECT_LE(largestDifference(shown, expected), antialiasingTolerance);
 }
 
 TEST(ContentRenderCache, HighContrastAndPagesAreRedrawnAndOtherDevicesArePaintedDirectly)

@@ -29,6 +29,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <opencv2/imgproc.hpp>
 
@@ -296,6 +298,44 @@ TEST_F(DisplayTest, SecondLoadReplacesARunningFirstLoad)
     ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded(); }, 10000));
     EXPECT_TRUE(nodeById(display->displayInfo()->svgDoc(), "second"));
     EXPECT_FALSE(display->isParsing());
+}
+
+// Drawings asked for while the process has no file descriptor left: the
+// reader's thread, whose start takes one for its event loop's wakeup (and
+// ended the program without it), waits, and the second drawing asked for
+// meanwhile replaces the first. Held short past the wait's bound, the
+// operator is told why the drawing does not come; once there are
+// descriptors again the second drawing is shown, and only it.
+TEST_F(DisplayTest, ADrawingAskedForWithNoDescriptorLeftIsShownOnceThereAreSome)
+{
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    LogCapture log;
+    const QByteArray first = GuiTestSupport::fixtureBytes();
+    const QString second = QString::fromUtf8(first).replace("id=\"red\"", "id=\"second\"");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    // The lowest number free now: a new descriptor takes the lowest free
+    // number below the limit.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    lowered.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    display->loadSvg(first, QTransform());
+    display->loadSvgFromString(second);
+    const bool shownShort = QTest::qWaitFor([&] { return display->svgLoaded() || log.contains("cannot be read yet"); }, 20000);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_TRUE(shownShort);
+    EXPECT_FALSE(display->svgLoaded());
+    EXPECT_TRUE(log.contains("The drawing cannot be read yet: the system is short of resources."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->svgLoaded(); }, 10000));
+    EXPECT_TRUE(nodeById(display->displayInfo()->svgDoc(), "second")) << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(nodeById(display->displayInfo()->svgDoc(), "red"));
+    QTest::qWait(1000);
+    EXPECT_EQ(log.count("Loaded svg file"), 1) << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(display->isParsing());
+    MessageDialog::setAutoAnswer(false);
 }
 
 TEST_F(DisplayTest, EditingWithoutInteractionIsBlocked)

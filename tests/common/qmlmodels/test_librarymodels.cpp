@@ -30,6 +30,9 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QThreadPool>
 #include <QUuid>
 
@@ -774,6 +777,59 @@ TEST_F(Library, ABackgroundSaveStoresTheProcessesAsTheyWereWhenItWasAskedFor)
     EXPECT_EQ(failed.count(), 0);
     const QString copy = sqlite("SELECT ProcessSettings FROM Settings ORDER BY ID DESC LIMIT 1");
     EXPECT_TRUE(copy.contains("id=\"square\"")) << copy.toStdString();
+}
+
+// A Save and a Save As of an edited drawing asked for while the process has
+// no file descriptor left: their writers' threads, whose start takes one for
+// the event loop's wakeup (and ended the program without it), wait, and
+// both are stored once there are descriptors again.
+TEST_F(Library, SavesAskedForWithNoDescriptorLeftAreStoredOnceThereAreSome)
+{
+    const int folder = addFolder(unique("Short"));
+    addJob("short", folder, 0);
+    openFolder(folder);
+    jobs()->selectItem(itemIndex("short"));
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                    "<pageSet><page x=\"0\" y=\"0\"><rect id=\"edited\" x=\"7\" y=\"7\" "
+                                    "width=\"10\" height=\"10\" fill=\"#000000\"/></page></pageSet></svg>"));
+    doc->drawingModified = true;
+    qRegisterMetaType<JobSaveTypes::SaveType>("JobSaveTypes::SaveType");
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    QSignalSpy failed(jobs(), &QmlJobModel::signal_jobDataSaveFailed);
+    QSignalSpy data(jobs(), &QmlJobModel::signal_dataDatabaseSave);
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+    // A new descriptor takes the lowest free number below the limit.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit lowered = kept;
+    lowered.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    EXPECT_TRUE(jobs()->requestDatabaseSaveItemWithData(JobSaveTypes::SaveType::SaveAsync, false, false, doc));
+    EXPECT_TRUE(jobs()->requestDatabaseAddItemWithData(false, doc));
+    QTest::qWait(1000);
+    const int savedShort = saved.count();
+    ::setrlimit(RLIMIT_NOFILE, &kept);
+    EXPECT_EQ(savedShort, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() == 2; }, 30000)) << saved.count();
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_GE(data.count(), 1);
+    EXPECT_TRUE(data[0][2].toByteArray().contains("id=\"edited\""));
+    EXPECT_EQ(sqlite(QString("SELECT COUNT(*) FROM Jobs WHERE FolderID=%1").arg(folder)), "2");
+
+    // Held short past the writer's bound, the drawing is written on this
+    // thread and the save made all the same.
+    doc->drawingModified = true;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    EXPECT_TRUE(jobs()->requestDatabaseSaveItemWithData(JobSaveTypes::SaveType::SaveAsync, false, false, doc));
+    const bool savedWhileShort = QTest::qWaitFor([&] { return saved.count() + failed.count() > 2; }, 10000);
+    ::setrlimit(RLIMIT_NOFILE, &kept);
+    EXPECT_TRUE(savedWhileShort);
+    EXPECT_EQ(saved.count(), 3);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_FALSE(jobs()->savingInProgress());
 }
 
 // A save asked for from one job's dialog that is applied after another job

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -313,6 +316,45 @@ TEST(VideoCapture, ImageRequestsPerDevice)
     EXPECT_EQ(capture.retrieve(2).cols, 4);
     capture.setStreaming(false);
     emit capture.signal_forceDisconnect(); // closes the requests in flight
+}
+
+// An image asked for while the program has no file descriptor left: the
+// request's thread, whose start takes one for its event loop's wakeup (and
+// ended the program without it), is not started, and the image is asked
+// for once there are descriptors again.
+TEST(VideoCapture, AnImageAskedForWithNoDescriptorLeftIsAskedForOnceThereAreSome)
+{
+    registerCameraServerMetaTypes();
+    FakeServer commands;
+    FakeServer images;
+    QList<QTcpSocket *> held;
+    images.reply = [&](QTcpSocket *s, const QByteArray &) { held.append(s); };
+    VideoCapture capture;
+    capture.run();
+    QSignalSpy connected(&capture, &VideoCapture::signal_connected);
+    capture.setupConnection("127.0.0.1", commands.port(), images.port());
+    ASSERT_TRUE(connected.count() == 1 || connected.wait(10000));
+    capture.updateState(2, 2);
+    QSignalSpy imageReady(&capture, &VideoCapture::signal_imageReady);
+
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+    // A new descriptor takes the lowest free number below the limit.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit lowered = kept;
+    lowered.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    EXPECT_TRUE(capture.grabAndRetrieve(2, true, 500).empty());
+    capture.grabImage(2);
+    QTest::qWait(1000);
+    ::setrlimit(RLIMIT_NOFILE, &kept);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.size() == 1; }, 10000)) << "waiting for held.size()";
+    held.at(0)->write(imageReply(0, QSize(4, 2), yuyvFrame(4, 2)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return imageReady.count() == 1; }, 10000)) << "waiting for imageReady.count()";
+    EXPECT_EQ(capture.retrieve(2).cols, 4);
+    emit capture.signal_forceDisconnect();
 }
 
 TEST(BroadcastReceiver, ParsesAnnouncements)
