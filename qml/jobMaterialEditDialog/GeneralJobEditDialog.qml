@@ -615,7 +615,12 @@ DialogTemplate {
         // drawing the filed job now owns.
         if (!allowRequest || (jobStillListed() && Number(itemValue("ID", -1)) === jobId)) {
             setItemValue("JobDataID", jobDataId)
-            model.requestRemoveItem()
+            // A new job not discarded (the operator said No, or the database
+            // refused) stays on show with its edits; a job that came in
+            // meanwhile waits for the question and then makes way as usual.
+            if (!model.requestRemoveItem() && allowRequest && jobStillListed()
+                    && Number(itemValue("ID", -1)) === jobId)
+                return
         }
         finishEditing()
         requestClose()

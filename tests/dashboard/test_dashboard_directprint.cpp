@@ -1224,89 +1224,71 @@ TEST(DashboardDirectPrint, ADiscardClickedAsTheJobMakesWayLeavesTheFiledJobWhole
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
-// The operator's discard asked about while the next job comes in: the job on
-// show makes way for it (filed among the temporary jobs) while the question
-// is open, and the operator answers Yes after that. The filed job is kept
-// there whole and prints as edited (before, the answer deleted the settings
-// row and drawing the filed job now owns), and the operator is told that
-// nothing was deleted.
-TEST(DashboardDirectPrint, ADiscardAnsweredAfterTheJobMadeWayDuringTheQuestionLeavesTheFiledJobWhole)
+// The operator's discard asked about while the next job comes in, answered
+// Yes or No. The job on show waits for the answer (before, it made way while
+// the question was open, filed among the temporary jobs, and a Yes then
+// deleted nothing: the job the operator discarded was kept): after a Yes it
+// is gone, after a No it makes way, filed among the temporary jobs with its
+// drawing, and prints as edited. The next job is shown on its own and prints
+// as it came in, also when it came in whole while the question was open.
+TEST(DashboardDirectPrint, ADiscardAskedAboutAsTheNextJobComesInIsAnsweredForTheJobOnShow)
 {
     RawListener machine;
     ASSERT_GT(machine.port, 0);
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
     const int machineId = Machines::inst().activeMachine()->databaseId();
-    const QString name = QStringLiteral("Made way while asked about");
-    const QString next = QStringLiteral("Come in while the other was asked about");
-    NewJobDialog job;
-    double shift = 0;
-    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
-    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
-    IntakeFrames frames{QStringLiteral("asked-about-first")};
-    QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
-    ASSERT_TRUE(discard && discard->isEnabled());
-    QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
-    // The question is really asked: while it is open the next job begins, and
-    // once the job on show is filed the operator answers Yes.
-    MessageDialog::setAutoAnswer(false);
-    const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
-    bool begun = false;
-    bool answered = false;
-    bool filedWhileAsked = false;
-    QElapsedTimer waited;
-    waited.start();
-    QTimer operatorHand;
-    operatorHand.setInterval(20);
-    QObject::connect(&operatorHand, &QTimer::timeout, [&] {
-        MessageDialogPrivate *question = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
-                question = d;
-        if (!question)
-            return;
-        if (!begun) {
-            begun = true;
-            frames.begin();
-            return;
+    const struct {
+        const char *row;
+        bool discardIt, nextWholeWhileAsked;
+    } rows[] = {{"Discarded while the next came", true, false},
+                {"Kept while the next came", false, false},
+                {"Discarded while the next came whole", true, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        const QString name = QString::fromLatin1(r.row);
+        const QString next = name + QStringLiteral(" (next)");
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+        IntakeFrames frames{QStringLiteral("discard-%1").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))};
+        QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+        ASSERT_TRUE(discard && discard->isEnabled());
+        QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+        HandAtTheQuestion hand(frames, next, r.nextWholeWhileAsked,
+                               r.discardIt ? QDialogButtonBox::Yes : QDialogButtonBox::No, &madeWay);
+        hand.start();
+        job.d->click(discard);
+        ASSERT_EVENTUALLY(hand.answered, 90000) << "the question was never asked";
+        EXPECT_EQ(hand.title.toStdString(), "Delete Confirmation");
+        EXPECT_EQ(hand.madeWayWhileAsked, 0) << "the job made way while the question was open";
+        if (r.nextWholeWhileAsked) {
+            EXPECT_TRUE(hand.nextStoredWhileAsked) << "the next job was not stored while the question was open";
         }
-        // Filed: the list of new jobs was read again without it.
-        filedWhileAsked = madeWay.count() == 1 && incomingJobs()->count() == 0;
-        if (!filedWhileAsked && waited.elapsed() < 30000)
-            return;
-        // The question holds its buttons for a moment before they take a click.
-        auto *buttons = question->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        QPushButton *yes = buttons ? buttons->button(QDialogButtonBox::Yes) : nullptr;
-        if (yes && !yes->isEnabled() && waited.elapsed() < 30000)
-            return;
-        operatorHand.stop();
-        answered = true;
-        MessageDialog::setAutoAnswer(true);
-        if (yes && yes->isEnabled())
-            yes->click();
-        else
-            question->done(QDialog::Rejected);
-    });
-    operatorHand.start();
-    job.d->click(discard);
-    ASSERT_EVENTUALLY(answered, 40000) << "the question was never asked";
-    operatorHand.stop();
-    ASSERT_TRUE(filedWhileAsked) << "the job did not make way while the question was open";
-    ASSERT_EQ(madeWay.count(), 1);
-    QTest::qWait(500);
-    frames.finish(next);
-    QString stored;
-    ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
-    ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
-    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
-    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %1)")
-                      .arg(id))
-                  .toInt(),
-              1)
-        << "the filed job lost its settings";
-    const size_t before = machine.received().size();
-    PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
-    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
-    ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+        QTest::qWait(500);
+        if (!r.nextWholeWhileAsked)
+            frames.finish(next);
+        QString stored;
+        ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+        if (r.discardIt) {
+            EXPECT_EQ(stored.toStdString(), "") << "the discarded job was kept";
+        } else {
+            ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+            const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+            const size_t before = machine.received().size();
+            PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+            ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+            ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+        }
+        // The next job, printed from the dialog, is as it came in.
+        NewJobDialog shownNext;
+        ASSERT_NO_FATAL_FAILURE(shownNext.open());
+        ASSERT_TRUE(shownNext.print && shownNext.print->isEnabled());
+        const size_t before = machine.received().size();
+        shownNext.d->click(shownNext.print);
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the next job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), next, 0.0));
+    }
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
