@@ -1023,6 +1023,10 @@ struct HandAtTheQuestion {
     bool nextWhole = false;
     QDialogButtonBox::StandardButton answer = QDialogButtonBox::Yes;
     QSignalSpy *madeWay = nullptr;
+    // A second job coming in beside the next on a connection of its own,
+    // begun and finished right after it (with `nextWhole`).
+    IntakeFrames *also = nullptr;
+    QString alsoNext;
 
     bool finished = false, answered = false, nextStoredWhileAsked = false;
     int madeWayWhileAsked = -1;
@@ -1049,14 +1053,19 @@ struct HandAtTheQuestion {
             waited.start();
             title = question->windowTitle();
             frames.begin();
+            if (also)
+                also->begin();
             return;
         }
         if (nextWhole && !finished) {
             finished = true;
             frames.finish(next);
+            if (also)
+                also->finish(alsoNext);
             return;
         }
-        if (nextWhole && rowsNamed("NewJobs", next) != 1 && waited.elapsed() < 60000)
+        if (nextWhole && (rowsNamed("NewJobs", next) != 1 || (also && rowsNamed("NewJobs", alsoNext) != 1))
+            && waited.elapsed() < 60000)
             return;
         if (waited.elapsed() < 3000)
             return;
@@ -1067,7 +1076,7 @@ struct HandAtTheQuestion {
         timer.stop();
         answered = true;
         madeWayWhileAsked = madeWay ? madeWay->count() : -1;
-        nextStoredWhileAsked = rowsNamed("NewJobs", next) == 1;
+        nextStoredWhileAsked = rowsNamed("NewJobs", next) == 1 && (!also || rowsNamed("NewJobs", alsoNext) == 1);
         MessageDialog::setAutoAnswer(true);
         if (button && button->isEnabled())
             button->click();
@@ -1722,5 +1731,57 @@ TEST(DashboardDirectPrint, ASplitByColorAskedAboutAsTheNextJobComesInIsAnsweredF
         ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the next job does not print";
         ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), next, 0.0));
     }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// Two jobs come in at once, each on a connection of its own, while the
+// operator is asked whether to split the job on show by its seventeen greys;
+// answered Yes. The job on show waits for the answer, then makes way with
+// its processes split; the two jobs are each stored once, the first made way
+// for in its turn (filed among the temporary jobs with its drawing) and the
+// second left on show alone.
+TEST(DashboardDirectPrint, TwoJobsComingInWhileASplitByColorIsAskedAboutAreEachStoredOnceAfterTheAnswer)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Split as two came");
+    const QString first = name + QStringLiteral(" (first)"), second = name + QStringLiteral(" (second)");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(seventeenGreys(name), name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
+                      180000);
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    QQuickItem *tab = shown(job.dialog, QStringLiteral("editTab1"));
+    ASSERT_TRUE(tab);
+    job.d->click(tab);
+    ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = shown(job.dialog, QStringLiteral("processListRow0"))) != nullptr, 5000);
+    QTest::qWait(300);
+    job.d->click(row);
+    QQuickItem *split = nullptr;
+    ASSERT_EVENTUALLY((split = shown(job.dialog, QStringLiteral("splitColorButton"))) && split->isEnabled(), 5000);
+    IntakeFrames frames{QStringLiteral("two-came-first")}, other{QStringLiteral("two-came-second")};
+    QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+    HandAtTheQuestion hand(frames, first, true, QDialogButtonBox::Yes, &madeWay);
+    hand.also = &other;
+    hand.alsoNext = second;
+    hand.start();
+    job.d->click(split);
+    ASSERT_EVENTUALLY(hand.answered, 90000) << "the question was never asked";
+    EXPECT_EQ(hand.madeWayWhileAsked, 0) << "the job made way while the question was open";
+    EXPECT_TRUE(hand.nextStoredWhileAsked) << "the two jobs were not stored while the question was open";
+    ASSERT_EVENTUALLY(madeWay.count() == 1, 20000) << "the job did not make way after the answer";
+    QString stored;
+    ASSERT_NO_FATAL_FAILURE(nextShownAlone(second, first, &stored));
+    EXPECT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "the first job is not filed once with its drawing";
+    EXPECT_EQ(rowsNamed("Jobs", name), 1);
+    EXPECT_EQ(rowsNamed("NewJobs", name), 0);
+    EXPECT_EQ(rowsNamed("Jobs", second), 0);
+    const QString settings = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = "
+                                                "j.SettingsID WHERE j.Name = '%1'")
+                                     .arg(name));
+    EXPECT_EQ(settings.count(QStringLiteral("<process ")), 17) << settings.toStdString();
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
