@@ -16,6 +16,8 @@
 namespace {
 
 std::atomic<bool> constructedFlag{false};
+// Changed and read in the GUI thread only.
+int openQuestions = 0;
 
 // Automatic answers: off, or on with a chosen button (NoButton: the default).
 struct AutoAnswer
@@ -115,11 +117,17 @@ MessageDialog::MessageDialog()
             Qt::QueuedConnection);
 }
 
-MessageDialog *MessageDialog::inst(bool constructing)
+MessageDialog *MessageDialog::questionsNotifier()
 {
     static MessageDialog *instance = nullptr;
     static std::once_flag once;
     std::call_once(once, [] { instance = new MessageDialog; });
+    return instance;
+}
+
+MessageDialog *MessageDialog::inst(bool constructing)
+{
+    MessageDialog *instance = questionsNotifier();
     if (constructing) {
         constructedFlag.store(true);
     } else if (!constructedFlag.load()) {
@@ -222,8 +230,21 @@ void MessageDialog::showMessagePrivate(Icon icon, const QString &title, const QS
                                        QDialogButtonBox::StandardButton defaultButton, bool modal, bool synchronous,
                                        std::shared_ptr<MessageDialogResult> result)
 {
+    if (synchronous) {
+        ++openQuestions;
+        emit questionsOpenChanged();
+    }
     MessageDialogPrivate::showMessage(icon, title, text, extraWidgets.toList(), showNotAgainOption, buttons,
                                       defaultButton, modal, synchronous, result, nullptr);
+    if (synchronous) {
+        --openQuestions;
+        emit questionsOpenChanged();
+    }
+}
+
+int MessageDialog::questionsOpen()
+{
+    return openQuestions;
 }
 
 void MessageDialog::raiseOpenMessages()

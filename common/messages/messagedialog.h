@@ -86,6 +86,15 @@ public:
                                                            QMessageBox::StandardButton defaultButton,
                                                            bool blocking = true);
 
+    // The questions open now that run their own event loop in the GUI thread
+    // (the synchronous ones): whatever opened one waits for its answer, and
+    // what it works on must outlive it. questionsOpenChanged tells of each
+    // change, in the GUI thread.
+    static int questionsOpen();
+    // The singleton whose questionsOpenChanged tells of it, also before
+    // start-up has made it the message service.
+    static MessageDialog *questionsNotifier();
+
     static QString htmlCriticalText(const QString &text);
     static QString htmlLink(const QString &text, const QString &url);
     static QString htmlListItem(const QString &text, bool bold = false);
@@ -113,6 +122,7 @@ public:
     static bool setDoCountdownInMessages(bool on);
 
 signals:
+    void questionsOpenChanged();
     // Queued to the GUI thread: the argument types are spelled as they are
     // registered with the meta-type system.
     void doShowMessageSignal(MessageDialog::Icon icon, const QString &title, const QString &text,

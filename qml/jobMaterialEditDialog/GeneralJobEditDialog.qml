@@ -615,7 +615,12 @@ DialogTemplate {
         // drawing the filed job now owns.
         if (!allowRequest || (jobStillListed() && Number(itemValue("ID", -1)) === jobId)) {
             setItemValue("JobDataID", jobDataId)
-            model.requestRemoveItem()
+            // A new job not discarded (the operator said No, or the database
+            // refused) stays on show with its edits; a job that came in
+            // meanwhile waits for the question and then makes way as usual.
+            if (!model.requestRemoveItem() && allowRequest && jobStillListed()
+                    && Number(itemValue("ID", -1)) === jobId)
+                return
         }
         finishEditing()
         requestClose()
@@ -634,10 +639,12 @@ DialogTemplate {
     // of it is under way (a print), which would drop it, nor while a second
     // dialog is open, whose save the frame would make instead (an export or
     // import the operator did not ask for). The job then stays on show.
-    // Nor while the operator is asked whether to revert the drawing: the
-    // question is about this job, and its dialog must outlive it.
+    // Nor while a question is open (whether to revert the drawing, to go on
+    // splitting a process of many colours, to discard the job, ...): it was
+    // asked from this dialog about this job, the dialog must outlive it, and
+    // the answer is for the job on show.
     function canMakeWay() {
-        return saveEnable && !secondaryOpen && !(previewDisplay && previewDisplay.askingToRevert === true)
+        return saveEnable && !secondaryOpen && !docActions.questionOpen
     }
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
@@ -819,12 +826,12 @@ DialogTemplate {
         }
     }
     Connections {
-        target: root.previewDisplay
-        ignoreUnknownSignals: true
+        target: docActions
         // Answered: a job that came in while the question was open makes way
-        // now (after a revert, once the original drawing is shown).
-        function onAskingToRevertChanged() {
-            if (!root.previewDisplay.askingToRevert)
+        // now, once what the answer does is done (after a revert, once the
+        // original drawing is shown).
+        function onQuestionOpenChanged() {
+            if (!docActions.questionOpen)
                 Qt.callLater(root.checkJobQueue)
         }
     }

@@ -320,6 +320,7 @@ void expectPrintOf(const std::string &file, const QString &name, double shift)
 
 const char kRefusedInEditor[] = "The job could not be saved to the database; the changes are still in the job editor.";
 
+
 } // namespace
 
 // A job comes in with its square to engrave and its hairline frame to cut.
@@ -1004,6 +1005,135 @@ void nextShownAlone(const QString &next, const QString &before, QString *stored)
                       .arg(before));
 }
 
+namespace {
+// The operator's hand at a question of the dashboard (a message window with
+// its own event loop) asked while the next job comes in: once the question
+// is open, the next job's first frame; with `nextWhole`, the rest of it too,
+// and the wait until it is stored. A few seconds later (time for the dialog
+// to hear of the next job and make way) the question is answered with
+// `answer`. What happened while it was open is kept.
+struct HandAtTheQuestion {
+    HandAtTheQuestion(IntakeFrames &frames, const QString &next, bool nextWhole,
+                      QDialogButtonBox::StandardButton answer, QSignalSpy *madeWay)
+        : frames(frames), next(next), nextWhole(nextWhole), answer(answer), madeWay(madeWay)
+    {
+    }
+    IntakeFrames &frames;
+    QString next;
+    bool nextWhole = false;
+    QDialogButtonBox::StandardButton answer = QDialogButtonBox::Yes;
+    QSignalSpy *madeWay = nullptr;
+    // A second job coming in beside the next on a connection of its own,
+    // begun and finished right after it (with `nextWhole`).
+    IntakeFrames *also = nullptr;
+    QString alsoNext;
+
+    bool finished = false, answered = false, nextStoredWhileAsked = false;
+    int madeWayWhileAsked = -1;
+    QString title;
+    QElapsedTimer waited;
+    QTimer timer;
+
+    void start()
+    {
+        MessageDialog::setAutoAnswer(false);
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
+        timer.start();
+    }
+    void look()
+    {
+        MessageDialogPrivate *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
+                question = d;
+        if (!question)
+            return;
+        if (!waited.isValid()) {
+            waited.start();
+            title = question->windowTitle();
+            frames.begin();
+            if (also)
+                also->begin();
+            return;
+        }
+        if (nextWhole && !finished) {
+            finished = true;
+            frames.finish(next);
+            if (also)
+                also->finish(alsoNext);
+            return;
+        }
+        if (nextWhole && (rowsNamed("NewJobs", next) != 1 || (also && rowsNamed("NewJobs", alsoNext) != 1))
+            && waited.elapsed() < 60000)
+            return;
+        if (waited.elapsed() < 3000)
+            return;
+        auto *buttons = question->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QPushButton *button = buttons ? buttons->button(answer) : nullptr;
+        if (button && !button->isEnabled() && waited.elapsed() < 30000)
+            return;
+        timer.stop();
+        answered = true;
+        madeWayWhileAsked = madeWay ? madeWay->count() : -1;
+        nextStoredWhileAsked = rowsNamed("NewJobs", next) == 1 && (!also || rowsNamed("NewJobs", alsoNext) == 1);
+        MessageDialog::setAutoAnswer(true);
+        if (button && button->isEnabled())
+            button->click();
+        else
+            question->done(QDialog::Rejected);
+    }
+    ~HandAtTheQuestion()
+    {
+        timer.stop();
+        MessageDialog::setAutoAnswer(true);
+    }
+};
+
+// A Letter page of seventeen squares, half an inch each, filled with
+// seventeen greys from 5 % to 85 % black, in rows of six an inch from the
+// page's top left corner.
+QByteArray seventeenGreys(const QString &name)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
+                    + "\n%%BoundingBox: 0 0 612 792\n%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n"
+                      "%%EndComments\n%%Page: 1 1\n";
+    for (int i = 0; i < 17; ++i) {
+        const int x = 72 + (i % 6) * 54, y = 684 - (i / 6) * 54;
+        ps += QByteArray::number(1.0 - 0.05 * (i + 1), 'f', 2) + " setgray newpath " + QByteArray::number(x) + " "
+              + QByteArray::number(y) + " moveto 36 0 rlineto 0 36 rlineto -36 0 rlineto closepath fill\n";
+    }
+    return ps + "showpage\n%%EOF\n";
+}
+
+// The box (inches from the page's top left corner) of the square of grey
+// `i` of seventeenGreys.
+QRectF greySquare(int i)
+{
+    return QRectF(1.0 + (i % 6) * 0.75, 1.0 + (i / 6) * 0.75, 0.5, 0.5);
+}
+
+// The share of the dots of a box (inches) that a print file engraves.
+double inkIn(const PrintFileDecoder::Decoded &d, const QRectF &inches)
+{
+    const QRectF box(inches.topLeft() * d.resolution, inches.size() * d.resolution);
+    const QRect inner = box.adjusted(2, 2, -2, -2).toRect();
+    qint64 set = 0, all = qint64(inner.width()) * inner.height();
+    for (const PrintFileDecoder::RasterRow &row : d.rows) {
+        if (row.y < inner.top() || row.y > inner.bottom())
+            continue;
+        for (int x = std::max(inner.left(), row.x); x <= inner.right(); ++x) {
+            const int i = x - row.x;
+            const bool on = row.grey ? (i < row.bits.size() && quint8(row.bits[i]) > 0)
+                                     : (i / 8 < row.bits.size() && (quint8(row.bits[i / 8]) >> (7 - i % 8)) & 1);
+            set += on ? 1 : 0;
+        }
+    }
+    return all > 0 ? double(set) / double(all) : 0.0;
+}
+
+} // namespace
+
 // The job on show discarded by the operator as the next job begins to come
 // in: the dialog hears of the next job after the discard took the job out
 // of the list, before the dialog closed. The discarded job stays gone
@@ -1103,89 +1233,71 @@ TEST(DashboardDirectPrint, ADiscardClickedAsTheJobMakesWayLeavesTheFiledJobWhole
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
-// The operator's discard asked about while the next job comes in: the job on
-// show makes way for it (filed among the temporary jobs) while the question
-// is open, and the operator answers Yes after that. The filed job is kept
-// there whole and prints as edited (before, the answer deleted the settings
-// row and drawing the filed job now owns), and the operator is told that
-// nothing was deleted.
-TEST(DashboardDirectPrint, ADiscardAnsweredAfterTheJobMadeWayDuringTheQuestionLeavesTheFiledJobWhole)
+// The operator's discard asked about while the next job comes in, answered
+// Yes or No. The job on show waits for the answer (before, it made way while
+// the question was open, filed among the temporary jobs, and a Yes then
+// deleted nothing: the job the operator discarded was kept): after a Yes it
+// is gone, after a No it makes way, filed among the temporary jobs with its
+// drawing, and prints as edited. The next job is shown on its own and prints
+// as it came in, also when it came in whole while the question was open.
+TEST(DashboardDirectPrint, ADiscardAskedAboutAsTheNextJobComesInIsAnsweredForTheJobOnShow)
 {
     RawListener machine;
     ASSERT_GT(machine.port, 0);
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
     const int machineId = Machines::inst().activeMachine()->databaseId();
-    const QString name = QStringLiteral("Made way while asked about");
-    const QString next = QStringLiteral("Come in while the other was asked about");
-    NewJobDialog job;
-    double shift = 0;
-    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
-    ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
-    IntakeFrames frames{QStringLiteral("asked-about-first")};
-    QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
-    ASSERT_TRUE(discard && discard->isEnabled());
-    QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
-    // The question is really asked: while it is open the next job begins, and
-    // once the job on show is filed the operator answers Yes.
-    MessageDialog::setAutoAnswer(false);
-    const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
-    bool begun = false;
-    bool answered = false;
-    bool filedWhileAsked = false;
-    QElapsedTimer waited;
-    waited.start();
-    QTimer operatorHand;
-    operatorHand.setInterval(20);
-    QObject::connect(&operatorHand, &QTimer::timeout, [&] {
-        MessageDialogPrivate *question = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<MessageDialogPrivate *>(w); d && d->isVisible())
-                question = d;
-        if (!question)
-            return;
-        if (!begun) {
-            begun = true;
-            frames.begin();
-            return;
+    const struct {
+        const char *row;
+        bool discardIt, nextWholeWhileAsked;
+    } rows[] = {{"Discarded while the next came", true, false},
+                {"Kept while the next came", false, false},
+                {"Discarded while the next came whole", true, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        const QString name = QString::fromLatin1(r.row);
+        const QString next = name + QStringLiteral(" (next)");
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+        IntakeFrames frames{QStringLiteral("discard-%1").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))};
+        QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+        ASSERT_TRUE(discard && discard->isEnabled());
+        QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+        HandAtTheQuestion hand(frames, next, r.nextWholeWhileAsked,
+                               r.discardIt ? QDialogButtonBox::Yes : QDialogButtonBox::No, &madeWay);
+        hand.start();
+        job.d->click(discard);
+        ASSERT_EVENTUALLY(hand.answered, 90000) << "the question was never asked";
+        EXPECT_EQ(hand.title.toStdString(), "Delete Confirmation");
+        EXPECT_EQ(hand.madeWayWhileAsked, 0) << "the job made way while the question was open";
+        if (r.nextWholeWhileAsked) {
+            EXPECT_TRUE(hand.nextStoredWhileAsked) << "the next job was not stored while the question was open";
         }
-        // Filed: the list of new jobs was read again without it.
-        filedWhileAsked = madeWay.count() == 1 && incomingJobs()->count() == 0;
-        if (!filedWhileAsked && waited.elapsed() < 30000)
-            return;
-        // The question holds its buttons for a moment before they take a click.
-        auto *buttons = question->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        QPushButton *yes = buttons ? buttons->button(QDialogButtonBox::Yes) : nullptr;
-        if (yes && !yes->isEnabled() && waited.elapsed() < 30000)
-            return;
-        operatorHand.stop();
-        answered = true;
-        MessageDialog::setAutoAnswer(true);
-        if (yes && yes->isEnabled())
-            yes->click();
-        else
-            question->done(QDialog::Rejected);
-    });
-    operatorHand.start();
-    job.d->click(discard);
-    ASSERT_EVENTUALLY(answered, 40000) << "the question was never asked";
-    operatorHand.stop();
-    ASSERT_TRUE(filedWhileAsked) << "the job did not make way while the question was open";
-    ASSERT_EQ(madeWay.count(), 1);
-    QTest::qWait(500);
-    frames.finish(next);
-    QString stored;
-    ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
-    ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
-    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
-    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs WHERE ID = %1)")
-                      .arg(id))
-                  .toInt(),
-              1)
-        << "the filed job lost its settings";
-    const size_t before = machine.received().size();
-    PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
-    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
-    ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+        QTest::qWait(500);
+        if (!r.nextWholeWhileAsked)
+            frames.finish(next);
+        QString stored;
+        ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+        if (r.discardIt) {
+            EXPECT_EQ(stored.toStdString(), "") << "the discarded job was kept";
+        } else {
+            ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+            const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+            const size_t before = machine.received().size();
+            PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+            ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+            ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), name, shift));
+        }
+        // The next job, printed from the dialog, is as it came in.
+        NewJobDialog shownNext;
+        ASSERT_NO_FATAL_FAILURE(shownNext.open());
+        ASSERT_TRUE(shownNext.print && shownNext.print->isEnabled());
+        const size_t before = machine.received().size();
+        shownNext.d->click(shownNext.print);
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the next job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), next, 0.0));
+    }
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
@@ -1513,5 +1625,163 @@ TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJ
         ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the next job does not print";
         ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), next, 0.0));
     }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// "Split by: Color" clicked in the new-job dialog on the engrave process of a
+// job of seventeen greys: the dashboard asks whether to go on with so many
+// colours, and the next job comes in while the question is open. The job on
+// show waits for the answer (before, it made way while the question was
+// open, and the dialog went away under the click that asked); then it makes
+// way, filed among the temporary jobs as the answer left it: split into a
+// process for each grey after a Yes, each engraved without dithering, or
+// whole and dithered after a No, and prints so. The next job is shown on its
+// own and prints as it came in, also when it came in whole while the
+// question was open.
+TEST(DashboardDirectPrint, ASplitByColorAskedAboutAsTheNextJobComesInIsAnsweredForTheJobOnShow)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const struct {
+        const char *row;
+        bool split, nextWholeWhileAsked;
+    } rows[] = {{"Split as the next came", true, false},
+                {"Left whole as the next came", false, false},
+                {"Split as the next came whole", true, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        const QString name = QString::fromLatin1(r.row);
+        const QString next = name + QStringLiteral(" (next)");
+        ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(seventeenGreys(name), name));
+        ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
+                          180000);
+        ASSERT_EVENTUALLY(rowsNamed("NewJobs", name) == 1 && sql("SELECT count(*) FROM NewJobs").toInt() == 1, 60000);
+        NewJobDialog job;
+        ASSERT_NO_FATAL_FAILURE(job.open());
+        ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+        auto *processes = qobject_cast<QAbstractItemModel *>(job.editor->property("processModel").value<QObject *>());
+        ASSERT_TRUE(processes);
+        ASSERT_EQ(processes->rowCount(), 1) << "the greys came in as more than one process";
+        // The Processes tab, the process's row, then "Color".
+        QQuickItem *tab = shown(job.dialog, QStringLiteral("editTab1"));
+        ASSERT_TRUE(tab);
+        job.d->click(tab);
+        ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 1, 5000);
+        QQuickItem *row = nullptr;
+        ASSERT_EVENTUALLY((row = shown(job.dialog, QStringLiteral("processListRow0"))) != nullptr, 5000);
+        QTest::qWait(300);
+        job.d->click(row);
+        QQuickItem *list = shown(job.dialog, QStringLiteral("processList"));
+        ASSERT_TRUE(list);
+        ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000) << "the click chose no process";
+        QQuickItem *split = nullptr;
+        ASSERT_EVENTUALLY((split = shown(job.dialog, QStringLiteral("splitColorButton"))) && split->isEnabled(), 5000)
+            << "Color cannot be clicked";
+        IntakeFrames frames{QStringLiteral("split-%1").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))};
+        QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+        HandAtTheQuestion hand{frames, next, r.nextWholeWhileAsked,
+                               r.split ? QDialogButtonBox::Yes : QDialogButtonBox::No, &madeWay};
+        hand.start();
+        job.d->click(split);
+        ASSERT_EVENTUALLY(hand.answered, 90000) << "the question was never asked";
+        EXPECT_EQ(hand.title.toStdString(), "Continue?");
+        EXPECT_EQ(hand.madeWayWhileAsked, 0) << "the job made way while the question was open";
+        if (r.nextWholeWhileAsked) {
+            EXPECT_TRUE(hand.nextStoredWhileAsked) << "the next job was not stored while the question was open";
+        }
+        ASSERT_EVENTUALLY(madeWay.count() == 1, 20000) << "the job did not make way after the answer";
+        QTest::qWait(500);
+        if (!r.nextWholeWhileAsked)
+            frames.finish(next);
+        QString stored;
+        ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
+        ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+        const QString settings = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = "
+                                                    "j.SettingsID WHERE j.Name = '%1'")
+                                         .arg(name));
+        EXPECT_EQ(settings.count(QStringLiteral("<process ")), r.split ? 17 : 1) << settings.toStdString();
+        // Printed from there: each grey engraved whole or not at all once
+        // split (no dithering), dithered when left whole.
+        const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+        size_t before = machine.received().size();
+        PrintingManager::inst().printJob(id, machineId, QTransform(), QStringLiteral("Jobs"));
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the filed job does not print";
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().back()));
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(d.resolution, 0);
+        QStringList shares;
+        int dithered = 0;
+        for (int i = 0; i < 17; ++i) {
+            const double share = inkIn(d, greySquare(i));
+            shares << QString::number(share, 'f', 2);
+            dithered += share > 0.05 && share < 0.95 ? 1 : 0;
+        }
+        if (r.split)
+            EXPECT_EQ(dithered, 0) << "ink shares of the greys: " << shares.join(QLatin1String(", ")).toStdString();
+        else
+            EXPECT_GE(dithered, 12) << "ink shares of the greys: " << shares.join(QLatin1String(", ")).toStdString();
+        // The next job, printed from the dialog, is as it came in.
+        NewJobDialog shownNext;
+        ASSERT_NO_FATAL_FAILURE(shownNext.open());
+        ASSERT_TRUE(shownNext.print && shownNext.print->isEnabled());
+        before = machine.received().size();
+        shownNext.d->click(shownNext.print);
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "the next job does not print";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received().back(), next, 0.0));
+    }
+    DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+}
+
+// Two jobs come in at once, each on a connection of its own, while the
+// operator is asked whether to split the job on show by its seventeen greys;
+// answered Yes. The job on show waits for the answer, then makes way with
+// its processes split; the two jobs are each stored once, the first made way
+// for in its turn (filed among the temporary jobs with its drawing) and the
+// second left on show alone.
+TEST(DashboardDirectPrint, TwoJobsComingInWhileASplitByColorIsAskedAboutAreEachStoredOnceAfterTheAnswer)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine));
+    const QString name = QStringLiteral("Split as two came");
+    const QString first = name + QStringLiteral(" (first)"), second = name + QStringLiteral(" (second)");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(seventeenGreys(name), name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
+                      180000);
+    NewJobDialog job;
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    QQuickItem *tab = shown(job.dialog, QStringLiteral("editTab1"));
+    ASSERT_TRUE(tab);
+    job.d->click(tab);
+    ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = shown(job.dialog, QStringLiteral("processListRow0"))) != nullptr, 5000);
+    QTest::qWait(300);
+    job.d->click(row);
+    QQuickItem *split = nullptr;
+    ASSERT_EVENTUALLY((split = shown(job.dialog, QStringLiteral("splitColorButton"))) && split->isEnabled(), 5000);
+    IntakeFrames frames{QStringLiteral("two-came-first")}, other{QStringLiteral("two-came-second")};
+    QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
+    HandAtTheQuestion hand(frames, first, true, QDialogButtonBox::Yes, &madeWay);
+    hand.also = &other;
+    hand.alsoNext = second;
+    hand.start();
+    job.d->click(split);
+    ASSERT_EVENTUALLY(hand.answered, 90000) << "the question was never asked";
+    EXPECT_EQ(hand.madeWayWhileAsked, 0) << "the job made way while the question was open";
+    EXPECT_TRUE(hand.nextStoredWhileAsked) << "the two jobs were not stored while the question was open";
+    ASSERT_EVENTUALLY(madeWay.count() == 1, 20000) << "the job did not make way after the answer";
+    QString stored;
+    ASSERT_NO_FATAL_FAILURE(nextShownAlone(second, first, &stored));
+    EXPECT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "the first job is not filed once with its drawing";
+    EXPECT_EQ(rowsNamed("Jobs", name), 1);
+    EXPECT_EQ(rowsNamed("NewJobs", name), 0);
+    EXPECT_EQ(rowsNamed("Jobs", second), 0);
+    const QString settings = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = "
+                                                "j.SettingsID WHERE j.Name = '%1'")
+                                     .arg(name));
+    EXPECT_EQ(settings.count(QStringLiteral("<process ")), 17) << settings.toStdString();
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }

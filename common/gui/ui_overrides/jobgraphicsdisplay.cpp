@@ -93,15 +93,11 @@ bool JobGraphicsDisplay::askToRevertToOriginalSvg()
                               "original positions from when the job was first sent to the %1")
                                .arg(tr("Dashboard"));
     const QPointer<JobGraphicsDisplay> self(this);
-    m_askingToRevert = true;
-    emit askingToRevertChanged();
     const auto result = MessageDialog::inst()->showSynchronousMessage(
         QMessageBox::Warning, tr("Revert Confirmation"), text, false, QDialogButtonBox::Yes | QDialogButtonBox::No,
         QDialogButtonBox::No);
     if (!self)
         return false;
-    m_askingToRevert = false;
-    emit askingToRevertChanged();
     return result.button == QDialogButtonBox::Yes;
 }
 

@@ -15,9 +15,6 @@ class JobGraphicsDisplay : public GraphicsDisplay
     Q_OBJECT
     Q_PROPERTY(bool allowRevert READ allowRevert NOTIFY allowRevertChanged)
     Q_PROPERTY(QRectF clippingRect READ clippingRect WRITE setClippingRect NOTIFY clippingRectChanged)
-    // The operator is being asked whether to revert: the job on show stays
-    // with the dialog until the answer (the question runs its own event loop).
-    Q_PROPERTY(bool askingToRevert READ askingToRevert NOTIFY askingToRevertChanged)
 
 public:
     explicit JobGraphicsDisplay(QQuickItem *parent = nullptr);
@@ -26,12 +23,10 @@ public:
     QRectF clippingRect() const;
     void setClippingRect(const QRectF &rectInInches);
     void updateClippingRectFromReferences();
-    bool askingToRevert() const { return m_askingToRevert; }
 
 signals:
     void allowRevertChanged();
     void clippingRectChanged();
-    void askingToRevertChanged();
 
 public slots:
     bool allowRevert() const { return svgDocIsDirtyFromOriginal(); }
@@ -55,5 +50,4 @@ private:
     // the job's processes point at its nodes until they are bound to the
     // reverted drawing (which the caller does once it is shown).
     std::shared_ptr<SvgDoc> m_replacedByRevert;
-    bool m_askingToRevert = false;
 };

@@ -24,6 +24,12 @@
 
 JobEditActions::JobEditActions(QObject *parent) : QObject(parent), pool(std::make_shared<QThreadPool>())
 {
+    connect(MessageDialog::questionsNotifier(), &MessageDialog::questionsOpenChanged, this, &JobEditActions::questionOpenChanged);
+}
+
+bool JobEditActions::questionOpen() const
+{
+    return MessageDialog::questionsOpen() > 0;
 }
 
 JobEditActions::~JobEditActions()

@@ -18,6 +18,10 @@ class SvgDoc;
 class JobEditActions : public QObject
 {
     Q_OBJECT
+    // A question of the program is open and waits for the operator (it runs
+    // its own event loop): the dialog it was asked from, and the job it
+    // shows, stay as they are until the answer.
+    Q_PROPERTY(bool questionOpen READ questionOpen NOTIFY questionOpenChanged)
 public:
     explicit JobEditActions(QObject *parent = nullptr);
     ~JobEditActions() override;
@@ -54,10 +58,14 @@ public:
     // being closed: 0 save them, 1 discard them, 2 keep editing (offered
     // only when the caller can stay open).
     Q_INVOKABLE int askAboutUnsavedChanges(const QString &jobName, bool allowKeepEditing);
+    bool questionOpen() const;
     // The current item's processes as the text they are stored as.
     Q_INVOKABLE QString currentProcessData(QObject *itemModel) const;
     // Job settings of a library entry applied to the current job's drawing.
     Q_INVOKABLE bool importSettings(QObject *itemModel, QObject *entry, QObject *display, bool separateWhiteNodes);
+
+signals:
+    void questionOpenChanged();
 
 private:
     static std::shared_ptr<SvgDoc> documentOf(QObject *display);
