@@ -136,13 +136,16 @@ void MainWindowJM::quickPrintCurrentJob(int currentPage)
     auto waiting = std::make_shared<QMetaObject::Connection>();
     auto refusal = std::make_shared<QMetaObject::Connection>();
     auto refused = std::make_shared<bool>(false);
-    *refusal = connect(jobs, &QmlJobModel::signal_jobDataSaveFailed, this, [refused] { *refused = true; });
+    *refusal = connect(jobs, &QmlJobModel::signal_backgroundSaveRefused, this, [refused, jobId](int savedJobId) {
+        if (savedJobId == jobId)
+            *refused = true;
+    });
     *waiting = connect(jobs, &QmlJobModel::signal_backgroundSavesEnded, this,
                        [this, waiting, refusal, refused, asked, jobId, currentPage] {
         disconnect(*waiting);
         disconnect(*refusal);
         if (*refused) {
-            qWarning() << "Quick Print of job" << jobId << "not asked: the save it waited for was refused";
+            qWarning() << "Quick Print of job" << jobId << "not asked: its save was refused";
             MessageDialog::inst()->showMessage(
                 QMessageBox::Warning, tr("Warning"),
                 tr("The job was not printed because its changes could not be saved to the database. Save the job "

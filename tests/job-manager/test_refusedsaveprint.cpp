@@ -20,6 +20,7 @@
 #include "tests/support/listedjob.h"
 #include "tests/support/logcapture.h"
 
+#include <QJSValue>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -47,6 +48,17 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
     window().updateMachineList();
     Machines::inst().setCurrentIndex(0, true, false);
     ASSERT_TRUE(Config::inst().setAutoCloseAfterSaveJM(true));
+    // A second job of the library, chosen in the list while the first one's
+    // save is on its way.
+    DBMain &db = DBMain::inst();
+    const int otherSettings = addRow(db.settingsTable(), {{"Name", "Tag"}, {"ProcessSettings", QStringLiteral("<list/>")}});
+    const int otherData = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+    const int otherId = addRow(db.jobTable(), {{"Name", "Tag"},
+                                               {"FolderID", 0},
+                                               {"SubFolderID", 0},
+                                               {"SettingsID", otherSettings},
+                                               {"JobDataID", otherData}});
+    ASSERT_GT(otherId, 0);
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
     QmlJobModel *jobs = lists->jobsModel();
@@ -60,26 +72,41 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
     DialogFrameDriver d(window().view(), root(), frame);
 
     QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
-    const auto printRequests = [&] {
-        int n = 0;
+    // The jobs the dashboard was asked to print, in order.
+    const auto printedJobs = [&] {
+        QList<int> ids;
         for (const QList<QVariant> &command : qAsConst(commands))
-            n += command.at(1).toString() == QLatin1String("8");
-        return n;
+            if (command.at(1).toString() == QLatin1String("8"))
+                ids << command.at(2).toList().value(0).toInt();
+        return ids;
     };
+    const auto printRequests = [&] { return int(printedJobs().size()); };
     QSignalSpy failed(jobs, &QmlJobModel::signal_jobDataSaveFailed);
     const QString nameBefore = storedName(p.jobId);
     ASSERT_FALSE(nameBefore.isEmpty());
 
     // The dialog's job renamed and saved, the dialog closed at once, the
     // list's Quick Print asked while the save is on its way.
-    const auto editSaveAndPrint = [&](const QString &name) -> ::testing::AssertionResult {
+    // With `chosenSince`, that job is chosen in the list before Quick Print.
+    const auto editSaveAndPrint = [&](const QString &name, int chosenSince = 0) -> ::testing::AssertionResult {
         DialogCase edit;
         edit.type = DialogTypes::DialogEditJob;
         edit.name = QStringLiteral("DialogEditJob");
         QString why;
         // A dialog still open (its save refused) holds the job and its edit.
-        if (d.shownType(false) != DialogTypes::DialogEditJob && !d.open(edit, &why))
-            return ::testing::AssertionFailure() << why.toStdString();
+        if (d.shownType(false) != DialogTypes::DialogEditJob) {
+            const auto frameIdle = [&] {
+                const QVariant queue = frame->property("primaryQueue");
+                const int queued = queue.canConvert<QJSValue>()
+                                       ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
+                                       : queue.toList().size();
+                return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
+            };
+            if (!QTest::qWaitFor(frameIdle, 30000))
+                return ::testing::AssertionFailure() << "the dialog frame did not become idle";
+            if (!d.open(edit, &why))
+                return ::testing::AssertionFailure() << why.toStdString();
+        }
         QQuickItem *dialog = nullptr;
         if (!QTest::qWaitFor(
                 [&] {
@@ -99,6 +126,8 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
         if (!jobs->backgroundSaveRunning())
             return ::testing::AssertionFailure() << "the save did not start in the background";
         d.escape();
+        if (chosenSince > 0 && !chooseListedJob(jobs, chosenSince))
+            return ::testing::AssertionFailure() << "the other job cannot be chosen";
         window().quickPrintCurrentJob(0);
         return ::testing::AssertionSuccess();
     };
@@ -128,4 +157,21 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
     EXPECT_EQ(failed.count(), failures);
     EXPECT_EQ(storedName(p.jobId).toStdString(), "Renamed when free");
     ASSERT_EVENTUALLY(!jobs->backgroundSaveRunning(), 30000);
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 10000);
+
+    // Another job chosen and printed while the first one's save is refused:
+    // that print has no change waiting and is asked.
+    {
+        ASSERT_EVENTUALLY(chooseListedJob(jobs, p.jobId), 20000);
+        DatabaseHeldElsewhere held(DBMain::inst().database().databaseName());
+        ASSERT_TRUE(held.held()) << "the database could not be held";
+        const int printsBefore = printRequests();
+        const int failures = failed.count();
+        ASSERT_TRUE(editSaveAndPrint(QStringLiteral("Renamed while held again"), otherId));
+        ASSERT_EVENTUALLY(failed.count() > failures, 60000) << "the save was not refused";
+        ASSERT_EVENTUALLY(printRequests() == printsBefore + 1, 30000) << "the other job's print was dropped";
+        EXPECT_EQ(printedJobs().last(), otherId);
+        ASSERT_TRUE(held.release());
+    }
+    EXPECT_EQ(storedName(p.jobId).toStdString(), "Renamed when free");
 }
