@@ -330,3 +330,180 @@ TEST(EditBurstRoad, JobsEditedAndPrintedOneAfterAnotherWhileJobsComeInArriveEach
     }
     op.d.closeAll();
 }
+
+namespace {
+
+// Three Letter pages, each a filled square inside a stroked frame, placed
+// otherwise on each page, under that title.
+QByteArray threePages(const QString &title)
+{
+    const char *squares[3] = {"90 630", "306 630", "90 300"};
+    const char *frames[3] = {"72 504", "288 504", "72 250"};
+    QByteArray ps = QStringLiteral("%!PS-Adobe-3.0\n%%Title: %1\n%%BoundingBox: 0 0 612 792\n"
+                                   "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 3\n%%EndComments\n")
+                        .arg(title)
+                        .toLatin1();
+    for (int i = 0; i < 3; ++i)
+        ps += QStringLiteral("%%Page: %1 %1\nnewpath %2 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+                             "0.5 setlinewidth newpath %3 moveto 144 0 rlineto 0 216 rlineto -144 0 rlineto closepath "
+                             "stroke\nshowpage\n")
+                  .arg(i + 1)
+                  .arg(QLatin1String(squares[i]), QLatin1String(frames[i]))
+                  .toLatin1();
+    return ps + "%%EOF\n";
+}
+
+} // namespace
+
+// A job of three pages whose third page is moved in the job edit dialog and
+// printed with its Quick Print at once, between a job of one page moved and
+// closed with Save (its save made in the background) and that job printed
+// from the job list, then the job of three pages printed again from the
+// list, jobs coming in with lp all the while. The machine gets seven print
+// files in the order asked, each whole: every page of the job of three
+// pages, together and in page order, the third page moved and the others
+// as they came, and the job of one page moved.
+TEST(EditBurstRoad, AJobOfThreePagesWithItsLastPageMovedPrintedAmongOtherPrintsArrivesWholeInPageOrder)
+{
+    ASSERT_EDIT_BURST_ROAD_READY();
+    const QString pagesName = QStringLiteral("burst three pages"), singleName = QStringLiteral("burst single page");
+    const StoredJob pagesStored =
+        printPostScriptIntoTheSuite(QStringLiteral("editburstpages.ps"), threePages(pagesName), pagesName);
+    ASSERT_GT(pagesStored.id, 0);
+    ASSERT_EQ(pagesStored.name, pagesName);
+    struct Page {
+        QStringList filled, stroked;
+        QRectF square, frame;
+    } pages[3];
+    QString engraved, cut;
+    for (int i = 0; i < 3; ++i) {
+        pathIds(pagesStored.drawing, &pages[i].filled, &pages[i].stroked, i);
+        ASSERT_EQ(pages[i].filled.size(), 1) << "page " << i;
+        ASSERT_EQ(pages[i].stroked.size(), 1) << "page " << i;
+        pages[i].square = drawingBounds(pagesStored.drawing, pages[i].filled);
+        pages[i].frame = drawingBounds(pagesStored.drawing, pages[i].stroked);
+        engraved += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(pages[i].filled));
+        cut += QStringLiteral("<processPage page=\"%1\">%2</processPage>").arg(i).arg(objectsOf(pages[i].stroked));
+    }
+    const int pagesId = addLibraryJob(
+        pagesStored, pagesStored.drawing,
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>%1"
+                       "</objects></process><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                       "vectorSpeed=\"50\"><objects>%2</objects></process></list>")
+            .arg(engraved, cut));
+    ASSERT_GT(pagesId, 0);
+    DrawnJob single;
+    ASSERT_NO_FATAL_FAILURE(printTheDrawingIntoTheSuite(
+        QStringLiteral("editburstsingle.ps"), singleName, single,
+        drawingOnLetter().replace("%%Title: Moved drawing", "%%Title: " + singleName.toLatin1())));
+    ASSERT_EQ(single.stored.name, singleName);
+    const int singleId = addLibraryJob(single.stored, single.stored.drawing, single.filled, single.stroked);
+    ASSERT_GT(singleId, 0);
+    ASSERT_TRUE(makeCurrentMachine(single.machineId));
+    CloseAfterPrint closing;
+    ASSERT_TRUE(closing.set(true));
+    CloseAfterSave closingSave;
+    ASSERT_TRUE(closingSave.set(true));
+    OtherSenders senders(4);
+    const size_t before = RoadShared::received().size();
+    const int logged = RoadShared::dashboardOutput().size();
+    JobManagerOperator op;
+
+    // The job of one page moved and saved; the dialog closes.
+    QPointF singleShift;
+    {
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, singleId, editor));
+        QRectF box;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.0, &box));
+        singleShift = QPointF((5.0 - box.center().x()) * 72.0, 0);
+        QQuickItem *save = op.d.areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(save);
+        op.d.click(save);
+        senders.next();
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 20000) << "the dialog stays open on Save";
+    }
+    // The third page moved and printed from the dialog.
+    QPointF pageShift;
+    {
+        OpenedEditor editor;
+        ASSERT_TRUE(openTheEditor(op, pagesId, editor));
+        ASSERT_TRUE(showPageByItsTab(op, editor, 2));
+        QRectF box;
+        ASSERT_TRUE(moveAllAcross(op, editor, 5.5, &box));
+        EXPECT_NEAR(box.left() * 72.0, pages[2].frame.left(), 1.0) << "Ctrl+A on the third page took " << inches(box);
+        pageShift = QPointF((5.5 - box.center().x()) * 72.0, 0);
+        ASSERT_TRUE(showPageByItsTab(op, editor, 0));
+        op.shot(QStringLiteral("edit-burst-third-page-moved"));
+        ASSERT_TRUE(clickQuickPrint(op, editor));
+        senders.next();
+        ASSERT_EVENTUALLY(op.d.shownType(false) == DialogTypes::DialogNone, 20000) << "the dialog stays open";
+    }
+    // Both printed from the list at once.
+    QmlJobModel *list = ListManager::inst()->jobsModel();
+    ASSERT_TRUE(list);
+    for (const int id : {singleId, pagesId}) {
+        QQuickItem *quickPrint = nullptr;
+        ASSERT_TRUE(listQuickPrintFor(op, list, id, &quickPrint));
+        op.d.click(RoadShared::standingStill(quickPrint));
+        senders.next();
+    }
+
+    // Each page goes as a print of its own, named by the job and the page.
+    QStringList asked;
+    for (const bool ofPages : {true, false, true}) {
+        if (!ofPages)
+            asked << singleName;
+        for (int page = 1; ofPages && page <= 3; ++page)
+            asked << pagesName + QStringLiteral(" p%1").arg(page);
+    }
+    const bool allEnded = QTest::qWaitFor(
+        [&] {
+            return RoadShared::received().size() >= before + size_t(asked.size()) && printsEnded(pagesName, logged) >= 2
+                   && printsEnded(singleName, logged) >= 1;
+        },
+        180000);
+    QStringList problems;
+    const QStringList taken = senders.finish(&problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    QTest::qWait(3000); // a print arriving twice would come now
+    const QByteArray log = RoadShared::dashboardOutput().mid(logged);
+    QFile keepLog(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/edit-burst-pages-dashboard.log"));
+    if (keepLog.open(QIODevice::WriteOnly))
+        keepLog.write(log);
+    EXPECT_TRUE(allEnded) << RoadShared::received().size() - before << " print files arrived\n"
+                          << log.right(4000).toStdString();
+
+    const std::vector<std::string> all = RoadShared::received();
+    QStringList order;
+    int page = 0;
+    for (size_t i = before; i < all.size(); ++i) {
+        const Got g = got(all[i]);
+        order << g.name;
+        QFile keep(testArtefactDir(QStringLiteral("road")) + QStringLiteral("/edit-burst-pages-%1.prn").arg(i - before + 1));
+        if (keep.open(QIODevice::WriteOnly))
+            keep.write(g.file);
+        SCOPED_TRACE(QStringLiteral("file %1, %2").arg(i - before + 1).arg(g.name).toStdString());
+        EXPECT_TRUE(g.whole) << g.problems.join(QLatin1Char('\n')).toStdString();
+        const Printed p = printed(g.file);
+        ASSERT_EQ(p.strokes, 1u) << "more or less is cut than one frame";
+        ASSERT_GT(p.dots, 0) << "the square is not engraved";
+        EXPECT_EQ(p.dots, p.boxDots) << "the engraved square is not whole";
+        if (g.name == singleName) {
+            expectSameBox("cut", p.cut, single.frame.translated(singleShift), 0.5);
+            expectSameBox("engraved", p.engraved, single.square.translated(singleShift), 1.5);
+            continue;
+        }
+        // The pages of one print come one after another, in page order.
+        ASSERT_EQ(g.name.toStdString(), (pagesName + QStringLiteral(" p%1").arg(page + 1)).toStdString())
+            << "a print of a job or page not asked for";
+        const QPointF shift = page == 2 ? pageShift : QPointF();
+        expectSameBox("cut", p.cut, pages[page].frame.translated(shift), 0.5);
+        expectSameBox("engraved", p.engraved, pages[page].square.translated(shift), 1.5);
+        page = (page + 1) % 3;
+    }
+    EXPECT_EQ(order.join(QLatin1String(", ")).toStdString(), asked.join(QLatin1String(", ")).toStdString())
+        << "the print files the machine got, in their order";
+    EXPECT_EQ(taken.size(), 4);
+    op.d.closeAll();
+}
