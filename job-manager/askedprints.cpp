@@ -36,8 +36,20 @@ void AskedPrints::asked(int jobId)
 void AskedPrints::queueCountTold(int count)
 {
     if (count > m_lastCount) {
-        for (Ask &ask : m_asks)
-            ask.listed = true;
+        // The dashboard reads the requests in the order they were written,
+        // one at a time, and tells its count as it lists each: a count grown
+        // by n has listed the n oldest asks not listed yet. Those asked with
+        // them may not have been read (it may end the first before it reads
+        // the next).
+        int listed = count - m_lastCount;
+        for (Ask &ask : m_asks) {
+            if (listed == 0)
+                break;
+            if (!ask.listed) {
+                ask.listed = true;
+                --listed;
+            }
+        }
     } else if (count == 0 && !m_asks.isEmpty()) {
         // Those listed have ended; a recorded one is counted off its job's
         // history first, so that the asks left are measured from now.

@@ -16,8 +16,9 @@ public:
     // Taken before the request is written, whether or not the link takes it.
     void asked(int jobId);
     // The count of the dashboard's print queue as it tells it: a count that
-    // grows has listed what was asked before; one back at zero has ended
-    // those prints (sent or refused, told there), and they are let go.
+    // grows by n has listed the n oldest asks not listed before; one back at
+    // zero has ended the prints listed (sent or refused, told there), and
+    // they are let go.
     void queueCountTold(int count);
     // The names of the jobs whose prints are not recorded as sent, each once
     // with its number of prints when more than one; those recorded

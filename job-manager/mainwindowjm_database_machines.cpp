@@ -127,11 +127,32 @@ void MainWindowJM::quickPrintCurrentJob(int currentPage)
     // with its changes saved, and the list's Quick Print clicked at once):
     // the dashboard reads the job from the database, so the print waits for
     // the save, and the machine gets the job as saved, not as stored before.
+    // A save refused meanwhile (the database held by another program, the
+    // disk full) leaves the job stored without the change the operator
+    // saved: the dashboard would print the job as it was, so nothing is
+    // printed and the operator learns why.
     const EntryStructure asked = currentJobRow();
     const int jobId = asked.get(QStringLiteral("ID")).toInt();
     auto waiting = std::make_shared<QMetaObject::Connection>();
-    *waiting = connect(jobs, &QmlJobModel::signal_backgroundSavesEnded, this, [this, waiting, asked, jobId, currentPage] {
+    auto refusal = std::make_shared<QMetaObject::Connection>();
+    auto refused = std::make_shared<bool>(false);
+    *refusal = connect(jobs, &QmlJobModel::signal_backgroundSaveRefused, this, [refused, jobId](int savedJobId) {
+        if (savedJobId == jobId)
+            *refused = true;
+    });
+    *waiting = connect(jobs, &QmlJobModel::signal_backgroundSavesEnded, this,
+                       [this, waiting, refusal, refused, asked, jobId, currentPage] {
         disconnect(*waiting);
+        disconnect(*refusal);
+        if (*refused) {
+            qWarning() << "Quick Print of job" << jobId << "not asked: its save was refused";
+            MessageDialog::inst()->showMessage(
+                QMessageBox::Warning, tr("Warning"),
+                tr("The job was not printed because its changes could not be saved to the database. Save the job "
+                   "again, then print it."),
+                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+            return;
+        }
         const EntryStructure now = currentJobRow();
         printJobRow(now.get(QStringLiteral("ID")).toInt() == jobId ? now : asked, currentPage, true);
     });

@@ -598,8 +598,14 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                 // Chosen again since, the current item is the listed row;
                 // but while an editor is open it is the editor's (kept by a
                 // list read again under it), edit and all.
+                bool refused = false;
+                const QMetaObject::Connection watch = connect(this, &QmlJobModel::signal_jobDataSaveFailed, this,
+                                                              [&refused] { refused = true; }, Qt::DirectConnection);
                 applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
                                     choices != m_choices && !itemOfOpenEditor(), dirty, data, original);
+                disconnect(watch);
+                if (refused)
+                    emit signal_backgroundSaveRefused(id);
                 if (m_backgroundSaves == 0)
                     emit signal_backgroundSavesEnded();
             });

@@ -77,6 +77,9 @@ signals:
     // The last save that was writing its drawing in the background has
     // been applied (after its own signals).
     void signal_backgroundSavesEnded();
+    // A save made in the background was refused when it was applied (told
+    // to the operator as any refused save is); before signal_backgroundSavesEnded.
+    void signal_backgroundSaveRefused(int jobId);
 
 public slots:
     bool requestDatabaseSaveItemInternal(JobSaveTypes::SaveType saveType, bool bringToTop, bool updateFromColorModel,

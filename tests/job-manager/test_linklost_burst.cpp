@@ -1,0 +1,89 @@
+// Prints asked of the dashboard one right after another (Quick Prints that
+// waited for a save, sent together once it is stored), and the dashboard
+// gone while it works the first of them: the real main window over private
+// databases, linked to the test's own dashboard command server. The
+// dashboard reads one request at a time and tells its queue's count as it
+// lists and ends each; when it has listed and ended the first, the others
+// have not been read. When the link breaks, the job manager names the
+// prints it asked for that the dashboard never listed. (The first count
+// was taken as listing every print asked before it reached the job
+// manager: those asked with the first were let go when it ended, and were
+// lost without a word.)
+#include "common/database/machinetable.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+namespace {
+
+int addJob(const QString &name)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+    return addRow(db.jobTable(), {{"Name", name},
+                                  {"FolderID", 0},
+                                  {"SubFolderID", 0},
+                                  {"SettingsID", settingsId},
+                                  {"JobDataID", dataId}});
+}
+
+} // namespace
+
+TEST(JobManagerLinkLostInABurst, ThePrintsAskedWithTheFirstAndNeverReadAreNamed)
+{
+    Program &p = program();
+    emit window().signal_cancelCurrentDialog();
+    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    ASSERT_TRUE(Machines::inst().currentMachine());
+    const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
+    const int first = p.jobId; // "Coaster"
+    const int second = addJob(QStringLiteral("Sign"));
+    const int third = addJob(QStringLiteral("Tag"));
+
+    QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
+    const auto printRequests = [&] {
+        int n = 0;
+        for (const QList<QVariant> &c : qAsConst(commands))
+            n += c.at(1).toString() == QLatin1String("8");
+        return n;
+    };
+    QObject *manager = contextObject("manager");
+    ASSERT_TRUE(manager);
+    QSignalSpy shown(manager, SIGNAL(printQueueCountChanged(int)));
+
+    // Three prints asked at once, before the dashboard tells anything.
+    for (const int id : {first, second, third})
+        window().printJobToDashboard(id, machineId, QTransform());
+    ASSERT_EVENTUALLY(printRequests() == 3, 10000) << "the print requests did not arrive";
+    // The dashboard lists the first and ends it (refused at the machine,
+    // told there), then is gone before it reads the others.
+    p.dashboard->write(QStringLiteral("15"), QVariant(1));
+    p.dashboard->write(QStringLiteral("15"), QVariant(0));
+    ASSERT_EVENTUALLY(shown.count() == 2, 10000) << "the queue's counts did not reach the job manager";
+
+    const int descriptor = commands.last().at(0).toString().section(QLatin1Char('.'), 0, 0).toInt();
+    ASSERT_GT(descriptor, 2);
+    LogCapture log;
+    ASSERT_EQ(::shutdown(descriptor, SHUT_RDWR), 0);
+    int exitCode = 0;
+    ASSERT_EVENTUALLY(window().exitIsPending(&exitCode), 30000) << "the job manager did not end on the lost link";
+    EXPECT_EQ(exitCode, 1);
+    const QString all = log.lines().join(QLatin1Char('\n')).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    EXPECT_TRUE(all.contains(QStringLiteral("These prints were asked of the Talvex Dashboard and are not known to have "
+                                            "reached the machine: \"Sign\", \"Tag\".")))
+        << "the prints the dashboard never read were not named: " << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("\"Coaster\""))) << "the print the dashboard ended was named";
+}
