@@ -558,7 +558,7 @@
         </message>
         <message>
             <source>The setting could not be saved. Another program may be using the configuration; please try again.</source>
-            <translation>无法保存该设置。可能有其他程序正在使用配置；请重试。</translation>
+            <translation>無法儲存此設定。其他程式可能正在使用組態；請重試。</translation>
         </message>
     </context>
     <context>
@@ -667,15 +667,15 @@
         </message>
         <message>
             <source>The print file "%1" is empty. Nothing was sent to %2.</source>
-            <translation>打印文件“%1”为空。没有向 %2 发送任何内容。</translation>
+            <translation>列印檔案「%1」是空的。沒有傳送任何內容到 %2。</translation>
         </message>
         <message>
             <source>Not all of page %1 of %2 of the print "%3" was sent to %4.</source>
-            <translation>打印“%3”的第 %1 页（共 %2 页）未完整发送到 %4。</translation>
+            <translation>列印「%3」的第 %1 頁（共 %2 頁）未完整傳送到 %4。</translation>
         </message>
         <message>
             <source>Not all of the print "%1" was sent to %2.</source>
-            <translation>打印“%1”未完整发送到 %2。</translation>
+            <translation>列印「%1」未完整傳送到 %2。</translation>
         </message>
     </context>
     <context>
@@ -754,7 +754,7 @@
         </message>
         <message>
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
-            <translation>工作“%2”第 %1 页上的一张图片无法完整读取：其数据已损坏或被截断。</translation>
+            <translation>工作「%2」第 %1 頁上的一張圖片無法完整讀取：其資料已損毀或被截斷。</translation>
         </message>
     </context>
     <context>
@@ -1117,15 +1117,15 @@
         </message>
         <message>
             <source>The job took longer than the converter's time limit of %1 seconds and was stopped.</source>
-            <translation>作业超过了转换器 %1 秒的时间限制，已被停止。</translation>
+            <translation>工作超過轉換器 %1 秒的時間限制，已被停止。</translation>
         </message>
         <message>
             <source>The print data is not PostScript.</source>
-            <translation>打印数据不是 PostScript。</translation>
+            <translation>列印資料不是 PostScript。</translation>
         </message>
         <message>
             <source>The job could not be converted.</source>
-            <translation>无法转换该作业。</translation>
+            <translation>無法轉換此工作。</translation>
         </message>
         <message>
             <source>The job is kept and taken in again at the next start.</source>
@@ -2436,7 +2436,7 @@
         </message>
         <message>
             <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
-            <translation>无法将测试网格作为作业保存到数据库。可能有其他程序正在使用数据库，或磁盘已满。</translation>
+            <translation>無法將測試網格以工作儲存到資料庫。其他程式可能正在使用資料庫，或磁碟已滿。</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
@@ -2444,19 +2444,19 @@
         </message>
         <message>
             <source>No test grid was made of these settings:</source>
-            <translation>未能用这些设置生成测试网格：</translation>
+            <translation>未能以這些設定產生測試網格：</translation>
         </message>
         <message>
             <source>The print queue of the %1 held %2 print(s), which may not have been sent. Check what reached the machine and print the others again.</source>
-            <translation>%1 的打印队列中有 %2 个打印，可能未被发送。请检查机器收到了哪些，并重新打印其余的。</translation>
+            <translation>%1 的列印佇列中有 %2 個列印，可能未被傳送。請檢查已送達機器的內容，並重新列印其餘項目。</translation>
         </message>
         <message>
             <source>Job Not Printed</source>
-            <translation>作业未打印</translation>
+            <translation>工作未列印</translation>
         </message>
         <message>
             <source>The registration marks were found, but the job's position on them could not be stored, so the job was not printed. Another program may be using the database: print the job again.</source>
-            <translation>已找到定位标记，但无法保存作业在标记上的位置，因此作业未打印。可能有其他程序正在使用数据库：请重新打印该作业。</translation>
+            <translation>已找到定位標記，但無法儲存工作在標記上的位置，因此工作未列印。其他程式可能正在使用資料庫：請重新列印此工作。</translation>
         </message>
         <message>
             <source>These prints were asked of the %1 and are not known to have reached the machine: %2. Check what reached the machine and print the others again.</source>
@@ -2464,11 +2464,15 @@
         </message>
         <message>
             <source>The group the jobs were to go to was removed meanwhile; no job was moved.</source>
-            <translation>这些工作要放入的组在此期间已被移除；未移动任何工作。</translation>
+            <translation>這些工作要放入的群組已在此期間被移除；未移動任何工作。</translation>
         </message>
         <message>
             <source>A picked job was removed meanwhile; it was not moved.</source>
-            <translation>一个已选的工作在此期间已被移除；它未被移动。</translation>
+            <translation>一個選取的工作已在此期間被移除；它未被移動。</translation>
+        </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>工作未列印，因為無法將其變更儲存到資料庫。請再次儲存工作，然後再列印。</translation>
         </message>
     </context>
     <context>
@@ -2637,7 +2641,7 @@
         </message>
         <message>
             <source>The print job "%1" could not be written to the disk.</source>
-            <translation>无法将打印作业“%1”写入磁盘。</translation>
+            <translation>無法將列印工作「%1」寫入磁碟。</translation>
         </message>
         <message>
             <source>Discarding the job now.</source>
@@ -2645,11 +2649,11 @@
         </message>
         <message>
             <source>The print job is empty: it holds no print data.</source>
-            <translation>打印作业为空：不包含任何打印数据。</translation>
+            <translation>列印工作是空的：不含任何列印資料。</translation>
         </message>
         <message>
             <source>The print job "%1" is empty: it holds no print data.</source>
-            <translation>打印作业“%1”为空：不包含任何打印数据。</translation>
+            <translation>列印工作「%1」是空的：不含任何列印資料。</translation>
         </message>
         <message>
             <source>The job is kept and taken in again at the next start.</source>
@@ -3085,15 +3089,15 @@
         </message>
         <message>
             <source>The machine of the print "%1" was removed from the machine list before the print was sent. The print was not sent.</source>
-            <translation>打印“%1”的机器在发送打印前已从机器列表中删除。打印未发送。</translation>
+            <translation>列印「%1」的機器在傳送列印前已從機器清單中移除。列印未傳送。</translation>
         </message>
         <message>
             <source>The machine "%1" was changed to another model before the print "%2" was sent. The print was not sent; print the job again.</source>
-            <translation>在发送打印“%2”之前，机器“%1”已更改为另一型号。打印未发送；请重新打印该作业。</translation>
+            <translation>在傳送列印「%2」之前，機器「%1」已變更為另一型號。列印未傳送；請重新列印此工作。</translation>
         </message>
         <message>
             <source>The print "%1" was not sent: the program ended before its turn.</source>
-            <translation>打印“%1”未发送：程序在轮到它之前已结束。</translation>
+            <translation>列印「%1」未傳送：程式在輪到它之前已結束。</translation>
         </message>
         <message>
             <source>The machine to print the calibration pattern to is no longer set up. The pattern was not printed.</source>
@@ -3807,7 +3811,7 @@
         </message>
         <message>
             <source>The changes could not be saved to the database. Another program may be using it; please try again.</source>
-            <translation>无法将更改保存到数据库。可能有其他程序正在使用数据库，请重试。</translation>
+            <translation>無法將變更儲存到資料庫。其他程式可能正在使用資料庫，請重試。</translation>
         </message>
         <message>
             <source>The changes could not be saved to the database; please try again.</source>
@@ -3884,7 +3888,7 @@
         </message>
         <message>
             <source>The drawing of the job could not be saved to the database. Another program may have removed it or be using the database; the changes are still in the job editor.</source>
-            <translation>无法将作业的图形保存到数据库。可能有其他程序已将其删除或正在使用数据库；更改仍保留在作业编辑器中。</translation>
+            <translation>無法將工作的圖稿儲存到資料庫。其他程式可能已將其移除或正在使用資料庫；變更仍保留在工作編輯器中。</translation>
         </message>
         <message>
             <source>The job "%1" could not be saved to the database. Another program may have removed it meanwhile; the changes made to it were not saved.</source>
@@ -3896,7 +3900,7 @@
         </message>
         <message>
             <source>The drawing of the job "%1" could not be saved to the database. Another program may have removed it or be using the database; the changes made to it were not saved.</source>
-            <translation>无法将作业“%1”的图形保存到数据库。可能有其他程序已将其删除或正在使用数据库；对它所做的更改未被保存。</translation>
+            <translation>無法將工作「%1」的圖稿儲存到資料庫。其他程式可能已將其移除或正在使用資料庫；對它所做的變更未被儲存。</translation>
         </message>
         <message>
             <source>The job was moved or removed while the question was open; nothing was deleted.</source>
@@ -4152,7 +4156,7 @@
         </message>
         <message>
             <source>The database could not be cleared.</source>
-            <translation>无法清除数据库。</translation>
+            <translation>無法清除資料庫。</translation>
         </message>
         <message>
             <source>The Job Manager did not close.</source>
@@ -4168,7 +4172,7 @@
         </message>
         <message>
             <source>The database was cleared, but the program settings could not be reset.</source>
-            <translation>数据库已清除，但无法重置程序设置。</translation>
+            <translation>資料庫已清除，但無法重設程式設定。</translation>
         </message>
     </context>
     <context>
@@ -4552,7 +4556,7 @@
         <name>SettingsGeneratorWorker</name>
         <message>
             <source>The grid is %1 x %2 inches; the machine's table is %3 x %4 inches.</source>
-            <translation>网格为 %1 x %2 英寸；机器工作台为 %3 x %4 英寸。</translation>
+            <translation>網格為 %1 x %2 英吋；機器工作台為 %3 x %4 英吋。</translation>
         </message>
         <message>
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
@@ -4779,7 +4783,7 @@
         </message>
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
-            <translation>无法打开帮助文件所在的文件夹。帮助文件位于：</translation>
+            <translation>無法開啟說明檔案所在的資料夾。說明檔案位於：</translation>
         </message>
     </context>
     <context>

@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Een gekozen taak is intussen verwijderd; deze is niet verplaatst.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>De taak is niet afgedrukt omdat de wijzigingen niet in de database konden worden opgeslagen. Sla de taak opnieuw op en druk hem daarna af.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

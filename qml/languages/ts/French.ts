@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Un travail choisi a été supprimé entre-temps ; il n’a pas été déplacé.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Le travail n’a pas été imprimé, car ses modifications n’ont pas pu être enregistrées dans la base de données. Enregistrez de nouveau le travail, puis imprimez-le.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Ein ausgewählter Auftrag wurde inzwischen entfernt; er wurde nicht verschoben.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Der Auftrag wurde nicht gedruckt, weil seine Änderungen nicht in der Datenbank gespeichert werden konnten. Speichern Sie den Auftrag erneut und drucken Sie ihn dann.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

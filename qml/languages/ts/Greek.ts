@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Μια επιλεγμένη εργασία αφαιρέθηκε στο μεταξύ· δεν μετακινήθηκε.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Η εργασία δεν εκτυπώθηκε, επειδή οι αλλαγές της δεν ήταν δυνατό να αποθηκευτούν στη βάση δεδομένων. Αποθηκεύστε ξανά την εργασία και έπειτα εκτυπώστε την.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

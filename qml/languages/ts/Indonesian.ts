@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Sebuah pekerjaan yang dipilih telah dihapus sementara itu; pekerjaan itu tidak dipindahkan.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Pekerjaan tidak dicetak karena perubahannya tidak dapat disimpan ke basis data. Simpan pekerjaan lagi, lalu cetak.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

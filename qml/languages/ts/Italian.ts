@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Un lavoro scelto è stato rimosso nel frattempo; non è stato spostato.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Il lavoro non è stato stampato perché le sue modifiche non sono state salvate nel database. Salvare di nuovo il lavoro, poi stamparlo.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

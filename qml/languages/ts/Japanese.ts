@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>選んだジョブがその間に削除されました。移動されていません。</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>変更をデータベースに保存できなかったため、ジョブは印刷されませんでした。ジョブをもう一度保存してから印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

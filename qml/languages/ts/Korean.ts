@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>선택한 작업이 그 사이에 제거되었습니다. 이동되지 않았습니다.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>변경 내용을 데이터베이스에 저장할 수 없어 작업이 인쇄되지 않았습니다. 작업을 다시 저장한 후 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

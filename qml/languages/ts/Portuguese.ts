@@ -754,7 +754,7 @@
         </message>
         <message>
             <source>A picture on page %1 of the job "%2" could not be read whole: its data is damaged or cut short.</source>
-            <translation>Uma imagem na página %1 do trabalho "%2" não pôde ser lida por inteiro: os seus dados estão danificados ou truncados.</translation>
+            <translation>Uma imagem na página %1 do trabalho "%2" não pôde ser lida por inteiro: seus dados estão danificados ou truncados.</translation>
         </message>
     </context>
     <context>
@@ -2436,7 +2436,7 @@
         </message>
         <message>
             <source>The test grid could not be saved to the database as a job. Another program may be using the database, or the disk may be full.</source>
-            <translation>Não foi possível guardar a grelha de teste como trabalho na base de dados. Outro programa pode estar a usar a base de dados, ou o disco pode estar cheio.</translation>
+            <translation>Não foi possível salvar a grade de teste como trabalho no banco de dados. Outro programa pode estar usando o banco de dados, ou o disco pode estar cheio.</translation>
         </message>
         <message>
             <source>If this error persists, contact Talvex Support.</source>
@@ -2469,6 +2469,10 @@
         <message>
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Um trabalho escolhido foi removido entretanto; não foi movido.</translation>
+        </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>O trabalho não foi impresso porque suas alterações não puderam ser salvas no banco de dados. Salve o trabalho novamente e depois imprima-o.</translation>
         </message>
     </context>
     <context>
@@ -3101,7 +3105,7 @@
         </message>
         <message>
             <source>The machine to send the file to is no longer set up. The file was not sent.</source>
-            <translation>A máquina para a qual enviar o ficheiro já não está configurada. O ficheiro não foi enviado.</translation>
+            <translation>A máquina para a qual enviar o arquivo não está mais configurada. O arquivo não foi enviado.</translation>
         </message>
         <message>
             <source>The field size of the machine "%1" was made smaller before the print "%2" was sent. The print was not sent; print the job again.</source>
@@ -4160,11 +4164,11 @@
         </message>
         <message>
             <source>Database Restore</source>
-            <translation>Restauração da base de dados</translation>
+            <translation>Restauração do banco de dados</translation>
         </message>
         <message>
             <source>These jobs printed into the suite are not in the restored database; print them again:</source>
-            <translation>Estes trabalhos impressos na suite não estão na base de dados restaurada; imprima-os novamente:</translation>
+            <translation>Estes trabalhos impressos na suíte não estão no banco de dados restaurado; imprima-os novamente:</translation>
         </message>
         <message>
             <source>The database was cleared, but the program settings could not be reset.</source>

@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Выбранное задание за это время было удалено; оно не перемещено.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Задание не напечатано: его изменения не удалось сохранить в базе данных. Сохраните задание ещё раз, затем напечатайте его.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

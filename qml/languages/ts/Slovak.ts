@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Vybraná úloha bola medzitým odstránená; nepresunula sa.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Úloha sa nevytlačila, pretože jej zmeny sa nepodarilo uložiť do databázy. Uložte úlohu znova a potom ju vytlačte.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

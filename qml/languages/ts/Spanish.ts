@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Un trabajo elegido se quitó mientras tanto; no se movió.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>El trabajo no se imprimió porque sus cambios no se pudieron guardar en la base de datos. Guarde el trabajo de nuevo y luego imprímalo.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Ett valt jobb togs bort under tiden; det flyttades inte.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Jobbet skrevs inte ut eftersom dess ändringar inte kunde sparas i databasen. Spara jobbet igen och skriv sedan ut det.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

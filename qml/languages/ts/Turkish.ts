@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Seçilen bir iş bu arada kaldırıldı; taşınmadı.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>İş yazdırılmadı çünkü değişiklikleri veritabanına kaydedilemedi. İşi yeniden kaydedin, sonra yazdırın.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>Một lệnh đã chọn bị gỡ bỏ trong lúc đó; lệnh đó không được di chuyển.</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Công việc không được in vì không thể lưu các thay đổi của nó vào cơ sở dữ liệu. Hãy lưu công việc lại rồi in.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

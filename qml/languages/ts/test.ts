@@ -2470,6 +2470,10 @@
             <source>A picked job was removed meanwhile; it was not moved.</source>
             <translation>»A picked job was removed meanwhile; it was not moved.«</translation>
         </message>
+        <message>
+            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>»The job was not printed because its changes could not be saved to the database. Save the job again, then print it.«</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
