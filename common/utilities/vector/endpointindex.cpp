@@ -16,12 +16,19 @@ EndpointIndex::EndpointIndex(std::vector<QPointF> points)
     for (std::uint32_t i = 0; i < m_order.size(); ++i)
         m_order[i] = i;
     if (!m_points.empty()) {
-        m_nodes.reserve(2 * (m_points.size() / kLeafSize + 1));
-        build(0, std::uint32_t(m_points.size()), -1);
+        m_nodes.reserve(4 * (m_points.size() / kLeafSize + 1));
+        double x0 = m_points.front().x(), x1 = x0, y0 = m_points.front().y(), y1 = y0;
+        for (const QPointF &q : m_points) {
+            x0 = std::min(x0, q.x());
+            x1 = std::max(x1, q.x());
+            y0 = std::min(y0, q.y());
+            y1 = std::max(y1, q.y());
+        }
+        build(0, std::uint32_t(m_points.size()), -1, QRectF(QPointF(x0, y0), QPointF(x1, y1)));
     }
 }
 
-std::int32_t EndpointIndex::build(std::uint32_t begin, std::uint32_t end, std::int32_t parent)
+std::int32_t EndpointIndex::build(std::uint32_t begin, std::uint32_t end, std::int32_t parent, const QRectF &cell)
 {
     const std::int32_t index = std::int32_t(m_nodes.size());
     m_nodes.emplace_back();
@@ -30,20 +37,21 @@ std::int32_t EndpointIndex::build(std::uint32_t begin, std::uint32_t end, std::i
     node.end = end;
     node.parent = parent;
     node.alive = end - begin;
-    node.x0 = node.y0 = std::numeric_limits<double>::infinity();
-    node.x1 = node.y1 = -std::numeric_limits<double>::infinity();
-    for (std::uint32_t i = begin; i < end; ++i) {
-        const QPointF &q = m_points[m_order[i]];
-        node.x0 = std::min(node.x0, q.x());
-        node.y0 = std::min(node.y0, q.y());
-        node.x1 = std::max(node.x1, q.x());
-        node.y1 = std::max(node.y1, q.y());
-    }
     if (end - begin <= kLeafSize) {
-        for (std::uint32_t i = begin; i < end; ++i)
+        node.x0 = node.y0 = std::numeric_limits<double>::infinity();
+        node.x1 = node.y1 = -std::numeric_limits<double>::infinity();
+        for (std::uint32_t i = begin; i < end; ++i) {
+            const QPointF &q = m_points[m_order[i]];
+            node.x0 = std::min(node.x0, q.x());
+            node.y0 = std::min(node.y0, q.y());
+            node.x1 = std::max(node.x1, q.x());
+            node.y1 = std::max(node.y1, q.y());
             m_leafOf[m_order[i]] = index;
+        }
     } else {
-        const bool alongX = node.x1 - node.x0 >= node.y1 - node.y0;
+        // Split across the longer side of the cell at the median; the boxes
+        // are those of the points, made from the children's.
+        const bool alongX = cell.width() >= cell.height();
         const std::uint32_t middle = begin + (end - begin) / 2;
         std::nth_element(m_order.begin() + begin, m_order.begin() + middle, m_order.begin() + end,
                          [&](std::uint32_t a, std::uint32_t b) {
@@ -52,8 +60,23 @@ std::int32_t EndpointIndex::build(std::uint32_t begin, std::uint32_t end, std::i
                              return alongX ? (p.x() < q.x() || (p.x() == q.x() && a < b))
                                            : (p.y() < q.y() || (p.y() == q.y() && a < b));
                          });
-        node.left = build(begin, middle, index);
-        node.right = build(middle, end, index);
+        const QPointF &median = m_points[m_order[middle]];
+        QRectF low = cell, high = cell;
+        if (alongX) {
+            low.setRight(median.x());
+            high.setLeft(median.x());
+        } else {
+            low.setBottom(median.y());
+            high.setTop(median.y());
+        }
+        node.left = build(begin, middle, index, low);
+        node.right = build(middle, end, index, high);
+        const Node &l = m_nodes[size_t(node.left)];
+        const Node &r = m_nodes[size_t(node.right)];
+        node.x0 = std::min(l.x0, r.x0);
+        node.y0 = std::min(l.y0, r.y0);
+        node.x1 = std::max(l.x1, r.x1);
+        node.y1 = std::max(l.y1, r.y1);
     }
     m_nodes[size_t(index)] = node;
     return index;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +34,7 @@ private:
         std::int32_t left = -1, right = -1, parent = -1;
         std::uint32_t alive = 0;
     };
-    std::int32_t build(std::uint32_t begin, std::uint32_t end, std::int32_t parent);
+    std::int32_t build(std::uint32_t begin, std::uint32_t end, std::int32_t parent, const QRectF &cell);
     double boxDistance(const Node &node, const QPointF &p) const;
     void nearest(std::int32_t node, const QPointF &p, double &best) const;
     void collect(std::int32_t node, const QPointF &p, double bound, std::vector<std::size_t> &out) const;
