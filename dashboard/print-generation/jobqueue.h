@@ -93,8 +93,11 @@ private:
     std::mutex m_abortLock;
     std::condition_variable_any m_wakeUp;
     bool m_quit = false;
-    // Set with m_quit: the job being generated gives up its long steps.
-    const std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
+    // The stop flag of the job being generated, set when its print is
+    // cancelled or the program ends: its long steps (the travel sorts) give
+    // up part way. Under the abort lock.
+    std::shared_ptr<std::atomic<bool>> m_currentStop;
+    QString m_currentStopId;
     struct Waiting {
         QString printId;
         JobMaker make;

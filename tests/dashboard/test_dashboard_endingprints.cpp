@@ -438,8 +438,9 @@ struct LongStep {
 };
 
 // 2000 small squares cut 100 times each, their travel sorted: 200000 paths
-// ordered nearest end first (`sort` 2), or inside out (1: each path's
-// containers found among all the others first).
+// ordered nearest end first (`sort` 2; the squares on one spot, every end as
+// near as every other, which no index of the ends shortens), or inside out
+// (1: each path's containers found among all the others first).
 LongStep longSort(int sort)
 {
     QString rects, objects;
@@ -447,8 +448,8 @@ LongStep longSort(int sort)
         rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"4\" height=\"4\" fill=\"none\" "
                                 "stroke=\"#000000\" stroke-width=\"1\"/>")
                      .arg(i)
-                     .arg(8 + (i % 50) * 7)
-                     .arg(8 + (i / 50) * 7);
+                     .arg(sort == 2 ? 40 : 8 + (i % 50) * 7)
+                     .arg(sort == 2 ? 40 : 8 + (i / 50) * 7);
         objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
     }
     return {sort == 2 ? "NearestEndSortOfACut" : "InsideOutSortOfACut",
