@@ -20,7 +20,8 @@ class PendingJob;
 
 // The dashboard's print-data generator thread: generates one queued job at a
 // time, in queue order, one pipeline step after the other, so that a cancel
-// takes effect between two steps. Finished pages go out through
+// takes effect between two steps (and within the long ones that watch the
+// print's stop flag, the travel sorts). Finished pages go out through
 // signal_jobFinished, which the printing manager connects directly.
 //
 // A print may wait as the means to make its job (reading its drawing): the
