@@ -185,8 +185,8 @@ bool orderLeafLevel(std::vector<SortInfo> &list, QPointF &position, const std::a
         size_t winner = a;
         double bestDistance = std::numeric_limits<double>::infinity();
         QPainterPathTools::Candidate best;
-        for (const auto &[unused, entry] : near) {
-            (void)unused;
+        for (const std::pair<double, size_t> &nearEntry : near) {
+            const size_t entry = nearEntry.second;
             QPainterPathTools::Candidate candidate;
             const double dS = PointComparison::distanceSquared(position, ends[entry].first);
             const double dE = PointComparison::distanceSquared(position, ends[entry].second);
