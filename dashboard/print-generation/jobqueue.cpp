@@ -48,6 +48,9 @@ bool JobQueue::cancelPrintJob(QString jobId)
     }
     qDebug() << "Aborting job:" << jobId;
     m_aborted.insert(jobId);
+    // The print being generated stops within its step, not after it.
+    if (m_currentStop && m_currentStopId == jobId)
+        m_currentStop->store(true);
     emit signal_updateMessage(jobId, tr("Job was aborted."));
     emit signal_hideCancelButton(jobId);
     return true;
@@ -60,7 +63,11 @@ void JobQueue::prepareToQuit()
         qDebug() << "Prepare to quit job queue thread";
         m_quit = true;
     }
-    m_stopping->store(true);
+    {
+        std::lock_guard<std::mutex> lock(m_abortLock);
+        if (m_currentStop)
+            m_currentStop->store(true);
+    }
     // Under the queue lock, so that the thread is either before its test of
     // the flag or already waiting.
     std::lock_guard<std::mutex> lock(m_queueLock);
@@ -144,7 +151,14 @@ void JobQueue::checkForNextJob()
         HeapRelease::returnFreedSoon();
         return;
     }
-    m_current->setStopFlag(m_stopping);
+    {
+        // Set under the abort lock, so that neither a cancel nor the end of
+        // the program falls between the flag's making and its use.
+        std::lock_guard<std::mutex> lock(m_abortLock);
+        m_currentStop = std::make_shared<std::atomic<bool>>(quitRequested() || m_aborted.count(next.printId) > 0);
+        m_currentStopId = next.printId;
+    }
+    m_current->setStopFlag(m_currentStop);
     emit signal_showCancelButton(next.printId);
 }
 
@@ -251,6 +265,11 @@ void JobQueue::processCurrentJob()
     emit signal_hideCancelButton(printId);
     qDebug() << "Finished processing job:" << printId;
     m_current.reset();
+    {
+        std::lock_guard<std::mutex> lock(m_abortLock);
+        m_currentStop.reset();
+        m_currentStopId.clear();
+    }
     // The job's drawing and its pages are released; its print file travels on.
     HeapRelease::returnFreedSoon();
 }

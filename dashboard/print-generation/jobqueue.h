@@ -20,7 +20,8 @@ class PendingJob;
 
 // The dashboard's print-data generator thread: generates one queued job at a
 // time, in queue order, one pipeline step after the other, so that a cancel
-// takes effect between two steps. Finished pages go out through
+// takes effect between two steps (and within the long ones that watch the
+// print's stop flag, the travel sorts). Finished pages go out through
 // signal_jobFinished, which the printing manager connects directly.
 //
 // A print may wait as the means to make its job (reading its drawing): the
@@ -93,8 +94,11 @@ private:
     std::mutex m_abortLock;
     std::condition_variable_any m_wakeUp;
     bool m_quit = false;
-    // Set with m_quit: the job being generated gives up its long steps.
-    const std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
+    // The stop flag of the job being generated, set when its print is
+    // cancelled or the program ends: its long steps (the travel sorts) give
+    // up part way. Under the abort lock.
+    std::shared_ptr<std::atomic<bool>> m_currentStop;
+    QString m_currentStopId;
     struct Waiting {
         QString printId;
         JobMaker make;

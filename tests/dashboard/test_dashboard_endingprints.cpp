@@ -438,8 +438,9 @@ struct LongStep {
 };
 
 // 2000 small squares cut 100 times each, their travel sorted: 200000 paths
-// ordered nearest end first (`sort` 2), or inside out (1: each path's
-// containers found among all the others first).
+// ordered nearest end first (`sort` 2; the squares on one spot, every end as
+// near as every other, which no index of the ends shortens), or inside out
+// (1: each path's containers found among all the others first).
 LongStep longSort(int sort)
 {
     QString rects, objects;
@@ -447,8 +448,8 @@ LongStep longSort(int sort)
         rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"4\" height=\"4\" fill=\"none\" "
                                 "stroke=\"#000000\" stroke-width=\"1\"/>")
                      .arg(i)
-                     .arg(8 + (i % 50) * 7)
-                     .arg(8 + (i / 50) * 7);
+                     .arg(sort == 2 ? 40 : 8 + (i % 50) * 7)
+                     .arg(sort == 2 ? 40 : 8 + (i / 50) * 7);
         objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
     }
     return {sort == 2 ? "NearestEndSortOfACut" : "InsideOutSortOfACut",
@@ -463,6 +464,32 @@ LongStep longSort(int sort)
             sort == 2 ? "Sort Optimize" : "Sort Inside Out"};
 }
 
+// 400 filled squares hatched in 2000 passes, each shape on its own: 800000
+// hatch line paths put in travel order, every pass of a shape as near as
+// every other.
+LongStep longHatchOrder()
+{
+    QString rects, objects;
+    for (int i = 0; i < 400; ++i) {
+        rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"6\" height=\"6\" fill=\"#000000\"/>")
+                     .arg(i)
+                     .arg(10 + (i % 20) * 12)
+                     .arg(10 + (i / 20) * 12);
+        objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
+    }
+    const QString hatch =
+        QStringLiteral("<list><hatch name=\"s\" style=\"2\" spacing=\"0.02\" angle=\"0\" passes=\"2000\"/></list>");
+    return {"HatchOrderOfManyPasses",
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                           "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
+                .arg(rects),
+            QStringLiteral("<list><process processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"1\" "
+                           "isolateHatchShapes=\"1\" hatches=\"%1\"><objects><processPage page=\"0\">%2</processPage>"
+                           "</objects></process></list>")
+                .arg(hatch.toHtmlEscaped(), objects),
+            "Ordering hatch lines"};
+}
+
 class DashboardEndingWhileGenerating : public ::testing::TestWithParam<LongStep>
 {
 };
@@ -470,7 +497,8 @@ class DashboardEndingWhileGenerating : public ::testing::TestWithParam<LongStep>
 } // namespace
 
 // The dashboard ended while a print's step that takes minutes runs (the
-// travel sort of a cut of many thousand paths): the step is given up and
+// travel sort of a cut of many thousand paths, the order of a hatch of many
+// passes): the step is given up and
 // the program ends; the print is
 // named in the log as not sent, shows no message box, reaches no machine
 // and is not in the machine's job history.
@@ -507,7 +535,7 @@ TEST_P(DashboardEndingWhileGenerating, ALongStepIsGivenUpAndTheProgramEnds)
     EXPECT_FALSE(history.contains(QStringLiteral("Many squares"))) << history.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, DashboardEndingWhileGenerating, ::testing::Values(longSort(2), longSort(1)),
+INSTANTIATE_TEST_SUITE_P(Steps, DashboardEndingWhileGenerating, ::testing::Values(longSort(2), longSort(1), longHatchOrder()),
                          [](const ::testing::TestParamInfo<LongStep> &info) { return std::string(info.param.name); });
 
 namespace {

@@ -170,8 +170,17 @@ void HatchManager::endPattern()
     const std::vector<QPainterPathTools::PathChunk> once = chunks;
     for (int i = 1; i < passes(); ++i)
         chunks.insert(chunks.end(), once.begin(), once.end());
-    if (PG::settingValue(processMap, "optimizeHatching", "1").toInt() != 0)
-        chunks = QPainterPathTools::orderChunksOptimized(chunks, QPointF(0, 0));
+    if (PG::settingValue(processMap, "optimizeHatching", "1").toInt() != 0) {
+        qDebug() << "Ordering hatch lines:" << chunks.size();
+        chunks = QPainterPathTools::orderChunksOptimized(chunks, QPointF(0, 0), stopFlag());
+    }
+    // The order of a hatch of many shapes can take long: given up part way,
+    // so is the print.
+    if (stopRequested()) {
+        qWarning() << "Hatch ordering given up, the print is stopped";
+        abortProcessing(QString());
+        return;
+    }
     QPainterPath path;
     for (const auto &chunk : chunks)
         path.addPath(chunk.path);

@@ -13,7 +13,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
+#include <iterator>
 
 namespace BT = BezierTools;
 
@@ -83,12 +84,38 @@ BT::Path HatchPathsWorker::getPathFromVertices(const std::vector<HatchVertex> &c
 {
     if (corners.empty())
         return BT::Path();
-    std::multimap<int, size_t> byColumn; // x -> corner
-    std::multimap<int, size_t> byRow;    // y -> corner
+    // The corners of each row in order along it, and of each column down
+    // it, ties in corner order: the next corner along a row or column is a
+    // binary search away.
+    struct Key {
+        int line, along;
+        size_t index;
+        bool operator<(const Key &o) const
+        {
+            return line != o.line ? line < o.line : along != o.along ? along < o.along : index < o.index;
+        }
+    };
+    std::vector<Key> byRow, byColumn;
+    byRow.reserve(corners.size());
+    byColumn.reserve(corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
-        byColumn.emplace(corners[i].x, i);
-        byRow.emplace(corners[i].y, i);
+        byRow.push_back({corners[i].y, corners[i].x, i});
+        byColumn.push_back({corners[i].x, corners[i].y, i});
     }
+    std::sort(byRow.begin(), byRow.end());
+    std::sort(byColumn.begin(), byColumn.end());
+    // The nearest corner after (or before) `along` on `line`, the first in
+    // corner order of those as near; -1 when there is none.
+    const auto nextOn = [](const std::vector<Key> &keys, int line, int along, bool positive) -> long {
+        if (positive) {
+            const auto it = std::upper_bound(keys.begin(), keys.end(), Key{line, along, SIZE_MAX});
+            return it != keys.end() && it->line == line ? long(it->index) : -1;
+        }
+        const auto it = std::lower_bound(keys.begin(), keys.end(), Key{line, along, 0});
+        if (it == keys.begin() || std::prev(it)->line != line)
+            return -1;
+        return long(std::lower_bound(keys.begin(), keys.end(), Key{line, std::prev(it)->along, 0})->index);
+    };
     std::vector<bool> visited(corners.size(), false);
     QPainterPath path;
     size_t polygons = 1;
@@ -102,21 +129,7 @@ BT::Path HatchPathsWorker::getPathFromVertices(const std::vector<HatchVertex> &c
         size_t currentIndex = start;
         for (size_t guard = 0; guard <= corners.size(); ++guard) {
             const HatchVertex &c = corners[currentIndex];
-            const auto range = horizontal ? byRow.equal_range(c.y) : byColumn.equal_range(c.x);
-            long best = -1;
-            int bestDistance = 0;
-            for (auto it = range.first; it != range.second; ++it) {
-                const HatchVertex &o = corners[it->second];
-                const int d = horizontal ? o.x - c.x : o.y - c.y;
-                if ((positive && d <= 0) || (!positive && d >= 0))
-                    continue;
-                const int distance = std::abs(d);
-                if (best < 0 || distance < bestDistance ||
-                    (distance == bestDistance && it->second < size_t(best))) {
-                    best = long(it->second);
-                    bestDistance = distance;
-                }
-            }
+            const long best = horizontal ? nextOn(byRow, c.y, c.x, positive) : nextOn(byColumn, c.x, c.y, positive);
             if (best < 0) {
                 qCritical() << "Unable to complete hatch process path.";
                 break;

@@ -4,10 +4,12 @@
 
 #include "common/utilities/common/mathutil.h"
 #include "common/utilities/point/pointcomparison.h"
+#include "common/utilities/vector/endpointindex.h"
 
 #include <QDebug>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -80,6 +82,140 @@ void orderLevel(std::vector<SortInfo> &list, QPointF &position, PlacedSet &place
     }
 }
 
+// Below this many entries the plain search is as quick.
+constexpr size_t kIndexedFrom = 32;
+
+// The tolerance of the fuzzy comparisons of squared distances at m.
+double tolerance(double m)
+{
+    return std::max(MathUtil::absoluteEpsilon, MathUtil::relativeEpsilon(m));
+}
+
+bool endUsable(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) < 1e100 && std::abs(p.y()) < 1e100;
+}
+
+// A level of leaves only, each path once, every end a plain number: there
+// the nearest end is found through an index of the ends.
+bool indexable(const std::vector<SortInfo> &list, const QPointF &position)
+{
+    if (list.size() < kIndexedFrom || !endUsable(position))
+        return false;
+    std::unordered_set<const Chunk *> seen;
+    for (const SortInfo &info : list)
+        if (!info.children.empty() || !seen.insert(info.chunk).second)
+            return false;
+    return true;
+}
+
+// The order of orderLevel for a level of leaves, with the quadratic search
+// replaced by an index: the same winner at every step, found in logarithmic
+// time. The plain search goes through the entries left in list order and
+// takes one whose distance is less than the best so far by more than the
+// tolerance; so the winner depends on the entries near the least distance
+// and on their list order, and on nothing farther. The index gives the
+// entries up to a gap in distances wider than the tolerance, beyond which
+// every entry loses against every one before it; the plain rule is then run
+// over those in list order.
+bool orderLeafLevel(std::vector<SortInfo> &list, QPointF &position, const std::atomic<bool> *stop)
+{
+    const size_t n = list.size();
+    std::vector<std::pair<QPointF, QPointF>> ends(n);
+    std::vector<char> usable(n);
+    std::vector<QPointF> points(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        usable[i] = !list[i].chunk->outline.isEmpty();
+        if (usable[i]) {
+            ends[i] = {QPainterPathTools::getPathStart(list[i]), QPainterPathTools::getPathEnd(list[i])};
+            if (!endUsable(ends[i].first) || !endUsable(ends[i].second))
+                return false;
+        }
+        points[2 * i] = ends[i].first;
+        points[2 * i + 1] = ends[i].second;
+    }
+    EndpointIndex index(std::move(points));
+    // Entries are known by their first place; at: where each is now.
+    std::vector<size_t> at(n), entryAt(n);
+    for (size_t i = 0; i < n; ++i) {
+        at[i] = entryAt[i] = i;
+        if (!usable[i]) {
+            index.remove(2 * i);
+            index.remove(2 * i + 1);
+        }
+    }
+    std::vector<size_t> found;
+    std::vector<std::pair<double, size_t>> near;
+    for (size_t a = 0; a < n; ++a) {
+        if (stopped(stop))
+            return true;
+        if (!usable[entryAt[a]])
+            continue;
+        const double least = index.nearestDistance(position);
+        // The entries near the least distance, up to a wide enough gap.
+        size_t count = 0;
+        for (double width = 4 * tolerance(least);; width *= 4) {
+            const double bound = least + width;
+            found.clear();
+            index.within(position, bound, found);
+            near.clear();
+            for (size_t &point : found)
+                point /= 2;
+            std::sort(found.begin(), found.end());
+            found.erase(std::unique(found.begin(), found.end()), found.end());
+            for (size_t entry : found)
+                near.emplace_back(std::min(PointComparison::distanceSquared(position, ends[entry].first),
+                                           PointComparison::distanceSquared(position, ends[entry].second)),
+                                  entry);
+            std::sort(near.begin(), near.end());
+            count = 0;
+            for (size_t k = 0; k + 1 < near.size() && count == 0; ++k)
+                if (near[k + 1].first - near[k].first > 2 * tolerance(near[k + 1].first))
+                    count = k + 1;
+            if (count == 0 && !near.empty() && bound - near.back().first > 2 * tolerance(bound))
+                count = near.size();
+            if (count > 0 || !std::isfinite(bound))
+                break;
+        }
+        near.resize(count);
+        std::sort(near.begin(), near.end(),
+                  [&](const std::pair<double, size_t> &x, const std::pair<double, size_t> &y) {
+                      return at[x.second] < at[y.second];
+                  });
+        size_t winner = a;
+        double bestDistance = std::numeric_limits<double>::infinity();
+        QPainterPathTools::Candidate best;
+        for (const std::pair<double, size_t> &nearEntry : near) {
+            const size_t entry = nearEntry.second;
+            QPainterPathTools::Candidate candidate;
+            const double dS = PointComparison::distanceSquared(position, ends[entry].first);
+            const double dE = PointComparison::distanceSquared(position, ends[entry].second);
+            const double m = std::min(dE, dS);
+            if (MathUtil::fuzzyLess(m, candidate.distance)) {
+                candidate.reverse = MathUtil::fuzzyLess(dE, dS);
+                candidate.distance = m;
+            }
+            if (MathUtil::fuzzyLess(candidate.distance, bestDistance)) {
+                bestDistance = candidate.distance;
+                best = candidate;
+                winner = at[entry];
+            }
+        }
+        if (best.reverse)
+            list[winner].reversed = !list[winner].reversed;
+        std::swap(list[winner], list[a]);
+        const size_t placed = entryAt[winner];
+        const size_t moved = entryAt[a];
+        std::swap(entryAt[winner], entryAt[a]);
+        at[placed] = a;
+        at[moved] = winner;
+        index.remove(2 * placed);
+        index.remove(2 * placed + 1);
+        position = QPainterPathTools::getPathEnd(list[a]);
+    }
+    return true;
+}
+
 SortInfo buildSortInfo(Chunk *chunk, const std::unordered_map<const Chunk *, Record *> &records,
                        std::set<const Chunk *> &ancestors)
 {
@@ -144,6 +280,8 @@ void QPainterPathTools::nearestLeafEnd(std::vector<PathSortInfo> nodes, const QP
 void QPainterPathTools::orderSortInfos(std::vector<PathSortInfo> &list, QPointF &position,
                                        const std::atomic<bool> *stop)
 {
+    if (indexable(list, position) && orderLeafLevel(list, position, stop))
+        return;
     PlacedSet placed;
     orderLevel(list, position, placed, stop);
 }
