@@ -39,10 +39,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/enginepages.h"
 #include "bench/support/ratioreporter.h"
 #include "members/talvex-print-api/src/print_engine_exports.h"
 
 namespace {
+
+using namespace enginepages;
 
 const char* kEngraveSettings = R"({"job_name":"Bench","firmware_version":"1.0","copies":1,"autofocus":"off",
  "processes":[{"_of":"engrave_process","name":"E","filter":{"_of":"all_filter"},"cycles":1,"resolution":600,
@@ -91,54 +94,6 @@ std::string engine_run(bool checked, const std::string& svg, size_t& bytes)
     if (error.empty() && bytes < 1000)
         error = "the engine wrote only " + std::to_string(bytes) + " bytes";
     return error;
-}
-
-std::string base64(const std::string& in)
-{
-    static const char* a = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve(in.size() / 3 * 4 + 4);
-    size_t i = 0;
-    for (; i + 2 < in.size(); i += 3) {
-        const uint32_t n = (uint8_t(in[i]) << 16) | (uint8_t(in[i + 1]) << 8) | uint8_t(in[i + 2]);
-        out += {a[n >> 18], a[(n >> 12) & 63], a[(n >> 6) & 63], a[n & 63]};
-    }
-    if (i + 1 == in.size()) {
-        const uint32_t n = uint8_t(in[i]) << 16;
-        out += {a[n >> 18], a[(n >> 12) & 63], '=', '='};
-    } else if (i + 2 == in.size()) {
-        const uint32_t n = (uint8_t(in[i]) << 16) | (uint8_t(in[i + 1]) << 8);
-        out += {a[n >> 18], a[(n >> 12) & 63], a[(n >> 6) & 63], '='};
-    }
-    return out;
-}
-
-// RGB bytes as a JPEG file (quality 90).
-std::string jpeg_of(const std::vector<uint8_t>& rgb, int w, int h)
-{
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + size_t(c.next_scanline) * size_t(w) * 3);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::string file(reinterpret_cast<const char*>(out), size);
-    std::free(out);
-    return file;
 }
 
 cairo_status_t append_png(void* closure, const unsigned char* data, unsigned int length)
@@ -193,18 +148,6 @@ std::string photo(int index, int w, int h, bool png)
     }
     cairo_surface_destroy(s);
     return file;
-}
-
-std::string star_path(double cx, double cy, double r, int turn)
-{
-    std::string d;
-    for (int k = 0; k < 10; ++k) {
-        const double a = (k * 36 + turn * 7) * 3.14159265358979 / 180, rr = k % 2 ? r * 0.45 : r;
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%c%.3f %.3f ", k ? 'L' : 'M', cx + rr * std::sin(a), cy - rr * std::cos(a));
-        d += buf;
-    }
-    return d + "Z";
 }
 
 // `pictures` (4, 16 or 64) cells of 75 x 50 mm, each a picture, 64 paths
@@ -267,24 +210,6 @@ const Page& page(int pictures, bool png)
         std::ofstream(p.file, std::ios::binary) << p.svg;
     }
     return pages().emplace(name, std::move(p)).first->second;
-}
-
-double cpu_ms_now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// A figure of /proc/self/status in MiB ("VmRSS:" now, "VmHWM:" its peak).
-double status_mib(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(std::strlen(key))) / 1024.0;
-    return -1;
 }
 
 std::string g_self;

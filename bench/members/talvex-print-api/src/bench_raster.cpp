@@ -64,6 +64,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/benchmarkmain.h"
+#include "bench/support/enginepages.h"
 #include "bench/support/ghostscriptrun.h"
 #include "bench/support/ratioreporter.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
@@ -72,26 +73,9 @@
 
 namespace {
 
-using namespace talvex;
+using namespace enginepages;
 
-std::string base64(const std::string& in)
-{
-    static const char* a = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    size_t i = 0;
-    for (; i + 2 < in.size(); i += 3) {
-        const uint32_t n = (uint8_t(in[i]) << 16) | (uint8_t(in[i + 1]) << 8) | uint8_t(in[i + 2]);
-        out += {a[n >> 18], a[(n >> 12) & 63], a[(n >> 6) & 63], a[n & 63]};
-    }
-    if (i + 1 == in.size()) {
-        const uint32_t n = uint8_t(in[i]) << 16;
-        out += {a[n >> 18], a[(n >> 12) & 63], '=', '='};
-    } else if (i + 2 == in.size()) {
-        const uint32_t n = (uint8_t(in[i]) << 16) | (uint8_t(in[i + 1]) << 8);
-        out += {a[n >> 18], a[(n >> 12) & 63], a[(n >> 6) & 63], '='};
-    }
-    return out;
-}
+using namespace talvex;
 
 std::string photo_png()
 {
@@ -274,34 +258,6 @@ std::string ghostscript(const std::string& pdf, const char* device, bool pack, b
 
 // ---- pages that grow with their content ------------------------------------------
 
-// RGB bytes as a JPEG file (quality 90).
-std::string jpeg_of(const std::vector<uint8_t>& rgb, int w, int h)
-{
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + size_t(c.next_scanline) * size_t(w) * 3);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::string file(reinterpret_cast<const char*>(out), size);
-    std::free(out);
-    return file;
-}
-
 // Photo `index`: a 2000 x 1500 JPEG of the photograph, each index a
 // different part of it at a different size and tint, so that no two photos
 // of a page are the same file.
@@ -343,19 +299,6 @@ std::string photo_jpeg(int index)
         }
     cairo_surface_destroy(s);
     return jpeg_of(rgb, w, h);
-}
-
-// A star of five points at (cx, cy) with radius r, as path data.
-std::string star_path(double cx, double cy, double r, int turn)
-{
-    std::string d;
-    for (int k = 0; k < 10; ++k) {
-        const double a = (k * 36 + turn * 7) * 3.14159265358979 / 180, rr = k % 2 ? r * 0.45 : r;
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%c%.3f %.3f ", k ? 'L' : 'M', cx + rr * std::sin(a), cy - rr * std::cos(a));
-        d += buf;
-    }
-    return d + "Z";
 }
 
 // The growing page: `growth` 1, 4 or 16 times 150 x 100 mm, with four
@@ -490,26 +433,6 @@ void report_peak(benchmark::State& state, const std::string& side, const std::st
     // cached from a run before (the repetitions above run in one process).
     state.counters["once_wall_ms"] = p.wall_ms;
     state.counters["once_cpu_ms"] = p.cpu_ms;
-}
-
-double cpu_ms_now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// A figure of /proc/self/status in MiB ("VmRSS:" now, "VmHWM:" its peak).
-// The peak is this program's own since it was started: unlike the rusage
-// maximum, it is not carried over from the process that forked it.
-double status_mib(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(std::strlen(key))) / 1024.0;
-    return -1;
 }
 
 double rss_mib()
