@@ -9,8 +9,10 @@
 #include "common/database/dbmain.h"
 #include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
+#include "common/database/machinetable.h"
 #include "common/database/settingstable.h"
 #include "common/gui/ui_overrides/zquickview.h"
+#include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "common/machinelistaccess.h"
@@ -85,7 +87,7 @@ public:
 };
 const auto *programTeardown = ::testing::AddGlobalTestEnvironment(new ProgramTeardown);
 
-int addRow(const std::shared_ptr<Table> &table, const QList<QPair<QString, QVariant>> &values)
+inline int addRow(const std::shared_ptr<Table> &table, const QList<QPair<QString, QVariant>> &values)
 {
     EntryStructure row = table->structure();
     row.setAllNull();
@@ -94,7 +96,7 @@ int addRow(const std::shared_ptr<Table> &table, const QList<QPair<QString, QVari
     return table->add(row, false);
 }
 
-Program &program()
+inline Program &program()
 {
     if (g_program)
         return *g_program;
@@ -143,17 +145,17 @@ Program &program()
     return p;
 }
 
-MainWindowJM &window()
+inline MainWindowJM &window()
 {
     return *program().window;
 }
 
-QObject *contextObject(const char *name)
+inline QObject *contextObject(const char *name)
 {
     return window().view()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
 }
 
-QQuickItem *root()
+inline QQuickItem *root()
 {
     return window().view()->rootObject();
 }
@@ -181,5 +183,36 @@ inline QString stored(const QString &sql)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+// The name of a job as its row stands in the job database.
+inline QString storedName(int jobId)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT Name FROM Jobs WHERE ID = ?"));
+    query.addBindValue(jobId);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+// A further job of the library with an empty drawing and the machine's
+// default processes; its id.
+inline int addLibraryJob(const QString &name)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
+    return addRow(db.jobTable(), {{"Name", name},
+                                  {"FolderID", 0},
+                                  {"SubFolderID", 0},
+                                  {"SettingsID", settingsId},
+                                  {"JobDataID", dataId}});
+}
+
+// The shop's laser (a galvo at 127.0.0.1) added to the machine list and
+// chosen, as the operator does before printing.
+inline void addShopLaser()
+{
+    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+}
 
 } // namespace

@@ -33,14 +33,6 @@
 
 namespace {
 
-QString storedName(int jobId)
-{
-    QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("SELECT Name FROM Jobs WHERE ID = ?"));
-    query.addBindValue(jobId);
-    return query.exec() && query.next() ? query.value(0).toString() : QString();
-}
-
 struct EndCase
 {
     const char *name;
@@ -61,9 +53,7 @@ TEST(JobManagerEndAfterSave, ASaveOnItsWayFromAClosedDialogIsStoredBeforeTheProg
     Program &p = program();
     ASSERT_TRUE(giveTheJobItsDrawing());
     emit window().signal_cancelCurrentDialog();
-    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
-    window().updateMachineList();
-    Machines::inst().setCurrentIndex(0, true, false);
+    addShopLaser();
     ASSERT_TRUE(Config::inst().setAutoCloseAfterSaveJM(true));
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);

@@ -27,18 +27,6 @@
 
 #include <sys/socket.h>
 
-namespace {
-
-QString storedName(int jobId)
-{
-    QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("SELECT Name FROM Jobs WHERE ID = ?"));
-    query.addBindValue(jobId);
-    return query.exec() && query.next() ? query.value(0).toString() : QString();
-}
-
-} // namespace
-
 TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgramEnds)
 {
     Program &p = program();
@@ -47,9 +35,7 @@ TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgra
     ASSERT_TRUE(giveTheJobItsDrawing());
     // The recent-changes notice of the first start is closed.
     emit window().signal_cancelCurrentDialog();
-    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
-    window().updateMachineList();
-    Machines::inst().setCurrentIndex(0, true, false);
+    addShopLaser();
     QObject *tabView = root()->property("tabView").value<QObject *>();
     ASSERT_TRUE(tabView);
     ASSERT_EVENTUALLY(tabView->property("tabCount").toInt() == 4, 10000);

@@ -24,34 +24,16 @@
 
 #include <sys/socket.h>
 
-namespace {
-
-int addJob(const QString &name)
-{
-    DBMain &db = DBMain::inst();
-    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
-    const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
-    return addRow(db.jobTable(), {{"Name", name},
-                                  {"FolderID", 0},
-                                  {"SubFolderID", 0},
-                                  {"SettingsID", settingsId},
-                                  {"JobDataID", dataId}});
-}
-
-} // namespace
-
 TEST(JobManagerLinkLostInABurst, ThePrintsAskedWithTheFirstAndNeverReadAreNamed)
 {
     Program &p = program();
     emit window().signal_cancelCurrentDialog();
-    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
-    window().updateMachineList();
-    Machines::inst().setCurrentIndex(0, true, false);
+    addShopLaser();
     ASSERT_TRUE(Machines::inst().currentMachine());
     const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
     const int first = p.jobId; // "Coaster"
-    const int second = addJob(QStringLiteral("Sign"));
-    const int third = addJob(QStringLiteral("Tag"));
+    const int second = addLibraryJob(QStringLiteral("Sign"));
+    const int third = addLibraryJob(QStringLiteral("Tag"));
 
     QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
     const auto printRequests = [&] {

@@ -25,34 +25,16 @@
 
 #include <sys/socket.h>
 
-namespace {
-
-int addJob(const QString &name)
-{
-    DBMain &db = DBMain::inst();
-    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"}});
-    const int dataId = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
-    return addRow(db.jobTable(), {{"Name", name},
-                                  {"FolderID", 0},
-                                  {"SubFolderID", 0},
-                                  {"SettingsID", settingsId},
-                                  {"JobDataID", dataId}});
-}
-
-} // namespace
-
 TEST(JobManagerLinkLostWithPrints, ThePrintsNotKnownToBeSentAreNamedAndOnlyThose)
 {
     Program &p = program();
     emit window().signal_cancelCurrentDialog();
-    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
-    window().updateMachineList();
-    Machines::inst().setCurrentIndex(0, true, false);
+    addShopLaser();
     ASSERT_TRUE(Machines::inst().currentMachine());
     const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
     const int sent = p.jobId; // "Coaster"
-    const int refused = addJob(QStringLiteral("Sign"));
-    const int unread = addJob(QStringLiteral("Tag"));
+    const int refused = addLibraryJob(QStringLiteral("Sign"));
+    const int unread = addLibraryJob(QStringLiteral("Tag"));
 
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);

@@ -27,26 +27,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QString storedName(int jobId)
-{
-    QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("SELECT Name FROM Jobs WHERE ID = ?"));
-    query.addBindValue(jobId);
-    return query.exec() && query.next() ? query.value(0).toString() : QString();
-}
-
-} // namespace
-
 TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
 {
     Program &p = program();
     ASSERT_TRUE(giveTheJobItsDrawing());
     emit window().signal_cancelCurrentDialog();
-    addRow(DBMain::inst().machineTable(), {{"Name", "Shop laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
-    window().updateMachineList();
-    Machines::inst().setCurrentIndex(0, true, false);
+    addShopLaser();
     ASSERT_TRUE(Config::inst().setAutoCloseAfterSaveJM(true));
     // A second job of the library, chosen in the list while the first one's
     // save is on its way.
