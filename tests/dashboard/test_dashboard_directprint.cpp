@@ -569,8 +569,9 @@ TEST(DashboardDirectPrint, SendToJmAndPrintRefusedByAHeldDatabaseAreToldAndTheJo
         d.click(button());
         // A printed job is discarded once the machine has it (filed among
         // the temporary jobs to be removed after its print).
-        if (!print)
+        if (!print) {
             ASSERT_EVENTUALLY(count("Jobs", name) == 1, 30000) << "not filed among the jobs";
+        }
         ASSERT_EVENTUALLY(count("NewJobs", name) == 0, 20000) << "still among the new jobs";
         if (print) {
             ASSERT_EVENTUALLY(machine.received().size() == sent + 1, 120000) << "nothing reached the machine";
@@ -848,8 +849,9 @@ TEST(DashboardDirectPrint, JobsComingInBurstsWhileTheOperatorEditsEachKeepTheirO
         EXPECT_EQ(filedAsTemporary(name), name == onShow ? 0 : 1) << name.toStdString();
     ASSERT_NO_FATAL_FAILURE(printFiled(edited, editedShift));
     for (const QString &name : first)
-        if (name != onShow)
+        if (name != onShow) {
             ASSERT_NO_FATAL_FAILURE(printFiled(name, 0.0));
+        }
 
     // The one on show dragged and printed as two more come in.
     const QString printedOne = onShow;
@@ -904,8 +906,9 @@ TEST(DashboardDirectPrint, JobsComingInBurstsWhileTheOperatorEditsEachKeepTheirO
                                            .toStdString();
     const QStringList all = QStringList(first) << second << edited;
     for (const QString &name : all)
-        if (name != printedOne && name != discarded)
+        if (name != printedOne && name != discarded) {
             EXPECT_EQ(stored(name), 1) << name.toStdString();
+        }
 }
 
 // A job on show in the new-job dialog, its drawing dragged, when the next
@@ -1404,8 +1407,9 @@ TEST(DashboardDirectPrint, PrintAsTheNextJobBeginsToComeInPrintsTheJobAsEditedAt
     QTest::qWait(3000); // a print would have come now
     const size_t prints = machine.received().size() - before;
     EXPECT_LE(prints, 1u) << "printed more than once";
-    if (prints >= 1)
+    if (prints >= 1) {
         ASSERT_NO_FATAL_FAILURE(expectPrintOf(machine.received()[before], name, shift));
+    }
     EXPECT_EQ(stored.count(QLatin1Char('\n')), 0) << stored.toStdString();
     EXPECT_TRUE(stored.startsWith(QStringLiteral("Jobs|")) && stored.endsWith(QStringLiteral("|1"))) << stored.toStdString();
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
@@ -1602,8 +1606,9 @@ TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJ
         ASSERT_EVENTUALLY(answered, 90000) << "the question was never asked";
         operatorHand.stop();
         EXPECT_EQ(madeWayWhileAsked, 0) << "the job made way while the question was open";
-        if (r.nextWholeWhileAsked)
+        if (r.nextWholeWhileAsked) {
             EXPECT_TRUE(nextStoredWhileAsked) << "the next job was not stored while the question was open";
+        }
         ASSERT_EVENTUALLY(madeWay.count() == 1, 20000) << "the job did not make way after the answer";
         QTest::qWait(500);
         if (!r.nextWholeWhileAsked)
@@ -1627,6 +1632,38 @@ TEST(DashboardDirectPrint, ARevertAskedAboutAsTheNextJobComesInIsAnsweredForTheJ
     }
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
+
+namespace {
+
+// The process settings of the job filed under `name` among the jobs.
+QString filedProcessSettings(const QString &name)
+{
+    return sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                              "WHERE j.Name = '%1'")
+                   .arg(name));
+}
+
+// The Processes tab of the dialog, the process's row, then its "Color"
+// button, reached as the operator reaches them; the button once it can be
+// clicked.
+void reachSplitByColor(NewJobDialog &job, QQuickItem **split)
+{
+    QQuickItem *tab = shown(job.dialog, QStringLiteral("editTab1"));
+    ASSERT_TRUE(tab);
+    job.d->click(tab);
+    ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = shown(job.dialog, QStringLiteral("processListRow0"))) != nullptr, 5000);
+    QTest::qWait(300);
+    job.d->click(row);
+    QQuickItem *list = shown(job.dialog, QStringLiteral("processList"));
+    ASSERT_TRUE(list);
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000) << "the click chose no process";
+    ASSERT_EVENTUALLY((*split = shown(job.dialog, QStringLiteral("splitColorButton"))) && (*split)->isEnabled(), 5000)
+        << "Color cannot be clicked";
+}
+
+} // namespace
 
 // "Split by: Color" clicked in the new-job dialog on the engrave process of a
 // job of seventeen greys: the dashboard asks whether to go on with so many
@@ -1664,21 +1701,8 @@ TEST(DashboardDirectPrint, ASplitByColorAskedAboutAsTheNextJobComesInIsAnsweredF
         auto *processes = qobject_cast<QAbstractItemModel *>(job.editor->property("processModel").value<QObject *>());
         ASSERT_TRUE(processes);
         ASSERT_EQ(processes->rowCount(), 1) << "the greys came in as more than one process";
-        // The Processes tab, the process's row, then "Color".
-        QQuickItem *tab = shown(job.dialog, QStringLiteral("editTab1"));
-        ASSERT_TRUE(tab);
-        job.d->click(tab);
-        ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 1, 5000);
-        QQuickItem *row = nullptr;
-        ASSERT_EVENTUALLY((row = shown(job.dialog, QStringLiteral("processListRow0"))) != nullptr, 5000);
-        QTest::qWait(300);
-        job.d->click(row);
-        QQuickItem *list = shown(job.dialog, QStringLiteral("processList"));
-        ASSERT_TRUE(list);
-        ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0, 5000) << "the click chose no process";
         QQuickItem *split = nullptr;
-        ASSERT_EVENTUALLY((split = shown(job.dialog, QStringLiteral("splitColorButton"))) && split->isEnabled(), 5000)
-            << "Color cannot be clicked";
+        ASSERT_NO_FATAL_FAILURE(reachSplitByColor(job, &split));
         IntakeFrames frames{QStringLiteral("split-%1").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))};
         QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
         HandAtTheQuestion hand{frames, next, r.nextWholeWhileAsked,
@@ -1698,9 +1722,7 @@ TEST(DashboardDirectPrint, ASplitByColorAskedAboutAsTheNextJobComesInIsAnsweredF
         QString stored;
         ASSERT_NO_FATAL_FAILURE(nextShownAlone(next, name, &stored));
         ASSERT_EQ(stored.toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
-        const QString settings = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = "
-                                                    "j.SettingsID WHERE j.Name = '%1'")
-                                         .arg(name));
+        const QString settings = filedProcessSettings(name);
         EXPECT_EQ(settings.count(QStringLiteral("<process ")), r.split ? 17 : 1) << settings.toStdString();
         // Printed from there: each grey engraved whole or not at all once
         // split (no dithering), dithered when left whole.
@@ -1752,16 +1774,8 @@ TEST(DashboardDirectPrint, TwoJobsComingInWhileASplitByColorIsAskedAboutAreEachS
                       180000);
     NewJobDialog job;
     ASSERT_NO_FATAL_FAILURE(job.open());
-    QQuickItem *tab = shown(job.dialog, QStringLiteral("editTab1"));
-    ASSERT_TRUE(tab);
-    job.d->click(tab);
-    ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 1, 5000);
-    QQuickItem *row = nullptr;
-    ASSERT_EVENTUALLY((row = shown(job.dialog, QStringLiteral("processListRow0"))) != nullptr, 5000);
-    QTest::qWait(300);
-    job.d->click(row);
     QQuickItem *split = nullptr;
-    ASSERT_EVENTUALLY((split = shown(job.dialog, QStringLiteral("splitColorButton"))) && split->isEnabled(), 5000);
+    ASSERT_NO_FATAL_FAILURE(reachSplitByColor(job, &split));
     IntakeFrames frames{QStringLiteral("two-came-first")}, other{QStringLiteral("two-came-second")};
     QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
     HandAtTheQuestion hand(frames, first, true, QDialogButtonBox::Yes, &madeWay);
@@ -1779,9 +1793,7 @@ TEST(DashboardDirectPrint, TwoJobsComingInWhileASplitByColorIsAskedAboutAreEachS
     EXPECT_EQ(rowsNamed("Jobs", name), 1);
     EXPECT_EQ(rowsNamed("NewJobs", name), 0);
     EXPECT_EQ(rowsNamed("Jobs", second), 0);
-    const QString settings = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = "
-                                                "j.SettingsID WHERE j.Name = '%1'")
-                                     .arg(name));
+    const QString settings = filedProcessSettings(name);
     EXPECT_EQ(settings.count(QStringLiteral("<process ")), 17) << settings.toStdString();
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
