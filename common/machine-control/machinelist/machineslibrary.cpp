@@ -13,6 +13,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/materialfoldertable.h"
 #include "common/database/materialtable.h"
+#include "common/database/storetransaction.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/machine-control/machinelist/presethatchlist.h"
 
@@ -105,12 +106,20 @@ QString Machines::libraryTableName(Machine::MachineType type, const QString &las
     return QString();
 }
 
-void Machines::createLibrary(int machineId, const QmlStructure &machine)
+bool Machines::createLibrary(int machineId, const QmlStructure &machine)
 {
     if (machineId == -1)
-        return;
+        return true;
     DBMain &db = DBMain::inst();
-    db.transaction();
+    // Written whole under the write lock or not at all: a transaction begun
+    // for reading met any write the other program made meanwhile as a
+    // refusal, and what was written before it was committed as the library.
+    StoreTransaction store(db);
+    if (!store.begin()) {
+        qWarning() << "The material library of machine" << machineId
+                   << "was not written: the database is held by another program or not open";
+        return false;
+    }
     const auto type = static_cast<Machine::MachineType>(machine.get(Machine::KeyType).toInt());
     QList<QPair<QString, QString>> sources;
     const QString t1 = machine.get(Machine::KeyLaserType1).toString();
@@ -144,10 +153,18 @@ void Machines::createLibrary(int machineId, const QmlStructure &machine)
                                  WHERE_LIKE);
             const QString folderName = folders->get(QStringLiteral("Name")).toString();
             const int folderId = materialFolders->folderId(folderName, machineId, false);
-            insertLibrarySettings(folderId, machineId, source.first, row);
+            if (folderId <= 0 || insertLibrarySettings(folderId, machineId, source.first, row) < 0) {
+                qWarning() << "The material library of machine" << machineId
+                           << "was not written: the database refused the preset" << row.get("_01_Name");
+                return false; // rolled back
+            }
         }
     }
-    db.commit();
+    if (!store.commit()) {
+        qWarning() << "The material library of machine" << machineId << "was not written: the commit was refused";
+        return false;
+    }
+    return true;
 }
 
 int Machines::insertLibrarySettings(int folderId, int machineId, const QString &laserType, const EntryStructure &row)
@@ -158,8 +175,8 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     const QString name = text(row, "_01_Name");
     if (settings->selectEntries_LLL(QStringLiteral("Name"), QStringLiteral("MachineID"), QStringLiteral("FolderID"),
                                     name, machineId, folderId, WHERE_LIKE, WHERE_LIKE, WHERE_LIKE, true)) {
-        qWarning() << "Material already exists in database:" << name << machineId << folderId;
-        return -1;
+        qDebug() << "Material already exists in database:" << name << machineId << folderId;
+        return 0;
     }
 
     const QString thickness = text(row, "_02_Thickness");
