@@ -251,7 +251,7 @@ void Machines::tellLibraryNotWritten()
     if (MessageDialog *dialog = MessageDialog::inst())
         dialog->showMessage(QMessageBox::Warning, tr("Warning"),
                             tr("The material library of the machine could not be written to the database. Another "
-                               "program may be using the database; the machine has no provided material settings."),
+                               "program may be using the database; the machine's provided material settings are as they were."),
                             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
@@ -321,8 +321,7 @@ bool Machines::requestDatabaseSave()
     }
     if (lasersChanged) {
         const int id = stored->get(Machine::KeyID).toInt();
-        removeProvidedLibrary(id);
-        if (!createLibrary(currentId(), *edited))
+        if (!createLibrary(id, *edited, true))
             tellLibraryNotWritten();
     }
     const bool tableSizeChanged =

@@ -106,7 +106,7 @@ QString Machines::libraryTableName(Machine::MachineType type, const QString &las
     return QString();
 }
 
-bool Machines::createLibrary(int machineId, const QmlStructure &machine)
+bool Machines::createLibrary(int machineId, const QmlStructure &machine, bool replacing)
 {
     if (machineId == -1)
         return true;
@@ -118,6 +118,12 @@ bool Machines::createLibrary(int machineId, const QmlStructure &machine)
     if (!store.begin()) {
         qWarning() << "The material library of machine" << machineId
                    << "was not written: the database is held by another program or not open";
+        return false;
+    }
+    // A machine whose lasers changed keeps its library of before unless the
+    // new one is written.
+    if (replacing && !removeProvidedLibrary(machineId)) {
+        qWarning() << "The material library of machine" << machineId << "was not replaced: the database refused";
         return false;
     }
     const auto type = static_cast<Machine::MachineType>(machine.get(Machine::KeyType).toInt());
@@ -242,29 +248,33 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     return settings->addEntry(false);
 }
 
-void Machines::removeProvidedLibrary(int machineId)
+bool Machines::removeProvidedLibrary(int machineId)
 {
     if (machineId == -1)
-        return;
+        return true;
     DBMain &db = DBMain::inst();
     const auto folders = db.table(QStringLiteral("MaterialFolders"));
     const auto settings = db.table(QStringLiteral("Settings"));
     if (!folders || !settings)
-        return;
-    folders->selectEntries_LL(QStringLiteral("MachineID"), QStringLiteral("ForJobSettings"), machineId, 0);
+        return false;
+    if (!folders->selectEntries_LL(QStringLiteral("MachineID"), QStringLiteral("ForJobSettings"), machineId, 0))
+        return false;
     const std::vector<int> folderIds = folders->getSelectionIds();
     for (int folderId : folderIds) {
-        settings->selectEntries(QStringLiteral("FolderID"), folderId, WHERE_LIKE);
+        if (!settings->selectEntries(QStringLiteral("FolderID"), folderId, WHERE_LIKE))
+            return false;
         const std::vector<int> settingIds = settings->getSelectionIds();
         size_t removed = 0;
         for (int settingId : settingIds) {
             if (settings->selectFirst(QStringLiteral("ID"), settingId, WHERE_LIKE)
                 && settings->get(QStringLiteral("TalvexProvided")).toBool()) {
-                if (settings->removeEntry(settingId))
-                    ++removed;
+                if (!settings->removeEntry(settingId))
+                    return false;
+                ++removed;
             }
         }
-        if (removed == settingIds.size())
-            folders->removeEntry(folderId);
+        if (removed == settingIds.size() && !folders->removeEntry(folderId))
+            return false;
     }
+    return true;
 }

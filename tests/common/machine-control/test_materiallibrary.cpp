@@ -207,3 +207,25 @@ TEST_F(MaterialLibrary, ALibraryRefusedHalfWayWritesNothingAndIsTold)
     EXPECT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75")));
     EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE " + mine + " AND TalvexProvided=1;"), "3");
 }
+
+// The lasers of a machine changed while the database refuses a preset of the
+// new library: the library of before stays whole.
+TEST_F(MaterialLibrary, AReplacingLibraryRefusedKeepsTheOneBefore)
+{
+    const int id = nextMachineId();
+    ASSERT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75")));
+    const QString mine = QString("MachineID=%1").arg(id);
+    const QString before = job("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE " + mine
+                               + " ORDER BY Name);");
+    EXPECT_EQ(before, "Birch,Cast,Cut");
+    job("CREATE TRIGGER RefuseFelt BEFORE INSERT ON Settings WHEN NEW.Name = 'Felt' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const bool replaced = list.createLibrary(id, machineRow(Machine::SORVEK_32, "CO2", "80"), true);
+    job("DROP TRIGGER RefuseFelt;");
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(job("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE " + mine + " ORDER BY Name);"),
+              before);
+    EXPECT_EQ(job("SELECT COUNT(*) FROM MaterialFolders WHERE " + mine + ";"), "2");
+    ASSERT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_32, "CO2", "80"), true));
+    EXPECT_EQ(job("SELECT group_concat(Name) FROM Settings WHERE " + mine + ";"), "Felt");
+}
