@@ -525,6 +525,12 @@ void DatabaseMaintenance::limitTempJobs()
         return;
     query.finish();
     const auto jobs = DBMain::inst().jobTable();
+    // Each job is looked at again as it is removed: the job manager may have
+    // filed it into a folder of the library since it was listed here.
+    const auto stillTemporary = [](const EntryStructure &job) {
+        return job.get(QStringLiteral("FolderID")).toString().trimmed() == QLatin1String("-2")
+               && job.get(QStringLiteral("SubFolderID")).toString().trimmed() == QLatin1String("-2");
+    };
     for (int id : removable)
-        JobTable::removeJobAndData(jobs, id);
+        JobTable::removeJobAndData(jobs, id, stillTemporary);
 }

@@ -3,6 +3,9 @@
 #include "common/database/dbmain.h"
 #include "common/database/jobdatatable.h"
 #include "common/database/settingstable.h"
+#include "common/database/storetransaction.h"
+
+#include <QDebug>
 
 #include <QXmlStreamReader>
 
@@ -70,18 +73,42 @@ QList<int> JobTable::dataIdsOfJob(const std::shared_ptr<Table> &jobsTable, int j
     return settingsIdsOfEntry(jobsTable->structure());
 }
 
-void JobTable::removeJobAndData(const std::shared_ptr<Table> &jobsTable, int jobId)
+bool JobTable::removeJobAndData(const std::shared_ptr<Table> &jobsTable, int jobId,
+                                const std::function<bool(const EntryStructure &)> &stillRemovable)
 {
-    if (!jobsTable || !jobsTable->selectFirst(QStringLiteral("ID"), jobId, WHERE_LIKE))
-        return;
-    const EntryStructure job = jobsTable->structure();
-    if (const auto settings = DBMain::inst().settingsTable()) {
-        for (int id : settingsIdsOfEntry(job))
-            settings->remove(id);
+    if (!jobsTable)
+        return false;
+    DBMain &db = DBMain::inst();
+    // The rows go together or not at all: a job row left with its settings
+    // gone (a delete refused half way, the database held by the other
+    // program) cannot be opened or printed again. The row is read again
+    // under the write lock, so that what is removed is the job as it is now
+    // (the other program may have printed it, filed it, or removed it since
+    // the caller looked).
+    StoreTransaction store(db);
+    if (!store.begin()) {
+        qWarning() << "The job" << jobId << "was not removed: the database is held by another program or not open";
+        return false;
     }
-    if (const auto data = DBMain::inst().jobDataTable())
-        data->remove(job.get(QStringLiteral("JobDataID")).toInt());
-    jobsTable->remove(jobId);
+    if (!jobsTable->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL))
+        return false;
+    const EntryStructure job = jobsTable->structure();
+    if (stillRemovable && !stillRemovable(job))
+        return false;
+    const auto settings = db.settingsTable();
+    const auto data = db.jobDataTable();
+    bool ok = settings && data;
+    if (ok) {
+        for (int id : settingsIdsOfEntry(job))
+            ok = ok && settings->remove(id);
+    }
+    ok = ok && data->remove(job.get(QStringLiteral("JobDataID")).toInt());
+    ok = ok && jobsTable->remove(jobId);
+    if (!ok || !store.commit()) {
+        qWarning() << "The job" << jobId << "was not removed: the database did not take the delete";
+        return false;
+    }
+    return true;
 }
 
 void JobTable::updateFromJobXml(const QByteArray &jobXml)

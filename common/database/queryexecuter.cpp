@@ -515,27 +515,47 @@ int QueryExecuter::insert(const QString &table, const EntryStructure &entry, boo
         m_lastError = QStringLiteral("Cannot insert a row without columns into ") + table;
         return -1;
     }
+    // The row and its sort number are written as one: between two statements
+    // of their own another program could take the database past the busy
+    // time-out, and a row stored without its sort number was then reported
+    // as not stored (and stored again when the caller tried again). Inside a
+    // caller's transaction the savepoint nests in it.
+    static const QString begin = QStringLiteral("SAVEPOINT TalvexInsert;");
+    static const QString release = QStringLiteral("RELEASE TalvexInsert;");
+    static const QString undo = QStringLiteral("ROLLBACK TO TalvexInsert;");
+    if (!prepareExec(begin))
+        return -1;
+    const auto givenUp = [this] {
+        // Undone, and the savepoint let go (which ends the transaction it
+        // opened, if it opened one); what the failed statement met is kept
+        // for the caller to tell.
+        const bool held = m_foundDatabaseHeld;
+        prepareExec(undo);
+        prepareExec(release);
+        m_foundDatabaseHeld = held;
+        return -1;
+    };
     const QString &sql = insertText(table, entry);
     if (!prepare(sql))
-        return -1;
+        return givenUp();
     int n = 0;
     for (const EntryColumn &c : entry) {
         if (isInsertedColumn(c))
             bindValue(m_insertPlaceholders.at(n++), c.value);
     }
     if (!exec(sql))
-        return -1;
+        return givenUp();
     bool ok = false;
     const int id = query().lastInsertId().toInt(&ok);
     if (!ok || id <= 0)
-        return -1;
+        return givenUp();
     const QString &update = sortIdUpdateText(table);
     if (!prepare(update))
-        return -1;
+        return givenUp();
     addBindValue(invertSortId ? -id : id);
     addBindValue(id);
-    if (!exec(update))
-        return -1;
+    if (!exec(update) || !prepareExec(release))
+        return givenUp();
     m_lastInsertId = id;
     return id;
 }

@@ -251,6 +251,48 @@ TEST_F(Maintenance, TemporaryFolderKeepsItsTwentyNewestAndWhatWasNotPrintedYet)
     EXPECT_EQ(restarts, 0);
 }
 
+// The job manager files one of the old temporary jobs into a folder while
+// the dashboard lists them for removal: sqlite3 holds the write lock with the
+// move made, and commits it a moment later, while the dashboard waits for the
+// lock to remove. The filed job stays whole; the others go.
+TEST_F(Maintenance, ATemporaryJobFiledByTheOtherProgramMeanwhileIsKept)
+{
+    const QString hourAgo = QString::number(QDateTime::currentSecsSinceEpoch() - 3600);
+    QString rows;
+    for (int i = 100; i < 123; ++i)
+        rows += QString("%1(%2,'t%2',-2,-2,%2,%2,%2,%3,%4)")
+                    .arg(rows.isEmpty() ? "" : ",")
+                    .arg(i)
+                    .arg(i < 103 ? hourAgo : QStringLiteral("NULL"))
+                    .arg(hourAgo);
+    sqlite(jobFile(), "INSERT INTO JobData(ID, JobData) SELECT value, '<svg/>' FROM generate_series(100, 122);"
+                      "INSERT INTO Settings(ID, Name, SortID) SELECT value, 's', value FROM generate_series(100, 122);"
+                      "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID, Printed, "
+                      "CreationDate) VALUES "
+                          + rows);
+    QProcess holder;
+    holder.start("sqlite3", {jobFile()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\n"
+                 "UPDATE Jobs SET FolderID = 5, SubFolderID = 0 WHERE ID = 100;\nSELECT 'held';\n"
+                 ".shell sleep 2\nCOMMIT;\n.quit\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+
+    DatabaseMaintenance m(hooks);
+    m.limitTempJobs();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
+
+    EXPECT_EQ(sqlite(jobFile(), "SELECT FolderID, SettingsID, JobDataID FROM Jobs WHERE ID = 100"), "5|100|100");
+    EXPECT_EQ(count("Settings", "ID = 100"), "1");
+    EXPECT_EQ(count("JobData", "ID = 100"), "1");
+    EXPECT_EQ(count("Jobs", "ID IN (101, 102)"), "0");
+    EXPECT_EQ(count("Settings", "ID IN (101, 102)"), "0");
+    EXPECT_EQ(count("JobData", "ID IN (101, 102)"), "0");
+    EXPECT_EQ(count("Jobs", "FolderID = -2"), "20");
+}
+
 TEST_F(Maintenance, RestoreRefusesAFileThatIsNotADatabase)
 {
     DatabaseMaintenance m(hooks);

@@ -246,6 +246,15 @@ void Machines::setTable(const QString &tableName, const QString &nameColumn)
     setupDefaultItem(t->unpackStructure(), false);
 }
 
+void Machines::tellLibraryNotWritten()
+{
+    if (MessageDialog *dialog = MessageDialog::inst())
+        dialog->showMessage(QMessageBox::Warning, tr("Warning"),
+                            tr("The material library of the machine could not be written to the database. Another "
+                               "program may be using the database; the machine's provided material settings are as they were."),
+                            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
 bool Machines::addToDatabase(std::shared_ptr<QmlStructure> item, const QString &tableName)
 {
     item = itemForDatabase(item);
@@ -266,7 +275,8 @@ bool Machines::addToDatabase(std::shared_ptr<QmlStructure> item, const QString &
     const int id = addToTable(tableName, item);
     if (id == -1)
         return false;
-    createLibrary(id, *item);
+    if (!createLibrary(id, *item))
+        tellLibraryNotWritten();
     return true;
 }
 
@@ -311,8 +321,8 @@ bool Machines::requestDatabaseSave()
     }
     if (lasersChanged) {
         const int id = stored->get(Machine::KeyID).toInt();
-        removeProvidedLibrary(id);
-        createLibrary(currentId(), *edited);
+        if (!createLibrary(id, *edited, true))
+            tellLibraryNotWritten();
     }
     const bool tableSizeChanged =
         stored->get(Machine::KeyTableSize).toString() != edited->get(Machine::KeyTableSize).toString();

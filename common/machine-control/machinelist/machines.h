@@ -47,11 +47,18 @@ public:
     Q_INVOKABLE void setTableSizeIndexForItem(QmlStructure *item, int type, int index);
     Q_INVOKABLE void updateDefaultJobSettingsIdForCurrentMachine(int jobSettingsId);
 
-    // The machine's maker-provided material library.
-    void createLibrary(int machineId, const QmlStructure &machine);
+    // The machine's maker-provided material library, written as one (in
+    // place of the one it had, when replacing); false (nothing written, the
+    // library of before kept) when the database refused it.
+    bool createLibrary(int machineId, const QmlStructure &machine, bool replacing = false);
+    // The ID of the preset's new settings row; 0 when the folder holds it
+    // already, -1 when the database refused it.
     int insertLibrarySettings(int folderId, int machineId, const QString &laserType, const EntryStructure &row);
     static QString libraryTableName(Machine::MachineType type, const QString &laserType, const QString &laserPower);
-    void removeProvidedLibrary(int machineId);
+    // False when the database refused a removal.
+    bool removeProvidedLibrary(int machineId);
+    // Tells the operator that createLibrary wrote nothing.
+    void tellLibraryNotWritten();
 
     // List-model hooks.
     std::shared_ptr<QmlStructure> createItem(std::shared_ptr<QmlStructure> item) override;

@@ -13,6 +13,7 @@
 #include "common/database/dbmain.h"
 #include "common/database/materialfoldertable.h"
 #include "common/database/materialtable.h"
+#include "common/database/storetransaction.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/machine-control/machinelist/presethatchlist.h"
 
@@ -105,12 +106,26 @@ QString Machines::libraryTableName(Machine::MachineType type, const QString &las
     return QString();
 }
 
-void Machines::createLibrary(int machineId, const QmlStructure &machine)
+bool Machines::createLibrary(int machineId, const QmlStructure &machine, bool replacing)
 {
     if (machineId == -1)
-        return;
+        return true;
     DBMain &db = DBMain::inst();
-    db.transaction();
+    // Written whole under the write lock or not at all: a transaction begun
+    // for reading met any write the other program made meanwhile as a
+    // refusal, and what was written before it was committed as the library.
+    StoreTransaction store(db);
+    if (!store.begin()) {
+        qWarning() << "The material library of machine" << machineId
+                   << "was not written: the database is held by another program or not open";
+        return false;
+    }
+    // A machine whose lasers changed keeps its library of before unless the
+    // new one is written.
+    if (replacing && !removeProvidedLibrary(machineId)) {
+        qWarning() << "The material library of machine" << machineId << "was not replaced: the database refused";
+        return false;
+    }
     const auto type = static_cast<Machine::MachineType>(machine.get(Machine::KeyType).toInt());
     QList<QPair<QString, QString>> sources;
     const QString t1 = machine.get(Machine::KeyLaserType1).toString();
@@ -144,10 +159,18 @@ void Machines::createLibrary(int machineId, const QmlStructure &machine)
                                  WHERE_LIKE);
             const QString folderName = folders->get(QStringLiteral("Name")).toString();
             const int folderId = materialFolders->folderId(folderName, machineId, false);
-            insertLibrarySettings(folderId, machineId, source.first, row);
+            if (folderId <= 0 || insertLibrarySettings(folderId, machineId, source.first, row) < 0) {
+                qWarning() << "The material library of machine" << machineId
+                           << "was not written: the database refused the preset" << row.get("_01_Name");
+                return false; // rolled back
+            }
         }
     }
-    db.commit();
+    if (!store.commit()) {
+        qWarning() << "The material library of machine" << machineId << "was not written: the commit was refused";
+        return false;
+    }
+    return true;
 }
 
 int Machines::insertLibrarySettings(int folderId, int machineId, const QString &laserType, const EntryStructure &row)
@@ -158,8 +181,8 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     const QString name = text(row, "_01_Name");
     if (settings->selectEntries_LLL(QStringLiteral("Name"), QStringLiteral("MachineID"), QStringLiteral("FolderID"),
                                     name, machineId, folderId, WHERE_LIKE, WHERE_LIKE, WHERE_LIKE, true)) {
-        qWarning() << "Material already exists in database:" << name << machineId << folderId;
-        return -1;
+        qDebug() << "Material already exists in database:" << name << machineId << folderId;
+        return 0;
     }
 
     const QString thickness = text(row, "_02_Thickness");
@@ -225,29 +248,33 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     return settings->addEntry(false);
 }
 
-void Machines::removeProvidedLibrary(int machineId)
+bool Machines::removeProvidedLibrary(int machineId)
 {
     if (machineId == -1)
-        return;
+        return true;
     DBMain &db = DBMain::inst();
     const auto folders = db.table(QStringLiteral("MaterialFolders"));
     const auto settings = db.table(QStringLiteral("Settings"));
     if (!folders || !settings)
-        return;
-    folders->selectEntries_LL(QStringLiteral("MachineID"), QStringLiteral("ForJobSettings"), machineId, 0);
+        return false;
+    if (!folders->selectEntries_LL(QStringLiteral("MachineID"), QStringLiteral("ForJobSettings"), machineId, 0))
+        return false;
     const std::vector<int> folderIds = folders->getSelectionIds();
     for (int folderId : folderIds) {
-        settings->selectEntries(QStringLiteral("FolderID"), folderId, WHERE_LIKE);
+        if (!settings->selectEntries(QStringLiteral("FolderID"), folderId, WHERE_LIKE))
+            return false;
         const std::vector<int> settingIds = settings->getSelectionIds();
         size_t removed = 0;
         for (int settingId : settingIds) {
             if (settings->selectFirst(QStringLiteral("ID"), settingId, WHERE_LIKE)
                 && settings->get(QStringLiteral("TalvexProvided")).toBool()) {
-                if (settings->removeEntry(settingId))
-                    ++removed;
+                if (!settings->removeEntry(settingId))
+                    return false;
+                ++removed;
             }
         }
-        if (removed == settingIds.size())
-            folders->removeEntry(folderId);
+        if (removed == settingIds.size() && !folders->removeEntry(folderId))
+            return false;
     }
+    return true;
 }

@@ -472,6 +472,31 @@ TEST(Table, NewIdIsTheRowOfThisInsertNotTheLargest)
     EXPECT_EQ(f.table->getInsertID(), 51);
 }
 
+// A row is stored with its sort number or not at all: a refused second
+// statement (here a trigger of the file, as a database taken by another
+// program between the two) leaves no row behind for a caller told that
+// nothing was stored, alone or inside the caller's own transaction.
+TEST(Table, AnInsertWhoseSortNumberIsRefusedLeavesNoRow)
+{
+    Fixture f;
+    DbTest::sqlite(f.path, "CREATE TRIGGER Refuse BEFORE UPDATE OF SortID ON Items WHEN NEW.Name = 'refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    EXPECT_EQ(f.addRow("refused"), -1);
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT count(*) FROM Items;"), "0");
+
+    ASSERT_TRUE(f.manager->transaction());
+    const int kept = f.addRow("kept");
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(f.addRow("refused"), -1);
+    ASSERT_TRUE(f.manager->commit());
+    EXPECT_EQ(DbTest::sqlite(f.path, "SELECT group_concat(Name || ':' || (SortID = ID)) FROM Items;"), "kept:1");
+
+    const int later = f.addRow("later");
+    EXPECT_GT(later, kept);
+    EXPECT_EQ(DbTest::sqlite(f.path, QString("SELECT SortID FROM Items WHERE ID = %1;").arg(later)),
+              QString::number(later));
+}
+
 TEST(Table, BulkUpdatesCombineAndSeparate)
 {
     Fixture f;

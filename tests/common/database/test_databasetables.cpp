@@ -323,13 +323,42 @@ TEST(RowPacking, FoldersHuntingAndJobRemoval)
     job.set("JobDataID", dataId);
     const int jobId = jobs->add(job);
     EXPECT_EQ(JobTable::dataIdsOfJob(jobs, jobId), (QList<int>{s1, s2}));
-    JobTable::removeJobAndData(jobs, jobId + 100); // no such job: nothing removed
+    EXPECT_FALSE(JobTable::removeJobAndData(jobs, jobId + 100)); // no such job: nothing removed
     EXPECT_EQ(settings->countEntries(), 3);
-    JobTable::removeJobAndData(jobs, jobId);
+    EXPECT_TRUE(JobTable::removeJobAndData(jobs, jobId));
     EXPECT_EQ(settings->countEntries(), 1);
     EXPECT_TRUE(settings->selectFirst("ID", keep, WHERE_EQUAL));
     EXPECT_EQ(data->countEntries(), 0);
     EXPECT_EQ(jobs->countEntries(), 0);
+}
+
+// A job whose removal the database refuses at its last row (the job's own
+// row, here by a trigger in the file) keeps its settings and drawing: a job
+// row left pointing at removed rows can neither be opened nor printed.
+TEST(RowPacking, AJobRemovalRefusedHalfWayRemovesNothing)
+{
+    DBMain &db = DBMain::inst();
+    auto settings = db.settingsTable();
+    auto data = db.jobDataTable();
+    auto jobs = db.jobTable();
+    EntryStructure d = data->structure();
+    d.set("JobData", "<svg/>");
+    const int dataId = data->add(d);
+    const int settingsId = settings->add(settings->structure());
+    EntryStructure job = jobs->structure();
+    job.set("SettingsID", settingsId);
+    job.set("JobDataID", dataId);
+    const int jobId = jobs->add(job);
+    ASSERT_GT(jobId, 0);
+    const QString file = db.path();
+    DbTest::sqlite(file, "CREATE TRIGGER KeepJobs BEFORE DELETE ON Jobs BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    EXPECT_FALSE(JobTable::removeJobAndData(jobs, jobId));
+    EXPECT_EQ(DbTest::sqlite(file, QString("SELECT count(*) FROM Jobs WHERE ID = %1").arg(jobId)), "1");
+    EXPECT_EQ(DbTest::sqlite(file, QString("SELECT count(*) FROM Settings WHERE ID = %1").arg(settingsId)), "1");
+    EXPECT_EQ(DbTest::sqlite(file, QString("SELECT count(*) FROM JobData WHERE ID = %1").arg(dataId)), "1");
+    DbTest::sqlite(file, "DROP TRIGGER KeepJobs;");
+    EXPECT_TRUE(JobTable::removeJobAndData(jobs, jobId));
+    EXPECT_EQ(DbTest::sqlite(file, QString("SELECT count(*) FROM Settings WHERE ID = %1").arg(settingsId)), "0");
 }
 
 TEST(RowPacking, JobRowFromJobXml)

@@ -8,6 +8,7 @@
 #include "common/database/dbmain.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "machinetestsupport.h"
+#include "tests/support/logcapture.h"
 
 using MachineTestSupport::sqlite;
 
@@ -170,4 +171,61 @@ TEST_F(MaterialLibrary, SourcesWithoutLibraryAndEmptySlots)
     }
     list.createLibrary(-1, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75"));
     EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE MachineID=-1;"), "0");
+}
+
+// A machine added while the database refuses one of its presets (a trigger of
+// the file refuses the third) gets no library at all rather than part of one,
+// and the operator is told; written again, the library is whole.
+TEST_F(MaterialLibrary, ALibraryRefusedHalfWayWritesNothingAndIsTold)
+{
+    job("CREATE TRIGGER RefuseBirch BEFORE INSERT ON Settings WHEN NEW.Name = 'Birch' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    list.setTable("Machines", "Name");
+    auto item = list.defaultItem();
+    item->set("Name", QString("Refused library %1").arg(nextMachineId()));
+    item->set("Type", Machine::SORVEK_VANTA_48);
+    item->set("LaserType_1", "CO2");
+    item->set("LaserPower_1", "75");
+    item->set("LaserType_2", QString());
+    item->set("LaserPower_2", QString());
+    item->set("SerialNumber", QString());
+    bool added = false;
+    {
+        LogCapture log;
+        added = list.requestDatabaseAddFromQml();
+        EXPECT_TRUE(log.contains("The material library of the machine could not be written to the database"))
+            << log.lines().join("\n").toStdString();
+    }
+    job("DROP TRIGGER RefuseBirch;");
+    ASSERT_TRUE(added);
+    const int id = list.activeMachine()->get("ID").toInt();
+    ASSERT_GT(id, 0);
+    const QString mine = QString("MachineID=%1").arg(id);
+    EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE " + mine + ";"), "0");
+    EXPECT_EQ(job("SELECT COUNT(*) FROM MaterialFolders WHERE " + mine + ";"), "0");
+
+    EXPECT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75")));
+    EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE " + mine + " AND TalvexProvided=1;"), "3");
+}
+
+// The lasers of a machine changed while the database refuses a preset of the
+// new library: the library of before stays whole.
+TEST_F(MaterialLibrary, AReplacingLibraryRefusedKeepsTheOneBefore)
+{
+    const int id = nextMachineId();
+    ASSERT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75")));
+    const QString mine = QString("MachineID=%1").arg(id);
+    const QString before = job("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE " + mine
+                               + " ORDER BY Name);");
+    EXPECT_EQ(before, "Birch,Cast,Cut");
+    job("CREATE TRIGGER RefuseFelt BEFORE INSERT ON Settings WHEN NEW.Name = 'Felt' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const bool replaced = list.createLibrary(id, machineRow(Machine::SORVEK_32, "CO2", "80"), true);
+    job("DROP TRIGGER RefuseFelt;");
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(job("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE " + mine + " ORDER BY Name);"),
+              before);
+    EXPECT_EQ(job("SELECT COUNT(*) FROM MaterialFolders WHERE " + mine + ";"), "2");
+    ASSERT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_32, "CO2", "80"), true));
+    EXPECT_EQ(job("SELECT group_concat(Name) FROM Settings WHERE " + mine + ";"), "Felt");
 }
