@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 及與此機器相關的所有材料將被永久刪除。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>無法將機器的材料庫寫入資料庫。其他程式可能正在使用資料庫；機器所提供的材料設定維持原狀。</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 en alle materialen van deze machine worden definitief verwijderd.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>De materiaalbibliotheek van de machine kon niet in de database worden geschreven. Mogelijk gebruikt een ander programma de database; de meegeleverde materiaalinstellingen van de machine zijn ongewijzigd.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

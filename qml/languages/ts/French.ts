@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 et tous les matériaux associés à cette machine seront définitivement supprimés.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>La bibliothèque de matériaux de la machine n’a pas pu être écrite dans la base de données. Un autre programme utilise peut-être la base de données ; les réglages de matériaux fournis de la machine sont restés tels quels.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

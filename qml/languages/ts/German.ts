@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 und alle zugehörigen Materialien dieser Maschine werden endgültig gelöscht.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>Die Materialbibliothek der Maschine konnte nicht in die Datenbank geschrieben werden. Möglicherweise verwendet ein anderes Programm die Datenbank; die mitgelieferten Materialeinstellungen der Maschine sind unverändert.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

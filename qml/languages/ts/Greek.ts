@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>Το %1 και όλα τα υλικά που σχετίζονται με αυτό το μηχάνημα θα διαγραφούν οριστικά.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>Η βιβλιοθήκη υλικών του μηχανήματος δεν ήταν δυνατό να εγγραφεί στη βάση δεδομένων. Ίσως κάποιο άλλο πρόγραμμα χρησιμοποιεί τη βάση δεδομένων· οι παρεχόμενες ρυθμίσεις υλικών του μηχανήματος παραμένουν ως είχαν.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

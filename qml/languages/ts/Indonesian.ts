@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 dan semua bahan yang terkait dengan mesin ini akan dihapus permanen.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>Pustaka bahan mesin tidak dapat ditulis ke basis data. Program lain mungkin sedang menggunakan basis data; pengaturan bahan bawaan mesin tetap seperti sebelumnya.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 e tutti i materiali associati a questa macchina verranno eliminati definitivamente.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>La libreria dei materiali della macchina non è stata scritta nel database. Forse un altro programma sta usando il database; le impostazioni dei materiali fornite con la macchina sono rimaste invariate.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

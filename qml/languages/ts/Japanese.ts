@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1と、このマシンに関連付けられたすべての素材が完全に削除されます。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>マシンの素材ライブラリをデータベースに書き込めませんでした。別のプログラムがデータベースを使用している可能性があります。マシンに付属の素材設定は元のままです。</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

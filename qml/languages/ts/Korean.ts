@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 및 이 기계에 연결된 모든 소재가 영구적으로 삭제됩니다.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>기계의 재료 라이브러리를 데이터베이스에 쓸 수 없습니다. 다른 프로그램이 데이터베이스를 사용 중일 수 있습니다. 기계에 제공된 재료 설정은 그대로입니다.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

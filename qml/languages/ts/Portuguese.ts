@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 e todos os materiais associados a esta máquina serão excluídos permanentemente.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>A biblioteca de materiais da máquina não pôde ser gravada no banco de dados. Outro programa pode estar usando o banco de dados; as configurações de materiais fornecidas da máquina permanecem como estavam.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

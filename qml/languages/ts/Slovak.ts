@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 a všetky materiály priradené k tomuto stroju budú natrvalo odstránené.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>Knižnicu materiálov stroja sa nepodarilo zapísať do databázy. Databázu možno používa iný program; dodané nastavenia materiálov stroja zostali nezmenené.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

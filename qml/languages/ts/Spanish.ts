@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 y todos los materiales asociados a esta máquina se eliminarán definitivamente.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>No se pudo escribir la biblioteca de materiales de la máquina en la base de datos. Es posible que otro programa esté usando la base de datos; los ajustes de materiales incluidos de la máquina siguen como estaban.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

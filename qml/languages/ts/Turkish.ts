@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 ve bu makineye ait tüm malzemeler kalıcı olarak silinecek.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>Makinenin malzeme kitaplığı veritabanına yazılamadı. Veritabanını başka bir program kullanıyor olabilir; makinenin sağlanan malzeme ayarları önceki gibi duruyor.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>%1 và mọi vật liệu gắn với máy này sẽ bị xóa vĩnh viễn.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>Không thể ghi thư viện vật liệu của máy vào cơ sở dữ liệu. Có thể một chương trình khác đang dùng cơ sở dữ liệu; các thiết lập vật liệu đi kèm của máy vẫn như trước.</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>

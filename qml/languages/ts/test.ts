@@ -2377,6 +2377,14 @@
             <source>%1 and all materials associated with this machine will be deleted permanently.</source>
             <translation>»%1 and all materials associated with this machine will be deleted permanently.«</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>»Warning«</translation>
+        </message>
+        <message>
+            <source>The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.</source>
+            <translation>»The material library of the machine could not be written to the database. Another program may be using the database; the machine's provided material settings are as they were.«</translation>
+        </message>
     </context>
     <context>
         <name>MainView</name>
