@@ -36,44 +36,56 @@ struct Library
     FreeFn *release = nullptr;
     GeneratorTypeFn *generatorType = nullptr;
     QString loadError;
+    bool opened = false;
 };
 
-const Library &library()
+Library load()
 {
-    static const Library lib = [] {
-        Library l;
-        const char *name = "libtalvex_settings_engine.so";
-        QStringList candidates;
-        if (QCoreApplication::instance())
-            candidates << QCoreApplication::applicationDirPath() + "/" + name;
+    Library l;
+    const char *name = "libtalvex_settings_engine.so";
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates << QCoreApplication::applicationDirPath() + "/" + name;
 #ifdef TALVEX_SETTINGS_ENGINE_BUILD_PATH
-        candidates << QStringLiteral(TALVEX_SETTINGS_ENGINE_BUILD_PATH);
+    candidates << QStringLiteral(TALVEX_SETTINGS_ENGINE_BUILD_PATH);
 #endif
-        candidates << name;
-        void *handle = nullptr;
-        for (const QString &path : candidates) {
-            if (path.contains('/') && !QFileInfo::exists(path))
-                continue;
-            handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-            if (handle)
-                break;
-            l.loadError = QString::fromLocal8Bit(dlerror());
-        }
-        if (!handle) {
-            if (l.loadError.isEmpty())
-                l.loadError = QStringLiteral("The settings engine library was not found.");
-            return l;
-        }
-        l.generate = reinterpret_cast<GenerateFn *>(dlsym(handle, "settings_generator_alloc_and_generate_c"));
-        l.artwork = reinterpret_cast<GenerateFn *>(dlsym(handle, "settings_generator_alloc_and_generate_artwork_c"));
-        l.release = reinterpret_cast<FreeFn *>(dlsym(handle, "free_c_api_result"));
-        l.generatorType = reinterpret_cast<GeneratorTypeFn *>(dlsym(handle, "generator_type_from_machine_c"));
-        if (!l.generate || !l.artwork || !l.release || !l.generatorType) {
-            l = Library{};
-            l.loadError = QStringLiteral("The settings engine library lacks its functions.");
-        }
-        return l; // the handle stays open for the life of the process
-    }();
+    candidates << name;
+    void *handle = nullptr;
+    for (const QString &path : candidates) {
+        if (path.contains('/') && !QFileInfo::exists(path))
+            continue;
+        handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        if (handle)
+            break;
+        l.loadError = QString::fromLocal8Bit(dlerror());
+    }
+    if (!handle) {
+        if (l.loadError.isEmpty())
+            l.loadError = QStringLiteral("The settings engine library was not found.");
+        return l;
+    }
+    l.generate = reinterpret_cast<GenerateFn *>(dlsym(handle, "settings_generator_alloc_and_generate_c"));
+    l.artwork = reinterpret_cast<GenerateFn *>(dlsym(handle, "settings_generator_alloc_and_generate_artwork_c"));
+    l.release = reinterpret_cast<FreeFn *>(dlsym(handle, "free_c_api_result"));
+    l.generatorType = reinterpret_cast<GeneratorTypeFn *>(dlsym(handle, "generator_type_from_machine_c"));
+    if (!l.generate || !l.artwork || !l.release || !l.generatorType) {
+        l = Library{};
+        l.loadError = QStringLiteral("The settings engine library lacks its functions.");
+    }
+    l.opened = true;
+    return l; // the handle stays open for the life of the process
+}
+
+// The library once it was opened; a load that failed (no file descriptor
+// left to open it with, say) is tried again at the next use instead of
+// leaving the program without its engine until it ends.
+Library library()
+{
+    static std::mutex lock;
+    static Library lib;
+    std::lock_guard<std::mutex> guard(lock);
+    if (!lib.opened)
+        lib = load();
     return lib;
 }
 
@@ -89,7 +101,7 @@ Result takeResult(CResult r, FreeFn *release)
 
 Result run(bool artwork, const QString &request, Machine::MachineType machineType)
 {
-    const Library &lib = library();
+    const Library lib = library();
     if (!lib.generate) {
         Result r;
         r.error = lib.loadError;
@@ -125,7 +137,7 @@ int machineIndex(Machine::MachineType machineType)
 
 int generatorType(Machine::MachineType machineType)
 {
-    const Library &lib = library();
+    const Library lib = library();
     const int index = machineIndex(machineType);
     if (lib.generatorType)
         return static_cast<int>(lib.generatorType(static_cast<std::uint32_t>(index)));

@@ -5,6 +5,7 @@
 #include "common/database/jobdatatable.h"
 #include "common/database/jobtable.h"
 #include "common/database/settingstable.h"
+#include "common/messages/messagedialog.h"
 #include "common/database/processes/processthumbnailprovider.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/origincorners.h"
@@ -16,10 +17,12 @@
 #include "common/project-version/version.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
+#include "common/utilities/common/threadstartwait.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonArray>
+#include <QPointer>
 #include <QTransform>
 
 #include <mutex>
@@ -49,7 +52,22 @@ void SettingsGeneratorWorker::installAsStarter()
                          &SettingsGenerator::settingsGenerationNotStored);
         QObject::connect(worker, &SettingsGeneratorWorker::settingsGenerationFailed, generator,
                          &SettingsGenerator::settingsGenerationFailed);
-        worker->start();
+        // Short of file descriptors the worker's thread waits to start (a
+        // thread that finds none ends the program): the grid is made once
+        // it can start, and the operator hears why it takes so long.
+        const QPointer<SettingsGeneratorWorker> waiting(worker);
+        ThreadStartWait::Request start;
+        start.what = QStringLiteral("the settings generation");
+        start.wanted = [waiting] { return !waiting.isNull(); };
+        start.start = [waiting] { waiting->start(); };
+        start.stillShort = [] {
+            MessageDialog::inst()->showMessage(
+                QMessageBox::Warning, SettingsGeneratorWorker::tr("Warning"),
+                SettingsGeneratorWorker::tr("The test grid cannot be made yet: the system is short of resources. It "
+                                            "is made as soon as it can be."));
+            return true;
+        };
+        ThreadStartWait::start(generator, std::move(start));
     });
 }
 

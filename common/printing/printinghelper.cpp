@@ -15,10 +15,12 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparserthread.h"
 #include "common/utilities/common/mathutil.h"
+#include "common/utilities/common/threadstartwait.h"
 #include "common/utilities/point/pointcomparison.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 #include <QQmlContext>
 
 #include <algorithm>
@@ -207,27 +209,48 @@ bool PrintingHelper::recordPrintOfRemovedJob(int jobId, const QString &jobName, 
 void PrintingHelper::jobDataRetreivedForHunting(int jobId, int, EntryStructure jobDataEntry, int selectedPage)
 {
     const QByteArray bytes = jobDataEntry.get("JobData").toByteArray();
-    DBMain &db = DBMain::inst();
-    if (auto jobs = db.jobTable(); jobs && jobs->selectFirst("ID", jobId, WHERE_EQUAL))
-        if (auto settings = db.settingsTable())
-            settings->selectFirst("ID", jobs->get("SettingsID"), WHERE_EQUAL);
     auto doc = std::make_shared<SvgDoc>();
     auto *parser = new SvgParserThread(doc, bytes, QTransform());
     parser->deleteWhenFinished();
+    // The marks are looked for here, on the GUI thread, where the job's
+    // settings are read (the database belongs to this thread).
     connect(
         parser, &SvgParserThread::parsingFinished, this,
         [this, jobId, selectedPage](std::shared_ptr<SvgDoc> parsed, QByteArray) {
             finishJobDataRetreivedForHunting(jobId, parsed, selectedPage);
         },
-        Qt::DirectConnection);
-    parser->start(QThread::InheritPriority);
+        Qt::QueuedConnection);
+    // Short of file descriptors the reader waits to start (a thread that
+    // finds none ends the program): the marks are looked for once the
+    // drawing can be read, and the operator hears why it takes so long.
+    const QPointer<SvgParserThread> waiting(parser);
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("the drawing reader of a registration mark hunt");
+    start.wanted = [waiting] { return !waiting.isNull(); };
+    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.stillShort = [] {
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Warning"),
+            tr("The registration marks cannot be looked for yet: the system is short of resources. They are looked "
+               "for as soon as the job can be read."));
+        return true;
+    };
+    ThreadStartWait::start(this, std::move(start));
 }
 
 void PrintingHelper::finishJobDataRetreivedForHunting(int jobId, std::shared_ptr<SvgDoc> doc, int selectedPage)
 {
     if (!doc)
         return;
-    auto settings = DBMain::inst().settingsTable();
+    // The job's settings as they are now: the table's current row may have
+    // moved to another job while the drawing was read.
+    DBMain &db = DBMain::inst();
+    auto settings = db.settingsTable();
+    if (auto jobs = db.jobTable(); !settings || !jobs || !jobs->selectFirst("ID", jobId, WHERE_EQUAL)
+                                   || !settings->selectFirst("ID", jobs->get("SettingsID"), WHERE_EQUAL)) {
+        qCritical() << "The job to hunt registration marks for is no longer in the database:" << jobId;
+        settings.reset();
+    }
     const QMap<QString, QString> global =
         settings ? Table::xmlStringToStringMap(settings->get("GlobalSettings").toString()) : QMap<QString, QString>();
     const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(

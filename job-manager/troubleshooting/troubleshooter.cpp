@@ -4,6 +4,7 @@
 #include "common/machine-control/machines/machine.h"
 #include "common/messages/messagedialog.h"
 #include "common/utilities/common/file_utils.h"
+#include "common/utilities/common/threadstartwait.h"
 #include "loguploader.h"
 #include "zipperthread.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQmlContext>
 #include <QRegularExpression>
 #include <QUrl>
@@ -215,7 +217,29 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
     connect(zipper, &ZipperThread::packageReady, this, &Troubleshooter::handlePackageSuccess);
     connect(zipper, &ZipperThread::packageFailed, this, &Troubleshooter::handlePackageFail);
     connect(zipper, &QThread::finished, zipper, &QObject::deleteLater);
-    zipper->start(QThread::InheritPriority);
+    // Short of file descriptors the zipper's thread waits to start (a thread
+    // that finds none ends the program): the package is made once it can
+    // start, and the operator hears why it takes so long. One given up for a
+    // newer package meanwhile never starts.
+    const QPointer<ZipperThread> waiting(zipper);
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("the troubleshooting package");
+    // The thread's own, the package being written and a file read into it.
+    start.descriptors = ThreadStartWait::kForAThread + 2;
+    connect(this, &Troubleshooter::cancelPreviousZippers, zipper, [zipper] {
+        if (!zipper->isRunning() && !zipper->isFinished())
+            zipper->deleteLater();
+    });
+    start.wanted = [waiting] { return !waiting.isNull(); };
+    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.stillShort = [] {
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Troubleshooting Report"),
+            tr("The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon "
+               "as it can be."));
+        return true;
+    };
+    ThreadStartWait::start(this, std::move(start));
 }
 
 QString Troubleshooter::currentMachineAddress() const

@@ -682,6 +682,55 @@ TEST_F(DashboardResources, RoundsOfJobsMetShortOfDescriptorsAreEachStoredOnceAnd
     EXPECT_FALSE(output().contains("Crash"));
 }
 
+// The job manager tells of a changed machine list while the dashboard has
+// no file descriptor left (and then a few): the dashboard makes its list
+// anew, each machine with its link on a thread of its own, whose start
+// without a descriptor for its wakeup ended the program. The dashboard
+// lives through it, and once the limit is what it was a job printed to the
+// machine added reaches it whole.
+TEST_F(DashboardResources, AMachineListChangedShortOfDescriptorsIsTakenUpAndPrintsReachItsMachine)
+{
+    ShopMachine galvo("127.0.0.161", 515, false);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.161 at the machines' port 515";
+    CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
+    ASSERT_TRUE(jm.isConnected());
+    settledCounts();
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    int machine = 0;
+    for (int spare : {0, 1, 3}) {
+        SCOPED_TRACE(spare);
+        machine = addGalvo(QStringLiteral("127.0.0.161"));
+        ASSERT_GT(machine, 0);
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(lowestFreeDescriptor(pid()) + spare);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        jm.send(19); // the machine list changed
+        QTest::qWait(3000);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
+    }
+    EXPECT_TRUE(output().contains("Too few file descriptors left to start the link of machine Small galvo"))
+        << output().right(4000).toStdString();
+    const int job = storeGalvoJob(QStringLiteral("After the machine list changed"));
+    ASSERT_GT(job, 0);
+    QTest::qWait(1000);
+    jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !galvo.jobs().empty(); }, 90000)) << output().right(4000).toStdString();
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(galvo.jobs().front().data));
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=After the machine list changed"))).size(), 1)
+        << d.pjl.join(QLatin1Char('\n')).toStdString();
+    QRectF cut;
+    for (const QPolygonF &stroke : d.strokes)
+        cut |= stroke.boundingRect();
+    EXPECT_NEAR(cut.width(), 0.5, 0.02);
+    EXPECT_NEAR(cut.height(), 0.25, 0.02);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+    EXPECT_FALSE(output().contains("Crash"));
+}
+
 // Whole jobs on the print-data server, met back to back while the dashboard
 // has only a few file descriptors left: a job taken is converted on a thread
 // of its own, whose start (its event loop's wakeup) takes a descriptor too.

@@ -44,6 +44,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
 
 #include <QDir>
 #include <QPointer>
@@ -55,12 +56,17 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 
 namespace {
@@ -994,4 +1000,164 @@ TEST(MainWindowJMMachines, CalibrationFollowsTheCalibrationJob)
         EXPECT_EQ(manager->calibrationStep(), row.expected) << int(row.state) << " " << row.step;
     }
     manager->setCalibrationStep(-1);
+}
+
+namespace {
+
+// The process's descriptor limit held where no descriptor is left: a new
+// descriptor takes the lowest free number below the limit.
+class NoDescriptorLeft
+{
+public:
+    NoDescriptorLeft()
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &m_saved), 0);
+        const int lowestFree = ::dup(0);
+        EXPECT_GE(lowestFree, 0);
+        ::close(lowestFree);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(lowestFree);
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    }
+    ~NoDescriptorLeft() { lift(); }
+    void lift()
+    {
+        if (m_lifted)
+            return;
+        m_lifted = true;
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &m_saved), 0);
+    }
+
+private:
+    rlimit m_saved{};
+    bool m_lifted = false;
+};
+
+// A networked camera machine of the list made the current one, at a
+// loopback address of the test's own.
+std::shared_ptr<Machine> networkedCameraMachine(const QString &name, const QString &address)
+{
+    Machines &machines = Machines::inst();
+    EntryStructure row = DBMain::inst().machineTable()->structure();
+    row.setAllNull();
+    row.set(QStringLiteral("ID"), 900 + machines.count());
+    row.set(QStringLiteral("Name"), name);
+    row.set(QStringLiteral("Type"), int(Machine::SORVEK_VANTA_24));
+    row.set(QStringLiteral("IPAddress"), address);
+    row.set(QStringLiteral("CameraEnabled"), 1);
+    row.set(QStringLiteral("TableSize"), Table::realListToXmlString({12, 12}));
+    const std::shared_ptr<Machine> machine = machines.createMachine(row);
+    machines.setCurrentIndex(machines.appendMachine(machine), true, false);
+    EXPECT_EQ(machines.currentMachine(), machine);
+    return machine;
+}
+
+} // namespace
+
+// Quick Print of a job with registration marks while the job manager has no
+// file descriptor left: the drawing's reader, whose thread start takes one
+// (and ended the program without it), waits; meanwhile the settings table
+// moves on to another job, as the operator's clicks move it. Held short past
+// the wait's bound, the operator is told why the hunt does not come; once
+// there are descriptors again the marks of the job asked for are hunted,
+// where the drawing has them, once.
+TEST(MainWindowJMHunting, AHuntAskedForWithNoDescriptorLeftStartsOnceThereAreSome)
+{
+    program();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    const auto restoreAnswers = qScopeGuard([] { MessageDialog::setAutoAnswer(false); });
+    const std::shared_ptr<Machine> machine = networkedCameraMachine(QStringLiteral("Camera galvo"), QStringLiteral("127.0.0.172"));
+    ASSERT_TRUE(machine && machine->camEnabled() && machine->isSorvekRpcMachine());
+    DBMain &db = DBMain::inst();
+    // A drawing of 4 x 4 inches with two marks, centred at (1, 1) and (3, 2)
+    // inches, and a square that is no mark.
+    const QByteArray drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" viewBox=\"0 0 384 384\"><pageSet>"
+        "<page x=\"0\" y=\"0\"><circle id=\"m1\" cx=\"96\" cy=\"96\" r=\"12\" fill=\"none\" stroke=\"#000000\"/>"
+        "<circle id=\"m2\" cx=\"288\" cy=\"192\" r=\"12\" fill=\"none\" stroke=\"#000000\"/>"
+        "<rect id=\"art\" x=\"150\" y=\"250\" width=\"48\" height=\"48\" fill=\"none\" stroke=\"#000000\"/>"
+        "</page></pageSet></svg>";
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"Marks\" processType=\"2\" registration=\"1\"><objects><processPage page=\"0\">"
+        "<object id=\"m1\"/><object id=\"m2\"/></processPage></objects></process>"
+        "<process processName=\"Cut\" processType=\"2\"><objects><processPage page=\"0\"><object id=\"art\"/>"
+        "</processPage></objects></process></list>");
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", drawing}, {"OriginalJobData", QByteArray()}});
+    const int settingsId = addRow(db.settingsTable(), {{"ProcessSettings", processes}, {"GlobalSettings", QString()}});
+    const int jobId = addRow(db.jobTable(), {{"Name", "Marked coasters"}, {"SettingsID", QString::number(settingsId)},
+                                             {"JobDataID", QString::number(dataId)}});
+    // Another job's settings, without marks.
+    const int otherSettingsId = addRow(db.settingsTable(), {{"ProcessSettings", QStringLiteral("<list/>")},
+                                                            {"GlobalSettings", QString()}});
+    ASSERT_GT(jobId, 0);
+    ASSERT_GT(otherSettingsId, 0);
+
+    LogCapture log;
+    QSignalSpy hunts(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision);
+    {
+        NoDescriptorLeft limit;
+        db.jobDataTable()->getDataForHunting(jobId, dataId, 0);
+        ASSERT_TRUE(db.settingsTable()->selectFirst(QStringLiteral("ID"), otherSettingsId, WHERE_EQUAL));
+        const bool told = QTest::qWaitFor([&] { return !hunts.isEmpty() || log.contains("cannot be looked for yet"); }, 20000);
+        limit.lift();
+        EXPECT_TRUE(told);
+    }
+    EXPECT_TRUE(hunts.isEmpty());
+    EXPECT_TRUE(log.contains("The registration marks cannot be looked for yet: the system is short of resources."))
+        << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hunts.isEmpty(); }, 10000)) << log.lines().join('\n').toStdString();
+    QTest::qWait(1000);
+    ASSERT_EQ(hunts.count(), 1);
+    EXPECT_EQ(hunts.at(0).at(0).toInt(), jobId);
+    QList<QPointF> marks = hunts.at(0).at(1).value<QList<QPointF>>();
+    std::sort(marks.begin(), marks.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    ASSERT_EQ(marks.size(), 2) << log.lines().join('\n').toStdString();
+    EXPECT_NEAR(marks.at(0).x(), 1.0, 0.02);
+    EXPECT_NEAR(marks.at(0).y(), 1.0, 0.02);
+    EXPECT_NEAR(marks.at(1).x(), 3.0, 0.02);
+    EXPECT_NEAR(marks.at(1).y(), 2.0, 0.02);
+    EXPECT_FALSE(log.contains("There are no registration marks to hunt for."));
+}
+
+// A backup of the machine's configuration asked for while the job manager
+// has no file descriptor left: the action's thread, whose start takes one
+// (and ended the program without it), waits and counts as running, so that
+// a second action asked for meanwhile is not started in its place. Held
+// short past the wait's bound, the operator is told; once there are
+// descriptors again the backup is made, whole.
+TEST(MainWindowJMMachines, AMachineBackupAskedForWithNoDescriptorLeftIsMadeOnceThereAreSome)
+{
+    program();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    const auto restoreAnswers = qScopeGuard([] { MessageDialog::setAutoAnswer(false); });
+    const char *address = "127.0.0.171"; // this test's own
+    talvex::test::FakeController controller;
+    if (!controller.start(address, 9191))
+        GTEST_SKIP() << "cannot listen on " << address << " at the machine's port 9191";
+    networkedCameraMachine(QStringLiteral("Backed-up galvo"), QString::fromLatin1(address));
+    QmlManager *manager = window().manager();
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("config.zip"));
+    const QString other = dir.filePath(QStringLiteral("jobs.zip"));
+    LogCapture log;
+    {
+        NoDescriptorLeft limit;
+        manager->backupConfig(QUrl::fromLocalFile(backup));
+        EXPECT_TRUE(manager->advancedActionRunning());
+        manager->backupJobs(QUrl::fromLocalFile(other));
+        const bool told = QTest::qWaitFor([&] { return log.contains("cannot start yet"); }, 20000);
+        EXPECT_TRUE(manager->advancedActionRunning());
+        limit.lift();
+        EXPECT_TRUE(told);
+    }
+    EXPECT_TRUE(log.contains("The machine action cannot start yet: the system is short of resources."))
+        << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->advancedActionRunning(); }, 20000))
+        << log.lines().join('\n').toStdString();
+    QFile made(backup);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly)) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(made.readAll(), QByteArray("config-archive"));
+    EXPECT_TRUE(log.contains("The configuration has been backed up successfully."));
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(controller.callCount("getJobsZip"), 0);
 }

@@ -15,6 +15,7 @@
 #include "common/database/config.h"
 #include "common/machine-control/machines/machinerpclink.h"
 #include "common/utilities/common/mathutil.h"
+#include "common/utilities/common/threadstartwait.h"
 
 const QString Machine::KeyName = QStringLiteral("Name");
 const QString Machine::KeyPrintingType = QStringLiteral("PrintingType");
@@ -802,7 +803,23 @@ void Machine::initRpcManager()
     connect(m_rpcManager.get(), &MachineRpcLink::fieldSizeChanged, this, [this](QSizeF fieldSize) {
         emit fieldSizeChangedFromRpc(rowValue(KeyID, -1).toInt(), fieldSize);
     });
-    m_rpcManager->start(QThread::InheritPriority);
+    // The list is made anew when the other program tells of a change: short
+    // of file descriptors then, the link's thread waits to start (a thread
+    // that finds none ends the program) and the machine is reached once it
+    // runs. A link made anew meanwhile replaces this one.
+    const std::weak_ptr<MachineRpcLink> link = m_rpcManager;
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("the link of machine %1").arg(name());
+    start.wanted = [this, link] {
+        const auto l = link.lock();
+        return l && l == m_rpcManager && !l->isRunning() && !l->isFinished();
+    };
+    start.start = [link] {
+        if (const auto l = link.lock())
+            l->start(QThread::InheritPriority);
+    };
+    start.stillShort = [] { return true; };
+    ThreadStartWait::start(this, std::move(start));
 }
 
 void Machine::setType(Machine::MachineType type)

@@ -1,12 +1,19 @@
 #include "common/utilities/common/file_utils.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
+#include "common/messages/messagedialog.h"
+#include "tests/support/logcapture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,4 +123,43 @@ TEST(Troubleshooter, CreatesAPackageAndReportsItsSizeThenTheFailedConnection)
     EXPECT_TRUE(unzip.readAllStandardOutput().endsWith("Ghostscript: 10.0\n\nit broke"));
 }
 
+}
+
+// A package asked for while the job manager has one file descriptor left
+// (its notes are written with it): the zipper's thread, whose start takes
+// one more for its event loop's wakeup (and ended the program without it),
+// waits. Held short past the wait's bound, the operator is told; once there
+// are descriptors again the package is made, with its notes.
+TEST(Troubleshooter, APackageAskedForShortOfDescriptorsIsMadeOnceThereAreSome)
+{
+    Troubleshooter &t = Troubleshooter::inst();
+    t.setGatherMachineLogs(false);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    QSignalSpy created(&t, &Troubleshooter::packageCreated);
+    LogCapture log;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(lowestFree + 1);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    t.createPackage("bea@example.org", true, "2025-01-01", "1.0", "1.1", "10.0", "short of files", false);
+    QTest::qWait(11000);
+    const bool madeWhileShort = !created.isEmpty();
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_FALSE(madeWhileShort);
+    EXPECT_TRUE(log.contains("The troubleshooting package cannot be made yet: the system is short of resources."))
+        << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(created.count() == 1 || created.wait(60000));
+    QTest::qWait(500);
+    EXPECT_EQ(created.count(), 1);
+    const QString package = t.pendingPackagePath();
+    EXPECT_TRUE(QFileInfo(package).fileName().startsWith("bea."));
+    QProcess unzip;
+    unzip.start("unzip", {"-p", package, "notes.txt"});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    EXPECT_TRUE(unzip.readAllStandardOutput().endsWith("short of files"));
+    MessageDialog::setAutoAnswer(false);
 }

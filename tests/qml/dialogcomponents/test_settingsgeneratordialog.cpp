@@ -17,8 +17,13 @@
 #include "tests/common/database/databasetestutil.h"
 #include "tests/common/machine-control/machinetestsupport.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+#include "common/messages/messagedialog.h"
 
 #include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +141,69 @@ TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
     const QString processes = DbTest::sqlite(path, "SELECT ProcessSettings FROM Settings WHERE ID=" + settingsId);
     for (const char *name : {"A1", "B1", "C1", "A2", "B2", "C2"})
         EXPECT_TRUE(processes.contains(name)) << name;
+}
+
+// A grid saved while the program has no file descriptor left: the worker's
+// thread, whose start takes one for its event loop's wakeup (and ended the
+// program without it), waits, and the settings engine, which could not be
+// opened then, is opened at its next use (a failed open was kept, and no
+// grid could be made until the program ended). Held short past the wait's
+// bound, the operator is told why the grid does not come; once there are
+// descriptors again the grid is stored, once.
+TEST_F(SettingsGeneratorDialog, AGridSavedWithNoDescriptorLeftIsStoredOnceThereAreSome)
+{
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    LogCapture log;
+    open();
+    setIndex("processBox", 2); // Vector
+    setIndex("xBox", 0);       // Speed
+    setIndex("yBox", 0);       // Power
+    setText("columnsField", "2");
+    setText("rowsField", "2");
+    setText("nameField", "Short grid");
+    ASSERT_TRUE(dialog->property("saveEnabled").toBool());
+    QSignalSpy succeeded(&generator, &SettingsGenerator::settingsGenerationSucceeded);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    lowered.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    QMetaObject::invokeMethod(dialog.get(), "save");
+    // Whatever the program gives back meanwhile is not left to it: none is
+    // left all along.
+    const auto noneLeft = [&] {
+        const int free = ::dup(0);
+        if (free < 0)
+            return;
+        ::close(free);
+        lowered.rlim_cur = rlim_t(free);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    };
+    const bool told = QTest::qWaitFor(
+        [&] {
+            noneLeft();
+            return !succeeded.isEmpty() || log.contains("cannot be made yet");
+        },
+        20000);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(succeeded.isEmpty());
+    EXPECT_TRUE(log.contains("The test grid cannot be made yet: the system is short of resources."))
+        << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(succeeded.wait(30000)) << log.lines().join('\n').toStdString();
+    QTest::qWait(500);
+    EXPECT_EQ(succeeded.count(), 1);
+    const QString path = DBMain::inst().path();
+    EXPECT_EQ(DbTest::sqlite(path, "SELECT COUNT(*) FROM Jobs WHERE Name = 'Short grid'"), "1");
+    const QString settingsId = DbTest::sqlite(
+        path, "SELECT SettingsID FROM Jobs WHERE ID=" + QString::number(succeeded.at(0).at(0).toInt()));
+    const QString processes = DbTest::sqlite(path, "SELECT ProcessSettings FROM Settings WHERE ID=" + settingsId);
+    for (const char *name : {"A1", "B1", "A2", "B2"})
+        EXPECT_TRUE(processes.contains(name)) << name;
+    MessageDialog::setAutoAnswer(false);
 }
 
 // Dithering on X turns Y into a gray ramp; the generated name says so.

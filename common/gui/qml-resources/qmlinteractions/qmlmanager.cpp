@@ -2,14 +2,17 @@
 
 #include "common/gui/qml-resources/qmlinteractions/advancedactionthread.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/messages/messagedialog.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/utilities/common/hexutilities.h"
 #include "common/utilities/common/mathutil.h"
+#include "common/utilities/common/threadstartwait.h"
 #include "common/utilities/debugging/debugsettings.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
 
 #include <cmath>
 #include <cstdlib>
@@ -193,8 +196,9 @@ void QmlManager::performAdvancedAction(FileDialogModes::File_Dialog_Mode mode, c
     const auto machine = Machines::inst().currentMachine();
     if (!machine || !machine->isSorvekRpcMachine())
         return;
-    if (actionThread && actionThread->isRunning()) {
-        // One action at a time: a running thread is never replaced or deleted.
+    if (actionThread && !actionThread->isFinished()) {
+        // One action at a time: a running thread, or one waiting to start,
+        // is never replaced or deleted.
         qWarning() << "A machine action is still running; the new one is not started.";
         return;
     }
@@ -202,7 +206,22 @@ void QmlManager::performAdvancedAction(FileDialogModes::File_Dialog_Mode mode, c
         actionThread->deleteLater();
     actionThread = new AdvancedActionThread(int(mode), fileUrl, machine->ipAddress(), this);
     connect(actionThread, &QThread::finished, this, &QmlManager::advancedMachineActionComplete);
-    actionThread->start(QThread::InheritPriority);
+    // Short of file descriptors the action's thread waits to start (a thread
+    // that finds none ends the program); the action counts as running
+    // meanwhile, and the operator hears why it takes so long.
+    const QPointer<AdvancedActionThread> waiting(actionThread);
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("a machine action");
+    start.wanted = [waiting] { return !waiting.isNull(); };
+    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.stillShort = [] {
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Warning"),
+            tr("The machine action cannot start yet: the system is short of resources. It starts as soon as it "
+               "can."));
+        return true;
+    };
+    ThreadStartWait::start(this, std::move(start));
     emit advancedActionRunningChanged();
 }
 

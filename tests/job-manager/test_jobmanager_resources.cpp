@@ -1,0 +1,187 @@
+// The real job manager as a child process, linked to a command server of
+// this test's own standing in for the dashboard, met while its file
+// descriptor limit is lowered from outside: it keeps running and takes up
+// what it was told once there are descriptors again.
+#include "common/utilities/networking/localserver.h"
+
+#include "tests/support/eventually.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// The lowest descriptor number the process has free: a limit of this number
+// leaves it none.
+int lowestFreeDescriptor(qint64 pid)
+{
+    QSet<int> used;
+    for (const QString &entry :
+         QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        used.insert(entry.toInt());
+    int n = 0;
+    while (used.contains(n))
+        ++n;
+    return n;
+}
+
+class JobManagerResources : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        for (const char *dir : {"data", "runtime", "config", "cache", "work"})
+            QDir(home.path()).mkpath(QLatin1String(dir));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const struct passwd *user = ::getpwuid(::geteuid());
+        dashboard = std::make_unique<LocalServer>(home.filePath(QStringLiteral("runtime/TalvexDriver"))
+                                                  + QString::fromLocal8Bit(user && user->pw_name ? user->pw_name : "Uknown"));
+        dashboard->startServer();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
+        env.insert(QStringLiteral("TALVEX_MDNS_LOOPBACK_ONLY"), QStringLiteral("1"));
+        jobManager.setProcessEnvironment(env);
+        jobManager.setProcessChannelMode(QProcess::MergedChannels);
+        jobManager.setStandardOutputFile(home.filePath(QStringLiteral("jm.out")));
+        jobManager.setWorkingDirectory(home.filePath(QStringLiteral("work")));
+        jobManager.start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/job-manager/TalvexJobManager"),
+                         {QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});
+        ASSERT_TRUE(jobManager.waitForStarted(10000));
+        ASSERT_EVENTUALLY(logs().contains(QStringLiteral("JM window activated")), 90000) << logs().right(3000).toStdString();
+        // Started whole: its descriptors and threads have held still for
+        // three seconds.
+        const auto counts = [this] {
+            return qMakePair(QDir(QStringLiteral("/proc/%1/fd").arg(pid())).count(),
+                             QDir(QStringLiteral("/proc/%1/task").arg(pid())).count());
+        };
+        auto last = counts();
+        int same = 0;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QTest::qWait(1000);
+                const auto now = counts();
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same == 3;
+            },
+            60000));
+    }
+
+    void TearDown() override
+    {
+        if (jobManager.state() != QProcess::NotRunning) {
+            jobManager.terminate();
+            jobManager.waitForFinished(30000);
+        }
+    }
+
+    QString logs() const
+    {
+        QString text;
+        const QDir folder(home.filePath(QStringLiteral("data/Talvex Laser/data/jm-logs")));
+        for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        QFile out(home.filePath(QStringLiteral("jm.out")));
+        if (out.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(out.readAll());
+        return text;
+    }
+
+    // Runs `sql` with the sqlite3 tool on the job manager's job database.
+    QString sql(const QString &statement) const
+    {
+        QString database;
+        QDirIterator it(home.filePath(QStringLiteral("data")), {QStringLiteral("TalvexJobManagement.db3")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        if (it.hasNext())
+            database = it.next();
+        EXPECT_FALSE(database.isEmpty());
+        QProcess tool;
+        tool.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), database, statement});
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed() + QString::fromUtf8(tool.readAllStandardError()).trimmed();
+    }
+
+    qint64 pid() const { return jobManager.processId(); }
+
+    QTemporaryDir home;
+    std::unique_ptr<LocalServer> dashboard;
+    QProcess jobManager;
+};
+
+} // namespace
+
+// The dashboard tells of a changed machine list while the job manager has
+// a few file descriptors left, then one, then none: the job manager makes
+// its list anew, each machine with its link on a thread of its own, whose
+// start without a descriptor for its wakeup ended the program. It keeps
+// running, and once the limit is what it was every machine of the last
+// list has its link running.
+TEST_F(JobManagerResources, AMachineListChangedShortOfDescriptorsIsTakenUpOnceThereAreSome)
+{
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    const int threadsBefore = QDir(QStringLiteral("/proc/%1/task").arg(pid())).count();
+    int logged = 0;
+    for (int spare : {3, 1, 0}) {
+        SCOPED_TRACE(spare);
+        const QString added = sql(QStringLiteral(
+            "INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES ('Galvo %1', 24, "
+            "'127.0.0.162', 0, (SELECT IFNULL(MAX(SortID), 0) + 1 FROM Machines)); SELECT COUNT(*) FROM Machines;")
+                                      .arg(spare));
+        ASSERT_GT(added.toInt(), 0) << added.toStdString();
+        logged = logs().size();
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(lowestFreeDescriptor(pid()) + spare);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        dashboard->write(QStringLiteral("19"), QVariantList{}); // the machine list changed
+        QTest::qWait(3000);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+        ASSERT_EQ(jobManager.state(), QProcess::Running) << logs().right(4000).toStdString();
+    }
+    // The last list waited whole, and each of its machines' links started
+    // once there were descriptors.
+    for (int spare : {3, 1, 0}) {
+        const QString machine = QStringLiteral("the link of machine Galvo %1").arg(spare);
+        EXPECT_TRUE(logs().mid(logged).contains(QStringLiteral("Too few file descriptors left to start ") + machine))
+            << logs().mid(logged).right(4000).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return logs().mid(logged).contains(QStringLiteral("File descriptors are there again; starting ") + machine); },
+            30000))
+            << logs().mid(logged).right(4000).toStdString();
+    }
+    EXPECT_GE(QDir(QStringLiteral("/proc/%1/task").arg(pid())).count(), uint(threadsBefore + 3));
+    QTest::qWait(2000);
+    EXPECT_EQ(jobManager.state(), QProcess::Running) << logs().right(4000).toStdString();
+    jobManager.terminate();
+    ASSERT_TRUE(jobManager.waitForFinished(30000));
+    EXPECT_EQ(jobManager.exitStatus(), QProcess::NormalExit) << logs().right(4000).toStdString();
+}
