@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Neem contact op met Talvex-ondersteuning als deze fout blijft optreden.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>De registratiemarkeringen kunnen nog niet worden gezocht: het systeem heeft te weinig middelen. Ze worden gezocht zodra de taak kan worden gelezen.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Uitgebreid</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>De machineactie kan nog niet starten: het systeem heeft te weinig middelen. Ze start zodra het kan.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>Het raster is %1 x %2 %3; de werktafel van de machine is %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Het testraster kan nog niet worden gemaakt: het systeem heeft te weinig middelen. Het wordt gemaakt zodra het kan.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>De map van het hulpbestand kon niet worden geopend. Het hulpbestand staat hier:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Het probleemoplossingspakket kan nog niet worden gemaakt: het systeem heeft te weinig middelen. Het wordt gemaakt zodra het kan.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si l'erreur persiste, contactez le support Talvex.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>Les repères d’alignement ne peuvent pas encore être recherchés : le système manque de ressources. Ils seront recherchés dès que le travail pourra être lu.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Étendu</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>L’action sur la machine ne peut pas encore démarrer : le système manque de ressources. Elle démarrera dès que possible.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>La grille mesure %1 x %2 %3 ; la table de la machine mesure %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>La grille de test ne peut pas encore être créée : le système manque de ressources. Elle sera créée dès que possible.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>Le dossier du fichier d'aide n'a pas pu être ouvert. Le fichier d'aide se trouve ici :</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Le paquet de dépannage ne peut pas encore être créé : le système manque de ressources. Il sera créé dès que possible.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Wenn dieser Fehler weiterhin auftritt, wenden Sie sich an den Talvex-Support.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>Die Passermarken können noch nicht gesucht werden: Dem System fehlen Ressourcen. Sie werden gesucht, sobald der Auftrag gelesen werden kann.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Erweitert</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>Die Maschinenaktion kann noch nicht starten: Dem System fehlen Ressourcen. Sie startet, sobald es möglich ist.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>Das Raster ist %1 x %2 %3 groß; der Arbeitstisch der Maschine ist %4 x %5 %3 groß.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Das Testraster kann noch nicht erstellt werden: Dem System fehlen Ressourcen. Es wird erstellt, sobald es möglich ist.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>Der Ordner der Hilfedatei konnte nicht geöffnet werden. Die Hilfedatei befindet sich hier:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Das Fehlerbehebungspaket kann noch nicht erstellt werden: Dem System fehlen Ressourcen. Es wird erstellt, sobald es möglich ist.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>Τα σημάδια ευθυγράμμισης δεν μπορούν να αναζητηθούν ακόμη: το σύστημα δεν έχει αρκετούς πόρους. Θα αναζητηθούν μόλις μπορεί να διαβαστεί η εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Εκτεταμένο</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>Η ενέργεια του μηχανήματος δεν μπορεί να ξεκινήσει ακόμη: το σύστημα δεν έχει αρκετούς πόρους. Θα ξεκινήσει μόλις γίνει δυνατό.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>Το πλέγμα είναι %1 x %2 %3· η τράπεζα του μηχανήματος είναι %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Το πλέγμα δοκιμής δεν μπορεί να δημιουργηθεί ακόμη: το σύστημα δεν έχει αρκετούς πόρους. Θα δημιουργηθεί μόλις γίνει δυνατό.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>Δεν ήταν δυνατό να ανοίξει ο φάκελος του αρχείου βοήθειας. Το αρχείο βοήθειας βρίσκεται εδώ:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Το πακέτο αντιμετώπισης προβλημάτων δεν μπορεί να δημιουργηθεί ακόμη: το σύστημα δεν έχει αρκετούς πόρους. Θα δημιουργηθεί μόλις γίνει δυνατό.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Jika kesalahan berlanjut, hubungi Dukungan Talvex.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>Tanda registrasi belum dapat dicari: sumber daya sistem kurang. Tanda akan dicari segera setelah pekerjaan dapat dibaca.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Diperluas</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>Tindakan mesin belum dapat dimulai: sumber daya sistem kurang. Tindakan dimulai segera setelah memungkinkan.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>Kisi berukuran %1 x %2 %3; meja mesin berukuran %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Kisi uji belum dapat dibuat: sumber daya sistem kurang. Kisi dibuat segera setelah memungkinkan.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>Folder berkas bantuan tidak dapat dibuka. Berkas bantuan ada di sini:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Paket pemecahan masalah belum dapat dibuat: sumber daya sistem kurang. Paket dibuat segera setelah memungkinkan.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>I segni di registro non possono ancora essere cercati: il sistema non ha risorse sufficienti. Verranno cercati non appena il lavoro potrà essere letto.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Esteso</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>L'azione sulla macchina non può ancora iniziare: il sistema non ha risorse sufficienti. Inizierà non appena possibile.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>La griglia misura %1 x %2 %3; il piano della macchina misura %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>La griglia di prova non può ancora essere creata: il sistema non ha risorse sufficienti. Verrà creata non appena possibile.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>Non è stato possibile aprire la cartella del file di aiuto. Il file di aiuto si trova qui:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Il pacchetto di risoluzione dei problemi non può ancora essere creato: il sistema non ha risorse sufficienti. Verrà creato non appena possibile.</translation>
         </message>
     </context>
     <context>

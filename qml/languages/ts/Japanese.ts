@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>このエラーが続く場合は、Talvexサポートにお問い合わせください。</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>まだ位置合わせマークを探せません：システムのリソースが不足しています。ジョブを読み込めるようになり次第探します。</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>拡張</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>まだマシンの操作を開始できません：システムのリソースが不足しています。可能になり次第開始します。</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>グリッドは %1 x %2 %3 です。マシンのテーブルは %4 x %5 %3 です。</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>まだテストグリッドを作成できません：システムのリソースが不足しています。可能になり次第作成します。</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>ヘルプファイルのフォルダーを開けませんでした。ヘルプファイルの場所:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>まだトラブルシューティング パッケージを作成できません：システムのリソースが不足しています。可能になり次第作成します。</translation>
         </message>
     </context>
     <context>

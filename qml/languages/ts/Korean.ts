@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>오류가 계속되면 Talvex 지원팀에 문의하세요.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>아직 정렬 마크를 찾을 수 없습니다: 시스템 리소스가 부족합니다. 작업을 읽을 수 있게 되는 즉시 찾습니다.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>확장</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>아직 기계 작업을 시작할 수 없습니다: 시스템 리소스가 부족합니다. 가능해지는 즉시 시작합니다.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>격자는 %1 x %2 %3이고, 기계의 테이블은 %4 x %5 %3입니다.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>아직 테스트 격자를 만들 수 없습니다: 시스템 리소스가 부족합니다. 가능해지는 즉시 만듭니다.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>도움말 파일의 폴더를 열 수 없습니다. 도움말 파일 위치:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>아직 문제 해결 패키지를 만들 수 없습니다: 시스템 리소스가 부족합니다. 가능해지는 즉시 만듭니다.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Если ошибка повторяется, обратитесь в поддержку Talvex.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>Метки совмещения пока не удаётся найти: системе не хватает ресурсов. Они будут найдены, как только задание удастся прочитать.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Расширенный</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>Действие с машиной пока не удаётся начать: системе не хватает ресурсов. Оно начнётся, как только это станет возможно.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>Сетка имеет размер %1 x %2 %3; стол станка — %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Тестовую сетку пока не удаётся создать: системе не хватает ресурсов. Она будет создана, как только это станет возможно.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>Не удалось открыть папку файла справки. Файл справки находится здесь:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Пакет для устранения неполадок пока не удаётся создать: системе не хватает ресурсов. Он будет создан, как только это станет возможно.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Ak chyba pretrváva, kontaktujte podporu Talvex.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>Registračné značky zatiaľ nemožno hľadať: systému chýbajú prostriedky. Budú sa hľadať hneď, ako bude možné úlohu prečítať.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Rozšírené</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>Akcia stroja sa zatiaľ nemôže spustiť: systému chýbajú prostriedky. Spustí sa hneď, ako to bude možné.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>Mriežka má %1 x %2 %3; pracovný stôl stroja má %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Testovaciu mriežku zatiaľ nemožno vytvoriť: systému chýbajú prostriedky. Vytvorí sa hneď, ako to bude možné.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>Priečinok súboru pomocníka sa nepodarilo otvoriť. Súbor pomocníka je tu:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Balík na riešenie problémov zatiaľ nemožno vytvoriť: systému chýbajú prostriedky. Vytvorí sa hneď, ako to bude možné.</translation>
         </message>
     </context>
     <context>

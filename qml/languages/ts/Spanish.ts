@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>Aún no se pueden buscar las marcas de registro: el sistema no tiene recursos suficientes. Se buscarán en cuanto se pueda leer el trabajo.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Ampliado</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>La acción de la máquina aún no puede empezar: el sistema no tiene recursos suficientes. Empezará en cuanto sea posible.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>La cuadrícula mide %1 x %2 %3; la mesa de la máquina mide %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Aún no se puede crear la cuadrícula de prueba: el sistema no tiene recursos suficientes. Se creará en cuanto sea posible.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>No se pudo abrir la carpeta del archivo de ayuda. El archivo de ayuda está aquí:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Aún no se puede crear el paquete de solución de problemas: el sistema no tiene recursos suficientes. Se creará en cuanto sea posible.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>Nếu lỗi vẫn tiếp diễn, hãy liên hệ Hỗ trợ Talvex.</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>Chưa thể tìm các dấu định vị: hệ thống thiếu tài nguyên. Chúng sẽ được tìm ngay khi có thể đọc công việc.</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>Mở rộng</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>Chưa thể bắt đầu thao tác máy: hệ thống thiếu tài nguyên. Thao tác sẽ bắt đầu ngay khi có thể.</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>Lưới có kích thước %1 x %2 %3; bàn máy có kích thước %4 x %5 %3.</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Chưa thể tạo lưới thử: hệ thống thiếu tài nguyên. Lưới sẽ được tạo ngay khi có thể.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>Không thể mở thư mục của tệp trợ giúp. Tệp trợ giúp nằm ở đây:</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>Chưa thể tạo gói khắc phục sự cố: hệ thống thiếu tài nguyên. Gói sẽ được tạo ngay khi có thể.</translation>
         </message>
     </context>
     <context>

@@ -3032,6 +3032,10 @@
             <source>If this error persists, contact Talvex Support.</source>
             <translation>»If this error persists, contact Talvex Support.«</translation>
         </message>
+        <message>
+            <source>The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.</source>
+            <translation>»The registration marks cannot be looked for yet: the system is short of resources. They are looked for as soon as the job can be read.«</translation>
+        </message>
     </context>
     <context>
         <name>PrintingManager</name>
@@ -3929,6 +3933,14 @@
             <source>Extended</source>
             <translation>»Extended«</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>»Warning«</translation>
+        </message>
+        <message>
+            <source>The machine action cannot start yet: the system is short of resources. It starts as soon as it can.</source>
+            <translation>»The machine action cannot start yet: the system is short of resources. It starts as soon as it can.«</translation>
+        </message>
     </context>
     <context>
         <name>QmlStructureProcess</name>
@@ -4570,6 +4582,14 @@
             <source>The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.</source>
             <translation>»The grid is %1 x %2 %3; the machine's table is %4 x %5 %3.«</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>»Warning«</translation>
+        </message>
+        <message>
+            <source>The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>»The test grid cannot be made yet: the system is short of resources. It is made as soon as it can be.«</translation>
+        </message>
     </context>
     <context>
         <name>SettingsImportContainer</name>
@@ -4792,6 +4812,10 @@
         <message>
             <source>The folder of the help file could not be opened. The help file is here:</source>
             <translation>»The folder of the help file could not be opened. The help file is here:«</translation>
+        </message>
+        <message>
+            <source>The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.</source>
+            <translation>»The troubleshooting package cannot be made yet: the system is short of resources. It is made as soon as it can be.«</translation>
         </message>
     </context>
     <context>
