@@ -1842,6 +1842,8 @@ TEST(LibraryTabs, ASplitOfManyColoursAnsweredNoOrYesDoesWhatWasAnswered)
     const auto storedName = [&] { return stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(coaster)); };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // The machine's default processes, made for the drawing as it opens.
+        stored(QStringLiteral("UPDATE Settings SET ProcessSettings = '<list/>' WHERE ID = %1").arg(settingsId));
         ListManager::inst()->populateJobList();
         {
             const auto data = DBMain::inst().jobDataTable();
@@ -1903,7 +1905,7 @@ TEST(LibraryTabs, ASplitOfManyColoursAnsweredNoOrYesDoesWhatWasAnswered)
         } else {
             QTest::qWait(1000);
             EXPECT_EQ(storedName(), QStringLiteral("Coaster"));
-            EXPECT_EQ(storedProcesses(), processesBefore);
+            EXPECT_EQ(storedProcesses(), QStringLiteral("<list/>"));
         }
     }
 }
