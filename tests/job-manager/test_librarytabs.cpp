@@ -26,6 +26,8 @@
 #include "tests/support/logcapture.h"
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/svg/query/nodequeryattributecolor.h"
+#include "common/svg/query/nodequeryunion.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -1907,5 +1909,84 @@ TEST(LibraryTabs, ASplitOfManyColoursAnsweredNoOrYesDoesWhatWasAnswered)
             EXPECT_EQ(storedName(), QStringLiteral("Coaster"));
             EXPECT_EQ(storedProcesses(), QStringLiteral("<list/>"));
         }
+    }
+}
+
+// A job-settings set renamed in its editor, one of its processes with a
+// query the query dialog cannot show (made of several): a click on the
+// query asks whether to go on. Answered No, no query dialog opens; answered
+// Yes, it opens and its Cancel leaves the query as it was. Either way the
+// set's editor stays with the rename, and a Discard at its Cancel stores
+// nothing.
+TEST(LibraryTabs, AComplexQueryEditAnsweredNoOrYesLeavesTheSetsEditorAsItWas)
+{
+    const auto restore = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    for (const auto answer : {QDialogButtonBox::No, QDialogButtonBox::Yes}) {
+        const bool yes = answer == QDialogButtonBox::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        const QString name = yes ? QStringLiteral("Poplar yes") : QStringLiteral("Poplar no");
+        const int id = addJobSettings(name, library().acrylic);
+        ASSERT_TRUE(showJobSettings());
+        ASSERT_TRUE(openGroup(QStringLiteral("Acrylic")));
+        QmlJobSettingsModel *list = ListManager::inst()->jobSettingsModel();
+        ASSERT_TRUE(chooseRow(list, name));
+        QQuickItem *edit = headerButton("editItem");
+        ASSERT_TRUE(edit);
+        driver().click(edit);
+        ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJobSettings));
+        auto *dialog = qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>());
+        ASSERT_TRUE(dialog);
+        const auto row = [&] {
+            return stored(QStringLiteral("SELECT Name || '|' || ProcessSettings || '|' || GlobalSettings FROM Settings "
+                                         "WHERE ID = %1")
+                              .arg(id));
+        };
+        const QString storedBefore = row();
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        const QString renamed = name + QStringLiteral(" renamed");
+        ASSERT_TRUE(typeText(input, renamed));
+
+        // The query of two colours, as a set of an earlier version may hold.
+        auto *model = qobject_cast<QmlJobMaterialModel *>(dialog->property("model").value<QObject *>());
+        ASSERT_TRUE(model && model->processModel() && model->processModel()->count() >= 1);
+        auto process = std::dynamic_pointer_cast<QmlStructureProcess>(model->processModel()->at(0));
+        ASSERT_TRUE(process);
+        process->setQuery(std::make_shared<NodeQueryUnion>(
+            std::vector<std::shared_ptr<INodeQuery>>{
+                std::make_shared<NodeQueryAttributeColor>(QColor(Qt::red), NodeQueryBase::Equal),
+                std::make_shared<NodeQueryAttributeColor>(QColor(Qt::blue), NodeQueryBase::Equal)},
+            NodeQueryBase::Equal));
+        ASSERT_TRUE(process->queryIsComplex());
+        const QString processesShown = docProcesses(dialog);
+        QQuickItem *query = nullptr;
+        ASSERT_EVENTUALLY((query = findItem(dialog, QStringLiteral("queryEditArea"))) && query->isVisible()
+                              && query->isEnabled(),
+                          5000);
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, answer);
+        driver().click(settledOnScreen(query));
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("complex process query")), 10000);
+        if (yes) {
+            ASSERT_TRUE(dialogShown(true, DialogTypes::DialogEditProcessQuery));
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+            ASSERT_TRUE(clickAreaButton(true, QStringLiteral("cancelButton")));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(true) == DialogTypes::DialogNone; }, 10000))
+            << "the query dialog stays";
+        QTest::qWait(500);
+        EXPECT_EQ(frame()->property("primaryItem").value<QObject *>(), dialog) << "the set's editor went away";
+        EXPECT_EQ(nameField->property("text").toString(), renamed) << "the rename is gone from the editor";
+        EXPECT_EQ(docProcesses(dialog), processesShown) << "the processes changed";
+
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("cancelButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        QTest::qWait(500);
+        EXPECT_EQ(row(), storedBefore);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
     }
 }
