@@ -1701,8 +1701,10 @@ QString docProcesses(QQuickItem *dialog)
 // drawing stay in the editor, and a Discard at Cancel stores nothing.
 // Answered Yes, the editor shows the drawing as it came in; that is a change
 // of the job, asked about at Cancel: Save stores the reverted drawing,
-// Discard stores nothing. (After a revert the editor took itself for
-// unchanged, and Cancel dropped the revert without a word.)
+// Discard stores nothing. So too while the dashboard files a job into the
+// same group as Revert asks: the answer is for the job in the editor, and the
+// job that arrived is stored as it came. (After a revert the editor took
+// itself for unchanged, and Cancel dropped the revert without a word.)
 TEST(LibraryTabs, ARevertAnsweredNoOrYesIsKeptUntilTheOperatorSaysOtherwise)
 {
     struct Case
@@ -1711,16 +1713,23 @@ TEST(LibraryTabs, ARevertAnsweredNoOrYesIsKeptUntilTheOperatorSaysOtherwise)
         bool rename;
         QDialogButtonBox::StandardButton revertAnswer;
         QDialogButtonBox::StandardButton cancelAnswer;
+        bool jobArrives; // the dashboard files a job into the group while Revert asks
     };
-    const Case cases[] = {{"No, then Discard", true, QDialogButtonBox::No, QDialogButtonBox::Discard},
-                          {"Yes, then Save", false, QDialogButtonBox::Yes, QDialogButtonBox::Save},
-                          {"Yes, then Discard", false, QDialogButtonBox::Yes, QDialogButtonBox::Discard}};
+    const Case cases[] = {{"No, then Discard", true, QDialogButtonBox::No, QDialogButtonBox::Discard, false},
+                          {"Yes, then Save", false, QDialogButtonBox::Yes, QDialogButtonBox::Save, false},
+                          {"Yes, then Discard", false, QDialogButtonBox::Yes, QDialogButtonBox::Discard, false},
+                          {"No as a job arrives, then Discard", true, QDialogButtonBox::No, QDialogButtonBox::Discard, true},
+                          {"Yes as a job arrives, then Save", true, QDialogButtonBox::Yes, QDialogButtonBox::Save, true}};
+    DBMain &db = DBMain::inst();
+    QList<int> arrivedJobs;
     const int coaster = program().jobId;
     const int dataId = program().jobDataId;
     const auto restore = qScopeGuard([&] {
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
         stored(QStringLiteral("UPDATE JobData SET OriginalJobData = NULL WHERE ID = %1").arg(dataId));
         stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        for (int id : arrivedJobs)
+            stored(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(id));
         giveTheJobItsDrawing();
         ListManager::inst()->populateJobList();
     });
@@ -1767,9 +1776,43 @@ TEST(LibraryTabs, ARevertAnsweredNoOrYesIsKeptUntilTheOperatorSaysOtherwise)
         ASSERT_TRUE(display);
 
         LogCapture log;
-        MessageDialog::setAutoAnswer(true, c.revertAnswer);
+        int arrived = -1;
+        QString arrivedRow;
+        const auto rowOf = [](int id) {
+            return stored(QStringLiteral("SELECT j.Name || '|' || s.ProcessSettings || '|' || d.JobData FROM Jobs j "
+                                         "JOIN Settings s ON s.ID = j.SettingsID JOIN JobData d ON d.ID = j.JobDataID "
+                                         "WHERE j.ID = %1")
+                              .arg(id));
+        };
+        std::unique_ptr<YesOnceMeanwhile> question;
+        if (c.jobArrives) {
+            QmlJobModel *jobs = ListManager::inst()->jobsModel();
+            question = std::make_unique<YesOnceMeanwhile>(
+                [&] {
+                    const QString name = QStringLiteral("Arrived during revert %1").arg(arrivedJobs.size());
+                    const int settings = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                                     {"GlobalSettings", Table::stringMapToXmlString({})}});
+                    const int data = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg><g id=\"arrived\"/></svg>")},
+                                                                {"OriginalJobData", QByteArray()}});
+                    arrived = addRow(db.jobTable(), {{"Name", name}, {"FolderID", 0}, {"SubFolderID", 0},
+                                                     {"SettingsID", settings}, {"JobDataID", data}, {"Printed", "0"}});
+                    arrivedJobs << arrived;
+                    arrivedRow = rowOf(arrived);
+                    program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+                    if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+                        ADD_FAILURE() << "the job list does not show the job that arrived";
+                },
+                c.revertAnswer);
+        } else {
+            MessageDialog::setAutoAnswer(true, c.revertAnswer);
+        }
         driver().click(revert);
-        ASSERT_EVENTUALLY(log.contains(QStringLiteral("Revert Confirmation")), 10000);
+        if (question)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return question->answered(); }, 15000))
+                << (question->asked() ? "not answered" : "no question asked");
+        else
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("Revert Confirmation")), 10000);
+        question.reset();
         if (c.revertAnswer == QDialogButtonBox::Yes)
             ASSERT_EVENTUALLY(display->property("svgLoaded").toBool() && !revert->isEnabled(), 15000)
                 << "the drawing is not reverted";
@@ -1793,7 +1836,12 @@ TEST(LibraryTabs, ARevertAnsweredNoOrYesIsKeptUntilTheOperatorSaysOtherwise)
             EXPECT_EQ(placeOf(storedDrawing(), QStringLiteral("red")), QStringLiteral("300|"));
             EXPECT_EQ(storedOriginal(), originalLength);
         }
-        EXPECT_EQ(storedName(), QStringLiteral("Coaster"));
+        EXPECT_EQ(storedName(), c.rename && c.cancelAnswer == QDialogButtonBox::Save ? renamed : QStringLiteral("Coaster"));
+        if (c.jobArrives) {
+            ASSERT_GT(arrived, 0);
+            EXPECT_EQ(rowOf(arrived), arrivedRow) << "the job that arrived was changed";
+        }
+        stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
     }
 }
 
