@@ -1840,8 +1840,11 @@ TEST(LibraryTabs, ARevertAnsweredNoOrYesIsKeptUntilTheOperatorSaysOtherwise)
         if (c.jobArrives) {
             ASSERT_GT(arrived, 0);
             EXPECT_EQ(rowOf(arrived), arrivedRow) << "the job that arrived was changed";
+            stored(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(arrived));
         }
+        // The fixture as the other cases know it.
         stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        ListManager::inst()->populateJobList();
     }
 }
 
