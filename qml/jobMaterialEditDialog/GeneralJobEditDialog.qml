@@ -744,6 +744,11 @@ DialogTemplate {
         requestSave()
     }
     onJobHasBeenReverted: {
+        // The drawing and processes as the job came in are a change of the
+        // job like any other (the revert empties the undo stack, which no
+        // longer tells of it): saved or discarded as the operator says.
+        userEdited = true
+        ++userEdits
         doResetProcessValues = allowResetProcessValues
         resetProcessValues()
         // A job that came in meanwhile waited for the revert.

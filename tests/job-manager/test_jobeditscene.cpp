@@ -346,10 +346,19 @@ struct EditedJob
     std::unique_ptr<QSignalSpy> failed, saved, printed;
 };
 
+// With `original`, the job is one edited and saved before: the drawing as it
+// came in is kept beside the stored one.
 void openEditedJob(const QString &name, EditedJob &e, const QByteArray &drawing = jobDrawing(),
-                   const QString &processes = QStringLiteral("<list/>"))
+                   const QString &processes = QStringLiteral("<list/>"), const QByteArray &original = QByteArray())
 {
     std::tie(e.jobId, e.settingsId, e.dataId) = addJobOfTheDrawing(name, drawing, processes);
+    if (!original.isEmpty()) {
+        QSqlQuery keep(DBMain::inst().database());
+        keep.prepare(QStringLiteral("UPDATE JobData SET OriginalJobData = ? WHERE ID = ?"));
+        keep.addBindValue(original);
+        keep.addBindValue(e.dataId);
+        ASSERT_TRUE(keep.exec()) << keep.lastError().text().toStdString();
+    }
     e.dialog = openJobDialog(name);
     ASSERT_TRUE(e.dialog);
     QObject *model = e.dialog->property("model").value<QObject *>();
@@ -4564,7 +4573,7 @@ struct MovesInTheDialog
     }
 
     void open(const QString &name, const QByteArray &drawing = movesDrawing(),
-              const QString &processes = QStringLiteral("<list/>"))
+              const QString &processes = QStringLiteral("<list/>"), const QByteArray &original = QByteArray())
     {
         scene();
         ASSERT_TRUE(Config::inst().setCamerasDisabled(true));
@@ -4576,7 +4585,7 @@ struct MovesInTheDialog
         const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
         ASSERT_TRUE(machine && machine->machineType() == Machine::SORVEK_VANTA_24 && !machine->camEnabled());
         Config::inst().setAutoCloseAfterPrintJM(false);
-        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing, processes));
+        ASSERT_NO_FATAL_FAILURE(openEditedJob(name, e, drawing, processes, original));
         ASSERT_NO_FATAL_FAILURE(show());
     }
     // The dialog's preview with the drawing fitted.
@@ -5756,4 +5765,54 @@ TEST_F(Scene, AnItemPastedIntoAJobOfOtherUnitsKeepsItsSizeInInches)
     EXPECT_NEAR(shown.height(), source.height(), 0.01);
     expected["pasted"] = shown;
     expectPrinted(m.quickPrint("the other units after the paste"), expected, tolerance, "after the paste");
+}
+
+// A job edited and saved before (its red rectangle moved an inch to the
+// right, the drawing as it came in kept beside it) and printed from its
+// editor with Quick Print after each answer to Revert: the machine gets the
+// rectangle where it was moved to after a No, and where it came in after a
+// Yes; the reverted drawing is what the print stored.
+TEST_F(Scene, APrintAfterARevertAnsweredNoOrYesPrintsWhatWasAnswered)
+{
+    MovesInTheDialog m;
+    QByteArray moved = redRectangleDrawing();
+    moved.replace("<rect id=\"red\" x=\"72\"", "<rect id=\"red\" x=\"144\"");
+    ASSERT_NE(moved, redRectangleDrawing());
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Reverted red"), moved, QStringLiteral("<list/>"), redRectangleDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    QQuickItem *revert = named("revertButton", m.e.dialog);
+    ASSERT_TRUE(revert);
+    ASSERT_EVENTUALLY(revert->isVisible() && revert->isEnabled(), 5000);
+    const auto expectRedAt = [](const QByteArray &file, double left, const char *when) {
+        SCOPED_TRACE(when);
+        const QRectF box = printedBox(file);
+        ASSERT_FALSE(box.isNull()) << "nothing engraved or cut";
+        EXPECT_NEAR(box.left(), left, 0.05);
+        EXPECT_NEAR(box.top(), 1.5, 0.05);
+        EXPECT_NEAR(box.width(), 2.0, 0.05);
+        EXPECT_NEAR(box.height(), 1.0, 0.05);
+    };
+
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::No);
+    click(revert);
+    QTest::qWait(500);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    expectRedAt(m.quickPrint("revert answered No"), 2.0, "revert answered No");
+
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+    click(revert);
+    ASSERT_EVENTUALLY(m.display->property("svgLoaded").toBool() && !revert->isEnabled(), 10000)
+        << "the drawing is not reverted";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    expectRedAt(m.quickPrint("revert answered Yes"), 1.0, "revert answered Yes");
+    // The stored drawing as Debian's sqlite3 reads it from the file.
+    const auto storedJobData = [](int id) {
+        QProcess tool;
+        tool.start(QStringLiteral("sqlite3"),
+                   {DBMain::inst().path(), QStringLiteral("SELECT JobData FROM JobData WHERE ID = %1").arg(id)});
+        return tool.waitForFinished(60000) ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
+    };
+    QString drawing;
+    ASSERT_EVENTUALLY((drawing = storedJobData(m.e.dataId)).contains(QLatin1String("x=\"72\"")), 10000)
+        << drawing.toStdString();
 }

@@ -26,6 +26,8 @@
 #include "tests/support/logcapture.h"
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
+#include "common/svg/query/nodequeryattributecolor.h"
+#include "common/svg/query/nodequeryunion.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -35,6 +37,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -743,10 +747,11 @@ TEST(LibraryTabs, AMoveUpTheDatabaseRefusesIsToldOnceAndShownAsStored)
 namespace {
 
 // The job's editor opened from the Jobs tab, its drawing loaded.
-QQuickItem *openTheJobsEditor()
+QQuickItem *openTheJobsEditor(bool withTheFixturesDrawing = true)
 {
     driver().closeAll();
-    EXPECT_TRUE(giveTheJobItsDrawing());
+    if (withTheFixturesDrawing)
+        EXPECT_TRUE(giveTheJobItsDrawing());
     if (!clickTab(1))
         return nullptr;
     ListManager *lists = ListManager::inst();
@@ -1654,5 +1659,385 @@ TEST(LibraryTabs, AnUnsavedChangeAnsweredWhileAJobArrivesIsTheEditedJobs)
         stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
         stored(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(arrived));
         ListManager::inst()->populateJobList();
+    }
+}
+
+namespace {
+
+// The x of the drawing's element of that id as stored in the drawing text,
+// with the transforms of it and of its ancestors ("" where it has none).
+QString placeOf(const QString &drawing, const QString &id)
+{
+    QXmlStreamReader xml(drawing);
+    QStringList transforms;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && !transforms.isEmpty())
+            transforms.removeLast();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const auto attributes = xml.attributes();
+        transforms << attributes.value(QStringLiteral("transform")).toString();
+        if (attributes.value(QStringLiteral("id")) == id)
+            return attributes.value(QStringLiteral("x")).toString() + QLatin1Char('|')
+                   + transforms.filter(QRegularExpression(QStringLiteral("."))).join(QLatin1Char(' '));
+    }
+    return QString();
+}
+
+// The editor's processes as they would be stored.
+QString docProcesses(QQuickItem *dialog)
+{
+    auto *model = qobject_cast<QmlJobMaterialModel *>(dialog->property("model").value<QObject *>());
+    return model && model->processModel() ? QmlJobMaterialModel::serializeProcesses(model->processModel().get())
+                                          : QString();
+}
+
+} // namespace
+
+// A job edited and saved in an earlier session (its drawing moved, the
+// drawing as it came in kept beside it), opened in the job's editor and
+// renamed. Revert answered No changes nothing: the rename and the moved
+// drawing stay in the editor, and a Discard at Cancel stores nothing.
+// Answered Yes, the editor shows the drawing as it came in; that is a change
+// of the job, asked about at Cancel: Save stores the reverted drawing,
+// Discard stores nothing. So too while the dashboard files a job into the
+// same group as Revert asks: the answer is for the job in the editor, and the
+// job that arrived is stored as it came. (After a revert the editor took
+// itself for unchanged, and Cancel dropped the revert without a word.)
+TEST(LibraryTabs, ARevertAnsweredNoOrYesIsKeptUntilTheOperatorSaysOtherwise)
+{
+    struct Case
+    {
+        const char *name;
+        bool rename;
+        QDialogButtonBox::StandardButton revertAnswer;
+        QDialogButtonBox::StandardButton cancelAnswer;
+        bool jobArrives; // the dashboard files a job into the group while Revert asks
+    };
+    const Case cases[] = {{"No, then Discard", true, QDialogButtonBox::No, QDialogButtonBox::Discard, false},
+                          {"Yes, then Save", false, QDialogButtonBox::Yes, QDialogButtonBox::Save, false},
+                          {"Yes, then Discard", false, QDialogButtonBox::Yes, QDialogButtonBox::Discard, false},
+                          {"No as a job arrives, then Discard", true, QDialogButtonBox::No, QDialogButtonBox::Discard, true},
+                          {"Yes as a job arrives, then Save", true, QDialogButtonBox::Yes, QDialogButtonBox::Save, true}};
+    DBMain &db = DBMain::inst();
+    QList<int> arrivedJobs;
+    const int coaster = program().jobId;
+    const int dataId = program().jobDataId;
+    const auto restore = qScopeGuard([&] {
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        stored(QStringLiteral("UPDATE JobData SET OriginalJobData = NULL WHERE ID = %1").arg(dataId));
+        stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        for (int id : arrivedJobs)
+            stored(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(id));
+        giveTheJobItsDrawing();
+        ListManager::inst()->populateJobList();
+    });
+    QFile file(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray asItCame = file.readAll();
+    QByteArray moved = asItCame;
+    moved.replace("<rect id=\"red\" x=\"36\"", "<rect id=\"red\" x=\"300\"");
+    ASSERT_NE(moved, asItCame);
+    const auto storedDrawing = [&] {
+        return stored(QStringLiteral("SELECT JobData FROM JobData WHERE ID = %1").arg(dataId));
+    };
+    const auto storedOriginal = [&] {
+        return stored(QStringLiteral("SELECT coalesce(length(OriginalJobData), 0) FROM JobData WHERE ID = %1").arg(dataId));
+    };
+    const auto storedName = [&] { return stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(coaster)); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The job as an earlier session left it.
+        ASSERT_TRUE(giveTheJobItsDrawing());
+        {
+            const auto data = DBMain::inst().jobDataTable();
+            ASSERT_TRUE(data->selectFirst(QStringLiteral("ID"), dataId, WHERE_EQUAL));
+            data->set(QStringLiteral("JobData"), moved);
+            data->set(QStringLiteral("OriginalJobData"), asItCame);
+            ASSERT_TRUE(data->saveEntry());
+        }
+        ASSERT_EQ(placeOf(storedDrawing(), QStringLiteral("red")), QStringLiteral("300|"));
+        const QString originalLength = storedOriginal();
+        ASSERT_EQ(originalLength, QString::number(asItCame.size()));
+
+        QQuickItem *dialog = openTheJobsEditor(false);
+        ASSERT_TRUE(dialog);
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        const QString renamed = QStringLiteral("Coaster kept");
+        if (c.rename)
+            ASSERT_TRUE(typeText(input, renamed));
+        const QString shownName = c.rename ? renamed : QStringLiteral("Coaster");
+        QQuickItem *revert = shown(QStringLiteral("revertButton"), "enabled", true);
+        ASSERT_TRUE(revert) << "the editor offers no Revert";
+        QObject *display = dialog->property("previewDisplay").value<QObject *>();
+        ASSERT_TRUE(display);
+
+        LogCapture log;
+        int arrived = -1;
+        QString arrivedRow;
+        const auto rowOf = [](int id) {
+            return stored(QStringLiteral("SELECT j.Name || '|' || s.ProcessSettings || '|' || d.JobData FROM Jobs j "
+                                         "JOIN Settings s ON s.ID = j.SettingsID JOIN JobData d ON d.ID = j.JobDataID "
+                                         "WHERE j.ID = %1")
+                              .arg(id));
+        };
+        std::unique_ptr<YesOnceMeanwhile> question;
+        if (c.jobArrives) {
+            QmlJobModel *jobs = ListManager::inst()->jobsModel();
+            question = std::make_unique<YesOnceMeanwhile>(
+                [&] {
+                    const QString name = QStringLiteral("Arrived during revert %1").arg(arrivedJobs.size());
+                    const int settings = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                                     {"GlobalSettings", Table::stringMapToXmlString({})}});
+                    const int data = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg><g id=\"arrived\"/></svg>")},
+                                                                {"OriginalJobData", QByteArray()}});
+                    arrived = addRow(db.jobTable(), {{"Name", name}, {"FolderID", 0}, {"SubFolderID", 0},
+                                                     {"SettingsID", settings}, {"JobDataID", data}, {"Printed", "0"}});
+                    arrivedJobs << arrived;
+                    arrivedRow = rowOf(arrived);
+                    program().dashboard->write(QStringLiteral("2"), QVariantList{arrived});
+                    if (!QTest::qWaitFor([&] { return jobs->indexOfItemWithId(arrived) >= 0; }, 10000))
+                        ADD_FAILURE() << "the job list does not show the job that arrived";
+                },
+                c.revertAnswer);
+        } else {
+            MessageDialog::setAutoAnswer(true, c.revertAnswer);
+        }
+        driver().click(revert);
+        if (question)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return question->answered(); }, 15000))
+                << (question->asked() ? "not answered" : "no question asked");
+        else
+            ASSERT_EVENTUALLY(log.contains(QStringLiteral("Revert Confirmation")), 10000);
+        question.reset();
+        if (c.revertAnswer == QDialogButtonBox::Yes)
+            ASSERT_EVENTUALLY(display->property("svgLoaded").toBool() && !revert->isEnabled(), 15000)
+                << "the drawing is not reverted";
+        else
+            QTest::qWait(1000);
+        EXPECT_EQ(frame()->property("primaryItem").value<QObject *>(), dialog) << "the editor went away";
+        EXPECT_EQ(nameField->property("text").toString(), shownName) << "the rename is gone from the editor";
+        EXPECT_EQ(revert->isEnabled(), c.revertAnswer != QDialogButtonBox::Yes);
+
+        MessageDialog::setAutoAnswer(true, c.cancelAnswer);
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("cancelButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        if (c.cancelAnswer == QDialogButtonBox::Save) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return placeOf(storedDrawing(), QStringLiteral("red")) == "36|"; }, 10000))
+                << "answered Save, the red rectangle is stored at " << placeOf(storedDrawing(), "red").toStdString();
+            EXPECT_EQ(storedOriginal(), QStringLiteral("0")) << "the reverted job still keeps a first form beside it";
+        } else {
+            QTest::qWait(1000);
+            EXPECT_EQ(placeOf(storedDrawing(), QStringLiteral("red")), QStringLiteral("300|"));
+            EXPECT_EQ(storedOriginal(), originalLength);
+        }
+        EXPECT_EQ(storedName(), c.rename && c.cancelAnswer == QDialogButtonBox::Save ? renamed : QStringLiteral("Coaster"));
+        if (c.jobArrives) {
+            ASSERT_GT(arrived, 0);
+            EXPECT_EQ(rowOf(arrived), arrivedRow) << "the job that arrived was changed";
+            stored(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(arrived));
+        }
+        // The fixture as the other cases know it.
+        stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        ListManager::inst()->populateJobList();
+    }
+}
+
+// A job of seventeen colours renamed in its editor, its process split by
+// colour: the question whether to go on past sixteen colours answered No
+// leaves the processes as they were and the rename in the editor, and a
+// Discard at Cancel stores nothing; answered Yes, the process is split into
+// one process a colour, and Save at Cancel stores them with the rename.
+TEST(LibraryTabs, ASplitOfManyColoursAnsweredNoOrYesDoesWhatWasAnswered)
+{
+    struct Case
+    {
+        const char *name;
+        QDialogButtonBox::StandardButton splitAnswer;
+        QDialogButtonBox::StandardButton cancelAnswer;
+    };
+    const Case cases[] = {{"No, then Discard", QDialogButtonBox::No, QDialogButtonBox::Discard},
+                          {"Yes, then Save", QDialogButtonBox::Yes, QDialogButtonBox::Save}};
+    const int coaster = program().jobId;
+    const int dataId = program().jobDataId;
+    const int settingsId = program().settingsId;
+    const QString processesBefore =
+        stored(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settingsId));
+    const auto restore = qScopeGuard([&] {
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        QSqlQuery query(DBMain::inst().database());
+        query.prepare(QStringLiteral("UPDATE Settings SET ProcessSettings = ? WHERE ID = ?"));
+        query.addBindValue(processesBefore);
+        query.addBindValue(settingsId);
+        query.exec();
+        stored(QStringLiteral("UPDATE Jobs SET Name = 'Coaster' WHERE ID = %1").arg(coaster));
+        giveTheJobItsDrawing();
+        ListManager::inst()->populateJobList();
+    });
+    QByteArray drawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                         "width=\"8in\" height=\"6in\" viewBox=\"0 0 576 432\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    for (int i = 0; i < 17; ++i)
+        drawing += QStringLiteral("<rect id=\"c%1\" x=\"%2\" y=\"36\" width=\"24\" height=\"24\" fill=\"#%3\"/>")
+                       .arg(i)
+                       .arg(20 + 30 * i)
+                       .arg(QString::number(0x101010 * (i % 8) + 0x40 * (i / 8) + 0x200000, 16).rightJustified(6, '0'))
+                       .toUtf8();
+    drawing += "</page></pageSet></svg>";
+    const auto processCount = [&](QQuickItem *dialog) {
+        QObject *processes = dialog->property("processModel").value<QObject *>();
+        return processes ? processes->property("count").toInt() : -1;
+    };
+    const auto storedName = [&] { return stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(coaster)); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The machine's default processes, made for the drawing as it opens.
+        stored(QStringLiteral("UPDATE Settings SET ProcessSettings = '<list/>' WHERE ID = %1").arg(settingsId));
+        ListManager::inst()->populateJobList();
+        {
+            const auto data = DBMain::inst().jobDataTable();
+            ASSERT_TRUE(data->selectFirst(QStringLiteral("ID"), dataId, WHERE_EQUAL));
+            data->set(QStringLiteral("JobData"), drawing);
+            ASSERT_TRUE(data->saveEntry());
+        }
+        QQuickItem *dialog = openTheJobsEditor(false);
+        ASSERT_TRUE(dialog);
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        const QString renamed = QStringLiteral("Coaster of many colours");
+        ASSERT_TRUE(typeText(input, renamed));
+        QQuickItem *processesTab = shown(QStringLiteral("editTab1"), nullptr, {});
+        ASSERT_TRUE(processesTab);
+        driver().click(processesTab);
+        ASSERT_EVENTUALLY(dialog->property("currentEditTab").toInt() == 1, 5000);
+        const int before = processCount(dialog);
+        ASSERT_GT(before, 0);
+        QQuickItem *split = nullptr;
+        QObject *processes = dialog->property("processModel").value<QObject *>();
+        for (int i = 0; i < before && !split; ++i) {
+            processes->setProperty("currentIndex", i);
+            QTest::qWait(200);
+            split = shown(QStringLiteral("splitColorButton"), "enabled", true, 1000);
+        }
+        ASSERT_TRUE(split) << "no process of the job can be split";
+        const QString processesShown = docProcesses(dialog);
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, c.splitAnswer);
+        driver().click(split);
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("Continue?")), 10000);
+        if (c.splitAnswer == QDialogButtonBox::Yes) {
+            ASSERT_EVENTUALLY(processCount(dialog) == before - 1 + 17, 10000)
+                << processCount(dialog) << " processes, " << before << " before";
+        } else {
+            QTest::qWait(1000);
+            EXPECT_EQ(processCount(dialog), before);
+            EXPECT_EQ(docProcesses(dialog), processesShown) << "the processes changed";
+        }
+        EXPECT_EQ(frame()->property("primaryItem").value<QObject *>(), dialog) << "the editor went away";
+        EXPECT_EQ(nameField->property("text").toString(), renamed) << "the rename is gone from the editor";
+        const QString splitProcesses = docProcesses(dialog);
+
+        MessageDialog::setAutoAnswer(true, c.cancelAnswer);
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("cancelButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        const auto storedProcesses = [&] {
+            return stored(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(settingsId));
+        };
+        if (c.cancelAnswer == QDialogButtonBox::Save) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return storedName() == renamed; }, 10000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return storedProcesses().count(QStringLiteral("<process ")) == before - 1 + 17; }, 10000))
+                << storedProcesses().toStdString();
+        } else {
+            QTest::qWait(1000);
+            EXPECT_EQ(storedName(), QStringLiteral("Coaster"));
+            EXPECT_EQ(storedProcesses(), QStringLiteral("<list/>"));
+        }
+    }
+}
+
+// A job-settings set renamed in its editor, one of its processes with a
+// query the query dialog cannot show (made of several): a click on the
+// query asks whether to go on. Answered No, no query dialog opens; answered
+// Yes, it opens and its Cancel leaves the query as it was. Either way the
+// set's editor stays with the rename, and a Discard at its Cancel stores
+// nothing.
+TEST(LibraryTabs, AComplexQueryEditAnsweredNoOrYesLeavesTheSetsEditorAsItWas)
+{
+    const auto restore = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    for (const auto answer : {QDialogButtonBox::No, QDialogButtonBox::Yes}) {
+        const bool yes = answer == QDialogButtonBox::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        const QString name = yes ? QStringLiteral("Poplar yes") : QStringLiteral("Poplar no");
+        const int id = addJobSettings(name, library().acrylic);
+        ASSERT_TRUE(showJobSettings());
+        ASSERT_TRUE(openGroup(QStringLiteral("Acrylic")));
+        QmlJobSettingsModel *list = ListManager::inst()->jobSettingsModel();
+        ASSERT_TRUE(chooseRow(list, name));
+        QQuickItem *edit = headerButton("editItem");
+        ASSERT_TRUE(edit);
+        driver().click(edit);
+        ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJobSettings));
+        auto *dialog = qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>());
+        ASSERT_TRUE(dialog);
+        const auto row = [&] {
+            return stored(QStringLiteral("SELECT Name || '|' || ProcessSettings || '|' || GlobalSettings FROM Settings "
+                                         "WHERE ID = %1")
+                              .arg(id));
+        };
+        const QString storedBefore = row();
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        const QString renamed = name + QStringLiteral(" renamed");
+        ASSERT_TRUE(typeText(input, renamed));
+
+        // The query of two colours, as a set of an earlier version may hold.
+        auto *model = qobject_cast<QmlJobMaterialModel *>(dialog->property("model").value<QObject *>());
+        ASSERT_TRUE(model && model->processModel() && model->processModel()->count() >= 1);
+        auto process = std::dynamic_pointer_cast<QmlStructureProcess>(model->processModel()->at(0));
+        ASSERT_TRUE(process);
+        process->setQuery(std::make_shared<NodeQueryUnion>(
+            std::vector<std::shared_ptr<INodeQuery>>{
+                std::make_shared<NodeQueryAttributeColor>(QColor(Qt::red), NodeQueryBase::Equal),
+                std::make_shared<NodeQueryAttributeColor>(QColor(Qt::blue), NodeQueryBase::Equal)},
+            NodeQueryBase::Equal));
+        ASSERT_TRUE(process->queryIsComplex());
+        const QString processesShown = docProcesses(dialog);
+        QQuickItem *query = nullptr;
+        ASSERT_EVENTUALLY((query = findItem(dialog, QStringLiteral("queryEditArea"))) && query->isVisible()
+                              && query->isEnabled(),
+                          5000);
+
+        LogCapture log;
+        MessageDialog::setAutoAnswer(true, answer);
+        driver().click(settledOnScreen(query));
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("complex process query")), 10000);
+        if (yes) {
+            ASSERT_TRUE(dialogShown(true, DialogTypes::DialogEditProcessQuery));
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+            ASSERT_TRUE(clickAreaButton(true, QStringLiteral("cancelButton")));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(true) == DialogTypes::DialogNone; }, 10000))
+            << "the query dialog stays";
+        QTest::qWait(500);
+        EXPECT_EQ(frame()->property("primaryItem").value<QObject *>(), dialog) << "the set's editor went away";
+        EXPECT_EQ(nameField->property("text").toString(), renamed) << "the rename is gone from the editor";
+        EXPECT_EQ(docProcesses(dialog), processesShown) << "the processes changed";
+
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("cancelButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
+        EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        QTest::qWait(500);
+        EXPECT_EQ(row(), storedBefore);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
     }
 }
