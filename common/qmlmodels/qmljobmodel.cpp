@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <memory>
+
 namespace {
 
 const QString kId = QStringLiteral("ID");
@@ -695,10 +697,24 @@ bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std:
     auto *worker = new DatabaseSaveWorker(JobSaveTypes::SaveType::SaveAsAsync, true, updateFromColorModel, doc,
                                           QByteArray());
     const quint64 choices = m_choices;
+    // The copy is on its way like any background save: the program's end and
+    // a print waiting for the saves wait for it too. Counted off once, when
+    // it is stored or when its writer goes without writing.
+    ++m_backgroundSaves;
+    const auto onItsWay = std::make_shared<bool>(true);
+    const auto copyEnded = [this, onItsWay] {
+        if (!*onItsWay)
+            return;
+        *onItsWay = false;
+        if (--m_backgroundSaves == 0)
+            emit signal_backgroundSavesEnded();
+    };
+    connect(worker, &QObject::destroyed, this, copyEnded);
     connect(worker, &DatabaseSaveWorker::ready, this,
-            [this, processes, askedFrom, asked, choices](JobSaveTypes::SaveType type, bool top, bool fromColors,
-                                                         bool addData, bool dirty, QByteArray data,
-                                                         QByteArray original) {
+            [this, processes, askedFrom, asked, choices, copyEnded](JobSaveTypes::SaveType type, bool top,
+                                                                    bool fromColors, bool addData, bool dirty,
+                                                                    QByteArray data, QByteArray original) {
+                const auto ended = qScopeGuard(copyEnded);
                 // Chosen again meanwhile, the job's current row is the listed
                 // one, without the edit the copy is to be made of.
                 if (currentItemId() != askedFrom || (choices != m_choices && !itemOfOpenEditor())) {

@@ -93,6 +93,12 @@ TEST(JobManagerEndAfterSaveAs, ACopyOnItsWayIsStoredBeforeTheProgramEnds)
         if (nameField)
             nameField->setProperty("text", name);
         d.click(saveCopy);
+        // The copy's drawing is being written on its own thread: until it is
+        // stored, the job list counts it among the saves on their way, which
+        // the end waits for (not counted, the end went on whenever the writer
+        // was slower than the end, as under load).
+        EXPECT_TRUE(jobs->backgroundSaveRunning() || storedNames().size() == before.size() + 1)
+            << "the copy on its way is not counted among the saves the end waits for";
         // The end comes at once, no event handled since the click.
         c.end();
         const QStringList after = storedNames();
