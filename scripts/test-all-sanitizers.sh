@@ -25,4 +25,16 @@ cd "$build"
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$top/scripts/ubsan-suppressions.txt
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:strict_string_checks=0
-ctest --output-on-failure --parallel "$jobs" "$@"
+# The tests that run a program out of file descriptors: there the dynamic-type
+# check proves a vtable readable through a pipe of its own, which cannot be
+# made then, so every such check reads "invalid vptr" ("memory cannot be
+# printed") wherever the program is. They run apart with that one check left
+# out; AddressSanitizer and the other checks stay on.
+short_of_descriptors='^(test_cameraserverlinks|test_gui_contentrendercache|test_dashboard_endingprints|test_dashboard_resources|test_gui_graphicsdisplay|test_jobmanager_resources|test_qmlmodels_library|test_frame_localsocket|test_jobmanager_mainwindow|test_machine_mdns|test_database_processes|test_qml_settingsgeneratordialog|test_troubleshooting_troubleshooter)$'
+status=0
+ctest --output-on-failure --parallel "$jobs" -E "$short_of_descriptors" "$@" || status=$?
+grep -v '^vptr:' "$top/scripts/ubsan-suppressions.txt" > "$build/ubsan-short-of-descriptors.txt"
+echo 'vptr:*' >> "$build/ubsan-short-of-descriptors.txt"
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$build/ubsan-short-of-descriptors.txt \
+    ctest --output-on-failure --parallel "$jobs" -R "$short_of_descriptors" "$@" || status=$?
+exit "$status"
