@@ -409,13 +409,16 @@ int copyOfLibraryJob(int jobId, const QString &name)
     const QString dataColumns = columnsBut(QStringLiteral("JobData"), QStringLiteral("'ID'"));
     const QString jobColumns =
         columnsBut(QStringLiteral("Jobs"), QStringLiteral("'ID','Name','SettingsID','JobDataID','DeleteAfterPrint'"));
-    return sql(QStringLiteral("INSERT INTO Settings (%1) SELECT %1 FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs "
+    // One write transaction: the dashboard adds settings rows of its own
+    // meanwhile (a print recorded), which MAX(ID) would pick up otherwise.
+    return sql(QStringLiteral("BEGIN IMMEDIATE;"
+                              "INSERT INTO Settings (%1) SELECT %1 FROM Settings WHERE ID = (SELECT SettingsID FROM Jobs "
                               "WHERE ID = %4);"
                               "INSERT INTO JobData (%2) SELECT %2 FROM JobData WHERE ID = (SELECT JobDataID FROM Jobs "
                               "WHERE ID = %4);"
                               "INSERT INTO Jobs (%3, Name, SettingsID, JobDataID, DeleteAfterPrint) SELECT %3, '%5', "
                               "(SELECT MAX(ID) FROM Settings), (SELECT MAX(ID) FROM JobData), 1 FROM Jobs WHERE ID = %4;"
-                              "SELECT MAX(ID) FROM Jobs;")
+                              "SELECT MAX(ID) FROM Jobs; COMMIT;")
                    .arg(settingsColumns, dataColumns, jobColumns)
                    .arg(jobId)
                    .arg(name))
