@@ -649,23 +649,14 @@ bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const s
 
 void PrintingManager::deleteStoredJob(int jobId)
 {
-    DBMain &db = DBMain::inst();
-    const std::shared_ptr<Table> jobs = db.table(QStringLiteral("Jobs"));
-    const std::shared_ptr<Table> settings = db.table(QStringLiteral("Settings"));
-    const std::shared_ptr<Table> jobData = db.table(QStringLiteral("JobData"));
-    if (!jobs || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL))
-        return;
-    const int settingsId = jobs->get(QStringLiteral("SettingsID")).toInt();
-    const int jobDataId = jobs->get(QStringLiteral("JobDataID")).toInt();
-    const QString history = jobs->get(QStringLiteral("SettingsHistory")).toString();
-    if (settings) {
-        settings->remove(settingsId);
-        for (const auto &entry : Table::xmlStringToStringPairList(history))
-            settings->remove(entry.second.toInt());
-    }
-    if (jobData)
-        jobData->remove(jobDataId);
-    jobs->remove(jobId);
+    // The job, its settings (those of its earlier prints too) and its drawing
+    // go as one, read again under the write lock: a delete refused half way
+    // (the database held by the job manager) would leave a job that can no
+    // longer be opened or printed. A job whose "delete after print" the
+    // operator turned off while its print was on its way is kept.
+    const auto stillToGo = [](const EntryStructure &job) { return job.get(QStringLiteral("DeleteAfterPrint")).toBool(); };
+    if (!JobTable::removeJobAndData(DBMain::inst().jobTable(), jobId, stillToGo))
+        qWarning() << "The printed job" << jobId << "was not removed: it is gone, kept by the operator, or the database refused the delete";
 }
 
 void PrintingManager::printSorvekCalibrationFile(QString printerName, QString machineName,

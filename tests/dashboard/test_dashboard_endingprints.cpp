@@ -335,12 +335,15 @@ namespace {
 int storeGalvoJob(const QString &name, double field, const QString &svg, const QString &processes)
 {
     const QString quoted = [](QString s) { return s.replace(QLatin1Char('\''), QStringLiteral("''")); }(svg);
-    return sql(QStringLiteral("INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
+    // One write transaction: the dashboard adds settings rows of its own
+    // meanwhile (a print recorded), which MAX(ID) would pick up otherwise.
+    return sql(QStringLiteral("BEGIN IMMEDIATE;"
+                              "INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
                               "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
                               "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
                               "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
                               "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
-                              "SELECT MAX(ID) FROM Jobs;")
+                              "SELECT MAX(ID) FROM Jobs; COMMIT;")
                    .arg(quoted, processes, name, Table::realListToXmlString({field, field})))
         .toInt();
 }
@@ -423,6 +426,87 @@ TEST(DashboardPrintNotMade, APrintOffTheGalvosFieldIsToldOnceAndTheNextOneArrive
     const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(galvoId));
     EXPECT_FALSE(history.contains(QStringLiteral("Off the field"))) << history.toStdString();
     EXPECT_TRUE(history.contains(QStringLiteral("\"Last\""))) << history.toStdString();
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+}
+
+// Two jobs to remove once printed, to a galvo that takes nothing of the
+// first print until the test lets it. Meanwhile the operator turns "delete
+// after print" off for the first job: it is kept, whole, once its print has
+// gone; the second goes with its settings (those of its print too) and its
+// drawing.
+TEST(DashboardDeleteAfterPrint, AJobGoesWholeOnceSentUnlessTheOperatorKeptItMeanwhile)
+{
+    std::atomic<int> accepted{0};
+    std::atomic<bool> open{false};
+    const auto held = [&](int c, int, std::string &kept) {
+        ++accepted;
+        for (int i = 0; i < 6000 && !open; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+    };
+    // A small receive buffer: most of a print stays unacknowledged until the
+    // galvo reads, so the print is on its way, not sent.
+    MannerMachine galvo("127.0.0.144", 515, held, 2048);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.144 at the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int galvoId = addGalvo(QStringLiteral("127.0.0.144"));
+    ASSERT_GT(galvoId, 0);
+    // Some hundred cuts: a print far larger than what the galvo's buffer holds.
+    QString rects;
+    for (int i = 0; i < 400; ++i)
+        rects += QStringLiteral("<rect id=\"r%1\" x=\"%2\" y=\"%3\" width=\"8\" height=\"4\" fill=\"none\" "
+                                "stroke=\"#000000\" stroke-width=\"1\"/>")
+                     .arg(i)
+                     .arg(10 + (i % 20) * 16)
+                     .arg(10 + (i / 20) * 16);
+    QString objects;
+    for (int i = 0; i < 400; ++i)
+        objects += QStringLiteral("<object id=\"r%1\"/>").arg(i);
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"384\" height=\"384\" "
+                                       "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
+                            .arg(rects);
+    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                             "vectorSpeed=\"50\"><objects><processPage page=\"0\">%1</processPage>"
+                                             "</objects></process></list>")
+                                  .arg(objects);
+    const int kept = storeGalvoJob(QStringLiteral("Kept"), 4, svg, processes);
+    const int goes = storeGalvoJob(QStringLiteral("Goes"), 4, svg, processes);
+    ASSERT_GT(kept, 0);
+    ASSERT_GT(goes, 0);
+    sql(QStringLiteral("UPDATE Jobs SET DeleteAfterPrint = 1 WHERE ID IN (%1, %2)").arg(kept).arg(goes));
+    const QString goesData = sql(QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = %1").arg(goes));
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(19); // the machine list changed
+    for (const int job : {kept, goes})
+        jm.send(8, {job, galvoId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(accepted >= 1, 120000) << dashboard.console().right(4000).toStdString();
+    sql(QStringLiteral("UPDATE Jobs SET DeleteAfterPrint = 0 WHERE ID = %1").arg(kept));
+    open = true;
+    ASSERT_EVENTUALLY(galvo.jobs().size() >= 2, 120000) << dashboard.console().right(4000).toStdString();
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(goes)) == "0", 30000)
+        << dashboard.console().right(4000).toStdString();
+    QTest::qWait(2000); // a late removal would come now
+    const QString log = QString::fromUtf8(dashboard.console().right(4000));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE ID = %1").arg(kept)), "1") << log.toStdString();
+    // The kept job still opens: its settings and drawing are there.
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID JOIN JobData d "
+                                 "ON d.ID = j.JobDataID WHERE j.ID = %1")
+                      .arg(kept)),
+              "1");
+    // Nothing of the job that went is left: no settings row holds its
+    // print's or its own process list beyond the kept job's, and no drawing.
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM JobData WHERE ID = %1").arg(goesData)), "0");
+    const QString keptSettings = sql(QStringLiteral("SELECT SettingsID || ',' || IFNULL(SettingsHistory, '') FROM Jobs "
+                                                    "WHERE ID = %1")
+                                         .arg(kept));
+    const int keptRows = 1 + keptSettings.count(QStringLiteral("<element "));
+    EXPECT_LE(sql(QStringLiteral("SELECT COUNT(*) FROM Settings WHERE ProcessSettings = '%1'").arg(processes)).toInt(),
+              keptRows)
+        << keptSettings.toStdString();
     ::kill(pid_t(dashboard.pid()), SIGTERM);
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }

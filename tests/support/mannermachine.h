@@ -27,10 +27,11 @@ class MannerMachine
 {
 public:
     using Serve = std::function<bool(int connection, int index, std::string &kept)>;
-    MannerMachine(const char *address, std::uint16_t port, Serve serve) : m_serve(std::move(serve))
+    MannerMachine(const char *address, std::uint16_t port, Serve serve, int receiveBuffer = 65536)
+        : m_serve(std::move(serve))
     {
         std::uint16_t p = port;
-        m_fd = listenOnLoopbackAddress(address, &p, 8, 65536);
+        m_fd = listenOnLoopbackAddress(address, &p, 8, receiveBuffer);
         m_port = m_fd >= 0 ? p : 0;
         if (m_fd < 0)
             return;
