@@ -688,7 +688,8 @@ TEST_F(DashboardResources, RoundsOfJobsMetShortOfDescriptorsAreEachStoredOnceAnd
 // The job manager tells of a changed machine list while the dashboard has
 // no file descriptor left (and then a few): the dashboard makes its list
 // anew, each machine with its link on a thread of its own, whose start
-// without a descriptor for its wakeup ended the program. The dashboard
+// without a descriptor for its wakeup ended the program (also when a few
+// were left, but fewer than the links starting together took). The dashboard
 // lives through it, and once the limit is what it was a job printed to the
 // machine added reaches it whole.
 TEST_F(DashboardResources, AMachineListChangedShortOfDescriptorsIsTakenUpAndPrintsReachItsMachine)
@@ -701,16 +702,26 @@ TEST_F(DashboardResources, AMachineListChangedShortOfDescriptorsIsTakenUpAndPrin
     settledCounts();
     rlimit saved{};
     ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    // Several machines: their links start together when the list is made
+    // anew, each finding the same spare descriptors before any has run.
+    for (int other = 0; other < 3; ++other)
+        ASSERT_GT(addGalvo(QStringLiteral("127.0.0.161")), 0);
     int machine = 0;
-    for (int spare : {0, 1, 3}) {
+    for (int spare : {0, 1, 3, 5}) {
         SCOPED_TRACE(spare);
         machine = addGalvo(QStringLiteral("127.0.0.161"));
         ASSERT_GT(machine, 0);
+        // None left as the list is made anew, so every link waits; then a
+        // few, which the waiting links all find at their next try.
         rlimit lowered = saved;
-        lowered.rlim_cur = rlim_t(lowestFreeDescriptor(pid()) + spare);
+        const int lowest = lowestFreeDescriptor(pid());
+        lowered.rlim_cur = rlim_t(lowest);
         ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
         jm.send(19); // the machine list changed
-        QTest::qWait(3000);
+        QTest::qWait(1000);
+        lowered.rlim_cur = rlim_t(lowest + spare);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        QTest::qWait(2000);
         ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
         ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
     }

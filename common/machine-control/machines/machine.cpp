@@ -810,6 +810,9 @@ void Machine::initRpcManager()
     const std::weak_ptr<MachineRpcLink> link = m_rpcManager;
     ThreadStartWait::Request start;
     start.what = QStringLiteral("the link of machine %1").arg(name());
+    // Its wakeup and one to spare, its connection to the machine and the
+    // look at the network interfaces that the connection makes.
+    start.descriptors = ThreadStartWait::kForAThread + 2;
     start.wanted = [this, link] {
         const auto l = link.lock();
         return l && l == m_rpcManager && !l->isRunning() && !l->isFinished();

@@ -8,9 +8,63 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 namespace {
+
+// Descriptors promised to threads started a moment ago: a thread takes its
+// wakeup once it runs, after its start has returned, so several starts in a
+// row (the links of a machine list made anew) would each find the same spare
+// descriptors and all start. Each start counts against the next for a while.
+class Promised
+{
+public:
+    static constexpr std::chrono::milliseconds kHeld{1000};
+
+    int now()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        drop();
+        int count = 0;
+        for (const auto &p : m_promised)
+            count += p.second;
+        return count;
+    }
+    void add(int count)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        drop();
+        m_promised.emplace_back(std::chrono::steady_clock::now() + kHeld, count);
+    }
+
+private:
+    void drop()
+    {
+        const auto t = std::chrono::steady_clock::now();
+        while (!m_promised.empty() && m_promised.front().first <= t)
+            m_promised.pop_front();
+    }
+    std::mutex m_lock;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, int>> m_promised;
+};
+
+Promised &promised()
+{
+    static Promised p;
+    return p;
+}
+
+// True (and the descriptors promised) when the thread may start now.
+bool mayStart(int descriptors)
+{
+    if (!SpareDescriptors::available(descriptors + promised().now()))
+        return false;
+    promised().add(descriptors);
+    return true;
+}
 
 struct Waiting
 {
@@ -28,7 +82,7 @@ void tryLater(const std::shared_ptr<Waiting> &waiting)
         ThreadStartWait::Request &r = waiting->request;
         if (r.wanted && !r.wanted())
             return;
-        if (SpareDescriptors::available(r.descriptors)) {
+        if (mayStart(r.descriptors)) {
             qInfo().noquote() << "File descriptors are there again; starting" << r.what << "after"
                               << waiting->since.elapsed() << "ms";
             r.start();
@@ -49,7 +103,7 @@ void tryLater(const std::shared_ptr<Waiting> &waiting)
 
 bool ThreadStartWait::start(QObject *context, Request request)
 {
-    if (SpareDescriptors::available(request.descriptors)) {
+    if (mayStart(request.descriptors)) {
         request.start();
         return true;
     }
