@@ -1786,9 +1786,10 @@ TEST(LibraryTabs, ARevertAnsweredNoOrYesIsKeptUntilTheOperatorSaysOtherwise)
         };
         std::unique_ptr<YesOnceMeanwhile> question;
         if (c.jobArrives) {
+            // By value: the question is answered after this block has ended.
             QmlJobModel *jobs = ListManager::inst()->jobsModel();
             question = std::make_unique<YesOnceMeanwhile>(
-                [&] {
+                [&, jobs] {
                     const QString name = QStringLiteral("Arrived during revert %1").arg(arrivedJobs.size());
                     const int settings = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
                                                                      {"GlobalSettings", Table::stringMapToXmlString({})}});
