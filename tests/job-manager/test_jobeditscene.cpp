@@ -5816,3 +5816,158 @@ TEST_F(Scene, APrintAfterARevertAnsweredNoOrYesPrintsWhatWasAnswered)
     ASSERT_EVENTUALLY((drawing = storedJobData(m.e.dataId)).contains(QLatin1String("x=\"72\"")), 10000)
         << drawing.toStdString();
 }
+
+namespace {
+// Pictures of a black square 0.6 inches a side, each placed by its x and y
+// and turned by its transform (a third of a right angle about the
+// picture's own top left corner, then put at x, y): the box each is
+// printed in, in inches.
+constexpr double kTurnedSide = 0.6;
+const std::vector<std::pair<QByteArray, QPointF>> &turnedPictures()
+{
+    static const std::vector<std::pair<QByteArray, QPointF>> at{
+        {"dragged", {1.0, 0.6}}, {"straightened", {2.6, 0.6}}, {"duplicated", {4.2, 0.6}},
+        {"widened", {5.8, 0.6}}, {"savedThenDragged", {7.4, 0.6}}};
+    return at;
+}
+
+QRectF turnedPictureBox(const QPointF &at)
+{
+    const double s = kTurnedSide, c = std::cos(M_PI / 6), n = std::sin(M_PI / 6);
+    return QRectF(at.x() - s * n, at.y(), s * (c + n), s * (c + n));
+}
+
+QByteArray turnedPicturesDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    QImage black(16, 16, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    black.save(&buffer, "PNG");
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                     "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>";
+    for (const auto &[id, at] : turnedPictures())
+        svg += "<image id=\"" + id + "\" x=\"" + u(at.x()) + "\" y=\"" + u(at.y()) + "\" width=\"" + u(kTurnedSide)
+               + "\" height=\"" + u(kTurnedSide) + "\" transform=\"rotate(30)\" xlink:href=\"data:image/png;base64,"
+               + png.toBase64() + "\"/>";
+    return svg + "</page></pageSet></svg>";
+}
+} // namespace
+
+// Pictures placed by their x and y and turned by their transform, edited in
+// the job edit dialog: one dragged, one turned upright by its typed angle,
+// one duplicated and the copy dragged away, one widened by its typed width;
+// printed by Quick Print. Then the job saved with the dialog left open,
+// another picture dragged, and Quick Print without saving again; then the
+// job saved, closed and opened again. Decoded, each print has each picture
+// in the box the test works out from the drawing and the edits, and
+// nothing elsewhere.
+TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Turned pictures"), turnedPicturesDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, QRectF> drawn{{"still", {8.0, 8.0, 1.0, 0.5}}};
+    for (const auto &[id, at] : turnedPictures())
+        drawn[QString::fromLatin1(id)] = turnedPictureBox(at);
+    expectPrinted(m.quickPrint("turned pictures as drawn"), drawn, tolerance, "as drawn");
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+
+    // Taken a fifth of an inch right of its middle: inside the picture, past
+    // the reach of the pivot in the middle.
+    const auto middle = [&](const char *id) { return m.at(drawn[QString::fromLatin1(id)].center() + QPointF(0.2, 0)); };
+    const auto choose = [&](const char *id) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, middle(id));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    QQuickItem *tools = named("previewTools", m.e.dialog);
+    ASSERT_TRUE(tools);
+    const double unit = tools->property("unitMultiply").toDouble();
+    ASSERT_GT(unit, 0);
+    const auto type = [&](const char *name, double value) {
+        QQuickItem *field = named(name, tools);
+        ASSERT_TRUE(field && field->isVisible()) << name;
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        click(input ? input : field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::number(value, 'f', 3))
+            QTest::keyClick(view(), c.toLatin1());
+        QTest::keyClick(view(), Qt::Key_Return);
+    };
+    const int down = int(std::lround(4 * m.pixel));
+    const QPointF downInches(0, down / m.pixel);
+    std::map<QString, QRectF> expected = drawn;
+    struct Edit {
+        const char *name;
+        std::function<void()> make;
+    };
+    const std::vector<Edit> edits{
+        {"dragged by its inside",
+         [&] {
+             choose("dragged");
+             m.drag(middle("dragged"), {0, down});
+             expected["dragged"] = drawn["dragged"].translated(downInches);
+         }},
+        {"turned upright by its typed angle (a third of a right angle shown as none)",
+         [&] {
+             choose("straightened");
+             const double before = m.info->property("selectionAngle").toDouble();
+             // The field shows the angle the other way round.
+             type("angleField", -(before * 180 / M_PI + 60));
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionAngle").toDouble() - before) > 0.5, 5000);
+             ASSERT_NEAR(m.info->property("selectionAngle").toDouble() - before, M_PI / 3, 1e-3);
+             // About the middle of the box it was chosen in.
+             const QPointF c = drawn["straightened"].center();
+             expected["straightened"] = QRectF(c - QPointF(kTurnedSide, kTurnedSide) / 2, QSizeF(kTurnedSide, kTurnedSide));
+         }},
+        {"duplicated and the copy dragged away",
+         [&] {
+             choose("duplicated");
+             m.display->forceActiveFocus();
+             QTest::keyClick(view(), Qt::Key_D, Qt::ControlModifier);
+             m.drag(middle("duplicated"), {0, down});
+             expected["copy"] = drawn["duplicated"].translated(downInches);
+         }},
+        {"widened by its typed width (in proportion, about its middle)",
+         [&] {
+             choose("widened");
+             const QRectF r = m.info->property("selectionRectInInches").toRectF();
+             type("widthField", 1.5 * r.width() * unit);
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.5 * r.width())
+                                   < 0.01,
+                               5000);
+             const QRectF d = drawn["widened"];
+             expected["widened"] = QRectF(QPointF(), d.size() * 1.5).translated(d.center() - QPointF(d.width(), d.height()) * 0.75);
+         }},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        ASSERT_FALSE(HasFailure());
+        screenshot(QStringLiteral("turned-pictures-%1").arg(&edit - edits.data()));
+    }
+    expectPrinted(m.quickPrint("turned pictures edited"), expected, tolerance, "edited");
+
+    // Saved with the dialog left open, edited again, printed unsaved.
+    {
+        SCOPED_TRACE("saved, then dragged and printed unsaved");
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        const int saves = m.e.saved->count();
+        click(areaButton("saveButton"));
+        ASSERT_EVENTUALLY(m.e.saved->count() > saves, 10000) << "the job was not saved";
+        ASSERT_TRUE(primaryDialog());
+        choose("savedThenDragged");
+        const int right = int(std::lround(-1.5 * m.pixel));
+        m.drag(middle("savedThenDragged"), {right, down});
+        expected["savedThenDragged"] = drawn["savedThenDragged"].translated(QPointF(right / m.pixel, 0) + downInches);
+    }
+    expectPrinted(m.quickPrint("turned pictures edited after a save"), expected, tolerance, "edited after a save");
+
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Turned pictures, edited")));
+    expectPrinted(m.quickPrint("turned pictures opened again"), expected, tolerance, "opened again");
+}
