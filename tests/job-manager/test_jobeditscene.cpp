@@ -5971,3 +5971,102 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
     ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Turned pictures, edited")));
     expectPrinted(m.quickPrint("turned pictures opened again"), expected, tolerance, "opened again");
 }
+
+namespace {
+const std::map<QString, QRectF> &cutAndPastedItems()
+{
+    static const std::map<QString, QRectF> items{{"still", {8.0, 8.0, 1.0, 0.5}},
+                                                 {"savedOpen", {1.0, 1.0, 1.0, 0.5}},
+                                                 {"reopened", {3.0, 1.0, 1.0, 0.5}},
+                                                 {"deletedThenPasted", {5.0, 1.0, 1.0, 0.5}}};
+    return items;
+}
+
+QByteArray cutAndPastedDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                     "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    for (const auto &[id, r] : cutAndPastedItems())
+        svg += "<rect id=\"" + id.toLatin1() + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(r.width())
+               + "\" height=\"" + u(r.height()) + "\" fill=\"#000000\"/>";
+    return svg + "</page></pageSet></svg>";
+}
+} // namespace
+
+// Parts taken out of a job and put back into it with Paste In Place across a
+// save: one cut, the job saved with the dialog left open, pasted; one cut,
+// the job saved, closed and opened again, pasted; one copied and deleted,
+// the job saved, closed and opened again, pasted. Each Quick Print, and the
+// job saved and opened once more, prints every part put back where it
+// stood (a paste whose original is no longer in the job is a paste all the
+// same).
+TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cut and pasted"), cutAndPastedDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, QRectF> &drawn = cutAndPastedItems();
+    expectPrinted(m.quickPrint("cut and pasted as drawn"), drawn, tolerance, "as drawn");
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    const auto choose = [&](const QString &id) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(drawn.at(id).center() + QPointF(0.3, 0)));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        m.display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    };
+    const auto pasteInPlace = [&] {
+        key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+    };
+    const auto savedOpen = [&] {
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        const int saves = m.e.saved->count();
+        click(areaButton("saveButton"));
+        ASSERT_EVENTUALLY(m.e.saved->count() > saves, 10000) << "the job was not saved";
+        ASSERT_TRUE(primaryDialog());
+    };
+    struct Step {
+        const char *name;
+        std::function<void()> make;
+    };
+    const std::vector<Step> steps{
+        {"cut, saved with the dialog open, pasted in place",
+         [&] {
+             choose(QStringLiteral("savedOpen"));
+             key(Qt::Key_X, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(savedOpen());
+             pasteInPlace();
+         }},
+        {"cut, saved, closed and opened again, pasted in place",
+         [&] {
+             choose(QStringLiteral("reopened"));
+             key(Qt::Key_X, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
+             pasteInPlace();
+         }},
+        {"copied, deleted, saved, closed and opened again, pasted in place",
+         [&] {
+             choose(QStringLiteral("deletedThenPasted"));
+             key(Qt::Key_C, Qt::ControlModifier);
+             key(Qt::Key_Delete, Qt::NoModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
+             pasteInPlace();
+         }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.make();
+        ASSERT_FALSE(HasFatalFailure());
+        expectPrinted(m.quickPrint(step.name), drawn, tolerance, step.name);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
+    expectPrinted(m.quickPrint("cut and pasted opened again"), drawn, tolerance, "opened again");
+}

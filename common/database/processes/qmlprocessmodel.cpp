@@ -329,6 +329,11 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         renewPastedIds(items, doc.get(), nodes, whiteNodes);
         return;
     }
+    // What is pasted from another job goes to the process of pasted items;
+    // so does a copy of this job whose original is no longer in it (cut or
+    // deleted, and the job saved and opened again since): left in no
+    // process, it would be shown and never printed.
+    std::set<SNode *> fromElsewhere;
     if (fromJobDataId == toJobDataId) {
         std::map<QString, std::shared_ptr<QmlStructureProcess>> byId;
         for (const auto &p : processes()) {
@@ -337,12 +342,17 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         }
         for (SNode *n : nodes) {
             const auto it = byId.find(n->getStyle().id());
-            if (it == byId.end())
+            if (it == byId.end()) {
                 qCritical() << "No process contained the original copied item." << n->getStyle().id();
-            else
+                fromElsewhere.insert(n);
+            } else {
                 it->second->addSvgNode(page, n);
+            }
         }
     } else {
+        fromElsewhere = nodes;
+    }
+    if (!fromElsewhere.empty()) {
         std::shared_ptr<QmlStructureProcess> pasted;
         for (const auto &p : processes()) {
             if (nameOfProcess(p.get()) == QLatin1String("pasted")) {
@@ -357,10 +367,10 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
             pasted->setProcessName(QmlStructureProcess::displayNameOfQuery(pasted->query()));
             pasted->loadDefaultSettings(false);
             prepareAddItem(pasted, -1);
-            pasted->setSvgNodes(page, nodes);
+            pasted->setSvgNodes(page, fromElsewhere);
         } else {
             std::set<SNode *> united = pasted->svgNodes(page);
-            united.insert(nodes.begin(), nodes.end());
+            united.insert(fromElsewhere.begin(), fromElsewhere.end());
             pasted->setSvgNodes(page, united);
         }
         endProcessListChange();
