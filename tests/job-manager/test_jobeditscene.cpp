@@ -6070,3 +6070,107 @@ TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
     ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
     expectPrinted(m.quickPrint("cut and pasted opened again"), drawn, tolerance, "opened again");
 }
+
+namespace {
+// The box of the dots engraved and of the strokes cut within `area`
+// (inches), each null when there is none.
+std::pair<QRectF, QRectF> engravedAndCutWithin(const QByteArray &file, const QRectF &area)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    QRectF engraved, cut;
+    const auto add = [](QRectF &box, const QPointF &p) {
+        box = box.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : box.united(QRectF(p, QSizeF(1e-9, 1e-9)));
+    };
+    for (const QPolygonF &stroke : d.strokes)
+        for (const QPointF &p : stroke)
+            if (area.contains(p))
+                add(cut, p);
+    if (d.resolution > 0)
+        for (const PrintFileDecoder::RasterRow &row : d.rows)
+            for (int byte = 0; byte < row.bits.size(); ++byte) {
+                const auto bits = static_cast<unsigned char>(row.bits[byte]);
+                for (int bit = 0; bits && bit < (row.grey ? 1 : 8); ++bit)
+                    if (row.grey || (bits & (0x80 >> bit))) {
+                        const QPointF p = QPointF(row.x + (row.grey ? byte : byte * 8 + bit) + 0.5, row.y + 0.5)
+                                          / d.resolution;
+                        if (area.contains(p))
+                            add(engraved, p);
+                    }
+            }
+    return {engraved, cut};
+}
+} // namespace
+
+// A rectangle that two processes print, engraved by one and cut by the
+// other, copied in the job edit dialog (duplicated, and copied and pasted
+// in place) and each copy dragged away: Quick Print engraves and cuts each
+// copy as its original, also once the job is saved and opened again.
+TEST_F(Scene, CopiesOfAPartOfTwoProcessesAreEngravedAndCutAsTheirOriginal)
+{
+    const QRectF part(1.0, 1.0, 1.0, 0.5);
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
+                               "viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                               "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>"
+                               "<rect id=\"both\" x=\"72\" y=\"72\" width=\"72\" height=\"36\" fill=\"#000000\" "
+                               "stroke=\"#000000\" stroke-width=\"0.1\"/></page></pageSet></svg>";
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects><processPage "
+        "page=\"0\"><object id=\"still\"/><object id=\"both\"/></processPage></objects></process><process "
+        "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage page=\"0\"><object "
+        "id=\"both\"/></processPage></objects></process></list>");
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Part of two processes"), drawing, processes));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const auto expectBoth = [&](const QByteArray &file, const QRectF &box, const char *what) {
+        const auto [engraved, cut] = engravedAndCutWithin(file, box.adjusted(-0.2, -0.2, 0.2, 0.2));
+        EXPECT_FALSE(engraved.isNull()) << what << " is not engraved";
+        EXPECT_FALSE(cut.isNull()) << what << " is not cut";
+        for (const QRectF &got : {engraved, cut})
+            if (!got.isNull()) {
+                EXPECT_NEAR(got.left(), box.left(), tolerance) << what;
+                EXPECT_NEAR(got.top(), box.top(), tolerance) << what;
+                EXPECT_NEAR(got.right(), box.right(), tolerance) << what;
+                EXPECT_NEAR(got.bottom(), box.bottom(), tolerance) << what;
+            }
+    };
+    expectBoth(m.quickPrint("part of two processes as drawn"), part, "the part");
+    ASSERT_FALSE(HasFailure()) << "the part is not printed as drawn";
+
+    // Shown as its cut, the part is taken by its outline.
+    const QPoint grip = m.at(QPointF(part.right(), part.center().y()));
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        m.display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    };
+    const struct {
+        const char *name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        double down; // inches the copy is dragged
+    } copies[] = {
+        {"duplicated", {{Qt::Key_D, Qt::ControlModifier}}, 2.0},
+        {"copied and pasted in place", {{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier}}, 4.0},
+    };
+    std::vector<QRectF> placed;
+    for (const auto &copy : copies) {
+        SCOPED_TRACE(copy.name);
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip);
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+        for (const auto &[k, modifiers] : copy.keys)
+            key(k, modifiers);
+        const int down = int(std::lround(copy.down * m.pixel));
+        m.drag(grip, {0, down});
+        placed.push_back(part.translated(0, down / m.pixel));
+    }
+    const auto expectAll = [&](const QByteArray &file, const char *when) {
+        SCOPED_TRACE(when);
+        expectBoth(file, part, "the original");
+        for (size_t i = 0; i < placed.size(); ++i)
+            expectBoth(file, placed[i], copies[i].name);
+    };
+    expectAll(m.quickPrint("copies of a part of two processes"), "copied");
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Part of two processes, edited")));
+    expectAll(m.quickPrint("copies of a part of two processes opened again"), "opened again");
+}

@@ -335,10 +335,15 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
     // process, it would be shown and never printed.
     std::set<SNode *> fromElsewhere;
     if (fromJobDataId == toJobDataId) {
-        std::map<QString, std::shared_ptr<QmlStructureProcess>> byId;
+        // A copy goes to every process its original is in (a part engraved
+        // by one and cut by another is both, copied).
+        std::map<QString, std::vector<std::shared_ptr<QmlStructureProcess>>> byId;
         for (const auto &p : processes()) {
-            for (SNode *n : p->allSvgNodes())
-                byId[n->getStyle().id()] = p;
+            for (SNode *n : p->allSvgNodes()) {
+                auto &holders = byId[n->getStyle().id()];
+                if (std::find(holders.begin(), holders.end(), p) == holders.end())
+                    holders.push_back(p);
+            }
         }
         for (SNode *n : nodes) {
             const auto it = byId.find(n->getStyle().id());
@@ -346,7 +351,8 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
                 qCritical() << "No process contained the original copied item." << n->getStyle().id();
                 fromElsewhere.insert(n);
             } else {
-                it->second->addSvgNode(page, n);
+                for (const auto &p : it->second)
+                    p->addSvgNode(page, n);
             }
         }
     } else {
