@@ -5818,6 +5818,49 @@ TEST_F(Scene, APrintAfterARevertAnsweredNoOrYesPrintsWhatWasAnswered)
 }
 
 namespace {
+// The job of the dialog saved and closed, then printed with the job list's
+// Quick Print; the print file the machine got for it.
+QByteArray printedFromTheList(MovesInTheDialog &m, const char *when)
+{
+    SCOPED_TRACE(when);
+    if (primaryDialog()) {
+        Config::inst().setAutoCloseAfterSaveJM(true);
+        click(areaButton("saveButton"));
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 10000)) << "the dialog stays open";
+    }
+    QObject *tabs = tabView();
+    EXPECT_TRUE(tabs);
+    if (!tabs)
+        return QByteArray();
+    tabs->setProperty("currentTab", 1);
+    jobs()->setSearchText(QString());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), scene().folderId, true);
+    int row = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            row = jobs()->indexOfItemWithId(m.e.jobId);
+            return row >= 0 && !jobs()->isFolderRow(row);
+        },
+        5000))
+        << "the job is not listed";
+    if (row < 0)
+        return QByteArray();
+    jobs()->selectItem(row);
+    QQuickItem *quickPrint = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (quickPrint = named("quickPrint")) && quickPrint->isVisible(); }, 5000));
+    if (!quickPrint)
+        return QByteArray();
+    const size_t before = m.dashboard.machine.received().size();
+    click(quickPrint);
+    const QByteArray file = m.dashboard.file(before);
+    QFile keep(testArtefactDir(QStringLiteral("widgets")) + QStringLiteral("/list-%1.prn").arg(QString::fromLatin1(when).replace(' ', '-')));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(file);
+    return file;
+}
+} // namespace
+
+namespace {
 // Pictures of a black square 0.6 inches a side, each placed by its x and y
 // and turned by its transform (a third of a right angle about the
 // picture's own top left corner, then put at x, y): the box each is
@@ -5862,9 +5905,9 @@ QByteArray turnedPicturesDrawing()
 // one duplicated and the copy dragged away, one widened by its typed width;
 // printed by Quick Print. Then the job saved with the dialog left open,
 // another picture dragged, and Quick Print without saving again; then the
-// job saved, closed and opened again. Decoded, each print has each picture
-// in the box the test works out from the drawing and the edits, and
-// nothing elsewhere.
+// job saved, closed and opened again, and printed from the job list.
+// Decoded, each print has each picture in the box the test works out from
+// the drawing and the edits, and nothing elsewhere.
 TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
 {
     MovesInTheDialog m;
@@ -5970,6 +6013,7 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
 
     ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Turned pictures, edited")));
     expectPrinted(m.quickPrint("turned pictures opened again"), expected, tolerance, "opened again");
+    expectPrinted(printedFromTheList(m, "turned pictures"), expected, tolerance, "printed from the list");
 }
 
 namespace {
@@ -5997,10 +6041,10 @@ QByteArray cutAndPastedDrawing()
 // Parts taken out of a job and put back into it with Paste In Place across a
 // save: one cut, the job saved with the dialog left open, pasted; one cut,
 // the job saved, closed and opened again, pasted; one copied and deleted,
-// the job saved, closed and opened again, pasted. Each Quick Print, and the
-// job saved and opened once more, prints every part put back where it
-// stood (a paste whose original is no longer in the job is a paste all the
-// same).
+// the job saved, closed and opened again, pasted. Each Quick Print, the
+// job saved and opened once more, and its print from the job list print
+// every part put back where it stood (a paste whose original is no longer
+// in the job is a paste all the same).
 TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
 {
     MovesInTheDialog m;
@@ -6069,6 +6113,7 @@ TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
     }
     ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
     expectPrinted(m.quickPrint("cut and pasted opened again"), drawn, tolerance, "opened again");
+    expectPrinted(printedFromTheList(m, "cut and pasted"), drawn, tolerance, "printed from the list");
 }
 
 namespace {
@@ -6105,7 +6150,8 @@ std::pair<QRectF, QRectF> engravedAndCutWithin(const QByteArray &file, const QRe
 // A rectangle that two processes print, engraved by one and cut by the
 // other, copied in the job edit dialog (duplicated, and copied and pasted
 // in place) and each copy dragged away: Quick Print engraves and cuts each
-// copy as its original, also once the job is saved and opened again.
+// copy as its original, also once the job is saved and opened again, and
+// so does the job list's Quick Print.
 TEST_F(Scene, CopiesOfAPartOfTwoProcessesAreEngravedAndCutAsTheirOriginal)
 {
     const QRectF part(1.0, 1.0, 1.0, 0.5);
@@ -6173,4 +6219,5 @@ TEST_F(Scene, CopiesOfAPartOfTwoProcessesAreEngravedAndCutAsTheirOriginal)
     expectAll(m.quickPrint("copies of a part of two processes"), "copied");
     ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Part of two processes, edited")));
     expectAll(m.quickPrint("copies of a part of two processes opened again"), "opened again");
+    expectAll(printedFromTheList(m, "copies of a part of two processes"), "printed from the list");
 }
