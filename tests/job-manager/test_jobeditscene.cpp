@@ -65,6 +65,7 @@
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/common/vision/jpegregion.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,8 @@
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QLineF>
+#include <QMenu>
+#include <QTimer>
 #include <QTransform>
 #include <QTranslator>
 #include <QQmlEngine>
@@ -6220,4 +6223,118 @@ TEST_F(Scene, CopiesOfAPartOfTwoProcessesAreEngravedAndCutAsTheirOriginal)
     ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Part of two processes, edited")));
     expectAll(m.quickPrint("copies of a part of two processes opened again"), "opened again");
     expectAll(printedFromTheList(m, "copies of a part of two processes"), "printed from the list");
+}
+
+namespace {
+// The display's context menu opened by a right click at `at` and the entry
+// `entry` of its submenu `submenu` clicked, as the operator chooses there;
+// false when either is not offered.
+bool chooseInTheContextMenu(const QPoint &at, const QString &submenu, const QString &entry)
+{
+    // The menu runs its own loop: it is answered from a timer, with clicks.
+    bool done = false, chosen = false;
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++tries < 100)
+                QTimer::singleShot(50, answer);
+            else
+                done = true;
+            return;
+        }
+        const auto named = [](QMenu *m, const QString &text) -> QAction * {
+            for (QAction *a : m->actions())
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+        QAction *sub = named(menu, submenu);
+        if (!sub || !sub->menu()) {
+            menu->close();
+            done = true;
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+        QTimer::singleShot(200, [&, sub] {
+            QMenu *list = sub->menu();
+            if (QAction *e = named(list, entry); e && list->isVisible()) {
+                QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->actionGeometry(e).center());
+                chosen = true;
+            }
+            for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+                QApplication::activePopupWidget()->close();
+            done = true;
+        });
+    };
+    QTimer::singleShot(50, answer);
+    QTest::mousePress(view(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view(), Qt::RightButton, Qt::NoModifier, at, 10);
+    return QTest::qWaitFor([&] { return done && !QApplication::activePopupWidget(); }, 10000) && chosen;
+}
+} // namespace
+
+// Parts given to another process with the display's context menu ("Move
+// Items to Process"): a part the engraving and the cut both print, given to
+// the cut, and a part only engraved, given to the cut. Quick Print cuts
+// both and engraves neither; after Ctrl+Z the second is only engraved
+// again (the first still only cut), after Ctrl+Shift+Z only cut again;
+// saved and opened again, and from the job list, the same.
+TEST_F(Scene, PartsGivenToAnotherProcessByTheContextMenuArePrintedByItAlone)
+{
+    const QRectF both(1.0, 1.0, 1.0, 0.5), engravedOnly(3.0, 1.0, 1.0, 0.5);
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
+                               "viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                               "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>"
+                               "<rect id=\"both\" x=\"72\" y=\"72\" width=\"72\" height=\"36\" fill=\"#000000\" "
+                               "stroke=\"#000000\" stroke-width=\"0.1\"/>"
+                               "<rect id=\"engravedOnly\" x=\"216\" y=\"72\" width=\"72\" height=\"36\" fill=\"#000000\" "
+                               "stroke=\"#000000\" stroke-width=\"0.1\"/></page></pageSet></svg>";
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects><processPage "
+        "page=\"0\"><object id=\"still\"/><object id=\"both\"/><object id=\"engravedOnly\"/></processPage></objects>"
+        "</process><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
+        "page=\"0\"><object id=\"both\"/></processPage></objects></process></list>");
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Parts given to the cut"), drawing, processes));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    // What each part is printed by: engraved, cut.
+    const auto expectPart = [&](const QByteArray &file, const QRectF &box, bool engraves, bool cuts, const char *what) {
+        const auto [engraved, cut] = engravedAndCutWithin(file, box.adjusted(-0.2, -0.2, 0.2, 0.2));
+        EXPECT_EQ(!engraved.isNull(), engraves) << what << (engraves ? " is not engraved" : " is engraved");
+        EXPECT_EQ(!cut.isNull(), cuts) << what << (cuts ? " is not cut" : " is cut");
+        for (const QRectF &got : {engraved, cut})
+            if (!got.isNull()) {
+                EXPECT_NEAR(got.left(), box.left(), tolerance) << what;
+                EXPECT_NEAR(got.bottom(), box.bottom(), tolerance) << what;
+            }
+    };
+    const auto expectPrint = [&](const QByteArray &file, bool bothEngraved, bool engravedOnlyEngraved, const char *when) {
+        SCOPED_TRACE(when);
+        expectPart(file, both, bothEngraved, true, "the part of both processes");
+        expectPart(file, engravedOnly, engravedOnlyEngraved, !engravedOnlyEngraved, "the engraved part");
+    };
+    expectPrint(m.quickPrint("parts before given to the cut"), true, true, "as drawn");
+    ASSERT_FALSE(HasFailure());
+
+    for (const QRectF &part : {both, engravedOnly}) {
+        // Shown as its cut or as its fill, the part is taken by its outline.
+        const QPoint at = m.at(QPointF(part.right(), part.center().y()));
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+        ASSERT_TRUE(chooseInTheContextMenu(at, QStringLiteral("Move Items to Process"), QStringLiteral("V")))
+            << "the context menu offers no move to V";
+    }
+    expectPrint(m.quickPrint("parts given to the cut"), false, false, "given to the cut");
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    expectPrint(m.quickPrint("parts given to the cut, one undone"), false, true, "the second undone");
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectPrint(m.quickPrint("parts given to the cut, redone"), false, false, "redone");
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Parts given to the cut, edited")));
+    expectPrint(m.quickPrint("parts given to the cut, opened again"), false, false, "opened again");
+    expectPrint(printedFromTheList(m, "parts given to the cut"), false, false, "printed from the list");
 }
