@@ -6274,67 +6274,101 @@ bool chooseInTheContextMenu(const QPoint &at, const QString &submenu, const QStr
 }
 } // namespace
 
-// Parts given to another process with the display's context menu ("Move
-// Items to Process"): a part the engraving and the cut both print, given to
-// the cut, and a part only engraved, given to the cut. Quick Print cuts
-// both and engraves neither; after Ctrl+Z the second is only engraved
-// again (the first still only cut), after Ctrl+Shift+Z only cut again;
+// Parts given to another process: by the display's context menu ("Move
+// Items to Process") a part the engraving and the cut both print, given to
+// the cut, and a part only engraved, given to the cut; by the "+" of the
+// process list another part of both, given to a new process of the
+// selection (which takes the cut's settings). Quick Print cuts all three
+// and engraves none; after Ctrl+Z the new process is undone (that part
+// engraved and cut again), after Ctrl+Shift+Z all are only cut again;
 // saved and opened again, and from the job list, the same.
-TEST_F(Scene, PartsGivenToAnotherProcessByTheContextMenuArePrintedByItAlone)
+TEST_F(Scene, PartsGivenToAnotherProcessArePrintedByItAlone)
 {
-    const QRectF both(1.0, 1.0, 1.0, 0.5), engravedOnly(3.0, 1.0, 1.0, 0.5);
-    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
-                               "viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
-                               "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>"
-                               "<rect id=\"both\" x=\"72\" y=\"72\" width=\"72\" height=\"36\" fill=\"#000000\" "
-                               "stroke=\"#000000\" stroke-width=\"0.1\"/>"
-                               "<rect id=\"engravedOnly\" x=\"216\" y=\"72\" width=\"72\" height=\"36\" fill=\"#000000\" "
-                               "stroke=\"#000000\" stroke-width=\"0.1\"/></page></pageSet></svg>";
-    const QString processes = QStringLiteral(
-        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects><processPage "
-        "page=\"0\"><object id=\"still\"/><object id=\"both\"/><object id=\"engravedOnly\"/></processPage></objects>"
-        "</process><process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
-        "page=\"0\"><object id=\"both\"/></processPage></objects></process></list>");
+    const std::map<QString, QRectF> parts{{"both", {1.0, 1.0, 1.0, 0.5}},
+                                          {"engravedOnly", {3.0, 1.0, 1.0, 0.5}},
+                                          {"bothToNew", {5.0, 1.0, 1.0, 0.5}}};
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
+                         "viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                         "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>";
+    QString engraved, cut;
+    for (const auto &[id, r] : parts) {
+        drawing += "<rect id=\"" + id.toLatin1() + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
+                   + u(r.width()) + "\" height=\"" + u(r.height())
+                   + "\" fill=\"#000000\" stroke=\"#000000\" stroke-width=\"0.1\"/>";
+        engraved += QStringLiteral("<object id=\"%1\"/>").arg(id);
+        if (id != QLatin1String("engravedOnly"))
+            cut += QStringLiteral("<object id=\"%1\"/>").arg(id);
+    }
+    drawing += "</page></pageSet></svg>";
+    const QString processes =
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
+                       "<processPage page=\"0\"><object id=\"still\"/>%1</processPage></objects></process><process "
+                       "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
+                       "page=\"0\">%2</processPage></objects></process></list>")
+            .arg(engraved, cut);
     MovesInTheDialog m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Parts given to the cut"), drawing, processes));
     ASSERT_NE(m.dashboard.machine.port, 0);
     const double tolerance = 1.5 / m.pixel + 0.03;
-    // What each part is printed by: engraved, cut.
-    const auto expectPart = [&](const QByteArray &file, const QRectF &box, bool engraves, bool cuts, const char *what) {
-        const auto [engraved, cut] = engravedAndCutWithin(file, box.adjusted(-0.2, -0.2, 0.2, 0.2));
-        EXPECT_EQ(!engraved.isNull(), engraves) << what << (engraves ? " is not engraved" : " is engraved");
-        EXPECT_EQ(!cut.isNull(), cuts) << what << (cuts ? " is not cut" : " is cut");
-        for (const QRectF &got : {engraved, cut})
-            if (!got.isNull()) {
-                EXPECT_NEAR(got.left(), box.left(), tolerance) << what;
-                EXPECT_NEAR(got.bottom(), box.bottom(), tolerance) << what;
-            }
-    };
-    const auto expectPrint = [&](const QByteArray &file, bool bothEngraved, bool engravedOnlyEngraved, const char *when) {
+    // The parts engraved (the rest only cut); each is cut.
+    const auto expectPrint = [&](const QByteArray &file, const std::set<QString> &engravedParts, const char *when) {
         SCOPED_TRACE(when);
-        expectPart(file, both, bothEngraved, true, "the part of both processes");
-        expectPart(file, engravedOnly, engravedOnlyEngraved, !engravedOnlyEngraved, "the engraved part");
+        for (const auto &[id, box] : parts) {
+            const auto [engravedBox, cutBox] = engravedAndCutWithin(file, box.adjusted(-0.2, -0.2, 0.2, 0.2));
+            const bool engraves = engravedParts.count(id) > 0;
+            EXPECT_EQ(!engravedBox.isNull(), engraves) << id.toStdString() << (engraves ? " is not engraved" : " is engraved");
+            EXPECT_FALSE(cutBox.isNull()) << id.toStdString() << " is not cut";
+            for (const QRectF &got : {engravedBox, cutBox})
+                if (!got.isNull()) {
+                    EXPECT_NEAR(got.left(), box.left(), tolerance) << id.toStdString();
+                    EXPECT_NEAR(got.bottom(), box.bottom(), tolerance) << id.toStdString();
+                }
+        }
     };
-    expectPrint(m.quickPrint("parts before given to the cut"), true, true, "as drawn");
+    // Before, the part only engraved is not cut: it is checked apart.
+    {
+        const QByteArray file = m.quickPrint("parts before given to the cut");
+        const auto [engravedBox, cutBox] = engravedAndCutWithin(file, parts.at("engravedOnly").adjusted(-0.2, -0.2, 0.2, 0.2));
+        EXPECT_FALSE(engravedBox.isNull());
+        EXPECT_TRUE(cutBox.isNull());
+        for (const char *id : {"both", "bothToNew"}) {
+            const auto [e, c] = engravedAndCutWithin(file, parts.at(id).adjusted(-0.2, -0.2, 0.2, 0.2));
+            EXPECT_FALSE(e.isNull() || c.isNull()) << id << " is not engraved and cut";
+        }
+    }
     ASSERT_FALSE(HasFailure());
 
-    for (const QRectF &part : {both, engravedOnly}) {
+    const auto choose = [&](const QString &id) {
         // Shown as its cut or as its fill, the part is taken by its outline.
+        const QRectF &part = parts.at(id);
         const QPoint at = m.at(QPointF(part.right(), part.center().y()));
         m.deselect();
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, at);
-        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.info->property("hasSelectedItems").toBool(); }, 5000));
+        return at;
+    };
+    for (const char *id : {"both", "engravedOnly"}) {
+        const QPoint at = choose(QString::fromLatin1(id));
         ASSERT_TRUE(chooseInTheContextMenu(at, QStringLiteral("Move Items to Process"), QStringLiteral("V")))
             << "the context menu offers no move to V";
     }
-    expectPrint(m.quickPrint("parts given to the cut"), false, false, "given to the cut");
+    {
+        choose(QStringLiteral("bothToNew"));
+        QQuickItem *list = named("processList", m.e.dialog);
+        ASSERT_TRUE(list);
+        const int count = list->property("count").toInt();
+        click(named("selectionButton", m.e.dialog));
+        ASSERT_EVENTUALLY(list->property("count").toInt() == count + 1, 5000) << "no process was made of the selection";
+    }
+    expectPrint(m.quickPrint("parts given to the cut"), {}, "given to another process");
     m.display->forceActiveFocus();
     QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
-    expectPrint(m.quickPrint("parts given to the cut, one undone"), false, true, "the second undone");
+    expectPrint(m.quickPrint("parts given to the cut, one undone"), {QStringLiteral("bothToNew")}, "the new process undone");
     m.display->forceActiveFocus();
     QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    expectPrint(m.quickPrint("parts given to the cut, redone"), false, false, "redone");
+    expectPrint(m.quickPrint("parts given to the cut, redone"), {}, "redone");
     ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Parts given to the cut, edited")));
-    expectPrint(m.quickPrint("parts given to the cut, opened again"), false, false, "opened again");
-    expectPrint(printedFromTheList(m, "parts given to the cut"), false, false, "printed from the list");
+    expectPrint(m.quickPrint("parts given to the cut, opened again"), {}, "opened again");
+    expectPrint(printedFromTheList(m, "parts given to the cut"), {}, "printed from the list");
 }
