@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -332,8 +333,23 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
     // What is pasted from another job goes to the process of pasted items;
     // so does a copy of this job whose original is no longer in it (cut or
     // deleted, and the job saved and opened again since): left in no
-    // process, it would be shown and never printed.
+    // process, it would be shown and never printed. A copy of a part the
+    // job holds in no process is, like it, in none.
     std::set<SNode *> fromElsewhere;
+    std::optional<std::set<QString>> jobIds; // of the job's parts but the pasted ones, once asked
+    const auto stillInTheJob = [&](const SNode *copy) {
+        if (!jobIds) {
+            jobIds.emplace();
+            for (int p = 0; p < doc->getPageCount(); ++p) {
+                const auto onPage = doc->graphicsNodesOnPage(p, separateWhiteNodes);
+                for (const std::set<SNode *> *set : {&onPage.first, &onPage.second})
+                    for (SNode *n : *set)
+                        if (!nodes.count(n) && !n->isDeleted())
+                            jobIds->insert(n->getStyle().id());
+            }
+        }
+        return jobIds->count(copy->getStyle().id()) > 0;
+    };
     if (fromJobDataId == toJobDataId) {
         // A copy goes to every process its original is in (a part engraved
         // by one and cut by another is both, copied).
@@ -349,7 +365,8 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
             const auto it = byId.find(n->getStyle().id());
             if (it == byId.end()) {
                 qCritical() << "No process contained the original copied item." << n->getStyle().id();
-                fromElsewhere.insert(n);
+                if (!stillInTheJob(n))
+                    fromElsewhere.insert(n);
             } else {
                 for (const auto &p : it->second)
                     p->addSvgNode(page, n);
