@@ -5873,7 +5873,8 @@ const std::vector<std::pair<QByteArray, QPointF>> &turnedPictures()
 {
     static const std::vector<std::pair<QByteArray, QPointF>> at{
         {"dragged", {1.0, 0.6}}, {"straightened", {2.6, 0.6}}, {"duplicated", {4.2, 0.6}},
-        {"widened", {5.8, 0.6}}, {"savedThenDragged", {7.4, 0.6}}};
+        {"widened", {5.8, 0.6}}, {"savedThenDragged", {7.4, 0.6}}, {"flipped", {1.0, 2.0}},
+        {"handled", {2.6, 2.0}}};
     return at;
 }
 
@@ -5905,10 +5906,11 @@ QByteArray turnedPicturesDrawing()
 
 // Pictures placed by their x and y and turned by their transform, edited in
 // the job edit dialog: one dragged, one turned upright by its typed angle,
-// one duplicated and the copy dragged away, one widened by its typed width;
-// printed by Quick Print. Then the job saved with the dialog left open,
-// another picture dragged, and Quick Print without saving again; then the
-// job saved, closed and opened again, and printed from the job list.
+// one duplicated and the copy dragged away, one widened by its typed width,
+// one flipped, one sized by a handle; printed by Quick Print. Then the job
+// saved with the dialog left open, another picture dragged, and Quick Print
+// without saving again; then the job saved, closed and opened again, and
+// printed from the job list.
 // Decoded, each print has each picture in the box the test works out from
 // the drawing and the edits, and nothing elsewhere.
 TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
@@ -5989,6 +5991,22 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
                                5000);
              const QRectF d = drawn["widened"];
              expected["widened"] = QRectF(QPointF(), d.size() * 1.5).translated(d.center() - QPointF(d.width(), d.height()) * 0.75);
+         }},
+        {"flipped by the tool's button (a turned square mirrored fills the same box)",
+         [&] {
+             choose("flipped");
+             click(named("flipHorizontalButton", tools));
+         }},
+        {"sized by its bottom right handle (in proportion, about the opposite corner)",
+         [&] {
+             choose("handled");
+             const QRectF r = drawn["handled"];
+             // The handle lies ten pixels out from the corner both ways.
+             const QPoint handle = m.at(r.bottomRight()) + QPoint(10, 10);
+             const QPoint by(int(std::lround(0.4 * m.pixel)), int(std::lround(0.4 * m.pixel)));
+             m.drag(handle, by);
+             const double f = std::min((r.width() + by.x() / m.pixel) / r.width(), (r.height() + by.y() / m.pixel) / r.height());
+             expected["handled"] = QRectF(r.topLeft(), r.size() * f);
          }},
     };
     for (const Edit &edit : edits) {
