@@ -5874,7 +5874,7 @@ const std::vector<std::pair<QByteArray, QPointF>> &turnedPictures()
     static const std::vector<std::pair<QByteArray, QPointF>> at{
         {"dragged", {1.0, 0.6}}, {"straightened", {2.6, 0.6}}, {"duplicated", {4.2, 0.6}},
         {"widened", {5.8, 0.6}}, {"savedThenDragged", {7.4, 0.6}}, {"flipped", {1.0, 2.0}},
-        {"handled", {2.6, 2.0}}};
+        {"handled", {2.6, 2.0}}, {"ungrouped", {4.2, 2.0}}};
     return at;
 }
 
@@ -5896,10 +5896,16 @@ QByteArray turnedPicturesDrawing()
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                      "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
                      "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>";
-    for (const auto &[id, at] : turnedPictures())
-        svg += "<image id=\"" + id + "\" x=\"" + u(at.x()) + "\" y=\"" + u(at.y()) + "\" width=\"" + u(kTurnedSide)
-               + "\" height=\"" + u(kTurnedSide) + "\" transform=\"rotate(30)\" xlink:href=\"data:image/png;base64,"
-               + png.toBase64() + "\"/>";
+    for (const auto &[id, at] : turnedPictures()) {
+        const QByteArray image = "<image id=\"" + id + "\" x=\"" + u(at.x()) + "\" y=\"" + u(at.y()) + "\" width=\""
+                                 + u(kTurnedSide) + "\" height=\"" + u(kTurnedSide)
+                                 + "\" transform=\"rotate(30)\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
+        // One in a group turned a quarter about the picture's middle (the
+        // square then fills the same box).
+        const QPointF c = turnedPictureBox(at).center();
+        svg += id == "ungrouped" ? "<g id=\"group\" transform=\"rotate(90 " + u(c.x()) + " " + u(c.y()) + ")\">" + image + "</g>"
+                                 : image;
+    }
     return svg + "</page></pageSet></svg>";
 }
 } // namespace
@@ -5907,7 +5913,8 @@ QByteArray turnedPicturesDrawing()
 // Pictures placed by their x and y and turned by their transform, edited in
 // the job edit dialog: one dragged, one turned upright by its typed angle,
 // one duplicated and the copy dragged away, one widened by its typed width,
-// one flipped, one sized by a handle; printed by Quick Print. Then the job
+// one flipped, one sized by a handle, one in a turned group ungrouped and
+// dragged; printed by Quick Print. Then the job
 // saved with the dialog left open, another picture dragged, and Quick Print
 // without saving again; then the job saved, closed and opened again, and
 // printed from the job list.
@@ -5996,6 +6003,17 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
          [&] {
              choose("flipped");
              click(named("flipHorizontalButton", tools));
+         }},
+        {"in a turned group, ungrouped with Ctrl+U, then dragged",
+         [&] {
+             choose("ungrouped");
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the click chose no group";
+             m.display->forceActiveFocus();
+             QTest::keyClick(view(), Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("canUngroup").toBool(), 5000) << "Ctrl+U did not ungroup";
+             choose("ungrouped");
+             m.drag(middle("ungrouped"), {0, down});
+             expected["ungrouped"] = drawn["ungrouped"].translated(downInches);
          }},
         {"sized by its bottom right handle (in proportion, about the opposite corner)",
          [&] {
