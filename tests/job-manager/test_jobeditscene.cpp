@@ -65,6 +65,7 @@
 #include "tests/common/vision/fakecamerasystem.h"
 #include "tests/common/vision/jpegregion.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,8 @@
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QLineF>
+#include <QMenu>
+#include <QTimer>
 #include <QTransform>
 #include <QTranslator>
 #include <QQmlEngine>
@@ -5815,4 +5818,593 @@ TEST_F(Scene, APrintAfterARevertAnsweredNoOrYesPrintsWhatWasAnswered)
     QString drawing;
     ASSERT_EVENTUALLY((drawing = storedJobData(m.e.dataId)).contains(QLatin1String("x=\"72\"")), 10000)
         << drawing.toStdString();
+}
+
+namespace {
+// The job of the dialog saved and closed, then printed with the job list's
+// Quick Print; the print file the machine got for it.
+QByteArray printedFromTheList(MovesInTheDialog &m, const char *when)
+{
+    SCOPED_TRACE(when);
+    if (primaryDialog()) {
+        Config::inst().setAutoCloseAfterSaveJM(true);
+        click(areaButton("saveButton"));
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 10000)) << "the dialog stays open";
+    }
+    QObject *tabs = tabView();
+    EXPECT_TRUE(tabs);
+    if (!tabs)
+        return QByteArray();
+    tabs->setProperty("currentTab", 1);
+    jobs()->setSearchText(QString());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), scene().folderId, true);
+    int row = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            row = jobs()->indexOfItemWithId(m.e.jobId);
+            return row >= 0 && !jobs()->isFolderRow(row);
+        },
+        5000))
+        << "the job is not listed";
+    if (row < 0)
+        return QByteArray();
+    jobs()->selectItem(row);
+    QQuickItem *quickPrint = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (quickPrint = named("quickPrint")) && quickPrint->isVisible(); }, 5000));
+    if (!quickPrint)
+        return QByteArray();
+    const size_t before = m.dashboard.machine.received().size();
+    click(quickPrint);
+    const QByteArray file = m.dashboard.file(before);
+    QFile keep(testArtefactDir(QStringLiteral("widgets")) + QStringLiteral("/list-%1.prn").arg(QString::fromLatin1(when).replace(' ', '-')));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(file);
+    return file;
+}
+} // namespace
+
+namespace {
+// Pictures of a black square 0.6 inches a side, each placed by its x and y
+// and turned by its transform (a third of a right angle about the
+// picture's own top left corner, then put at x, y): the box each is
+// printed in, in inches.
+constexpr double kTurnedSide = 0.6;
+const std::vector<std::pair<QByteArray, QPointF>> &turnedPictures()
+{
+    static const std::vector<std::pair<QByteArray, QPointF>> at{
+        {"dragged", {1.0, 0.6}}, {"straightened", {2.6, 0.6}}, {"duplicated", {4.2, 0.6}},
+        {"widened", {5.8, 0.6}}, {"savedThenDragged", {7.4, 0.6}}, {"flipped", {1.0, 2.0}},
+        {"handled", {2.6, 2.0}}, {"ungrouped", {4.2, 2.0}}};
+    return at;
+}
+
+QRectF turnedPictureBox(const QPointF &at)
+{
+    const double s = kTurnedSide, c = std::cos(M_PI / 6), n = std::sin(M_PI / 6);
+    return QRectF(at.x() - s * n, at.y(), s * (c + n), s * (c + n));
+}
+
+QByteArray turnedPicturesDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    QImage black(16, 16, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    black.save(&buffer, "PNG");
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                     "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>";
+    for (const auto &[id, at] : turnedPictures()) {
+        const QByteArray image = "<image id=\"" + id + "\" x=\"" + u(at.x()) + "\" y=\"" + u(at.y()) + "\" width=\""
+                                 + u(kTurnedSide) + "\" height=\"" + u(kTurnedSide)
+                                 + "\" transform=\"rotate(30)\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
+        // One in a group turned a quarter about the picture's middle (the
+        // square then fills the same box).
+        const QPointF c = turnedPictureBox(at).center();
+        svg += id == "ungrouped" ? "<g id=\"group\" transform=\"rotate(90 " + u(c.x()) + " " + u(c.y()) + ")\">" + image + "</g>"
+                                 : image;
+    }
+    return svg + "</page></pageSet></svg>";
+}
+} // namespace
+
+// Pictures placed by their x and y and turned by their transform, edited in
+// the job edit dialog: one dragged, one turned upright by its typed angle,
+// one duplicated and the copy dragged away, one widened by its typed width,
+// one flipped, one sized by a handle, one in a turned group ungrouped and
+// dragged; printed by Quick Print. Then the job
+// saved with the dialog left open, another picture dragged, and Quick Print
+// without saving again; then the job saved, closed and opened again, and
+// printed from the job list.
+// Decoded, each print has each picture in the box the test works out from
+// the drawing and the edits, and nothing elsewhere.
+TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Turned pictures"), turnedPicturesDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, QRectF> drawn{{"still", {8.0, 8.0, 1.0, 0.5}}};
+    for (const auto &[id, at] : turnedPictures())
+        drawn[QString::fromLatin1(id)] = turnedPictureBox(at);
+    expectPrinted(m.quickPrint("turned pictures as drawn"), drawn, tolerance, "as drawn");
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+
+    // Taken a fifth of an inch right of its middle: inside the picture, past
+    // the reach of the pivot in the middle.
+    const auto middle = [&](const char *id) { return m.at(drawn[QString::fromLatin1(id)].center() + QPointF(0.2, 0)); };
+    const auto choose = [&](const char *id) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, middle(id));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    QQuickItem *tools = named("previewTools", m.e.dialog);
+    ASSERT_TRUE(tools);
+    const double unit = tools->property("unitMultiply").toDouble();
+    ASSERT_GT(unit, 0);
+    const auto type = [&](const char *name, double value) {
+        QQuickItem *field = named(name, tools);
+        ASSERT_TRUE(field && field->isVisible()) << name;
+        QQuickItem *input = field->property("input").value<QQuickItem *>();
+        click(input ? input : field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::number(value, 'f', 3))
+            QTest::keyClick(view(), c.toLatin1());
+        QTest::keyClick(view(), Qt::Key_Return);
+    };
+    const int down = int(std::lround(4 * m.pixel));
+    const QPointF downInches(0, down / m.pixel);
+    std::map<QString, QRectF> expected = drawn;
+    struct Edit {
+        const char *name;
+        std::function<void()> make;
+    };
+    const std::vector<Edit> edits{
+        {"dragged by its inside",
+         [&] {
+             choose("dragged");
+             m.drag(middle("dragged"), {0, down});
+             expected["dragged"] = drawn["dragged"].translated(downInches);
+         }},
+        {"turned upright by its typed angle (a third of a right angle shown as none)",
+         [&] {
+             choose("straightened");
+             const double before = m.info->property("selectionAngle").toDouble();
+             // The field shows the angle the other way round.
+             type("angleField", -(before * 180 / M_PI + 60));
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionAngle").toDouble() - before) > 0.5, 5000);
+             ASSERT_NEAR(m.info->property("selectionAngle").toDouble() - before, M_PI / 3, 1e-3);
+             // About the middle of the box it was chosen in.
+             const QPointF c = drawn["straightened"].center();
+             expected["straightened"] = QRectF(c - QPointF(kTurnedSide, kTurnedSide) / 2, QSizeF(kTurnedSide, kTurnedSide));
+         }},
+        {"duplicated and the copy dragged away",
+         [&] {
+             choose("duplicated");
+             m.display->forceActiveFocus();
+             QTest::keyClick(view(), Qt::Key_D, Qt::ControlModifier);
+             m.drag(middle("duplicated"), {0, down});
+             expected["copy"] = drawn["duplicated"].translated(downInches);
+         }},
+        {"widened by its typed width (in proportion, about its middle)",
+         [&] {
+             choose("widened");
+             const QRectF r = m.info->property("selectionRectInInches").toRectF();
+             type("widthField", 1.5 * r.width() * unit);
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.5 * r.width())
+                                   < 0.01,
+                               5000);
+             const QRectF d = drawn["widened"];
+             expected["widened"] = QRectF(QPointF(), d.size() * 1.5).translated(d.center() - QPointF(d.width(), d.height()) * 0.75);
+         }},
+        {"flipped by the tool's button (a turned square mirrored fills the same box)",
+         [&] {
+             choose("flipped");
+             click(named("flipHorizontalButton", tools));
+         }},
+        {"in a turned group, ungrouped with Ctrl+U, then dragged",
+         [&] {
+             choose("ungrouped");
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the click chose no group";
+             m.display->forceActiveFocus();
+             QTest::keyClick(view(), Qt::Key_U, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("canUngroup").toBool(), 5000) << "Ctrl+U did not ungroup";
+             choose("ungrouped");
+             m.drag(middle("ungrouped"), {0, down});
+             expected["ungrouped"] = drawn["ungrouped"].translated(downInches);
+         }},
+        {"sized by its bottom right handle (in proportion, about the opposite corner)",
+         [&] {
+             choose("handled");
+             const QRectF r = drawn["handled"];
+             // The handle lies ten pixels out from the corner both ways.
+             const QPoint handle = m.at(r.bottomRight()) + QPoint(10, 10);
+             const QPoint by(int(std::lround(0.4 * m.pixel)), int(std::lround(0.4 * m.pixel)));
+             m.drag(handle, by);
+             const double f = std::min((r.width() + by.x() / m.pixel) / r.width(), (r.height() + by.y() / m.pixel) / r.height());
+             expected["handled"] = QRectF(r.topLeft(), r.size() * f);
+         }},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        ASSERT_FALSE(HasFailure());
+        screenshot(QStringLiteral("turned-pictures-%1").arg(&edit - edits.data()));
+    }
+    expectPrinted(m.quickPrint("turned pictures edited"), expected, tolerance, "edited");
+
+    // Saved with the dialog left open, edited again, printed unsaved.
+    {
+        SCOPED_TRACE("saved, then dragged and printed unsaved");
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        const int saves = m.e.saved->count();
+        click(areaButton("saveButton"));
+        ASSERT_EVENTUALLY(m.e.saved->count() > saves, 10000) << "the job was not saved";
+        ASSERT_TRUE(primaryDialog());
+        choose("savedThenDragged");
+        const int right = int(std::lround(-1.5 * m.pixel));
+        m.drag(middle("savedThenDragged"), {right, down});
+        expected["savedThenDragged"] = drawn["savedThenDragged"].translated(QPointF(right / m.pixel, 0) + downInches);
+    }
+    expectPrinted(m.quickPrint("turned pictures edited after a save"), expected, tolerance, "edited after a save");
+
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Turned pictures, edited")));
+    expectPrinted(m.quickPrint("turned pictures opened again"), expected, tolerance, "opened again");
+    expectPrinted(printedFromTheList(m, "turned pictures"), expected, tolerance, "printed from the list");
+}
+
+namespace {
+const std::map<QString, QRectF> &cutAndPastedItems()
+{
+    static const std::map<QString, QRectF> items{{"still", {8.0, 8.0, 1.0, 0.5}},
+                                                 {"savedOpen", {1.0, 1.0, 1.0, 0.5}},
+                                                 {"reopened", {3.0, 1.0, 1.0, 0.5}},
+                                                 {"deletedThenPasted", {5.0, 1.0, 1.0, 0.5}}};
+    return items;
+}
+
+QByteArray cutAndPastedDrawing()
+{
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
+                     "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">";
+    for (const auto &[id, r] : cutAndPastedItems())
+        svg += "<rect id=\"" + id.toLatin1() + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\"" + u(r.width())
+               + "\" height=\"" + u(r.height()) + "\" fill=\"#000000\"/>";
+    return svg + "</page></pageSet></svg>";
+}
+} // namespace
+
+// Parts taken out of a job and put back into it with Paste In Place across a
+// save: one cut, the job saved with the dialog left open, pasted; one cut,
+// the job saved, closed and opened again, pasted; one copied and deleted,
+// the job saved, closed and opened again, pasted. Each Quick Print, the
+// job saved and opened once more, and its print from the job list print
+// every part put back where it stood (a paste whose original is no longer
+// in the job is a paste all the same).
+TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
+{
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cut and pasted"), cutAndPastedDrawing()));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, QRectF> &drawn = cutAndPastedItems();
+    expectPrinted(m.quickPrint("cut and pasted as drawn"), drawn, tolerance, "as drawn");
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    const auto choose = [&](const QString &id) {
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(drawn.at(id).center() + QPointF(0.3, 0)));
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        m.display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    };
+    const auto pasteInPlace = [&] {
+        key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+    };
+    const auto savedOpen = [&] {
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        const int saves = m.e.saved->count();
+        click(areaButton("saveButton"));
+        ASSERT_EVENTUALLY(m.e.saved->count() > saves, 10000) << "the job was not saved";
+        ASSERT_TRUE(primaryDialog());
+    };
+    struct Step {
+        const char *name;
+        std::function<void()> make;
+    };
+    const std::vector<Step> steps{
+        {"cut, saved with the dialog open, pasted in place",
+         [&] {
+             choose(QStringLiteral("savedOpen"));
+             key(Qt::Key_X, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(savedOpen());
+             pasteInPlace();
+         }},
+        {"cut, saved, closed and opened again, pasted in place",
+         [&] {
+             choose(QStringLiteral("reopened"));
+             key(Qt::Key_X, Qt::ControlModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
+             pasteInPlace();
+         }},
+        {"copied, deleted, saved, closed and opened again, pasted in place",
+         [&] {
+             choose(QStringLiteral("deletedThenPasted"));
+             key(Qt::Key_C, Qt::ControlModifier);
+             key(Qt::Key_Delete, Qt::NoModifier);
+             ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
+             ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
+             pasteInPlace();
+         }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.make();
+        ASSERT_FALSE(HasFatalFailure());
+        expectPrinted(m.quickPrint(step.name), drawn, tolerance, step.name);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
+    expectPrinted(m.quickPrint("cut and pasted opened again"), drawn, tolerance, "opened again");
+    expectPrinted(printedFromTheList(m, "cut and pasted"), drawn, tolerance, "printed from the list");
+}
+
+namespace {
+// The box of the dots engraved and of the strokes cut within `area`
+// (inches), each null when there is none.
+std::pair<QRectF, QRectF> engravedAndCutWithin(const QByteArray &file, const QRectF &area)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    QRectF engraved, cut;
+    const auto add = [](QRectF &box, const QPointF &p) {
+        box = box.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : box.united(QRectF(p, QSizeF(1e-9, 1e-9)));
+    };
+    for (const QPolygonF &stroke : d.strokes)
+        for (const QPointF &p : stroke)
+            if (area.contains(p))
+                add(cut, p);
+    if (d.resolution > 0)
+        for (const PrintFileDecoder::RasterRow &row : d.rows)
+            for (int byte = 0; byte < row.bits.size(); ++byte) {
+                const auto bits = static_cast<unsigned char>(row.bits[byte]);
+                for (int bit = 0; bits && bit < (row.grey ? 1 : 8); ++bit)
+                    if (row.grey || (bits & (0x80 >> bit))) {
+                        const QPointF p = QPointF(row.x + (row.grey ? byte : byte * 8 + bit) + 0.5, row.y + 0.5)
+                                          / d.resolution;
+                        if (area.contains(p))
+                            add(engraved, p);
+                    }
+            }
+    return {engraved, cut};
+}
+} // namespace
+
+// A rectangle that two processes print, engraved by one and cut by the
+// other, copied in the job edit dialog (duplicated, and copied and pasted
+// in place) and each copy dragged away: Quick Print engraves and cuts each
+// copy as its original, also once the job is saved and opened again, and
+// so does the job list's Quick Print.
+TEST_F(Scene, CopiesOfAPartOfTwoProcessesAreEngravedAndCutAsTheirOriginal)
+{
+    const QRectF part(1.0, 1.0, 1.0, 0.5);
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
+                               "viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                               "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>"
+                               "<rect id=\"both\" x=\"72\" y=\"72\" width=\"72\" height=\"36\" fill=\"#000000\" "
+                               "stroke=\"#000000\" stroke-width=\"0.1\"/></page></pageSet></svg>";
+    const QString processes = QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects><processPage "
+        "page=\"0\"><object id=\"still\"/><object id=\"both\"/></processPage></objects></process><process "
+        "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage page=\"0\"><object "
+        "id=\"both\"/></processPage></objects></process></list>");
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Part of two processes"), drawing, processes));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const auto expectBoth = [&](const QByteArray &file, const QRectF &box, const char *what) {
+        const auto [engraved, cut] = engravedAndCutWithin(file, box.adjusted(-0.2, -0.2, 0.2, 0.2));
+        EXPECT_FALSE(engraved.isNull()) << what << " is not engraved";
+        EXPECT_FALSE(cut.isNull()) << what << " is not cut";
+        for (const QRectF &got : {engraved, cut})
+            if (!got.isNull()) {
+                EXPECT_NEAR(got.left(), box.left(), tolerance) << what;
+                EXPECT_NEAR(got.top(), box.top(), tolerance) << what;
+                EXPECT_NEAR(got.right(), box.right(), tolerance) << what;
+                EXPECT_NEAR(got.bottom(), box.bottom(), tolerance) << what;
+            }
+    };
+    expectBoth(m.quickPrint("part of two processes as drawn"), part, "the part");
+    ASSERT_FALSE(HasFailure()) << "the part is not printed as drawn";
+
+    // Shown as its cut, the part is taken by its outline.
+    const QPoint grip = m.at(QPointF(part.right(), part.center().y()));
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+        m.display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    };
+    const struct {
+        const char *name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        double down; // inches the copy is dragged
+    } copies[] = {
+        {"duplicated", {{Qt::Key_D, Qt::ControlModifier}}, 2.0},
+        {"copied and pasted in place", {{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier}}, 4.0},
+    };
+    std::vector<QRectF> placed;
+    for (const auto &copy : copies) {
+        SCOPED_TRACE(copy.name);
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip);
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+        for (const auto &[k, modifiers] : copy.keys)
+            key(k, modifiers);
+        const int down = int(std::lround(copy.down * m.pixel));
+        m.drag(grip, {0, down});
+        placed.push_back(part.translated(0, down / m.pixel));
+    }
+    const auto expectAll = [&](const QByteArray &file, const char *when) {
+        SCOPED_TRACE(when);
+        expectBoth(file, part, "the original");
+        for (size_t i = 0; i < placed.size(); ++i)
+            expectBoth(file, placed[i], copies[i].name);
+    };
+    expectAll(m.quickPrint("copies of a part of two processes"), "copied");
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Part of two processes, edited")));
+    expectAll(m.quickPrint("copies of a part of two processes opened again"), "opened again");
+    expectAll(printedFromTheList(m, "copies of a part of two processes"), "printed from the list");
+}
+
+namespace {
+// The display's context menu opened by a right click at `at` and the entry
+// `entry` of its submenu `submenu` clicked, as the operator chooses there;
+// false when either is not offered.
+bool chooseInTheContextMenu(const QPoint &at, const QString &submenu, const QString &entry)
+{
+    // The menu runs its own loop: it is answered from a timer, with clicks.
+    bool done = false, chosen = false;
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++tries < 100)
+                QTimer::singleShot(50, answer);
+            else
+                done = true;
+            return;
+        }
+        const auto named = [](QMenu *m, const QString &text) -> QAction * {
+            for (QAction *a : m->actions())
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+        QAction *sub = named(menu, submenu);
+        if (!sub || !sub->menu()) {
+            menu->close();
+            done = true;
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
+        QTimer::singleShot(200, [&, sub] {
+            QMenu *list = sub->menu();
+            if (QAction *e = named(list, entry); e && list->isVisible()) {
+                QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->actionGeometry(e).center());
+                chosen = true;
+            }
+            for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+                QApplication::activePopupWidget()->close();
+            done = true;
+        });
+    };
+    QTimer::singleShot(50, answer);
+    QTest::mousePress(view(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view(), Qt::RightButton, Qt::NoModifier, at, 10);
+    return QTest::qWaitFor([&] { return done && !QApplication::activePopupWidget(); }, 10000) && chosen;
+}
+} // namespace
+
+// Parts given to another process: by the display's context menu ("Move
+// Items to Process") a part the engraving and the cut both print, given to
+// the cut, and a part only engraved, given to the cut; by the "+" of the
+// process list another part of both, given to a new process of the
+// selection (which takes the cut's settings). Quick Print cuts all three
+// and engraves none; after Ctrl+Z the new process is undone (that part
+// engraved and cut again), after Ctrl+Shift+Z all are only cut again;
+// saved and opened again, and from the job list, the same.
+TEST_F(Scene, PartsGivenToAnotherProcessArePrintedByItAlone)
+{
+    const std::map<QString, QRectF> parts{{"both", {1.0, 1.0, 1.0, 0.5}},
+                                          {"engravedOnly", {3.0, 1.0, 1.0, 0.5}},
+                                          {"bothToNew", {5.0, 1.0, 1.0, 0.5}}};
+    const auto u = [](double inches) { return QByteArray::number(inches * 72, 'g', 10); };
+    QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
+                         "viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+                         "<rect id=\"still\" x=\"576\" y=\"576\" width=\"72\" height=\"36\" fill=\"#000000\"/>";
+    QString engraved, cut;
+    for (const auto &[id, r] : parts) {
+        drawing += "<rect id=\"" + id.toLatin1() + "\" x=\"" + u(r.x()) + "\" y=\"" + u(r.y()) + "\" width=\""
+                   + u(r.width()) + "\" height=\"" + u(r.height())
+                   + "\" fill=\"#000000\" stroke=\"#000000\" stroke-width=\"0.1\"/>";
+        engraved += QStringLiteral("<object id=\"%1\"/>").arg(id);
+        if (id != QLatin1String("engravedOnly"))
+            cut += QStringLiteral("<object id=\"%1\"/>").arg(id);
+    }
+    drawing += "</page></pageSet></svg>";
+    const QString processes =
+        QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\"><objects>"
+                       "<processPage page=\"0\"><object id=\"still\"/>%1</processPage></objects></process><process "
+                       "processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects><processPage "
+                       "page=\"0\">%2</processPage></objects></process></list>")
+            .arg(engraved, cut);
+    MovesInTheDialog m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Parts given to the cut"), drawing, processes));
+    ASSERT_NE(m.dashboard.machine.port, 0);
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    // The parts engraved (the rest only cut); each is cut.
+    const auto expectPrint = [&](const QByteArray &file, const std::set<QString> &engravedParts, const char *when) {
+        SCOPED_TRACE(when);
+        for (const auto &[id, box] : parts) {
+            const auto [engravedBox, cutBox] = engravedAndCutWithin(file, box.adjusted(-0.2, -0.2, 0.2, 0.2));
+            const bool engraves = engravedParts.count(id) > 0;
+            EXPECT_EQ(!engravedBox.isNull(), engraves) << id.toStdString() << (engraves ? " is not engraved" : " is engraved");
+            EXPECT_FALSE(cutBox.isNull()) << id.toStdString() << " is not cut";
+            for (const QRectF &got : {engravedBox, cutBox})
+                if (!got.isNull()) {
+                    EXPECT_NEAR(got.left(), box.left(), tolerance) << id.toStdString();
+                    EXPECT_NEAR(got.bottom(), box.bottom(), tolerance) << id.toStdString();
+                }
+        }
+    };
+    // Before, the part only engraved is not cut: it is checked apart.
+    {
+        const QByteArray file = m.quickPrint("parts before given to the cut");
+        const auto [engravedBox, cutBox] = engravedAndCutWithin(file, parts.at("engravedOnly").adjusted(-0.2, -0.2, 0.2, 0.2));
+        EXPECT_FALSE(engravedBox.isNull());
+        EXPECT_TRUE(cutBox.isNull());
+        for (const char *id : {"both", "bothToNew"}) {
+            const auto [e, c] = engravedAndCutWithin(file, parts.at(id).adjusted(-0.2, -0.2, 0.2, 0.2));
+            EXPECT_FALSE(e.isNull() || c.isNull()) << id << " is not engraved and cut";
+        }
+    }
+    ASSERT_FALSE(HasFailure());
+
+    const auto choose = [&](const QString &id) {
+        // Shown as its cut or as its fill, the part is taken by its outline.
+        const QRectF &part = parts.at(id);
+        const QPoint at = m.at(QPointF(part.right(), part.center().y()));
+        m.deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.info->property("hasSelectedItems").toBool(); }, 5000));
+        return at;
+    };
+    for (const char *id : {"both", "engravedOnly"}) {
+        const QPoint at = choose(QString::fromLatin1(id));
+        ASSERT_TRUE(chooseInTheContextMenu(at, QStringLiteral("Move Items to Process"), QStringLiteral("V")))
+            << "the context menu offers no move to V";
+    }
+    {
+        choose(QStringLiteral("bothToNew"));
+        QQuickItem *list = named("processList", m.e.dialog);
+        ASSERT_TRUE(list);
+        const int count = list->property("count").toInt();
+        click(named("selectionButton", m.e.dialog));
+        ASSERT_EVENTUALLY(list->property("count").toInt() == count + 1, 5000) << "no process was made of the selection";
+    }
+    expectPrint(m.quickPrint("parts given to the cut"), {}, "given to another process");
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    expectPrint(m.quickPrint("parts given to the cut, one undone"), {QStringLiteral("bothToNew")}, "the new process undone");
+    m.display->forceActiveFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectPrint(m.quickPrint("parts given to the cut, redone"), {}, "redone");
+    ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Parts given to the cut, edited")));
+    expectPrint(m.quickPrint("parts given to the cut, opened again"), {}, "opened again");
+    expectPrint(printedFromTheList(m, "parts given to the cut"), {}, "printed from the list");
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -329,20 +330,52 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         renewPastedIds(items, doc.get(), nodes, whiteNodes);
         return;
     }
+    // What is pasted from another job goes to the process of pasted items;
+    // so does a copy of this job whose original is no longer in it (cut or
+    // deleted, and the job saved and opened again since): left in no
+    // process, it would be shown and never printed. A copy of a part the
+    // job holds in no process is, like it, in none.
+    std::set<SNode *> fromElsewhere;
+    std::optional<std::set<QString>> jobIds; // of the job's parts but the pasted ones, once asked
+    const auto stillInTheJob = [&](const SNode *copy) {
+        if (!jobIds) {
+            jobIds.emplace();
+            for (int p = 0; p < doc->getPageCount(); ++p) {
+                const auto onPage = doc->graphicsNodesOnPage(p, separateWhiteNodes);
+                for (const std::set<SNode *> *set : {&onPage.first, &onPage.second})
+                    for (SNode *n : *set)
+                        if (!nodes.count(n) && !n->isDeleted())
+                            jobIds->insert(n->getStyle().id());
+            }
+        }
+        return jobIds->count(copy->getStyle().id()) > 0;
+    };
     if (fromJobDataId == toJobDataId) {
-        std::map<QString, std::shared_ptr<QmlStructureProcess>> byId;
+        // A copy goes to every process its original is in (a part engraved
+        // by one and cut by another is both, copied).
+        std::map<QString, std::vector<std::shared_ptr<QmlStructureProcess>>> byId;
         for (const auto &p : processes()) {
-            for (SNode *n : p->allSvgNodes())
-                byId[n->getStyle().id()] = p;
+            for (SNode *n : p->allSvgNodes()) {
+                auto &holders = byId[n->getStyle().id()];
+                if (std::find(holders.begin(), holders.end(), p) == holders.end())
+                    holders.push_back(p);
+            }
         }
         for (SNode *n : nodes) {
             const auto it = byId.find(n->getStyle().id());
-            if (it == byId.end())
+            if (it == byId.end()) {
                 qCritical() << "No process contained the original copied item." << n->getStyle().id();
-            else
-                it->second->addSvgNode(page, n);
+                if (!stillInTheJob(n))
+                    fromElsewhere.insert(n);
+            } else {
+                for (const auto &p : it->second)
+                    p->addSvgNode(page, n);
+            }
         }
     } else {
+        fromElsewhere = nodes;
+    }
+    if (!fromElsewhere.empty()) {
         std::shared_ptr<QmlStructureProcess> pasted;
         for (const auto &p : processes()) {
             if (nameOfProcess(p.get()) == QLatin1String("pasted")) {
@@ -357,10 +390,10 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
             pasted->setProcessName(QmlStructureProcess::displayNameOfQuery(pasted->query()));
             pasted->loadDefaultSettings(false);
             prepareAddItem(pasted, -1);
-            pasted->setSvgNodes(page, nodes);
+            pasted->setSvgNodes(page, fromElsewhere);
         } else {
             std::set<SNode *> united = pasted->svgNodes(page);
-            united.insert(nodes.begin(), nodes.end());
+            united.insert(fromElsewhere.begin(), fromElsewhere.end());
             pasted->setSvgNodes(page, united);
         }
         endProcessListChange();

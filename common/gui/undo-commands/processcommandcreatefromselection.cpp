@@ -50,12 +50,11 @@ void ProcessCommandCreateFromSelection::doRedo()
         process->setSvgNodes(page, intersection(nodes, normal));
         process->setWhiteSvgNodes(page, intersection(whiteNodes, white));
     }
-    if (same) {
-        processModel->subtractNodesFromProcess(same, nodes);
-    } else {
-        for (const auto &other : processes(processModel))
-            processModel->subtractNodesFromProcess(other, nodes);
-    }
+    // Taken from every process that holds them: a part two processes print
+    // names only the later of them as its process (whose settings the new
+    // one takes), and stayed in the other as well.
+    for (const auto &other : processes(processModel))
+        processModel->subtractNodesFromProcess(other, nodes);
     processModel->prepareAddItem(process, -1);
     processModel->endProcessListChange();
     const auto rows = processModel->items();

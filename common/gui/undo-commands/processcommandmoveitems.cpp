@@ -50,12 +50,11 @@ void ProcessCommandMoveItems::doRedo()
     std::set<SNode *> normal, white;
     for (SNode *item : items)
         SNode::allGraphicsNodes(normal, white, separateWhiteNodes, item);
-    if (auto same = processModel->allItemsHaveSameProcess(normal)) {
-        processModel->subtractNodesFromProcess(same, normal);
-    } else {
-        for (const auto &process : processes(processModel))
-            processModel->subtractNodesFromProcess(process, normal);
-    }
+    // Taken from every process that holds them: a part two processes print
+    // (engraved by one, cut by another) names only the later of them as its
+    // process, and given to that one it stayed in the other as well.
+    for (const auto &process : processes(processModel))
+        processModel->subtractNodesFromProcess(process, normal);
     const auto target = processes(processModel)[size_t(processIndex)];
     for (int page = 0; page < pageCount(); ++page) {
         std::set<SNode *> set = target->svgNodes(page);
