@@ -8,6 +8,7 @@
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/localsocketworker.h"
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
@@ -477,6 +478,74 @@ TEST_F(DashboardProgram, ClientsSendingAFrameAByteAtATimeKeepNoPeerOut)
     printThroughBackend(1, title);
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt() == 1,
                       240000);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+// The job manager's link made after clients that took the other slots of
+// its server and neither send nor read: the link only listens (the
+// dashboard tells it the print-queue count as it comes) and sends no command
+// for longer than the socket layer's minute. A print request that comes then
+// and finds every slot taken gets the slot of one of the holders; the link
+// stands, hears the counts told later and is served. (The link, the last to
+// come of the clients that had never sent a command, was the one cut, and
+// the job manager gave up with the link error.)
+TEST_F(DashboardProgram, AJobManagerLinkThatOnlyListensKeepsItsSlotOverSilentHolders)
+{
+    const QString path = pathOf(kServers[1]);
+    ASSERT_EQ(settledFreeSlots(path), LocalServer::kMaximumClients);
+    std::vector<int> holders;
+    const auto closeHolders = qScopeGuard([&] {
+        for (int fd : holders)
+            ::close(fd);
+    });
+    for (int i = 1; i < LocalServer::kMaximumClients; ++i) {
+        holders.push_back(connectTo(path));
+        ASSERT_GE(holders.back(), 0);
+    }
+
+    LocalSocketWorker link;
+    bool linkLost = false;
+    QObject::connect(&link, &LocalSocketWorker::signal_disconnected, [&] { linkLost = true; });
+    int counts = 0;
+    QObject::connect(&link, &LocalSocketWorker::signal_commandReady, &link,
+                     [&](QString, QString command, QVariantList) { counts += command == QLatin1String("15"); });
+    link.connectToServer(QStringLiteral("TalvexDriver") + backendUserName(), QDataStream::BigEndian, 0);
+    ASSERT_EVENTUALLY(counts > 0, 30000);
+    ASSERT_FALSE(linkLost) << "the link was turned away: the holders took more slots than they were given";
+    // Every client rests for longer than the socket layer's minute.
+    QTest::qWait(Socket::kDefaultInactivityInterval + 5000);
+    ASSERT_FALSE(linkLost);
+
+    const QByteArray printRequest =
+        Socket::buildFrame(QStringLiteral("10"),
+                           Socket::serializeArguments({QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+    const QByteArray served = "The file you selected does not exist.";
+    const auto requestServed = [&] {
+        if (log().count(served) > 0)
+            return true;
+        const int fd = connectTo(path);
+        if (fd >= 0) {
+            sendAll(fd, printRequest);
+            QTest::qWait(500);
+            ::close(fd);
+        }
+        return false;
+    };
+    ASSERT_EVENTUALLY(requestServed(), 60000);
+    const int countsBefore = counts;
+    QTest::qWait(2000);
+    EXPECT_FALSE(linkLost) << "the job manager's link was cut for the print request";
+    EXPECT_GE(int(std::count_if(holders.begin(), holders.end(), [](int fd) { return closedByPeer(fd, 0); })), 1);
+
+    // The link hears what the dashboard tells later and is served.
+    const int fd = connectTo(path); // a client that comes is told the count
+    ASSERT_EVENTUALLY(counts > countsBefore, 30000);
+    if (fd >= 0)
+        ::close(fd);
+    ASSERT_TRUE(link.write(QStringLiteral("10"), QVariantList{QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+    ASSERT_EVENTUALLY(log().count(served) > 1, 30000);
+    EXPECT_FALSE(linkLost);
+    EXPECT_EQ(link.lastError(), -2);
     EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
 

@@ -232,8 +232,10 @@ void Socket::lookWhetherThePeerReads()
         m_readLook->setInterval(kReadLookMilliseconds);
         m_readLook->setSingleShot(true);
         connect(m_readLook, &QTimer::timeout, this, [this] {
+            if (m_finishedEmitted || m_cut)
+                return;
             QIODevice *dev = device();
-            if (m_finishedEmitted || m_cut || !dev || !dev->isOpen())
+            if (!dev || !dev->isOpen())
                 return;
             if (dev->bytesToWrite() == 0 && bytesUnreadByPeer() == 0) {
                 m_progress->readsWhatItIsSent = true;
