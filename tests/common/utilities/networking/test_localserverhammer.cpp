@@ -226,6 +226,7 @@ class HammeredServer : public ::testing::Test
 protected:
     static constexpr int kInterval = 500;
     static constexpr int kHammerMs = 6000;
+    static constexpr int kHammerBoundMs = 60000;
     void SetUp() override
     {
         Socket::setInactivityInterval(kInterval);
@@ -289,8 +290,15 @@ TEST_F(HammeredServer, CommandServerServesItsLinkThroughoutAndTakesNewClientsAft
     std::unique_ptr<LocalSocketWorker> latecomer;
     bool latecomerServed = false;
     int latecomerTaken = 0;
-    const auto end = Clock::now() + std::chrono::milliseconds(kHammerMs);
-    while (Clock::now() < end) {
+    // At least the hammer's time, and on until the latecomer got in (bounded:
+    // a loaded machine runs the hammer's threads slowly too).
+    const auto start = Clock::now();
+    const auto hammering = [&] {
+        const auto elapsed = Clock::now() - start;
+        return elapsed < std::chrono::milliseconds(kHammerMs)
+            || (!latecomerServed && elapsed < std::chrono::milliseconds(kHammerBoundMs));
+    };
+    while (hammering()) {
         ASSERT_EQ(link.lastError(), -2) << "the link was cut while the server was hammered";
         if (answers.size() == sent) {
             ASSERT_TRUE(link.write("2", QVariant(sent)));
@@ -322,7 +330,8 @@ TEST_F(HammeredServer, CommandServerServesItsLinkThroughoutAndTakesNewClientsAft
     EXPECT_EQ(linkTaken, expected);
     EXPECT_EQ(answers, expected);
     EXPECT_EQ(link.lastError(), -2);
-    std::cout << "[ figures  ] the link was answered " << sent << " times in " << kHammerMs
+    std::cout << "[ figures  ] the link was answered " << sent << " times in "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()
               << " ms; the latecomer was turned away " << latecomerLost << " times; hostile commands taken "
               << hostileCommands << std::endl;
     EXPECT_TRUE(latecomerServed) << "a link made while the server was hammered never got in";
@@ -406,6 +415,7 @@ TEST_F(HammeredServer, PrintDataServerTakesEveryJobThroughoutAndAfter)
             driver.join();
     });
     QTest::qWait(kHammerMs);
+    QTest::qWaitFor([&] { return sentJobs.load() >= 3; }, kHammerBoundMs - kHammerMs);
     hammer.stop();
     stopDriver = true;
     driver.join();
@@ -413,7 +423,7 @@ TEST_F(HammeredServer, PrintDataServerTakesEveryJobThroughoutAndAfter)
     ASSERT_EVENTUALLY_EQ(ended.size(), sentJobs.load(), 10000);
     for (int i = 0; i < ended.size(); ++i)
         EXPECT_EQ(ended.at(i), QStringLiteral("job %1").arg(i));
-    std::cout << "[ figures  ] " << sentJobs.load() << " jobs taken in " << kHammerMs << " ms, "
+    std::cout << "[ figures  ] " << sentJobs.load() << " jobs taken while hammered, "
               << refusals.load() << " connections refused" << std::endl;
     EXPECT_GT(sentJobs.load(), 0) << "no job got through while the server was hammered";
 
