@@ -15,6 +15,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/closedbypeer.h"
 #include "tests/support/framecommands.h"
+#include "tests/support/serverhammer.h"
 #include "tests/support/eventually.h"
 
 #include <QDeadlineTimer>
@@ -546,6 +547,78 @@ TEST_F(DashboardProgram, AJobManagerLinkThatOnlyListensKeepsItsSlotOverSilentHol
     ASSERT_EVENTUALLY(log().count(served) > 1, 30000);
     EXPECT_FALSE(linkLost);
     EXPECT_EQ(link.lastError(), -2);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+// Every server of the dashboard hammered at once by every kind of failing
+// peer (more clients than slots, silent and half-frame holders, frames cut
+// off, oversized and garbage lengths, tight reconnects, peers that read
+// nothing back), while the job manager's link, made before, keeps asking:
+// each print request it sends is taken, it hears the print-queue counts the
+// dashboard tells as clients come, and its link stands. Afterwards a second
+// dashboard's "open the dashboard" is answered and a print job through the
+// CUPS backend is taken and stored.
+TEST_F(DashboardProgram, HammeredServersServeTheJobManagersLinkThroughoutAndTakeNewPeersAfter)
+{
+    for (const Server &s : kServers)
+        ASSERT_EQ(settledFreeSlots(pathOf(s)), LocalServer::kMaximumClients) << s.name;
+    LocalSocketWorker link;
+    bool linkLost = false;
+    QObject::connect(&link, &LocalSocketWorker::signal_disconnected, [&] { linkLost = true; });
+    int counts = 0;
+    QObject::connect(&link, &LocalSocketWorker::signal_commandReady, &link,
+                     [&](QString, QString command, QVariantList) { counts += command == QLatin1String("15"); });
+    link.connectToServer(QStringLiteral("TalvexDriver") + backendUserName(), QDataStream::BigEndian, 0);
+    ASSERT_EVENTUALLY(counts > 0, 30000);
+    const QByteArray served = "The file you selected does not exist.";
+    const int servedBefore = log().count(served);
+
+    std::vector<std::unique_ptr<ServerHammer::Hammer>> hammers;
+    const auto stopHammers = qScopeGuard([&] {
+        for (auto &hammer : hammers)
+            hammer->stop();
+    });
+    for (const Server &s : kServers) {
+        hammers.push_back(std::make_unique<ServerHammer::Hammer>(QFile::encodeName(pathOf(s)), s.raw ? 1 : 0));
+        hammers.back()->start();
+    }
+    const int countsAtStart = counts;
+    int asked = 0;
+    const QDeadlineTimer hammering(10000);
+    while (!hammering.hasExpired()) {
+        ASSERT_FALSE(linkLost) << "the job manager's link was cut while the servers were hammered";
+        ASSERT_TRUE(link.write(QStringLiteral("10"),
+                               QVariantList{QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+        ++asked;
+        QTest::qWait(500);
+    }
+    for (auto &hammer : hammers)
+        hammer->stop();
+    ASSERT_EVENTUALLY(log().count(served) - servedBefore >= asked, 60000);
+    std::cout << "[ figures  ] the link asked " << asked << " times and heard " << counts - countsAtStart
+              << " counts while the servers were hammered" << std::endl;
+    EXPECT_GT(counts, countsAtStart);
+    EXPECT_FALSE(linkLost);
+    EXPECT_EQ(link.lastError(), -2);
+
+    // A second dashboard is answered (made anew while it is turned away).
+    const QByteArray openDashboard =
+        Socket::buildFrame(QStringLiteral("25"), Socket::serializeArguments({QVariant(0)}));
+    const auto answered = [&] {
+        const int fd = connectTo(pathOf(kServers[2]));
+        if (fd < 0)
+            return false;
+        sendAll(fd, openDashboard);
+        const bool heard = readFrameCommands(fd, 1, 2000).contains(QStringLiteral("27"));
+        ::close(fd);
+        return heard;
+    };
+    ASSERT_EVENTUALLY(answered(), 60000);
+    const QString title = QStringLiteral("After the hammer");
+    printThroughBackend(1, title);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt() == 1,
+                      240000);
+    EXPECT_FALSE(linkLost);
     EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
 
