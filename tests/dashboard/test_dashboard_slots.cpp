@@ -8,12 +8,14 @@
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
+#include "common/utilities/networking/localsocketworker.h"
 #include "common/utilities/networking/socket.h"
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/closedbypeer.h"
 #include "tests/support/framecommands.h"
+#include "tests/support/serverhammer.h"
 #include "tests/support/eventually.h"
 
 #include <QDeadlineTimer>
@@ -477,6 +479,146 @@ TEST_F(DashboardProgram, ClientsSendingAFrameAByteAtATimeKeepNoPeerOut)
     printThroughBackend(1, title);
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt() == 1,
                       240000);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+// The job manager's link made after clients that took the other slots of
+// its server and neither send nor read: the link only listens (the
+// dashboard tells it the print-queue count as it comes) and sends no command
+// for longer than the socket layer's minute. A print request that comes then
+// and finds every slot taken gets the slot of one of the holders; the link
+// stands, hears the counts told later and is served. (The link, the last to
+// come of the clients that had never sent a command, was the one cut, and
+// the job manager gave up with the link error.)
+TEST_F(DashboardProgram, AJobManagerLinkThatOnlyListensKeepsItsSlotOverSilentHolders)
+{
+    const QString path = pathOf(kServers[1]);
+    ASSERT_EQ(settledFreeSlots(path), LocalServer::kMaximumClients);
+    std::vector<int> holders;
+    const auto closeHolders = qScopeGuard([&] {
+        for (int fd : holders)
+            ::close(fd);
+    });
+    for (int i = 1; i < LocalServer::kMaximumClients; ++i) {
+        holders.push_back(connectTo(path));
+        ASSERT_GE(holders.back(), 0);
+    }
+
+    LocalSocketWorker link;
+    bool linkLost = false;
+    QObject::connect(&link, &LocalSocketWorker::signal_disconnected, [&] { linkLost = true; });
+    int counts = 0;
+    QObject::connect(&link, &LocalSocketWorker::signal_commandReady, &link,
+                     [&](QString, QString command, QVariantList) { counts += command == QLatin1String("15"); });
+    link.connectToServer(QStringLiteral("TalvexDriver") + backendUserName(), QDataStream::BigEndian, 0);
+    ASSERT_EVENTUALLY(counts > 0, 30000);
+    ASSERT_FALSE(linkLost) << "the link was turned away: the holders took more slots than they were given";
+    // Every client rests for longer than the socket layer's minute.
+    QTest::qWait(Socket::kDefaultInactivityInterval + 5000);
+    ASSERT_FALSE(linkLost);
+
+    const QByteArray printRequest =
+        Socket::buildFrame(QStringLiteral("10"),
+                           Socket::serializeArguments({QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+    const QByteArray served = "The file you selected does not exist.";
+    const auto requestServed = [&] {
+        if (log().count(served) > 0)
+            return true;
+        const int fd = connectTo(path);
+        if (fd >= 0) {
+            sendAll(fd, printRequest);
+            QTest::qWait(500);
+            ::close(fd);
+        }
+        return false;
+    };
+    ASSERT_EVENTUALLY(requestServed(), 60000);
+    const int countsBefore = counts;
+    QTest::qWait(2000);
+    EXPECT_FALSE(linkLost) << "the job manager's link was cut for the print request";
+    EXPECT_GE(int(std::count_if(holders.begin(), holders.end(), [](int fd) { return closedByPeer(fd, 0); })), 1);
+
+    // The link hears what the dashboard tells later and is served.
+    const int fd = connectTo(path); // a client that comes is told the count
+    ASSERT_EVENTUALLY(counts > countsBefore, 30000);
+    if (fd >= 0)
+        ::close(fd);
+    ASSERT_TRUE(link.write(QStringLiteral("10"), QVariantList{QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+    ASSERT_EVENTUALLY(log().count(served) > 1, 30000);
+    EXPECT_FALSE(linkLost);
+    EXPECT_EQ(link.lastError(), -2);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+}
+
+// Every server of the dashboard hammered at once by every kind of failing
+// peer (more clients than slots, silent and half-frame holders, frames cut
+// off, oversized and garbage lengths, tight reconnects, peers that read
+// nothing back), while the job manager's link, made before, keeps asking:
+// each print request it sends is taken, it hears the print-queue counts the
+// dashboard tells as clients come, and its link stands. Afterwards a second
+// dashboard's "open the dashboard" is answered and a print job through the
+// CUPS backend is taken and stored.
+TEST_F(DashboardProgram, HammeredServersServeTheJobManagersLinkThroughoutAndTakeNewPeersAfter)
+{
+    for (const Server &s : kServers)
+        ASSERT_EQ(settledFreeSlots(pathOf(s)), LocalServer::kMaximumClients) << s.name;
+    LocalSocketWorker link;
+    bool linkLost = false;
+    QObject::connect(&link, &LocalSocketWorker::signal_disconnected, [&] { linkLost = true; });
+    int counts = 0;
+    QObject::connect(&link, &LocalSocketWorker::signal_commandReady, &link,
+                     [&](QString, QString command, QVariantList) { counts += command == QLatin1String("15"); });
+    link.connectToServer(QStringLiteral("TalvexDriver") + backendUserName(), QDataStream::BigEndian, 0);
+    ASSERT_EVENTUALLY(counts > 0, 30000);
+    const QByteArray served = "The file you selected does not exist.";
+    const int servedBefore = log().count(served);
+
+    std::vector<std::unique_ptr<ServerHammer::Hammer>> hammers;
+    const auto stopHammers = qScopeGuard([&] {
+        for (auto &hammer : hammers)
+            hammer->stop();
+    });
+    for (const Server &s : kServers) {
+        hammers.push_back(std::make_unique<ServerHammer::Hammer>(QFile::encodeName(pathOf(s)), s.raw ? 1 : 0));
+        hammers.back()->start();
+    }
+    const int countsAtStart = counts;
+    int asked = 0;
+    const QDeadlineTimer hammering(10000);
+    while (!hammering.hasExpired()) {
+        ASSERT_FALSE(linkLost) << "the job manager's link was cut while the servers were hammered";
+        ASSERT_TRUE(link.write(QStringLiteral("10"),
+                               QVariantList{QVariant(1), QVariant(QStringLiteral("/no/such.prn"))}));
+        ++asked;
+        QTest::qWait(500);
+    }
+    for (auto &hammer : hammers)
+        hammer->stop();
+    ASSERT_EVENTUALLY(log().count(served) - servedBefore >= asked, 60000);
+    std::cout << "[ figures  ] the link asked " << asked << " times and heard " << counts - countsAtStart
+              << " counts while the servers were hammered" << std::endl;
+    EXPECT_GT(counts, countsAtStart);
+    EXPECT_FALSE(linkLost);
+    EXPECT_EQ(link.lastError(), -2);
+
+    // A second dashboard is answered (made anew while it is turned away).
+    const QByteArray openDashboard =
+        Socket::buildFrame(QStringLiteral("25"), Socket::serializeArguments({QVariant(0)}));
+    const auto answered = [&] {
+        const int fd = connectTo(pathOf(kServers[2]));
+        if (fd < 0)
+            return false;
+        sendAll(fd, openDashboard);
+        const bool heard = readFrameCommands(fd, 1, 2000).contains(QStringLiteral("27"));
+        ::close(fd);
+        return heard;
+    };
+    ASSERT_EVENTUALLY(answered(), 60000);
+    const QString title = QStringLiteral("After the hammer");
+    printThroughBackend(1, title);
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt() == 1,
+                      240000);
+    EXPECT_FALSE(linkLost);
     EXPECT_EQ(dashboard.state(), QProcess::Running);
 }
 

@@ -36,6 +36,11 @@ struct ConnectionProgress {
     // (and while what came waits for this end rather than for the peer).
     std::atomic<qint64> frameBegunAt{0};
     std::atomic<bool> frameDelivered{false};
+    // The peer has taken every byte this end sent it, at least once after
+    // something was sent: it listens (a link that only receives, as the job
+    // manager's does between its commands), where a holder that reads
+    // nothing leaves what it is sent unread.
+    std::atomic<bool> readsWhatItIsSent{false};
     // A raw connection's last frame was the end of its transfer: the peer
     // has sent all it had and waits, at most, for an answer.
     std::atomic<bool> transferEnded{false};

@@ -217,11 +217,17 @@ bool LocalServer::handOverSilentClientSlot()
             }
         }
     } else {
-        // A client that has sent a command is given up only when every
-        // client has: one that never sent any is no link a program relies on.
+        // A client that has sent a command, or reads what it is sent, is
+        // given up only when every client has: one that neither speaks nor
+        // listens is no link a program relies on. (The job manager's link
+        // may send nothing for long, but it reads what every client is told;
+        // made after such holders, it would otherwise go first.)
+        const auto isLink = [](const ConnectionProgress &progress) {
+            return progress.frameDelivered.load() || progress.readsWhatItIsSent.load();
+        };
         bool anyNeverSpoke = false;
         for (const Client &client : qAsConst(m_clients))
-            anyNeverSpoke = anyNeverSpoke || !client.progress->frameDelivered.load();
+            anyNeverSpoke = anyNeverSpoke || !isLink(*client.progress);
         // The one that came last goes: the links made first (the job
         // manager's, made as it started) stand longest against a run of
         // clients that came after them. Of those that never spoke, the last
@@ -232,7 +238,7 @@ bool LocalServer::handOverSilentClientSlot()
         // byte now and then, but never a command.
         for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
             const ConnectionProgress &progress = *it.value().progress;
-            if (anyNeverSpoke && (progress.frameDelivered.load() || progress.idleFor() < interval))
+            if (anyNeverSpoke && (isLink(progress) || progress.idleFor() < interval))
                 continue;
             if (!chosen || it.value().admitted > chosenClient->admitted) {
                 chosen = it.key();

@@ -26,13 +26,15 @@ class LocalSocketWorker;
 // sent nothing for the socket layer's inactivity interval (on a command
 // server: no whole frame, though it sent a byte of one now and then), or
 // else it is refused.
-// - On a command server, a client that never sent a command goes first (of
-//   those silent for the interval, the one that came last). A client that
-//   has sent one is given up only when every client has, and then only the
-//   one that came last, once it has been silent for the interval: a link a
-//   program relies on rests for hours between commands, and a run of
-//   clients that came after it, however silent, takes no slot but their
-//   own. A client stopped inside a frame is cut after the interval.
+// - On a command server, a client that never sent a command and does not
+//   read what it is sent goes first (of those silent for the interval, the
+//   one that came last). A client that has sent one, or has read what it
+//   was sent (a link that only listens), is given up only when every client
+//   is such a link, and then only the one that came last, once it has been
+//   silent for the interval: a link a program relies on rests for hours
+//   between commands, and a run of clients that came after it, however
+//   silent, takes no slot but their own. A client stopped inside a frame is
+//   cut after the interval.
 // - A raw server cuts a client silent inside its transfer itself; a client
 //   that has sent the end of its transfer and then stays, silent (or
 //   sending no whole frame), for the interval (its answer long sent) gives

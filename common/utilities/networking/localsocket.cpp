@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 LocalSocket::LocalSocket(const QString &serverName, QObject *parent)
     : Socket(parent), m_serverName(serverName)
@@ -109,6 +111,18 @@ bool LocalSocket::openDevice()
 bool LocalSocket::deviceConnecting() const
 {
     return m_socket && m_socket->state() == QLocalSocket::ConnectingState;
+}
+
+qint64 LocalSocket::bytesUnreadByPeer()
+{
+    if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState)
+        return -1;
+    // What a local stream socket has sent stays counted against it until
+    // the peer has read it.
+    int unread = 0;
+    if (::ioctl(int(m_socket->socketDescriptor()), SIOCOUTQ, &unread) != 0)
+        return -1;
+    return qint64(unread) + m_socket->bytesToWrite();
 }
 
 void LocalSocket::disconnectDevice()

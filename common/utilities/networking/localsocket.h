@@ -28,6 +28,7 @@ public:
     void bufferRead() override;
     bool openDevice() override;
     bool deviceConnecting() const override;
+    qint64 bytesUnreadByPeer() override;
 
     static QString errorText(QLocalSocket::LocalSocketError error);
     // How long a link waits for a server that takes no new link (its queue

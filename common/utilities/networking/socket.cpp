@@ -217,6 +217,38 @@ void Socket::write(QString command, QByteArray data)
     }
     if (!othersWaiting)
         dev->waitForBytesWritten(1000);
+    lookWhetherThePeerReads();
+}
+
+void Socket::lookWhetherThePeerReads()
+{
+    // Only a server's end asks: a newcomer that finds every client slot
+    // taken is given the slot of a client that neither speaks nor listens
+    // before that of one that listens.
+    if (!m_cutsStalledFrames || m_progress->readsWhatItIsSent.load())
+        return;
+    if (!m_readLook) {
+        m_readLook = new QTimer(this);
+        m_readLook->setInterval(kReadLookMilliseconds);
+        m_readLook->setSingleShot(true);
+        connect(m_readLook, &QTimer::timeout, this, [this] {
+            if (m_finishedEmitted || m_cut)
+                return;
+            QIODevice *dev = device();
+            if (!dev || !dev->isOpen())
+                return;
+            if (dev->bytesToWrite() == 0 && bytesUnreadByPeer() == 0) {
+                m_progress->readsWhatItIsSent = true;
+                return;
+            }
+            // Looked at a while after each write; a peer that has not read
+            // by then is looked at again after its next one.
+            if (++m_readLooks < kReadLooks)
+                m_readLook->start();
+        });
+    }
+    m_readLooks = 0;
+    m_readLook->start();
 }
 
 void Socket::writeFramesBeforeConnect()
@@ -512,6 +544,8 @@ void Socket::finish()
         m_inactivityTimer->stop();
     if (m_stallTimer)
         m_stallTimer->stop();
+    if (m_readLook)
+        m_readLook->stop();
     emit finished();
     emit deviceFinished(m_id);
 }

@@ -52,6 +52,9 @@ public:
     // True while the device is still being linked to its peer (a server whose
     // queue of waiting links is full takes the link a moment later).
     virtual bool deviceConnecting() const { return false; }
+    // Bytes sent that the peer has not read yet (in the device and below it,
+    // in the system's buffers); -1 when that cannot be told.
+    virtual qint64 bytesUnreadByPeer() { return -1; }
 
     void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }
     void setCommandType(int commandType) { m_commandType = commandType; }
@@ -83,6 +86,10 @@ public:
     // itself, within kOwnerLookMilliseconds.
     static void frameTakenElsewhere(const ConnectionProgress &progress, qint64 cost);
     static constexpr int kOwnerLookMilliseconds = 10;
+    // After a write, whether the peer read it is looked at this often, this
+    // many times at most.
+    static constexpr int kReadLookMilliseconds = 100;
+    static constexpr int kReadLooks = 20;
 
     // Process-wide limits; the interval is the raw-connection inactivity
     // cut (the timers take it when they are created).
@@ -171,6 +178,10 @@ private:
     QTimer *m_inactivityTimer = nullptr;
     QTimer *m_stallTimer = nullptr;
     QTimer *m_ownerLook = nullptr; // while waiting: whether the frames were taken elsewhere
+    // After a write on the server end: whether the peer read what it was sent.
+    QTimer *m_readLook = nullptr;
+    int m_readLooks = 0;
+    void lookWhetherThePeerReads();
     bool m_cutsStalledFrames = false;
     bool m_waitsForOwner = false;
     bool m_inactivityHeld = false; // stopped while the owner had frames to take

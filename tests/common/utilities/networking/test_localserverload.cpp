@@ -362,6 +362,74 @@ TEST(LocalServerLoad, ASilentClientThatHasSpokenKeepsItsSlotOverOnesThatNeverDid
     EXPECT_EQ(spoken.lastError(), -2);
 }
 
+// The job manager's link, made after clients that hold the other slots and
+// never send nor read anything, sends no command for a while: it only
+// listens, reading what the server tells every client (the print-queue
+// count as a client comes). A newcomer that finds every slot taken gets the
+// slot of one of the silent holders, not the link's: a link that reads what
+// it is sent is a link a program relies on, however late it came. (The
+// link, the last to come of those that never spoke, was cut, and the job
+// manager gave up with the link error.)
+TEST(LocalServerLoad, ALinkThatOnlyListensKeepsItsSlotOverHoldersThatNeverReadNorSpeak)
+{
+    constexpr int kInterval = 300;
+    Socket::setInactivityInterval(kInterval);
+    const auto restore = qScopeGuard([] { Socket::setInactivityInterval(Socket::kDefaultInactivityInterval); });
+    const QString name = uniqueName();
+    LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
+    // As the dashboard does: every client is told a count as one comes.
+    int told = 0;
+    QObject::connect(&server, &LocalServer::signal_clientConnected, &server,
+                     [&] { server.write(QStringLiteral("15"), QVariant(++told)); });
+    server.startServer();
+    ASSERT_TRUE(server.isListening());
+    const QByteArray path = QFile::encodeName(LocalSocketPath::fullPath(name));
+    std::vector<int> holders;
+    const auto closeHolders = qScopeGuard([&] {
+        for (int fd : holders)
+            ::close(fd);
+    });
+    for (int i = 1; i < LocalServer::kMaximumClients; ++i) {
+        holders.push_back(connectTo(path));
+        ASSERT_GE(holders.back(), 0);
+    }
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 1, 10000);
+
+    LocalSocketWorker link;
+    bool linkLost = false;
+    QObject::connect(&link, &LocalSocketWorker::signal_disconnected, [&] { linkLost = true; });
+    QList<int> counts;
+    QObject::connect(&link, &LocalSocketWorker::signal_commandReady, &link,
+                     [&](QString, QString command, QVariantList data) {
+                         if (command == QLatin1String("15") && !data.isEmpty())
+                             counts.append(data.first().toInt());
+                     });
+    link.connectToServer(name, 0, 0);
+    ASSERT_EVENTUALLY(!counts.isEmpty(), 10000);
+    ASSERT_EVENTUALLY_EQ(server.freeClientSlots(), 0, 10000);
+    QTest::qWait(3 * kInterval); // every client rests for longer than the interval
+
+    // Newcomers, one after the other, each served in the slot of a holder.
+    std::vector<std::unique_ptr<LocalSocketWorker>> newcomers;
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<LocalSocketWorker> newcomer;
+        int lost = 0;
+        const int before = commands.count();
+        ASSERT_EVENTUALLY(tryPeer(name, newcomer, lost) && commands.count() > before, 30000);
+        newcomers.push_back(std::move(newcomer));
+        QTest::qWait(2 * kInterval);
+        ASSERT_FALSE(linkLost) << "the link was cut for newcomer " << i + 1;
+    }
+    EXPECT_EQ(int(std::count_if(holders.begin(), holders.end(), [](int fd) { return closedByPeer(fd, 0); })), 3);
+    // The link hears the later counts and is served.
+    ASSERT_EVENTUALLY_EQ(counts.last(), told, 10000);
+    ASSERT_TRUE(link.write("2", QVariant(5)));
+    ASSERT_EVENTUALLY(commands.last().at(2).toList() == QVariantList{5}, 10000);
+    EXPECT_FALSE(linkLost);
+    EXPECT_EQ(link.lastError(), -2);
+}
+
 // A run of clients that come one after another, each sending one command
 // (or none) and then resting, while the job manager's link, made before
 // them, has rested for longer than the inactivity interval: the link keeps
