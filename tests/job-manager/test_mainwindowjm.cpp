@@ -641,6 +641,40 @@ TEST(MainWindowJMLists, BringToTopReordersTheSubfolder)
     EXPECT_LT(sortId(second), sortId(first));
 }
 
+// A job brought to the top while the database refuses part of the new order
+// (a trigger of the file refuses the moved job's own place, as a full disk
+// refuses the last write): the subfolder keeps its order of before, with no
+// two jobs on one place, and the operator is told.
+TEST(MainWindowJMLists, ABringToTopRefusedPartWayKeepsTheOrderOfBefore)
+{
+    program();
+    DBMain &db = DBMain::inst();
+    const auto jobs = db.jobTable();
+    for (const char *name : {"a", "b"})
+        addRow(jobs, {{"Name", name}, {"FolderID", 8}, {"SubFolderID", 80}});
+    const int c = addRow(jobs, {{"Name", "c"}, {"FolderID", 8}, {"SubFolderID", 80}});
+    stored(QStringLiteral("UPDATE Jobs SET SortID = CASE Name WHEN 'a' THEN 10 WHEN 'b' THEN 20 ELSE 30 END "
+                          "WHERE SubFolderID = 80;"));
+    const QString order = QStringLiteral("SELECT group_concat(Name || ':' || SortID) FROM (SELECT Name, SortID FROM "
+                                         "Jobs WHERE SubFolderID = 80 ORDER BY Name)");
+    ASSERT_EQ(stored(order), "a:10,b:20,c:30");
+    EXPECT_TRUE(jobs->selectFirst(QStringLiteral("ID"), c, WHERE_EQUAL));
+    const EntryStructure entry = jobs->structure();
+    stored(QStringLiteral("CREATE TRIGGER KeepPlace BEFORE UPDATE OF SortID ON Jobs WHEN OLD.ID = %1 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+               .arg(c));
+    {
+        LogCapture log;
+        window().updateJobListSaveAndBringToTop(entry);
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database")) << log.lines().join("\n").toStdString();
+    }
+    stored(QStringLiteral("DROP TRIGGER KeepPlace;"));
+    EXPECT_EQ(stored(order), "a:10,b:20,c:30");
+
+    window().updateJobListSaveAndBringToTop(entry);
+    EXPECT_EQ(stored(order), "a:20,b:30,c:10");
+}
+
 // Materials and material folders are numbered apart: the heading of a
 // folder may bear the number of a material listed under a later heading.
 // The material just brought to the top, saved (sorted by name) or added is
