@@ -475,14 +475,43 @@ bool Machines::requestDatabaseRemove()
 
 void Machines::requestMoveUp()
 {
-    QmlDatabaseModel::requestMoveUp();
-    emit signal_synchronize();
+    moveCurrent(-1);
 }
 
 void Machines::requestMoveDown()
 {
-    QmlDatabaseModel::requestMoveDown();
-    emit signal_synchronize();
+    moveCurrent(1);
+}
+
+void Machines::moveCurrent(int delta)
+{
+    // The other program reads the machines again after any move asked for,
+    // made or not.
+    const auto synchronize = qScopeGuard([this] { emit signal_synchronize(); });
+    const int from = currentIndex();
+    if (isValidIndex(from + delta) && !canMoveItem(from, from + delta))
+        return;
+    const auto moved = delta < 0 ? doMoveUp(from, 1, 1, true) : doMoveDown(from, 1, 1, true);
+    if (moved.first.isEmpty() && moved.second.isEmpty())
+        return;
+    // The two machines exchange their places as one: one place stored
+    // without the other would give both the same place.
+    const int failures = storeFailures();
+    const int goneRows = storesOfGoneRows();
+    StoreTransaction store(DBMain::inst());
+    const bool begun = store.begin();
+    if (begun) {
+        setStoreFailuresShown(false); // one move, one message
+        emitMovedRows(moved);
+        setStoreFailuresShown(true);
+    }
+    if (!begun || storeFailures() != failures || !store.commit()) {
+        store.abandon();
+        showStoreFailure(storesOfGoneRows() != goneRows, !begun || lastStoreFoundDatabaseHeld());
+        // Back to the places stored.
+        const int to = currentIndex();
+        (void)(delta < 0 ? doMoveDown(to, 1, 1, true) : doMoveUp(to, 1, 1, true));
+    }
 }
 
 void Machines::setCurrentItem(std::shared_ptr<QmlStructure> item, bool allowToggle)

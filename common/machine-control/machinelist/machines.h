@@ -64,6 +64,9 @@ public:
     // (nothing removed) when the database refused, held telling whether it
     // was held by another program.
     bool removeFromDatabase(int machineId, bool *held);
+    // Moves the current machine one place up (-1) or down (1), in the list
+    // and in the database as one; refused, it stays where it is stored.
+    void moveCurrent(int delta);
     // Tells the operator that createLibrary wrote nothing.
     void tellLibraryNotWritten();
 

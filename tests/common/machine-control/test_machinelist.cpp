@@ -261,6 +261,43 @@ TEST_F(MachineList, RemovalAsksAndTakesTheProvidedLibraryAlong)
     Config::inst().setNoDelConfirmMachines(false);
 }
 
+// A move the database refuses half way (a trigger of the file refuses the
+// place of one of the two machines, as a full disk refuses the second write):
+// both keep their places, in the list and stored, and the operator is told.
+TEST_F(MachineList, AMoveRefusedHalfWayKeepsBothPlaces)
+{
+    const QString a = unique("N1"), b = unique("N2");
+    ASSERT_TRUE(add(a, Machine::TIKO_24));
+    ASSERT_TRUE(add(b, Machine::TIKO_24));
+    const int idA = list->itemAt(0)->get("ID").toInt();
+    const int idB = list->itemAt(1)->get("ID").toInt();
+    const QString job = DatabaseNames::jobDatabasePath();
+    const QString places = QString("SELECT group_concat(SortID) FROM (SELECT SortID FROM Machines WHERE ID IN (%1, %2) "
+                                   "ORDER BY ID);")
+                               .arg(idA)
+                               .arg(idB);
+    const QString before = MachineTestSupport::sqlite(job, places);
+    MachineTestSupport::sqlite(job, QString("CREATE TRIGGER KeepPlace BEFORE UPDATE OF SortID ON Machines WHEN OLD.ID = %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                                        .arg(idA));
+    {
+        LogCapture log;
+        list->requestMoveUp();
+        EXPECT_EQ(log.count("The changes could not be saved to the database"), 1) << log.lines().join("\n").toStdString();
+    }
+    MachineTestSupport::sqlite(job, "DROP TRIGGER KeepPlace;");
+    EXPECT_EQ(MachineTestSupport::sqlite(job, places), before);
+    EXPECT_EQ(list->itemAt(0)->get("ID").toInt(), idA);
+    EXPECT_EQ(list->itemAt(1)->get("ID").toInt(), idB);
+    EXPECT_EQ(list->currentIndex(), 1);
+
+    list->requestMoveUp();
+    EXPECT_EQ(list->itemAt(0)->get("ID").toInt(), idB);
+    const QStringList now = MachineTestSupport::sqlite(job, places).split(',');
+    ASSERT_EQ(now.size(), 2);
+    EXPECT_GT(now[0].toInt(), now[1].toInt()); // A after B
+}
+
 // A removal the database refuses: held by the other program past the busy
 // time-out (shortened here), or refused half way (a trigger of the file
 // refuses the machine's row, as a full disk refuses the last write of the
