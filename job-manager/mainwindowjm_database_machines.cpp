@@ -7,6 +7,7 @@
 #include "common/database/jobfolderstable.h"
 #include "common/database/jobtable.h"
 #include "common/database/settingstable.h"
+#include "common/database/storetransaction.h"
 #include "common/database/subfolderstable.h"
 #include "common/messages/messagedialog.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
@@ -235,28 +236,48 @@ void MainWindowJM::moveJobsFromUncategorizedInto(int folderId, int subfolderId)
     const std::shared_ptr<JobTable> jobTable = DBMain::inst().jobTable();
     if (!uncat || !folders || !jobs || !jobTable)
         return;
+    const auto refresh = [&] {
+        lists->countJobSubFolderList(folders, jobs);
+        lists->populateJobList();
+    };
+    DBMain &db = DBMain::inst();
+    // The picked jobs are moved together or none of them: a move refused
+    // part way (the database held by the other program past the busy
+    // time-out, a full disk) would file some and leave the rest where they
+    // were, untold. Held from the start, the group cannot be removed by the
+    // other program between the look below and the moves.
+    StoreTransaction store(db);
+    if (!store.begin()) {
+        qWarning() << "No uncategorized job was moved: the database is held by another program or not open";
+        QmlDatabaseModel::showStoreFailure(false, true);
+        refresh();
+        return;
+    }
     // The group may have been removed since the dialog was opened (the
     // dashboard removes folders and groups too): jobs filed there would be
     // in no list at all, so none is moved. Only real rows are looked up.
-    const DBMain &db = DBMain::inst();
     const auto missing = [](const std::shared_ptr<Table> &table, int id) {
         return id > 0 && table && table->countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) == 0;
     };
     if (missing(db.jobFoldersTable(), folderId) || missing(db.jobSubfoldersTable(), subfolderId)) {
+        store.abandon();
         qWarning() << "The group chosen for the uncategorized jobs no longer exists:" << folderId << subfolderId;
         MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
                                            tr("The group the jobs were to go to was removed meanwhile; no job was moved."),
                                            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        lists->countJobSubFolderList(folders, jobs);
-        lists->populateJobList();
+        refresh();
         return;
     }
     const QList<QPair<QString, bool>> prefixes{{QStringLiteral("Settings_"), true},
                                                {QStringLiteral("Global_"), true},
                                                {QStringLiteral("Default_"), true}};
     bool anyGone = false;
+    bool refused = false;
+    bool held = false;
     const QList<std::shared_ptr<QmlStructure>> rows = uncat->items();
     for (const std::shared_ptr<QmlStructure> &row : rows) {
+        if (refused)
+            break;
         if (!row || !row->get(QStringLiteral("Selected")).toBool())
             continue;
         std::shared_ptr<QmlStructure> item = uncat->createItem(QmlStructure::create(row->entries()));
@@ -267,14 +288,25 @@ void MainWindowJM::moveJobsFromUncategorizedInto(int folderId, int subfolderId)
         const QMap<QString, EntryStructure> parts = Table::separate(prefixes, item->entries());
         // Only the filing: the rest of the list's copy may be older than the
         // stored row (a print by the dashboard since the list was read).
-        if (!jobTable->save(parts.value(QString()).idAnd({QStringLiteral("FolderID"), QStringLiteral("SubFolderID")}))
-            && jobTable->countEntries(QStringLiteral("ID"), item->get(QStringLiteral("ID")), WHERE_EQUAL) == 0)
+        if (jobTable->save(parts.value(QString()).idAnd({QStringLiteral("FolderID"), QStringLiteral("SubFolderID")})))
+            continue;
+        // (Asked before the count, which is a statement of its own.)
+        held = jobTable->lastStatementFoundDatabaseHeld();
+        if (jobTable->countEntries(QStringLiteral("ID"), item->get(QStringLiteral("ID")), WHERE_EQUAL) == 0)
             anyGone = true;
+        else
+            refused = true;
+    }
+    if (refused || !store.commit()) {
+        store.abandon();
+        qWarning() << "No uncategorized job was moved: the database did not take the move";
+        QmlDatabaseModel::showStoreFailure(false, held);
+        refresh();
+        return;
     }
     if (anyGone)
         MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
                                            tr("A picked job was removed meanwhile; it was not moved."), false,
                                            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-    lists->countJobSubFolderList(folders, jobs);
-    lists->populateJobList();
+    refresh();
 }

@@ -286,9 +286,11 @@ void MainWindowJM::updateFolderedList(bool forJobs, const EntryStructure &entry,
     const bool defaultSort = listModel->sortType() == int(SortTypes::Sort_Types::SortDefault);
 
     // 2.
-    if (bringToTop || addedSpecial)
-        DBMain::inst().moveItemToTopOfSubfolder(entry.get(QStringLiteral("ID")).toInt(), subfolderId, table,
-                                                subfolderColumn, special);
+    // The list is read again below either way: it shows the order stored.
+    if ((bringToTop || addedSpecial)
+        && !DBMain::inst().moveItemToTopOfSubfolder(entry.get(QStringLiteral("ID")).toInt(), subfolderId, table,
+                                                    subfolderColumn, special))
+        QmlDatabaseModel::showStoreFailure(false, false);
 
     // 3.
     if (currentFolderId == -1) {
@@ -380,10 +382,11 @@ void MainWindowJM::updateSettingsList(EntryStructure entry, bool bringToTop, boo
         return;
     const int folderId = entry.get(QStringLiteral("FolderID")).toInt();
     const int id = entry.get(QStringLiteral("ID")).toInt();
-    if (bringToTop)
-        DBMain::inst().moveItemToTopOfSubfolder(id, folderId, QStringLiteral("Settings"), QStringLiteral("FolderID"),
-                                                false);
-    else if (!adding && model->sortType() != int(SortTypes::Sort_Types::SortAlphabetical))
+    if (bringToTop) {
+        if (!DBMain::inst().moveItemToTopOfSubfolder(id, folderId, QStringLiteral("Settings"),
+                                                     QStringLiteral("FolderID"), false))
+            QmlDatabaseModel::showStoreFailure(false, false);
+    } else if (!adding && model->sortType() != int(SortTypes::Sort_Types::SortAlphabetical))
         return;
     ListManager::inst()->populateMaterialList(model, false);
     // The material's row: a folder heading above it may bear its number.

@@ -227,7 +227,11 @@ bool Config::clear()
     bool ok = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        ok = m_manager->transaction();
+        // Begun holding the write lock, waiting for a commit of the other
+        // program as the busy time-out allows: a transaction that has read
+        // first is refused at its first write, without waiting, once the
+        // other program has written since.
+        ok = m_manager->writeTransaction();
         for (const auto &t : m_manager->tables())
             ok = ok && t->clearTable();
         ok = ok && m_manager->commit();

@@ -1,6 +1,7 @@
 #include "common/database/database_manager.h"
 
 #include "common/database/database_table.h"
+#include "common/database/storetransaction.h"
 #include "common/database/threadconnection.h"
 
 #include <QDebug>
@@ -341,9 +342,19 @@ std::vector<EntryStructure> DatabaseManager::sortedSubfolderEntries(int subfolde
     return rows;
 }
 
-void DatabaseManager::moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,
+bool DatabaseManager::moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,
                                                const QString &subfolderColumn, bool descending)
 {
+    // The sort ids are read and shifted under the write lock, as one: a
+    // shift refused part way (the database held by the other program past
+    // the busy time-out, a full disk) or a row the other program moves
+    // meanwhile would leave two rows of the subfolder with one sort id.
+    StoreTransaction store(*this);
+    if (!store.begin()) {
+        qWarning() << "Cannot move item to top of subfolder: the database is held by another program or not open"
+                   << itemId;
+        return false;
+    }
     std::vector<EntryStructure> rows = sortedSubfolderEntries(subfolderId, tableName, subfolderColumn, descending);
     int index = -1;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -354,15 +365,21 @@ void DatabaseManager::moveItemToTopOfSubfolder(int itemId, int subfolderId, cons
     }
     if (index < 0) {
         qCritical() << "Cannot move item to top of subfolder as it does not exist in the subfolder:" << itemId;
-        return;
+        return true; // nothing of it to move
     }
     if (rows.size() < 2)
-        return;
+        return true;
     // Only the sort ids change: the rows are not written back whole.
     const std::shared_ptr<Table> t = table(tableName);
     const int top = rows[0].get(QStringLiteral("SortID")).toInt();
     const auto idOf = [&](int j) { return rows[j].get(QStringLiteral("ID")).toInt(); };
-    for (int j = 0; j < index; ++j)
-        t->updateSortId(idOf(j), rows[j + 1].get(QStringLiteral("SortID")).toInt());
-    t->updateSortId(idOf(index), top);
+    bool ok = true;
+    for (int j = 0; ok && j < index; ++j)
+        ok = t->updateSortId(idOf(j), rows[j + 1].get(QStringLiteral("SortID")).toInt());
+    ok = ok && t->updateSortId(idOf(index), top);
+    if (!ok || !store.commit()) {
+        qWarning() << "Cannot move item to top of subfolder: the database refused the new order" << itemId;
+        return false;
+    }
+    return true;
 }

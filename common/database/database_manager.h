@@ -43,7 +43,10 @@ public:
     bool vacuum();
     std::vector<EntryStructure> sortedSubfolderEntries(int subfolderId, const QString &tableName,
                                                        const QString &subfolderColumn, bool descending);
-    void moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,
+    // Gives the item the first place of its subfolder, the rows before it
+    // one place further down; false (the order as it was) when the database
+    // refused. An item not in the subfolder is left where it is.
+    bool moveItemToTopOfSubfolder(int itemId, int subfolderId, const QString &tableName,
                                   const QString &subfolderColumn, bool descending);
     QSqlError lastError() const { return m_openError.isValid() ? m_openError : m_database.lastError(); }
     bool transaction();

@@ -104,6 +104,10 @@ EntryStructure MachineTable::packStructure(EntryStructure entry)
         };
         addLaser(kType1, kPower1);
         addLaser(kType2, kPower2);
+        // A save of the changed columns alone carries the four laser columns
+        // without the stored one they are packed into.
+        if (!entry.has(kLaserType))
+            entry.append(EntryColumn(kLaserType, QStringLiteral("TEXT"), QString()));
         entry.set(kLaserType, stringPairListToXmlString(pairs));
         entry.remove(kType1);
         entry.remove(kType2);

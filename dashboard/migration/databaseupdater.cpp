@@ -855,7 +855,10 @@ bool DatabaseUpdater::runStep(const Version &reached, const std::function<void()
 {
     // The step and the version it reaches are one transaction: killed half
     // way, the database is as before the step and the next run repeats it.
-    if (!m_main->transaction()) {
+    // It holds the write lock from its start (waiting for another program's
+    // commit as the busy time-out allows): begun as a read, the step's first
+    // write after a read was refused at once while another program wrote.
+    if (!m_main->writeTransaction()) {
         qCritical() << "Could not start the migration transaction:" << m_main->lastError().text();
         return false;
     }

@@ -434,6 +434,35 @@ TEST_F(Maintenance, ClearingTheDatabaseTellsWhenTheSettingsCouldNotBeReset)
         << asked.join(" | ").toStdString();
 }
 
+// The job manager writes a setting of its own while the whole database is
+// cleared (it holds the settings file for a moment, then commits): the reset
+// of the settings waits for that write and is done, not refused, and the
+// operator is told of no failure.
+TEST_F(Maintenance, ClearingTheDatabaseResetsTheSettingsTheOtherProgramWritesMeanwhile)
+{
+    ASSERT_TRUE(Config::inst().setBackupFolder("/somewhere"));
+    // The settings as this program last read them: a read of the file
+    // before the other program's write.
+    Config::inst().resample();
+    QProcess writer;
+    writer.start("sqlite3", {DatabaseNames::configDatabasePath()});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    writer.write(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\nUPDATE Configuration SET Language = 'German';\n"
+                 "SELECT 'held';\n.shell sleep 1\nCOMMIT;\n.quit\n");
+    ASSERT_TRUE(writer.waitForReadyRead(10000));
+    ASSERT_TRUE(writer.readAllStandardOutput().contains("held"));
+
+    DatabaseMaintenance m(hooks);
+    answers = {QDialogButtonBox::Yes};
+    m.clearDatabase();
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(count("Jobs"), "0");
+    EXPECT_EQ(sqlite(DatabaseNames::configDatabasePath(), "SELECT count(*) FROM Configuration"), "0");
+    EXPECT_TRUE(asked.filter("Database Error").isEmpty()) << asked.join(" | ").toStdString();
+    EXPECT_EQ(restarts, 1);
+}
+
 namespace {
 
 // Stores jobs one after the other on a thread of its own, as the intake

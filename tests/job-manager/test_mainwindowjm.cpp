@@ -641,6 +641,40 @@ TEST(MainWindowJMLists, BringToTopReordersTheSubfolder)
     EXPECT_LT(sortId(second), sortId(first));
 }
 
+// A job brought to the top while the database refuses part of the new order
+// (a trigger of the file refuses the moved job's own place, as a full disk
+// refuses the last write): the subfolder keeps its order of before, with no
+// two jobs on one place, and the operator is told.
+TEST(MainWindowJMLists, ABringToTopRefusedPartWayKeepsTheOrderOfBefore)
+{
+    program();
+    DBMain &db = DBMain::inst();
+    const auto jobs = db.jobTable();
+    for (const char *name : {"a", "b"})
+        addRow(jobs, {{"Name", name}, {"FolderID", 8}, {"SubFolderID", 80}});
+    const int c = addRow(jobs, {{"Name", "c"}, {"FolderID", 8}, {"SubFolderID", 80}});
+    stored(QStringLiteral("UPDATE Jobs SET SortID = CASE Name WHEN 'a' THEN 10 WHEN 'b' THEN 20 ELSE 30 END "
+                          "WHERE SubFolderID = 80;"));
+    const QString order = QStringLiteral("SELECT group_concat(Name || ':' || SortID) FROM (SELECT Name, SortID FROM "
+                                         "Jobs WHERE SubFolderID = 80 ORDER BY Name)");
+    ASSERT_EQ(stored(order), "a:10,b:20,c:30");
+    EXPECT_TRUE(jobs->selectFirst(QStringLiteral("ID"), c, WHERE_EQUAL));
+    const EntryStructure entry = jobs->structure();
+    stored(QStringLiteral("CREATE TRIGGER KeepPlace BEFORE UPDATE OF SortID ON Jobs WHEN OLD.ID = %1 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+               .arg(c));
+    {
+        LogCapture log;
+        window().updateJobListSaveAndBringToTop(entry);
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database")) << log.lines().join("\n").toStdString();
+    }
+    stored(QStringLiteral("DROP TRIGGER KeepPlace;"));
+    EXPECT_EQ(stored(order), "a:10,b:20,c:30");
+
+    window().updateJobListSaveAndBringToTop(entry);
+    EXPECT_EQ(stored(order), "a:20,b:30,c:10");
+}
+
 // Materials and material folders are numbered apart: the heading of a
 // folder may bear the number of a material listed under a later heading.
 // The material just brought to the top, saved (sorted by name) or added is
@@ -934,6 +968,81 @@ TEST(MainWindowJMLists, APrintByTheDashboardSurvivesMovesAndFilingOfTheJob)
     // print date, the jobs' new copies theirs.
     EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(ID || ':' || ifnull(PrintDate, '')) FROM Settings")),
               settingsAfterPrint);
+}
+
+// Jobs picked in Uncategorized and moved into a group while the database
+// refuses: held by the dashboard past the busy time-out (shortened here), or
+// refused part way (a trigger of the file refuses the second job, as a full
+// disk refuses a write). Either way no job is moved, the lists show them
+// where they are stored, and the operator is told; taken, all of them move.
+TEST(MainWindowJMLists, PickedUncategorizedJobsMoveTogetherOrNotAtAll)
+{
+    program();
+    DBMain &db = DBMain::inst();
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *uncat = lists->uncatModel();
+    QmlJobFolderModel *folders = lists->jobFolderModel();
+    ASSERT_TRUE(uncat && folders);
+    const int box = addRow(db.table("JobSubfolders"), {{"Name", "Picked box"}});
+    const int folder =
+        addRow(db.table("JobFolders"), {{"Name", "Picked folder"}, {"Subfolders", Table::intListToXmlString({box})}});
+    auto addJob = [&](const QString &name) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", "<list/>"},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", 0}, {"SubFolderID", 0},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    const int first = addJob("picked one");
+    const int second = addJob("picked two");
+    const QString where = QStringLiteral("SELECT group_concat(FolderID || '/' || SubFolderID) FROM "
+                                         "(SELECT FolderID, SubFolderID FROM Jobs WHERE ID IN (%1, %2) ORDER BY ID)")
+                              .arg(first)
+                              .arg(second);
+    const auto pick = [&] {
+        lists->populateUncatJobList();
+        for (int id : {first, second}) {
+            const int at = uncat->indexOfItemWithId(id);
+            ASSERT_GE(at, 0) << id;
+            if (!uncat->dataAtIndex(at, "Selected").toBool())
+                uncat->selectItem(at);
+            ASSERT_TRUE(uncat->dataAtIndex(at, "Selected").toBool()) << id;
+        }
+    };
+
+    pick();
+    QSqlQuery(db.database()).exec("PRAGMA busy_timeout = 300");
+    {
+        ChildProcess holder;
+        holder.start("sqlite3", {db.path()});
+        ASSERT_TRUE(holder.waitForStarted(10000));
+        holder.write("BEGIN IMMEDIATE;\nSELECT 'held';\n");
+        ASSERT_TRUE(holder.waitForReadyRead(10000));
+        ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+        LogCapture log;
+        window().moveJobsFromUncategorizedInto(folder, box);
+        EXPECT_TRUE(log.contains("Another program may be using it; please try again.")) << log.lines().join("\n").toStdString();
+        holder.write("COMMIT;\n.quit\n");
+        ASSERT_TRUE(holder.waitForFinished(10000));
+    }
+    QSqlQuery(db.database()).exec("PRAGMA busy_timeout = 10000");
+    EXPECT_EQ(stored(where), "0/0,0/0");
+
+    pick();
+    stored(QStringLiteral("CREATE TRIGGER KeepPicked BEFORE UPDATE OF FolderID ON Jobs WHEN OLD.ID = %1 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+               .arg(second));
+    {
+        LogCapture log;
+        window().moveJobsFromUncategorizedInto(folder, box);
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database")) << log.lines().join("\n").toStdString();
+    }
+    stored(QStringLiteral("DROP TRIGGER KeepPicked;"));
+    EXPECT_EQ(stored(where), "0/0,0/0");
+    EXPECT_GE(uncat->indexOfItemWithId(first), 0);
+
+    pick();
+    window().moveJobsFromUncategorizedInto(folder, box);
+    EXPECT_EQ(stored(where), QString("%1/%2,%1/%2").arg(folder).arg(box));
 }
 
 // The dashboard records a print once the machine has it and tells the job

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaMethod>
+#include <QScopeGuard>
 
 #include <cmath>
 
 #include "common/database/database_table.h"
 #include "common/database/dbmain.h"
+#include "common/database/storetransaction.h"
 #include "common/machine-control/hid/hidcomm.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machines/k700machine.h"
@@ -319,10 +321,21 @@ bool Machines::requestDatabaseSave()
         if (stored->get(key).toString() != edited->get(key).toString())
             lasersChanged = true;
     }
+    // The library of the new lasers and the row that names them are stored
+    // as one: a row the database refuses after its library was written would
+    // leave the machine stored with the lasers of before and the presets of
+    // the new ones.
+    StoreTransaction store(DBMain::inst());
+    bool libraryWritten = false;
     if (lasersChanged) {
         const int id = stored->get(Machine::KeyID).toInt();
-        if (!createLibrary(id, *edited, true))
+        libraryWritten = store.begin() && writeLibrary(id, *edited, true);
+        if (!libraryWritten) {
+            // The row is saved all the same, beside the library of before.
+            store.abandon();
+            qWarning() << "The material library of machine" << id << "was not replaced: the database refused";
             tellLibraryNotWritten();
+        }
     }
     const bool tableSizeChanged =
         stored->get(Machine::KeyTableSize).toString() != edited->get(Machine::KeyTableSize).toString();
@@ -340,8 +353,17 @@ bool Machines::requestDatabaseSave()
                 changed << key;
         }
     }
+    const EntryStructure listedBefore = stored->entries();
     if (!doSaveInList(edited, index))
         return false;
+    // A save the database refused leaves the list showing the machine as it
+    // is stored (a later save then finds the lasers changed again), and the
+    // edit where it was made.
+    auto refused = qScopeGuard([&] {
+        const EntryStructure edit = currentItem()->entries();
+        updateItem(index, listedBefore, edit);
+        currentItem()->setEntry(edit);
+    });
     // The print history and the default print settings are never edited
     // here: the prints and the dashboard's job intake write them, in either
     // program, and the list's copy of them may be older than the stored one.
@@ -354,9 +376,15 @@ bool Machines::requestDatabaseSave()
     emit signal_databaseSave(row);
     endSaveLimit();
     // Nothing was stored (the row is gone): the operator has been told, and
-    // the other program has nothing to take over.
+    // the other program has nothing to take over. A library written for the
+    // save is rolled back with it.
     if (storeFailures() != failures)
         return false;
+    if (libraryWritten && !store.commit()) {
+        showStoreFailure(false, false);
+        return false;
+    }
+    refused.dismiss();
     emit signal_synchronize();
     if (tableSizeChanged)
         emit currentIndexChanged();
@@ -377,29 +405,113 @@ bool Machines::confirmRemove(std::shared_ptr<QmlStructure> item)
         if (goAhead && answer.doNotShowAgain)
             Config::inst().setNoDelConfirmMachines(true);
     }
-    if (goAhead && item)
-        removeProvidedLibrary(item->get(Machine::KeyID).toInt());
     return goAhead;
+}
+
+bool Machines::removeFromDatabase(int machineId, bool *held)
+{
+    *held = false;
+    const auto machines = table();
+    if (!machines)
+        return false;
+    // The machine and its maker-provided library go together or not at all:
+    // a library removal refused half way (the database held by the other
+    // program past the busy time-out, a full disk) would leave the machine
+    // removed with part of its presets, or the machine stored (and listed
+    // again at the next start) without them.
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin()) {
+        *held = true;
+        qWarning() << "The machine" << machineId << "was not removed: the database is held by another program or not open";
+        return false;
+    }
+    DBMain &db = DBMain::inst();
+    bool ok = removeProvidedLibrary(machineId) && machines->remove(machineId);
+    if (!ok) {
+        // (Asked before any other statement of these tables.)
+        for (const QString &name : {QStringLiteral("Settings"), QStringLiteral("MaterialFolders")}) {
+            const auto t = db.table(name);
+            *held = *held || (t && t->lastStatementFoundDatabaseHeld());
+        }
+        *held = *held || machines->lastStatementFoundDatabaseHeld();
+    }
+    if (!ok || !store.commit()) {
+        qWarning() << "The machine" << machineId << "was not removed: the database did not take the delete";
+        return false;
+    }
+    return true;
 }
 
 bool Machines::requestDatabaseRemove()
 {
-    const bool removed = QmlDatabaseModel::requestDatabaseRemove();
-    if (removed)
-        emit signal_synchronize();
-    return removed;
+    if (!isValidIndex(currentIndex()))
+        return false;
+    // The machine asked about: while the question is open the list may be
+    // read again (the other program added or removed a machine) and another
+    // one chosen; the answer is about this one all the same.
+    const std::shared_ptr<QmlStructure> asked = QmlStructure::create(currentItem()->entries());
+    if (!confirmRemove(asked))
+        return false;
+    const int id = asked->get(Machine::KeyID).toInt();
+    bool held = false;
+    if (id > 0 && !removeFromDatabase(id, &held)) {
+        // Still stored, so still listed: the operator can remove it again.
+        showStoreFailure(false, held);
+        return false;
+    }
+    const int listed = id > 0 ? indexOfItemWithId(id) : currentIndex();
+    if (isValidIndex(listed)) {
+        if (listed == currentIndex()) {
+            doListRemove(listed);
+        } else {
+            const int chosen = currentId();
+            removeItem(listed);
+            setCurrentIndex(indexOfItemWithId(chosen), true, false);
+        }
+    }
+    emit signal_synchronize();
+    return true;
 }
 
 void Machines::requestMoveUp()
 {
-    QmlDatabaseModel::requestMoveUp();
-    emit signal_synchronize();
+    moveCurrent(-1);
 }
 
 void Machines::requestMoveDown()
 {
-    QmlDatabaseModel::requestMoveDown();
-    emit signal_synchronize();
+    moveCurrent(1);
+}
+
+void Machines::moveCurrent(int delta)
+{
+    // The other program reads the machines again after any move asked for,
+    // made or not.
+    const auto synchronize = qScopeGuard([this] { emit signal_synchronize(); });
+    const int from = currentIndex();
+    if (isValidIndex(from + delta) && !canMoveItem(from, from + delta))
+        return;
+    const auto moved = delta < 0 ? doMoveUp(from, 1, 1, true) : doMoveDown(from, 1, 1, true);
+    if (moved.first.isEmpty() && moved.second.isEmpty())
+        return;
+    // The two machines exchange their places as one: one place stored
+    // without the other would give both the same place.
+    const int failures = storeFailures();
+    const int goneRows = storesOfGoneRows();
+    StoreTransaction store(DBMain::inst());
+    const bool begun = store.begin();
+    if (begun) {
+        setStoreFailuresShown(false); // one move, one message
+        emitMovedRows(moved);
+        setStoreFailuresShown(true);
+    }
+    if (!begun || storeFailures() != failures || !store.commit()) {
+        store.abandon();
+        showStoreFailure(storesOfGoneRows() != goneRows, !begun || lastStoreFoundDatabaseHeld());
+        // Back to the places stored.
+        const int to = currentIndex();
+        (void)(delta < 0 ? doMoveDown(to, 1, 1, true) : doMoveUp(to, 1, 1, true));
+    }
 }
 
 void Machines::setCurrentItem(std::shared_ptr<QmlStructure> item, bool allowToggle)

@@ -51,12 +51,22 @@ public:
     // place of the one it had, when replacing); false (nothing written, the
     // library of before kept) when the database refused it.
     bool createLibrary(int machineId, const QmlStructure &machine, bool replacing = false);
+    // The same inside the caller's write transaction, which a false leaves
+    // to be rolled back.
+    bool writeLibrary(int machineId, const QmlStructure &machine, bool replacing);
     // The ID of the preset's new settings row; 0 when the folder holds it
     // already, -1 when the database refused it.
     int insertLibrarySettings(int folderId, int machineId, const QString &laserType, const EntryStructure &row);
     static QString libraryTableName(Machine::MachineType type, const QString &laserType, const QString &laserPower);
     // False when the database refused a removal.
     bool removeProvidedLibrary(int machineId);
+    // Removes the machine's row and its maker-provided library as one; false
+    // (nothing removed) when the database refused, held telling whether it
+    // was held by another program.
+    bool removeFromDatabase(int machineId, bool *held);
+    // Moves the current machine one place up (-1) or down (1), in the list
+    // and in the database as one; refused, it stays where it is stored.
+    void moveCurrent(int delta);
     // Tells the operator that createLibrary wrote nothing.
     void tellLibraryNotWritten();
 

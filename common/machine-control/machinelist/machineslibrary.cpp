@@ -120,6 +120,20 @@ bool Machines::createLibrary(int machineId, const QmlStructure &machine, bool re
                    << "was not written: the database is held by another program or not open";
         return false;
     }
+    if (!writeLibrary(machineId, machine, replacing))
+        return false; // rolled back
+    if (!store.commit()) {
+        qWarning() << "The material library of machine" << machineId << "was not written: the commit was refused";
+        return false;
+    }
+    return true;
+}
+
+bool Machines::writeLibrary(int machineId, const QmlStructure &machine, bool replacing)
+{
+    if (machineId == -1)
+        return true;
+    DBMain &db = DBMain::inst();
     // A machine whose lasers changed keeps its library of before unless the
     // new one is written.
     if (replacing && !removeProvidedLibrary(machineId)) {
@@ -162,13 +176,9 @@ bool Machines::createLibrary(int machineId, const QmlStructure &machine, bool re
             if (folderId <= 0 || insertLibrarySettings(folderId, machineId, source.first, row) < 0) {
                 qWarning() << "The material library of machine" << machineId
                            << "was not written: the database refused the preset" << row.get("_01_Name");
-                return false; // rolled back
+                return false;
             }
         }
-    }
-    if (!store.commit()) {
-        qWarning() << "The material library of machine" << machineId << "was not written: the commit was refused";
-        return false;
     }
     return true;
 }

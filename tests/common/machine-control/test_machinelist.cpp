@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QUuid>
 
 #include "common/database/config.h"
@@ -257,6 +259,162 @@ TEST_F(MachineList, RemovalAsksAndTakesTheProvidedLibraryAlong)
     EXPECT_EQ(countRows("Settings", mine), 0);
     EXPECT_EQ(countRows("MaterialFolders", mine), 0);
     Config::inst().setNoDelConfirmMachines(false);
+}
+
+// A move the database refuses half way (a trigger of the file refuses the
+// place of one of the two machines, as a full disk refuses the second write):
+// both keep their places, in the list and stored, and the operator is told.
+TEST_F(MachineList, AMoveRefusedHalfWayKeepsBothPlaces)
+{
+    const QString a = unique("N1"), b = unique("N2");
+    ASSERT_TRUE(add(a, Machine::TIKO_24));
+    ASSERT_TRUE(add(b, Machine::TIKO_24));
+    const int idA = list->itemAt(0)->get("ID").toInt();
+    const int idB = list->itemAt(1)->get("ID").toInt();
+    const QString job = DatabaseNames::jobDatabasePath();
+    const QString places = QString("SELECT group_concat(SortID) FROM (SELECT SortID FROM Machines WHERE ID IN (%1, %2) "
+                                   "ORDER BY ID);")
+                               .arg(idA)
+                               .arg(idB);
+    const QString before = MachineTestSupport::sqlite(job, places);
+    MachineTestSupport::sqlite(job, QString("CREATE TRIGGER KeepPlace BEFORE UPDATE OF SortID ON Machines WHEN OLD.ID = %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                                        .arg(idA));
+    {
+        LogCapture log;
+        list->requestMoveUp();
+        EXPECT_EQ(log.count("The changes could not be saved to the database"), 1) << log.lines().join("\n").toStdString();
+    }
+    MachineTestSupport::sqlite(job, "DROP TRIGGER KeepPlace;");
+    EXPECT_EQ(MachineTestSupport::sqlite(job, places), before);
+    EXPECT_EQ(list->itemAt(0)->get("ID").toInt(), idA);
+    EXPECT_EQ(list->itemAt(1)->get("ID").toInt(), idB);
+    EXPECT_EQ(list->currentIndex(), 1);
+
+    list->requestMoveUp();
+    EXPECT_EQ(list->itemAt(0)->get("ID").toInt(), idB);
+    const QStringList now = MachineTestSupport::sqlite(job, places).split(',');
+    ASSERT_EQ(now.size(), 2);
+    EXPECT_GT(now[0].toInt(), now[1].toInt()); // A after B
+}
+
+// A removal the database refuses: held by the other program past the busy
+// time-out (shortened here), or refused half way (a trigger of the file
+// refuses the machine's row, as a full disk refuses the last write of the
+// removal). Each time the machine stays stored and listed with its whole
+// library, and the operator is told; once the database takes it, the machine
+// and its library go together.
+TEST_F(MachineList, ARemovalTheDatabaseRefusesRemovesNothingAndIsTold)
+{
+    DBLibrary::inst(); // the library file with its tables
+    const QString library = DatabaseNames::materialLibraryPath();
+    MachineTestSupport::sqlite(library, "INSERT OR IGNORE INTO Folders (ID, SortID, Name) VALUES (601, 601, 'Papers'), "
+                                        "(602, 602, 'Boards');");
+    MachineTestSupport::sqlite(library, "INSERT INTO SorvekDumo50W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, "
+                                        "_12_FolderID) VALUES ('Card', 1, 50, 60, 601), ('Felt', 2, 5, 90, 601), "
+                                        "('Board', 2, 4, 95, 602);");
+    const QString name = unique("Kappa");
+    ASSERT_TRUE(add(name, Machine::SORVEK_DUMO_24_12, "CO2", "50"));
+    const int id = list->activeMachine()->get("ID").toInt();
+    const QString mine = QString("MachineID=%1").arg(id);
+    ASSERT_EQ(countRows("Settings", mine + " AND TalvexProvided=1"), 3);
+    ASSERT_EQ(countRows("MaterialFolders", mine), 2);
+    ASSERT_TRUE(Config::inst().setNoDelConfirmMachines(true));
+    const QString job = DatabaseNames::jobDatabasePath();
+    const auto stillThere = [&](const char *how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(list->activeMachine()->name(), name);
+        EXPECT_EQ(countRows("Machines", QString("ID=%1").arg(id)), 1);
+        EXPECT_EQ(countRows("Settings", mine + " AND TalvexProvided=1"), 3);
+        EXPECT_EQ(countRows("MaterialFolders", mine), 2);
+    };
+
+    QSqlQuery(DBMain::inst().database()).exec("PRAGMA busy_timeout = 300");
+    {
+        QProcess holder;
+        holder.start("sqlite3", {job});
+        ASSERT_TRUE(holder.waitForStarted(10000));
+        holder.write("BEGIN IMMEDIATE;\nSELECT 'held';\n");
+        ASSERT_TRUE(holder.waitForReadyRead(10000));
+        ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+        LogCapture log;
+        EXPECT_FALSE(list->requestDatabaseRemove());
+        EXPECT_TRUE(log.contains("Another program may be using it; please try again.")) << log.lines().join("\n").toStdString();
+        holder.write("COMMIT;\n.quit\n");
+        ASSERT_TRUE(holder.waitForFinished(10000));
+    }
+    QSqlQuery(DBMain::inst().database()).exec("PRAGMA busy_timeout = 10000");
+    stillThere("held");
+
+    MachineTestSupport::sqlite(job, QString("CREATE TRIGGER KeepMachine BEFORE DELETE ON Machines WHEN OLD.ID = %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                                        .arg(id));
+    {
+        LogCapture log;
+        EXPECT_FALSE(list->requestDatabaseRemove());
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database")) << log.lines().join("\n").toStdString();
+    }
+    MachineTestSupport::sqlite(job, "DROP TRIGGER KeepMachine;");
+    stillThere("refused half way");
+
+    QSignalSpy sync(list.get(), &Machines::signal_synchronize);
+    EXPECT_TRUE(list->requestDatabaseRemove());
+    EXPECT_EQ(sync.count(), 1);
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(countRows("Machines", QString("ID=%1").arg(id)), 0);
+    EXPECT_EQ(countRows("Settings", mine), 0);
+    EXPECT_EQ(countRows("MaterialFolders", mine), 0);
+    Config::inst().setNoDelConfirmMachines(false);
+}
+
+// The lasers of a machine changed while the database refuses the machine's
+// row (a trigger of the file, as a full disk refuses the write): the save is
+// told as refused, and the machine keeps the library of the lasers it is
+// still stored with, not the presets of the new ones.
+TEST_F(MachineList, ALaserChangeWhoseRowIsRefusedKeepsTheLibraryOfBefore)
+{
+    DBLibrary::inst(); // the library file with its tables
+    const QString library = DatabaseNames::materialLibraryPath();
+    MachineTestSupport::sqlite(library, "INSERT OR IGNORE INTO Folders (ID, SortID, Name) VALUES (611, 611, 'Leathers');");
+    MachineTestSupport::sqlite(library, "INSERT INTO SorvekDumo50W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, "
+                                        "_12_FolderID) VALUES ('Suede', 1, 50, 60, 611);");
+    MachineTestSupport::sqlite(library, "INSERT INTO SorvekDumo30W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, "
+                                        "_12_FolderID) VALUES ('Nappa', 1, 40, 30, 611);");
+    ASSERT_TRUE(add(unique("Lambda"), Machine::SORVEK_DUMO_24_12, "CO2", "50"));
+    const int id = list->activeMachine()->get("ID").toInt();
+    const QString job = DatabaseNames::jobDatabasePath();
+    const QString presets = QString("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE MachineID=%1 "
+                                    "ORDER BY Name);")
+                                .arg(id);
+    const QString before = MachineTestSupport::sqlite(job, presets);
+    ASSERT_TRUE(before.contains("Suede")) << before.toStdString();
+    ASSERT_FALSE(before.contains("Nappa")) << before.toStdString();
+    const QString lasers = QString("SELECT LaserType FROM Machines WHERE ID=%1;").arg(id);
+    const QString storedLasers = MachineTestSupport::sqlite(job, lasers);
+
+    MachineTestSupport::sqlite(job, QString("CREATE TRIGGER KeepLasers BEFORE UPDATE ON Machines WHEN OLD.ID = %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                                        .arg(id));
+    list->currentItem()->set("LaserPower_1", "30");
+    {
+        LogCapture log;
+        EXPECT_FALSE(list->requestDatabaseSave());
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database")) << log.lines().join("\n").toStdString();
+    }
+    MachineTestSupport::sqlite(job, "DROP TRIGGER KeepLasers;");
+    EXPECT_EQ(MachineTestSupport::sqlite(job, lasers), storedLasers);
+    EXPECT_EQ(MachineTestSupport::sqlite(job, presets), before);
+
+    // Listed as stored, the edit kept; saved again once the database takes
+    // it: the new lasers and their presets.
+    EXPECT_EQ(list->itemAt(list->currentIndex())->get("LaserPower_1").toString(), "50");
+    EXPECT_EQ(list->currentItem()->get("LaserPower_1").toString(), "30");
+    ASSERT_TRUE(list->requestDatabaseSave());
+    EXPECT_EQ(MachineTestSupport::sqlite(job, lasers), "<pairlist><element val1=\"CO2\" val2=\"30\"/></pairlist>");
+    const QString after = MachineTestSupport::sqlite(job, presets);
+    EXPECT_TRUE(after.contains("Nappa")) << after.toStdString();
+    EXPECT_FALSE(after.contains("Suede")) << after.toStdString();
 }
 
 TEST_F(MachineList, ChangingTheFamilyReplacesTheObject)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QProcess>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QFileInfo>
@@ -385,6 +386,33 @@ TEST(DatabaseUpdaterSteps, FromVersion_2_0_ToCurrentLayout)
     EXPECT_EQ(processes[2].settings.value("hatches"),
               "<list><hatch hatchEnabled=\"1\" a=\"1\"/><hatch hatchEnabled=\"1\" a=\"2\"/></list>");
     EXPECT_EQ(processesOf(file, 6, "ProcessSettings").size(), 4u);
+}
+
+// Another program writes the job database for a moment while the update
+// runs (a job manager of the version before still open, a look with sqlite3):
+// each step waits for that write to be committed and the update is done
+// whole, to the same result as without it.
+TEST(DatabaseUpdaterSteps, AWriteOfAnotherProgramMeanwhileIsWaitedFor)
+{
+    const QString reference = MigrationTest::oldDatabase("2.0.4.0");
+    {
+        Databases run(reference);
+        ASSERT_TRUE(run.updater.updateMainDatabase());
+    }
+    const QString file = MigrationTest::oldDatabase("2.0.4.0");
+    Databases run(file);
+    QProcess writer;
+    writer.start("sqlite3", {file});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    writer.write(".bail on\n.timeout 30000\nBEGIN IMMEDIATE;\nUPDATE Jobs SET Name = Name;\nSELECT 'held';\n"
+                 ".shell sleep 1\nCOMMIT;\n.quit\n");
+    ASSERT_TRUE(writer.waitForReadyRead(10000));
+    ASSERT_TRUE(writer.readAllStandardOutput().contains("held"));
+    EXPECT_TRUE(run.updater.updateMainDatabase());
+    ASSERT_TRUE(writer.state() == QProcess::NotRunning || writer.waitForFinished(10000));
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(value(file, "SELECT Version FROM Configuration"), "2.2.0.0");
+    EXPECT_EQ(MigrationTest::dump(file), MigrationTest::dump(reference));
 }
 
 TEST(DatabaseUpdaterSteps, BetaDatabaseIsRefused)
