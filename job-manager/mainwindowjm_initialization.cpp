@@ -2,6 +2,8 @@
 // screen and in the log.
 #include "job-manager/mainwindowjm.h"
 
+#include "common/utilities/common/startdescriptorwait.h"
+
 #include "common/database/config.h"
 #include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
@@ -153,6 +155,7 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     // 10.
     announce(splash, 9);
     qDebug() << "Start separate threads";
+    StartDescriptorWait::until(QStringLiteral("the printing thread"));
     printingThread->start(QThread::InheritPriority);
 
     // 11.
