@@ -258,6 +258,16 @@ class DashboardResources : public ::testing::Test
 protected:
     void SetUp() override
     {
+        startDashboard();
+        for (const char *name : {"TalvexLaser", "TalvexDriver", "TalvexDashboardService", "TalvexProcess"})
+            ASSERT_EVENTUALLY(QFileInfo::exists(serverPath(QLatin1String(name))), 60000) << output().right(3000).toStdString();
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+    }
+
+    // With `softLimit`, it starts under that limit of descriptors (set by
+    // prlimit, which then runs it in its place).
+    void startDashboard(int softLimit = 0)
+    {
         ASSERT_TRUE(temporary.isValid() && logFolder.isValid());
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
@@ -268,13 +278,15 @@ protected:
         // Into a file: a pipe that this test reads only now and then would
         // hold the dashboard up whenever it is full.
         dashboard.setProcessChannelMode(QProcess::MergedChannels);
-        dashboard.setStandardOutputFile(logFolder.filePath(QStringLiteral("dashboard.log")));
+        dashboard.setStandardOutputFile(logFolder.filePath(QStringLiteral("dashboard.log")), QIODevice::Append);
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        const QString program = binary(QStringLiteral("dashboard/TalvexDashboard"));
+        if (softLimit > 0)
+            dashboard.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=%1:").arg(softLimit), QStringLiteral("--"),
+                                                        program, QStringLiteral("--ignore-opengl")});
+        else
+            dashboard.start(program, {QStringLiteral("--ignore-opengl")});
         ASSERT_TRUE(dashboard.waitForStarted(30000));
-        for (const char *name : {"TalvexLaser", "TalvexDriver", "TalvexDashboardService", "TalvexProcess"})
-            ASSERT_EVENTUALLY(QFileInfo::exists(serverPath(QLatin1String(name))), 60000) << output().right(3000).toStdString();
-        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
     }
 
     void TearDown() override
@@ -776,6 +788,62 @@ TEST_F(DashboardResources, AMachineListChangedShortOfDescriptorsIsTakenUpAndPrin
     EXPECT_NEAR(cut.height(), 0.25, 0.02);
     EXPECT_EQ(dashboard.state(), QProcess::Running);
     EXPECT_FALSE(output().contains("Crash"));
+}
+
+namespace {
+
+// The dashboard started by the test itself.
+class DashboardStartResources : public DashboardResources
+{
+protected:
+    void SetUp() override {}
+};
+
+} // namespace
+
+// The dashboard started with few file descriptors to spare (its limit a
+// little above what the system's loader and its first steps take), raised
+// from outside a few seconds later: at the step of its start where it runs
+// short it waits (its platform, its databases, its threads and its servers
+// each take descriptors, and a thread whose event loop finds none for its
+// wakeup ended the program), and once the limit is raised it comes up whole:
+// its servers listen and a job sent through the CUPS backend is stored once.
+TEST_F(DashboardStartResources, AStartShortOfDescriptorsWaitsAndComesUpOnceThereAreSome)
+{
+    for (int limit : {16, 32, 48, 64}) {
+        SCOPED_TRACE(limit);
+        const int logged = output().size();
+        startDashboard(limit);
+        QTest::qWait(4000);
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().mid(logged).right(4000).toStdString();
+        const QByteArray beforeRaised = output().mid(logged);
+        rlimit saved{};
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+        rlimit raised = saved;
+        raised.rlim_cur = saved.rlim_max;
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &raised, nullptr), 0) << std::strerror(errno);
+        for (const char *name : {"TalvexLaser", "TalvexDriver", "TalvexDashboardService", "TalvexProcess"})
+            ASSERT_EVENTUALLY(QFileInfo::exists(serverPath(QLatin1String(name))) || dashboard.state() != QProcess::Running,
+                              90000)
+                << name << "\n" << output().mid(logged).right(4000).toStdString();
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().mid(logged).right(4000).toStdString();
+        std::cout << "[figures] dashboard started under a limit of " << limit << ": waits logged "
+                  << beforeRaised.count("Too few file descriptors left to") << std::endl;
+        const QString name = QStringLiteral("After a short start %1").arg(limit);
+        const BackendRun run = runBackend(backendJobArguments(name),
+                                          "%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
+                                              + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");
+        EXPECT_EQ(run.code, kBackendOk) << run.err.toStdString();
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name "
+                                             "FROM Jobs) WHERE Name = '%1'")
+                                  .arg(name))
+                              == "1",
+                          120000)
+            << output().mid(logged).right(4000).toStdString();
+        dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << output().mid(logged).right(4000).toStdString();
+    }
 }
 
 // A job of many pictures printed while the dashboard has only a few file
