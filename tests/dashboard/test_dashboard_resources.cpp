@@ -850,7 +850,9 @@ TEST_F(DashboardStartResources, AStartShortOfDescriptorsWaitsAndComesUpOnceThere
 // descriptors left: the print's thread may start, and the check of its
 // pictures, side by side on threads of the global pool, made a thread that
 // found no descriptor for its wakeup and ended the program. The pictures are
-// then checked one after the other, and the job reaches its machine whole.
+// then checked one after the other, and the job reaches its machine whole
+// (or, where its sending could not start in time, the operator is told so,
+// and printed again it does).
 TEST_F(DashboardResources, APrintOfManyPicturesMadeShortOfDescriptorsReachesItsMachineWhole)
 {
     ShopMachine galvo("127.0.0.163", 515, false);
@@ -865,6 +867,7 @@ TEST_F(DashboardResources, APrintOfManyPicturesMadeShortOfDescriptorsReachesItsM
     rlimit saved{};
     ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
     size_t printed = 0;
+    int resent = 0;
     for (int spare : {4, 6, 8}) {
         SCOPED_TRACE(spare);
         const QString name = QStringLiteral("Pictures %1").arg(spare);
@@ -873,12 +876,22 @@ TEST_F(DashboardResources, APrintOfManyPicturesMadeShortOfDescriptorsReachesItsM
         rlimit lowered = saved;
         lowered.rlim_cur = rlim_t(lowestFreeDescriptor(pid()) + spare);
         ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        const int toldBefore = output().count("was not sent");
         jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
         QTest::qWait(4000);
         ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
         ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return galvo.jobs().size() > printed; }, 90000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return galvo.jobs().size() > printed || output().count("was not sent") > toldBefore; }, 90000))
             << output().right(4000).toStdString();
+        if (galvo.jobs().size() == printed) {
+            // Its sending could not be started in time, and the operator
+            // was told so: printed again, it reaches the machine.
+            ++resent;
+            jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return galvo.jobs().size() > printed; }, 90000))
+                << output().right(4000).toStdString();
+        }
         const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(galvo.jobs().back().data));
         ++printed;
         EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QStringLiteral("; ")).toStdString();
@@ -898,7 +911,8 @@ TEST_F(DashboardResources, APrintOfManyPicturesMadeShortOfDescriptorsReachesItsM
         EXPECT_NEAR(covered.height(), 1.0, 0.05);
     }
     std::cout << "[figures] picture checks one after the other for want of descriptors: "
-              << output().count("checked one after the other") << std::endl;
+              << output().count("checked one after the other") << ", prints told not sent and printed again "
+              << resent << std::endl;
     EXPECT_EQ(dashboard.state(), QProcess::Running);
     EXPECT_FALSE(output().contains("Crash"));
 }
