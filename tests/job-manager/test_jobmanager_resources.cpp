@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
@@ -81,6 +82,7 @@ protected:
         env.insert(QStringLiteral("TALVEX_MDNS_LOOPBACK_ONLY"), QStringLiteral("1"));
         jobManager.setProcessEnvironment(env);
         jobManager.setProcessChannelMode(QProcess::MergedChannels);
+        consoleAtStart = QFileInfo(home.filePath(QStringLiteral("jm.out"))).size();
         jobManager.setStandardOutputFile(home.filePath(QStringLiteral("jm.out")), QIODevice::Append);
         jobManager.setWorkingDirectory(home.filePath(QStringLiteral("work")));
         const QString program = qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/job-manager/TalvexJobManager");
@@ -155,9 +157,20 @@ protected:
 
     qint64 pid() const { return jobManager.processId(); }
 
+    // What the job manager started last wrote to its console (where it logs
+    // everything too; the log folder keeps only the newest files).
+    QString consoleSinceStart() const
+    {
+        QFile out(home.filePath(QStringLiteral("jm.out")));
+        if (!out.open(QIODevice::ReadOnly) || !out.seek(consoleAtStart))
+            return QString();
+        return QString::fromUtf8(out.readAll());
+    }
+
     QTemporaryDir home;
     std::unique_ptr<LocalServer> dashboard;
     QProcess jobManager;
+    qint64 consoleAtStart = 0;
 };
 
 } // namespace
@@ -234,23 +247,22 @@ TEST_F(JobManagerStartResources, AStartShortOfDescriptorsWaitsAndComesUpOnceTher
 {
     for (int limit : {16, 28, 40, 52, 64, 80}) {
         SCOPED_TRACE(limit);
-        const int logged = logs().size();
         startJobManager(limit);
         QTest::qWait(4000);
-        ASSERT_EQ(jobManager.state(), QProcess::Running) << logs().mid(logged).right(4000).toStdString();
-        const QString beforeRaised = logs().mid(logged);
+        ASSERT_EQ(jobManager.state(), QProcess::Running) << consoleSinceStart().right(4000).toStdString();
+        const QString beforeRaised = consoleSinceStart();
         rlimit saved{};
         ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
         rlimit raised = saved;
         raised.rlim_cur = saved.rlim_max;
         ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &raised, nullptr), 0) << std::strerror(errno);
         ASSERT_EVENTUALLY(jobManager.state() != QProcess::Running
-                              || logs().mid(logged).contains(QStringLiteral("JM window activated")),
+                              || consoleSinceStart().contains(QStringLiteral("JM window activated")),
                           90000)
-            << logs().mid(logged).right(4000).toStdString();
+            << consoleSinceStart().right(4000).toStdString();
         QTest::qWait(1000);
-        ASSERT_EQ(jobManager.state(), QProcess::Running) << logs().mid(logged).right(4000).toStdString();
-        const QString log = logs().mid(logged);
+        ASSERT_EQ(jobManager.state(), QProcess::Running) << consoleSinceStart().right(4000).toStdString();
+        const QString log = consoleSinceStart();
         if (!beforeRaised.contains(QStringLiteral("JM window activated"))) {
             EXPECT_TRUE(beforeRaised.contains(QStringLiteral("Too few file descriptors left to")))
                 << beforeRaised.right(4000).toStdString();
