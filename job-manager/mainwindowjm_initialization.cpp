@@ -145,6 +145,8 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     usbConnectionErrorPending = false;
     cameraConnectionErrorPending = false;
     usbBusyPending = false;
+    // The link's connection runs on a thread of its own.
+    StartDescriptorWait::until(QStringLiteral("the link to the dashboard"));
     initializeDashboardLink();
 
     // 9.
