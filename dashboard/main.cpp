@@ -2,6 +2,7 @@
 #include "common/commandlineparser.h"
 #include "common/project-version/version.h"
 #include "common/utilities/common/heaprelease.h"
+#include "common/utilities/common/startdescriptorwait.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/logging/applicationlog.h"
 #include "common/zglobal.h"
@@ -57,6 +58,10 @@ int main(int argc, char *argv[])
     qDebug().noquote() << rule();
     qDebug().noquote() << "";
 
+    // Each step of the start below takes descriptors (libraries, threads
+    // with their event loops' wakeups, files, servers): short of them (a
+    // limit lowered from outside) it waits for them instead of ending.
+    StartDescriptorWait::until(QStringLiteral("the crash reporter"));
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";
         return -1;
@@ -114,6 +119,7 @@ int main(int argc, char *argv[])
                || (fromVersion != Version() && fromVersion < Version(ProjectVersion::programVersionString()));
     };
 
+    StartDescriptorWait::until(QStringLiteral("the application"));
     auto app = std::make_unique<QmlWindowApplication>(argc, argv);
     auto terminationSignals = std::make_unique<TerminationSignals>();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -141,6 +147,7 @@ int main(int argc, char *argv[])
         app->exec();
         result = 0;
     } else if (QTalvexApplication::checkOpenGLSupport(ignoringOpenGL) || ignoringOpenGL) {
+        StartDescriptorWait::until(QStringLiteral("the databases"));
         const DatabaseUpdateResult databases = app->setupDatabaseManager();
         const Version programVersion(ProjectVersion::programVersionString());
         if (databases.previousVersion != programVersion && databases.previousVersion != Version(0, 0, 0, 0)
@@ -151,11 +158,17 @@ int main(int argc, char *argv[])
         } else {
             app->setAdvancedMode(parser->isSet(advanced));
             app->setupUnits();
+            StartDescriptorWait::until(QStringLiteral("the windows"));
             app->setupQML(parser->isSet(advanced));
+            StartDescriptorWait::until(QStringLiteral("the new-job handler"));
             app->setupNewJobHandler();
+            StartDescriptorWait::until(QStringLiteral("printing"));
             app->setupPrinting();
+            StartDescriptorWait::until(QStringLiteral("the print data server"));
             app->setupPrintDataServer();
+            StartDescriptorWait::until(QStringLiteral("the local server"));
             app->setupLocalServer();
+            StartDescriptorWait::until(QStringLiteral("the process data server"));
             app->setupProcessDataServer();
             app->setupLibrary();
             if (shouldOpenJobManager()) {
@@ -168,6 +181,8 @@ int main(int argc, char *argv[])
             }
             if (!hidden)
                 app->showNormal();
+            if (!terminationSignals->requested())
+                StartDescriptorWait::until(QStringLiteral("the event loop"));
             result = terminationSignals->requested() ? 0 : app->exec();
             reopen = app->jobManagerOpened();
             // The job manager is ended while the servers still take its links:

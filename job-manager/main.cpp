@@ -2,6 +2,7 @@
 #include "common/commandlineparser.h"
 #include "common/messages/messagedialog.h"
 #include "common/project-version/version.h"
+#include "common/utilities/common/startdescriptorwait.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "common/utilities/logging/applicationlog.h"
 #include "common/zglobal.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     qDebug().noquote() << "";
 
     // 4. Crash reporter.
+    StartDescriptorWait::until(QStringLiteral("the crash reporter"));
     if (!GoogleCrashpad::inst().start()) {
         qCritical() << "Failed to start crash detection system.";
         return -1;
@@ -107,7 +109,10 @@ int main(int argc, char *argv[])
     if (!parser->isSet(ignoreHighDpiOption))
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
-    // 10.
+    // 10. The platform and the main event loop are made here: short of
+    // descriptors (a limit lowered from outside) the start waits for them
+    // instead of ending, and so it does before each later step.
+    StartDescriptorWait::until(QStringLiteral("the application"));
     auto app = std::make_unique<JobManagerApplication>(argc, argv);
     // SIGTERM and SIGINT end the program like the window's close: an open
     // editor with unsaved changes asks first.
@@ -151,8 +156,11 @@ int main(int argc, char *argv[])
         if (openGLSupported || parser->isSet(ignoreOpenGLOption)) {
             // 16.
             do {
+                StartDescriptorWait::until(QStringLiteral("the database thread"));
                 app->startDatabaseThread();
+                StartDescriptorWait::until(QStringLiteral("the main window"));
                 app->createMainWindow(advanced, previousVersion);
+                StartDescriptorWait::until(QStringLiteral("the vision system"));
                 app->createSorvekVision(advanced);
                 app->connectMachineSignals();
                 auto filter = std::make_unique<NativeEventFilter>();
@@ -165,8 +173,10 @@ int main(int argc, char *argv[])
                     result = 0;
                 else if (app->mainWindow() && app->mainWindow()->exitIsPending(&pendingExit))
                     result = pendingExit;
-                else
+                else {
+                    StartDescriptorWait::until(QStringLiteral("the event loop"));
                     result = app->exec();
+                }
                 app->shutdown();
                 app->removeNativeEventFilter(filter.get());
             } while (result == kRestartCode && !terminationSignals->requested());

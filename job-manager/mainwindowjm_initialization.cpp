@@ -2,6 +2,8 @@
 // screen and in the log.
 #include "job-manager/mainwindowjm.h"
 
+#include "common/utilities/common/startdescriptorwait.h"
+
 #include "common/database/config.h"
 #include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
@@ -143,6 +145,8 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     usbConnectionErrorPending = false;
     cameraConnectionErrorPending = false;
     usbBusyPending = false;
+    // The link's connection runs on a thread of its own.
+    StartDescriptorWait::until(QStringLiteral("the link to the dashboard"));
     initializeDashboardLink();
 
     // 9.
@@ -153,6 +157,7 @@ void MainWindowJM::initializeMainWindow(bool advanced, const Version &fromVersio
     // 10.
     announce(splash, 9);
     qDebug() << "Start separate threads";
+    StartDescriptorWait::until(QStringLiteral("the printing thread"));
     printingThread->start(QThread::InheritPriority);
 
     // 11.

@@ -3,6 +3,8 @@
 // that refresh the lists after a row was saved, added or removed.
 #include "job-manager/mainwindowjm.h"
 
+#include "common/utilities/common/startdescriptorwait.h"
+
 #include "common/database/config.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
@@ -180,6 +182,7 @@ void MainWindowJM::initializeQmlModels()
     serialThread = new QThread();
     SerialCommManager *serial = SerialCommManager::inst();
     serial->moveAllToThread(serialThread);
+    StartDescriptorWait::until(QStringLiteral("the serial thread"));
     serialThread->start(QThread::InheritPriority);
     connect(serialThread, &QThread::finished, serialThread, &QObject::deleteLater);
     connect(this, &MainWindowJM::finished, serialThread, &QThread::quit);
@@ -191,6 +194,9 @@ void MainWindowJM::initializeQmlModels()
     connect(serial, &SerialCommManager::signal_error, this, &MainWindowJM::showErrorMessage);
 
     // 9.
+    // The scene's loader and picture threads start, and its plugins are
+    // loaded, as it is read.
+    StartDescriptorWait::until(QStringLiteral("the main view"));
     quickView->setSource(QUrl(QStringLiteral("qrc:/main/MainView.qml")));
     for (const QQmlError &error : quickView->errors())
         qCritical() << "QML error:" << error.toString();

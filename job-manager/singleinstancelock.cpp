@@ -5,9 +5,11 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,6 +17,9 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr int kShortRetryMs = 250;
+constexpr int kShortWarningMs = 10000;
 
 // The process that took the lock of the open lock file, as the kernel lists
 // it (its number stays listed after it ended; 0 where this process's
@@ -72,9 +77,32 @@ bool SingleInstanceLock::tryAcquire()
 {
     if (m_fd >= 0)
         return true;
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Short of descriptors (a limit lowered from outside as the program
+    // starts) nobody holds the lock yet: taken as held, this instance would
+    // end without a word. The start waits for a descriptor instead.
+    QElapsedTimer waited;
+    bool told = false;
+    while (fd < 0 && (errno == EMFILE || errno == ENFILE)) {
+        if (!waited.isValid()) {
+            waited.start();
+            qWarning().noquote() << QStringLiteral("Too few file descriptors left to open the lock %1; the start waits")
+                                        .arg(m_path);
+        } else if (!told && waited.elapsed() >= kShortWarningMs) {
+            told = true;
+            qWarning().noquote() << QStringLiteral("Still too few file descriptors left to open the lock %1 after %2 ms")
+                                        .arg(m_path)
+                                        .arg(waited.elapsed());
+        }
+        QThread::msleep(kShortRetryMs);
+        fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
     if (fd < 0)
         return false;
+    if (waited.isValid())
+        qInfo().noquote() << QStringLiteral("File descriptors are there again; the lock %1 is opened after %2 ms")
+                                 .arg(m_path)
+                                 .arg(waited.elapsed());
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && !takeOverFromLeftovers(fd)) {
         ::close(fd);
         return false;

@@ -4,10 +4,16 @@
 #include "common/database/database_manager.h"
 #include "common/database/databasenames.h"
 #include "common/messages/messagedialog.h"
+#include "common/utilities/common/sparedescriptors.h"
+#include "common/utilities/common/threadstartwait.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QNetworkProxyFactory>
 #include <QQmlContext>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
 
@@ -51,16 +57,75 @@ const std::map<QString, void (Config::*)()> &Config::keyTable()
 
 Config::Config(const QString &path, QObject *parent) : QObject(parent)
 {
-    m_manager = std::shared_ptr<DatabaseManager>(new DatabaseManager(path), [](DatabaseManager *m) { m->deleteLater(); });
+    openDatabase(path);
+    populateEntry(false);
+    connect(this, &Config::proxySolutionEnabledChanged, this, &Config::setupNetworkProxyConfiguration);
+}
+
+bool Config::shortOfDescriptors()
+{
+    // The file, its write-ahead log and its shared memory, with one to spare.
+    return !SpareDescriptors::available(4);
+}
+
+bool Config::unreadForWantOfDescriptors() const
+{
+    if (m_valid)
+        return false;
+    // Opened, yet the row could not be read: a connection of this thread,
+    // or the file's log, found no descriptor. That is no new, empty
+    // configuration.
+    if (!m_manager->refusedForWantOfDescriptors() && !shortOfDescriptors())
+        return false;
+    qCritical().noquote() << "The configuration could not be read: the program is short of resources (too few file "
+                             "descriptors left). Defaults are used and no change is saved until it can be read:"
+                          << m_manager->path();
+    return true;
+}
+
+void Config::openDatabase(const QString &path)
+{
+    auto manager =
+        std::shared_ptr<DatabaseManager>(new DatabaseManager(path), [](DatabaseManager *m) { m->deleteLater(); });
     // The dashboard and the job manager both write their settings here, and
     // outside programs read the file: with the write-ahead log a reader never
     // holds a writer up (a rollback journal makes a write wait for every read
     // to end, and give up after the busy time-out).
-    m_manager->useWriteAheadLog();
-    auto table = DatabaseManager::makeTable<ConfigurationTable>(m_manager->database(), QStringLiteral("Configuration"));
-    m_manager->appendTable(table);
-    populateEntry(false);
-    connect(this, &Config::proxySolutionEnabledChanged, this, &Config::setupNetworkProxyConfiguration);
+    manager->useWriteAheadLog();
+    auto table = DatabaseManager::makeTable<ConfigurationTable>(manager->database(), QStringLiteral("Configuration"));
+    manager->appendTable(table);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_manager = manager;
+}
+
+void Config::reopenOnceThereAreDescriptors()
+{
+    // Meanwhile the defaults are shown and every change is refused, so that
+    // nothing is written over the stored settings; they are read once the
+    // file can be opened. Without an event loop on this thread (a start
+    // that has not made its application yet) the defaults stay.
+    if (m_reopenPending || !QCoreApplication::instance() || !thread()->eventDispatcher())
+        return;
+    m_reopenPending = true;
+    QTimer::singleShot(ThreadStartWait::kRetryMs, this, [this] {
+        m_reopenPending = false;
+        if (m_closedOnPurpose)
+            return;
+        if (shortOfDescriptors()) {
+            reopenOnceThereAreDescriptors();
+            return;
+        }
+        if (m_manager->refusedForWantOfDescriptors())
+            openDatabase(m_manager->path());
+        if (m_manager->refusedForWantOfDescriptors()) {
+            reopenOnceThereAreDescriptors();
+            return;
+        }
+        populateEntry(false);
+        if (m_valid)
+            qInfo().noquote() << "The configuration database can be read again; its settings are taken:"
+                              << m_manager->path();
+    });
 }
 
 Config::~Config()
@@ -97,10 +162,13 @@ void Config::populateEntry(bool keepRelays)
         m_valid = selected && m_table->next(true, true);
         // A table without its row yet is how a new database starts (the
         // database check fills it and reloads): not a fault in itself.
-        if (!m_valid && selected)
-            qDebug() << "Could not get config:" << selected << m_valid;
-        else if (!m_valid)
-            qWarning() << "Could not get config:" << selected << m_valid;
+        // Short of descriptors, nothing could be read (told below).
+        if (!m_valid && !shortOfDescriptors()) {
+            if (selected)
+                qDebug() << "Could not get config:" << selected << m_valid;
+            else
+                qWarning() << "Could not get config:" << selected << m_valid;
+        }
         if (m_table)
             source = m_table->structure();
         if (!m_valid)
@@ -151,6 +219,8 @@ void Config::populateEntry(bool keepRelays)
         connectRelays();
     if (m_valid)
         setupNetworkProxyConfiguration();
+    else if (unreadForWantOfDescriptors())
+        reopenOnceThereAreDescriptors();
 }
 
 QVariant Config::get(const QString &column) const
@@ -246,6 +316,7 @@ bool Config::clear()
 
 void Config::close()
 {
+    m_closedOnPurpose = true;
     m_manager->close();
     m_valid = false;
 }

@@ -168,6 +168,13 @@ public:
     std::shared_ptr<DatabaseManager> manager() const { return m_manager; }
 
 private:
+    void openDatabase(const QString &path);
+    // After an open that failed for want of file descriptors: tried again
+    // from a timer until the file opens, and the settings read then.
+    void reopenOnceThereAreDescriptors();
+    // True (and logged) when the row was not read for want of descriptors.
+    bool unreadForWantOfDescriptors() const;
+    static bool shortOfDescriptors();
     void emitSignalForProperty(const QString &key);
     void connectRelays();
     void disconnectRelays();
@@ -177,6 +184,8 @@ private:
     std::shared_ptr<Table> m_table;
     EntryStructure m_entry;
     bool m_valid = false;
+    bool m_closedOnPurpose = false;
+    bool m_reopenPending = false;
     mutable std::mutex m_mutex;
     QList<QMetaObject::Connection> m_relays;
 };

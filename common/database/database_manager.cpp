@@ -3,6 +3,7 @@
 #include "common/database/database_table.h"
 #include "common/database/storetransaction.h"
 #include "common/database/threadconnection.h"
+#include "common/utilities/common/sparedescriptors.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -112,6 +113,25 @@ void DatabaseManager::refuse(const QString &reason)
     m_closed = true;
 }
 
+bool DatabaseManager::refusedShortOfDescriptors(const QString &reason)
+{
+    // The file, its write-ahead log and its shared memory, with one to spare.
+    if (SpareDescriptors::available(4))
+        return false;
+    const QString text = QStringLiteral("The database file %1 could not be opened: the program is short of resources "
+                                        "(too few file descriptors left; %2). It is left untouched.")
+                             .arg(QDir::toNativeSeparators(m_path), reason);
+    qCritical().noquote() << text;
+    m_openError = QSqlError(text, reason, QSqlError::ConnectionError);
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    releaseConnectionNumber(m_connectionName);
+    m_closed = true;
+    m_wantedDescriptors = true;
+    return true;
+}
+
 void DatabaseManager::refuseForeignSchema(const QStringList &ownTables, const QString &keyTable,
                                           const QStringList &keyColumns)
 {
@@ -176,16 +196,20 @@ void DatabaseManager::open()
         QDir().mkpath(info.absolutePath());
     const QString header = headerProblem(m_path);
     if (!header.isEmpty()) {
-        refuse(header);
+        if (!refusedShortOfDescriptors(header))
+            refuse(header);
         return;
     }
     if (!m_database.open()) {
-        qWarning() << "Could not open database:" << m_path << m_database.lastError().text();
+        // Not left registered either: a later lookup by name would open it
+        // behind the back of whoever took it as failed.
+        if (!refusedShortOfDescriptors(m_database.lastError().text()))
+            qWarning() << "Could not open database:" << m_path << m_database.lastError().text();
         return;
     }
     ThreadConnection::waitWhenBusy(m_database);
     const QString integrity = integrityProblem();
-    if (!integrity.isEmpty())
+    if (!integrity.isEmpty() && !refusedShortOfDescriptors(integrity))
         refuse(integrity);
 }
 

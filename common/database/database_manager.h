@@ -36,6 +36,10 @@ public:
     // False as well when the file was refused when opened (damaged, or not a
     // database); lastError() then says why.
     bool isOpen() const { return m_database.isOpen(); }
+    // The file could not be opened because the program had too few file
+    // descriptors left at the time (the file itself may well be sound): it
+    // was refused like a damaged one, and a new manager may try it again.
+    bool refusedForWantOfDescriptors() const { return m_wantedDescriptors; }
     std::shared_ptr<Table> table(const QString &name) const;
     QVariant getPragmaValue(const QString &pragma);
     double compressablePercent();
@@ -92,10 +96,14 @@ private:
     static QString headerProblem(const QString &path);
     QString integrityProblem();
     void refuse(const QString &reason);
+    // A failure to open or read the file came of too few descriptors left:
+    // it is refused as unreachable for now, never taken as damaged.
+    bool refusedShortOfDescriptors(const QString &reason);
 
     QSqlDatabase m_database;
     QString m_path;
     QString m_connectionName;
     QSqlError m_openError;
     bool m_closed = false;
+    bool m_wantedDescriptors = false;
 };

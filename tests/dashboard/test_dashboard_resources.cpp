@@ -18,14 +18,17 @@
 #include "tests/support/processreadings.h"
 #include "tests/support/shopmachine.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -196,6 +199,50 @@ int storeGalvoJob(const QString &name)
         .toInt();
 }
 
+// A job of the job store for the small galvo: sixteen black pictures of a
+// quarter inch, side by side in a square of an inch an inch from the field's
+// corner, engraved.
+int storeGalvoPicturesJob(const QString &name)
+{
+    QImage black(24, 24, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    black.save(&buffer, "PNG");
+    QString pictures;
+    QString objects;
+    for (int i = 0; i < 16; ++i) {
+        pictures += QStringLiteral("<image id=\"p%1\" x=\"%2\" y=\"%3\" width=\"24\" height=\"24\" "
+                                   "preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,%4\"/>")
+                        .arg(i)
+                        .arg(96 + 24 * (i % 4))
+                        .arg(96 + 24 * (i / 4))
+                        .arg(QString::fromLatin1(png.toBase64()));
+        objects += QStringLiteral("<object id=\"p%1\"/>").arg(i);
+    }
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"384\" height=\"384\" "
+                                       "viewBox=\"0 0 384 384\"><pageSet><page x=\"0\" y=\"0\">%1</page></pageSet></svg>")
+                            .arg(pictures);
+    const QString processes = QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\">"
+                                             "<objects><processPage page=\"0\">%1</processPage></objects></process></list>")
+                                  .arg(objects);
+    QTemporaryFile script;
+    if (!script.open())
+        return 0;
+    script.write(QStringLiteral("INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
+                                "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
+                                "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
+                                "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
+                                "Settings), (SELECT MAX(ID) FROM JobData), 24, '%4', '3.0.0.0', 0);"
+                                "SELECT MAX(ID) FROM Jobs;")
+                     .arg(svg, processes, name, Table::realListToXmlString({4, 4}))
+                     .toUtf8());
+    script.close();
+    return sql(QStringLiteral(".read '%1'").arg(script.fileName())).toInt();
+}
+
 // A small galvo of 4 inches with its fiber source, printed to at that address.
 int addGalvo(const QString &address)
 {
@@ -214,6 +261,16 @@ class DashboardResources : public ::testing::Test
 protected:
     void SetUp() override
     {
+        startDashboard();
+        for (const char *name : {"TalvexLaser", "TalvexDriver", "TalvexDashboardService", "TalvexProcess"})
+            ASSERT_EVENTUALLY(QFileInfo::exists(serverPath(QLatin1String(name))), 60000) << output().right(3000).toStdString();
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
+    }
+
+    // With `softLimit`, it starts under that limit of descriptors (set by
+    // prlimit, which then runs it in its place).
+    void startDashboard(int softLimit = 0)
+    {
         ASSERT_TRUE(temporary.isValid() && logFolder.isValid());
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TALVEX_MESSAGE_AUTOANSWER"), QStringLiteral("1"));
@@ -224,13 +281,15 @@ protected:
         // Into a file: a pipe that this test reads only now and then would
         // hold the dashboard up whenever it is full.
         dashboard.setProcessChannelMode(QProcess::MergedChannels);
-        dashboard.setStandardOutputFile(logFolder.filePath(QStringLiteral("dashboard.log")));
+        dashboard.setStandardOutputFile(logFolder.filePath(QStringLiteral("dashboard.log")), QIODevice::Append);
         dashboard.setWorkingDirectory(binary(QStringLiteral("dashboard")));
-        dashboard.start(binary(QStringLiteral("dashboard/TalvexDashboard")), {QStringLiteral("--ignore-opengl")});
+        const QString program = binary(QStringLiteral("dashboard/TalvexDashboard"));
+        if (softLimit > 0)
+            dashboard.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=%1:").arg(softLimit), QStringLiteral("--"),
+                                                        program, QStringLiteral("--ignore-opengl")});
+        else
+            dashboard.start(program, {QStringLiteral("--ignore-opengl")});
         ASSERT_TRUE(dashboard.waitForStarted(30000));
-        for (const char *name : {"TalvexLaser", "TalvexDriver", "TalvexDashboardService", "TalvexProcess"})
-            ASSERT_EVENTUALLY(QFileInfo::exists(serverPath(QLatin1String(name))), 60000) << output().right(3000).toStdString();
-        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")) != QString(), 60000);
     }
 
     void TearDown() override
@@ -741,6 +800,133 @@ TEST_F(DashboardResources, AMachineListChangedShortOfDescriptorsIsTakenUpAndPrin
         cut |= stroke.boundingRect();
     EXPECT_NEAR(cut.width(), 0.5, 0.02);
     EXPECT_NEAR(cut.height(), 0.25, 0.02);
+    EXPECT_EQ(dashboard.state(), QProcess::Running);
+    EXPECT_FALSE(output().contains("Crash"));
+}
+
+namespace {
+
+// The dashboard started by the test itself.
+class DashboardStartResources : public DashboardResources
+{
+protected:
+    void SetUp() override {}
+};
+
+} // namespace
+
+// The dashboard started with few file descriptors to spare (its limit a
+// little above what the system's loader and its first steps take), raised
+// from outside a few seconds later: at the step of its start where it runs
+// short it waits (its platform, its databases, its threads and its servers
+// each take descriptors, and a thread whose event loop finds none for its
+// wakeup ended the program), and once the limit is raised it comes up whole:
+// its servers listen and a job sent through the CUPS backend is stored once.
+TEST_F(DashboardStartResources, AStartShortOfDescriptorsWaitsAndComesUpOnceThereAreSome)
+{
+    for (int limit : {16, 32, 48, 64}) {
+        SCOPED_TRACE(limit);
+        const int logged = output().size();
+        startDashboard(limit);
+        QTest::qWait(4000);
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().mid(logged).right(4000).toStdString();
+        const QByteArray beforeRaised = output().mid(logged);
+        rlimit saved{};
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+        rlimit raised = saved;
+        raised.rlim_cur = saved.rlim_max;
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &raised, nullptr), 0) << std::strerror(errno);
+        for (const char *name : {"TalvexLaser", "TalvexDriver", "TalvexDashboardService", "TalvexProcess"})
+            ASSERT_EVENTUALLY(QFileInfo::exists(serverPath(QLatin1String(name))) || dashboard.state() != QProcess::Running,
+                              90000)
+                << name << "\n" << output().mid(logged).right(4000).toStdString();
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().mid(logged).right(4000).toStdString();
+        std::cout << "[figures] dashboard started under a limit of " << limit << ": waits logged "
+                  << beforeRaised.count("Too few file descriptors left to") << std::endl;
+        const QString name = QStringLiteral("After a short start %1").arg(limit);
+        const BackendRun run = runBackend(backendJobArguments(name),
+                                          "%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
+                                              + "\n%%EndComments\nnewpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");
+        EXPECT_EQ(run.code, kBackendOk) << run.err.toStdString();
+        ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM (SELECT Name FROM NewJobs UNION ALL SELECT Name "
+                                             "FROM Jobs) WHERE Name = '%1'")
+                                  .arg(name))
+                              == "1",
+                          120000)
+            << output().mid(logged).right(4000).toStdString();
+        dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+        EXPECT_EQ(dashboard.exitStatus(), QProcess::NormalExit) << output().mid(logged).right(4000).toStdString();
+    }
+}
+
+// A job of many pictures printed while the dashboard has only a few file
+// descriptors left: the print's thread may start, and the check of its
+// pictures, side by side on threads of the global pool, made a thread that
+// found no descriptor for its wakeup and ended the program. The pictures are
+// then checked one after the other, and the job reaches its machine whole
+// (or, where its sending could not start in time, the operator is told so,
+// and printed again it does).
+TEST_F(DashboardResources, APrintOfManyPicturesMadeShortOfDescriptorsReachesItsMachineWhole)
+{
+    ShopMachine galvo("127.0.0.163", 515, false);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.163 at the machines' port 515";
+    CommandPeer jm(QStringLiteral("TalvexDriver") + backendUserName());
+    ASSERT_TRUE(jm.isConnected());
+    const int machine = addGalvo(QStringLiteral("127.0.0.163"));
+    ASSERT_GT(machine, 0);
+    jm.send(19); // the machine list changed
+    settledCounts();
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    size_t printed = 0;
+    int resent = 0;
+    for (int spare : {4, 6, 8}) {
+        SCOPED_TRACE(spare);
+        const QString name = QStringLiteral("Pictures %1").arg(spare);
+        const int job = storeGalvoPicturesJob(name);
+        ASSERT_GT(job, 0);
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(lowestFreeDescriptor(pid()) + spare);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+        const int toldBefore = output().count("was not sent");
+        jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+        QTest::qWait(4000);
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+        ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return galvo.jobs().size() > printed || output().count("was not sent") > toldBefore; }, 90000))
+            << output().right(4000).toStdString();
+        if (galvo.jobs().size() == printed) {
+            // Its sending could not be started in time, and the operator
+            // was told so: printed again, it reaches the machine.
+            ++resent;
+            jm.send(8, {job, machine, QVariant::fromValue(QTransform())});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return galvo.jobs().size() > printed; }, 90000))
+                << output().right(4000).toStdString();
+        }
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(galvo.jobs().back().data));
+        ++printed;
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=%1").arg(name))).size(), 1)
+            << d.pjl.join(QLatin1Char('\n')).toStdString();
+        // Every picture is engraved: what the machine is given covers the
+        // square of an inch that the sixteen make.
+        QRectF covered;
+        for (const QPolygonF &stroke : d.strokes)
+            covered |= stroke.boundingRect();
+        if (covered.isEmpty() && d.resolution > 0) {
+            const QRect box = PrintFileDecoder::rasterInk(d.rows).box;
+            covered = QRectF(box.x() / double(d.resolution), box.y() / double(d.resolution),
+                             box.width() / double(d.resolution), box.height() / double(d.resolution));
+        }
+        EXPECT_NEAR(covered.width(), 1.0, 0.05);
+        EXPECT_NEAR(covered.height(), 1.0, 0.05);
+    }
+    std::cout << "[figures] picture checks one after the other for want of descriptors: "
+              << output().count("checked one after the other") << ", prints told not sent and printed again "
+              << resent << std::endl;
     EXPECT_EQ(dashboard.state(), QProcess::Running);
     EXPECT_FALSE(output().contains("Crash"));
 }

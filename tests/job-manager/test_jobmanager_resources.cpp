@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
@@ -21,6 +22,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -46,15 +48,28 @@ class JobManagerResources : public testing::Test
 protected:
     void SetUp() override
     {
+        startJobManager();
+        ASSERT_EVENTUALLY(logs().contains(QStringLiteral("JM window activated")), 90000) << logs().right(3000).toStdString();
+        settle();
+    }
+
+    // The job manager started as the dashboard starts it, in a home of its
+    // own with a stand-in for the dashboard's command server.
+    // With `softLimit`, it starts under that limit of descriptors (set by
+    // prlimit, which then runs it in its place).
+    void startJobManager(int softLimit = 0)
+    {
         ASSERT_TRUE(home.isValid());
         for (const char *dir : {"data", "runtime", "config", "cache", "work"})
             QDir(home.path()).mkpath(QLatin1String(dir));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const struct passwd *user = ::getpwuid(::geteuid());
-        dashboard = std::make_unique<LocalServer>(home.filePath(QStringLiteral("runtime/TalvexDriver"))
-                                                  + QString::fromLocal8Bit(user && user->pw_name ? user->pw_name : "Uknown"));
-        dashboard->startServer();
+        if (!dashboard) {
+            dashboard = std::make_unique<LocalServer>(home.filePath(QStringLiteral("runtime/TalvexDriver"))
+                                                      + QString::fromLocal8Bit(user && user->pw_name ? user->pw_name : "Uknown"));
+            dashboard->startServer();
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -67,14 +82,24 @@ protected:
         env.insert(QStringLiteral("TALVEX_MDNS_LOOPBACK_ONLY"), QStringLiteral("1"));
         jobManager.setProcessEnvironment(env);
         jobManager.setProcessChannelMode(QProcess::MergedChannels);
-        jobManager.setStandardOutputFile(home.filePath(QStringLiteral("jm.out")));
+        consoleAtStart = QFileInfo(home.filePath(QStringLiteral("jm.out"))).size();
+        jobManager.setStandardOutputFile(home.filePath(QStringLiteral("jm.out")), QIODevice::Append);
         jobManager.setWorkingDirectory(home.filePath(QStringLiteral("work")));
-        jobManager.start(qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/job-manager/TalvexJobManager"),
-                         {QStringLiteral("--start"), QStringLiteral("--ignore-opengl")});
+        const QString program = qEnvironmentVariable("TALVEX_BINARY_DIR") + QStringLiteral("/job-manager/TalvexJobManager");
+        const QStringList arguments{QStringLiteral("--start"), QStringLiteral("--ignore-opengl")};
+        if (softLimit > 0)
+            jobManager.start(QStringLiteral("prlimit"),
+                             QStringList{QStringLiteral("--nofile=%1:").arg(softLimit), QStringLiteral("--"), program}
+                                 + arguments);
+        else
+            jobManager.start(program, arguments);
         ASSERT_TRUE(jobManager.waitForStarted(10000));
-        ASSERT_EVENTUALLY(logs().contains(QStringLiteral("JM window activated")), 90000) << logs().right(3000).toStdString();
-        // Started whole: its descriptors and threads have held still for
-        // three seconds.
+    }
+
+    // Started whole: its descriptors and threads have held still for three
+    // seconds.
+    void settle()
+    {
         const auto counts = [this] {
             return qMakePair(QDir(QStringLiteral("/proc/%1/fd").arg(pid())).count(),
                              QDir(QStringLiteral("/proc/%1/task").arg(pid())).count());
@@ -132,9 +157,20 @@ protected:
 
     qint64 pid() const { return jobManager.processId(); }
 
+    // What the job manager started last wrote to its console (where it logs
+    // everything too; the log folder keeps only the newest files).
+    QString consoleSinceStart() const
+    {
+        QFile out(home.filePath(QStringLiteral("jm.out")));
+        if (!out.open(QIODevice::ReadOnly) || !out.seek(consoleAtStart))
+            return QString();
+        return QString::fromUtf8(out.readAll());
+    }
+
     QTemporaryDir home;
     std::unique_ptr<LocalServer> dashboard;
     QProcess jobManager;
+    qint64 consoleAtStart = 0;
 };
 
 } // namespace
@@ -184,4 +220,60 @@ TEST_F(JobManagerResources, AMachineListChangedShortOfDescriptorsIsTakenUpOnceTh
     jobManager.terminate();
     ASSERT_TRUE(jobManager.waitForFinished(30000));
     EXPECT_EQ(jobManager.exitStatus(), QProcess::NormalExit) << logs().right(4000).toStdString();
+}
+
+namespace {
+
+// The job manager started by the test itself.
+class JobManagerStartResources : public JobManagerResources
+{
+protected:
+    void SetUp() override {}
+};
+
+} // namespace
+
+// The limit lowered at moments all through the job manager's start to what it
+// has open (and a few more), raised again later: its start waits where it
+// needs descriptors, and it comes up whole, then ends normally when asked.
+// The job manager started with few file descriptors to spare (its limit a
+// little above what the system's loader and its first steps take), raised
+// from outside a few seconds later: at the step of its start where it runs
+// short it waits (the application's platform, its threads and its scene each
+// take descriptors, and a thread whose event loop finds none for its wakeup
+// ended the program), and once the limit is raised it comes up whole and ends
+// normally when asked.
+TEST_F(JobManagerStartResources, AStartShortOfDescriptorsWaitsAndComesUpOnceThereAreSome)
+{
+    for (int limit : {16, 28, 40, 52, 64, 80}) {
+        SCOPED_TRACE(limit);
+        startJobManager(limit);
+        QTest::qWait(4000);
+        ASSERT_EQ(jobManager.state(), QProcess::Running) << consoleSinceStart().right(4000).toStdString();
+        const QString beforeRaised = consoleSinceStart();
+        rlimit saved{};
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+        rlimit raised = saved;
+        raised.rlim_cur = saved.rlim_max;
+        ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &raised, nullptr), 0) << std::strerror(errno);
+        ASSERT_EVENTUALLY(jobManager.state() != QProcess::Running
+                              || consoleSinceStart().contains(QStringLiteral("JM window activated")),
+                          90000)
+            << consoleSinceStart().right(4000).toStdString();
+        QTest::qWait(1000);
+        ASSERT_EQ(jobManager.state(), QProcess::Running) << consoleSinceStart().right(4000).toStdString();
+        const QString log = consoleSinceStart();
+        if (!beforeRaised.contains(QStringLiteral("JM window activated"))) {
+            EXPECT_TRUE(beforeRaised.contains(QStringLiteral("Too few file descriptors left to")))
+                << beforeRaised.right(4000).toStdString();
+        }
+        std::cout << "[figures] started under a limit of " << limit << ": "
+                  << (beforeRaised.contains(QStringLiteral("JM window activated")) ? "up before it was raised"
+                                                                                    : "waited")
+                  << ", waits logged " << log.count(QStringLiteral("Too few file descriptors left to")) << std::endl;
+        jobManager.terminate();
+        ASSERT_TRUE(jobManager.waitForFinished(30000));
+        EXPECT_EQ(jobManager.exitStatus(), QProcess::NormalExit) << log.right(4000).toStdString();
+        EXPECT_EQ(jobManager.exitCode(), 0) << log.right(4000).toStdString();
+    }
 }

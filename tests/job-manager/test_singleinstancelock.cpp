@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <thread>
 
 TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstReleases)
 {
@@ -61,4 +65,30 @@ TEST(SingleInstanceLock, ALockHeldOnlyByALeftoverCopyOfAnEndedInstanceIsTakenOve
     ::waitpid(copy, nullptr, 0);
     next.release();
     QFile::remove(probe.path());
+}
+
+// The lock taken while the process has no file descriptor left (its limit
+// lowered from outside as the job manager starts): nobody holds it, so it is
+// not refused as held (the job manager ended without a word then); the take
+// waits until the limit is raised.
+TEST(SingleInstanceLock, ATakeShortOfDescriptorsWaitsForOneInsteadOfFailing)
+{
+    SingleInstanceLock lock(QStringLiteral("TalvexJobManagerShortID"));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    int lowest = 0;
+    while (::fcntl(lowest, F_GETFD) != -1)
+        ++lowest;
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    // Raised from another thread, as from outside, a second later.
+    std::thread raiser([saved] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+    });
+    const bool taken = lock.tryAcquire();
+    raiser.join();
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(lock.isHeld());
 }

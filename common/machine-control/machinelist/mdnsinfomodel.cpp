@@ -3,6 +3,7 @@
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/laser.h"
 #include "common/machine-control/mdns/mdnsclient.h"
+#include "common/utilities/common/threadstartwait.h"
 
 #include <QDebug>
 #include <QHash>
@@ -144,6 +145,20 @@ void MdnsInfoModel::discoverMachines()
     if (m_shared->running.exchange(true))
         return;
     std::shared_ptr<Shared> shared = m_shared;
+    // The pool may make a thread for the cycle, which takes a descriptor for
+    // its wakeup (one that finds none ends the program), and the cycle opens
+    // its sockets: short of them, the cycle waits to start, and the loop goes
+    // on once there are some.
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("the discovery of machines");
+    start.descriptors = ThreadStartWait::kForAThread + 2;
+    start.start = [shared] { runCycle(shared); };
+    start.stillShort = [] { return true; };
+    ThreadStartWait::start(this, std::move(start));
+}
+
+void MdnsInfoModel::runCycle(const std::shared_ptr<Shared> &shared)
+{
     QThreadPool::globalInstance()->start([shared] {
         bool failed;
         {

@@ -70,6 +70,8 @@ public slots:
 private:
     struct Shared;
     QVariant roleAt(int row, int role) const;
+    // One cycle of discovery on the global pool.
+    static void runCycle(const std::shared_ptr<Shared> &shared);
 
     std::shared_ptr<Shared> m_shared;
 };

@@ -6,12 +6,16 @@
 #include "common/svg/graphics/imagenode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
+#include "common/utilities/common/sparedescriptors.h"
+#include "common/utilities/common/threadstartwait.h"
 #include "common/utilities/debugging/printdebugger.h"
 
 #include <QDebug>
+#include <QThreadPool>
 #include <QVector>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <exception>
 
 DataWorker::DataWorker(std::shared_ptr<SvgDoc> document, PrintOutputList outputs, PrintJobSettings jobSettings,
@@ -180,9 +184,17 @@ bool DataWorker::abortOnBrokenPicture(const ProcessPtr &process, int pageIndex)
             images.append(image);
     // A JPEG's check reads its coded data whole, once for each picture (its
     // answer is kept with the picture): the pictures are checked side by
-    // side, the answers then taken in order.
-    if (images.size() > 1)
-        QtConcurrent::blockingMap(images, [](const ImageNode *image) { image->decodesWhole(); });
+    // side, the answers then taken in order. A thread the pool makes for
+    // that takes a descriptor for its wakeup, and one that finds none ends
+    // the program: short of them, this thread checks them all in the loop.
+    const int helpers = std::min(int(images.size()) - 1, QThreadPool::globalInstance()->maxThreadCount());
+    if (helpers > 0) {
+        if (SpareDescriptors::available(helpers + ThreadStartWait::kForAThread))
+            QtConcurrent::blockingMap(images, [](const ImageNode *image) { image->decodesWhole(); });
+        else
+            qInfo() << "Too few file descriptors left to check the pictures of page" << pageIndex + 1
+                    << "side by side; they are checked one after the other";
+    }
     for (const ImageNode *image : qAsConst(images)) {
         if (!image->decodesWhole()) {
             abortProcessing(tr("A picture on page %1 of the job \"%2\" could not be read whole: its data is damaged "

@@ -6,6 +6,7 @@
 #include "tests/support/logcapture.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThreadPool>
 
 #include <cstring>
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -163,4 +166,51 @@ TEST(MdnsInfoModel, GoingAwayEndsARunningCycleAtOnce)
     model.reset();
     // The program's end waits for the pool: it must not wait for the cycle.
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+}
+
+namespace {
+
+// The lowest descriptor number this process has free: a limit of this number
+// leaves it none.
+int lowestFreeDescriptor()
+{
+    int n = 0;
+    while (::fcntl(n, F_GETFD) != -1)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+// Discovery asked for while the process has no file descriptor left (its
+// limit lowered from outside): the pool thread its cycle runs on would make
+// an event loop wakeup, and one that found none ended the whole program. The
+// cycle waits to start instead, and runs once there are descriptors again.
+TEST(MdnsInfoModel, ACycleAskedForShortOfDescriptorsRunsOnceThereAreSome)
+{
+    // No thread of the global pool is left to take the cycle: it makes one.
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setExpiryTimeout(0);
+    QThreadPool::globalInstance()->clear();
+    QTest::qWait(100);
+    LogCapture log;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(lowestFreeDescriptor());
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    auto model = std::make_unique<MdnsInfoModel>(offlineClient(), false);
+    model->setRetryDelay(std::chrono::milliseconds(50));
+    QSignalSpy done(model.get(), &MdnsInfoModel::discoverProcessDone);
+    model->discoverMachines();
+    QTest::qWait(1000);
+    const int doneShort = done.size();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(doneShort, 0);
+    EXPECT_TRUE(log.contains("Too few file descriptors left to start the discovery of machines"));
+    ASSERT_EVENTUALLY(done.size() > 0, 10000);
+    EXPECT_TRUE(log.contains("File descriptors are there again; starting the discovery of machines"));
+    model.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setExpiryTimeout(30000);
 }

@@ -27,7 +27,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -410,6 +412,40 @@ TEST(ImageRelay, NoConnectionEndsAtOnce)
     relay->setClearDelayMs(0);
     relay->start();
     EXPECT_TRUE(state->waitFor("clear"));
+}
+
+// A relay started while the process has no file descriptor left (its limit
+// lowered from outside): its serving thread takes none of its own, its
+// connection cannot be made, and it ends at once telling the vision side the
+// image transport is gone, as when nothing listens. A relay made again once
+// there are descriptors (as the vision side does) connects.
+TEST(ImageRelay, AStartShortOfDescriptorsEndsAndTellsAndTheNextOneConnects)
+{
+    Listener listener;
+    auto state = std::make_shared<FakeMachineState>();
+    auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+    relay->setClearDelayMs(0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    int lowest = 0;
+    while (::fcntl(lowest, F_GETFD) != -1)
+        ++lowest;
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    relay->start();
+    const bool told = state->waitFor("clear");
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_TRUE(told);
+    relay.reset();
+
+    auto again = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());
+    again->setClearDelayMs(0);
+    again->start();
+    Machine<ImageTransportServiceClient> machine(listener.accept(), "ImageTransport");
+    ASSERT_TRUE(machine.socket);
+    machine.socket->close();
+    again.reset();
 }
 
 // A camera system that is up but does not take connections (its queue of

@@ -1,0 +1,22 @@
+#pragma once
+
+class QString;
+
+// A step of a program's start, before its event loop runs, taken once the
+// process has file descriptors left for it. What such a step starts (the
+// application's platform, the threads of its windows, their event loops'
+// wakeups) fails without a descriptor, and much of it ends the whole program
+// then. Short of them the start waits, tried again every 250 ms: nothing else
+// runs on the thread yet.
+class StartDescriptorWait
+{
+public:
+    // Enough for a step of the start: the libraries it loads, the threads
+    // it starts and the files it opens, with some to spare.
+    static constexpr int kForAStep = 24;
+    static constexpr int kRetryMs = 250;
+    static constexpr int kWarningMs = 10000;
+
+    // Returns once `count` descriptors can be had; the milliseconds waited.
+    static int until(const QString &step, int count = kForAStep);
+};
