@@ -289,6 +289,8 @@ DialogTemplate {
     property bool printWhenSaved: false
     // The save of a Quick Print runs.
     property bool printSaveRunning: false
+    // Escape answered Save: the dialog closes once the save is stored.
+    property bool closeWhenSaved: false
     // Counts the steps done, undone and redone on the drawing (a step merged
     // into the last one leaves the undo stack's index as it was).
     property int drawingEdits: 0
@@ -348,7 +350,14 @@ DialogTemplate {
                 return
             closingDecided = true
             if (answer === 0) {
+                closeWhenSaved = true
                 requestSave()
+                // Nothing to save after all (a save that cannot be made now):
+                // the dialog stays with the job.
+                if (!saveRunning) {
+                    closeWhenSaved = false
+                    closingDecided = false
+                }
                 return
             }
         }
@@ -515,6 +524,10 @@ DialogTemplate {
         printWhenSaved = false
         savingAs = false
         forceSaveToTempDirectory = false
+        if (closeWhenSaved) {
+            closeWhenSaved = false
+            closingDecided = false
+        }
     }
     function onSaved(saveType) {
         offerSave()
@@ -525,6 +538,8 @@ DialogTemplate {
             takeSavedState()
         saveRunning = false
         printSaveRunning = false
+        var closeNow = closeWhenSaved
+        closeWhenSaved = false
         if (printWhenSaved && (saveType === QmlJobSaveTypes.Save || saveType === QmlJobSaveTypes.SaveAsync)) {
             // The print saves too, and closes the dialog as a print does.
             printWhenSaved = false
@@ -539,7 +554,7 @@ DialogTemplate {
                 // The saved job is looked for on the bed; the dialog stays open.
                 finishEditing()
                 previewTab.huntForTransformedRegistrationMarks(jobId)
-            } else if (closeAfterSave) {
+            } else if (closeAfterSave || closeNow) {
                 askBeforeClosingItself()
                 finishEditing()
                 requestClose()
