@@ -289,6 +289,9 @@ DialogTemplate {
     property bool printWhenSaved: false
     // The save of a Quick Print runs.
     property bool printSaveRunning: false
+    // Discard clicked while a print of the job saved: the job is discarded
+    // once the print is on its way.
+    property bool removeWhenPrinted: false
     // Escape answered Save: the dialog closes once the save is stored.
     property bool closeWhenSaved: false
     // Counts the steps done, undone and redone on the drawing (a step merged
@@ -524,6 +527,7 @@ DialogTemplate {
         printWhenSaved = false
         savingAs = false
         forceSaveToTempDirectory = false
+        removeWhenPrinted = false
         if (closeWhenSaved) {
             closeWhenSaved = false
             closingDecided = false
@@ -541,10 +545,18 @@ DialogTemplate {
         var closeNow = closeWhenSaved
         closeWhenSaved = false
         if (printWhenSaved && (saveType === QmlJobSaveTypes.Save || saveType === QmlJobSaveTypes.SaveAsync)) {
-            // The print saves too, and closes the dialog as a print does.
             printWhenSaved = false
-            saveAndPrint()
-            return
+            if (!(allowRequest && forceSaveToTempDirectory)) {
+                // The print saves too, and closes the dialog as a print does.
+                saveAndPrint()
+                return
+            }
+            // The job has made way for the next one coming in: it is filed
+            // among the temporary jobs, and the print asked for meanwhile is
+            // made of it there (saved again, it would be looked for among the
+            // new jobs it has left, and the print lost).
+            if (model.printJob)
+                model.printJob(currentPage)
         }
         switch (saveType) {
         case QmlJobSaveTypes.Save:
@@ -582,10 +594,17 @@ DialogTemplate {
             if (closeAfterPrint)
                 finishEditing()
             if (allowRequest && closeAfterPrint) {
+                removeWhenPrinted = false
                 requestClose()
                 requestUpdate()
             } else if ((!allowPreview || !hasRegistrationMarks) && closeAfterPrint) {
                 requestClose()
+            } else if (removeWhenPrinted) {
+                // Discard was clicked while the print saved: the job printed
+                // is discarded now (before, the discard took the job away
+                // under its print's save, and the print was lost).
+                removeWhenPrinted = false
+                remove()
             }
             break
         case QmlJobSaveTypes.SaveAs:
@@ -624,6 +643,10 @@ DialogTemplate {
             model.setCurrentIndex(model.currentIndex, false)
     }
     function remove() {
+        if (printSaveRunning) {
+            removeWhenPrinted = true
+            return
+        }
         // A new job only while it is listed and on show: one that made way
         // for the next job meanwhile (filed among the temporary jobs) is not
         // deleted, nor is the job listed in its place; either would lose the
