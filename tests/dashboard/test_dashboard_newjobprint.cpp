@@ -4,11 +4,15 @@
 // drawing is dragged in the dialog's editor, the buttons are clicked in the
 // window; the machine is a raw TCP listener of the test on 127.0.0.1 and the
 // print files it gets are decoded.
+#include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
+#include "common/processtypes.h"
 #include "dashboard/newjobhandlerqml.h"
 
 #include <QDialogButtonBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QScopeGuard>
 
@@ -174,6 +178,147 @@ TEST(DashboardNewJobPrint, PrintThenDiscardAtOncePrintsTheJobAndThenDiscardsIt)
         EXPECT_TRUE(QTest::qWaitFor([] { return incomingJobs()->count() == 0; }, 20000)) << "still listed";
         MessageDialog::setAutoAnswer(true);
     }
+}
+
+namespace {
+
+// The numbers that follow `pattern`'s one capture in a print file.
+QList<double> valuesIn(const std::string &file, const QString &pattern)
+{
+    QList<double> found;
+    // The whole file: raster rows hold zero bytes.
+    const QString text = QString::fromLatin1(file.data(), int(file.size()));
+    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(1).toDouble();
+    return found;
+}
+
+// The value of a process row of the dialog's process list.
+QString processValue(QQuickItem *editor, int row, const QString &column)
+{
+    QObject *processes = editor->property("processModel").value<QObject *>();
+    QVariant v;
+    if (processes)
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
+                                  Q_ARG(QString, column));
+    return v.toString();
+}
+
+// The slider of the laser value `title` ("Speed", "Power") of the process
+// shown on the Processes tab.
+QQuickItem *valueSlider(QQuickItem *page, const QString &title)
+{
+    QQuickItem *row = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!row && child->property("title").toString() == title && child->property("control").isValid())
+                row = child;
+            search(child);
+        }
+    };
+    if (page)
+        search(page);
+    QQuickItem *control = row ? row->property("control").value<QQuickItem *>() : nullptr;
+    if (!control)
+        return nullptr;
+    for (QQuickItem *child : control->childItems())
+        if (child->property("acceptableValueArray").isValid())
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+// A job on show in the new-job dialog, its drawing dragged and the power of
+// its cut set on the Processes tab by a click on the slider; Print clicked
+// as two more jobs come in through the CUPS backend (printed jobs kept).
+// The machine gets the job once, as edited: the frame cut and the square
+// engraved where they were dragged, the cut at the power set. The printed
+// job is kept once with both edits among the temporary jobs, each of the
+// two is stored once, and one of them is on show.
+TEST(DashboardNewJobPrint, EditsThenPrintWhileTwoMoreComeInPrintsTheJobAsEdited)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const QString name = QStringLiteral("Edited twice then printed");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+
+    // The Processes tab: the cut's row, and its power slider clicked at 60 %.
+    QQuickItem *tab = shown(job.dialog, QStringLiteral("editTab1"));
+    ASSERT_TRUE(tab);
+    job.d->click(tab);
+    ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *page = shown(job.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = page ? shown(page, QStringLiteral("processList")) : nullptr;
+    ASSERT_TRUE(list);
+    int cutRow = -1;
+    for (int row = 0; row < 4 && cutRow < 0; ++row)
+        if (processValue(job.editor, row, QStringLiteral("processType")).toInt() == int(ProcessTypes::Type::ProcessVector))
+            cutRow = row;
+    ASSERT_GE(cutRow, 0) << "no cut among the processes";
+    QQuickItem *rowItem = nullptr;
+    ASSERT_EVENTUALLY((rowItem = shown(list, QStringLiteral("processListRow%1").arg(cutRow))) != nullptr, 5000);
+    job.d->click(rowItem);
+    QQuickItem *slider = nullptr;
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == cutRow
+                          && (slider = valueSlider(shown(job.dialog, QStringLiteral("currentProcessValues")),
+                                                   QStringLiteral("Power")))
+                          && slider->isVisible() && slider->width() > 20,
+                      5000)
+        << "the cut's power slider is not shown";
+    const QString powerBefore = processValue(job.editor, cutRow, QStringLiteral("vectorPower"));
+    job.d->clickAt(slider, QPointF(slider->width() * 0.6, slider->height() / 2));
+    ASSERT_EVENTUALLY(processValue(job.editor, cutRow, QStringLiteral("vectorPower")) != powerBefore, 5000)
+        << "the power stays " << powerBefore.toStdString();
+    const double power = processValue(job.editor, cutRow, QStringLiteral("vectorPower")).toDouble();
+    ASSERT_GT(power, 0);
+    job.d->click(shown(job.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 0, 5000);
+
+    // Print, and two more come in at once.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QStringList next{QStringLiteral("Came in with the print one"), QStringLiteral("Came in with the print two")};
+    CupsJobs cups;
+    for (const QString &n : next) {
+        const QString path = folder.filePath(QString(n).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".ps"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(squareInFrame(n));
+        f.close();
+        cups.add(n, path);
+    }
+    ASSERT_TRUE(job.print && job.print->isEnabled());
+    const size_t before = machine.received().size();
+    job.d->click(job.print);
+    for (auto &j : cups.jobs())
+        cups.start(*j);
+    ASSERT_TRUE(cups.runAll(false, 180000)) << "the backends did not end";
+    for (auto &j : cups.jobs())
+        ASSERT_EQ(j->lastExit(), kBackendOk) << j->title.toStdString() << ": " << j->err.toStdString();
+    ASSERT_EVENTUALLY(sql("SELECT count(*) FROM NewJobs").toInt() == 1 && incomingJobs()->count() == 1
+                          && rowsNamed("NewJobs", next[0]) + rowsNamed("Jobs", next[0]) == 1
+                          && rowsNamed("NewJobs", next[1]) + rowsNamed("Jobs", next[1]) == 1,
+                      180000)
+        << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
+    EXPECT_TRUE(next.contains(sql("SELECT Name FROM NewJobs")));
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+    ASSERT_EQ(got.size(), 1u) << "printed more than once, or another job printed";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+    const QList<double> cutPowers = valuesIn(got.front(), QStringLiteral("YP([0-9.]+);"));
+    ASSERT_FALSE(cutPowers.isEmpty()) << "no pen power in the print file";
+    for (double v : cutPowers)
+        EXPECT_EQ(v, power);
+    EXPECT_EQ(storedRows(name).toStdString(), "Jobs|-2|-2|1");
+    const QString saved = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                             "WHERE j.Name = '%1'").arg(name));
+    EXPECT_TRUE(saved.contains(QStringLiteral("vectorPower=\"%1\"").arg(power))) << saved.toStdString();
 }
 
 int main(int argc, char **argv)
