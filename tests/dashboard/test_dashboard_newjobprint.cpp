@@ -9,6 +9,7 @@
 
 #include "common/processtypes.h"
 #include "dashboard/newjobhandlerqml.h"
+#include "dashboard/print-generation/printingmanager.h"
 
 #include <QDialogButtonBox>
 #include <QRegularExpression>
@@ -319,6 +320,50 @@ TEST(DashboardNewJobPrint, EditsThenPrintWhileTwoMoreComeInPrintsTheJobAsEdited)
     const QString saved = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
                                              "WHERE j.Name = '%1'").arg(name));
     EXPECT_TRUE(saved.contains(QStringLiteral("vectorPower=\"%1\"").arg(power))) << saved.toStdString();
+}
+
+// The dashboard's window closed (its close button hides it) while the
+// new-job dialog holds an unsaved drag, and shown again from the tray: the
+// dialog still shows the job as dragged. Closed once more, and a job comes
+// in meanwhile: the edited job makes way with its drag, filed among the
+// temporary jobs, and printed from there it is where it was dragged.
+TEST(DashboardNewJobPrint, AWindowClosedWithTheDialogsEditsKeepsThem)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] {
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+        windows().showNormal();
+    });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const QString name = QStringLiteral("Edited then the window closed");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    const double x = job.x();
+    windows().mainWindow()->close();
+    ASSERT_EVENTUALLY(!windows().mainWindow()->isVisible(), 5000) << "the window did not close";
+    QTest::qWait(1000);
+    windows().showNormal();
+    ASSERT_EVENTUALLY(windows().mainWindow()->isVisible(), 5000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(job.window, 5000));
+    QTest::qWait(1000);
+    ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob));
+    EXPECT_EQ(job.x(), x) << "the drag is not shown any more";
+
+    windows().mainWindow()->close();
+    ASSERT_EVENTUALLY(!windows().mainWindow()->isVisible(), 5000) << "the window did not close";
+    const QString next = name + QStringLiteral(" (next)");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(next), next));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+    ASSERT_EQ(storedRows(name).toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(), QStringLiteral("Jobs"));
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
 }
 
 int main(int argc, char **argv)
