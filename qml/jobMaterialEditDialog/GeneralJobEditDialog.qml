@@ -289,6 +289,11 @@ DialogTemplate {
     property bool printWhenSaved: false
     // The save of a Quick Print runs.
     property bool printSaveRunning: false
+    // Discard clicked while a print of the job saved: the job is discarded
+    // once the print is on its way.
+    property bool removeWhenPrinted: false
+    // Escape answered Save: the dialog closes once the save is stored.
+    property bool closeWhenSaved: false
     // Counts the steps done, undone and redone on the drawing (a step merged
     // into the last one leaves the undo stack's index as it was).
     property int drawingEdits: 0
@@ -348,7 +353,14 @@ DialogTemplate {
                 return
             closingDecided = true
             if (answer === 0) {
+                closeWhenSaved = true
                 requestSave()
+                // Nothing to save after all (a save that cannot be made now):
+                // the dialog stays with the job.
+                if (!saveRunning) {
+                    closeWhenSaved = false
+                    closingDecided = false
+                }
                 return
             }
         }
@@ -515,6 +527,11 @@ DialogTemplate {
         printWhenSaved = false
         savingAs = false
         forceSaveToTempDirectory = false
+        removeWhenPrinted = false
+        if (closeWhenSaved) {
+            closeWhenSaved = false
+            closingDecided = false
+        }
     }
     function onSaved(saveType) {
         offerSave()
@@ -525,11 +542,21 @@ DialogTemplate {
             takeSavedState()
         saveRunning = false
         printSaveRunning = false
+        var closeNow = closeWhenSaved
+        closeWhenSaved = false
         if (printWhenSaved && (saveType === QmlJobSaveTypes.Save || saveType === QmlJobSaveTypes.SaveAsync)) {
-            // The print saves too, and closes the dialog as a print does.
             printWhenSaved = false
-            saveAndPrint()
-            return
+            if (!(allowRequest && forceSaveToTempDirectory)) {
+                // The print saves too, and closes the dialog as a print does.
+                saveAndPrint()
+                return
+            }
+            // The job has made way for the next one coming in: it is filed
+            // among the temporary jobs, and the print asked for meanwhile is
+            // made of it there (saved again, it would be looked for among the
+            // new jobs it has left, and the print lost).
+            if (model.printJob)
+                model.printJob(currentPage)
         }
         switch (saveType) {
         case QmlJobSaveTypes.Save:
@@ -539,7 +566,7 @@ DialogTemplate {
                 // The saved job is looked for on the bed; the dialog stays open.
                 finishEditing()
                 previewTab.huntForTransformedRegistrationMarks(jobId)
-            } else if (closeAfterSave) {
+            } else if (closeAfterSave || closeNow) {
                 askBeforeClosingItself()
                 finishEditing()
                 requestClose()
@@ -567,10 +594,17 @@ DialogTemplate {
             if (closeAfterPrint)
                 finishEditing()
             if (allowRequest && closeAfterPrint) {
+                removeWhenPrinted = false
                 requestClose()
                 requestUpdate()
             } else if ((!allowPreview || !hasRegistrationMarks) && closeAfterPrint) {
                 requestClose()
+            } else if (removeWhenPrinted) {
+                // Discard was clicked while the print saved: the job printed
+                // is discarded now (before, the discard took the job away
+                // under its print's save, and the print was lost).
+                removeWhenPrinted = false
+                remove()
             }
             break
         case QmlJobSaveTypes.SaveAs:
@@ -609,6 +643,10 @@ DialogTemplate {
             model.setCurrentIndex(model.currentIndex, false)
     }
     function remove() {
+        if (printSaveRunning) {
+            removeWhenPrinted = true
+            return
+        }
         // A new job only while it is listed and on show: one that made way
         // for the next job meanwhile (filed among the temporary jobs) is not
         // deleted, nor is the job listed in its place; either would lose the

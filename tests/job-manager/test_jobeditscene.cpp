@@ -6408,3 +6408,44 @@ TEST_F(Scene, PartsGivenToAnotherProcessArePrintedByItAlone)
     expectPrint(m.quickPrint("parts given to the cut, opened again"), {}, "opened again");
     expectPrint(printedFromTheList(m, "parts given to the cut"), {}, "printed from the list");
 }
+
+// Escape with unsaved changes answered "Save": the job is saved and the
+// dialog closes, as the operator who pressed Escape to close it expects,
+// whether or not the dialog closes after an ordinary Save. Asked once.
+TEST_F(Scene, EscapeAnsweredSaveSavesAndCloses)
+{
+    Config &config = Config::inst();
+    const bool closeBefore = config.autoCloseAfterSaveJM();
+    const auto restore = qScopeGuard([&] {
+        config.setAutoCloseAfterSaveJM(closeBefore);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    });
+    for (const bool closeAfterSave : {false, true}) {
+        SCOPED_TRACE(closeAfterSave ? "closing after Save" : "staying open after Save");
+        config.setAutoCloseAfterSaveJM(closeAfterSave);
+        QQuickItem *dialog = openJobDialog();
+        ASSERT_TRUE(dialog);
+        const QString renamed = closeAfterSave ? QStringLiteral("Coaster saved at Escape") : QStringLiteral("Coaster kept at Escape");
+        LogCapture log;
+        named("nameField", dialog)->setProperty("text", renamed);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        ASSERT_EVENTUALLY(sqliteText(QStringLiteral("SELECT Name FROM Jobs WHERE ID=%1").arg(scene().jobId)) == renamed, 10000)
+            << " (not saved)";
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << " (the dialog stayed open after the save)";
+        EXPECT_EQ(unsavedQuestions(log).size(), 1);
+        // The name back for the other cases.
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        dialog = openJobDialog(renamed);
+        ASSERT_TRUE(dialog);
+        named("nameField", dialog)->setProperty("text", QStringLiteral("Coaster"));
+        QQuickItem *save = areaButton("saveButton");
+        ASSERT_TRUE(save);
+        click(save);
+        ASSERT_EVENTUALLY(sqliteText(QStringLiteral("SELECT Name FROM Jobs WHERE ID=%1").arg(scene().jobId)) == "Coaster", 10000);
+        if (primaryDialog()) {
+            QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+            ASSERT_EVENTUALLY(primaryDialog() == nullptr, 5000);
+        }
+    }
+}

@@ -1,0 +1,284 @@
+#pragma once
+
+// The new-job dialog of the dashboard's main window as the operator meets
+// it: a job printed into the suite through the CUPS backend, shown in the
+// dialog, its drawing dragged in the dialog's editor, its buttons clicked;
+// the next job's frames handed to the intake as its print-data server hands
+// them; the machine a raw TCP listener of the test on 127.0.0.1 whose print
+// files are decoded. For a test program that runs DashboardAppTest::run.
+#include "tests/dashboard/dashboardapptestsupport.h"
+
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/settingssources.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "dashboard/mainwindowdashboard.h"
+#include "dashboard/newjobhandler.h"
+#include "dashboard/print-generation/datatransmitter.h"
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/rawlistener.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTransform>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+// Runs a function when a signal of a QML item comes (connected by its
+// signature, as QML declares it), in the emitter's call.
+class SignalHook : public QObject
+{
+    Q_OBJECT
+public:
+    SignalHook(QObject *sender, const char *signal, std::function<void()> then) : m_then(std::move(then))
+    {
+        m_connected = bool(QObject::connect(sender, signal, this, SLOT(fire()), Qt::DirectConnection));
+    }
+    bool connected() const { return m_connected; }
+    int fired() const { return m_fired; }
+    // Runs only at the first signal.
+    void once() { m_once = true; }
+
+public slots:
+    void fire()
+    {
+        ++m_fired;
+        if (m_once && m_fired > 1)
+            return;
+        if (m_then)
+            m_then();
+    }
+
+private:
+    std::function<void()> m_then;
+    bool m_connected = false;
+    bool m_once = false;
+    int m_fired = 0;
+};
+
+namespace NewJobDialogTest {
+
+using namespace DashboardAppTest;
+
+// A Letter page: an inch square, filled, a quarter inch inside the top left
+// corner of a 2 x 3 inch frame drawn with a hairline, an inch from the
+// page's top left corner; titled `name`.
+inline QByteArray squareInFrame(const QString &name)
+{
+    return "%!PS-Adobe-3.0\n%%Title: " + name.toUtf8()
+           + "\n%%BoundingBox: 0 0 612 792\n%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
+             "%%Page: 1 1\n"
+             "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
+             "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
+             "rlineto closepath stroke\nshowpage\n%%EOF\n";
+}
+
+// The visible item of that object name below `from`.
+inline QQuickItem *shown(QQuickItem *from, const QString &name)
+{
+    if (!from)
+        return nullptr;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name && child->isVisible() && child->width() > 0)
+            return child;
+        if (QQuickItem *found = shown(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Jobs of that name in a table of the job database ("Jobs", "NewJobs").
+inline int rowsNamed(const char *table, const QString &name)
+{
+    return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE Name = '%2'").arg(QLatin1String(table), name)).toInt();
+}
+
+// The shop's machine on this host, made the dashboard's current one, its
+// new jobs split by hairlines; printed jobs kept unless `discardPrinted`.
+inline void shopMachineAt(const RawListener &machine, bool discardPrinted = false)
+{
+    DataTransmitter::Timing timing;
+    timing.port = machine.port;
+    timing.connectTimeoutMs = 3000;
+    DataTransmitter::setDefaultTiming(timing);
+    Machines &machines = Machines::inst();
+    static bool added = false; // once for the tests of this program
+    if (!added) {
+        added = true;
+        auto row = machines.defaultItem();
+        row->set(Machine::KeyName, QStringLiteral("Bench laser"));
+        row->set(Machine::KeyType, int(Machine::SORVEK_VANTA_32));
+        row->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
+        row->set(Machine::KeyLaserPower1, QStringLiteral("50"));
+        row->set(Machine::KeyPrintingType, 0);
+        row->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
+        ASSERT_TRUE(machines.requestDatabaseAddFromQml());
+    }
+    ASSERT_TRUE(machines.activeMachine());
+    ASSERT_EQ(machines.activeMachine()->name().toStdString(), "Bench laser");
+    ASSERT_TRUE(Config::inst().setDefaultSettingsType(int(SettingsSources::Settings_Sources::SourceSplitByHairlines)));
+    ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(discardPrinted));
+}
+
+// The new-job dialog showing the job that came in, its drawing loaded.
+struct NewJobDialog {
+    QQuickWindow *window = nullptr;
+    std::unique_ptr<DialogFrameDriver> d;
+    QQuickItem *dialog = nullptr, *display = nullptr, *print = nullptr, *editor = nullptr, *canvas = nullptr;
+    QObject *info = nullptr;
+    double perInch = 0;
+
+    void open()
+    {
+        ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEditNewJob, 10000);
+        window = windows().mainWindow()->view();
+        windows().mainWindow()->resize(1100, 800);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 5000);
+        d = std::make_unique<DialogFrameDriver>(window, root(), root()->findChild<QObject *>(QStringLiteral("dialogFrame")));
+        dialog = d->area(false);
+        ASSERT_TRUE(dialog);
+        ASSERT_EVENTUALLY((display = shown(dialog, QStringLiteral("jobDisplay")))
+                              && (print = d->areaButton(false, QStringLiteral("printButton"))),
+                          20000)
+            << "the new-job dialog shows no drawing or no Print";
+        QQuickItem *loader = dialog->findChild<QQuickItem *>(QStringLiteral("primaryLoader"));
+        editor = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+        ASSERT_TRUE(editor);
+        ASSERT_EVENTUALLY(editor->property("svgDocLoaded").toBool(), 20000) << "the drawing does not load";
+        QTest::qWait(1000); // the dialog fades in
+        info = display->property("info").value<QObject *>();
+        for (QQuickItem *child : display->childItems())
+            if (child->inherits("ZGraphicsView"))
+                canvas = child; // the layer the drawing is painted on
+        ASSERT_TRUE(info && canvas);
+        perInch = info->property("resolution").toDouble();
+        ASSERT_GT(perInch, 0);
+    }
+    // Where a point of the drawing (inches) is on the window.
+    QPoint onWindow(const QPointF &inches) const
+    {
+        return canvas->mapToScene(info->property("transform").value<QTransform>().map(inches * perInch)).toPoint();
+    }
+    // The number the X field shows; -1000 without one.
+    double x() const
+    {
+        QQuickItem *f = shown(dialog, QStringLiteral("xField"));
+        QQuickItem *input = f ? f->property("input").value<QQuickItem *>() : nullptr;
+        return input ? input->property("text").toString().toDouble() : -1000.0;
+    }
+    // A press at `from`, moved in ten steps to `to` and let go there.
+    void drag(const QPointF &from, const QPointF &to) const
+    {
+        const QPoint a = onWindow(from), b = onWindow(to);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, a);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window, a + (b - a) * step / 10, 10);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, b, 10);
+    }
+    // The whole drawing selected with a band and dragged by its square
+    // `inches` to the right; how far the X field says it went.
+    void dragRight(double inches, double *shift) const
+    {
+        drag(QPointF(0.5, 0.5), QPointF(3.5, 4.5));
+        ASSERT_EVENTUALLY(shown(dialog, QStringLiteral("xField")) != nullptr, 5000) << "the band selected nothing";
+        const double before = x();
+        ASSERT_GT(before, -1000.0) << "the X field shows no number";
+        drag(QPointF(1.75, 1.75), QPointF(1.75 + inches, 1.75));
+        ASSERT_EVENTUALLY(x() > before + 0.75 * inches, 5000) << "X stays " << x();
+        QTest::qWait(300);
+        *shift = x() - before;
+    }
+};
+
+// A job printed into the suite through the CUPS backend, alone and on show
+// in the new-job dialog, its drawing dragged two inches to the right.
+inline void aJobOnShow(const QString &name, NewJobDialog &job, double *dragged)
+{
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(name), name));
+    ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
+                      180000);
+    ASSERT_EVENTUALLY(rowsNamed("NewJobs", name) == 1 && sql("SELECT count(*) FROM NewJobs").toInt() == 1, 60000);
+    ASSERT_NO_FATAL_FAILURE(job.open());
+    ASSERT_NO_FATAL_FAILURE(job.dragRight(2.0, dragged));
+}
+
+// What the machine got in one print of a job made by squareInFrame: its
+// name, the frame cut and the square engraved `shift` inches right of where
+// they came in (inches from the machine's origin, where the page's top left
+// corner lies).
+inline void expectPrintOf(const std::string &file, const QString &name, double shift)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
+    EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=") + name)) << d.pjl.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(d.strokes.size(), 1u) << "the frame is not cut once";
+    QRectF cut;
+    for (const QPolygonF &stroke : d.strokes)
+        cut = cut.isNull() ? stroke.boundingRect() : cut.united(stroke.boundingRect());
+    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(d.rows);
+    ASSERT_TRUE(d.resolution > 0 && ink.dots > 0) << "nothing engraved";
+    const QRectF engraved(QPointF(ink.box.left(), ink.box.top()) / d.resolution,
+                          QSizeF(ink.box.width(), ink.box.height()) / d.resolution);
+    const auto near = [](const QRectF &got, const QRectF &want, double tolerance) {
+        return std::abs(got.left() - want.left()) <= tolerance && std::abs(got.top() - want.top()) <= tolerance
+               && std::abs(got.right() - want.right()) <= tolerance && std::abs(got.bottom() - want.bottom()) <= tolerance;
+    };
+    EXPECT_TRUE(near(cut, QRectF(1.0 + shift, 1.0, 2.0, 3.0), 0.02))
+        << "cut at " << cut.left() << ", " << cut.top() << " - " << cut.right() << ", " << cut.bottom();
+    EXPECT_TRUE(near(engraved, QRectF(1.25 + shift, 1.25, 1.0, 1.0), 0.03))
+        << "engraved at " << engraved.left() << ", " << engraved.top() << " - " << engraved.right() << ", "
+        << engraved.bottom();
+}
+
+// The next job's frames handed to the dashboard's intake as its print-data
+// server hands them, on a connection of their own.
+struct IntakeFrames {
+    QString connection;
+    void send(const QString &command, const QByteArray &data) const
+    {
+        QMetaObject::invokeMethod(&NewJobHandler::inst(), "handlePrinterData", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QString, connection), Q_ARG(QString, command), Q_ARG(QByteArray, data));
+    }
+    void begin() const { send(NewJobHandler::jobIdCommand(), connection.toUtf8() + "-token"); }
+    // The rest of a job made by squareInFrame titled `name`, and its end.
+    void finish(const QString &name) const
+    {
+        send(QStringLiteral("PrintData"), squareInFrame(name));
+        send(QStringLiteral("PrintData"), QByteArray(1, '\x04'));
+    }
+    ~IntakeFrames()
+    {
+        QMetaObject::invokeMethod(&NewJobHandler::inst(), "connectionFinished", Qt::BlockingQueuedConnection,
+                                  Q_ARG(QString, connection));
+    }
+};
+
+// What is stored of the job named (its table, folder and subfolder, and
+// whether its drawing is stored), one line per row.
+inline QString storedRows(const QString &name)
+{
+    return sql(QStringLiteral("SELECT 'Jobs', FolderID, SubFolderID, (SELECT count(*) FROM JobData d WHERE d.ID = "
+                              "JobDataID) FROM Jobs WHERE Name = '%1' UNION ALL SELECT 'NewJobs', FolderID, "
+                              "SubFolderID, (SELECT count(*) FROM JobData d WHERE d.ID = JobDataID) FROM NewJobs "
+                              "WHERE Name = '%1'")
+                   .arg(name));
+}
+
+// Once the job named is on show alone among the new jobs.
+inline void shownAlone(const QString &name)
+{
+    ASSERT_EVENTUALLY(rowsNamed("NewJobs", name) == 1 && incomingJobs()->count() == 1
+                          && incomingJobs()->currentItem()->get("Name").toString() == name,
+                      180000)
+        << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
+    QTest::qWait(2000); // a job filed back, or a later removal, would be now
+    EXPECT_EQ(sql("SELECT count(*) FROM NewJobs").toInt(), 1);
+}
+
+} // namespace NewJobDialogTest

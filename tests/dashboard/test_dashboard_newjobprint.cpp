@@ -1,0 +1,372 @@
+// Print in the dashboard's new-job dialog as operators click it for real:
+// just as the dialog makes way for the next job coming in, and followed at
+// once by Discard. The job comes in through the suite's CUPS backend, its
+// drawing is dragged in the dialog's editor, the buttons are clicked in the
+// window; the machine is a raw TCP listener of the test on 127.0.0.1 and the
+// print files it gets are decoded.
+#include "tests/dashboard/cupsbackendtestsupport.h"
+#include "tests/dashboard/newjobdialogtestsupport.h"
+
+#include "common/processtypes.h"
+#include "dashboard/newjobhandlerqml.h"
+#include "dashboard/print-generation/printingmanager.h"
+
+#include <QDialogButtonBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QScopeGuard>
+
+using namespace NewJobDialogTest;
+
+namespace {
+
+// Once the machine has had `count` more print files than `before` (and a
+// while longer, for one more that would come): all it got since.
+void printsSince(RawListener &machine, size_t before, size_t count, std::vector<std::string> *got)
+{
+    ASSERT_EVENTUALLY(machine.received().size() >= before + count, 120000) << "nothing reached the machine";
+    QTest::qWait(3000); // a second print would come now
+    const std::vector<std::string> all = machine.received();
+    got->assign(all.begin() + long(before), all.end());
+}
+
+} // namespace
+
+// Print asked for in the new-job dialog just as the dialog makes way for
+// the next job coming in: clicked right after the dialog heard of the next
+// job, or Ctrl+P right after it asked to file the job on show among the
+// temporary jobs (the button is greyed then); with
+// printed jobs kept and discarded. The machine gets the job once, under its
+// name and as dragged (the click is never lost, nor printed twice, nor is
+// another job printed); the job is never left among the new jobs nor stored
+// twice, and the next job is shown on its own.
+TEST(DashboardNewJobPrint, PrintAskedForAsTheDialogMakesWayPrintsTheJobOnceAsEdited)
+{
+    const struct {
+        const char *row;
+        bool discardPrinted, asItFilesTheJob;
+    } rows[] = {{"Kept, printed as the next was heard of", false, false},
+                {"Kept, printed as it was filed for the next", false, true},
+                {"Discarded, printed as the next was heard of", true, false},
+                {"Discarded, printed as it was filed for the next", true, true}};
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] {
+        Config::inst().setAutoDiscardAfterPrint(false);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    });
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, r.discardPrinted));
+        const QString name = QString::fromLatin1(r.row);
+        const QString next = name + QStringLiteral(" (next)");
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        ASSERT_FALSE(NewJobHandler::inst().hasIncomingJob());
+        ASSERT_TRUE(job.print && job.print->isEnabled());
+        const size_t before = machine.received().size();
+        // The pointer rests on Print; the click comes within the signal's
+        // call, before anything else happens.
+        const QPoint at = job.print->mapToScene(QPointF(job.print->width() / 2, job.print->height() / 2)).toPoint();
+        QTest::mouseMove(job.window, at);
+        bool clicked = false, taken = false;
+        QString state;
+        const auto click = [&] {
+            if (clicked)
+                return;
+            clicked = true;
+            if (r.asItFilesTheJob) {
+                // Print is greyed while the job is filed: the keys print,
+                // handed to the window at once.
+                const auto key = [&](QEvent::Type type, int k, Qt::KeyboardModifiers m) {
+                    QKeyEvent e(type, k, m, k == Qt::Key_P ? QStringLiteral("p") : QString());
+                    QCoreApplication::sendEvent(job.window, &e);
+                };
+                key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+                key(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
+                key(QEvent::KeyRelease, Qt::Key_P, Qt::ControlModifier);
+                key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+            } else {
+                QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier, at);
+            }
+            taken = job.editor->property("printSaveRunning").toBool() || job.editor->property("printWhenSaved").toBool();
+            for (const char *p : {"saveEnable", "printEnable", "printLoading", "saveRunning", "forceSaveToTempDirectory"})
+                state += QStringLiteral("%1=%2 ").arg(QLatin1String(p), job.editor->property(p).toString());
+        };
+        // The dialog hears of the next job before this does (its connection
+        // is older), and asks for the filing in its own handler first.
+        SignalHook filing(job.editor, SIGNAL(forceJobSaveToTemp()), r.asItFilesTheJob ? click : std::function<void()>());
+        ASSERT_TRUE(filing.connected());
+        QMetaObject::Connection heard = QObject::connect(
+            &NewJobHandlerQml::inst(), &NewJobHandlerQml::hasIncomingJobChanged, incomingJobs(),
+            [&](bool incoming) {
+                if (incoming && !r.asItFilesTheJob)
+                    click();
+            },
+            Qt::DirectConnection);
+        const auto unhook = qScopeGuard([&] { QObject::disconnect(heard); });
+        IntakeFrames frames{QStringLiteral("print-%1").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('-')))};
+        frames.begin();
+        ASSERT_EVENTUALLY(clicked, 20000) << "the dialog never heard of the next job, or never made way";
+        ASSERT_TRUE(taken) << "the dialog did not take the print: " << state.toStdString();
+        QTest::qWait(500);
+        frames.finish(next);
+        ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+        std::vector<std::string> got;
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+        ASSERT_EQ(got.size(), 1u) << "printed more than once, or another job printed too";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+        // Kept among the temporary jobs with its drawing; discarded after
+        // the print, or kept there when it was filed before the print.
+        const QString kept = QStringLiteral("Jobs|-2|-2|1");
+        if (r.discardPrinted) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { const QString s = storedRows(name); return s.isEmpty() || s == kept; }, 30000))
+                << storedRows(name).toStdString();
+        } else {
+            EXPECT_EQ(storedRows(name).toStdString(), kept.toStdString());
+        }
+    }
+}
+
+// Print clicked in the new-job dialog and Discard at once after it (the
+// operator confirms the discard), with printed jobs kept and discarded. The
+// machine gets the job once, as dragged; afterwards the job is gone.
+TEST(DashboardNewJobPrint, PrintThenDiscardAtOncePrintsTheJobAndThenDiscardsIt)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] {
+        Config::inst().setAutoDiscardAfterPrint(false);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+        MessageDialog::setAutoAnswer(true);
+    });
+    for (const bool discardPrinted : {false, true}) {
+        SCOPED_TRACE(discardPrinted ? "printed jobs discarded" : "printed jobs kept");
+        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, discardPrinted));
+        const QString name = discardPrinted ? QStringLiteral("Printed then discarded, not kept")
+                                            : QStringLiteral("Printed then discarded, kept");
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+        ASSERT_TRUE(discard && discard->isEnabled());
+        ASSERT_TRUE(job.print && job.print->isEnabled());
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+        const size_t before = machine.received().size();
+        // Discard follows at once, as a quick hand clicks it: as soon as the
+        // click on Print has been handled (the print's save under way).
+        const QPoint at = discard->mapToScene(QPointF(discard->width() / 2, discard->height() / 2)).toPoint();
+        bool discarded = false;
+        SignalHook printing(job.editor, SIGNAL(printSaveRunningChanged()), [&] {
+            if (!job.editor->property("printSaveRunning").toBool() || discarded)
+                return;
+            discarded = true;
+            QMetaObject::invokeMethod(
+                job.window, [&] { QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier, at); },
+                Qt::QueuedConnection);
+        });
+        ASSERT_TRUE(printing.connected());
+        job.d->click(job.print);
+        ASSERT_EVENTUALLY(discarded, 10000) << "the print did not start";
+        std::vector<std::string> got;
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+        ASSERT_EQ(got.size(), 1u) << "printed more than once";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return storedRows(name).isEmpty(); }, 30000))
+            << "not discarded: " << storedRows(name).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([] { return incomingJobs()->count() == 0; }, 20000)) << "still listed";
+        MessageDialog::setAutoAnswer(true);
+    }
+}
+
+namespace {
+
+// The numbers that follow `pattern`'s one capture in a print file.
+QList<double> valuesIn(const std::string &file, const QString &pattern)
+{
+    QList<double> found;
+    // The whole file: raster rows hold zero bytes.
+    const QString text = QString::fromLatin1(file.data(), int(file.size()));
+    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(1).toDouble();
+    return found;
+}
+
+// The value of a process row of the dialog's process list.
+QString processValue(QQuickItem *editor, int row, const QString &column)
+{
+    QObject *processes = editor->property("processModel").value<QObject *>();
+    QVariant v;
+    if (processes)
+        QMetaObject::invokeMethod(processes, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, row),
+                                  Q_ARG(QString, column));
+    return v.toString();
+}
+
+// The slider of the laser value `title` ("Speed", "Power") of the process
+// shown on the Processes tab.
+QQuickItem *valueSlider(QQuickItem *page, const QString &title)
+{
+    QQuickItem *row = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!row && child->property("title").toString() == title && child->property("control").isValid())
+                row = child;
+            search(child);
+        }
+    };
+    if (page)
+        search(page);
+    QQuickItem *control = row ? row->property("control").value<QQuickItem *>() : nullptr;
+    if (!control)
+        return nullptr;
+    for (QQuickItem *child : control->childItems())
+        if (child->property("acceptableValueArray").isValid())
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+// A job on show in the new-job dialog, its drawing dragged and the power of
+// its cut set on the Processes tab by a click on the slider; Print clicked
+// as two more jobs come in through the CUPS backend (printed jobs kept).
+// The machine gets the job once, as edited: the frame cut and the square
+// engraved where they were dragged, the cut at the power set. The printed
+// job is kept once with both edits among the temporary jobs, each of the
+// two is stored once, and one of them is on show.
+TEST(DashboardNewJobPrint, EditsThenPrintWhileTwoMoreComeInPrintsTheJobAsEdited)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const QString name = QStringLiteral("Edited twice then printed");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+
+    // The Processes tab: the cut's row, and its power slider clicked at 60 %.
+    QQuickItem *tab = shown(job.dialog, QStringLiteral("editTab1"));
+    ASSERT_TRUE(tab);
+    job.d->click(tab);
+    ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 1, 5000);
+    QQuickItem *page = shown(job.dialog, QStringLiteral("processesPage"));
+    QQuickItem *list = page ? shown(page, QStringLiteral("processList")) : nullptr;
+    ASSERT_TRUE(list);
+    int cutRow = -1;
+    for (int row = 0; row < 4 && cutRow < 0; ++row)
+        if (processValue(job.editor, row, QStringLiteral("processType")).toInt() == int(ProcessTypes::Type::ProcessVector))
+            cutRow = row;
+    ASSERT_GE(cutRow, 0) << "no cut among the processes";
+    QQuickItem *rowItem = nullptr;
+    ASSERT_EVENTUALLY((rowItem = shown(list, QStringLiteral("processListRow%1").arg(cutRow))) != nullptr, 5000);
+    job.d->click(rowItem);
+    QQuickItem *slider = nullptr;
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == cutRow
+                          && (slider = valueSlider(shown(job.dialog, QStringLiteral("currentProcessValues")),
+                                                   QStringLiteral("Power")))
+                          && slider->isVisible() && slider->width() > 20,
+                      5000)
+        << "the cut's power slider is not shown";
+    const QString powerBefore = processValue(job.editor, cutRow, QStringLiteral("vectorPower"));
+    job.d->clickAt(slider, QPointF(slider->width() * 0.6, slider->height() / 2));
+    ASSERT_EVENTUALLY(processValue(job.editor, cutRow, QStringLiteral("vectorPower")) != powerBefore, 5000)
+        << "the power stays " << powerBefore.toStdString();
+    const double power = processValue(job.editor, cutRow, QStringLiteral("vectorPower")).toDouble();
+    ASSERT_GT(power, 0);
+    job.d->click(shown(job.dialog, QStringLiteral("editTab0")));
+    ASSERT_EVENTUALLY(job.editor->property("currentEditTab").toInt() == 0, 5000);
+
+    // Print, and two more come in at once.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QStringList next{QStringLiteral("Came in with the print one"), QStringLiteral("Came in with the print two")};
+    CupsJobs cups;
+    for (const QString &n : next) {
+        const QString path = folder.filePath(QString(n).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".ps"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(squareInFrame(n));
+        f.close();
+        cups.add(n, path);
+    }
+    ASSERT_TRUE(job.print && job.print->isEnabled());
+    const size_t before = machine.received().size();
+    job.d->click(job.print);
+    for (auto &j : cups.jobs())
+        cups.start(*j);
+    ASSERT_TRUE(cups.runAll(false, 180000)) << "the backends did not end";
+    for (auto &j : cups.jobs())
+        ASSERT_EQ(j->lastExit(), kBackendOk) << j->title.toStdString() << ": " << j->err.toStdString();
+    ASSERT_EVENTUALLY(sql("SELECT count(*) FROM NewJobs").toInt() == 1 && incomingJobs()->count() == 1
+                          && rowsNamed("NewJobs", next[0]) + rowsNamed("Jobs", next[0]) == 1
+                          && rowsNamed("NewJobs", next[1]) + rowsNamed("Jobs", next[1]) == 1,
+                      180000)
+        << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
+    EXPECT_TRUE(next.contains(sql("SELECT Name FROM NewJobs")));
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+    ASSERT_EQ(got.size(), 1u) << "printed more than once, or another job printed";
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+    const QList<double> cutPowers = valuesIn(got.front(), QStringLiteral("YP([0-9.]+);"));
+    ASSERT_FALSE(cutPowers.isEmpty()) << "no pen power in the print file";
+    for (double v : cutPowers)
+        EXPECT_EQ(v, power);
+    EXPECT_EQ(storedRows(name).toStdString(), "Jobs|-2|-2|1");
+    const QString saved = sql(QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                             "WHERE j.Name = '%1'").arg(name));
+    EXPECT_TRUE(saved.contains(QStringLiteral("vectorPower=\"%1\"").arg(power))) << saved.toStdString();
+}
+
+// The dashboard's window closed (its close button hides it) while the
+// new-job dialog holds an unsaved drag, and shown again from the tray: the
+// dialog still shows the job as dragged. Closed once more, and a job comes
+// in meanwhile: the edited job makes way with its drag, filed among the
+// temporary jobs, and printed from there it is where it was dragged.
+TEST(DashboardNewJobPrint, AWindowClosedWithTheDialogsEditsKeepsThem)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] {
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+        windows().showNormal();
+    });
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+    const QString name = QStringLiteral("Edited then the window closed");
+    NewJobDialog job;
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    const double x = job.x();
+    windows().mainWindow()->close();
+    ASSERT_EVENTUALLY(!windows().mainWindow()->isVisible(), 5000) << "the window did not close";
+    QTest::qWait(1000);
+    windows().showNormal();
+    ASSERT_EVENTUALLY(windows().mainWindow()->isVisible(), 5000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(job.window, 5000));
+    QTest::qWait(1000);
+    ASSERT_EQ(primaryDialog(), int(DialogTypes::DialogEditNewJob));
+    EXPECT_EQ(job.x(), x) << "the drag is not shown any more";
+
+    windows().mainWindow()->close();
+    ASSERT_EVENTUALLY(!windows().mainWindow()->isVisible(), 5000) << "the window did not close";
+    const QString next = name + QStringLiteral(" (next)");
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(next), next));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+    ASSERT_EQ(storedRows(name).toStdString(), "Jobs|-2|-2|1") << "not filed once with its drawing";
+    const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(), QStringLiteral("Jobs"));
+    std::vector<std::string> got;
+    ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+}
+
+int main(int argc, char **argv)
+{
+    return DashboardAppTest::run(argc, argv);
+}
