@@ -53,7 +53,11 @@
 // answer within a quarter of an hour (TALVEX_BACKEND_OUTCOME_SECONDS; 0
 // asks nothing), or from a dashboard that ran again since and does not
 // know the job, the job is done as taken (a dashboard that takes the job
-// in again as it starts knows it and answers).
+// in again as it starts knows it and answers). A dashboard that cannot be
+// reached, or does not answer, for half a minute meanwhile (killed, ended,
+// hung) has not told how the job ended: CUPS keeps the job and runs the
+// backend again at once, which waits for the dashboard and sends the job
+// again, answered as the copy of the job taken.
 //
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
@@ -722,7 +726,9 @@ void holdAfterHeard()
 // a connection left open while the jobs before this one are converted
 // would take one of the few the dashboard serves at a time. Unknown when
 // the dashboard could not tell within the time, or not at all (it ran
-// again since); the job is taken then.
+// again since); the job is taken then. None when the dashboard could not
+// be reached, or did not answer, for the time it is given to start again:
+// the job may not be stored yet, and may still fail.
 Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, std::string &reason)
 {
     const auto now = [] { return std::chrono::steady_clock::now(); };
@@ -755,7 +761,7 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
             // dashboard tells so.
             until = std::max(until, std::min(unansweredUntil, pendingUntil));
         } else if (now() >= unansweredUntil) {
-            return Answer::Unknown;
+            return Answer::None;
         }
         ::usleep(1000000); // the dashboard converts one job at a time
     }
@@ -923,6 +929,16 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         case Answer::Kept:
             std::fprintf(stderr, "INFO: The Talvex dashboard keeps the job and takes it in at its next start\n");
             return CUPS_BACKEND_OK;
+        case Answer::None:
+            // Gone (killed, or ended and not started again) or hung before
+            // it told how the job ended: CUPS keeps the job and runs the
+            // backend again at once, which waits for the dashboard and sends
+            // the job again; the dashboard answers that copy as the job it
+            // took, and tells how it ended.
+            std::fprintf(stderr,
+                         "ERROR: The Talvex dashboard of %s did not tell how the job ended; it will be sent again\n",
+                         argv[2]);
+            return CUPS_BACKEND_RETRY_CURRENT;
         default:
             std::fprintf(stderr, "INFO: The Talvex dashboard took the job\n");
             return CUPS_BACKEND_OK;
