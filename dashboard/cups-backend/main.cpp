@@ -25,10 +25,11 @@
 // the reason, or "PrintJobNotTaken", the token, a line feed and the reason
 // when it could not keep the job this time (its disk refused the spool
 // file). Every connection of the server hears every answer; only the
-// answer with this delivery's token counts. Not taken, or without an answer
-// (the dashboard refused the connection, was busy or went away), CUPS is
-// told to try again later and keeps the job; a refused job is cancelled
-// with the reason. A dashboard that takes none of the data for two minutes
+// answer with this delivery's token counts. Not taken, CUPS is told to try
+// again later and keeps the job; without an answer (the dashboard refused
+// the connection, every one it serves being taken, was busy or went away)
+// CUPS runs the backend again at once, after a short pause, which counts
+// no retry; a refused job is cancelled with the reason. A dashboard that takes none of the data for two minutes
 // (TALVEX_BACKEND_STALL_SECONDS) is left, and CUPS runs the backend again
 // for the job at once.
 //
@@ -166,11 +167,33 @@ int failWith(int code, const char *format, const char *detail)
 // job, busy, or gone): CUPS keeps the job and sends it again. Whether that
 // shows while the job is still being sent or only while its answer is
 // awaited depends on timing alone, so both say the same.
+int notSent(const char *user);
+
 int notTaken(const char *user, const char *how)
 {
     std::fprintf(stderr, "ERROR: The Talvex dashboard of %s did not take the job (%s); it will be sent again\n", user,
                  how);
     return CUPS_BACKEND_RETRY;
+}
+
+// How long a delivery whose connection the dashboard ended waits before
+// CUPS runs the backend again.
+constexpr int kCutOffPauseSeconds = 2;
+
+// The connection ended, or stayed silent, before the dashboard answered:
+// every connection it serves was taken (it refuses more at once), it hung,
+// or it went away. None of that is the job's: CUPS runs the backend again
+// at once, after a short pause, without counting a retry (a job refused
+// five times while senders of large jobs held the connections was aborted,
+// never to arrive); a dashboard gone is waited for by the next run.
+int cutOff(const char *user, const char *how)
+{
+    if (terminated)
+        return notSent(user);
+    notTaken(user, how);
+    std::fflush(stderr);
+    ::sleep(kCutOffPauseSeconds);
+    return CUPS_BACKEND_RETRY_CURRENT;
 }
 
 // Stopped by SIGTERM before the job was sent whole: the dashboard discards
@@ -236,7 +259,7 @@ int sendFailed(const char *user)
                      user, secondsFromEnvironment("TALVEX_BACKEND_STALL_SECONDS", kStalledSeconds));
         return CUPS_BACKEND_RETRY_CURRENT;
     }
-    return notTaken(user, std::strerror(errno));
+    return cutOff(user, std::strerror(errno));
 }
 
 bool sendFrame(int fd, const char *payload, std::size_t size, const char *command = "PrintData")
@@ -949,7 +972,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     if (answer == Answer::NotTaken)
         return notTaken(argv[2], reason.c_str());
     // Refused for want of room, busy, or gone: the job stays in the queue.
-    return notTaken(argv[2], "the connection closed without an answer");
+    return cutOff(argv[2], "the connection closed without an answer");
 }
 
 // The delivery; one that fails after the backend process was killed

@@ -8,6 +8,7 @@
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 
+#include "common/utilities/networking/localserver.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
@@ -2491,4 +2492,47 @@ TEST_F(CupsQueueIntake, ABrokenJobWhoseDashboardIsGoneForAWhileAfterItTookItIsNo
         ASSERT_NO_FATAL_FAILURE(expectCompleted({beforeJob}, 180000));
     }
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(before, 180000));
+}
+
+// Every one of the dashboard's connections for print data is taken by
+// senders whose jobs are slow to come (their data trickles in, as a large
+// PDF's through a queue's filters does) while a job is printed: the
+// dashboard refuses its backend each time CUPS runs it, and the job stays
+// with CUPS, sent again, until a connection is free; it then arrives once.
+// (Each refusal counted against the scheduler's retry limit: after five
+// the job was aborted, never to arrive.)
+TEST_F(CupsQueueIntake, AJobRefusedWhileEveryConnectionIsTakenWaitsForOne)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    std::vector<int> senders;
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        const int fd = stalledConnection(true);
+        ASSERT_GE(fd, 0);
+        senders.push_back(fd);
+    }
+    const auto closeAll = qScopeGuard([&] {
+        for (int fd : senders)
+            ::close(fd);
+    });
+    const auto trickle = [&] {
+        const QByteArray frame = IntakeTest::printDataFrame("PrintData", "% still coming\n");
+        for (int fd : senders)
+            (void)!::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
+    };
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("waits.ps"), linesJob(QStringLiteral("Waits for a connection"), 4)));
+    // Well past the scheduler's five retries a second apart.
+    for (int s = 0; s < 120 && jobEnd(job).isEmpty() && backendRuns(job) < 8; ++s) {
+        trickle();
+        QTest::qWait(1000);
+    }
+    std::cout << "[figures] " << backendRuns(job) << " backend runs while every connection was taken" << std::endl;
+    EXPECT_GE(backendRuns(job), 6) << jobLog(job).join('\n').toStdString();
+    EXPECT_EQ(jobEnd(job).toStdString(), "") << jobLog(job).join('\n').toStdString();
+    for (int fd : senders)
+        ::close(fd);
+    senders.clear();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Waits for a connection"), 4}}, 120000));
 }
