@@ -25,10 +25,11 @@
 // the reason, or "PrintJobNotTaken", the token, a line feed and the reason
 // when it could not keep the job this time (its disk refused the spool
 // file). Every connection of the server hears every answer; only the
-// answer with this delivery's token counts. Not taken, or without an answer
-// (the dashboard refused the connection, was busy or went away), CUPS is
-// told to try again later and keeps the job; a refused job is cancelled
-// with the reason. A dashboard that takes none of the data for two minutes
+// answer with this delivery's token counts. Not taken, CUPS is told to try
+// again later and keeps the job; without an answer (the dashboard refused
+// the connection, every one it serves being taken, was busy or went away)
+// CUPS runs the backend again at once, after a short pause, which counts
+// no retry; a refused job is cancelled with the reason. A dashboard that takes none of the data for two minutes
 // (TALVEX_BACKEND_STALL_SECONDS) is left, and CUPS runs the backend again
 // for the job at once.
 //
@@ -53,7 +54,11 @@
 // answer within a quarter of an hour (TALVEX_BACKEND_OUTCOME_SECONDS; 0
 // asks nothing), or from a dashboard that ran again since and does not
 // know the job, the job is done as taken (a dashboard that takes the job
-// in again as it starts knows it and answers).
+// in again as it starts knows it and answers). A dashboard that cannot be
+// reached, or does not answer, for half a minute meanwhile (killed, ended,
+// hung) has not told how the job ended: CUPS keeps the job and runs the
+// backend again at once, which waits for the dashboard and sends the job
+// again, answered as the copy of the job taken.
 //
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
@@ -162,11 +167,33 @@ int failWith(int code, const char *format, const char *detail)
 // job, busy, or gone): CUPS keeps the job and sends it again. Whether that
 // shows while the job is still being sent or only while its answer is
 // awaited depends on timing alone, so both say the same.
+int notSent(const char *user);
+
 int notTaken(const char *user, const char *how)
 {
     std::fprintf(stderr, "ERROR: The Talvex dashboard of %s did not take the job (%s); it will be sent again\n", user,
                  how);
     return CUPS_BACKEND_RETRY;
+}
+
+// How long a delivery whose connection the dashboard ended waits before
+// CUPS runs the backend again.
+constexpr int kCutOffPauseSeconds = 2;
+
+// The connection ended, or stayed silent, before the dashboard answered:
+// every connection it serves was taken (it refuses more at once), it hung,
+// or it went away. None of that is the job's: CUPS runs the backend again
+// at once, after a short pause, without counting a retry (a job refused
+// five times while senders of large jobs held the connections was aborted,
+// never to arrive); a dashboard gone is waited for by the next run.
+int cutOff(const char *user, const char *how)
+{
+    if (terminated)
+        return notSent(user);
+    notTaken(user, how);
+    std::fflush(stderr);
+    ::sleep(kCutOffPauseSeconds);
+    return CUPS_BACKEND_RETRY_CURRENT;
 }
 
 // Stopped by SIGTERM before the job was sent whole: the dashboard discards
@@ -232,7 +259,7 @@ int sendFailed(const char *user)
                      user, secondsFromEnvironment("TALVEX_BACKEND_STALL_SECONDS", kStalledSeconds));
         return CUPS_BACKEND_RETRY_CURRENT;
     }
-    return notTaken(user, std::strerror(errno));
+    return cutOff(user, std::strerror(errno));
 }
 
 bool sendFrame(int fd, const char *payload, std::size_t size, const char *command = "PrintData")
@@ -722,7 +749,9 @@ void holdAfterHeard()
 // a connection left open while the jobs before this one are converted
 // would take one of the few the dashboard serves at a time. Unknown when
 // the dashboard could not tell within the time, or not at all (it ran
-// again since); the job is taken then.
+// again since); the job is taken then. None when the dashboard could not
+// be reached, or did not answer, for the time it is given to start again:
+// the job may not be stored yet, and may still fail.
 Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, std::string &reason)
 {
     const auto now = [] { return std::chrono::steady_clock::now(); };
@@ -755,7 +784,7 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
             // dashboard tells so.
             until = std::max(until, std::min(unansweredUntil, pendingUntil));
         } else if (now() >= unansweredUntil) {
-            return Answer::Unknown;
+            return Answer::None;
         }
         ::usleep(1000000); // the dashboard converts one job at a time
     }
@@ -923,6 +952,16 @@ int deliverJob(int argc, char *argv[], pid_t parent)
         case Answer::Kept:
             std::fprintf(stderr, "INFO: The Talvex dashboard keeps the job and takes it in at its next start\n");
             return CUPS_BACKEND_OK;
+        case Answer::None:
+            // Gone (killed, or ended and not started again) or hung before
+            // it told how the job ended: CUPS keeps the job and runs the
+            // backend again at once, which waits for the dashboard and sends
+            // the job again; the dashboard answers that copy as the job it
+            // took, and tells how it ended.
+            std::fprintf(stderr,
+                         "ERROR: The Talvex dashboard of %s did not tell how the job ended; it will be sent again\n",
+                         argv[2]);
+            return CUPS_BACKEND_RETRY_CURRENT;
         default:
             std::fprintf(stderr, "INFO: The Talvex dashboard took the job\n");
             return CUPS_BACKEND_OK;
@@ -933,7 +972,7 @@ int deliverJob(int argc, char *argv[], pid_t parent)
     if (answer == Answer::NotTaken)
         return notTaken(argv[2], reason.c_str());
     // Refused for want of room, busy, or gone: the job stays in the queue.
-    return notTaken(argv[2], "the connection closed without an answer");
+    return cutOff(argv[2], "the connection closed without an answer");
 }
 
 // The delivery; one that fails after the backend process was killed

@@ -233,6 +233,20 @@ qint64 folderSize(const QString &folder)
     return total;
 }
 
+// Ghostscript's PDF writer keeps what it writes in scratch files until the
+// document ends, and then copies them into the PDF: up to some twice the
+// PDF's size, on top of the PDF while it is copied. The limit is the
+// drawing's, so only the PDF counts against it; the scratch files are held
+// within this many times the limit, which no job under the limit reaches.
+constexpr qint64 kScratchPerDrawing = 4;
+
+// What the PDF step has made, measured against the drawing's limit: the
+// PDF, or the scratch files when they are beyond their own bound.
+qint64 madeOfPdfStep(const QString &pdf, const QString &scratch)
+{
+    return qMax(QFileInfo(pdf).size(), folderSize(scratch) / kScratchPerDrawing);
+}
+
 // Less free room than this on the work folder's disk counts as a full disk.
 constexpr quint64 kFullDiskBytes = 1024 * 1024;
 
@@ -263,11 +277,11 @@ bool diskFull(const QString &folder)
 // when its writes fail on a full disk (it only says so on its error output,
 // and leaves the SVG cut short), so a full disk counts whatever the step
 // reported.
-bool outOfRoom(Step step, const QString &folder)
+bool outOfRoom(Step step, const QString &folder, const QString &scratch)
 {
     if (stopRequested || step == Step::TimedOut || step == Step::TooLarge)
         return false;
-    return fileAtSizeLimit(folder) || diskFull(folder);
+    return fileAtSizeLimit(folder) || fileAtSizeLimit(scratch) || diskFull(folder);
 }
 
 // Whether an SVG file ends as a whole one does: its root element closed,
@@ -385,6 +399,9 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("no temporary folder: %1").arg(work.errorString()));
     const QString pdf = work.filePath(QStringLiteral("job.pdf"));
     const QString svg = work.filePath(QStringLiteral("job.svg"));
+    const QString scratch = work.filePath(QStringLiteral("scratch"));
+    if (!QDir().mkpath(scratch))
+        return fail(QStringLiteral("no folder for scratch files in %1").arg(work.path()));
     const QDeadlineTimer deadline(qint64(ConverterLimits::timeLimitSeconds()) * 1000);
 
     // The input is read only as the file named here; "-f" keeps a name that
@@ -412,15 +429,15 @@ int main(int argc, char *argv[])
     // Ghostscript console run does: the SVG of those pages is written and the
     // exit status tells of the error.
     int status = 0;
-    // Ghostscript keeps a page's content in scratch files until the page is
-    // done: they go to the work folder, and count against the limit.
-    qputenv("TMPDIR", QFile::encodeName(work.path()));
-    const Step made = runStep(gs, gsArgs, deadline, [&work] { return folderSize(work.path()); }, error);
+    // Ghostscript's scratch files go to a folder of their own in the work
+    // folder (removed with it), held within their own bound.
+    qputenv("TMPDIR", QFile::encodeName(scratch));
+    const Step made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error);
     if (made == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
     if (made == Step::TimedOut)
         return fail(error, ConverterLimits::kTimeLimitExitCode);
-    if (outOfRoom(made, work.path()))
+    if (outOfRoom(made, work.path(), scratch))
         return failForWantOfRoom(error);
     // Data that Ghostscript failed on and that does not start as PostScript
     // is not PostScript: that, not Ghostscript's error, is what went wrong.
@@ -450,7 +467,7 @@ int main(int argc, char *argv[])
         return fail(error, ConverterLimits::kTooLargeExitCode);
     if (drawn == Step::TimedOut)
         return fail(error, ConverterLimits::kTimeLimitExitCode);
-    if (outOfRoom(drawn, work.path()))
+    if (outOfRoom(drawn, work.path(), scratch))
         return failForWantOfRoom(error);
     if (drawn != Step::Done)
         return fail(failedCode == ConverterLimits::kNotPostScriptExitCode ? madeError : error, failedCode);

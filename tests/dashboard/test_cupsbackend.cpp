@@ -293,10 +293,11 @@ TEST_F(CupsBackendToServer, DataFramesAreNeverTakenForTheEndFrame)
 
 // The backend reports the job delivered only when the dashboard answered
 // with this delivery's token that it took the whole job; a refusal cancels
-// the job with its reason; a job the dashboard could not keep this time, no
-// answer (or answers for other deliveries) and a closed connection keep the
-// job with CUPS for a retry. (Told that the job could not be kept, the
-// backend waited on for an answer for two minutes.)
+// the job with its reason; a job the dashboard could not keep this time
+// keeps the job with CUPS for a retry, and no answer (or answers for other
+// deliveries) and a closed connection have CUPS run the backend again at
+// once. (Told that the job could not be kept, the backend waited on for an
+// answer for two minutes.)
 TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
 {
     const struct {
@@ -307,11 +308,13 @@ TEST(CupsBackend, ReportsSuccessOnlyWhenTheDashboardTookTheJob)
     } cases[] = {{"taken", AnsweringServer::Reply::Taken, 0, "took the job"},
                  {"refused", AnsweringServer::Reply::Refused, 5, "refused the job: The job is empty."},
                  {"not taken", AnsweringServer::Reply::NotTaken, 6, "did not take the job (The disk is full.)"},
-                 {"answers for other jobs", AnsweringServer::Reply::OtherToken, 6, "did not take the job"},
-                 {"no answer", AnsweringServer::Reply::Nothing, 6, "did not take the job"},
+                 // Without an answer the backend is run again at once,
+                 // counting no retry.
+                 {"answers for other jobs", AnsweringServer::Reply::OtherToken, 7, "did not take the job"},
+                 {"no answer", AnsweringServer::Reply::Nothing, 7, "did not take the job"},
                  // Closed while the job is still being sent: the same message
                  // as a close while the answer is awaited.
-                 {"closed at once", AnsweringServer::Reply::ClosedAtOnce, 6, "did not take the job"}};
+                 {"closed at once", AnsweringServer::Reply::ClosedAtOnce, 7, "did not take the job"}};
     for (const auto &c : cases) {
         AnsweringServer server(c.reply);
         ASSERT_TRUE(server.isListening()) << c.name;

@@ -8,6 +8,7 @@
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 
+#include "common/utilities/networking/localserver.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
@@ -2385,4 +2386,153 @@ TEST_F(CupsQueueIntake, ABrokenJobBehindAJobTheHeldDatabaseKeepsIsNotCompletedIn
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().name.toStdString(), "Kept while held");
     EXPECT_EQ(linesOfPages(stored.first().drawing), countingUp(6));
+}
+
+// The converter's limit lowered to 8 MB: a job of pictures whose drawing
+// stays within it (6 MB) is stored with every page, while the PDF made on
+// the way and Ghostscript's scratch files beside it come to some 10 MB;
+// a job whose drawing is over the limit is cancelled in CUPS as too large.
+// (The scratch files counted against the limit: the job under it was
+// refused as too large, and CUPS cancelled it.)
+TEST_F(CupsQueueIntake, AJobWithinTheConverterLimitIsStoredWhateverItsScratchFilesTake)
+{
+    constexpr qint64 kLimit = 8 << 20;
+    qputenv("TALVEX_CONVERTER_OUTPUT_LIMIT", QByteArray::number(kLimit));
+    startDashboard();
+    qunsetenv("TALVEX_CONVERTER_OUTPUT_LIMIT");
+    waitForDashboard();
+    auditStoredPages();
+    const int within = lp(QStringLiteral("TalvexLaser"),
+                          writeFile(QStringLiteral("within.ps"), picturesJob(QStringLiteral("Within the limit"), 12, 560)));
+    const int over = lp(QStringLiteral("TalvexLaser"),
+                        writeFile(QStringLiteral("over.ps"), picturesJob(QStringLiteral("Over the limit"), 30, 560)));
+    for (int job : {within, over})
+        ASSERT_EVENTUALLY(jobState(job) > IPP_JSTATE_STOPPED, 400000) << jobLog(job).join('\n').toStdString();
+    EXPECT_EQ(jobState(within), IPP_JSTATE_COMPLETED) << jobLog(within).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(within).filter(QStringLiteral("stored the job")).isEmpty()) << jobLog(within).join('\n').toStdString();
+    EXPECT_EQ(jobState(over), IPP_JSTATE_CANCELED) << jobLog(over).join('\n').toStdString();
+    EXPECT_FALSE(jobLog(over).filter(QStringLiteral("too large")).isEmpty()) << jobLog(over).join('\n').toStdString();
+    ASSERT_EVENTUALLY(auditedPages().size() >= 1 && spoolFiles().isEmpty(), 240000) << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().name.toStdString(), "Within the limit");
+    EXPECT_EQ(linesOfPages(stored.first().drawing), countingUp(12));
+    const qint64 size =
+        sql(QStringLiteral("SELECT LENGTH(JobData) FROM JobData WHERE ID = %1").arg(stored.first().drawing)).toLongLong();
+    std::cout << "[figures] stored drawing " << size / 1024 << " KiB of a limit of " << kLimit / 1024 << " KiB" << std::endl;
+    EXPECT_LT(size, kLimit);
+}
+
+// A broken job taken while the job before it converts, and then the
+// dashboard gone for longer than its sender waits to hear how the job ended
+// (half a minute): killed outright and started again later, or hung
+// (stopped) and going on later. CUPS keeps the job meanwhile and sends it
+// again; once the dashboard runs again the job fails and CUPS cancels it
+// with the dashboard's reason, and the job before it is stored once.
+// (The sender took the silence for a job done as taken, and CUPS completed
+// a job that was never stored.)
+TEST_F(CupsQueueIntake, ABrokenJobWhoseDashboardIsGoneForAWhileAfterItTookItIsNotCompleted)
+{
+    const struct {
+        const char *name;
+        bool killed;
+    } cases[] = {{"killed", true}, {"hung", false}};
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
+    const QString brokenQueue = addQueues(2).last();
+    QMap<QString, int> before;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString beforeTitle = QStringLiteral("Before, %1").arg(QLatin1String(c.name));
+        QByteArray slow = linesJob(beforeTitle, 3);
+        slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+        const int beforeJob = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
+                                 {QStringLiteral("-o"), QStringLiteral("raw")});
+        before.insert(beforeTitle, 3);
+        ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+        const QList<qint64> held = processesOf(converter);
+        for (qint64 pid : held)
+            ::kill(pid_t(pid), SIGSTOP);
+        QByteArray junk(6000, '\0');
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char((i * 7919 + 3) & 0xff);
+        const int broken = lp(brokenQueue, writeFile(QStringLiteral("broken"), junk),
+                              {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"),
+                               QStringLiteral("Broken, %1").arg(QLatin1String(c.name))});
+        ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
+            << jobLog(broken).join('\n').toStdString();
+        if (c.killed) {
+            ASSERT_NO_FATAL_FAILURE(killDashboard());
+            for (qint64 pid : held)
+                ::kill(pid_t(pid), SIGKILL);
+        } else {
+            ::kill(pid_t(dashboard.processId()), SIGSTOP);
+        }
+        // Longer than the sender waits for a dashboard gone.
+        ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("did not tell how the job ended"))
+                              || !jobEnd(broken).isEmpty(),
+                          120000)
+            << jobLog(broken).join('\n').toStdString();
+        EXPECT_EQ(jobEnd(broken).toStdString(), "") << jobLog(broken).join('\n').toStdString();
+        if (c.killed) {
+            startDashboard();
+            waitForDashboard();
+        } else {
+            ::kill(pid_t(dashboard.processId()), SIGCONT);
+            for (qint64 pid : held)
+                ::kill(pid_t(pid), SIGCONT);
+        }
+        ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 180000) << jobLog(broken).join('\n').toStdString();
+        EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED)
+            << jobLog(broken).join('\n').toStdString() << output().right(3000).toStdString();
+        EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+            << jobLog(broken).join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectCompleted({beforeJob}, 180000));
+    }
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(before, 180000));
+}
+
+// Every one of the dashboard's connections for print data is taken by
+// senders whose jobs are slow to come (their data trickles in, as a large
+// PDF's through a queue's filters does) while a job is printed: the
+// dashboard refuses its backend each time CUPS runs it, and the job stays
+// with CUPS, sent again, until a connection is free; it then arrives once.
+// (Each refusal counted against the scheduler's retry limit: after five
+// the job was aborted, never to arrive.)
+TEST_F(CupsQueueIntake, AJobRefusedWhileEveryConnectionIsTakenWaitsForOne)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    std::vector<int> senders;
+    for (int i = 0; i < LocalServer::kMaximumClients; ++i) {
+        const int fd = stalledConnection(true);
+        ASSERT_GE(fd, 0);
+        senders.push_back(fd);
+    }
+    const auto closeAll = qScopeGuard([&] {
+        for (int fd : senders)
+            ::close(fd);
+    });
+    const auto trickle = [&] {
+        const QByteArray frame = IntakeTest::printDataFrame("PrintData", "% still coming\n");
+        for (int fd : senders)
+            (void)!::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL);
+    };
+    const int job = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("waits.ps"), linesJob(QStringLiteral("Waits for a connection"), 4)));
+    // Well past the scheduler's five retries a second apart.
+    for (int s = 0; s < 120 && jobEnd(job).isEmpty() && backendRuns(job) < 8; ++s) {
+        trickle();
+        QTest::qWait(1000);
+    }
+    std::cout << "[figures] " << backendRuns(job) << " backend runs while every connection was taken" << std::endl;
+    EXPECT_GE(backendRuns(job), 6) << jobLog(job).join('\n').toStdString();
+    EXPECT_EQ(jobEnd(job).toStdString(), "") << jobLog(job).join('\n').toStdString();
+    for (int fd : senders)
+        ::close(fd);
+    senders.clear();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Waits for a connection"), 4}}, 120000));
 }

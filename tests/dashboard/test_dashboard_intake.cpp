@@ -326,7 +326,8 @@ TEST_F(DashboardIntake, AJobRefusedForWantOfRoomStaysWithCupsAndIsStoredWhenSent
     CupsJobs once;
     CupsJobs::Job &job = once.add(QStringLiteral("Refused at first"), file);
     ASSERT_TRUE(once.runAll(true, 60000));
-    EXPECT_EQ(job.lastExit(), kBackendRetry) << job.err.toStdString();
+    // Run again at once: a refusal for want of room counts no retry.
+    EXPECT_EQ(job.lastExit(), kBackendRetryCurrent) << job.err.toStdString();
     EXPECT_TRUE(job.err.contains("did not take the job")) << job.err.toStdString();
 
     holders.clear();

@@ -681,7 +681,7 @@ TEST_F(DashboardResources, RoundsOfJobsMetShortOfDescriptorsAreEachStoredOnceAnd
                 ChildProcess &p = *job.backend;
                 ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 90000))
                     << job.name.toStdString();
-                if (p.exitCode() != kBackendRetry || attempt == 1) {
+                if ((p.exitCode() != kBackendRetry && p.exitCode() != kBackendRetryCurrent) || attempt == 1) {
                     EXPECT_EQ(p.exitCode(), kBackendOk) << job.name.toStdString() << "\n"
                                                         << p.readAllStandardError().toStdString();
                     break;
