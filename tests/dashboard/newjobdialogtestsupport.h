@@ -24,9 +24,11 @@
 #include <QTest>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Runs a function when a signal of a QML item comes (connected by its
 // signature, as QML declares it), in the emitter's call.
@@ -75,6 +77,41 @@ inline QByteArray squareInFrame(const QString &name)
              "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
              "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
              "rlineto closepath stroke\nshowpage\n%%EOF\n";
+}
+
+// The boxes (inches, from the machine's origin) of what a print file cuts
+// and engraves.
+struct Printed {
+    QRectF cut, engraved;
+    size_t strokes = 0;
+    QStringList problems;
+};
+
+inline Printed printed(const std::string &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
+    Printed p;
+    p.problems = d.problems;
+    p.strokes = d.strokes.size();
+    for (const QPolygonF &stroke : d.strokes)
+        p.cut = p.cut.isNull() ? stroke.boundingRect() : p.cut.united(stroke.boundingRect());
+    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(d.rows);
+    if (d.resolution > 0 && ink.dots > 0)
+        p.engraved = QRectF(QPointF(ink.box.left(), ink.box.top()) / d.resolution,
+                            QSizeF(ink.box.width(), ink.box.height()) / d.resolution);
+    return p;
+}
+
+inline ::testing::AssertionResult near(const QRectF &got, const QRectF &expected, double tolerance)
+{
+    const bool same = std::abs(got.left() - expected.left()) <= tolerance && std::abs(got.top() - expected.top()) <= tolerance
+                      && std::abs(got.right() - expected.right()) <= tolerance
+                      && std::abs(got.bottom() - expected.bottom()) <= tolerance;
+    if (same)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << got.left() << ", " << got.top() << ") - (" << got.right() << ", "
+                                         << got.bottom() << "), expected (" << expected.left() << ", " << expected.top()
+                                         << ") - (" << expected.right() << ", " << expected.bottom() << ")";
 }
 
 // The visible item of that object name below `from`.
@@ -181,31 +218,63 @@ struct NewJobDialog {
             QTest::mouseMove(window, a + (b - a) * step / 10, 10);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, b, 10);
     }
+    // The page of that index shown by a click on its tab, beside its check
+    // box.
+    void showPage(int index) const
+    {
+        std::vector<QQuickItem *> tabs;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
+                    tabs.push_back(child);
+                collect(child);
+            }
+        };
+        collect(dialog);
+        ASSERT_GT(tabs.size(), size_t(index)) << "page tabs";
+        std::sort(tabs.begin(), tabs.end(),
+                  [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
+        QQuickItem *tab = tabs[size_t(index)];
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tab->mapToScene(QPointF(3, tab->height() / 2)).toPoint());
+        ASSERT_EVENTUALLY(display->property("currentPage").toInt() == index, 5000) << "page " << index + 1 << " is not shown";
+        QTest::qWait(500);
+    }
+    // Everything inside the band `band` (inches) selected by dragging it,
+    // then dragged by `grab` to `drop`; how far the X field says it went.
+    void selectAndDrag(const QRectF &band, const QPointF &grab, const QPointF &drop, double *shift) const
+    {
+        drag(band.topLeft(), band.bottomRight());
+        ASSERT_EVENTUALLY(shown(dialog, QStringLiteral("xField")) != nullptr, 5000) << "the band selected nothing";
+        const double before = x();
+        ASSERT_GT(before, -1000.0) << "the X field shows no number";
+        drag(grab, drop);
+        ASSERT_EVENTUALLY(x() > before + 0.75 * (drop.x() - grab.x()), 5000) << "X stays " << x();
+        QTest::qWait(300);
+        *shift = x() - before;
+    }
     // The whole drawing selected with a band and dragged by its square
     // `inches` to the right; how far the X field says it went.
     void dragRight(double inches, double *shift) const
     {
-        drag(QPointF(0.5, 0.5), QPointF(3.5, 4.5));
-        ASSERT_EVENTUALLY(shown(dialog, QStringLiteral("xField")) != nullptr, 5000) << "the band selected nothing";
-        const double before = x();
-        ASSERT_GT(before, -1000.0) << "the X field shows no number";
-        drag(QPointF(1.75, 1.75), QPointF(1.75 + inches, 1.75));
-        ASSERT_EVENTUALLY(x() > before + 0.75 * inches, 5000) << "X stays " << x();
-        QTest::qWait(300);
-        *shift = x() - before;
+        selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75), QPointF(1.75 + inches, 1.75),
+                      shift);
     }
 };
 
 // A job printed into the suite through the CUPS backend, alone and on show
-// in the new-job dialog, its drawing dragged two inches to the right.
-inline void aJobOnShow(const QString &name, NewJobDialog &job, double *dragged)
+// in the new-job dialog, its drawing dragged two inches to the right; a job
+// left on show by an earlier test is filed away as this one comes in.
+inline void aJobOnShow(const QString &name, NewJobDialog &job, double *dragged = nullptr)
 {
     ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(name), name));
     ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
                       180000);
     ASSERT_EVENTUALLY(rowsNamed("NewJobs", name) == 1 && sql("SELECT count(*) FROM NewJobs").toInt() == 1, 60000);
     ASSERT_NO_FATAL_FAILURE(job.open());
-    ASSERT_NO_FATAL_FAILURE(job.dragRight(2.0, dragged));
+    double shift = 0;
+    ASSERT_NO_FATAL_FAILURE(job.dragRight(2.0, &shift));
+    if (dragged)
+        *dragged = shift;
 }
 
 // What the machine got in one print of a job made by squareInFrame: its
@@ -216,24 +285,12 @@ inline void expectPrintOf(const std::string &file, const QString &name, double s
 {
     const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
     EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=") + name)) << d.pjl.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(d.strokes.size(), 1u) << "the frame is not cut once";
-    QRectF cut;
-    for (const QPolygonF &stroke : d.strokes)
-        cut = cut.isNull() ? stroke.boundingRect() : cut.united(stroke.boundingRect());
-    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(d.rows);
-    ASSERT_TRUE(d.resolution > 0 && ink.dots > 0) << "nothing engraved";
-    const QRectF engraved(QPointF(ink.box.left(), ink.box.top()) / d.resolution,
-                          QSizeF(ink.box.width(), ink.box.height()) / d.resolution);
-    const auto near = [](const QRectF &got, const QRectF &want, double tolerance) {
-        return std::abs(got.left() - want.left()) <= tolerance && std::abs(got.top() - want.top()) <= tolerance
-               && std::abs(got.right() - want.right()) <= tolerance && std::abs(got.bottom() - want.bottom()) <= tolerance;
-    };
-    EXPECT_TRUE(near(cut, QRectF(1.0 + shift, 1.0, 2.0, 3.0), 0.02))
-        << "cut at " << cut.left() << ", " << cut.top() << " - " << cut.right() << ", " << cut.bottom();
-    EXPECT_TRUE(near(engraved, QRectF(1.25 + shift, 1.25, 1.0, 1.0), 0.03))
-        << "engraved at " << engraved.left() << ", " << engraved.top() << " - " << engraved.right() << ", "
-        << engraved.bottom();
+    const Printed p = printed(file);
+    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
+    ASSERT_FALSE(p.engraved.isNull()) << "nothing engraved";
+    EXPECT_TRUE(near(p.cut, QRectF(1.0 + shift, 1.0, 2.0, 3.0), 0.02)) << "cut";
+    EXPECT_TRUE(near(p.engraved, QRectF(1.25 + shift, 1.25, 1.0, 1.0), 0.03)) << "engraved";
 }
 
 // The next job's frames handed to the dashboard's intake as its print-data

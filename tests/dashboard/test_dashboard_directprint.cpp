@@ -6,6 +6,7 @@
 // listener of the test on 127.0.0.1; the print file it gets is decoded.
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/dashboardapptestsupport.h"
+#include "tests/dashboard/newjobdialogtestsupport.h"
 
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -47,18 +48,12 @@
 #include <memory>
 
 using namespace DashboardAppTest;
+using namespace NewJobDialogTest;
 
 namespace {
 
-// A Letter page: an inch square, filled, a quarter inch inside the top left
-// corner of a 2 x 3 inch frame drawn with a hairline, an inch from the
-// page's top left corner.
-const QByteArray kSquareInFrame = "%!PS-Adobe-3.0\n%%Title: Moved in the dashboard\n%%BoundingBox: 0 0 612 792\n"
-                                  "%%DocumentMedia: Letter 612 792 0 () ()\n%%Pages: 1\n%%EndComments\n"
-                                  "%%Page: 1 1\n"
-                                  "newpath 90 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
-                                  "0.1 setlinewidth newpath 72 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
-                                  "rlineto closepath stroke\nshowpage\n%%EOF\n";
+// A Letter page titled "Moved in the dashboard" (see squareInFrame).
+const QByteArray kSquareInFrame = squareInFrame(QStringLiteral("Moved in the dashboard"));
 
 // Two Letter pages: the first as kSquareInFrame, the second with its square
 // and frame three inches further right.
@@ -72,170 +67,6 @@ const QByteArray kTwoPages = "%!PS-Adobe-3.0\n%%Title: Two pages moved in the da
                             "newpath 306 630 moveto 72 0 rlineto 0 72 rlineto -72 0 rlineto closepath fill\n"
                             "0.1 setlinewidth newpath 288 504 moveto 144 0 rlineto 0 216 rlineto -144 0 "
                             "rlineto closepath stroke\nshowpage\n%%EOF\n";
-
-// The visible item of that object name below `from`.
-QQuickItem *shown(QQuickItem *from, const QString &name)
-{
-    if (!from)
-        return nullptr;
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == name && child->isVisible() && child->width() > 0)
-            return child;
-        if (QQuickItem *found = shown(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The boxes (inches, from the machine's origin) of what a print file cuts
-// and engraves.
-struct Printed {
-    QRectF cut, engraved;
-    size_t strokes = 0;
-    QStringList problems;
-};
-
-Printed printed(const std::string &file)
-{
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
-    Printed p;
-    p.problems = d.problems;
-    p.strokes = d.strokes.size();
-    for (const QPolygonF &stroke : d.strokes)
-        p.cut = p.cut.isNull() ? stroke.boundingRect() : p.cut.united(stroke.boundingRect());
-    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(d.rows);
-    if (d.resolution > 0 && ink.dots > 0)
-        p.engraved = QRectF(QPointF(ink.box.left(), ink.box.top()) / d.resolution,
-                            QSizeF(ink.box.width(), ink.box.height()) / d.resolution);
-    return p;
-}
-
-::testing::AssertionResult near(const QRectF &got, const QRectF &expected, double tolerance)
-{
-    const bool same = std::abs(got.left() - expected.left()) <= tolerance && std::abs(got.top() - expected.top()) <= tolerance
-                      && std::abs(got.right() - expected.right()) <= tolerance
-                      && std::abs(got.bottom() - expected.bottom()) <= tolerance;
-    if (same)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << got.left() << ", " << got.top() << ") - (" << got.right() << ", "
-                                         << got.bottom() << "), expected (" << expected.left() << ", " << expected.top()
-                                         << ") - (" << expected.right() << ", " << expected.bottom() << ")";
-}
-
-// The shop's machine on this host, made the dashboard's current one, its
-// new jobs split by hairlines (the program setting for new jobs' settings)
-// and printed jobs kept.
-void shopMachineAt(const RawListener &machine)
-{
-    DataTransmitter::Timing timing;
-    timing.port = machine.port;
-    timing.connectTimeoutMs = 3000;
-    DataTransmitter::setDefaultTiming(timing);
-    Machines &machines = Machines::inst();
-    static bool added = false; // once for the tests of this program
-    if (!added) {
-        added = true;
-        auto row = machines.defaultItem();
-        row->set(Machine::KeyName, QStringLiteral("Bench laser"));
-        row->set(Machine::KeyType, int(Machine::SORVEK_VANTA_32));
-        row->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
-        row->set(Machine::KeyLaserPower1, QStringLiteral("50"));
-        row->set(Machine::KeyPrintingType, 0);
-        row->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
-        ASSERT_TRUE(machines.requestDatabaseAddFromQml());
-    }
-    ASSERT_TRUE(machines.activeMachine());
-    ASSERT_EQ(machines.activeMachine()->name().toStdString(), "Bench laser");
-    ASSERT_TRUE(Config::inst().setDefaultSettingsType(int(SettingsSources::Settings_Sources::SourceSplitByHairlines)));
-    ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(false));
-}
-
-// The new-job dialog of the dashboard's main window showing the job that
-// came in, its drawing loaded, as the operator works in it.
-struct NewJobDialog {
-    QQuickWindow *window = nullptr;
-    std::unique_ptr<DialogFrameDriver> d;
-    QQuickItem *dialog = nullptr, *display = nullptr, *print = nullptr, *editor = nullptr, *canvas = nullptr;
-    QObject *info = nullptr;
-    double perInch = 0;
-
-    void open();
-    // Where a point of the drawing (inches) is on the window.
-    QPoint onWindow(const QPointF &inches) const
-    {
-        return canvas->mapToScene(info->property("transform").value<QTransform>().map(inches * perInch)).toPoint();
-    }
-    // The number the X field shows; -1000 without one.
-    double x() const
-    {
-        QQuickItem *f = shown(dialog, QStringLiteral("xField"));
-        QQuickItem *input = f ? f->property("input").value<QQuickItem *>() : nullptr;
-        return input ? input->property("text").toString().toDouble() : -1000.0;
-    }
-    // A press at `from`, moved in ten steps to `to` and let go there.
-    void drag(const QPointF &from, const QPointF &to) const
-    {
-        const QPoint a = onWindow(from), b = onWindow(to);
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, a);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(window, a + (b - a) * step / 10, 10);
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, b, 10);
-    }
-    // The page of that index shown by a click on its tab, beside its check
-    // box.
-    void showPage(int index) const;
-    // Everything inside the band `band` (inches) selected by dragging it,
-    // then dragged by `grab` to `drop`; how far the X field says it went.
-    void selectAndDrag(const QRectF &band, const QPointF &grab, const QPointF &drop, double *shift) const;
-};
-
-void NewJobDialog::open()
-{
-    ASSERT_EVENTUALLY(primaryDialog() == DialogTypes::DialogEditNewJob, 10000);
-    window = windows().mainWindow()->view();
-    windows().mainWindow()->resize(1100, 800);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
-    window->requestActivate();
-    (void)QTest::qWaitForWindowActive(window, 5000);
-    d = std::make_unique<DialogFrameDriver>(window, root(), root()->findChild<QObject *>(QStringLiteral("dialogFrame")));
-    dialog = d->area(false);
-    ASSERT_TRUE(dialog);
-    ASSERT_EVENTUALLY((display = shown(dialog, QStringLiteral("jobDisplay"))) && (print = d->areaButton(false, QStringLiteral("printButton"))),
-                      20000)
-        << "the new-job dialog shows no drawing or no Print";
-    // Once its drawing is loaded and the dialog has faded in.
-    QQuickItem *loader = dialog->findChild<QQuickItem *>(QStringLiteral("primaryLoader"));
-    editor = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-    ASSERT_TRUE(editor);
-    ASSERT_EVENTUALLY(editor->property("svgDocLoaded").toBool(), 20000) << "the drawing does not load";
-    QTest::qWait(1000);
-    info = display->property("info").value<QObject *>();
-    for (QQuickItem *child : display->childItems())
-        if (child->inherits("ZGraphicsView"))
-            canvas = child; // the layer the drawing is painted on
-    ASSERT_TRUE(info && canvas);
-    perInch = info->property("resolution").toDouble();
-    ASSERT_GT(perInch, 0);
-}
-
-void NewJobDialog::showPage(int index) const
-{
-    std::vector<QQuickItem *> tabs;
-    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
-                tabs.push_back(child);
-            collect(child);
-        }
-    };
-    collect(dialog);
-    ASSERT_GT(tabs.size(), size_t(index)) << "page tabs";
-    std::sort(tabs.begin(), tabs.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
-    QQuickItem *tab = tabs[size_t(index)];
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tab->mapToScene(QPointF(3, tab->height() / 2)).toPoint());
-    ASSERT_EVENTUALLY(display->property("currentPage").toInt() == index, 5000) << "page " << index + 1 << " is not shown";
-    QTest::qWait(500);
-}
 
 // What the machine got for the two pages of kTwoPages (the last two print
 // files), the second page's drawing moved `shift` inches to the right: each
@@ -257,43 +88,6 @@ void expectTheTwoPages(const std::vector<std::string> &all, double shift)
     }
 }
 
-void NewJobDialog::selectAndDrag(const QRectF &band, const QPointF &grab, const QPointF &drop, double *shift) const
-{
-    drag(band.topLeft(), band.bottomRight());
-    ASSERT_EVENTUALLY(shown(dialog, QStringLiteral("xField")) != nullptr, 5000) << "the band selected nothing";
-    const double before = x();
-    ASSERT_GT(before, -1000.0) << "the X field shows no number";
-    drag(grab, drop);
-    ASSERT_EVENTUALLY(x() > before + 0.75 * (drop.x() - grab.x()), 5000) << "X stays " << x();
-    QTest::qWait(300);
-    *shift = x() - before;
-}
-
-// Jobs of that name in a table of the job database ("Jobs", "NewJobs").
-int rowsNamed(const char *table, const QString &name)
-{
-    return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE Name = '%2'").arg(QLatin1String(table), name)).toInt();
-}
-
-// A job printed into the suite alone and on show in the new-job dialog, its
-// drawing dragged two inches to the right; a job left on show by an earlier
-// test is filed away as this one comes in.
-void aJobOnShow(const QString &name, NewJobDialog &job, double *dragged = nullptr)
-{
-    QByteArray ps = kSquareInFrame;
-    ps.replace("Moved in the dashboard", name.toUtf8());
-    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(ps, name));
-    ASSERT_EVENTUALLY(incomingJobs()->count() == 1 && incomingJobs()->currentItem()->get("Name").toString() == name,
-                      180000);
-    ASSERT_EVENTUALLY(rowsNamed("NewJobs", name) == 1 && sql("SELECT count(*) FROM NewJobs").toInt() == 1, 60000);
-    ASSERT_NO_FATAL_FAILURE(job.open());
-    double shift = 0;
-    ASSERT_NO_FATAL_FAILURE(job.selectAndDrag(QRectF(QPointF(0.5, 0.5), QPointF(3.5, 4.5)), QPointF(1.75, 1.75),
-                                              QPointF(3.75, 1.75), &shift));
-    if (dragged)
-        *dragged = shift;
-}
-
 // kSquareInFrame titled `name`, in a file of `folder` for the scheduler.
 QString jobFile(const QTemporaryDir &folder, const QString &name)
 {
@@ -302,20 +96,6 @@ QString jobFile(const QTemporaryDir &folder, const QString &name)
     if (f.open(QIODevice::WriteOnly))
         f.write(QByteArray(kSquareInFrame).replace("Moved in the dashboard", name.toUtf8()));
     return path;
-}
-
-// What the machine got for one print of a job made from kSquareInFrame: its
-// name, the frame cut and the square engraved `shift` inches right of where
-// they came in.
-void expectPrintOf(const std::string &file, const QString &name, double shift)
-{
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
-    EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=") + name)) << d.pjl.join(QLatin1Char('\n')).toStdString();
-    const Printed p = printed(file);
-    EXPECT_TRUE(p.problems.isEmpty()) << p.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(p.strokes, 1u) << "the frame is not cut once";
-    EXPECT_TRUE(near(p.cut, QRectF(1.0 + shift, 1.0, 2.0, 3.0), 0.02)) << "cut";
-    EXPECT_TRUE(near(p.engraved, QRectF(1.25 + shift, 1.25, 1.0, 1.0), 0.03)) << "engraved";
 }
 
 const char kRefusedInEditor[] = "The job could not be saved to the database; the changes are still in the job editor.";
@@ -967,45 +747,13 @@ TEST(DashboardDirectPrint, AJobMakingWayForOneThatIsCancelledIsKeptWithItsEdit)
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
 
-// The next job's frames handed to the dashboard's intake as its print-data
-// server hands them, on a connection of their own.
-struct IntakeFrames {
-    QString connection;
-    void send(const QString &command, const QByteArray &data) const
-    {
-        QMetaObject::invokeMethod(&NewJobHandler::inst(), "handlePrinterData", Qt::BlockingQueuedConnection,
-                                  Q_ARG(QString, connection), Q_ARG(QString, command), Q_ARG(QByteArray, data));
-    }
-    void begin() const { send(NewJobHandler::jobIdCommand(), connection.toUtf8() + "-token"); }
-    // The rest of a job made from kSquareInFrame titled `name`, and its end.
-    void finish(const QString &name) const
-    {
-        send(QStringLiteral("PrintData"), QByteArray(kSquareInFrame).replace("Moved in the dashboard", name.toUtf8()));
-        send(QStringLiteral("PrintData"), QByteArray(1, '\x04'));
-    }
-    ~IntakeFrames()
-    {
-        QMetaObject::invokeMethod(&NewJobHandler::inst(), "connectionFinished", Qt::BlockingQueuedConnection,
-                                  Q_ARG(QString, connection));
-    }
-};
-
 // Once the next job is on show alone: what is stored of the job on show
 // before ("Jobs" or "NewJobs", its folder and subfolder, and whether its
 // drawing is stored), one line per row.
 void nextShownAlone(const QString &next, const QString &before, QString *stored)
 {
-    ASSERT_EVENTUALLY(rowsNamed("NewJobs", next) == 1 && incomingJobs()->count() == 1
-                          && incomingJobs()->currentItem()->get("Name").toString() == next,
-                      180000)
-        << sql("SELECT group_concat(Name, ', ') FROM NewJobs").toStdString() << " among the new jobs";
-    QTest::qWait(2000); // a job filed back, or a later removal, would be now
-    EXPECT_EQ(sql("SELECT count(*) FROM NewJobs").toInt(), 1);
-    *stored = sql(QStringLiteral("SELECT 'Jobs', FolderID, SubFolderID, (SELECT count(*) FROM JobData d WHERE d.ID = "
-                                 "JobDataID) FROM Jobs WHERE Name = '%1' UNION ALL SELECT 'NewJobs', FolderID, "
-                                 "SubFolderID, (SELECT count(*) FROM JobData d WHERE d.ID = JobDataID) FROM NewJobs "
-                                 "WHERE Name = '%1'")
-                      .arg(before));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(next));
+    *stored = storedRows(before);
 }
 
 namespace {
