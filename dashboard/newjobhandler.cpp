@@ -36,7 +36,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <unistd.h>
 
@@ -1322,8 +1324,13 @@ void NewJobHandler::addJobToDatabase(QString id, int jobDataId)
         if (added)
             writeStoreRecord(spoolPath, jobDataId, settingsId, now);
         if (added && DBMain::inst().commit()) {
-            if (killAfterStore())
+            if (killAfterStore()) {
+                // The answer that the job was taken goes out on the
+                // server's thread meanwhile (the kill meant comes after
+                // the sender heard it).
+                std::this_thread::sleep_for(std::chrono::seconds(1));
                 ::raise(SIGKILL);
+            }
             // Stored: its spool file goes, then the record.
             settleTaken(*job, QStringLiteral("stored"));
             job->removeSpoolFile();

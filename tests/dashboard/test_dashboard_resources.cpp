@@ -782,6 +782,20 @@ TEST_F(DashboardResources, AMachineListChangedShortOfDescriptorsIsTakenUpAndPrin
         ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
         QTest::qWait(2000);
         ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+        // Every waiting link starts with the limit as it was, and its thread
+        // is up before the next round takes the descriptors away again (a
+        // thread started just then would find none for its wakeup: the
+        // limit lowered from outside, which no start can foresee).
+        // (A wait given up for a link made anew meanwhile is not told: the
+        // counts then stay apart, and the round goes on after a while.)
+        (void)QTest::qWaitFor(
+            [&] {
+                const QByteArray log = output();
+                return log.count("Too few file descriptors left to start the link of machine")
+                       == log.count("File descriptors are there again; starting the link of machine");
+            },
+            15000);
+        QTest::qWait(1000);
         ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
     }
     EXPECT_TRUE(output().contains("Too few file descriptors left to start the link of machine Small galvo"))

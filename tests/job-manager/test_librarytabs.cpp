@@ -1626,14 +1626,12 @@ TEST(LibraryTabs, AnUnsavedChangeAnsweredWhileAJobArrivesIsTheEditedJobs)
         ASSERT_TRUE(QTest::qWaitFor([&] { return question.answered(); }, 15000))
             << (question.asked() ? "not answered" : "no question asked");
 
-        // Save at Escape's question is the dialog's Save, which keeps it open
-        // unless it closes after a save (the operator's setting).
-        const bool stays = c.answer == QDialogButtonBox::Cancel
-                           || (c.byEscape && c.answer == QDialogButtonBox::Save
-                               && !dialog->property("closeAfterSave").toBool());
+        // Only keep editing leaves the dialog open: Save at Escape's question
+        // saves and closes it, as Escape meant.
+        const bool stays = c.answer == QDialogButtonBox::Cancel;
         if (stays) {
             QTest::qWait(500);
-            EXPECT_EQ(frame()->property("primaryItem").value<QObject *>(), dialog) << "the dialog went away";
+            ASSERT_EQ(frame()->property("primaryItem").value<QObject *>(), dialog) << "the dialog went away";
             EXPECT_EQ(nameField->property("text").toString(), renamed) << "the change is gone from the dialog";
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 15000));
