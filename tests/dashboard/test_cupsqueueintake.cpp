@@ -2070,8 +2070,18 @@ TEST_F(CupsQueueIntake, ABurstThroughCancelsAStoppedQueueAndTwoSchedulerRestarts
     ASSERT_EVENTUALLY(auditedJobs().size() >= 3, 180000) << output().right(3000).toStdString();
     cupsd.stop();
     ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    // The first queue goes on once the scheduler runs again (unless a
+    // loaded machine had it done before the restart).
     const int storedOnce = int(auditedJobs().size());
-    ASSERT_EVENTUALLY(auditedJobs().size() > storedOnce, 180000) << output().right(3000).toStdString();
+    const auto firstQueueEnded = [&] {
+        for (int i = 1; i < printed.size(); i += 2) {
+            if (jobEnd(printed[i]).isEmpty())
+                return false;
+        }
+        return true;
+    };
+    ASSERT_EVENTUALLY(auditedJobs().size() > storedOnce || firstQueueEnded(), 180000)
+        << output().right(3000).toStdString();
     ASSERT_FALSE(cupsd.run(QStringLiteral("cupsenable"), {queues[1]}).isNull()) << cupsd.error().toStdString();
     const int storedTwice = int(auditedJobs().size());
     (void)QTest::qWaitFor([&] { return auditedJobs().size() > storedTwice; }, 60000);
