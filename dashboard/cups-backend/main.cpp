@@ -55,10 +55,13 @@
 // asks nothing), or from a dashboard that ran again since and does not
 // know the job, the job is done as taken (a dashboard that takes the job
 // in again as it starts knows it and answers). A dashboard that cannot be
-// reached, or does not answer, for half a minute meanwhile (killed, ended,
-// hung) has not told how the job ended: CUPS keeps the job and runs the
-// backend again at once, which waits for the dashboard and sends the job
-// again, answered as the copy of the job taken.
+// reached for half a minute meanwhile (killed, ended), or is reached and
+// does not answer for two minutes (hung; TALVEX_BACKEND_SILENT_SECONDS),
+// has not told how the job ended: CUPS keeps the job and runs the backend
+// again at once, which waits for the dashboard and sends the job again,
+// answered as the copy of the job taken. (A dashboard storing a large job
+// answers once that store is done: some seconds, far more on a slow
+// machine.)
 //
 // The dashboard is reached once the job's data begins: the queue's filters
 // may write nothing for longer than the dashboard waits on a silent sender.
@@ -119,10 +122,12 @@ constexpr int kAnswerSeconds = 120;
 // How long the dashboard may leave the job's end untold before the job is
 // left as taken (TALVEX_BACKEND_OUTCOME_SECONDS), how long it may go on
 // telling that the job is still on its way, how long the dashboard may be
-// gone meanwhile, and how long it may take to answer one question.
+// gone meanwhile, or reached and silent, and how long it may take to
+// answer one question.
 constexpr int kOutcomeSeconds = 900;
 constexpr int kOutcomePendingSeconds = 24 * 3600;
 constexpr int kOutcomeUnreachableSeconds = 30;
+constexpr int kOutcomeSilentSeconds = 120;
 constexpr int kOutcomeAnswerSeconds = 10;
 // The longest answer frame read; a longer one is not the dashboard's.
 constexpr std::uint64_t kMaximumAnswerBytes = 65536;
@@ -760,13 +765,20 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
     const auto pendingUntil = start + std::chrono::seconds(kOutcomePendingSeconds);
     // A dashboard that is gone, or too busy to serve the question, is asked
     // again for a while: it may be starting again.
+    // One that takes the question and stays silent is asked for longer: it
+    // answers once the store it is busy with is done (or it hung).
+    static const int silentSeconds = secondsFromEnvironment("TALVEX_BACKEND_SILENT_SECONDS", kOutcomeSilentSeconds);
     auto unansweredUntil = now() + std::chrono::seconds(kOutcomeUnreachableSeconds);
+    auto silentUntil = now() + std::chrono::seconds(silentSeconds);
     while (!terminated && now() < until) {
         std::string path;
         const int fd = connectToDashboard(user, wasUser, path);
         Answer answer = Answer::None;
-        if (fd >= 0 && sendFrame(fd, token.data(), token.size(), "PrintJobOutcome"))
+        bool asked = false;
+        if (fd >= 0 && sendFrame(fd, token.data(), token.size(), "PrintJobOutcome")) {
+            asked = true;
             answer = awaitAnswer(fd, token, reason, kOutcomeAnswerSeconds);
+        }
         if (answer == Answer::Stored || answer == Answer::Failed || answer == Answer::Kept) {
             // Heard: this delivery is not sent again.
             sendFrame(fd, token.data(), token.size(), "PrintJobHeard");
@@ -780,10 +792,11 @@ Answer awaitOutcome(const passwd &user, bool wasUser, const std::string &token, 
             return answer;
         if (answer == Answer::Pending) {
             unansweredUntil = now() + std::chrono::seconds(kOutcomeUnreachableSeconds);
+            silentUntil = now() + std::chrono::seconds(silentSeconds);
             // Still on its way: asked on, whatever the time, while the
             // dashboard tells so.
             until = std::max(until, std::min(unansweredUntil, pendingUntil));
-        } else if (now() >= unansweredUntil) {
+        } else if (now() >= (asked ? silentUntil : unansweredUntil)) {
             return Answer::None;
         }
         ::usleep(1000000); // the dashboard converts one job at a time

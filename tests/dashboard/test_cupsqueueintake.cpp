@@ -2433,6 +2433,18 @@ TEST_F(CupsQueueIntake, AJobWithinTheConverterLimitIsStoredWhateverItsScratchFil
     EXPECT_LT(size, kLimit);
 }
 
+// The backends wait half a minute (two minutes by default) for a dashboard
+// that takes their question how a job ended and stays silent.
+class CupsQueueIntakeQuickSilence : public CupsQueueIntake
+{
+protected:
+    void SetUp() override
+    {
+        cupsd.setEnvironment("TALVEX_BACKEND_SILENT_SECONDS", "30");
+        CupsQueueIntake::SetUp();
+    }
+};
+
 // A broken job taken while the job before it converts, and then the
 // dashboard gone for longer than its sender waits to hear how the job ended
 // (half a minute): killed outright and started again later, or hung
@@ -2441,7 +2453,7 @@ TEST_F(CupsQueueIntake, AJobWithinTheConverterLimitIsStoredWhateverItsScratchFil
 // with the dashboard's reason, and the job before it is stored once.
 // (The sender took the silence for a job done as taken, and CUPS completed
 // a job that was never stored.)
-TEST_F(CupsQueueIntake, ABrokenJobWhoseDashboardIsGoneForAWhileAfterItTookItIsNotCompleted)
+TEST_F(CupsQueueIntakeQuickSilence, ABrokenJobWhoseDashboardIsGoneForAWhileAfterItTookItIsNotCompleted)
 {
     const struct {
         const char *name;
