@@ -104,6 +104,11 @@ void DatabaseManager::refuse(const QString &reason)
     const QString text = QStringLiteral("The database file %1 is damaged or is not a database (%2); "
                                         "it is left untouched.")
                              .arg(QDir::toNativeSeparators(m_path), reason);
+    closeRefused(text, reason);
+}
+
+void DatabaseManager::closeRefused(const QString &text, const QString &reason)
+{
     qCritical().noquote() << text;
     m_openError = QSqlError(text, reason, QSqlError::ConnectionError);
     m_database.close();
@@ -121,13 +126,7 @@ bool DatabaseManager::refusedShortOfDescriptors(const QString &reason)
     const QString text = QStringLiteral("The database file %1 could not be opened: the program is short of resources "
                                         "(too few file descriptors left; %2). It is left untouched.")
                              .arg(QDir::toNativeSeparators(m_path), reason);
-    qCritical().noquote() << text;
-    m_openError = QSqlError(text, reason, QSqlError::ConnectionError);
-    m_database.close();
-    m_database = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connectionName);
-    releaseConnectionNumber(m_connectionName);
-    m_closed = true;
+    closeRefused(text, reason);
     m_wantedDescriptors = true;
     return true;
 }

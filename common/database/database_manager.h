@@ -96,6 +96,8 @@ private:
     static QString headerProblem(const QString &path);
     QString integrityProblem();
     void refuse(const QString &reason);
+    // Logs the refusal, keeps it as the open error and closes the connection.
+    void closeRefused(const QString &text, const QString &reason);
     // A failure to open or read the file came of too few descriptors left:
     // it is refused as unreachable for now, never taken as damaged.
     bool refusedShortOfDescriptors(const QString &reason);
