@@ -129,6 +129,21 @@ enum class Step { Done, Failed, Stopped, TimedOut, TooLarge };
 // How often a running step's output file is measured.
 constexpr int kSizeCheckMilliseconds = 100;
 
+// Waits for a program's start. A start still on its way when the wait is
+// over is waited for once more: a machine suspended during the start (or
+// this converter stopped meanwhile) finds the time gone at once as it goes
+// on, while the program is just starting.
+bool waitUntilStarted(QProcess &p)
+{
+    for (int wait = 0; wait < 2; ++wait) {
+        if (p.waitForStarted(30000))
+            return true;
+        if (p.state() != QProcess::Starting)
+            return false;
+    }
+    return false;
+}
+
 // Runs one program with an argument vector: Stopped with a reason when it
 // cannot start, crashes or the converter is asked to stop, TimedOut when it is ended at the deadline, TooLarge when the file it
 // writes grows over the limit (it is ended then), Failed when it ends with
@@ -143,7 +158,7 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
     p.setStandardInputFile(QProcess::nullDevice());
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start(program, args, QIODevice::ReadOnly);
-    if (!p.waitForStarted(30000)) {
+    if (!waitUntilStarted(p)) {
         error = QStringLiteral("%1 could not be started: %2").arg(program, p.errorString());
         return Step::Stopped;
     }
@@ -195,7 +210,7 @@ QVector<QSizeF> pageSizesOf(const QString &pdfinfo, const QString &pdf, const QD
     // The last page asked for is clamped to the document's page count.
     p.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2000000000"), pdf},
             QIODevice::ReadOnly);
-    if (!p.waitForStarted(30000)) {
+    if (!waitUntilStarted(p)) {
         error = QStringLiteral("pdfinfo could not be started: %1").arg(p.errorString());
         return {};
     }
