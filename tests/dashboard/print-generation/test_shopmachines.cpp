@@ -1243,8 +1243,10 @@ TEST_F(ShopMachines, ABurstToMachinesThatReadSlowlyCloseOrResetKeepsOnlyWholePri
         int pages;
     };
     // Interleaved as the operator asks for them; "Cancelled" is cancelled
-    // as soon as it is listed, while the prints before it are made.
-    const std::vector<Asked> burst{{"Slow one", 0, 30, 3},  {"Closed", 1, 40, 1},     {"Reset", 2, 50, 1},
+    // as soon as it is listed, while the prints before it are made: "Closed"
+    // is long enough to generate that it still waits in the queue then.
+    constexpr int kLongPages = 100;
+    const std::vector<Asked> burst{{"Slow one", 0, 30, 3},  {"Closed", 1, 40, kLongPages}, {"Reset", 2, 50, 1},
                                    {"Cancelled", 0, 60, 1}, {"Slow two", 0, 70, 1},   {"Closed then", 1, 80, 2},
                                    {"Reset then", 2, 90, 1}, {"Reset again", 2, 100, 1}};
     std::vector<int> jobIds;
