@@ -6,6 +6,8 @@
 // tab's "Camera System" button, the operator's way to add a machine, and a
 // sweep that clicks every enabled control of the four tabs and the job edit
 // dialog's pages.
+#include "common/database/databasenames.h"
+#include "common/database/dblibrary.h"
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
@@ -467,25 +469,28 @@ TEST(JobManagerCalibration, CameraSystemLeadsThroughBothCalibrations)
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
-// "Add Laser System" is the operator's only way to a new machine: clicked
-// through to the end, the machine is in the list and in the database.
-TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
+namespace {
+
+// "Add Laser System" clicked and the wizard led by hand up to its name page,
+// the name typed there: a Sorvek Tarvo 24 with the first CO2 laser offered
+// (40 W), at 127.0.0.1 with the serial number 4711. Screenshots of the pages
+// under the prefix, when one is given.
+void addMachineUpToItsName(DialogFrameDriver &d, const QString &name, const QString &shots = QString())
 {
-    DialogFrameDriver &d = driver();
-    d.closeAll();
-    LogCapture log;
-    showTab(0);
-    const int before = Machines::inst().count();
+    const auto shot = [&](const char *page) {
+        if (!shots.isEmpty())
+            d.screenshot(QStringLiteral("dialogs"), shots + QLatin1String(page));
+    };
     auto settled = wizardSettled;
     clickNamed(d, "addButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-01-network"));
+    shot("-01-network");
     settled(); clickNamed(d, "addManuallyButton");
     settled(); clickNamed(d, "seriesChoice_9"); // SORVEK_TARVO
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-02-series"));
+    shot("-02-series");
     settled(); clickNamed(d, "modelChoice_27"); // SORVEK_TARVO_24: goes on at once
     ASSERT_EVENTUALLY(named("laserPage") && named("laserPage")->isVisible(), 5000);
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-03-lasers"));
+    shot("-03-lasers");
     // The first CO2 laser offered.
     settled();
     QQuickItem *laser = firstChoice(named("laserPage"), "co2Choice_");
@@ -498,18 +503,32 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
     settled(); typeInto(d, "ipAddressField", "127.0.0.1");
     ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("nextButton")) != nullptr, 2000);
     settled(); typeInto(d, "serialNumberField", "4711");
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-04-connection"));
+    shot("-04-connection");
     settled(); clickAreaButton(d, false, "nextButton");
     ASSERT_EVENTUALLY(named("namePage") && named("namePage")->isVisible(), 5000);
-    const QString name = QStringLiteral("Clicked Laser");
     settled(); typeInto(d, "laserSystemNameField", name);
-    d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-05-name"));
+    shot("-05-name");
+}
+
+} // namespace
+
+// "Add Laser System" is the operator's only way to a new machine: clicked
+// through to the end, the machine is in the list and in the database.
+TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    showTab(0);
+    const int before = Machines::inst().count();
+    addMachineUpToItsName(d, QStringLiteral("Clicked Laser"), QStringLiteral("addmachine"));
+    ASSERT_FALSE(HasFatalFailure());
     // The summary of what was chosen: a networked model with one table size
     // and no camera shows its serial number, no field size, no camera line.
     const QStringList summary = shownTexts(named("laserSystemSummary"));
     EXPECT_EQ(summary, QStringList({"Sorvek Tarvo 24", "CO2 Laser: 40 Watts", "127.0.0.1", "Serial Number: 4711"}));
     EXPECT_EQ(d.area(false)->property("nextText").toString(), "Finish");
-    settled(); clickAreaButton(d, false, "nextButton");
+    wizardSettled(); clickAreaButton(d, false, "nextButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
     EXPECT_EQ(Machines::inst().count(), before + 1);
     EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
@@ -517,6 +536,58 @@ TEST(JobManagerAddMachine, AddLaserSystemStoresTheMachineClickedThrough)
               "27|127.0.0.1|4711");
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// Finish while the database refuses the new machine's material library (a
+// trigger of the file refuses its preset, as a full disk refuses a write):
+// no machine is stored or listed, the operator is told, and the wizard stays
+// open with the answers given. Finish once the database takes them stores
+// the machine chosen, with its library.
+TEST(JobManagerAddMachine, FinishRefusedByTheDatabaseStoresNothingAndIsTold)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    DBLibrary::inst();
+    DbTest::sqlite(DatabaseNames::materialLibraryPath(),
+                   "INSERT OR IGNORE INTO Folders (ID, SortID, Name) VALUES (7301, 7301, 'Refused papers');"
+                   "INSERT INTO SorvekTarvo40W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, _12_FolderID) "
+                   "VALUES ('Refused card', 1, 50, 60, 7301);");
+    const QString job = DatabaseNames::jobDatabasePath();
+    DbTest::sqlite(job, "CREATE TRIGGER RefuseCard BEFORE INSERT ON Settings WHEN NEW.Name = 'Refused card' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    auto dropTrigger = qScopeGuard([&] { DbTest::sqlite(job, "DROP TRIGGER IF EXISTS RefuseCard;"); });
+    showTab(0);
+    const int before = Machines::inst().count();
+    const QString name = QStringLiteral("Refused Laser");
+    const QString stored = "SELECT Type || '|' || IPAddress || '|' || SerialNumber FROM Machines WHERE Name = '" + name + "';";
+    addMachineUpToItsName(d, name);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        LogCapture log;
+        wizardSettled(); clickAreaButton(d, false, "nextButton");
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("The changes could not be saved to the database")), 5000)
+            << log.lines().join("\n").toStdString();
+        const QStringList problems = qmlProblems(log.lines());
+        EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+    }
+    EXPECT_EQ(d.shownType(false), DialogTypes::DialogAddNewLaserSystem);
+    EXPECT_TRUE(named("namePage") && named("namePage")->isVisible());
+    EXPECT_EQ(Machines::inst().count(), before);
+    EXPECT_EQ(DbTest::sqlite(job, stored), "");
+    EXPECT_EQ(DbTest::sqlite(job, "SELECT COUNT(*) FROM Settings WHERE Name = 'Refused card';"), "0");
+    EXPECT_EQ(shownTexts(named("laserSystemSummary")),
+              QStringList({"Sorvek Tarvo 24", "CO2 Laser: 40 Watts", "127.0.0.1", "Serial Number: 4711"}));
+
+    dropTrigger.dismiss();
+    DbTest::sqlite(job, "DROP TRIGGER RefuseCard;");
+    wizardSettled(); clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(Machines::inst().count(), before + 1);
+    EXPECT_EQ(DbTest::sqlite(job, stored), "27|127.0.0.1|4711");
+    EXPECT_EQ(DbTest::sqlite(job, "SELECT COUNT(*) FROM Settings JOIN Machines ON Settings.MachineID = Machines.ID "
+                                  "WHERE Machines.Name = '" + name + "' AND Settings.Name = 'Refused card' "
+                                  "AND Settings.TalvexProvided = 1;"),
+              "1");
 }
 
 namespace {

@@ -29,6 +29,19 @@ QString tr(const char *text)
     return QCoreApplication::translate("Machines", text);
 }
 
+// Whether a write refused on the machines table or on the tables of a
+// machine's library met the database held by another program (asked before
+// any other statement of these tables).
+bool refusalFoundDatabaseHeld(const Table &machines)
+{
+    bool held = machines.lastStatementFoundDatabaseHeld();
+    for (const QString &name : {QStringLiteral("Settings"), QStringLiteral("MaterialFolders")}) {
+        const auto t = DBMain::inst().table(name);
+        held = held || (t && t->lastStatementFoundDatabaseHeld());
+    }
+    return held;
+}
+
 Machine::MachineType asType(int type)
 {
     return static_cast<Machine::MachineType>(type);
@@ -266,6 +279,18 @@ bool Machines::addToDatabase(std::shared_ptr<QmlStructure> item, const QString &
     const auto t = DBMain::inst().table(tableName);
     if (!t)
         return false;
+    // The machine and its maker-provided library go in together or not at
+    // all: a library refused half way (the database held by the other
+    // program past the busy time-out, a full disk) would leave the machine
+    // stored, and listed again at the next start, without its presets or
+    // with part of them. Held from the start, the name is still free when
+    // the row goes in.
+    StoreTransaction store(DBMain::inst());
+    if (!store.begin()) {
+        qWarning() << "The machine" << name << "was not added: the database is held by another program or not open";
+        showStoreFailure(false, true);
+        return false;
+    }
     if (t->selectFirst(nameColumn(), name, WHERE_LIKE)) {
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Machine Naming Error"),
@@ -275,11 +300,17 @@ bool Machines::addToDatabase(std::shared_ptr<QmlStructure> item, const QString &
         return false;
     }
     const int id = addToTable(tableName, item);
-    if (id == -1)
-        return false;
-    if (!createLibrary(id, *item))
-        tellLibraryNotWritten();
-    return true;
+    const bool written = id != -1 && writeLibrary(id, *item, false);
+    const bool held = !written && refusalFoundDatabaseHeld(*t);
+    if (written && store.commit())
+        return true;
+    store.abandon();
+    // Rolled back: the row has no id.
+    item->set(Machine::KeyID, -1);
+    item->set(QStringLiteral("SortID"), -1);
+    qWarning() << "The machine" << name << "was not added: the database did not take it and its material library";
+    showStoreFailure(false, held);
+    return false;
 }
 
 int Machines::insertAddedItem(std::shared_ptr<QmlStructure> item, int)
@@ -303,9 +334,18 @@ bool Machines::requestDatabaseAdd()
 
 bool Machines::requestDatabaseAddFromQml()
 {
-    currentItem()->setEntry(defaultItem()->entries());
+    // Kept for an add the database refuses: the dialog stays open with the
+    // answers the operator gave, and the machine tab's editor goes on
+    // editing the machine it shows rather than the one not added.
+    const EntryStructure edited = currentItem()->entries();
+    const EntryStructure asked = defaultItem()->entries();
+    currentItem()->setEntry(asked);
     resetDefaultItem();
-    return requestDatabaseAdd();
+    if (requestDatabaseAdd())
+        return true;
+    currentItem()->setEntry(edited);
+    defaultItem()->setEntry(asked);
+    return false;
 }
 
 bool Machines::requestDatabaseSave()
@@ -425,16 +465,9 @@ bool Machines::removeFromDatabase(int machineId, bool *held)
         qWarning() << "The machine" << machineId << "was not removed: the database is held by another program or not open";
         return false;
     }
-    DBMain &db = DBMain::inst();
-    bool ok = removeProvidedLibrary(machineId) && machines->remove(machineId);
-    if (!ok) {
-        // (Asked before any other statement of these tables.)
-        for (const QString &name : {QStringLiteral("Settings"), QStringLiteral("MaterialFolders")}) {
-            const auto t = db.table(name);
-            *held = *held || (t && t->lastStatementFoundDatabaseHeld());
-        }
-        *held = *held || machines->lastStatementFoundDatabaseHeld();
-    }
+    const bool ok = removeProvidedLibrary(machineId) && machines->remove(machineId);
+    if (!ok)
+        *held = refusalFoundDatabaseHeld(*machines);
     if (!ok || !store.commit()) {
         qWarning() << "The machine" << machineId << "was not removed: the database did not take the delete";
         return false;

@@ -67,7 +67,8 @@ public:
     // Moves the current machine one place up (-1) or down (1), in the list
     // and in the database as one; refused, it stays where it is stored.
     void moveCurrent(int delta);
-    // Tells the operator that createLibrary wrote nothing.
+    // Tells the operator that a machine's new library was not written (its
+    // row saved all the same, beside the library of before).
     void tellLibraryNotWritten();
 
     // List-model hooks.

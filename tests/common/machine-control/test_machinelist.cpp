@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <functional>
 
 #include "common/database/config.h"
 #include "common/database/database_table.h"
@@ -62,6 +65,23 @@ int countRows(const QString &table, const QString &where)
     return MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
                                       QString("SELECT COUNT(*) FROM '%1' WHERE %2;").arg(table, where))
         .toInt();
+}
+
+// Runs the call while another program (sqlite3) holds the job database's
+// write lock, with the busy time-out shortened meanwhile.
+void whileTheDatabaseIsHeld(const std::function<void()> &call)
+{
+    QSqlQuery(DBMain::inst().database()).exec("PRAGMA busy_timeout = 300");
+    const auto restore = qScopeGuard([] { QSqlQuery(DBMain::inst().database()).exec("PRAGMA busy_timeout = 10000"); });
+    QProcess holder;
+    holder.start("sqlite3", {DatabaseNames::jobDatabasePath()});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    holder.write("BEGIN IMMEDIATE;\nSELECT 'held';\n");
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+    call();
+    holder.write("COMMIT;\n.quit\n");
+    ASSERT_TRUE(holder.waitForFinished(10000));
 }
 
 } // namespace
@@ -330,21 +350,12 @@ TEST_F(MachineList, ARemovalTheDatabaseRefusesRemovesNothingAndIsTold)
         EXPECT_EQ(countRows("MaterialFolders", mine), 2);
     };
 
-    QSqlQuery(DBMain::inst().database()).exec("PRAGMA busy_timeout = 300");
-    {
-        QProcess holder;
-        holder.start("sqlite3", {job});
-        ASSERT_TRUE(holder.waitForStarted(10000));
-        holder.write("BEGIN IMMEDIATE;\nSELECT 'held';\n");
-        ASSERT_TRUE(holder.waitForReadyRead(10000));
-        ASSERT_TRUE(holder.readAllStandardOutput().contains("held"));
+    whileTheDatabaseIsHeld([&] {
         LogCapture log;
         EXPECT_FALSE(list->requestDatabaseRemove());
         EXPECT_TRUE(log.contains("Another program may be using it; please try again.")) << log.lines().join("\n").toStdString();
-        holder.write("COMMIT;\n.quit\n");
-        ASSERT_TRUE(holder.waitForFinished(10000));
-    }
-    QSqlQuery(DBMain::inst().database()).exec("PRAGMA busy_timeout = 10000");
+    });
+    ASSERT_FALSE(HasFatalFailure());
     stillThere("held");
 
     MachineTestSupport::sqlite(job, QString("CREATE TRIGGER KeepMachine BEFORE DELETE ON Machines WHEN OLD.ID = %1 "
@@ -366,6 +377,50 @@ TEST_F(MachineList, ARemovalTheDatabaseRefusesRemovesNothingAndIsTold)
     EXPECT_EQ(countRows("Settings", mine), 0);
     EXPECT_EQ(countRows("MaterialFolders", mine), 0);
     Config::inst().setNoDelConfirmMachines(false);
+}
+
+// An add the database refuses: held by the other program past the busy
+// time-out (shortened here), or the machine's row refused (a trigger of the
+// file, as a full disk refuses the write). Each time nothing is stored or
+// listed, the machine shown before stays the one edited, and the operator is
+// told why.
+TEST_F(MachineList, AnAddTheDatabaseRefusesStoresNothingAndIsTold)
+{
+    const QString shown = unique("Mu");
+    ASSERT_TRUE(add(shown, Machine::TIKO_24));
+    const QString job = DatabaseNames::jobDatabasePath();
+    const QString name = unique("Nu");
+    const auto nothingAdded = [&](const char *how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(list->currentItem()->get("Name").toString(), shown);
+        EXPECT_EQ(countRows("Machines", QString("Name='%1'").arg(name)), 0);
+        EXPECT_EQ(list->defaultItem()->get("Name").toString(), name);
+    };
+    QSignalSpy sync(list.get(), &Machines::signal_synchronize);
+
+    whileTheDatabaseIsHeld([&] {
+        LogCapture log;
+        EXPECT_FALSE(add(name, Machine::SORVEK_DUMO_24_12, "CO2", "50"));
+        EXPECT_TRUE(log.contains("Another program may be using it; please try again.")) << log.lines().join("\n").toStdString();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    nothingAdded("held");
+
+    MachineTestSupport::sqlite(job, "CREATE TRIGGER RefuseMachine BEFORE INSERT ON Machines "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    {
+        LogCapture log;
+        EXPECT_FALSE(add(name, Machine::SORVEK_DUMO_24_12, "CO2", "50"));
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database")) << log.lines().join("\n").toStdString();
+    }
+    MachineTestSupport::sqlite(job, "DROP TRIGGER RefuseMachine;");
+    nothingAdded("row refused");
+    EXPECT_EQ(sync.count(), 0);
+
+    ASSERT_TRUE(add(name, Machine::SORVEK_DUMO_24_12, "CO2", "50"));
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(countRows("Machines", QString("Name='%1'").arg(name)), 1);
 }
 
 // The lasers of a machine changed while the database refuses the machine's

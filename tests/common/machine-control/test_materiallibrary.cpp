@@ -174,38 +174,52 @@ TEST_F(MaterialLibrary, SourcesWithoutLibraryAndEmptySlots)
 }
 
 // A machine added while the database refuses one of its presets (a trigger of
-// the file refuses the third) gets no library at all rather than part of one,
-// and the operator is told; written again, the library is whole.
-TEST_F(MaterialLibrary, ALibraryRefusedHalfWayWritesNothingAndIsTold)
+// the file refuses the third, as a full disk refuses a write) is not stored at
+// all, neither its row nor part of its library, and the operator is told; the
+// answers of the dialog are kept, and added again once the database takes
+// them, the machine comes with its whole library.
+TEST_F(MaterialLibrary, AMachineWhoseLibraryIsRefusedHalfWayIsNotAdded)
 {
     job("CREATE TRIGGER RefuseBirch BEFORE INSERT ON Settings WHEN NEW.Name = 'Birch' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     list.setTable("Machines", "Name");
+    const QString name = QString("Refused library %1").arg(nextMachineId());
     auto item = list.defaultItem();
-    item->set("Name", QString("Refused library %1").arg(nextMachineId()));
+    item->set("Name", name);
     item->set("Type", Machine::SORVEK_VANTA_48);
     item->set("LaserType_1", "CO2");
     item->set("LaserPower_1", "75");
     item->set("LaserType_2", QString());
     item->set("LaserPower_2", QString());
     item->set("SerialNumber", QString());
-    bool added = false;
+    const int listed = list.count();
+    const QString machines = job("SELECT COUNT(*) FROM Machines;");
+    const QString settings = job("SELECT COUNT(*) FROM Settings;");
+    const QString folders = job("SELECT COUNT(*) FROM MaterialFolders;");
+    bool added = true;
     {
         LogCapture log;
         added = list.requestDatabaseAddFromQml();
-        EXPECT_TRUE(log.contains("The material library of the machine could not be written to the database"))
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database; please try again."))
             << log.lines().join("\n").toStdString();
     }
     job("DROP TRIGGER RefuseBirch;");
-    ASSERT_TRUE(added);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(list.count(), listed);
+    EXPECT_EQ(job("SELECT COUNT(*) FROM Machines;"), machines);
+    EXPECT_EQ(job("SELECT COUNT(*) FROM Settings;"), settings);
+    EXPECT_EQ(job("SELECT COUNT(*) FROM MaterialFolders;"), folders);
+    EXPECT_EQ(list.defaultItem()->get("Name").toString(), name);
+    EXPECT_EQ(list.defaultItem()->get("Type").toInt(), int(Machine::SORVEK_VANTA_48));
+    EXPECT_EQ(list.defaultItem()->get("LaserPower_1").toString(), "75");
+
+    ASSERT_TRUE(list.requestDatabaseAddFromQml());
     const int id = list.activeMachine()->get("ID").toInt();
     ASSERT_GT(id, 0);
-    const QString mine = QString("MachineID=%1").arg(id);
-    EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE " + mine + ";"), "0");
-    EXPECT_EQ(job("SELECT COUNT(*) FROM MaterialFolders WHERE " + mine + ";"), "0");
-
-    EXPECT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_VANTA_48, "CO2", "75")));
-    EXPECT_EQ(job("SELECT COUNT(*) FROM Settings WHERE " + mine + " AND TalvexProvided=1;"), "3");
+    EXPECT_EQ(job(QString("SELECT Name FROM Machines WHERE ID=%1;").arg(id)), name);
+    EXPECT_EQ(job(QString("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE MachineID=%1 AND "
+                          "TalvexProvided=1 ORDER BY Name);").arg(id)),
+              "Birch,Cast,Cut");
 }
 
 // The lasers of a machine changed while the database refuses a preset of the
