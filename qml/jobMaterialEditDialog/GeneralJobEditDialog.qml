@@ -438,6 +438,9 @@ DialogTemplate {
         if (subfolderIdColumn !== "")
             setItemValue(subfolderIdColumn, saveToTemp ? -2 : subfoldersDropdown.currentId)
     }
+    // Every save of a new job in the dashboard moves it out of the new jobs
+    // into the job list.
+    function saveMovesNewJob() { return allowRequest && allowDirectPrint }
     function setItemAsTemp() {
         if (purpose === QmlModelTypes.ForJobs)
             setItemValue("DeleteAfterPrint", "1")
@@ -486,6 +489,12 @@ DialogTemplate {
         if (allowPrint && printEnable && !saveEnable
                 && (saveRunning || (printSaveRunning && !allowDirectPrint && changedSinceSaveAsked()))) {
             printWhenSaved = true
+            // A new job is printed where the save that runs files it: with
+            // printed jobs discarded, it is filed as a job deleted once
+            // printed, as its print would file it (the save stores the row as
+            // it is when the save is applied).
+            if (saveRunning && saveMovesNewJob() && closeAfterPrint)
+                setItemAsTemp()
             return false
         }
         if (!allowPrint || !printEnable || !saveEnable)
@@ -546,15 +555,16 @@ DialogTemplate {
         closeWhenSaved = false
         if (printWhenSaved && (saveType === QmlJobSaveTypes.Save || saveType === QmlJobSaveTypes.SaveAsync)) {
             printWhenSaved = false
-            if (!(allowRequest && forceSaveToTempDirectory)) {
+            if (!saveMovesNewJob()) {
                 // The print saves too, and closes the dialog as a print does.
                 saveAndPrint()
                 return
             }
-            // The job has made way for the next one coming in: it is filed
-            // among the temporary jobs, and the print asked for meanwhile is
-            // made of it there (saved again, it would be looked for among the
-            // new jobs it has left, and the print lost).
+            // A new job has left the new jobs with its save (sent to the job
+            // manager, or made way for the next one coming in): the print
+            // asked for meanwhile is made of it where it was filed (saved
+            // again, it would be looked for among the new jobs it has left,
+            // and the print lost).
             if (model.printJob)
                 model.printJob(currentPage)
         }

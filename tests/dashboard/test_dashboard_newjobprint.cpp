@@ -1,6 +1,6 @@
 // Print in the dashboard's new-job dialog as operators click it for real:
-// just as the dialog makes way for the next job coming in, and followed at
-// once by Discard. The job comes in through the suite's CUPS backend, its
+// just as the dialog makes way for the next job coming in, followed at once
+// by Discard, and at once after Send to JM. The job comes in through the suite's CUPS backend, its
 // drawing is dragged in the dialog's editor, the buttons are clicked in the
 // window; the machine is a raw TCP listener of the test on 127.0.0.1 and the
 // print files it gets are decoded.
@@ -31,6 +31,41 @@ void printsSince(RawListener &machine, size_t before, size_t count, std::vector<
     got->assign(all.begin() + long(before), all.end());
 }
 
+// Ctrl+P handed to the window at once, as the keys come (no events are
+// handled meanwhile).
+void pressCtrlP(QQuickWindow *window)
+{
+    const auto key = [&](QEvent::Type type, int k, Qt::KeyboardModifiers m) {
+        QKeyEvent e(type, k, m, k == Qt::Key_P ? QStringLiteral("p") : QString());
+        QCoreApplication::sendEvent(window, &e);
+    };
+    key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    key(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
+    key(QEvent::KeyRelease, Qt::Key_P, Qt::ControlModifier);
+    key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+}
+
+// A row for printed jobs kept, then one for them discarded: the shop's
+// machine at `machine`, and a job named `name` and the choice on show in the
+// new-job dialog, dragged; `row` goes on from there.
+using Row = std::function<void(bool discardPrinted, const QString &name, NewJobDialog &job, double shift)>;
+void keptThenDiscarded(RawListener &machine, const QString &name, const Row &row)
+{
+    const auto restore = qScopeGuard([] {
+        Config::inst().setAutoDiscardAfterPrint(false);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    });
+    for (const bool discardPrinted : {false, true}) {
+        SCOPED_TRACE(discardPrinted ? "printed jobs discarded" : "printed jobs kept");
+        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, discardPrinted));
+        const QString named = name + (discardPrinted ? QStringLiteral(", not kept") : QStringLiteral(", kept"));
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(named, job, &shift));
+        ASSERT_NO_FATAL_FAILURE(row(discardPrinted, named, job, shift));
+    }
+}
+
 } // namespace
 
 // Print asked for in the new-job dialog just as the dialog makes way for
@@ -40,7 +75,8 @@ void printsSince(RawListener &machine, size_t before, size_t count, std::vector<
 // printed jobs kept and discarded. The machine gets the job once, under its
 // name and as dragged (the click is never lost, nor printed twice, nor is
 // another job printed); the job is never left among the new jobs nor stored
-// twice, and the next job is shown on its own.
+// twice, it is gone after the print when printed jobs are discarded, and the
+// next job is shown on its own.
 TEST(DashboardNewJobPrint, PrintAskedForAsTheDialogMakesWayPrintsTheJobOnceAsEdited)
 {
     const struct {
@@ -80,21 +116,22 @@ TEST(DashboardNewJobPrint, PrintAskedForAsTheDialogMakesWayPrintsTheJobOnceAsEdi
             if (r.asItFilesTheJob) {
                 // Print is greyed while the job is filed: the keys print,
                 // handed to the window at once.
-                const auto key = [&](QEvent::Type type, int k, Qt::KeyboardModifiers m) {
-                    QKeyEvent e(type, k, m, k == Qt::Key_P ? QStringLiteral("p") : QString());
-                    QCoreApplication::sendEvent(job.window, &e);
-                };
-                key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-                key(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
-                key(QEvent::KeyRelease, Qt::Key_P, Qt::ControlModifier);
-                key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+                pressCtrlP(job.window);
             } else {
                 QTest::mouseClick(job.window, Qt::LeftButton, Qt::NoModifier, at);
             }
-            taken = job.editor->property("printSaveRunning").toBool() || job.editor->property("printWhenSaved").toBool();
             for (const char *p : {"saveEnable", "printEnable", "printLoading", "saveRunning", "forceSaveToTempDirectory"})
                 state += QStringLiteral("%1=%2 ").arg(QLatin1String(p), job.editor->property(p).toString());
         };
+        // Taken as the print's own save, or as a print once the running save
+        // is done; told as it happens (the click's events may see the whole
+        // print through before it returns).
+        const auto took = [&](const char *p) {
+            return [&, p] { taken = taken || (clicked && job.editor->property(p).toBool()); };
+        };
+        SignalHook printSave(job.editor, SIGNAL(printSaveRunningChanged()), took("printSaveRunning"));
+        SignalHook printLater(job.editor, SIGNAL(printWhenSavedChanged()), took("printWhenSaved"));
+        ASSERT_TRUE(printSave.connected() && printLater.connected());
         // The dialog hears of the next job before this does (its connection
         // is older), and asks for the filing in its own handler first.
         SignalHook filing(job.editor, SIGNAL(forceJobSaveToTemp()), r.asItFilesTheJob ? click : std::function<void()>());
@@ -118,14 +155,13 @@ TEST(DashboardNewJobPrint, PrintAskedForAsTheDialogMakesWayPrintsTheJobOnceAsEdi
         ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
         ASSERT_EQ(got.size(), 1u) << "printed more than once, or another job printed too";
         ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
-        // Kept among the temporary jobs with its drawing; discarded after
-        // the print, or kept there when it was filed before the print.
-        const QString kept = QStringLiteral("Jobs|-2|-2|1");
+        // Kept among the temporary jobs with its drawing, or discarded after
+        // the print, also when it was filed for the next before the print.
         if (r.discardPrinted) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { const QString s = storedRows(name); return s.isEmpty() || s == kept; }, 30000))
-                << storedRows(name).toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return storedRows(name).isEmpty(); }, 30000))
+                << "not discarded: " << storedRows(name).toStdString();
         } else {
-            EXPECT_EQ(storedRows(name).toStdString(), kept.toStdString());
+            EXPECT_EQ(storedRows(name).toStdString(), "Jobs|-2|-2|1");
         }
     }
 }
@@ -137,19 +173,9 @@ TEST(DashboardNewJobPrint, PrintThenDiscardAtOncePrintsTheJobAndThenDiscardsIt)
 {
     RawListener machine;
     ASSERT_GT(machine.port, 0);
-    const auto restore = qScopeGuard([] {
-        Config::inst().setAutoDiscardAfterPrint(false);
-        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
-        MessageDialog::setAutoAnswer(true);
-    });
-    for (const bool discardPrinted : {false, true}) {
-        SCOPED_TRACE(discardPrinted ? "printed jobs discarded" : "printed jobs kept");
-        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, discardPrinted));
-        const QString name = discardPrinted ? QStringLiteral("Printed then discarded, not kept")
-                                            : QStringLiteral("Printed then discarded, kept");
-        NewJobDialog job;
-        double shift = 0;
-        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+    const auto restore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+    keptThenDiscarded(machine, QStringLiteral("Printed then discarded"), [&](bool, const QString &name,
+                                                                             NewJobDialog &job, double shift) {
         QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
         ASSERT_TRUE(discard && discard->isEnabled());
         ASSERT_TRUE(job.print && job.print->isEnabled());
@@ -178,7 +204,55 @@ TEST(DashboardNewJobPrint, PrintThenDiscardAtOncePrintsTheJobAndThenDiscardsIt)
             << "not discarded: " << storedRows(name).toStdString();
         EXPECT_TRUE(QTest::qWaitFor([] { return incomingJobs()->count() == 0; }, 20000)) << "still listed";
         MessageDialog::setAutoAnswer(true);
-    }
+    });
+}
+
+// Send to JM clicked in the new-job dialog and Ctrl+P at once after it,
+// while the job's save runs, with printed jobs kept and discarded. The
+// machine gets the job once, as dragged; the job is kept once in the job
+// list, or gone after the print when printed jobs are discarded.
+TEST(DashboardNewJobPrint, SendToJobManagerThenPrintAtOncePrintsTheJobOnce)
+{
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    keptThenDiscarded(machine, QStringLiteral("Sent then printed"), [&](bool discardPrinted, const QString &name,
+                                                                        NewJobDialog &job, double shift) {
+        QQuickItem *send = job.d->areaButton(false, QStringLiteral("saveButton"));
+        ASSERT_TRUE(send && send->isEnabled());
+        const size_t before = machine.received().size();
+        bool asked = false, pressed = false, taken = false;
+        SignalHook saving(job.editor, SIGNAL(saveRunningChanged()), [&] {
+            if (!job.editor->property("saveRunning").toBool() || asked)
+                return;
+            asked = true;
+            // As soon as the click on Send to JM has been handled.
+            QMetaObject::invokeMethod(
+                job.window,
+                [&] {
+                    pressed = true;
+                    pressCtrlP(job.window);
+                    taken = job.editor->property("printWhenSaved").toBool();
+                },
+                Qt::QueuedConnection);
+        });
+        ASSERT_TRUE(saving.connected());
+        job.d->click(send);
+        ASSERT_EVENTUALLY(pressed, 10000) << "the save did not start";
+        ASSERT_TRUE(taken) << "the dialog did not take the print";
+        std::vector<std::string> got;
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+        ASSERT_EQ(got.size(), 1u) << "printed more than once";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+        if (discardPrinted)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return storedRows(name).isEmpty(); }, 30000))
+                << "not discarded: " << storedRows(name).toStdString();
+        else
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^Jobs\\|-?\\d+\\|-?\\d+\\|1$"))
+                            .match(storedRows(name))
+                            .hasMatch())
+                << "not kept once in the job list with its drawing: " << storedRows(name).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([] { return incomingJobs()->count() == 0; }, 20000)) << "still listed";
+    });
 }
 
 namespace {
