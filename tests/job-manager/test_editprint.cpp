@@ -387,6 +387,7 @@ struct EditAndPrint
     // Quick Print clicked; the print file the machine got for it.
     QByteArray quickPrint()
     {
+        LogCapture log;
         const size_t before = machine.received().size();
         const int asked = printed->count();
         QQuickItem *button = named("quickPrintButton", dialog);
@@ -398,7 +399,7 @@ struct EditAndPrint
         EXPECT_TRUE(QTest::qWaitFor([&] { return printed->count() > asked; }, 20000)) << "nothing printed";
         std::vector<std::string> got;
         EXPECT_TRUE(QTest::qWaitFor([&] { return (got = machine.received()).size() > before; }, 60000))
-            << "the machine got no print file";
+            << "the machine got no print file; the log:\n" << log.lines().join('\n').right(4000).toStdString();
         return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
     }
 };
@@ -426,8 +427,11 @@ QByteArray rect(const QRectF &r, const QByteArray &id, const QByteArray &style =
            + "\" width=\"" + u(r.width()) + "\" height=\"" + u(r.height()) + "\" " + style + "/>";
 }
 
-// A picture of 16 x 8 pixels, black but for the right half when `half`.
-QByteArray picture(const QRectF &r, const QByteArray &id, bool half)
+// A picture of 16 x 8 pixels, black but for the right half when `half`,
+// turned by `degrees` (clockwise on the screen) about its middle. A picture
+// is written as the converter writes one: its transform maps its pixels into
+// the page, its x and y placing it after that.
+QByteArray picture(const QRectF &r, const QByteArray &id, bool half, double degrees = 0)
 {
     QImage image(16, 8, QImage::Format_RGB32);
     image.fill(half ? Qt::white : Qt::black);
@@ -436,9 +440,29 @@ QByteArray picture(const QRectF &r, const QByteArray &id, bool half)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    const QPointF middle = QPointF(r.width(), r.height()) * 72 / 2;
+    const QTransform t = QTransform::fromScale(r.width() * 72 / 16, r.height() * 72 / 8)
+                         * QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y());
+    QByteArrayList matrix;
+    for (const double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()})
+        matrix << QByteArray::number(v, 'g', 12);
     return "<image" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\""
-           + u(r.y()) + "\" width=\"" + u(r.width()) + "\" height=\"" + u(r.height())
-           + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
+           + u(r.y()) + "\" width=\"16\" height=\"8\" transform=\"matrix(" + matrix.join(',')
+           + ")\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
+}
+
+// A turn of `degrees` (clockwise on the screen) about a point, in inches.
+QTransform turnAbout(const QPointF &at, double degrees)
+{
+    return QTransform().translate(at.x(), at.y()).rotate(degrees).translate(-at.x(), -at.y());
+}
+
+// A mirror across the vertical (`horizontally`) or horizontal line through
+// a point.
+QTransform mirrorAbout(const QPointF &at, bool horizontally)
+{
+    return QTransform().translate(at.x(), at.y()).scale(horizontally ? -1 : 1, horizontally ? 1 : -1).translate(-at.x(),
+                                                                                                                -at.y());
 }
 
 QByteArray page(const QByteArray &content)
@@ -476,6 +500,15 @@ const std::map<QString, Printed> &editsParts()
         {"nestedB", {{3.0, 3.0, 0.3, 0.3}}},
         {"nestedC", {{3.7, 3.0, 0.4, 0.6}}},
         {"cornered", {{5.3, 2.4, 1.0, 0.4}}},
+        // The black halves of pictures 0.8 by 0.4 inches: one to be turned
+        // and flipped, one drawn turned by 30 degrees about its middle in a
+        // group with a rectangle, to be flipped with it.
+        {"turnedFlipped", {{0.5, 5.0, 0.4, 0.4}}},
+        {"groupedTurnedRect", {{3.0, 5.0, 0.4, 0.4}}},
+        {"groupedTurned", {turnAbout({4.2, 5.2}, 30).mapRect(QRectF(3.8, 5.0, 0.4, 0.4))}},
+        // And in a group with a rectangle, to be stretched with it.
+        {"stretchedRect", {{5.5, 6.2, 0.4, 0.4}}},
+        {"stretchedTurned", {turnAbout({6.7, 6.4}, 30).mapRect(QRectF(6.3, 6.2, 0.4, 0.4))}},
     };
     return parts;
 }
@@ -491,6 +524,11 @@ QByteArray editsDrawing()
     const QRectF half = box("flippedPicture");
     content += "<g id=\"flipped\">" + rect(box("flippedRect"), "flippedRect")
                + picture({half.topLeft(), QSizeF(2 * half.width(), half.height())}, "flippedPicture", true) + "</g>";
+    content += picture({0.5, 5.0, 0.8, 0.4}, "turnedFlipped", true);
+    content += "<g id=\"groupedTurnedGroup\">" + rect(box("groupedTurnedRect"), "groupedTurnedRect")
+               + picture({3.8, 5.0, 0.8, 0.4}, "groupedTurned", true, 30) + "</g>";
+    content += "<g id=\"stretchedGroup\">" + rect(box("stretchedRect"), "stretchedRect")
+               + picture({6.3, 6.2, 0.8, 0.4}, "stretchedTurned", true, 30) + "</g>";
     content += "<g id=\"nested\"><g id=\"nestedInner\">" + rect(box("nestedA"), "nestedA") + "<g id=\"nestedInnermost\">"
                + rect(box("nestedB"), "nestedB") + "</g></g>" + rect(box("nestedC"), "nestedC") + "</g>";
     return page(content);
@@ -561,6 +599,16 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
     const auto middleOf = [&](const char *id) { return drawn.at(QString::fromLatin1(id)).box.center(); };
     QQuickItem *tools = named("previewTools", m.dialog);
     ASSERT_TRUE(tools);
+    // The selected group parted by Ctrl+U, the part `id` chosen alone and
+    // nudged ten pixels by the arrow key.
+    const auto partAndNudge = [&](const char *id, Qt::Key arrow) {
+        m.key(Qt::Key_U, Qt::ControlModifier);
+        m.choose(expected[id].box.center());
+        ASSERT_FALSE(m.info->property("canUngroup").toBool()) << id << " is still in a group";
+        for (int i = 0; i < 10; ++i)
+            m.key(arrow);
+        expected[id].box.translate(arrow == Qt::Key_Right ? 10 / m.pixel : 0, arrow == Qt::Key_Down ? 10 / m.pixel : 0);
+    };
     struct Edit {
         const char *name;
         std::function<void()> make;
@@ -580,25 +628,21 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
              m.key(Qt::Key_Delete);
              expected.erase(QStringLiteral("shared"));
          }},
-        {"a rectangle given a typed height, the width unlinked",
+        {"a rectangle and a picture each given a typed height, the width unlinked",
          [&] {
-             m.choose(middleOf("tall"));
-             if (tools->property("linked").toBool())
-                 click(named("linkButton", tools));
-             ASSERT_FALSE(tools->property("linked").toBool());
-             m.type("heightField", 1.2);
-             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().height() - 1.2) < 0.01, 5000);
-             const QRectF r = drawn.at("tall").box;
-             expected["tall"].box = QRectF(r.left(), r.center().y() - 0.6, r.width(), 1.2);
-         }},
-        {"a picture given a typed height, the width unlinked",
-         [&] {
-             m.choose(middleOf("tallPicture"));
-             ASSERT_FALSE(tools->property("linked").toBool());
-             m.type("heightField", 0.8);
-             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().height() - 0.8) < 0.01, 5000);
-             const QRectF r = drawn.at("tallPicture").box;
-             expected["tallPicture"].box = QRectF(r.left(), r.center().y() - 0.4, r.width(), 0.8);
+             for (const auto &[id, height] : {std::pair<const char *, double>{"tall", 1.2}, {"tallPicture", 0.8}}) {
+                 SCOPED_TRACE(id);
+                 m.choose(middleOf(id));
+                 if (tools->property("linked").toBool())
+                     click(named("linkButton", tools));
+                 ASSERT_FALSE(tools->property("linked").toBool());
+                 m.type("heightField", height);
+                 ASSERT_EVENTUALLY(
+                     std::abs(m.info->property("selectionRectInInches").toRectF().height() - height) < 0.01, 5000);
+                 // About the middle, the corner the tools offer first.
+                 const QRectF r = drawn.at(id).box;
+                 expected[id].box = QRectF(r.left(), r.center().y() - height / 2, r.width(), height);
+             }
          }},
         {"a group of a rectangle and a picture flipped by the tool's button",
          [&] {
@@ -621,16 +665,59 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
              for (const char *id : {"nestedA", "nestedB", "nestedC"})
                  expected[id].box = drawn.at(id).box.translated(by);
              // The inner group, then the group of the last part.
-             for (int level = 0; level < 2; ++level) {
-                 m.choose(middleOf("nestedB") + by);
-                 ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "level " << level;
-                 m.key(Qt::Key_U, Qt::ControlModifier);
-             }
              m.choose(middleOf("nestedB") + by);
-             ASSERT_FALSE(m.info->property("canUngroup").toBool());
-             for (int i = 0; i < 10; ++i)
-                 m.key(Qt::Key_Right);
-             expected["nestedB"].box.translate(10 / m.pixel, 0);
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the inner group is gone";
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             m.choose(middleOf("nestedB") + by);
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the innermost group is gone";
+             partAndNudge("nestedB", Qt::Key_Right);
+         }},
+        {"a picture turned by its typed angle, then flipped vertically by the tool's button",
+         [&] {
+             m.choose({0.7, 5.2});
+             m.type("angleField", 30);
+             ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3, 5000);
+             const double turned = m.info->property("selectionAngle").toDouble() * 180 / M_PI;
+             click(named("flipVerticalButton", tools));
+             const QPointF middle(0.9, 5.2);
+             expected["turnedFlipped"].box =
+                 (turnAbout(middle, turned) * mirrorAbout(middle, false)).mapRect(drawn.at("turnedFlipped").box);
+         }},
+        {"a group of a rectangle and a turned picture flipped horizontally by the tool's button, parted, and the "
+         "picture moved",
+         [&] {
+             m.choose(middleOf("groupedTurnedRect"));
+             const QRectF frame = m.info->property("selectionRectInInches").toRectF();
+             const QRectF pictureBox = turnAbout({4.2, 5.2}, 30).mapRect(QRectF(3.8, 5.0, 0.8, 0.4));
+             ASSERT_NEAR(frame.left(), 3.0, 0.01);
+             ASSERT_NEAR(frame.right(), pictureBox.right(), 0.01);
+             click(named("flipHorizontalButton", tools));
+             const QTransform flip = mirrorAbout(frame.center(), true);
+             expected["groupedTurnedRect"].box = flip.mapRect(drawn.at("groupedTurnedRect").box);
+             expected["groupedTurned"].box =
+                 (turnAbout({4.2, 5.2}, 30) * flip).mapRect(QRectF(3.8, 5.0, 0.4, 0.4));
+             // Parted, the picture keeps its turn and mirror.
+             partAndNudge("groupedTurned", Qt::Key_Down);
+         }},
+        {"a group of a rectangle and a turned picture given twice its height, the width unlinked, parted, and the "
+         "picture moved",
+         [&] {
+             m.choose(middleOf("stretchedRect"));
+             ASSERT_FALSE(tools->property("linked").toBool());
+             const QRectF frame = m.info->property("selectionRectInInches").toRectF();
+             m.type("heightField", 2 * frame.height());
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().height() - 2 * frame.height())
+                                   < 0.01,
+                               5000);
+             const QTransform stretch = QTransform()
+                                            .translate(frame.center().x(), frame.center().y())
+                                            .scale(1, 2)
+                                            .translate(-frame.center().x(), -frame.center().y());
+             expected["stretchedRect"].box = stretch.mapRect(drawn.at("stretchedRect").box);
+             expected["stretchedTurned"].box =
+                 (turnAbout({6.7, 6.4}, 30) * stretch).mapRect(QRectF(6.3, 6.2, 0.4, 0.4));
+             // Parted, the picture keeps its slant.
+             partAndNudge("stretchedTurned", Qt::Key_Right);
          }},
         {"a rectangle turned a quarter round by its typed angle, then put by its typed position at the corner the "
          "origin grid shows at its top left",
@@ -755,4 +842,42 @@ TEST_F(EditThenPrint, APowerChangedOnTheProcessesPageIsPrinted)
 
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     EXPECT_EQ(rasterPowers(m.quickPrint()), std::vector<int>({55, 80})) << "opened again";
+}
+
+// The operator moves a part, saves with the dialog left open, undoes the
+// move, and ends the dialog saving (by Save, or by Escape answered Save):
+// the job opened again prints the part where it was drawn, as the dialog
+// showed it at the end.
+TEST_F(EditThenPrint, AMoveUndoneAfterASaveIsSavedUndone)
+{
+    const std::map<QString, Printed> drawn{{"still", {{8.0, 8.0, 1.0, 0.5}}}, {"moved", {{1.0, 1.0, 1.0, 0.5}}}};
+    const struct {
+        const char *name;
+        bool escape;
+    } ends[] = {{"Save", false}, {"Escape answered Save", true}};
+    for (const auto &end : ends) {
+        SCOPED_TRACE(end.name);
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Undone after a save, ") + QLatin1String(end.name),
+                                       page(rect(drawn.at("still").box, "still") + rect(drawn.at("moved").box, "moved")),
+                                       QStringLiteral("<list/>")));
+        const double tolerance = 1.5 / m.pixel + 0.03;
+        m.choose(drawn.at("moved").box.center());
+        for (int i = 0; i < 40; ++i)
+            m.key(Qt::Key_Down);
+        ASSERT_NO_FATAL_FAILURE(m.save(false));
+        m.undoAll();
+        if (end.escape) {
+            if (m.info->property("hasSelectedItems").toBool())
+                m.key(Qt::Key_Escape); // lets the selection go
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+            m.key(Qt::Key_Escape);
+            ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the dialog stays open";
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+            ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(m.save(true));
+        }
+        expectPrinted(m.quickPrint(), drawn, tolerance);
+    }
 }
