@@ -433,7 +433,9 @@ Rectangle {
                 objectName: "originGrid"
                 visible: root.showCorner
                 width: parent.width
-                rotation: root.info ? -root.info.selectionAngle * 180 / Math.PI : 0
+                // Turned as the selection is on the screen, so that each mark stands where
+                // its corner of the selection is shown.
+                rotation: root.info ? root.info.selectionAngle * 180 / Math.PI : 0
                 onCornerChanged: root.refreshFields()
             }
 

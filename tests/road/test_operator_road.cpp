@@ -4157,9 +4157,10 @@ void clickToSelect(JobManagerOperator &op, const OpenedEditor &editor, QPointF a
 
 namespace {
 
-// The mark of the origin grid at that place (0 the top left corner, 4 the
-// centre, 8 the bottom right corner), clicked; true once it is the corner
-// the position fields are of.
+// The mark of the origin grid at that place in the grid (0 the top left
+// corner, 4 the centre, 8 the bottom right corner; the grid is drawn turned
+// with the selection, its marks standing at the selection's corners),
+// clicked; true once it is the corner the position fields are of.
 bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corner)
 {
     QQuickItem *grid = findItem(e.tools, QStringLiteral("originGrid"));
@@ -4170,7 +4171,7 @@ bool chooseOriginCorner(JobManagerOperator &op, const OpenedEditor &e, int corne
         if (mark->isVisible() && mark->width() > 0)
             marks.push_back(mark);
     std::sort(marks.begin(), marks.end(), [](QQuickItem *a, QQuickItem *b) {
-        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        const QPointF pa = a->position(), pb = b->position();
         return std::make_pair(pa.y(), pa.x()) < std::make_pair(pb.y(), pb.x());
     });
     if (marks.size() != 9)
