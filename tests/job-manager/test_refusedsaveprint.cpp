@@ -36,14 +36,7 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
     ASSERT_TRUE(Config::inst().setAutoCloseAfterSaveJM(true));
     // A second job of the library, chosen in the list while the first one's
     // save is on its way.
-    DBMain &db = DBMain::inst();
-    const int otherSettings = addRow(db.settingsTable(), {{"Name", "Tag"}, {"ProcessSettings", QStringLiteral("<list/>")}});
-    const int otherData = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
-    const int otherId = addRow(db.jobTable(), {{"Name", "Tag"},
-                                               {"FolderID", 0},
-                                               {"SubFolderID", 0},
-                                               {"SettingsID", otherSettings},
-                                               {"JobDataID", otherData}});
+    const int otherId = addLibraryJob(QStringLiteral("Tag"));
     ASSERT_GT(otherId, 0);
     ListManager *lists = ListManager::inst();
     lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
