@@ -99,6 +99,24 @@ QByteArray linesJob(const QString &title, int lines, int padding = 0)
     return ps + "showpage\n%%EOF\n";
 }
 
+// A page of lines whose conversion takes a while: it counts before it draws.
+QByteArray slowLinesJob(const QString &title, int lines)
+{
+    QByteArray slow = linesJob(title, lines);
+    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+    return slow;
+}
+
+// Bytes that are no print data: the dashboard takes the job, and its
+// conversion fails.
+QByteArray notPrintData()
+{
+    QByteArray junk(6000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 3) & 0xff);
+    return junk;
+}
+
 class CupsQueueIntake : public ::testing::Test
 {
 protected:
@@ -329,6 +347,103 @@ protected:
         EXPECT_EQ(stored.size(), lines.size());
     }
 
+    // Waits for the job the dashboard could not take in to end in CUPS:
+    // cancelled with the dashboard's reason.
+    void expectCancelledByTheDashboard(int job, int timeoutMs)
+    {
+        ASSERT_EVENTUALLY(jobState(job) > IPP_JSTATE_STOPPED, timeoutMs) << jobLog(job).join('\n').toStdString();
+        EXPECT_EQ(jobState(job), IPP_JSTATE_CANCELED)
+            << jobLog(job).join('\n').toStdString() << output().right(3000).toStdString();
+        EXPECT_FALSE(jobLog(job).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
+            << jobLog(job).join('\n').toStdString();
+    }
+
+    // Once the converter runs, its processes then running stopped (SIGSTOP).
+    void holdConverters(const QString &converter, QList<qint64> &held)
+    {
+        ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
+        held = processesOf(converter);
+        for (qint64 pid : held)
+            ::kill(pid_t(pid), SIGSTOP);
+    }
+
+    // A broken job behind one that converts: the job before it (three lines)
+    // printed into TalvexLaser and its conversion held once it runs; then the
+    // broken job printed into `queue` (a queue sends one job at a time) and
+    // taken by the dashboard.
+    struct BrokenBehind {
+        int before = 0;
+        int broken = 0;
+        QList<qint64> held; // the converters holding the job before
+    };
+    void printBrokenBehindAHeldJob(const QString &converter, const QString &beforeTitle, const QString &queue,
+                                   const QString &brokenTitle, BrokenBehind &jobs)
+    {
+        const QString slow = writeFile(QStringLiteral("before.ps"), slowLinesJob(beforeTitle, 3));
+        jobs.before = lp(QStringLiteral("TalvexLaser"), slow, {QStringLiteral("-o"), QStringLiteral("raw")});
+        ASSERT_NO_FATAL_FAILURE(holdConverters(converter, jobs.held));
+        jobs.broken = lp(queue, writeFile(QStringLiteral("broken"), notPrintData()),
+                         {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), brokenTitle});
+        ASSERT_EVENTUALLY(jobLog(jobs.broken).join('\n').contains(QStringLiteral("took the job; it converts it")),
+                          60000)
+            << jobLog(jobs.broken).join('\n').toStdString();
+    }
+
+    // The backend the scheduler started for the job, then the delivery it
+    // runs in a process of its own.
+    void backendOf(int job, QList<pid_t> &backend)
+    {
+        const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
+        const QRegularExpressionMatch match = started.match(jobLog(job).join('\n'));
+        ASSERT_TRUE(match.hasMatch());
+        backend = {pid_t(match.captured(1).toInt())};
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
+        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+        for (const QByteArray &pid : children.readAll().simplified().split(' '))
+            backend << pid_t(pid.toInt());
+    }
+
+    // The backend's environment as CUPS gives it, and its arguments for a
+    // job of one copy with the job's UUID: run as CUPS runs it, without a
+    // scheduler that would settle the jobs of killed backends itself.
+    static QProcessEnvironment backendEnvironment()
+    {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        return env;
+    }
+    static QStringList backendArguments(const char *job, const char *uuid, const QString &title, const QString &file)
+    {
+        return QStringList{QLatin1String(job), backendUserName(), title, QStringLiteral("1"),
+                           QStringLiteral("job-uuid=urn:uuid:") + QLatin1String(uuid), file};
+    }
+
+    // The backend started for a job as CUPS starts it.
+    static void startBackend(ChildProcess &run, const QString &backend, const QStringList &arguments)
+    {
+        run.setProcessEnvironment(backendEnvironment());
+        run.start(backend, arguments);
+    }
+
+    // A delivery of the job run until the dashboard took the job, then
+    // killed outright, the delivery's own process first: it never asks how
+    // the job ends.
+    void killedDelivery(const QString &backend, const QStringList &arguments)
+    {
+        ChildProcess first;
+        startBackend(first, backend, arguments);
+        QByteArray said;
+        ASSERT_EVENTUALLY((said += first.readAllStandardError()).contains("took the job; it converts it"), 60000)
+            << said.toStdString();
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(first.processId()));
+        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+        for (const QByteArray &pid : children.readAll().simplified().split(' '))
+            ::kill(pid_t(pid.toInt()), SIGKILL);
+        first.kill();
+        ASSERT_TRUE(first.waitForFinished(30000));
+    }
+
     PrivateCupsd cupsd;
     QTemporaryDir dir;
     ChildProcess dashboard;
@@ -461,15 +576,12 @@ TEST_F(CupsQueueIntake, AJobTheDashboardCannotTakeInIsNotCompletedInCups)
     startDashboard();
     waitForDashboard();
     auditStoredJobs();
-    QByteArray junk(6000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919 + 3) & 0xff);
     const QByteArray good = linesJob(QStringLiteral("Cut off"), 4);
     const struct {
         const char *title;
         QByteArray data;
         bool broken;
-    } cases[] = {{"Not PostScript", junk, true},
+    } cases[] = {{"Not PostScript", notPrintData(), true},
                  {"Good before", linesJob(QStringLiteral("Good before"), 2), false},
                  {"Cut off", good.left(good.indexOf(" moveto") + 4), true},
                  {"Good after", linesJob(QStringLiteral("Good after"), 3), false}};
@@ -512,19 +624,13 @@ TEST_F(CupsQueueIntake, ABrokenJobTakenJustBeforeTheDashboardEndsIsNotCompletedA
     auditStoredJobs();
     const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
     // A job whose conversion takes a while, and is held meanwhile.
-    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
-    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
-    const int before = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
-                          {QStringLiteral("-o"), QStringLiteral("raw")});
-    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
-    for (qint64 pid : processesOf(converter))
-        ::kill(pid_t(pid), SIGSTOP);
+    const QString slow = writeFile(QStringLiteral("before.ps"), slowLinesJob(QStringLiteral("Before"), 3));
+    const int before = lp(QStringLiteral("TalvexLaser"), slow, {QStringLiteral("-o"), QStringLiteral("raw")});
+    QList<qint64> held;
+    ASSERT_NO_FATAL_FAILURE(holdConverters(converter, held));
     ASSERT_TRUE(auditedJobs().isEmpty()) << "converted before it was held";
-    QByteArray junk(6000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919 + 3) & 0xff);
     // From another queue: a queue sends one job at a time.
-    const int broken = lp(addQueues(2).last(), writeFile(QStringLiteral("broken"), junk),
+    const int broken = lp(addQueues(2).last(), writeFile(QStringLiteral("broken"), notPrintData()),
                           {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken")});
     ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
         << jobLog(broken).join('\n').toStdString();
@@ -537,10 +643,7 @@ TEST_F(CupsQueueIntake, ABrokenJobTakenJustBeforeTheDashboardEndsIsNotCompletedA
     output();
     startDashboard();
     waitForDashboard();
-    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
-    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
-    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
-        << jobLog(broken).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(broken, 120000));
     ASSERT_NO_FATAL_FAILURE(expectCompleted({before}, 120000)) << output().right(8000).toStdString();
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Before"), 3}}, 120000));
 }
@@ -560,10 +663,8 @@ TEST_F(CupsQueueIntake, ABrokenJobCutOffAsTheDashboardEndsIsCancelledOnceItFails
     const QByteArray slowlyBroken = "%!PS-Adobe-3.0\n%%EndComments\n0 1 150000000 { pop } for\n/x undefinedname\n";
     const int broken = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("broken.ps"), slowlyBroken),
                           {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken")});
-    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
-    const QList<qint64> held = processesOf(converter);
-    for (qint64 pid : held)
-        ::kill(pid_t(pid), SIGSTOP);
+    QList<qint64> held;
+    ASSERT_NO_FATAL_FAILURE(holdConverters(converter, held));
     bool released = false;
     const auto release = qScopeGuard([&] {
         for (qint64 pid : held)
@@ -572,17 +673,8 @@ TEST_F(CupsQueueIntake, ABrokenJobCutOffAsTheDashboardEndsIsCancelledOnceItFails
     });
     ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
         << jobLog(broken).join('\n').toStdString();
-    // The backend, and the delivery it runs in a process of its own.
-    const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
-    const QRegularExpressionMatch match = started.match(jobLog(broken).join('\n'));
-    ASSERT_TRUE(match.hasMatch());
-    QList<pid_t> backend{pid_t(match.captured(1).toInt())};
-    {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
-        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
-        for (const QByteArray &pid : children.readAll().simplified().split(' '))
-            backend << pid_t(pid.toInt());
-    }
+    QList<pid_t> backend;
+    ASSERT_NO_FATAL_FAILURE(backendOf(broken, backend));
     for (pid_t pid : backend)
         ::kill(pid, SIGSTOP);
     const auto resume = qScopeGuard([&] {
@@ -599,11 +691,7 @@ TEST_F(CupsQueueIntake, ABrokenJobCutOffAsTheDashboardEndsIsCancelledOnceItFails
     waitForDashboard();
     for (pid_t pid : backend)
         ::kill(pid, SIGCONT);
-    ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 180000) << jobLog(broken).join('\n').toStdString();
-    EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED)
-        << jobLog(broken).join('\n').toStdString() << output().right(3000).toStdString();
-    EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
-        << jobLog(broken).join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(broken, 180000));
     EXPECT_EQ(auditedJobs().count(QStringLiteral("Broken")), 0);
 }
 
@@ -630,33 +718,13 @@ TEST_F(CupsQueueIntake, ABrokenJobThatFailedJustBeforeTheDashboardEndedIsNotComp
         SCOPED_TRACE(c.name);
         // The job before it converts while the broken one's backend is held.
         const QString beforeTitle = QStringLiteral("Before, %1").arg(QLatin1String(c.name));
-        QByteArray slow = linesJob(beforeTitle, 3);
-        slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
-        const int beforeJob = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
-                                 {QStringLiteral("-o"), QStringLiteral("raw")});
         before.insert(beforeTitle, 3);
-        ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
-        for (qint64 pid : processesOf(converter))
-            ::kill(pid_t(pid), SIGSTOP);
-        QByteArray junk(6000, '\0');
-        for (int i = 0; i < junk.size(); ++i)
-            junk[i] = char((i * 7919 + 3) & 0xff);
-        const int broken = lp(brokenQueue, writeFile(QStringLiteral("broken"), junk),
-                              {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"),
-                               QStringLiteral("Broken, %1").arg(QLatin1String(c.name))});
-        ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
-            << jobLog(broken).join('\n').toStdString();
-        // The backend, and the delivery it runs in a process of its own.
-        const QRegularExpression started(QStringLiteral("Started backend \\S+ \\(PID (\\d+)\\)"));
-        const QRegularExpressionMatch match = started.match(jobLog(broken).join('\n'));
-        ASSERT_TRUE(match.hasMatch());
-        QList<pid_t> backend{pid_t(match.captured(1).toInt())};
-        {
-            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(backend[0]));
-            ASSERT_TRUE(children.open(QIODevice::ReadOnly));
-            for (const QByteArray &pid : children.readAll().simplified().split(' '))
-                backend << pid_t(pid.toInt());
-        }
+        BrokenBehind jobs;
+        const QString brokenTitle = QStringLiteral("Broken, %1").arg(QLatin1String(c.name));
+        ASSERT_NO_FATAL_FAILURE(printBrokenBehindAHeldJob(converter, beforeTitle, brokenQueue, brokenTitle, jobs));
+        const int broken = jobs.broken;
+        QList<pid_t> backend;
+        ASSERT_NO_FATAL_FAILURE(backendOf(broken, backend));
         for (pid_t pid : backend)
             ::kill(pid, SIGSTOP);
         const auto resume = qScopeGuard([&] {
@@ -684,11 +752,8 @@ TEST_F(CupsQueueIntake, ABrokenJobThatFailedJustBeforeTheDashboardEndedIsNotComp
         waitForDashboard();
         for (pid_t pid : backend)
             ::kill(pid, SIGCONT);
-        ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 120000) << jobLog(broken).join('\n').toStdString();
-        EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED) << jobLog(broken).join('\n').toStdString();
-        EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
-            << jobLog(broken).join('\n').toStdString();
-        ASSERT_NO_FATAL_FAILURE(expectCompleted({beforeJob}, 120000));
+        ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(broken, 120000));
+        ASSERT_NO_FATAL_FAILURE(expectCompleted({jobs.before}, 120000));
     }
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(before, 120000));
 }
@@ -707,45 +772,16 @@ TEST_F(CupsQueueIntake, ABrokenJobSentAgainAfterItFailedInAKilledDashboardIsCanc
     auditStoredJobs();
     const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
     const QString backend = binary(QStringLiteral("dashboard/cups-backend/talvex"));
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    // Run as CUPS runs them, without a scheduler that would settle the jobs
-    // of killed backends itself.
-    const auto arguments = [](const char *job, const char *uuid, const QString &title, const QString &file) {
-        return QStringList{QLatin1String(job), backendUserName(), title, QStringLiteral("1"),
-                           QStringLiteral("job-uuid=urn:uuid:") + QLatin1String(uuid), file};
-    };
     // The job before it converts while the broken one waits behind it.
-    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
-    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+    const QString slow = writeFile(QStringLiteral("before.ps"), slowLinesJob(QStringLiteral("Before"), 3));
     ChildProcess before;
-    before.setProcessEnvironment(env);
-    before.start(backend, arguments("4710", "7d1c2a36-5e0b-4c49-9a51-3f1e2d4c5b60", QStringLiteral("Before"),
-                                    writeFile(QStringLiteral("before.ps"), slow)));
-    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
-    for (qint64 pid : processesOf(converter))
-        ::kill(pid_t(pid), SIGSTOP);
-    QByteArray junk(6000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919 + 3) & 0xff);
-    const QStringList brokenArguments = arguments("4711", "0b5e7a4e-1c2d-4e3f-8a9b-0c1d2e3f4a5b",
-                                                  QStringLiteral("Broken"), writeFile(QStringLiteral("broken"), junk));
-    {
-        ChildProcess first;
-        first.setProcessEnvironment(env);
-        first.start(backend, brokenArguments);
-        QByteArray said;
-        ASSERT_EVENTUALLY((said += first.readAllStandardError()).contains("took the job; it converts it"), 60000)
-            << said.toStdString();
-        // Killed outright, the delivery first: it never asks how the job ends.
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(first.processId()));
-        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
-        for (const QByteArray &pid : children.readAll().simplified().split(' '))
-            ::kill(pid_t(pid.toInt()), SIGKILL);
-        first.kill();
-        ASSERT_TRUE(first.waitForFinished(30000));
-    }
+    startBackend(before, backend, backendArguments("4710", "7d1c2a36-5e0b-4c49-9a51-3f1e2d4c5b60", QStringLiteral("Before"), slow));
+    QList<qint64> held;
+    ASSERT_NO_FATAL_FAILURE(holdConverters(converter, held));
+    const QString junk = writeFile(QStringLiteral("broken"), notPrintData());
+    const QStringList brokenArguments =
+        backendArguments("4711", "0b5e7a4e-1c2d-4e3f-8a9b-0c1d2e3f4a5b", QStringLiteral("Broken"), junk);
+    ASSERT_NO_FATAL_FAILURE(killedDelivery(backend, brokenArguments));
     const qsizetype failuresBefore = output().count("The print data is not PostScript.");
     for (qint64 pid : processesOf(converter))
         ::kill(pid_t(pid), SIGCONT);
@@ -777,54 +813,26 @@ TEST_F(CupsQueueIntake, ABrokenJobSentAgainAndThenADashboardKilledIsCancelledAft
     auditStoredJobs();
     const QString converter = binary(QStringLiteral("dashboard/ghostscript/gswin64c"));
     const QString backend = binary(QStringLiteral("dashboard/cups-backend/talvex"));
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    const auto arguments = [](const char *job, const char *uuid, const QString &title, const QString &file) {
-        return QStringList{QLatin1String(job), backendUserName(), title, QStringLiteral("1"),
-                           QStringLiteral("job-uuid=urn:uuid:") + QLatin1String(uuid), file};
-    };
     // The job before it converts, held, while the broken one waits behind it.
-    QByteArray slow = linesJob(QStringLiteral("Before"), 3);
-    slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
+    const QString slow = writeFile(QStringLiteral("before.ps"), slowLinesJob(QStringLiteral("Before"), 3));
     ChildProcess before;
-    before.setProcessEnvironment(env);
-    before.start(backend, arguments("4720", "5a0f3c2e-8b1d-4f6a-9c2e-1d3b5a7c9e01", QStringLiteral("Before"),
-                                    writeFile(QStringLiteral("before.ps"), slow)));
-    ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
-    const QList<qint64> held = processesOf(converter);
-    for (qint64 pid : held)
-        ::kill(pid_t(pid), SIGSTOP);
+    startBackend(before, backend, backendArguments("4720", "5a0f3c2e-8b1d-4f6a-9c2e-1d3b5a7c9e01", QStringLiteral("Before"), slow));
+    QList<qint64> held;
+    ASSERT_NO_FATAL_FAILURE(holdConverters(converter, held));
     bool released = false;
     const auto release = qScopeGuard([&] {
         for (qint64 pid : held)
             if (!released)
                 ::kill(pid_t(pid), SIGKILL);
     });
-    QByteArray junk(6000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919 + 3) & 0xff);
-    const QStringList brokenArguments = arguments("4721", "e3c1b2a4-6d5f-4a7b-8c9d-0e1f2a3b4c5d",
-                                                  QStringLiteral("Broken"), writeFile(QStringLiteral("broken"), junk));
-    {
-        ChildProcess first;
-        first.setProcessEnvironment(env);
-        first.start(backend, brokenArguments);
-        QByteArray said;
-        ASSERT_EVENTUALLY((said += first.readAllStandardError()).contains("took the job; it converts it"), 60000)
-            << said.toStdString();
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(first.processId()));
-        ASSERT_TRUE(children.open(QIODevice::ReadOnly));
-        for (const QByteArray &pid : children.readAll().simplified().split(' '))
-            ::kill(pid_t(pid.toInt()), SIGKILL);
-        first.kill();
-        ASSERT_TRUE(first.waitForFinished(30000));
-    }
+    const QString junk = writeFile(QStringLiteral("broken"), notPrintData());
+    const QStringList brokenArguments =
+        backendArguments("4721", "e3c1b2a4-6d5f-4a7b-8c9d-0e1f2a3b4c5d", QStringLiteral("Broken"), junk);
+    ASSERT_NO_FATAL_FAILURE(killedDelivery(backend, brokenArguments));
     // Sent again while the job still waits: told that it was taken, the
     // delivery asks how the job ends and hears that it is pending.
     ChildProcess again;
-    again.setProcessEnvironment(env);
-    again.start(backend, brokenArguments);
+    startBackend(again, backend, brokenArguments);
     QByteArray said;
     ASSERT_EVENTUALLY((said += again.readAllStandardError()).contains("took the job; it converts it"), 60000)
         << said.toStdString() << output().right(3000).toStdString();
@@ -898,10 +906,7 @@ TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHear
     ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sh"), shell));
     const auto runFromAScheduler = [&shell](const QStringList &arguments, int runs) {
         QProcess scheduler;
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-        scheduler.setProcessEnvironment(env);
+        scheduler.setProcessEnvironment(backendEnvironment());
         const QString script = QStringLiteral("for run in $(seq %1); do \"$0\" \"$@\"; echo \"ended $?\" >&2; done; "
                                               "exit 0").arg(runs);
         scheduler.start(shell, QStringList{QStringLiteral("-c"), script,
@@ -912,9 +917,8 @@ TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHear
         return scheduler.readAllStandardError();
     };
     const QString title = QStringLiteral("Sent again by a scheduler started again");
-    const QStringList arguments{QStringLiteral("4712"), backendUserName(), title, QStringLiteral("1"),
-                                QStringLiteral("job-uuid=urn:uuid:0b7e5a1c-3d2f-4e6a-8b9c-1d2e3f405162"),
-                                writeFile(QStringLiteral("again.ps"), linesJob(title, 4))};
+    const QStringList arguments = backendArguments("4712", "0b7e5a1c-3d2f-4e6a-8b9c-1d2e3f405162", title,
+                                                   writeFile(QStringLiteral("again.ps"), linesJob(title, 4)));
     const BackendRun first = runBackend(arguments);
     EXPECT_EQ(first.code, kBackendOk) << first.err.toStdString();
     EXPECT_TRUE(first.err.contains("stored the job")) << first.err.toStdString();
@@ -931,13 +935,9 @@ TEST_F(CupsQueueIntake, AJobSentAgainByASchedulerStartedAgainAfterItsBackendHear
 
     // A job that failed, sent again by another run, fails again: its sender
     // cancels it, never reports it done.
-    QByteArray junk(6000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919 + 3) & 0xff);
     const QString broken = QStringLiteral("Broken and sent again by a scheduler started again");
-    const QStringList brokenArguments{QStringLiteral("4713"), backendUserName(), broken, QStringLiteral("1"),
-                                      QStringLiteral("job-uuid=urn:uuid:7c1d2e3f-4a5b-4c6d-8e9f-a0b1c2d3e4f5"),
-                                      writeFile(QStringLiteral("broken.ps"), junk)};
+    const QStringList brokenArguments = backendArguments("4713", "7c1d2e3f-4a5b-4c6d-8e9f-a0b1c2d3e4f5", broken,
+                                                         writeFile(QStringLiteral("broken.ps"), notPrintData()));
     const BackendRun failed = runBackend(brokenArguments);
     EXPECT_EQ(failed.code, kBackendCancel) << failed.err.toStdString();
     const QByteArray failedAgain = runFromAScheduler(brokenArguments, 1);
@@ -2284,14 +2284,11 @@ TEST_F(CupsQueueIntakeLongBurst, AJobBehindLongConversionsIsCompletedOnlyOnceItI
     startDashboard();
     waitForDashboard();
     auditStoredPages();
-    QByteArray junk(6000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919 + 3) & 0xff);
     const int large = lp(QStringLiteral("TalvexLaser"),
                          writeFile(QStringLiteral("large.ps"), picturesJob(QStringLiteral("Large first"), 24, 560)));
     ASSERT_EVENTUALLY(jobLog(large).join('\n').contains(QStringLiteral("it converts it")), 120000)
         << jobLog(large).join('\n').toStdString();
-    const int broken = lp(QStringLiteral("TalvexLaser2"), writeFile(QStringLiteral("broken"), junk),
+    const int broken = lp(QStringLiteral("TalvexLaser2"), writeFile(QStringLiteral("broken"), notPrintData()),
                           {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken behind")});
     const int good = lp(QStringLiteral("TalvexLaser2"), writeFile(QStringLiteral("good.ps"), linesJob(QStringLiteral("Good behind"), 3)));
     for (int job : {large, broken, good})
@@ -2369,12 +2366,9 @@ TEST_F(CupsQueueIntake, ABrokenJobBehindAJobTheHeldDatabaseKeepsIsNotCompletedIn
     auditStoredPages();
     auto holder = std::make_unique<DatabaseHeldElsewhere>(DatabaseNames::jobDatabasePath());
     ASSERT_TRUE(holder->held());
-    QByteArray junk(6000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 7919 + 3) & 0xff);
     const int good = lp(QStringLiteral("TalvexLaser"),
                         writeFile(QStringLiteral("good.ps"), picturesJob(QStringLiteral("Kept while held"), 6, 300)));
-    const int broken = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("broken"), junk),
+    const int broken = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("broken"), notPrintData()),
                           {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), QStringLiteral("Broken while held")});
     ASSERT_EVENTUALLY(jobEnd(good) == QLatin1String("completed"), 240000)
         << jobLog(good).join('\n').toStdString() << output().right(6000).toStdString();
@@ -2468,23 +2462,12 @@ TEST_F(CupsQueueIntakeQuickSilence, ABrokenJobWhoseDashboardIsGoneForAWhileAfter
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString beforeTitle = QStringLiteral("Before, %1").arg(QLatin1String(c.name));
-        QByteArray slow = linesJob(beforeTitle, 3);
-        slow.insert(slow.indexOf("%%EndComments\n") + 14, "0 1 40000000 { pop } for\n");
-        const int beforeJob = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("before.ps"), slow),
-                                 {QStringLiteral("-o"), QStringLiteral("raw")});
         before.insert(beforeTitle, 3);
-        ASSERT_EVENTUALLY(!processesOf(converter).isEmpty(), 60000) << output().right(3000).toStdString();
-        const QList<qint64> held = processesOf(converter);
-        for (qint64 pid : held)
-            ::kill(pid_t(pid), SIGSTOP);
-        QByteArray junk(6000, '\0');
-        for (int i = 0; i < junk.size(); ++i)
-            junk[i] = char((i * 7919 + 3) & 0xff);
-        const int broken = lp(brokenQueue, writeFile(QStringLiteral("broken"), junk),
-                              {QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"),
-                               QStringLiteral("Broken, %1").arg(QLatin1String(c.name))});
-        ASSERT_EVENTUALLY(jobLog(broken).join('\n').contains(QStringLiteral("took the job; it converts it")), 60000)
-            << jobLog(broken).join('\n').toStdString();
+        BrokenBehind jobs;
+        const QString brokenTitle = QStringLiteral("Broken, %1").arg(QLatin1String(c.name));
+        ASSERT_NO_FATAL_FAILURE(printBrokenBehindAHeldJob(converter, beforeTitle, brokenQueue, brokenTitle, jobs));
+        const int broken = jobs.broken;
+        const QList<qint64> &held = jobs.held;
         if (c.killed) {
             ASSERT_NO_FATAL_FAILURE(killDashboard());
             for (qint64 pid : held)
@@ -2506,12 +2489,8 @@ TEST_F(CupsQueueIntakeQuickSilence, ABrokenJobWhoseDashboardIsGoneForAWhileAfter
             for (qint64 pid : held)
                 ::kill(pid_t(pid), SIGCONT);
         }
-        ASSERT_EVENTUALLY(jobState(broken) > IPP_JSTATE_STOPPED, 180000) << jobLog(broken).join('\n').toStdString();
-        EXPECT_EQ(jobState(broken), IPP_JSTATE_CANCELED)
-            << jobLog(broken).join('\n').toStdString() << output().right(3000).toStdString();
-        EXPECT_FALSE(jobLog(broken).filter(QStringLiteral("The Talvex dashboard could not take in the job: ")).isEmpty())
-            << jobLog(broken).join('\n').toStdString();
-        ASSERT_NO_FATAL_FAILURE(expectCompleted({beforeJob}, 180000));
+        ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(broken, 180000));
+        ASSERT_NO_FATAL_FAILURE(expectCompleted({jobs.before}, 180000));
     }
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(before, 180000));
 }

@@ -192,6 +192,67 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"HangingJobManagerIsEnded", Operator::NotAsked, true, false}),
     [](const ::testing::TestParamInfo<EndCase> &info) { return std::string(info.param.name); });
 
+namespace {
+
+// The suite's manual page set as PostScript by groff: a job of a few pages.
+void manualPagePostScript(QByteArray &ps)
+{
+    QProcess groff;
+    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-man"),
+                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
+                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
+    ASSERT_TRUE(groff.waitForFinished(60000));
+    ps = groff.readAllStandardOutput();
+    ASSERT_FALSE(ps.isEmpty());
+}
+
+// Prints of a PostScript job through the suite's CUPS backend: each a copy
+// of the job titled "<prefix>-NN" (NN counting from 00 in the order printed),
+// its CUPS job number `base` + NN + 1.
+class BackendBurst
+{
+public:
+    BackendBurst(const QByteArray &ps, const QString &prefix, int base) : m_ps(ps), m_prefix(prefix), m_base(base) {}
+
+    // `count` more prints, each written whole to a backend of its own.
+    void print(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString title = (m_prefix + QStringLiteral("-%1")).arg(titles.size(), 2, 10, QLatin1Char('0'));
+            titles << title;
+            QByteArray job = m_ps;
+            job.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
+            auto backend = std::make_unique<QProcess>();
+            auto env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
+            backend->setProcessEnvironment(env);
+            backend->start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
+                           {QString::number(m_base + titles.size()),
+                            QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title, QStringLiteral("1"),
+                            QString()});
+            backend->waitForStarted(10000);
+            backend->write(job);
+            backend->closeWriteChannel();
+            backends.push_back(std::move(backend));
+        }
+    }
+    bool allDone() const
+    {
+        return std::all_of(backends.begin(), backends.end(),
+                           [](const auto &b) { return b->state() == QProcess::NotRunning; });
+    }
+
+    QStringList titles;                              // in the order printed
+    std::vector<std::unique_ptr<QProcess>> backends; // in the same order
+
+private:
+    QByteArray m_ps;
+    QString m_prefix;
+    int m_base;
+};
+
+} // namespace
+
 // A backup clicked on the Database page after a burst of prints came in:
 // the platform's save dialog is accepted with the name it offers. The backup
 // is a whole database holding every job told stored before it began, under
@@ -200,46 +261,16 @@ INSTANTIATE_TEST_SUITE_P(
 // files the restore offers.)
 TEST(DashboardBackup, ABackupDuringABurstHoldsEveryStoredJobAndIsOfferedByTheRestore)
 {
-    QProcess groff;
-    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-man"),
-                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
-                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
-    ASSERT_TRUE(groff.waitForFinished(60000));
-    const QByteArray ps = groff.readAllStandardOutput();
-    ASSERT_FALSE(ps.isEmpty());
+    QByteArray ps;
+    ASSERT_NO_FATAL_FAILURE(manualPagePostScript(ps));
     // Prints through the CUPS backend, each told stored by its exit code.
-    std::vector<std::unique_ptr<QProcess>> backends;
-    QStringList titles;
-    auto print = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            const QString title = QStringLiteral("burst-backup-%1").arg(titles.size(), 2, 10, QLatin1Char('0'));
-            titles << title;
-            QByteArray job = ps;
-            job.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
-            auto backend = std::make_unique<QProcess>();
-            auto env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-            backend->setProcessEnvironment(env);
-            backend->start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
-                           {QString::number(900 + titles.size()),
-                            QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title, QStringLiteral("1"),
-                            QString()});
-            backend->waitForStarted(10000);
-            backend->write(job);
-            backend->closeWriteChannel();
-            backends.push_back(std::move(backend));
-        }
-    };
-    auto allDone = [&] {
-        return std::all_of(backends.begin(), backends.end(),
-                           [](const auto &b) { return b->state() == QProcess::NotRunning; });
-    };
+    BackendBurst burst(ps, QStringLiteral("burst-backup"), 900);
     // Waiting in the incoming list, or filed by it among the temporary jobs.
     const QString storedJobs =
         QStringLiteral("SELECT group_concat(Name, '|') FROM (SELECT Name FROM (SELECT Name FROM NewJobs UNION ALL "
                        "SELECT Name FROM Jobs) WHERE Name LIKE 'burst-backup-%' ORDER BY Name)");
-    print(6);
-    ASSERT_EVENTUALLY(allDone(), 120000);
+    burst.print(6);
+    ASSERT_EVENTUALLY(burst.allDone(), 120000);
 
     const QString folder = app().getBackupPath();
     windows().showProgramSettingsWindow();
@@ -257,9 +288,9 @@ TEST(DashboardBackup, ABackupDuringABurstHoldsEveryStoredJobAndIsOfferedByTheRes
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
-        if (titles.size() == 6)
-            print(3);
-        if (!allDone())
+        if (burst.titles.size() == 6)
+            burst.print(3);
+        if (!burst.allDone())
             return;
         operatorSide.stop();
         offered = dialog->selectedFiles().value(0);
@@ -279,10 +310,10 @@ TEST(DashboardBackup, ABackupDuringABurstHoldsEveryStoredJobAndIsOfferedByTheRes
     EXPECT_TRUE(QFileInfo(offered).fileName().startsWith(DatabaseMaintenance::defaultBackupName(QDate::currentDate())))
         << offered.toStdString();
     EXPECT_EQ(QFileInfo(offered).absolutePath(), QFileInfo(folder).absoluteFilePath());
-    for (const auto &b : backends)
+    for (const auto &b : burst.backends)
         ASSERT_EQ(b->exitCode(), 0) << b->readAllStandardError().toStdString();
     const QString stored = sql(storedJobs);
-    ASSERT_EQ(stored.toStdString(), titles.join(QLatin1Char('|')).toStdString());
+    ASSERT_EQ(stored.toStdString(), burst.titles.join(QLatin1Char('|')).toStdString());
     EXPECT_TRUE(log.lines().filter(QStringLiteral("Database Backup Error")).isEmpty())
         << log.lines().join('\n').toStdString();
 
@@ -314,45 +345,15 @@ TEST(DashboardBackup, ABackupDuringABurstHoldsEveryStoredJobAndIsOfferedByTheRes
 // or tells that the compression failed.
 TEST(DashboardCompression, CompressionDuringABurstKeepsEveryStoredJob)
 {
-    QProcess groff;
-    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-man"),
-                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
-                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
-    ASSERT_TRUE(groff.waitForFinished(60000));
-    const QByteArray ps = groff.readAllStandardOutput();
-    ASSERT_FALSE(ps.isEmpty());
+    QByteArray ps;
+    ASSERT_NO_FATAL_FAILURE(manualPagePostScript(ps));
     // Free pages to compress.
     sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
                        "WHERE i < 20000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;"));
     ASSERT_GT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
-    std::vector<std::unique_ptr<QProcess>> backends;
-    QStringList titles;
-    auto print = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            const QString title = QStringLiteral("burst-compress-%1").arg(titles.size(), 2, 10, QLatin1Char('0'));
-            titles << title;
-            QByteArray job = ps;
-            job.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
-            auto backend = std::make_unique<QProcess>();
-            auto env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-            backend->setProcessEnvironment(env);
-            backend->start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
-                           {QString::number(950 + titles.size()),
-                            QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title, QStringLiteral("1"),
-                            QString()});
-            backend->waitForStarted(10000);
-            backend->write(job);
-            backend->closeWriteChannel();
-            backends.push_back(std::move(backend));
-        }
-    };
-    auto allDone = [&] {
-        return std::all_of(backends.begin(), backends.end(),
-                           [](const auto &b) { return b->state() == QProcess::NotRunning; });
-    };
-    print(3);
-    ASSERT_EVENTUALLY(allDone(), 120000);
+    BackendBurst burst(ps, QStringLiteral("burst-compress"), 950);
+    burst.print(3);
+    ASSERT_EVENTUALLY(burst.allDone(), 120000);
 
     windows().showProgramSettingsWindow();
     QObject *button = databaseButton("compressDatabaseButton");
@@ -361,10 +362,10 @@ TEST(DashboardCompression, CompressionDuringABurstKeepsEveryStoredJob)
     const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
     // Six more are on their way as the operator clicks, and three follow
     // while the question is answered.
-    print(6);
+    burst.print(6);
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
     QTimer::singleShot(0, button, [&] {
-        print(3);
+        burst.print(3);
         QMetaObject::invokeMethod(button, "clicked");
         if (messages().filter(QStringLiteral("Reboot Notification")).isEmpty())
             QCoreApplication::exit(1);
@@ -375,11 +376,11 @@ TEST(DashboardCompression, CompressionDuringABurstKeepsEveryStoredJob)
     EXPECT_TRUE(compressed || !messages().filter(QStringLiteral("Database compression failed.")).isEmpty())
         << code << messages().join('\n').toStdString();
     // The restart's end is not run here: the intake goes on.
-    ASSERT_EVENTUALLY(allDone(), 120000);
+    ASSERT_EVENTUALLY(burst.allDone(), 120000);
     QStringList told;
-    for (std::size_t i = 0; i < backends.size(); ++i)
-        if (backends[i]->exitStatus() == QProcess::NormalExit && backends[i]->exitCode() == 0)
-            told << titles.at(int(i));
+    for (std::size_t i = 0; i < burst.backends.size(); ++i)
+        if (burst.backends[i]->exitStatus() == QProcess::NormalExit && burst.backends[i]->exitCode() == 0)
+            told << burst.titles.at(int(i));
     EXPECT_GE(told.size(), 3);
     EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     const QString stored = sql(QStringLiteral(

@@ -7,15 +7,13 @@
 // from stays as it was.
 #include "common/database/config.h"
 #include "common/dialogtypes.h"
-#include "common/qmlmodels/listmanager.h"
-#include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/joblistframe.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/listedjob.h"
 
-#include <QJSValue>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -42,22 +40,11 @@ TEST(JobManagerEndAfterSaveAs, ACopyOnItsWayIsStoredBeforeTheProgramEnds)
     Program &p = program();
     ASSERT_TRUE(giveTheJobItsDrawing());
     emit window().signal_cancelCurrentDialog();
-    ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QmlJobModel *jobs = lists->jobsModel();
-    ASSERT_TRUE(jobs);
-    window().showNormal();
-    window().resize(1200, 820);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    QmlJobModel *jobs = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheJobList(jobs, false));
     QObject *frame = root()->property("dialogFrame").value<QObject *>();
     ASSERT_TRUE(frame);
     DialogFrameDriver d(window().view(), root(), frame);
-    const auto frameIdle = [&] {
-        const QVariant queue = frame->property("primaryQueue");
-        const int queued = queue.canConvert<QJSValue>() ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
-                                                        : queue.toList().size();
-        return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
-    };
     const struct {
         const char *name;
         std::function<void()> end;
@@ -68,11 +55,9 @@ TEST(JobManagerEndAfterSaveAs, ACopyOnItsWayIsStoredBeforeTheProgramEnds)
     for (const auto &c : ends) {
         SCOPED_TRACE(c.name);
         ASSERT_EVENTUALLY(chooseListedJob(jobs, p.jobId), 20000) << "the job is not listed";
-        ASSERT_EVENTUALLY(frameIdle(), 30000) << "the dialog frame did not become idle";
+        ASSERT_EVENTUALLY(frameIdle(frame, d), 30000) << "the dialog frame did not become idle";
         const QStringList before = storedNames();
-        DialogCase edit;
-        edit.type = DialogTypes::DialogEditJob;
-        edit.name = QStringLiteral("DialogEditJob");
+        const DialogCase edit = jobEditDialog();
         QString why;
         ASSERT_TRUE(d.open(edit, &why)) << why.toStdString();
         QQuickItem *dialog = nullptr;
@@ -105,7 +90,7 @@ TEST(JobManagerEndAfterSaveAs, ACopyOnItsWayIsStoredBeforeTheProgramEnds)
         EXPECT_EQ(after.size(), before.size() + 1) << "the copy was lost: " << after.join(", ").toStdString();
         if (nameField)
             EXPECT_TRUE(after.contains(name)) << after.join(", ").toStdString();
-        ASSERT_EVENTUALLY(frameIdle(), 30000);
+        ASSERT_EVENTUALLY(frameIdle(frame, d), 30000);
         EXPECT_EQ(storedNames().size(), before.size() + 1) << storedNames().join(", ").toStdString();
     }
 }

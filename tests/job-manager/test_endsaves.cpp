@@ -13,16 +13,13 @@
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
-#include "common/qmlmodels/listmanager.h"
-#include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/joblistframe.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
-#include "tests/support/listedjob.h"
 #include "tests/support/logcapture.h"
 
-#include <QJSValue>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -55,23 +52,11 @@ TEST(JobManagerEndAfterSave, ASaveOnItsWayFromAClosedDialogIsStoredBeforeTheProg
     emit window().signal_cancelCurrentDialog();
     addShopLaser();
     ASSERT_TRUE(Config::inst().setAutoCloseAfterSaveJM(true));
-    ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QmlJobModel *jobs = lists->jobsModel();
-    ASSERT_TRUE(jobs);
-    ASSERT_EVENTUALLY(chooseListedJob(jobs, p.jobId), 20000) << "the job is not listed";
-    window().showNormal();
-    window().resize(1200, 820);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    QmlJobModel *jobs = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheJobList(jobs, true));
     QObject *frame = root()->property("dialogFrame").value<QObject *>();
     ASSERT_TRUE(frame);
     DialogFrameDriver d(window().view(), root(), frame);
-    const auto frameIdle = [&] {
-        const QVariant queue = frame->property("primaryQueue");
-        const int queued = queue.canConvert<QJSValue>() ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
-                                                        : queue.toList().size();
-        return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
-    };
 
     QSignalSpy commands(p.dashboard.get(), &LocalServer::signal_commandReady);
     const auto printRequests = [&] {
@@ -93,10 +78,8 @@ TEST(JobManagerEndAfterSave, ASaveOnItsWayFromAClosedDialogIsStoredBeforeTheProg
     };
     for (const EndCase &c : ends) {
         SCOPED_TRACE(c.name);
-        ASSERT_EVENTUALLY(frameIdle(), 30000) << "the dialog frame did not become idle";
-        DialogCase edit;
-        edit.type = DialogTypes::DialogEditJob;
-        edit.name = QStringLiteral("DialogEditJob");
+        ASSERT_EVENTUALLY(frameIdle(frame, d), 30000) << "the dialog frame did not become idle";
+        const DialogCase edit = jobEditDialog();
         QString why;
         ASSERT_TRUE(d.open(edit, &why)) << why.toStdString();
         QQuickItem *dialog = nullptr;

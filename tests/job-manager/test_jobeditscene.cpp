@@ -4628,6 +4628,20 @@ struct MovesInTheDialog
             QTest::mouseMove(view(), start + by * step / 20);
         QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, start + by);
     }
+    // The item under `grip` chosen alone, as the operator chooses it: the
+    // selection let go of, then a click.
+    void choose(const QPoint &grip)
+    {
+        deselect();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip);
+        ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    }
+    // A key pressed on the display.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers)
+    {
+        display->forceActiveFocus();
+        QTest::keyClick(view(), k, modifiers);
+    }
     // Every step undone (Ctrl+Z), or redone (Ctrl+Shift+Z), on the display.
     void undoAll()
     {
@@ -4677,6 +4691,39 @@ struct MovesInTheDialog
         return file;
     }
 };
+
+// `value` typed into the field `name` of the preview's tools as the operator
+// types it: the field clicked, its text chosen whole and typed over, Return.
+void typeInto(QQuickItem *tools, const char *name, double value)
+{
+    QQuickItem *field = named(name, tools);
+    ASSERT_TRUE(field && field->isVisible()) << name;
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    click(input ? input : field);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QString::number(value, 'f', 3))
+        QTest::keyClick(view(), c.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Return);
+}
+
+// An edit the operator makes in the dialog, named for the trace of what fails
+// in it.
+struct Edit {
+    const char *name;
+    std::function<void()> make;
+};
+
+// The edits made one after another, a screenshot "<shots>-<n>" after each;
+// the first that fails ends them.
+void makeEdits(const std::vector<Edit> &edits, const QString &shots)
+{
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        screenshot(QStringLiteral("%1-%2").arg(shots).arg(&edit - edits.data()));
+    }
+}
 
 // Each item's ink box in the print against what is expected of it; no ink
 // anywhere else (an item left behind, or printed twice).
@@ -4760,11 +4807,7 @@ TEST_F(Scene, EveryKindOfItemMovedInTheDialogIsPrintedWhereItWasPut)
     std::map<QString, QRectF> expected = drawn;
     const auto moved = [&](const char *id, const QPointF &by) { expected[id] = drawn[id].translated(by); };
 
-    struct Move {
-        const char *name;
-        std::function<void()> make;
-    };
-    const std::vector<Move> moves{
+    const std::vector<Edit> moves{
         {"an outlined rectangle chosen by a click on its outline, then dragged by it",
          [&] {
              click(m.display);
@@ -4887,12 +4930,7 @@ TEST_F(Scene, EveryKindOfItemMovedInTheDialogIsPrintedWhereItWasPut)
                                                                                      - QPointF(r.height(), r.width()) / 2);
          }},
     };
-    for (const Move &move : moves) {
-        SCOPED_TRACE(move.name);
-        move.make();
-        ASSERT_FALSE(HasFailure());
-        screenshot(QStringLiteral("moves-%1").arg(&move - moves.data()));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeEdits(moves, QStringLiteral("moves")));
     expectPrinted(m.quickPrint("after the moves"), expected, tolerance, "after the moves");
 
     m.undoAll();
@@ -5042,35 +5080,13 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
     const int down = int(std::lround(5 * m.pixel));
     const QPointF downInches(0, down / m.pixel);
     std::map<QString, QRectF> expected = drawn;
-    const auto choose = [&](const char *id) {
-        m.deselect();
-        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip(id));
-        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
-    };
+    const auto choose = [&](const char *id) { m.choose(grip(id)); };
     QQuickItem *tools = named("previewTools", m.e.dialog);
     ASSERT_TRUE(tools);
     const double unit = tools->property("unitMultiply").toDouble();
     ASSERT_GT(unit, 0);
     ASSERT_EQ(named("originGrid", tools)->property("corner").toInt(), int(OriginCorners::Origin_Corners::CenterCenter));
-    const auto type = [&](const char *name, double value) {
-        QQuickItem *field = named(name, tools);
-        ASSERT_TRUE(field && field->isVisible()) << name;
-        QQuickItem *input = field->property("input").value<QQuickItem *>();
-        click(input ? input : field);
-        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : QString::number(value, 'f', 3))
-            QTest::keyClick(view(), c.toLatin1());
-        QTest::keyClick(view(), Qt::Key_Return);
-    };
-    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
-        m.display->forceActiveFocus();
-        QTest::keyClick(view(), k, modifiers);
-    };
 
-    struct Edit {
-        const char *name;
-        std::function<void()> make;
-    };
     const std::vector<Edit> edits{
         {"a dot smaller than the pivot's reach chosen, then dragged by its middle",
          [&] {
@@ -5081,7 +5097,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a picture turned by its typed angle, then dragged",
          [&] {
              choose("turnedPicture");
-             type("angleField", 30);
+             typeInto(tools, "angleField", 30);
              ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3,
                                5000);
              m.drag(grip("turnedPicture"), {0, down});
@@ -5092,7 +5108,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a picture sized by its typed width (in proportion, about its middle), then dragged",
          [&] {
              choose("sizedPicture");
-             type("widthField", 1.2 * unit);
+             typeInto(tools, "widthField", 1.2 * unit);
              ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.2) < 0.01, 5000);
              m.drag(grip("sizedPicture"), {0, down});
              const QRectF r = drawn["sizedPicture"];
@@ -5102,7 +5118,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a rectangle duplicated and the copy dragged away",
          [&] {
              choose("copied");
-             key(Qt::Key_D, Qt::ControlModifier);
+             m.key(Qt::Key_D, Qt::ControlModifier);
              m.drag(grip("copied"), {0, down});
              expected["copy"] = drawn["copied"].translated(downInches);
          }},
@@ -5110,9 +5126,9 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
          [&] {
              choose("partA");
              QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, grip("partB"));
-             key(Qt::Key_G, Qt::ControlModifier);
+             m.key(Qt::Key_G, Qt::ControlModifier);
              m.drag(grip("partA"), {0, down});
-             key(Qt::Key_U, Qt::ControlModifier);
+             m.key(Qt::Key_U, Qt::ControlModifier);
              m.deselect();
              const QPoint b = grip("partB") + QPoint(0, down);
              QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, b);
@@ -5136,7 +5152,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
              const int processes = list->property("count").toInt();
              click(named("selectionButton", m.e.dialog));
              ASSERT_EVENTUALLY(list->property("count").toInt() == processes + 1, 5000);
-             key(Qt::Key_D, Qt::ControlModifier);
+             m.key(Qt::Key_D, Qt::ControlModifier);
              // The copy is printed by the process of its original, with its
              // settings: no print tells the two processes apart here.
              auto *shown = qobject_cast<GraphicsDisplayInfo *>(m.info);
@@ -5162,9 +5178,9 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a rectangle cut, pasted in place and dragged",
          [&] {
              choose("cut");
-             key(Qt::Key_X, Qt::ControlModifier);
+             m.key(Qt::Key_X, Qt::ControlModifier);
              ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
-             key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+             m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
              ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
              m.drag(grip("cut"), {0, down});
              expected["cut"] = drawn["cut"].translated(downInches);
@@ -5172,7 +5188,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"text duplicated and the copy dragged away",
          [&] {
              choose("letters");
-             key(Qt::Key_D, Qt::ControlModifier);
+             m.key(Qt::Key_D, Qt::ControlModifier);
              m.drag(grip("letters"), {0, down});
              expected["letters' copy"] = drawn["letters"].translated(downInches);
          }},
@@ -5223,7 +5239,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a group of a picture and a rectangle turned a quarter by its typed angle",
          [&] {
              choose("mixed");
-             type("angleField", 90);
+             typeInto(tools, "angleField", 90);
              ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 2) < 1e-3,
                                5000);
              const QRectF r = drawn["mixed"];
@@ -5232,8 +5248,8 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a picture given a typed angle and straight after a typed width",
          [&] {
              choose("quickPicture");
-             type("angleField", 30);
-             type("widthField", 0.6 * unit);
+             typeInto(tools, "angleField", 30);
+             typeInto(tools, "widthField", 0.6 * unit);
              const QRectF r = drawn["quickPicture"];
              ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 0.6) < 0.01, 5000);
              EXPECT_NEAR(std::abs(m.info->property("selectionAngle").toDouble()), M_PI / 6, 1e-3);
@@ -5243,7 +5259,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a picture turned by its typed angle, then sized by its bottom right handle (in proportion)",
          [&] {
              choose("handledPicture");
-             type("angleField", 45);
+             typeInto(tools, "angleField", 45);
              ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 4) < 1e-3,
                                5000);
              const double angle = m.info->property("selectionAngle").toDouble();
@@ -5298,8 +5314,8 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
         {"a rectangle copied and pasted into the middle of the view",
          [&] {
              choose("pastedSource");
-             key(Qt::Key_C, Qt::ControlModifier);
-             key(Qt::Key_V, Qt::ControlModifier);
+             m.key(Qt::Key_C, Qt::ControlModifier);
+             m.key(Qt::Key_V, Qt::ControlModifier);
              QRectF shown;
              ASSERT_EVENTUALLY(
                  (shown = m.info->property("selectionRectInInches").toRectF()).isValid()
@@ -5309,12 +5325,7 @@ TEST_F(Scene, EditsMadeInTheDialogArePrintedAsMade)
              expected["pasted copy"] = shown;
          }},
     };
-    for (const Edit &edit : edits) {
-        SCOPED_TRACE(edit.name);
-        edit.make();
-        ASSERT_FALSE(HasFailure());
-        screenshot(QStringLiteral("edits-%1").arg(&edit - edits.data()));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeEdits(edits, QStringLiteral("edits")));
     expectPrinted(m.quickPrint("after the edits"), expected, tolerance, "after the edits");
 
     // The last three steps undone (the paste, the stretch, the flipped
@@ -5414,15 +5425,7 @@ TEST_F(Scene, EditsAcrossThePagesOfAJobArePrintedOnThePageTheyWereMadeOn)
         const QByteArray first = m.quickPrint(when);
         return std::array<QByteArray, 2>{first, m.dashboard.file(before + 1)};
     };
-    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
-        m.display->forceActiveFocus();
-        QTest::keyClick(view(), k, modifiers);
-    };
-    const auto choose = [&](const QPointF &inches) {
-        m.deselect();
-        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(inches));
-        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
-    };
+    const auto choose = [&](const QPointF &inches) { m.choose(m.at(inches)); };
     std::array<std::map<QString, QRectF>, 2> drawn{twoPageItems(0), twoPageItems(1)};
     {
         const auto files = print("two pages before the edits");
@@ -5436,9 +5439,9 @@ TEST_F(Scene, EditsAcrossThePagesOfAJobArePrintedOnThePageTheyWereMadeOn)
 
     const QRectF first = drawn[0]["first"], second = drawn[1]["second"], third = drawn[1]["third"];
     choose(first.center() - QPointF(0.3, 0));
-    key(Qt::Key_C, Qt::ControlModifier);
+    m.key(Qt::Key_C, Qt::ControlModifier);
     ASSERT_NO_FATAL_FAILURE(showPage(1));
-    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
     m.drag(m.at(first.center() - QPointF(0.3, 0)), {0, down});
     expected[1]["first's copy"] = first.translated(downInches);
@@ -5446,10 +5449,10 @@ TEST_F(Scene, EditsAcrossThePagesOfAJobArePrintedOnThePageTheyWereMadeOn)
     m.drag(m.at(second.center() - QPointF(0.3, 0)), {down, 0});
     expected[1]["second"] = second.translated(down / m.pixel, 0);
     choose(third.center() - QPointF(0.15, 0));
-    key(Qt::Key_X, Qt::ControlModifier);
+    m.key(Qt::Key_X, Qt::ControlModifier);
     ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
     ASSERT_NO_FATAL_FAILURE(showPage(0));
-    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
     expected[1].erase("third");
     expected[0]["third"] = third;
@@ -5602,11 +5605,7 @@ TEST_F(Scene, OutlinesOfACutProcessEditedInTheDialogAreCutAsMade)
     ASSERT_FALSE(HasFailure());
     QQuickItem *tools = named("previewTools", m.e.dialog);
     ASSERT_TRUE(tools);
-    const auto choose = [&](const QPointF &inches) {
-        m.deselect();
-        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(inches));
-        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
-    };
+    const auto choose = [&](const QPointF &inches) { m.choose(m.at(inches)); };
     const int down = int(std::lround(3 * m.pixel));
     const QPointF downInches(0, down / m.pixel);
     std::map<QString, QRectF> expected = drawn;
@@ -5935,32 +5934,14 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
     // Taken a fifth of an inch right of its middle: inside the picture, past
     // the reach of the pivot in the middle.
     const auto middle = [&](const char *id) { return m.at(drawn[QString::fromLatin1(id)].center() + QPointF(0.2, 0)); };
-    const auto choose = [&](const char *id) {
-        m.deselect();
-        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, middle(id));
-        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
-    };
+    const auto choose = [&](const char *id) { m.choose(middle(id)); };
     QQuickItem *tools = named("previewTools", m.e.dialog);
     ASSERT_TRUE(tools);
     const double unit = tools->property("unitMultiply").toDouble();
     ASSERT_GT(unit, 0);
-    const auto type = [&](const char *name, double value) {
-        QQuickItem *field = named(name, tools);
-        ASSERT_TRUE(field && field->isVisible()) << name;
-        QQuickItem *input = field->property("input").value<QQuickItem *>();
-        click(input ? input : field);
-        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : QString::number(value, 'f', 3))
-            QTest::keyClick(view(), c.toLatin1());
-        QTest::keyClick(view(), Qt::Key_Return);
-    };
     const int down = int(std::lround(4 * m.pixel));
     const QPointF downInches(0, down / m.pixel);
     std::map<QString, QRectF> expected = drawn;
-    struct Edit {
-        const char *name;
-        std::function<void()> make;
-    };
     const std::vector<Edit> edits{
         {"dragged by its inside",
          [&] {
@@ -5973,7 +5954,7 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
              choose("straightened");
              const double before = m.info->property("selectionAngle").toDouble();
              // The field shows the angle the other way round.
-             type("angleField", -(before * 180 / M_PI + 60));
+             typeInto(tools, "angleField", -(before * 180 / M_PI + 60));
              ASSERT_EVENTUALLY(std::abs(m.info->property("selectionAngle").toDouble() - before) > 0.5, 5000);
              ASSERT_NEAR(m.info->property("selectionAngle").toDouble() - before, M_PI / 3, 1e-3);
              // About the middle of the box it was chosen in.
@@ -5992,7 +5973,7 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
          [&] {
              choose("widened");
              const QRectF r = m.info->property("selectionRectInInches").toRectF();
-             type("widthField", 1.5 * r.width() * unit);
+             typeInto(tools, "widthField", 1.5 * r.width() * unit);
              ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.5 * r.width())
                                    < 0.01,
                                5000);
@@ -6027,12 +6008,7 @@ TEST_F(Scene, TurnedPicturesPlacedByTheirPositionArePrintedAsEdited)
              expected["handled"] = QRectF(r.topLeft(), r.size() * f);
          }},
     };
-    for (const Edit &edit : edits) {
-        SCOPED_TRACE(edit.name);
-        edit.make();
-        ASSERT_FALSE(HasFailure());
-        screenshot(QStringLiteral("turned-pictures-%1").arg(&edit - edits.data()));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeEdits(edits, QStringLiteral("turned-pictures")));
     expectPrinted(m.quickPrint("turned pictures edited"), expected, tolerance, "edited");
 
     // Saved with the dialog left open, edited again, printed unsaved.
@@ -6093,17 +6069,9 @@ TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
     const std::map<QString, QRectF> &drawn = cutAndPastedItems();
     expectPrinted(m.quickPrint("cut and pasted as drawn"), drawn, tolerance, "as drawn");
     ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
-    const auto choose = [&](const QString &id) {
-        m.deselect();
-        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, m.at(drawn.at(id).center() + QPointF(0.3, 0)));
-        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
-    };
-    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
-        m.display->forceActiveFocus();
-        QTest::keyClick(view(), k, modifiers);
-    };
+    const auto choose = [&](const QString &id) { m.choose(m.at(drawn.at(id).center() + QPointF(0.3, 0))); };
     const auto pasteInPlace = [&] {
-        key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
     };
     const auto savedOpen = [&] {
@@ -6121,7 +6089,7 @@ TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
         {"cut, saved with the dialog open, pasted in place",
          [&] {
              choose(QStringLiteral("savedOpen"));
-             key(Qt::Key_X, Qt::ControlModifier);
+             m.key(Qt::Key_X, Qt::ControlModifier);
              ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
              ASSERT_NO_FATAL_FAILURE(savedOpen());
              pasteInPlace();
@@ -6129,7 +6097,7 @@ TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
         {"cut, saved, closed and opened again, pasted in place",
          [&] {
              choose(QStringLiteral("reopened"));
-             key(Qt::Key_X, Qt::ControlModifier);
+             m.key(Qt::Key_X, Qt::ControlModifier);
              ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
              ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
              pasteInPlace();
@@ -6137,8 +6105,8 @@ TEST_F(Scene, PartsPastedBackAfterTheirOriginalsWereSavedAwayArePrinted)
         {"copied, deleted, saved, closed and opened again, pasted in place",
          [&] {
              choose(QStringLiteral("deletedThenPasted"));
-             key(Qt::Key_C, Qt::ControlModifier);
-             key(Qt::Key_Delete, Qt::NoModifier);
+             m.key(Qt::Key_C, Qt::ControlModifier);
+             m.key(Qt::Key_Delete, Qt::NoModifier);
              ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
              ASSERT_NO_FATAL_FAILURE(m.saveAndOpenAgain(QStringLiteral("Cut and pasted, edited")));
              pasteInPlace();
@@ -6225,10 +6193,6 @@ TEST_F(Scene, CopiesOfAPartOfTwoProcessesAreEngravedAndCutAsTheirOriginal)
 
     // Shown as its cut, the part is taken by its outline.
     const QPoint grip = m.at(QPointF(part.right(), part.center().y()));
-    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) {
-        m.display->forceActiveFocus();
-        QTest::keyClick(view(), k, modifiers);
-    };
     const struct {
         const char *name;
         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
@@ -6244,7 +6208,7 @@ TEST_F(Scene, CopiesOfAPartOfTwoProcessesAreEngravedAndCutAsTheirOriginal)
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, grip);
         ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
         for (const auto &[k, modifiers] : copy.keys)
-            key(k, modifiers);
+            m.key(k, modifiers);
         const int down = int(std::lround(copy.down * m.pixel));
         m.drag(grip, {0, down});
         placed.push_back(part.translated(0, down / m.pixel));

@@ -8,17 +8,14 @@
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
-#include "common/qmlmodels/listmanager.h"
-#include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/joblistframe.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
-#include "tests/support/listedjob.h"
 #include "tests/support/logcapture.h"
 
 #include <QFile>
-#include <QJSValue>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -40,14 +37,8 @@ TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgra
     ASSERT_TRUE(tabView);
     ASSERT_EVENTUALLY(tabView->property("tabCount").toInt() == 4, 10000);
 
-    ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QmlJobModel *jobs = lists->jobsModel();
-    ASSERT_TRUE(jobs);
-    ASSERT_EVENTUALLY(chooseListedJob(jobs, p.jobId), 20000) << "the job is not listed";
-    window().showNormal();
-    window().resize(1200, 820);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    QmlJobModel *jobs = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheJobList(jobs, true));
 
     QObject *frame = root()->property("dialogFrame").value<QObject *>();
     ASSERT_TRUE(frame);
@@ -55,16 +46,8 @@ TEST(JobManagerLinkLost, AnUnsavedEditIsSavedAsTheOperatorAnswersBeforeTheProgra
     // The frame shows what it is asked one after the other: the start-up
     // notice and its closing may still be queued, and would close the job's
     // dialog asked for now.
-    const auto frameIdle = [&] {
-        const QVariant queue = frame->property("primaryQueue");
-        const int queued = queue.canConvert<QJSValue>() ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
-                                                        : queue.toList().size();
-        return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
-    };
-    ASSERT_EVENTUALLY(frameIdle(), 30000) << "the start-up notice did not close";
-    DialogCase edit;
-    edit.type = DialogTypes::DialogEditJob;
-    edit.name = QStringLiteral("DialogEditJob");
+    ASSERT_EVENTUALLY(frameIdle(frame, d), 30000) << "the start-up notice did not close";
+    const DialogCase edit = jobEditDialog();
     QString why;
     ASSERT_TRUE(d.open(edit, &why)) << why.toStdString();
     // The frame may make the dialog's item anew as it settles: the one shown.

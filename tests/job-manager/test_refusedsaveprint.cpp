@@ -10,9 +10,8 @@
 #include "common/database/machinetable.h"
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
-#include "common/qmlmodels/listmanager.h"
-#include "common/qmlmodels/qmljobfoldermodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "tests/job-manager/joblistframe.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
@@ -20,7 +19,6 @@
 #include "tests/support/listedjob.h"
 #include "tests/support/logcapture.h"
 
-#include <QJSValue>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -36,23 +34,10 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
     ASSERT_TRUE(Config::inst().setAutoCloseAfterSaveJM(true));
     // A second job of the library, chosen in the list while the first one's
     // save is on its way.
-    DBMain &db = DBMain::inst();
-    const int otherSettings = addRow(db.settingsTable(), {{"Name", "Tag"}, {"ProcessSettings", QStringLiteral("<list/>")}});
-    const int otherData = addRow(db.jobDataTable(), {{"JobData", QByteArray("<svg/>")}, {"OriginalJobData", QByteArray()}});
-    const int otherId = addRow(db.jobTable(), {{"Name", "Tag"},
-                                               {"FolderID", 0},
-                                               {"SubFolderID", 0},
-                                               {"SettingsID", otherSettings},
-                                               {"JobDataID", otherData}});
+    const int otherId = addLibraryJob(QStringLiteral("Tag"));
     ASSERT_GT(otherId, 0);
-    ListManager *lists = ListManager::inst();
-    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
-    QmlJobModel *jobs = lists->jobsModel();
-    ASSERT_TRUE(jobs);
-    ASSERT_EVENTUALLY(chooseListedJob(jobs, p.jobId), 20000) << "the job is not listed";
-    window().showNormal();
-    window().resize(1200, 820);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    QmlJobModel *jobs = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheJobList(jobs, true));
     QObject *frame = root()->property("dialogFrame").value<QObject *>();
     ASSERT_TRUE(frame);
     DialogFrameDriver d(window().view(), root(), frame);
@@ -75,20 +60,11 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
     // list's Quick Print asked while the save is on its way.
     // With `chosenSince`, that job is chosen in the list before Quick Print.
     const auto editSaveAndPrint = [&](const QString &name, int chosenSince = 0) -> ::testing::AssertionResult {
-        DialogCase edit;
-        edit.type = DialogTypes::DialogEditJob;
-        edit.name = QStringLiteral("DialogEditJob");
+        const DialogCase edit = jobEditDialog();
         QString why;
         // A dialog still open (its save refused) holds the job and its edit.
         if (d.shownType(false) != DialogTypes::DialogEditJob) {
-            const auto frameIdle = [&] {
-                const QVariant queue = frame->property("primaryQueue");
-                const int queued = queue.canConvert<QJSValue>()
-                                       ? queue.value<QJSValue>().property(QStringLiteral("length")).toInt()
-                                       : queue.toList().size();
-                return queued == 0 && d.shownType(false) == DialogTypes::DialogNone;
-            };
-            if (!QTest::qWaitFor(frameIdle, 30000))
+            if (!QTest::qWaitFor([&] { return frameIdle(frame, d); }, 30000))
                 return ::testing::AssertionFailure() << "the dialog frame did not become idle";
             if (!d.open(edit, &why))
                 return ::testing::AssertionFailure() << why.toStdString();

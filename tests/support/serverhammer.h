@@ -27,8 +27,9 @@
 namespace ServerHammer {
 
 // A connected socket, not blocking on connect for long (a full backlog
-// answers EAGAIN at once), or -1.
-inline int connectTo(const QByteArray &path, int receiveBuffer = 0)
+// answers EAGAIN at once), or -1. A send on it waits sendTimeoutSeconds at
+// the most.
+inline int connectTo(const QByteArray &path, int receiveBuffer = 0, int sendTimeoutSeconds = 2)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -36,7 +37,7 @@ inline int connectTo(const QByteArray &path, int receiveBuffer = 0)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    const timeval timeout{2, 0};
+    const timeval timeout{sendTimeoutSeconds, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     if (receiveBuffer > 0)
         ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);

@@ -1562,6 +1562,29 @@ int addSettingsRow(const QString &name, int folderId, int machineId, const QStri
     return settings->add(SettingsTable::dropWorkingColumns(s), false);
 }
 
+// A material (a settings row) of a machine's material folder, listed, its
+// list index; -1 when it is not listed.
+int listedMaterial(QmlMaterialModel *materials, int id)
+{
+    for (int i = 0; i < materials->count(); ++i) {
+        if (!materials->isFolderRow(i) && materials->idAtIndex(i) == id)
+            return i;
+    }
+    return -1;
+}
+
+// A material folder of the machine (not one of job settings); its id.
+int materialFolderOf(int machineId, const QString &name)
+{
+    const auto materialFolders = DBMain::inst().table("MaterialFolders");
+    EntryStructure folderRow = materialFolders->unpackStructure();
+    folderRow.setAllNull();
+    folderRow.set("Name", name);
+    folderRow.set("MachineID", machineId);
+    folderRow.set("ForJobSettings", 0);
+    return materialFolders->add(folderRow, false);
+}
+
 } // namespace
 
 TEST_F(Library, PrintHistoryComesInPagesNewestFirst)
@@ -1604,18 +1627,9 @@ TEST_F(Library, PrintHistoryComesInPagesNewestFirst)
 TEST_F(Library, MaterialListShowsTheMachinesMaterialsOfTheListType)
 {
     ListModelHooks::setCurrentMachineIdSource([] { return 77; });
-    const auto folders = DBMain::inst().table("MaterialFolders");
-    const auto addMaterialFolder = [&](const QString &name, int machineId) {
-        EntryStructure row = folders->unpackStructure();
-        row.setAllNull();
-        row.set("Name", name);
-        row.set("MachineID", machineId);
-        row.set("ForJobSettings", 0);
-        return folders->add(row, false);
-    };
     const QString ownName = unique("Woods");
-    const int own = addMaterialFolder(ownName, 77);
-    const int other = addMaterialFolder(unique("Metals"), 5);
+    const int own = materialFolderOf(77, ownName);
+    const int other = materialFolderOf(5, unique("Metals"));
     addSettingsRow("oak engrave", own, 77, "1");
     addSettingsRow("oak cut", own, 77, "2");
     addSettingsRow("steel", other, 5, "1");
@@ -1636,7 +1650,7 @@ TEST_F(Library, MaterialListShowsTheMachinesMaterialsOfTheListType)
     // Each match is listed once, under its own folder (every folder of the
     // machine listed every match).
     const QString secondName = unique("Woods too");
-    addSettingsRow("birch cut", addMaterialFolder(secondName, 77), 77, "2");
+    addSettingsRow("birch cut", materialFolderOf(77, secondName), 77, "2");
     materials->setSearchText("cut");
     EXPECT_EQ(itemNames(*materials), (QStringList{"oak cut", "birch cut"}));
     EXPECT_EQ(headingNames(*materials), (QStringList{ownName, secondName}));
@@ -1833,25 +1847,13 @@ TEST_F(Library, MovesKeepWhatTheOtherProgramWroteIntoTheRowsMeanwhile)
 
     // Two materials of a machine's folder.
     ListModelHooks::setCurrentMachineIdSource([] { return 78; });
-    const auto materialFolders = DBMain::inst().table("MaterialFolders");
-    EntryStructure folderRow = materialFolders->unpackStructure();
-    folderRow.setAllNull();
-    folderRow.set("Name", unique("Acrylics"));
-    folderRow.set("MachineID", 78);
-    folderRow.set("ForJobSettings", 0);
-    const int materialFolder = materialFolders->add(folderRow, false);
+    const int materialFolder = materialFolderOf(78, unique("Acrylics"));
     const int clear = addSettingsRow("clear acrylic", materialFolder, 78, "1");
     const int frosted = addSettingsRow("frosted acrylic", materialFolder, 78, "1");
     QmlMaterialModel *materials = lists()->materialsModel();
     materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
     // Items by id (a heading may carry the same number).
-    const auto at = [&](int id) {
-        for (int i = 0; i < materials->count(); ++i) {
-            if (!materials->isFolderRow(i) && materials->idAtIndex(i) == id)
-                return i;
-        }
-        return -1;
-    };
+    const auto at = [&](int id) { return listedMaterial(materials, id); };
     ASSERT_GE(at(clear), 0);
     ASSERT_EQ(at(clear) + 1, at(frosted));
     sqlite(QString("UPDATE Settings SET Notes='noted elsewhere', ProcessSettings='<list/>' WHERE ID=%1").arg(clear));
@@ -1950,13 +1952,7 @@ TEST_F(Library, SavingARowTheOtherProgramRemovedFailsAndTellsTheOperator)
     {
         SCOPED_TRACE("material");
         ListModelHooks::setCurrentMachineIdSource([] { return 79; });
-        const auto materialFolders = DBMain::inst().table("MaterialFolders");
-        EntryStructure folderRow = materialFolders->unpackStructure();
-        folderRow.setAllNull();
-        folderRow.set("Name", unique("Woods"));
-        folderRow.set("MachineID", 79);
-        folderRow.set("ForJobSettings", 0);
-        const int materialFolder = materialFolders->add(folderRow, false);
+        const int materialFolder = materialFolderOf(79, unique("Woods"));
         const int oak = addSettingsRow("oak", materialFolder, 79, "1");
         QmlMaterialModel *materials = lists()->materialsModel();
         materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
@@ -1976,31 +1972,6 @@ TEST_F(Library, SavingARowTheOtherProgramRemovedFailsAndTellsTheOperator)
     }
 }
 
-namespace {
-
-// A material (a settings row) of a machine's material folder, listed, its
-// list index; -1 when it is not listed.
-int listedMaterial(QmlMaterialModel *materials, int id)
-{
-    for (int i = 0; i < materials->count(); ++i) {
-        if (!materials->isFolderRow(i) && materials->idAtIndex(i) == id)
-            return i;
-    }
-    return -1;
-}
-
-int materialFolderOf(int machineId, const QString &name)
-{
-    const auto materialFolders = DBMain::inst().table("MaterialFolders");
-    EntryStructure folderRow = materialFolders->unpackStructure();
-    folderRow.setAllNull();
-    folderRow.set("Name", name);
-    folderRow.set("MachineID", machineId);
-    folderRow.set("ForJobSettings", 0);
-    return materialFolders->add(folderRow, false);
-}
-
-} // namespace
 
 // The dashboard writes the same rows the lists hold (moves, notes, prints).
 // An edit saved here (a folder renamed, a material or job setting edited)

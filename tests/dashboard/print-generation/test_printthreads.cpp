@@ -37,6 +37,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -122,6 +123,54 @@ std::shared_ptr<SvgDoc> parse(const QByteArray &svg)
     return doc;
 }
 
+// A print of one copy to the raw machine at 127.0.0.1, as the printing
+// manager makes it for the queue.
+std::unique_ptr<PendingJob> pendingJob(const QString &id, std::shared_ptr<SvgDoc> doc, const QString &globalSettings,
+                                       const QString &processes)
+{
+    return std::make_unique<PendingJob>(id, id, std::move(doc), QMap<QString, QString>(), globalSettings, processes, 1,
+                                        kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(),
+                                        QList<QPair<QString, QString>>(), QString(), QTransform(), true, true,
+                                        QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr);
+}
+
+// The queue's maker of a print made already: it hands that print over.
+JobQueue::JobMaker handedOver(std::unique_ptr<PendingJob> job)
+{
+    auto made = std::make_shared<std::unique_ptr<PendingJob>>(std::move(job));
+    return [made] { return std::move(*made); };
+}
+
+// The prints a queue finished, in their order, as its thread tells them.
+class FinishedJobs
+{
+public:
+    explicit FinishedJobs(JobQueue &queue)
+    {
+        QObject::connect(
+            &queue, &JobQueue::signal_jobFinished, &queue,
+            [this](QString id, Machine::MachineType, bool, QString, std::vector<QByteArray>, QString) {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_ids.push_back(id);
+            },
+            Qt::DirectConnection);
+    }
+    std::size_t count() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_ids.size();
+    }
+    std::vector<QString> ids() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_ids;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<QString> m_ids;
+};
+
 // Three prints queued at once while no thread can be started: the one behind
 // the current print cannot be made ahead on a thread of its own, an engraving
 // is painted without helper threads, and all three are made and generated in
@@ -142,21 +191,15 @@ int queueGoesOnWithoutNewThreads(const QByteArray &svg, const QString &processes
         Qt::DirectConnection);
     QSignalSpy errors(&queue, &JobQueue::signal_error);
     queue.start();
-    std::vector<std::shared_ptr<std::unique_ptr<PendingJob>>> jobs;
+    std::vector<JobQueue::JobMaker> jobs;
     const QStringList ids{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
     for (const QString &id : ids)
-        jobs.push_back(std::make_shared<std::unique_ptr<PendingJob>>(std::make_unique<PendingJob>(
-            id, id, parse(svg), QMap<QString, QString>(), QString(), processes, 1, kRawMachine,
-            QSizeF(32, 20), MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(), QTransform(),
-            true, true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr)));
+        jobs.push_back(handedOver(pendingJob(id, parse(svg), QString(), processes)));
     // One print made first, as a running program has made some: the
     // threads that its libraries keep (the image library's workers) are
     // there already.
-    auto warm = std::make_shared<std::unique_ptr<PendingJob>>(std::make_unique<PendingJob>(
-        QStringLiteral("warm"), QStringLiteral("warm"), parse(svg), QMap<QString, QString>(), QString(), processes, 1,
-        kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(),
-        QTransform(), true, true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr));
-    queue.queueNewJob(QStringLiteral("warm"), [warm] { return std::move(*warm); });
+    queue.queueNewJob(QStringLiteral("warm"),
+                      handedOver(pendingJob(QStringLiteral("warm"), parse(svg), QString(), processes)));
     if (!QTest::qWaitFor(
             [&] {
                 std::lock_guard<std::mutex> guard(lock);
@@ -174,10 +217,8 @@ int queueGoesOnWithoutNewThreads(const QByteArray &svg, const QString &processes
         NoRoomForThreads noRoom(48u << 20);
         if (!noRoom.lowered())
             return 2;
-        for (int i = 0; i < ids.size(); ++i) {
-            auto job = jobs[std::size_t(i)];
-            queue.queueNewJob(ids[i], [job] { return std::move(*job); });
-        }
+        for (int i = 0; i < ids.size(); ++i)
+            queue.queueNewJob(ids[i], jobs[std::size_t(i)]);
         if (!QTest::qWaitFor(
                 [&] {
                     std::lock_guard<std::mutex> guard(lock);
@@ -273,31 +314,15 @@ QByteArray manyPointsSvg(int points = 150000, bool closed = false)
 int failedPathStepGivesUpThePrint(const QString &globalSettings, const QString &processes)
 {
     JobQueue queue;
-    std::mutex lock;
-    std::vector<QString> finished;
-    QObject::connect(
-        &queue, &JobQueue::signal_jobFinished, &queue,
-        [&](QString id, Machine::MachineType, bool, QString, std::vector<QByteArray>, QString) {
-            std::lock_guard<std::mutex> guard(lock);
-            finished.push_back(id);
-        },
-        Qt::DirectConnection);
+    FinishedJobs finished(queue);
     QSignalSpy errors(&queue, &JobQueue::signal_error);
     QSignalSpy removed(&queue, &JobQueue::signal_removeFromUI);
     queue.start();
     auto job = [&](const QString &id, const QByteArray &svg, const QString &global, const QString &list) {
-        auto made = std::make_shared<std::unique_ptr<PendingJob>>(std::make_unique<PendingJob>(
-            id, id, parse(svg), QMap<QString, QString>(), global, list, 1, kRawMachine, QSizeF(32, 20),
-            MachineRpcCapabilities(), QList<QPair<QString, QString>>(), QString(), QTransform(), true, true,
-            QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"), nullptr));
-        return [made] { return std::move(*made); };
-    };
-    auto finishedCount = [&] {
-        std::lock_guard<std::mutex> guard(lock);
-        return finished.size();
+        return handedOver(pendingJob(id, parse(svg), global, list));
     };
     queue.queueNewJob(QStringLiteral("warm"), job(QStringLiteral("warm"), kJobSvg, QString(), kProcesses));
-    if (!QTest::qWaitFor([&] { return finishedCount() == 1u; }, 60000))
+    if (!QTest::qWaitFor([&] { return finished.count() == 1u; }, 60000))
         return 2;
     auto heavy = job(QStringLiteral("heavy"), manyPointsSvg(), globalSettings, processes);
     auto behind = job(QStringLiteral("behind"), kJobSvg, QString(), kProcesses);
@@ -321,7 +346,7 @@ int failedPathStepGivesUpThePrint(const QString &globalSettings, const QString &
             },
             Qt::DirectConnection);
         queue.queueNewJob(QStringLiteral("heavy"), heavy);
-        const bool ended = QTest::qWaitFor([&] { return removed.count() >= 1 || finishedCount() >= 2u; }, 120000);
+        const bool ended = QTest::qWaitFor([&] { return removed.count() >= 1 || finished.count() >= 2u; }, 120000);
         QObject::disconnect(watch);
         if (!ended) {
             queue.prepareToQuit();
@@ -331,16 +356,13 @@ int failedPathStepGivesUpThePrint(const QString &globalSettings, const QString &
     }
     queue.queueNewJob(QStringLiteral("behind"), behind);
     const auto outcome = [&] {
-        if (!QTest::qWaitFor([&] { return finishedCount() >= 2u; }, 60000))
+        if (!QTest::qWaitFor([&] { return finished.count() >= 2u; }, 60000))
             return 5;
         // The one behind has its turn after the heavy one, whatever became
         // of that.
-        QTest::qWaitFor([&] { return finishedCount() >= 3u; }, 2000);
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            if (finished != std::vector<QString>{QStringLiteral("warm"), QStringLiteral("behind")})
-                return 6;
-        }
+        QTest::qWaitFor([&] { return finished.count() >= 3u; }, 2000);
+        if (finished.ids() != std::vector<QString>{QStringLiteral("warm"), QStringLiteral("behind")})
+            return 6;
         if (errors.count() != 1 || errors.at(0).at(0).toString() != DataWorker::abortTitle())
             return 7;
         if (removed.count() != 1 || removed.at(0).at(0).toString() != QStringLiteral("heavy"))
@@ -404,22 +426,10 @@ int managerWithoutItsQueueThreadTellsThePrint()
 int jobThatCannotBeMadeIsToldAndTheQueueGoesOn()
 {
     JobQueue queue;
-    std::mutex lock;
-    std::vector<QString> finished;
-    QObject::connect(
-        &queue, &JobQueue::signal_jobFinished, &queue,
-        [&](QString id, Machine::MachineType, bool, QString, std::vector<QByteArray>, QString) {
-            std::lock_guard<std::mutex> guard(lock);
-            finished.push_back(id);
-        },
-        Qt::DirectConnection);
+    FinishedJobs finished(queue);
     QSignalSpy errors(&queue, &JobQueue::signal_error);
     QSignalSpy removed(&queue, &JobQueue::signal_removeFromUI);
     queue.start();
-    auto finishedCount = [&] {
-        std::lock_guard<std::mutex> guard(lock);
-        return finished.size();
-    };
     // Made at its turn as the printing manager makes a stored job's print:
     // its drawing read then, on the queue's thread.
     auto maker = [](const QString &id, QByteArray svg) {
@@ -427,15 +437,11 @@ int jobThatCannotBeMadeIsToldAndTheQueueGoesOn()
             auto doc = std::make_shared<SvgDoc>();
             SvgParser parser(doc);
             parser.parse(svg);
-            return std::make_unique<PendingJob>(id, id, doc, QMap<QString, QString>(), QString(), kProcesses, 1,
-                                                kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(),
-                                                QList<QPair<QString, QString>>(), QString(), QTransform(), true,
-                                                true, QStringLiteral("127.0.0.1"), QStringLiteral("3.0.0.0"),
-                                                nullptr);
+            return pendingJob(id, doc, QString(), kProcesses);
         };
     };
     queue.queueNewJob(QStringLiteral("warm"), maker(QStringLiteral("warm"), kJobSvg));
-    if (!QTest::qWaitFor([&] { return finishedCount() == 1u; }, 60000))
+    if (!QTest::qWaitFor([&] { return finished.count() == 1u; }, 60000))
         return 2;
     QByteArray huge = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
                       "<pageSet><page x=\"0\" y=\"0\">";
@@ -447,17 +453,14 @@ int jobThatCannotBeMadeIsToldAndTheQueueGoesOn()
         if (!noRoom.lowered())
             return 3;
         queue.queueNewJob(QStringLiteral("huge"), maker(QStringLiteral("huge"), huge));
-        QTest::qWaitFor([&] { return removed.count() >= 1 || finishedCount() >= 2u; }, 120000);
+        QTest::qWaitFor([&] { return removed.count() >= 1 || finished.count() >= 2u; }, 120000);
     }
     queue.queueNewJob(QStringLiteral("behind"), maker(QStringLiteral("behind"), kJobSvg));
     const int outcome = [&] {
-        if (!QTest::qWaitFor([&] { return finishedCount() >= 2u; }, 60000))
+        if (!QTest::qWaitFor([&] { return finished.count() >= 2u; }, 60000))
             return 4;
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            if (finished != std::vector<QString>{QStringLiteral("warm"), QStringLiteral("behind")})
-                return 5;
-        }
+        if (finished.ids() != std::vector<QString>{QStringLiteral("warm"), QStringLiteral("behind")})
+            return 5;
         if (errors.count() != 1 || errors.at(0).at(0).toString() != DataWorker::abortTitle())
             return 6;
         if (removed.count() != 1 || removed.at(0).at(0).toString() != QStringLiteral("huge"))
@@ -537,6 +540,15 @@ bool shortAddressSpaceTells()
     return !builtWithAddressSanitizer();
 }
 
+// The case run in a child process of its own, which must end with 0.
+void expectTheCaseEndsWell(const std::function<int()> &run)
+{
+    if (!shortAddressSpaceTells())
+        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(::_exit(run()), ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace
 
 struct JobKind
@@ -552,11 +564,7 @@ class QueueWithoutThreads : public ::testing::TestWithParam<JobKind>
 
 TEST_P(QueueWithoutThreads, GeneratesEveryPrintInTurn)
 {
-    if (!shortAddressSpaceTells())
-        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(queueGoesOnWithoutNewThreads(GetParam().svg, GetParam().processes)),
-                ::testing::ExitedWithCode(0), "");
+    expectTheCaseEndsWell([this] { return queueGoesOnWithoutNewThreads(GetParam().svg, GetParam().processes); });
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintThreads, QueueWithoutThreads,
@@ -566,10 +574,7 @@ INSTANTIATE_TEST_SUITE_P(PrintThreads, QueueWithoutThreads,
 
 TEST(PrintThreads, APrintWhoseSendingThreadCannotStartIsToldAndItsDestinationGoesOn)
 {
-    if (!shortAddressSpaceTells())
-        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(printWithoutItsThreadIsToldAndTheDestinationGoesOn()), ::testing::ExitedWithCode(0), "");
+    expectTheCaseEndsWell(printWithoutItsThreadIsToldAndTheDestinationGoesOn);
 }
 
 struct PathStepCase
@@ -585,11 +590,8 @@ class FailedPathStep : public ::testing::TestWithParam<PathStepCase>
 
 TEST_P(FailedPathStep, GivesUpThePrintAndTellsItOnce)
 {
-    if (!shortAddressSpaceTells())
-        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(failedPathStepGivesUpThePrint(GetParam().globalSettings, GetParam().processes)),
-                ::testing::ExitedWithCode(0), "");
+    expectTheCaseEndsWell(
+        [this] { return failedPathStepGivesUpThePrint(GetParam().globalSettings, GetParam().processes); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -611,32 +613,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrintThreads, APrintAskedForWhileTheQueueThreadCannotStartIsToldAndTheNextGoesOut)
 {
-    if (!shortAddressSpaceTells())
-        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(managerWithoutItsQueueThreadTellsThePrint()), ::testing::ExitedWithCode(0), "");
+    expectTheCaseEndsWell(managerWithoutItsQueueThreadTellsThePrint);
 }
 
 TEST(PrintThreads, APrintWhoseJobCannotBeMadeIsToldAndThePrintsBehindGoOn)
 {
-    if (!shortAddressSpaceTells())
-        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(jobThatCannotBeMadeIsToldAndTheQueueGoesOn()), ::testing::ExitedWithCode(0), "");
+    expectTheCaseEndsWell(jobThatCannotBeMadeIsToldAndTheQueueGoesOn);
 }
 
 TEST(PrintThreads, APathStepThatFailsPartWayGivesNoRegistrationMarks)
 {
-    if (!shortAddressSpaceTells())
-        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(failedPathStepGivesNoRegistrationMarks()), ::testing::ExitedWithCode(0), "");
+    expectTheCaseEndsWell(failedPathStepGivesNoRegistrationMarks);
 }
 
 TEST(PrintThreads, APoolWhoseThreadNeverStartedLetsTheProgramEnd)
 {
-    if (!shortAddressSpaceTells())
-        GTEST_SKIP() << "the sanitizer maps memory of its own for allocations and threads";
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    EXPECT_EXIT(::_exit(poolWithAThreadThatNeverStartedLetsTheProgramEnd()), ::testing::ExitedWithCode(0), "");
+    expectTheCaseEndsWell(poolWithAThreadThatNeverStartedLetsTheProgramEnd);
 }

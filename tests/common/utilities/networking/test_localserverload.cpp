@@ -6,6 +6,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/framecommands.h"
 #include "tests/support/peakmemory.h"
+#include "tests/support/serverhammer.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/localsocketworker.h"
@@ -42,32 +43,12 @@ QString uniqueName()
     return "TalvexLoad" + QUuid::createUuid().toString(QUuid::Id128);
 }
 
+using ServerHammer::sendSome;
+
+// A connected socket whose sends wait 20 s at the most, or -1.
 int connectTo(const QByteArray &path)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    const timeval timeout{20, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-void sendSome(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
-        if (w <= 0)
-            return; // refused or cut: the server closed it
-        done += w;
-    }
+    return ServerHammer::connectTo(path, 0, 20);
 }
 
 QByteArray prefix(quint64 length)
