@@ -6,22 +6,14 @@
 // and compared with the drawing the dialog shows.
 #include "common/database/config.h"
 #include "common/database/dbmain.h"
-#include "common/dialogtypes.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/messages/messagedialog.h"
-#include "common/qmlmodels/listmanager.h"
-#include "common/qmlmodels/qmljobfoldermodel.h"
-#include "common/qmlmodels/qmljobmodel.h"
-#include "common/utilities/common/socketcommandhandler.h"
-#include "dashboard/print-generation/datatransmitter.h"
-#include "dashboard/print-generation/printingmanager.h"
+#include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/road/printfiledecoder.h"
-#include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
-#include "tests/support/rawlistener.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -41,6 +33,8 @@
 
 namespace {
 
+using namespace EditSceneTest;
+
 // The scene's machine (a 24 x 12 table of the newer platform, no camera,
 // its origin in the top left corner, a 30 W CO2 source) and a folder for the
 // test's jobs; the window shown at a fixed size with no dialog open.
@@ -59,55 +53,8 @@ int sceneFolder()
     folder = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Edits"}, {"Subfolders", "<list/>"}});
     Config::inst().setCamerasDisabled(true);
     Config::inst().setAutoCloseAfterPrintJM(false);
-    // The recent-changes notice of the updated program is closed.
-    emit window().signal_cancelCurrentDialog();
-    window().updateMachineList();
-    Machines::inst().setCurrentIndex(0, true, false);
-    window().resize(1280, 860);
-    window().showNormal();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    showTheBareWindow();
     return folder;
-}
-
-QQuickItem *named(const char *name, QQuickItem *from = nullptr)
-{
-    return findItem(from ? from : root(), QString::fromLatin1(name));
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-void click(QQuickItem *item)
-{
-    ASSERT_TRUE(item);
-    QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
-}
-
-QObject *frame()
-{
-    return root()->property("dialogFrame").value<QObject *>();
-}
-
-QQuickItem *primaryDialog()
-{
-    return qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>());
-}
-
-bool frameIdle()
-{
-    const QVariant queue = frame()->property("primaryQueue");
-    if (queue.canConvert<QJSValue>())
-        return queue.value<QJSValue>().property(QStringLiteral("length")).toInt() == 0;
-    return queue.toList().isEmpty();
-}
-
-// The visible, enabled button of that name in the frame's primary area.
-QQuickItem *areaButton(const char *name)
-{
-    QQuickItem *button = named(name, named("primaryArea", qobject_cast<QQuickItem *>(frame())));
-    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
 }
 
 void closeTheDialog()
@@ -116,7 +63,7 @@ void closeTheDialog()
         return;
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
     QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
-    EXPECT_TRUE(QTest::qWaitFor([] { return frameIdle() && primaryDialog() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 5000));
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
 }
 
@@ -125,69 +72,11 @@ void closeTheDialog()
 QQuickItem *openJobDialog(const QString &name)
 {
     closeTheDialog();
-    QObject *tabs = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (tabs = root()->property("tabView").value<QObject *>()) && tabs->property("tabCount").toInt() == 4; },
-        10000));
-    if (!tabs)
+    if (!chooseJobInTheList(name, sceneFolder()))
         return nullptr;
-    tabs->setProperty("currentTab", 1);
-    QmlJobModel *jobs = ListManager::inst()->jobsModel();
-    jobs->setSearchText(QString());
-    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
-    int row = -1;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (int i = 0; i < jobs->count(); ++i)
-                if (!jobs->isFolderRow(i) && jobs->dataAtIndex(i, "Name").toString() == name)
-                    row = i;
-            return row >= 0;
-        },
-        5000));
-    if (row < 0)
-        return nullptr;
-    jobs->selectItem(row);
-    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
-                              Q_ARG(QVariant, QVariant()));
-    EXPECT_TRUE(QTest::qWaitFor([] { return frameIdle() && primaryDialog() != nullptr; }, 5000));
-    QPointer<QQuickItem> dialog = primaryDialog();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || dialog->property("svgDocLoaded").toBool(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !dialog || dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+    QPointer<QQuickItem> dialog = askForTheJobDialog();
+    waitForTheJobDialog(dialog, "svgDocLoaded");
     return dialog;
-}
-
-// Where a print file puts ink, in inches from the machine's origin: every
-// raster dot set and a point each hundredth of an inch along the pen
-// strokes; beside each point whether a stroke (a cut) made it.
-struct Ink {
-    QPointF at;
-    bool cut = false;
-};
-
-std::vector<Ink> printedInk(const QByteArray &file)
-{
-    std::vector<Ink> ink;
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
-    for (const QPolygonF &stroke : d.strokes)
-        for (int i = 0; i < stroke.size(); ++i) {
-            ink.push_back({stroke[i], true});
-            const int steps = i ? int(QLineF(stroke[i - 1], stroke[i]).length() / 0.01) : 0;
-            for (int k = 1; k < steps; ++k)
-                ink.push_back({QLineF(stroke[i - 1], stroke[i]).pointAt(double(k) / steps), true});
-        }
-    if (d.resolution <= 0)
-        return ink;
-    for (const PrintFileDecoder::RasterRow &row : d.rows)
-        for (int byte = 0; byte < row.bits.size(); ++byte) {
-            const auto bits = static_cast<unsigned char>(row.bits[byte]);
-            for (int bit = 0; bits && bit < (row.grey ? 1 : 8); ++bit)
-                if (row.grey || (bits & (0x80 >> bit)))
-                    ink.push_back({QPointF(row.x + (row.grey ? byte : byte * 8 + bit) + 0.5, row.y + 0.5) / d.resolution,
-                                   false});
-        }
-    return ink;
 }
 
 // What a part is expected to be in a print: the box of its ink, and whether
@@ -208,7 +97,7 @@ QRectF grown(const QRectF &r)
 void expectPrinted(const QByteArray &file, const std::map<QString, Printed> &expected, double tolerance)
 {
     ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
-    const std::vector<Ink> ink = printedInk(file);
+    const std::vector<Ink> ink = decodedInk(file);
     for (const auto &[id, part] : expected)
         for (const bool cut : {false, true}) {
             const char *how = cut ? " cut" : " engraved";
@@ -247,11 +136,8 @@ void expectPrinted(const QByteArray &file, const std::map<QString, Printed> &exp
 // the dialog's Quick Print through the dashboard's end of the "TalvexDriver"
 // link (wired as the dashboard wires it) to the machine, a listener of the
 // test. The dialog stays open after a print; it is closed at the end.
-struct EditAndPrint
+struct EditAndPrint : DashboardPrinting
 {
-    RawListener machine;
-    SocketCommandHandler handler;
-    QMetaObject::Connection commands, prints;
     QString name;
     QPointer<QQuickItem> dialog;
     std::unique_ptr<QSignalSpy> printed, saved;
@@ -262,36 +148,18 @@ struct EditAndPrint
     EditAndPrint()
     {
         sceneFolder();
-        DataTransmitter::Timing timing;
-        timing.port = machine.port;
-        timing.connectTimeoutMs = 3000;
-        DataTransmitter::setDefaultTiming(timing);
-        commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
-                                    &SocketCommandHandler::handleCommand);
-        prints = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrint, &PrintingManager::inst(),
-                                  qOverload<int, int, QTransform, QString>(&PrintingManager::printJob));
     }
     ~EditAndPrint()
     {
         closeTheDialog();
         UndoRedoManager::inst().clearUndoStack();
-        QObject::disconnect(commands);
-        QObject::disconnect(prints);
-        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
     }
 
     void open(const QString &jobName, const QByteArray &drawing, const QString &processes)
     {
         ASSERT_NE(machine.port, 0);
         name = jobName;
-        DBMain &db = DBMain::inst();
-        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", processes}});
-        const int dataId = addRow(db.jobDataTable(), {{"JobData", drawing}, {"OriginalJobData", drawing}});
-        addRow(db.jobTable(), {{"Name", name},
-                               {"FolderID", sceneFolder()},
-                               {"SubFolderID", 0},
-                               {"SettingsID", settingsId},
-                               {"JobDataID", dataId}});
+        addJobRows(name, sceneFolder(), drawing, processes);
         ASSERT_NO_FATAL_FAILURE(openAgain());
     }
     void openAgain()
@@ -346,15 +214,7 @@ struct EditAndPrint
     {
         QQuickItem *tools = named("previewTools", dialog);
         ASSERT_TRUE(tools);
-        QQuickItem *field = named(fieldName, tools);
-        ASSERT_TRUE(field && field->isVisible()) << fieldName;
-        QQuickItem *input = field->property("input").value<QQuickItem *>();
-        click(input ? input : field);
-        QTest::keyClick(window().view(), Qt::Key_A, Qt::ControlModifier);
-        const double unit = tools->property("unitMultiply").toDouble();
-        for (const QChar c : QString::number(inches * unit, 'f', 3))
-            QTest::keyClick(window().view(), c.toLatin1());
-        QTest::keyClick(window().view(), Qt::Key_Return);
+        typeInto(tools, fieldName, inches * tools->property("unitMultiply").toDouble());
     }
     // Every step undone (Ctrl+Z), or redone (Ctrl+Shift+Z), on the display.
     void undoAll()
@@ -411,7 +271,7 @@ protected:
     {
         sceneFolder();
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-        EXPECT_TRUE(QTest::qWaitFor([] { return frameIdle(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty(); }, 5000));
         closeTheDialog();
     }
 };
@@ -779,14 +639,7 @@ std::vector<int> rasterPowers(const QByteArray &file)
 // The item below `from` whose title is that text.
 QQuickItem *titled(QQuickItem *from, const QString &title)
 {
-    if (!from)
-        return nullptr;
-    if (from->property("title").toString() == title)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *hit = titled(child, title))
-            return hit;
-    return nullptr;
+    return firstItem(from, [&](QQuickItem *i) { return i->property("title").toString() == title; });
 }
 
 } // namespace

@@ -51,6 +51,7 @@
 #include "job-manager/startupregistrations.h"
 #include "job-manager/talvexsplash.h"
 #include "tests/common/gui/guitestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
@@ -109,6 +110,8 @@
 
 namespace {
 
+using namespace EditSceneTest;
+
 QString sqliteText(const QString &sql)
 {
     QSqlQuery query(DBMain::inst().database());
@@ -155,13 +158,7 @@ SceneRows &scene()
                                          {"SubFolderID", 0},
                                          {"SettingsID", settingsId},
                                          {"JobDataID", dataId}});
-    // The recent-changes notice of the updated program is closed.
-    emit window().signal_cancelCurrentDialog();
-    window().updateMachineList();
-    Machines::inst().setCurrentIndex(0, true, false);
-    window().resize(1280, 860);
-    window().showNormal();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+    showTheBareWindow();
     return *rows;
 }
 
@@ -170,61 +167,15 @@ SceneRows &scene()
 std::tuple<int, int, int> addJobOfTheDrawing(const QString &name, const QByteArray &drawing = jobDrawing(),
                                              const QString &processes = QStringLiteral("<list/>"))
 {
-    DBMain &db = DBMain::inst();
-    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", processes}});
-    const int dataId = addRow(db.jobDataTable(), {{"JobData", drawing}, {"OriginalJobData", drawing}});
-    const int jobId = addRow(db.jobTable(), {{"Name", name},
-                                             {"FolderID", scene().folderId},
-                                             {"SubFolderID", 0},
-                                             {"SettingsID", settingsId},
-                                             {"JobDataID", dataId}});
-    return {jobId, settingsId, dataId};
-}
-
-ZQuickView *view()
-{
-    return window().view();
-}
-
-QQuickItem *find(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *hit = find(child, name))
-            return hit;
-    return nullptr;
-}
-
-QQuickItem *named(const char *name, QQuickItem *from = nullptr)
-{
-    return find(from ? from : root(), QString::fromLatin1(name));
+    return addJobRows(name, scene().folderId, drawing, processes);
 }
 
 // The visible text button with this text.
 QQuickItem *textButton(QQuickItem *item, const QString &text)
 {
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->property("textElement").isValid() && item->property("text").toString() == text)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *hit = textButton(child, text))
-            return hit;
-    return nullptr;
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-void click(QQuickItem *item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    ASSERT_TRUE(item);
-    QTest::mouseClick(view(), Qt::LeftButton, modifiers, centreOf(item));
+    return firstItem(
+        item, [&](QQuickItem *i) { return i->property("textElement").isValid() && i->property("text").toString() == text; },
+        [](QQuickItem *i) { return i->isVisible(); });
 }
 
 void screenshot(const QString &name)
@@ -233,16 +184,6 @@ void screenshot(const QString &name)
     const QImage image = view()->grabWindow();
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(testArtefactDir(QStringLiteral("widgets")) + "/" + name + ".png"));
-}
-
-QObject *frame()
-{
-    return root()->property("dialogFrame").value<QObject *>();
-}
-
-QQuickItem *primaryDialog()
-{
-    return qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>());
 }
 
 // Texts of the item's visible labels that are cut off (elided).
@@ -259,62 +200,15 @@ QStringList cutTexts(QQuickItem *item)
     return cut;
 }
 
-QmlJobModel *jobs()
-{
-    return ListManager::inst()->jobsModel();
-}
-
-// The job list of the fixture's folder with the job selected, and the job
-// edit dialog opened for it the way the job list opens it.
-bool primaryQueueEmpty()
-{
-    const QVariant queue = frame()->property("primaryQueue");
-    if (queue.canConvert<QJSValue>())
-        return queue.value<QJSValue>().property(QStringLiteral("length")).toInt() == 0;
-    return queue.toList().isEmpty();
-}
-
-// The main view's tab view with its four tabs: they load after the window
-// is shown.
-QObject *tabView()
-{
-    QObject *tabs = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            tabs = root()->property("tabView").value<QObject *>();
-            return tabs && tabs->property("tabCount").toInt() == 4;
-        },
-        10000));
-    return tabs;
-}
-
 // The job of that name chosen in the job list of the scene's folder, as the
 // operator chooses it; false when it does not show there.
 bool chooseJobInTheList(const QString &name)
 {
-    SceneRows &p = scene();
-    QObject *tabs = tabView();
-    if (!tabs)
-        return false;
-    tabs->setProperty("currentTab", 1);
-    jobs()->setSearchText(QString());
-    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), p.folderId, true);
-    // The folder's rows arrive from the database thread.
-    int row = -1;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (int i = 0; i < jobs()->count(); ++i)
-                if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
-                    row = i;
-            return row >= 0;
-        },
-        5000));
-    if (row < 0)
-        return false;
-    jobs()->selectItem(row);
-    return true;
+    return chooseJobInTheList(name, scene().folderId);
 }
 
+// The job list of the scene's folder with the job selected, and the job
+// edit dialog opened for it the way the job list opens it.
 QQuickItem *openJobDialog(const QString &name = QStringLiteral("Coaster"))
 {
     scene();
@@ -324,17 +218,10 @@ QQuickItem *openJobDialog(const QString &name = QStringLiteral("Coaster"))
     }
     if (!chooseJobInTheList(name))
         return nullptr;
-    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
-                              Q_ARG(QVariant, QVariant()));
-    // The frame loads requested dialogs one after the other (the notice of
-    // the updated program and its closing may still be queued at start-up).
-    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() != nullptr; }, 5000));
-    QPointer<QQuickItem> dialog = primaryDialog();
+    QPointer<QQuickItem> dialog = askForTheJobDialog();
     if (!dialog)
         return nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || dialog->property("svgLoaded").toBool(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !dialog || dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+    waitForTheJobDialog(dialog, "svgLoaded");
     EXPECT_TRUE(dialog) << "the job dialog closed while it loaded";
     return dialog;
 }
@@ -1452,13 +1339,6 @@ TEST_F(Scene, DisplayTakesHoverAndTouchHandedOnFromItemsAboveIt)
 }
 
 namespace {
-
-// The visible, enabled button of that name in the frame's primary area.
-QQuickItem *areaButton(const char *name)
-{
-    QQuickItem *button = named(name, named("primaryArea", qobject_cast<QQuickItem *>(frame())));
-    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
-}
 
 // The questions answered automatically while the log ran that asked about
 // unsaved changes.
@@ -3500,14 +3380,9 @@ std::pair<QByteArray, QString> twoPageCameraJob()
 // The visible text item showing exactly this text.
 QQuickItem *visibleText(QQuickItem *item, const QString &text)
 {
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return nullptr;
-    if (item->inherits("QQuickText") && item->property("text").toString() == text)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *hit = visibleText(child, text))
-            return hit;
-    return nullptr;
+    return firstItem(
+        item, [&](QQuickItem *i) { return i->inherits("QQuickText") && i->property("text").toString() == text; },
+        [](QQuickItem *i) { return i->isVisible() && i->opacity() != 0; });
 }
 
 } // namespace
@@ -3562,44 +3437,6 @@ TEST_F(Scene, ACameraJobOfTwoPagesIsNeitherHuntedNorGuided)
 }
 
 namespace {
-
-// The dashboard's end of the "TalvexDriver" link in this process, wired as
-// the dashboard wires it: what the job manager asks to be printed is
-// generated by the dashboard's print queue and sent to the machine, a raw
-// TCP listener of the test on 127.0.0.1.
-struct DashboardPrinting
-{
-    RawListener machine;
-    SocketCommandHandler handler;
-    QMetaObject::Connection commands, prints;
-
-    DashboardPrinting()
-    {
-        DataTransmitter::Timing timing;
-        timing.port = machine.port;
-        timing.connectTimeoutMs = 3000;
-        DataTransmitter::setDefaultTiming(timing);
-        commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
-                                    &SocketCommandHandler::handleCommand);
-        prints = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrint, &PrintingManager::inst(),
-                                  qOverload<int, int, QTransform, QString>(&PrintingManager::printJob));
-    }
-    ~DashboardPrinting()
-    {
-        QObject::disconnect(commands);
-        QObject::disconnect(prints);
-        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
-    }
-
-    // The print file after the `count` the machine had, once it came whole.
-    QByteArray file(size_t count)
-    {
-        std::vector<std::string> got;
-        const bool came = QTest::qWaitFor([&] { return (got = machine.received()).size() > count; }, 60000);
-        EXPECT_TRUE(came) << "the machine got no print file";
-        return came ? QByteArray::fromStdString(got[count]) : QByteArray();
-    }
-};
 
 // A drawing four inches square, 72 units an inch, of the red rectangle two
 // inches by one from (1, 1.5) to (3, 2.5) inches.
@@ -4409,31 +4246,8 @@ namespace {
 std::vector<QPointF> printedInk(const QByteArray &file)
 {
     std::vector<QPointF> ink;
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
-    for (const QPolygonF &stroke : d.strokes) {
-        for (int i = 0; i < stroke.size(); ++i) {
-            ink.push_back(stroke[i]);
-            if (i == 0)
-                continue;
-            const QLineF segment(stroke[i - 1], stroke[i]);
-            const int steps = int(segment.length() / 0.01);
-            for (int k = 1; k < steps; ++k)
-                ink.push_back(segment.pointAt(double(k) / steps));
-        }
-    }
-    if (d.resolution <= 0)
-        return ink;
-    for (const PrintFileDecoder::RasterRow &row : d.rows)
-        for (int byte = 0; byte < row.bits.size(); ++byte) {
-            const auto bits = static_cast<unsigned char>(row.bits[byte]);
-            if (!bits)
-                continue;
-            for (int bit = 0; bit < (row.grey ? 1 : 8); ++bit)
-                if (row.grey || (bits & (0x80 >> bit)))
-                    ink.push_back(QPointF(row.x + (row.grey ? byte : byte * 8 + bit) + 0.5, row.y + 0.5)
-                                  / d.resolution);
-        }
+    for (const Ink &i : decodedInk(file))
+        ink.push_back(i.at);
     return ink;
 }
 
@@ -4691,20 +4505,6 @@ struct MovesInTheDialog
         return file;
     }
 };
-
-// `value` typed into the field `name` of the preview's tools as the operator
-// types it: the field clicked, its text chosen whole and typed over, Return.
-void typeInto(QQuickItem *tools, const char *name, double value)
-{
-    QQuickItem *field = named(name, tools);
-    ASSERT_TRUE(field && field->isVisible()) << name;
-    QQuickItem *input = field->property("input").value<QQuickItem *>();
-    click(input ? input : field);
-    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : QString::number(value, 'f', 3))
-        QTest::keyClick(view(), c.toLatin1());
-    QTest::keyClick(view(), Qt::Key_Return);
-}
 
 // An edit the operator makes in the dialog, named for the trace of what fails
 // in it.

@@ -1,0 +1,288 @@
+#pragma once
+
+// What the tests of the job edit dialog in the real main window share: items
+// of the scene found, clicked, the dialog frame and its queue, the job list
+// and the job edit dialog opened from it, and the dashboard's end of the
+// "TalvexDriver" link printing to a raw listener of the test on 127.0.0.1.
+#include "common/dialogtypes.h"
+#include "common/gui/ui_overrides/zquickview.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
+#include "common/utilities/common/socketcommandhandler.h"
+#include "common/utilities/networking/localserver.h"
+#include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/rawlistener.h"
+
+#include <QJSValue>
+#include <QLineF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+#include <QTransform>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+namespace EditSceneTest {
+
+inline ZQuickView *view()
+{
+    return window().view();
+}
+
+// The first item at or below `from` (depth first) that `hit` takes; an item
+// that `enter` refuses is passed over with everything below it.
+template <typename Hit, typename Enter>
+QQuickItem *firstItem(QQuickItem *from, const Hit &hit, const Enter &enter)
+{
+    if (!from || !enter(from))
+        return nullptr;
+    if (hit(from))
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = firstItem(child, hit, enter))
+            return found;
+    return nullptr;
+}
+
+template <typename Hit>
+QQuickItem *firstItem(QQuickItem *from, const Hit &hit)
+{
+    return firstItem(from, hit, [](QQuickItem *) { return true; });
+}
+
+inline QQuickItem *find(QQuickItem *item, const QString &name)
+{
+    return firstItem(item, [&](QQuickItem *i) { return i->objectName() == name; });
+}
+
+inline QQuickItem *named(const char *name, QQuickItem *from = nullptr)
+{
+    return find(from ? from : root(), QString::fromLatin1(name));
+}
+
+inline QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+inline void click(QQuickItem *item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    ASSERT_TRUE(item);
+    QTest::mouseClick(view(), Qt::LeftButton, modifiers, centreOf(item));
+}
+
+inline QObject *frame()
+{
+    return root()->property("dialogFrame").value<QObject *>();
+}
+
+inline QQuickItem *primaryDialog()
+{
+    return qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>());
+}
+
+// Whether the frame has no dialog left to load: it loads requested dialogs
+// one after the other.
+inline bool primaryQueueEmpty()
+{
+    const QVariant queue = frame()->property("primaryQueue");
+    if (queue.canConvert<QJSValue>())
+        return queue.value<QJSValue>().property(QStringLiteral("length")).toInt() == 0;
+    return queue.toList().isEmpty();
+}
+
+// The visible, enabled button of that name in the frame's primary area.
+inline QQuickItem *areaButton(const char *name)
+{
+    QQuickItem *button = named(name, named("primaryArea", qobject_cast<QQuickItem *>(frame())));
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+// The window shown at a fixed size on the scene's machine with no dialog
+// open (the recent-changes notice of the updated program closed).
+inline void showTheBareWindow()
+{
+    emit window().signal_cancelCurrentDialog();
+    window().updateMachineList();
+    Machines::inst().setCurrentIndex(0, true, false);
+    window().resize(1280, 860);
+    window().showNormal();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().view()));
+}
+
+// A job of the drawing and processes in that folder: the ids of its job,
+// settings and drawing rows.
+inline std::tuple<int, int, int> addJobRows(const QString &name, int folderId, const QByteArray &drawing,
+                                            const QString &processes)
+{
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", processes}});
+    const int dataId = addRow(db.jobDataTable(), {{"JobData", drawing}, {"OriginalJobData", drawing}});
+    const int jobId = addRow(db.jobTable(), {{"Name", name},
+                                             {"FolderID", folderId},
+                                             {"SubFolderID", 0},
+                                             {"SettingsID", settingsId},
+                                             {"JobDataID", dataId}});
+    return {jobId, settingsId, dataId};
+}
+
+inline QmlJobModel *jobs()
+{
+    return ListManager::inst()->jobsModel();
+}
+
+// The main view's tab view with its four tabs: they load after the window
+// is shown.
+inline QObject *tabView()
+{
+    QObject *tabs = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            tabs = root()->property("tabView").value<QObject *>();
+            return tabs && tabs->property("tabCount").toInt() == 4;
+        },
+        10000));
+    return tabs;
+}
+
+// The job of that name chosen in the job list of that folder, as the
+// operator chooses it; false when it does not show there.
+inline bool chooseJobInTheList(const QString &name, int folderId)
+{
+    QObject *tabs = tabView();
+    if (!tabs)
+        return false;
+    tabs->setProperty("currentTab", 1);
+    jobs()->setSearchText(QString());
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), folderId, true);
+    // The folder's rows arrive from the database thread.
+    int row = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < jobs()->count(); ++i)
+                if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
+                    row = i;
+            return row >= 0;
+        },
+        5000));
+    if (row < 0)
+        return false;
+    jobs()->selectItem(row);
+    return true;
+}
+
+// The job edit dialog asked for the chosen job the way the job list asks
+// for it, and once the frame has loaded it, the dialog (null if none).
+inline QQuickItem *askForTheJobDialog()
+{
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogEditJob)),
+                              Q_ARG(QVariant, QVariant()));
+    // The frame loads requested dialogs one after the other (the notice of
+    // the updated program and its closing may still be queued at start-up).
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() != nullptr; }, 5000));
+    return primaryDialog();
+}
+
+// The dialog's drawing loaded (the dialog's property of that name true) and
+// its process model there, unless the dialog goes meanwhile.
+inline void waitForTheJobDialog(const QPointer<QQuickItem> &dialog, const char *loaded)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || dialog->property(loaded).toBool(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !dialog || dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
+}
+
+// `value` typed into the field `name` of the preview's tools as the operator
+// types it: the field clicked, its text chosen whole and typed over, Return.
+inline void typeInto(QQuickItem *tools, const char *name, double value)
+{
+    QQuickItem *field = named(name, tools);
+    ASSERT_TRUE(field && field->isVisible()) << name;
+    QQuickItem *input = field->property("input").value<QQuickItem *>();
+    click(input ? input : field);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QString::number(value, 'f', 3))
+        QTest::keyClick(view(), c.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Return);
+}
+
+// Where a print file puts ink, in inches from the machine's origin: every
+// raster dot set and a point each hundredth of an inch along the pen
+// strokes; beside each point whether a stroke (a cut) made it.
+struct Ink {
+    QPointF at;
+    bool cut = false;
+};
+
+inline std::vector<Ink> decodedInk(const QByteArray &file)
+{
+    std::vector<Ink> ink;
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
+    for (const QPolygonF &stroke : d.strokes)
+        for (int i = 0; i < stroke.size(); ++i) {
+            ink.push_back({stroke[i], true});
+            const int steps = i ? int(QLineF(stroke[i - 1], stroke[i]).length() / 0.01) : 0;
+            for (int k = 1; k < steps; ++k)
+                ink.push_back({QLineF(stroke[i - 1], stroke[i]).pointAt(double(k) / steps), true});
+        }
+    if (d.resolution <= 0)
+        return ink;
+    for (const PrintFileDecoder::RasterRow &row : d.rows)
+        for (int byte = 0; byte < row.bits.size(); ++byte) {
+            const auto bits = static_cast<unsigned char>(row.bits[byte]);
+            for (int bit = 0; bits && bit < (row.grey ? 1 : 8); ++bit)
+                if (row.grey || (bits & (0x80 >> bit)))
+                    ink.push_back({QPointF(row.x + (row.grey ? byte : byte * 8 + bit) + 0.5, row.y + 0.5) / d.resolution,
+                                   false});
+        }
+    return ink;
+}
+
+// The dashboard's end of the "TalvexDriver" link in this process, wired as
+// the dashboard wires it: what the job manager asks to be printed is
+// generated by the dashboard's print queue and sent to the machine, a raw
+// TCP listener of the test on 127.0.0.1.
+struct DashboardPrinting
+{
+    RawListener machine;
+    SocketCommandHandler handler;
+    QMetaObject::Connection commands, prints;
+
+    DashboardPrinting()
+    {
+        DataTransmitter::Timing timing;
+        timing.port = machine.port;
+        timing.connectTimeoutMs = 3000;
+        DataTransmitter::setDefaultTiming(timing);
+        commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
+                                    &SocketCommandHandler::handleCommand);
+        prints = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrint, &PrintingManager::inst(),
+                                  qOverload<int, int, QTransform, QString>(&PrintingManager::printJob));
+    }
+    ~DashboardPrinting()
+    {
+        QObject::disconnect(commands);
+        QObject::disconnect(prints);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    }
+
+    // The print file after the `count` the machine had, once it came whole.
+    QByteArray file(size_t count)
+    {
+        std::vector<std::string> got;
+        const bool came = QTest::qWaitFor([&] { return (got = machine.received()).size() > count; }, 60000);
+        EXPECT_TRUE(came) << "the machine got no print file";
+        return came ? QByteArray::fromStdString(got[count]) : QByteArray();
+    }
+};
+
+} // namespace EditSceneTest
+} // namespace
