@@ -577,6 +577,7 @@ TEST(JobManagerAddMachine, FinishRefusedByTheDatabaseStoresNothingAndIsTold)
     EXPECT_EQ(DbTest::sqlite(job, "SELECT COUNT(*) FROM Settings WHERE Name = 'Refused card';"), "0");
     EXPECT_EQ(shownTexts(named("laserSystemSummary")),
               QStringList({"Sorvek Tarvo 24", "CO2 Laser: 40 Watts", "127.0.0.1", "Serial Number: 4711"}));
+    EXPECT_FALSE(d.screenshot(QStringLiteral("dialogs"), QStringLiteral("addmachine-refused-stays-on-name")).isEmpty());
 
     dropTrigger.dismiss();
     DbTest::sqlite(job, "DROP TRIGGER RefuseCard;");
