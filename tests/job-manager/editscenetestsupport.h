@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTransform>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -199,6 +200,32 @@ inline void waitForTheJobDialog(const QPointer<QQuickItem> &dialog, const char *
         [&] { return !dialog || dialog->property("processModel").value<QObject *>() != nullptr; }, 5000));
 }
 
+// The page tabs that the dialog shows, left to right.
+inline std::vector<QQuickItem *> pageTabs(QQuickItem *dialog)
+{
+    std::vector<QQuickItem *> tabs;
+    firstItem(dialog, [&](QQuickItem *i) {
+        if (i->objectName() == QLatin1String("pageTab") && i->isVisible())
+            tabs.push_back(i);
+        return false;
+    });
+    std::sort(tabs.begin(), tabs.end(),
+              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
+    return tabs;
+}
+
+// That page (0 the first) shown in the dialog's display by a click on its
+// tab, as the operator shows it.
+inline void showPage(QQuickItem *dialog, QQuickItem *display, int page)
+{
+    const std::vector<QQuickItem *> tabs = pageTabs(dialog);
+    ASSERT_GT(tabs.size(), size_t(page)) << "page tabs";
+    QQuickItem *tab = tabs[size_t(page)];
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, tab->mapToScene(QPointF(4, tab->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->property("currentPage").toInt() == page; }, 5000))
+        << "page " << page << " not shown";
+}
+
 // `value` typed into the field `name` of the preview's tools as the operator
 // types it: the field clicked, its text chosen whole and typed over, Return.
 inline void typeInto(QQuickItem *tools, const char *name, double value)
@@ -215,10 +242,12 @@ inline void typeInto(QQuickItem *tools, const char *name, double value)
 
 // Where a print file puts ink, in inches from the machine's origin: every
 // raster dot set and a point each hundredth of an inch along the pen
-// strokes; beside each point whether a stroke (a cut) made it.
+// strokes; beside each point whether a stroke (a cut) made it, and the
+// power it was made with (-1 where the file set none).
 struct Ink {
     QPointF at;
     bool cut = false;
+    double power = -1;
 };
 
 inline std::vector<Ink> decodedInk(const QByteArray &file)
@@ -226,13 +255,16 @@ inline std::vector<Ink> decodedInk(const QByteArray &file)
     std::vector<Ink> ink;
     const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
     EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
-    for (const QPolygonF &stroke : d.strokes)
+    for (size_t s = 0; s < d.strokes.size(); ++s) {
+        const QPolygonF &stroke = d.strokes[s];
+        const double power = s < d.pens.size() ? d.pens[s].power : -1;
         for (int i = 0; i < stroke.size(); ++i) {
-            ink.push_back({stroke[i], true});
+            ink.push_back({stroke[i], true, power});
             const int steps = i ? int(QLineF(stroke[i - 1], stroke[i]).length() / 0.01) : 0;
             for (int k = 1; k < steps; ++k)
-                ink.push_back({QLineF(stroke[i - 1], stroke[i]).pointAt(double(k) / steps), true});
+                ink.push_back({QLineF(stroke[i - 1], stroke[i]).pointAt(double(k) / steps), true, power});
         }
+    }
     if (d.resolution <= 0)
         return ink;
     for (const PrintFileDecoder::RasterRow &row : d.rows)
@@ -241,7 +273,7 @@ inline std::vector<Ink> decodedInk(const QByteArray &file)
             for (int bit = 0; bits && bit < (row.grey ? 1 : 8); ++bit)
                 if (row.grey || (bits & (0x80 >> bit)))
                     ink.push_back({QPointF(row.x + (row.grey ? byte : byte * 8 + bit) + 0.5, row.y + 0.5) / d.resolution,
-                                   false});
+                                   false, row.pen.power});
         }
     return ink;
 }

@@ -5203,23 +5203,8 @@ TEST_F(Scene, EditsAcrossThePagesOfAJobArePrintedOnThePageTheyWereMadeOn)
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Two edited pages"), twoPageEditsDrawing()));
     ASSERT_NE(m.dashboard.machine.port, 0);
     const double tolerance = 1.5 / m.pixel + 0.03;
-    std::vector<QQuickItem *> tabs;
-    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (child->objectName() == QLatin1String("pageTab") && child->isVisible())
-                tabs.push_back(child);
-            collect(child);
-        }
-    };
-    collect(m.e.dialog);
-    ASSERT_EQ(tabs.size(), 2u) << "page tabs";
-    std::sort(tabs.begin(), tabs.end(),
-              [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x(); });
-    const auto showPage = [&](int page) {
-        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
-                          tabs[size_t(page)]->mapToScene(QPointF(4, tabs[size_t(page)]->height() / 2)).toPoint());
-        ASSERT_EVENTUALLY(m.display->property("currentPage").toInt() == page, 5000) << "page " << page << " not shown";
-    };
+    ASSERT_EQ(pageTabs(m.e.dialog).size(), 2u) << "page tabs";
+    const auto showPage = [&](int page) { EditSceneTest::showPage(m.e.dialog, m.display, page); };
     const auto print = [&](const char *when) {
         const size_t before = m.dashboard.machine.received().size();
         const QByteArray first = m.quickPrint(when);
