@@ -226,7 +226,7 @@ TEST_F(EditThenPrint, EachAdvancedOptionReachesTheMachine)
              typeLength(page, "pageHeightRow", 6, unit);
          },
          {{{"&yZ", {1}}, {"&lU", {0, 1375}}, {"&lZ", {0, 1000}}, {"&lW", {500}}, {"&lV", {500}}}},
-         {{"useDefinedPageSize", true}, {"definedPageSize", QSizeF(8, 6)}}},
+         {{"useDefinedPageSize", true}, {"pageWidth", "8"}, {"pageHeight", "6"}}},
         {"3D engraving",
          [](QQuickItem *page, double) { choose(page, "engraveTypeRow", QStringLiteral("3D")); },
          {{}, 1, true, timeTags},
