@@ -21,10 +21,13 @@
 #include <QTransform>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 namespace EditPrintTest {
@@ -148,6 +151,9 @@ struct EditAndPrint : DashboardPrinting
     QQuickItem *display = nullptr;
     QObject *info = nullptr;
     double pixel = 0; // window pixels an inch
+    // The print files the machine has taken whole, in order: the raw
+    // listener's, unless a test puts a machine of its own there.
+    std::function<std::vector<std::string>()> received = [this] { return machine.received(); };
 
     EditAndPrint()
     {
@@ -258,7 +264,7 @@ struct EditAndPrint : DashboardPrinting
     QByteArray quickPrint()
     {
         LogCapture log;
-        const size_t before = machine.received().size();
+        const size_t before = received().size();
         const int asked = printed->count();
         QQuickItem *button = named("quickPrintButton", dialog);
         EXPECT_TRUE(button);
@@ -268,7 +274,7 @@ struct EditAndPrint : DashboardPrinting
         click(button);
         EXPECT_TRUE(QTest::qWaitFor([&] { return printed->count() > asked; }, 20000)) << "nothing printed";
         std::vector<std::string> got;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (got = machine.received()).size() > before; }, 60000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (got = received()).size() > before; }, 60000))
             << "the machine got no print file; the log:\n" << log.lines().join('\n').right(4000).toStdString();
         return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
     }

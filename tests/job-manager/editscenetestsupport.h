@@ -226,18 +226,27 @@ inline void showPage(QQuickItem *dialog, QQuickItem *display, int page)
         << "page " << page << " not shown";
 }
 
-// `value` typed into the field `name` of the preview's tools as the operator
-// types it: the field clicked, its text chosen whole and typed over, Return.
-inline void typeInto(QQuickItem *tools, const char *name, double value)
+// `text` typed into the field `name` below `from` as the operator types it:
+// the field clicked, its text chosen whole and typed over, Return.
+inline void typeInto(QQuickItem *from, const char *name, const QString &text)
 {
-    QQuickItem *field = named(name, tools);
+    QQuickItem *field = named(name, from);
     ASSERT_TRUE(field && field->isVisible()) << name;
+    // A field, or a row holding one beside its title.
+    if (QQuickItem *inner = field->property("field").value<QQuickItem *>())
+        field = inner;
     QQuickItem *input = field->property("input").value<QQuickItem *>();
     click(input ? input : field);
     QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : QString::number(value, 'f', 3))
+    for (const QChar c : text)
         QTest::keyClick(view(), c.toLatin1());
     QTest::keyClick(view(), Qt::Key_Return);
+}
+
+// A number typed into a field of the preview's tools, with three decimals.
+inline void typeInto(QQuickItem *tools, const char *name, double value)
+{
+    typeInto(tools, name, QString::number(value, 'f', 3));
 }
 
 // Where a print file puts ink, in inches from the machine's origin: every

@@ -135,7 +135,10 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
                 if (down)
                     stroke << plotter.inches(pen);
             }
-        } else if (mnemonic == "IN") {
+        } else if (mnemonic != "LB") {
+            out.commands.push_back({mnemonic, numbers.empty() ? 0.0 : numbers[0]});
+        }
+        if (mnemonic == "IN") {
             flush();
             down = false;
             // IN resets the plotter, not the PCL unit of measure.
@@ -262,7 +265,10 @@ Decoded decode(const QByteArray &file)
                     out.rows.push_back(row);
                     ++y;
                 }
-            } else if (c1 == '*' && group == 'b' && key == 'M') {
+            } else if (!(c1 == '*' && (group == 'b' || group == 'p'))) {
+                out.commands.push_back({QByteArray(1, c1) + group + key, value});
+            }
+            if (c1 == '*' && group == 'b' && key == 'M') {
                 compression = int(value);
             } else if (c1 == '*' && group == 'b' && key == 'A') {
                 direction = value < 0 ? -1 : 1;
@@ -288,6 +294,15 @@ Decoded decode(const QByteArray &file)
         }
     }
     return out;
+}
+
+std::vector<double> valuesOf(const Decoded &decoded, const QByteArray &name)
+{
+    std::vector<double> values;
+    for (const Command &command : decoded.commands)
+        if (command.name == name)
+            values.push_back(command.value);
+    return values;
 }
 
 Ink rasterInk(const std::vector<RasterRow> &rows)

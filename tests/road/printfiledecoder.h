@@ -36,14 +36,27 @@ struct RasterRow {
     Pen pen;
 };
 
+// A command of the file with its (first) value: a PCL parameter by its
+// characters after the escape, its letter in upper case ("&cC" for
+// ESC&c3C), or an HP-GL instruction by its mnemonic ("XS"). Raster data,
+// cursor moves and pen moves are not among them.
+struct Command {
+    QByteArray name;
+    double value = 0;
+};
+
 struct Decoded {
     QStringList pjl; // "@PJL ..." lines without the line end
     std::vector<RasterRow> rows;
     int resolution = 0; // raster dots per inch ("*t#R")
     std::vector<QPolygonF> strokes; // pen-down paths, in inches
     std::vector<Pen> pens; // beside each stroke, its laser values
+    std::vector<Command> commands; // in the order of the file
     QStringList problems; // what could not be decoded
 };
+
+// The values of the commands of that name, in the order of the file.
+std::vector<double> valuesOf(const Decoded &decoded, const QByteArray &name);
 
 // PackBits (TIFF): a count byte n, then n+1 literal bytes (0..127), one byte
 // repeated 1-n times (-127..-1), or nothing (-128). False on a short input.
