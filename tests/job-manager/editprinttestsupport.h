@@ -1,0 +1,301 @@
+#pragma once
+
+// What the tests that edit a job in the job edit dialog and then print it
+// share: the scene's machine and folder, the job opened from the job list,
+// the operator's keys, clicks and typed values on its display, Quick Print
+// through the dashboard to a listener of the test, and what a print file is
+// expected to hold part by part.
+#include "common/database/config.h"
+#include "common/database/dbmain.h"
+#include "common/gui/undo-commands/undoredomanager.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/messages/messagedialog.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
+
+#include <QLineF>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTransform>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+
+// The scene's machine (a 24 x 12 table of the newer platform, no camera,
+// its origin in the top left corner, a 30 W CO2 source) and a folder for the
+// test's jobs; the window shown at a fixed size with no dialog open.
+inline int sceneFolder()
+{
+    static int folder = -1;
+    if (folder >= 0)
+        return folder;
+    program();
+    DBMain &db = DBMain::inst();
+    addRow(db.machineTable(), {{"Name", "Bench laser"},
+                               {"Type", int(Machine::SORVEK_VANTA_24)},
+                               {"CameraEnabled", 0},
+                               {"IPAddress", "127.0.0.1"},
+                               {"LaserType", Machine::writePairList({{"CO2", "30"}})}});
+    folder = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Edits"}, {"Subfolders", "<list/>"}});
+    Config::inst().setCamerasDisabled(true);
+    Config::inst().setAutoCloseAfterPrintJM(false);
+    showTheBareWindow();
+    return folder;
+}
+
+inline void closeTheDialog()
+{
+    if (!primaryDialog())
+        return;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+    QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty() && primaryDialog() == nullptr; }, 5000));
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+}
+
+// The job of that name chosen in the job list of the test's folder, as the
+// operator chooses it, and its edit dialog opened as the list opens it.
+inline QQuickItem *openJobDialog(const QString &name)
+{
+    closeTheDialog();
+    if (!chooseJobInTheList(name, sceneFolder()))
+        return nullptr;
+    QPointer<QQuickItem> dialog = askForTheJobDialog();
+    waitForTheJobDialog(dialog, "svgDocLoaded");
+    return dialog;
+}
+
+// What a part is expected to be in a print: the box of its ink, and whether
+// it is engraved, cut, or both.
+struct Printed {
+    QRectF box;
+    bool engraved = true;
+    bool cut = false;
+};
+
+inline QRectF grown(const QRectF &r)
+{
+    return r.adjusted(-0.15, -0.15, 0.15, 0.15);
+}
+
+// Each part's engraved and cut ink against what is expected of it, and no
+// ink anywhere else (a part left behind, deleted but printed, or twice).
+inline void expectPrinted(const QByteArray &file, const std::map<QString, Printed> &expected, double tolerance)
+{
+    ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const std::vector<Ink> ink = decodedInk(file);
+    for (const auto &[id, part] : expected)
+        for (const bool cut : {false, true}) {
+            const char *how = cut ? " cut" : " engraved";
+            std::optional<QRectF> box;
+            for (const Ink &i : ink)
+                if (i.cut == cut && grown(part.box).contains(i.at))
+                    box = box ? box->united(QRectF(i.at, QSizeF(1e-9, 1e-9))) : QRectF(i.at, QSizeF(1e-9, 1e-9));
+            if ((cut ? part.cut : part.engraved) != bool(box)) {
+                ADD_FAILURE() << id.toStdString() << (box ? " is" : " is not") << how;
+                continue;
+            }
+            if (!box)
+                continue;
+            EXPECT_NEAR(box->left(), part.box.left(), tolerance) << id.toStdString() << how;
+            EXPECT_NEAR(box->top(), part.box.top(), tolerance) << id.toStdString() << how;
+            EXPECT_NEAR(box->right(), part.box.right(), tolerance) << id.toStdString() << how;
+            EXPECT_NEAR(box->bottom(), part.box.bottom(), tolerance) << id.toStdString() << how;
+        }
+    int elsewhere = 0;
+    QRectF stray;
+    for (const Ink &i : ink) {
+        bool inside = false;
+        for (const auto &entry : expected)
+            inside = inside || grown(entry.second.box).contains(i.at);
+        if (!inside) {
+            ++elsewhere;
+            stray = stray.isNull() ? QRectF(i.at, QSizeF(1e-9, 1e-9)) : stray.united(QRectF(i.at, QSizeF(1e-9, 1e-9)));
+        }
+    }
+    EXPECT_EQ(elsewhere, 0) << "ink where no part is, within (" << stray.left() << ", " << stray.top() << ") to ("
+                            << stray.right() << ", " << stray.bottom() << ")";
+}
+
+// A job of the drawing and processes in the test's folder, opened in the
+// job edit dialog with the drawing fitted into its preview, and printed with
+// the dialog's Quick Print through the dashboard's end of the "TalvexDriver"
+// link (wired as the dashboard wires it) to the machine, a listener of the
+// test. The dialog stays open after a print; it is closed at the end.
+struct EditAndPrint : DashboardPrinting
+{
+    QString name;
+    QPointer<QQuickItem> dialog;
+    std::unique_ptr<QSignalSpy> printed, saved;
+    QQuickItem *display = nullptr;
+    QObject *info = nullptr;
+    double pixel = 0; // window pixels an inch
+
+    EditAndPrint()
+    {
+        sceneFolder();
+    }
+    ~EditAndPrint()
+    {
+        closeTheDialog();
+        UndoRedoManager::inst().clearUndoStack();
+    }
+
+    void open(const QString &jobName, const QByteArray &drawing, const QString &processes)
+    {
+        ASSERT_NE(machine.port, 0);
+        name = jobName;
+        addJobRows(name, sceneFolder(), drawing, processes);
+        ASSERT_NO_FATAL_FAILURE(openAgain());
+    }
+    void openAgain()
+    {
+        dialog = openJobDialog(name);
+        ASSERT_TRUE(dialog);
+        QObject *model = dialog->property("model").value<QObject *>();
+        ASSERT_TRUE(model);
+        printed = std::make_unique<QSignalSpy>(model, SIGNAL(signal_printCurrentJob(int)));
+        saved = std::make_unique<QSignalSpy>(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+        dialog->setProperty("currentEditTab", 0);
+        display = named("jobDisplay", dialog);
+        ASSERT_TRUE(display);
+        info = display->property("info").value<QObject *>();
+        ASSERT_TRUE(info);
+        click(named("toFitButton", dialog));
+        // The fit settles before anything is taken.
+        double before = 0;
+        ASSERT_EVENTUALLY(pixel = QLineF(at({0, 0}), at({1, 0})).length(), 5000);
+        ASSERT_EVENTUALLY(pixel > 30 && std::exchange(before, at({1, 1}).x()) == at({1, 1}).x(), 5000);
+        pixel = QLineF(at({0, 0}), at({1, 0})).length();
+    }
+    // Where a point of the table (inches) is in the window.
+    QPointF at(const QPointF &inches) const
+    {
+        QQuickItem *canvas = nullptr;
+        for (QQuickItem *child : display->childItems())
+            if (child->inherits("ZGraphicsView"))
+                canvas = child;
+        const double perInch = info->property("resolution").toDouble();
+        return canvas ? canvas->mapToScene(info->property("transform").value<QTransform>().map(inches * perInch))
+                      : QPointF();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        display->forceActiveFocus();
+        QTest::keyClick(window().view(), k, modifiers);
+    }
+    // The part under that point (inches) chosen by a click, alone.
+    void choose(const QPointF &inches)
+    {
+        display->forceActiveFocus();
+        if (info->property("hasSelectedItems").toBool())
+            QTest::keyClick(window().view(), Qt::Key_Escape);
+        ASSERT_EVENTUALLY(!info->property("hasSelectedItems").toBool(), 5000);
+        QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, at(inches).toPoint());
+        ASSERT_EVENTUALLY(info->property("hasSelectedItems").toBool(), 5000);
+    }
+    // A value typed into a field of the preview's tools, in the operator's
+    // unit, and Return.
+    void type(const char *fieldName, double inches)
+    {
+        QQuickItem *tools = named("previewTools", dialog);
+        ASSERT_TRUE(tools);
+        typeInto(tools, fieldName, inches * tools->property("unitMultiply").toDouble());
+    }
+    // Every step undone (Ctrl+Z), or redone (Ctrl+Shift+Z), on the display.
+    void undoAll()
+    {
+        for (int i = 0; i < 100 && UndoRedoManager::inst().allowUndo(); ++i)
+            key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(UndoRedoManager::inst().allowUndo());
+    }
+    void redoAll()
+    {
+        for (int i = 0; i < 100 && UndoRedoManager::inst().allowRedo(); ++i)
+            key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_FALSE(UndoRedoManager::inst().allowRedo());
+    }
+    // Saved with the dialog's Save, the dialog left open, or closed and the
+    // job opened again under the name it was saved by.
+    void save(bool closeAndOpenAgain)
+    {
+        Config::inst().setAutoCloseAfterSaveJM(closeAndOpenAgain);
+        const int saves = saved->count();
+        click(areaButton("saveButton"));
+        if (!closeAndOpenAgain) {
+            ASSERT_EVENTUALLY(saved->count() > saves, 10000) << "the job was not saved";
+            ASSERT_TRUE(primaryDialog());
+            return;
+        }
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000);
+        ASSERT_NO_FATAL_FAILURE(openAgain());
+    }
+    // Quick Print clicked; the print file the machine got for it.
+    QByteArray quickPrint()
+    {
+        LogCapture log;
+        const size_t before = machine.received().size();
+        const int asked = printed->count();
+        QQuickItem *button = named("quickPrintButton", dialog);
+        EXPECT_TRUE(button);
+        if (!button)
+            return QByteArray();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 10000));
+        click(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return printed->count() > asked; }, 20000)) << "nothing printed";
+        std::vector<std::string> got;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (got = machine.received()).size() > before; }, 60000))
+            << "the machine got no print file; the log:\n" << log.lines().join('\n').right(4000).toStdString();
+        return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
+    }
+};
+
+class EditThenPrint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sceneFolder();
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty(); }, 5000));
+        closeTheDialog();
+    }
+};
+
+inline QByteArray u(double inches)
+{
+    return QByteArray::number(inches * 72, 'g', 10);
+}
+
+inline QByteArray rect(const QRectF &r, const QByteArray &id, const QByteArray &style = "fill=\"#000000\"")
+{
+    return "<rect" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\"" + u(r.y())
+           + "\" width=\"" + u(r.width()) + "\" height=\"" + u(r.height()) + "\" " + style + "/>";
+}
+
+
+inline QByteArray page(const QByteArray &content)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
+           "height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
+           + content + "</page></pageSet></svg>";
+}
+
+// The item below `from` whose title is that text.
+inline QQuickItem *titled(QQuickItem *from, const QString &title)
+{
+    return firstItem(from, [&](QQuickItem *i) { return i->property("title").toString() == title; });
+}
+
+} // namespace
