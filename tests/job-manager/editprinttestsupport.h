@@ -311,5 +311,11 @@ QByteArray page(const QByteArray &content)
            + content + "</page></pageSet></svg>";
 }
 
+// The item below `from` whose title is that text.
+QQuickItem *titled(QQuickItem *from, const QString &title)
+{
+    return firstItem(from, [&](QQuickItem *i) { return i->property("title").toString() == title; });
+}
+
 } // namespace EditPrintTest
 } // namespace

@@ -380,12 +380,6 @@ std::vector<int> rasterPowers(const QByteArray &file)
     return found;
 }
 
-// The item below `from` whose title is that text.
-QQuickItem *titled(QQuickItem *from, const QString &title)
-{
-    return firstItem(from, [&](QQuickItem *i) { return i->property("title").toString() == title; });
-}
-
 } // namespace
 
 // The operator changes the power of one of two engrave processes on the

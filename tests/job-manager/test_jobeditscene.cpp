@@ -6010,55 +6010,6 @@ TEST_F(Scene, CopiesOfAPartOfTwoProcessesAreEngravedAndCutAsTheirOriginal)
     expectAll(printedFromTheList(m, "copies of a part of two processes"), "printed from the list");
 }
 
-namespace {
-// The display's context menu opened by a right click at `at` and the entry
-// `entry` of its submenu `submenu` clicked, as the operator chooses there;
-// false when either is not offered.
-bool chooseInTheContextMenu(const QPoint &at, const QString &submenu, const QString &entry)
-{
-    // The menu runs its own loop: it is answered from a timer, with clicks.
-    bool done = false, chosen = false;
-    int tries = 0;
-    std::function<void()> answer = [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (++tries < 100)
-                QTimer::singleShot(50, answer);
-            else
-                done = true;
-            return;
-        }
-        const auto named = [](QMenu *m, const QString &text) -> QAction * {
-            for (QAction *a : m->actions())
-                if (a->text() == text)
-                    return a;
-            return nullptr;
-        };
-        QAction *sub = named(menu, submenu);
-        if (!sub || !sub->menu()) {
-            menu->close();
-            done = true;
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(sub).center());
-        QTimer::singleShot(200, [&, sub] {
-            QMenu *list = sub->menu();
-            if (QAction *e = named(list, entry); e && list->isVisible()) {
-                QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->actionGeometry(e).center());
-                chosen = true;
-            }
-            for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
-                QApplication::activePopupWidget()->close();
-            done = true;
-        });
-    };
-    QTimer::singleShot(50, answer);
-    QTest::mousePress(view(), Qt::RightButton, Qt::NoModifier, at);
-    QTest::mouseRelease(view(), Qt::RightButton, Qt::NoModifier, at, 10);
-    return QTest::qWaitFor([&] { return done && !QApplication::activePopupWidget(); }, 10000) && chosen;
-}
-} // namespace
-
 // Parts given to another process: by the display's context menu ("Move
 // Items to Process") a part the engraving and the cut both print, given to
 // the cut, and a part only engraved, given to the cut; by the "+" of the

@@ -39,10 +39,13 @@ void ProcessCommandCreateFromSelection::doRedo()
     auto process = std::make_shared<QmlStructureProcess>(threadPool, defaultEntries(), nullptr);
     process->setQuery(std::make_shared<NodeQuerySelection>());
     const auto same = processModel->allItemsHaveSameProcess(nodes);
+    // The default row's columns come marked as set, but empty: kept as set,
+    // they would leave the process without a type, power or speed (off, so
+    // that its parts were no longer printed).
     if (same)
         process->copyFrom(same);
     else
-        process->loadDefaultSettings(true);
+        process->loadDefaultSettings(false);
     process->setQuery(std::make_shared<NodeQuerySelection>());
     process->setProcessName(QmlStructureProcess::displayNameOfQuery(process->query()));
     for (int page = 0; page < pageCount(); ++page) {
