@@ -142,6 +142,23 @@ TEST(DashboardQuitEdits, TheDialogsUnsavedEditsAreKeptWithTheNewJob)
     }
 }
 
+// A job on show untouched when the run ends is not written again: the
+// page size the dialog takes from its drawing is not an edit (before, every
+// new job on show was stored again at every end).
+TEST(DashboardQuitEdits, AnUntouchedJobIsNotWrittenAtTheEnd)
+{
+    const QString name = QStringLiteral("Shown untouched as the run ended");
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine));
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(name), name));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(name));
+    ASSERT_NO_FATAL_FAILURE(s.job.open());
+    LogCapture log;
+    runUntil(End::TrayQuit);
+    EXPECT_EQ(log.count(QStringLiteral("are stored as the program ends")), 0)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+}
+
 // Send to JM clicked and the run ended at once, before the save was
 // stored: by the end of the event loop the job is filed among the jobs once
 // with its drawing, and printed from there it is where it was dragged.
