@@ -31,6 +31,7 @@
 #include "dashboard/migration/databasebackup.h"
 #include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
+#include "dashboard/newjobeditsatend.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "common/utilities/common/file_utils.h"
@@ -630,6 +631,10 @@ void QmlWindowApplication::setupQML(bool advancedMode)
 {
     DashboardWindows &w = windowsObject();
     w.setupQML(advancedMode);
+    // Every end of the run (Quit, the session's end, a restart) leaves the
+    // event loop; the scene is still whole then, and the databases open.
+    connect(this, &QCoreApplication::aboutToQuit, this, &QmlWindowApplication::keepNewJobEdits,
+            Qt::UniqueConnection);
 
     if (QmlManager *manager = w.qmlManager()) {
         connect(manager, &QmlManager::signal_backupDatabase, this, &QmlWindowApplication::backupDatabaseDefault);
@@ -1231,6 +1236,11 @@ void QmlWindowApplication::quitProgram(int exitCode)
 {
     hide();
     QCoreApplication::exit(exitCode);
+}
+
+void QmlWindowApplication::keepNewJobEdits()
+{
+    NewJobEditsAtEnd::keep(m_windows ? m_windows->rootItem() : nullptr, m_incomingJobModel);
 }
 
 void QmlWindowApplication::restartProgram()

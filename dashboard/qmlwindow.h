@@ -175,6 +175,9 @@ public slots:
 
     // Lifecycle.
     void quitProgram(int exitCode = 0);
+    // As the event loop ends: the new-job dialog's save on its way and its
+    // unsaved edits are stored with the job (see NewJobEditsAtEnd).
+    void keepNewJobEdits();
     void restartProgram();
     void processEvents();
     void updateJobManagerVersion();

@@ -261,6 +261,17 @@ void MessageDialog::raiseOpenMessages()
         last->activateWindow();
 }
 
+int MessageDialog::messagesShown()
+{
+    int shown = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<MessageDialogPrivate *>(widget);
+        if (dialog && dialog->isVisible())
+            ++shown;
+    }
+    return shown;
+}
+
 bool MessageDialog::answerAutomatically(const QString &title, const QString &text, Buttons buttons,
                                         Button defaultButton, const MessageDialogResultPtr &result)
 {

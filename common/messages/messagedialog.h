@@ -111,6 +111,9 @@ public:
     // window to the front calls it after, so that an open message is never
     // left behind the window it blocks.
     static void raiseOpenMessages();
+    // The message windows on show now, of every kind (a program about to
+    // end lets the operator read them first).
+    static int messagesShown();
 
     // The countdown setting ("CountdownMessages") of the program
     // configuration, which lies above this library: the program's start-up

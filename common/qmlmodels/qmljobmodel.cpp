@@ -190,6 +190,8 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     const bool listed = isValidIndex(index);
     // Named in what the operator is told when the save is refused.
     const QString name = item->get(QStringLiteral("Name")).toString();
+    // Whether the edit is still in the job editor once the save is refused.
+    const bool inEditor = current && !m_editorEnding;
     if (!saveLimited())
         takeStoredPrintRecord(item);
     // The row as the list showed it: a save that is refused puts it back, so
@@ -219,7 +221,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     StoreTransaction store(DBMain::inst());
     if (!newJobs && !store.begin()) {
         m_savingInProgress = false;
-        showSaveRefused(current, name);
+        showSaveRefused(inEditor, name);
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
@@ -253,11 +255,11 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         // A save applied after another job was chosen has no editor left
         // that holds its edit.
         const QString text =
-            current ? tr("The job could not be saved to the database. Another program may have removed it meanwhile; "
-                         "the changes are still in the job editor.")
-                    : tr("The job \"%1\" could not be saved to the database. Another program may have removed it "
-                         "meanwhile; the changes made to it were not saved.")
-                          .arg(name);
+            inEditor ? tr("The job could not be saved to the database. Another program may have removed it "
+                          "meanwhile; the changes are still in the job editor.")
+                     : tr("The job \"%1\" could not be saved to the database. Another program may have removed it "
+                          "meanwhile; the changes made to it were not saved.")
+                           .arg(name);
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
             text + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."), false,
@@ -271,12 +273,12 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         // save again.
         store.abandon();
         m_savingInProgress = false;
-        showSaveRefused(current, name);
+        showSaveRefused(inEditor, name);
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
     if (updateJobData && !storeDrawing(job.get(QStringLiteral("JobDataID")).toInt(), svgDocIsDirty, jobData,
-                                       originalJobData, current, name)) {
+                                       originalJobData, inEditor, name)) {
         store.abandon();
         m_savingInProgress = false;
         emit signal_jobDataSaveFailed(saveType);
@@ -285,7 +287,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     if (!newJobs && !store.commit()) {
         // The disk had no room for what the rows became.
         m_savingInProgress = false;
-        showSaveRefused(current, name);
+        showSaveRefused(inEditor, name);
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }

@@ -116,6 +116,10 @@ public:
     // refused it: the save that sent it reports failure, as for its own
     // settings row.
     void noteSettingsStoreRefused() { countRefusedSave(); }
+    // The job editor goes away with the program: a save refused from now on
+    // tells the operator that the changes were not saved, not that they are
+    // still in the editor.
+    void setEditorEnding(bool ending) { m_editorEnding = ending; }
 
 protected:
     bool m_appendSettingsPrefix = true;
@@ -177,4 +181,5 @@ private:
     quint64 m_choices = 0;
     int m_drawingStoreFailures = 0;
     int m_movesRefused = 0;
+    bool m_editorEnding = false;
 };

@@ -343,6 +343,28 @@ DialogTemplate {
         else
             model.requestDatabaseSaveItem(moveToNewFolder, false)
     }
+    // The program ends with a new job on show: what the operator changed is
+    // stored with the job, which stays among the new jobs (as it does when
+    // the window is closed). False when there is nothing to store, or it
+    // cannot be stored now (a save of the job is under way).
+    property bool keepingAtEnd: false
+    function keepEditsAtEnd() {
+        if (!allowRequest || !hasUnsavedChanges() || !saveEnable || saveRunning || printSaveRunning
+                || !jobStillListed())
+            return false
+        keepingAtEnd = true
+        saveEnable = false
+        saveRunning = true
+        setItemValue("MoveAfterSave", "0")
+        updateNameAndLocation(false)
+        updateValues()
+        rememberSaveState()
+        if (previewAvailable())
+            docActions.saveItemWithData(model, previewDisplay, QmlJobSaveTypes.Save, moveToNewFolder)
+        else
+            model.requestDatabaseSaveItem(moveToNewFolder, true)
+        return true
+    }
     // Escape while no second dialog is open: a job with changes asks first.
     function escapePressed() {
         if (secondaryJustClosed || secondaryOpen || (previewTab !== null && previewTab.zoomPreventEscape))
@@ -537,6 +559,7 @@ DialogTemplate {
         savingAs = false
         forceSaveToTempDirectory = false
         removeWhenPrinted = false
+        keepingAtEnd = false
         if (closeWhenSaved) {
             closeWhenSaved = false
             closingDecided = false
@@ -571,7 +594,11 @@ DialogTemplate {
         switch (saveType) {
         case QmlJobSaveTypes.Save:
         case QmlJobSaveTypes.SaveAsync:
-            if (hasRegistrationMarks && previewTab && instructionStep === QmlManualSteps.StepHunting
+            if (keepingAtEnd) {
+                // Stored as the program ends: the job stays on show among the
+                // new jobs; nothing is opened, looked for or closed.
+                keepingAtEnd = false
+            } else if (hasRegistrationMarks && previewTab && instructionStep === QmlManualSteps.StepHunting
                     && typeof printing !== "undefined" && printing && printing.machineCanHunt(machineType)) {
                 // The saved job is looked for on the bed; the dialog stays open.
                 finishEditing()
@@ -766,8 +793,13 @@ DialogTemplate {
 
     onFinalizeSvgLoading: {
         if (allowSvgCorrection && previewDisplay) {
+            // The page size taken from the drawing is the job's as loaded,
+            // not a change of the operator's.
+            var untouched = hasLoadedValues && formState() === loadedFormState
             advanced.pageWidth = Global.realToLocale(previewDisplay.maxSvgWidthInInches() * unitMultiply, unitDecimals)
             advanced.pageHeight = Global.realToLocale(previewDisplay.maxSvgHeightInInches() * unitMultiply, unitDecimals)
+            if (untouched)
+                loadedFormState = formState()
         }
         doResetProcessValues = allowResetProcessValues && newModelCreated
         loadedPageChoices = pageChoices()

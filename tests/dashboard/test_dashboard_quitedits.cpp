@@ -1,0 +1,246 @@
+// The dashboard's run ending (its tray Quit, the session ending it with
+// SIGTERM) while the new-job dialog holds edits not saved yet, while its
+// Send to JM is being stored, and while another program holds the job
+// database. The job comes in through the suite's CUPS backend, is renamed
+// and dragged in the dialog; the event loop runs until the end asked for;
+// the job database is then read, and the job printed from where it was
+// stored to a raw TCP listener of the test on 127.0.0.1, its print file
+// decoded.
+#include "tests/dashboard/newjobdialogtestsupport.h"
+
+#include "common/qmlmodels/qmljobmaterialfoldermodel.h"
+#include "common/utilities/common/terminationsignals.h"
+#include "dashboard/print-generation/printingmanager.h"
+#include "tests/support/helddatabase.h"
+#include "tests/support/logcapture.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <csignal>
+
+using namespace NewJobDialogTest;
+
+namespace {
+
+// The ways the operator's run ends.
+enum class End { TrayQuit, SessionEnd };
+
+const char *named(End end)
+{
+    return end == End::TrayQuit ? "Quit from the tray menu" : "SIGTERM";
+}
+
+// The event loop run until the end asked for has left it; how long that
+// took.
+qint64 runUntil(End end)
+{
+    static TerminationSignals caught; // as main() has them, for the run of the tests
+    QTimer::singleShot(0, [end] {
+        if (end == End::TrayQuit)
+            windows().quitAction()->trigger();
+        else
+            ::raise(SIGTERM);
+    });
+    QElapsedTimer ran;
+    ran.start();
+    app().exec();
+    return ran.elapsed();
+}
+
+// The name field of the dialog typed over with `name`, as the operator does.
+void rename(NewJobDialog &job, const QString &name)
+{
+    QQuickItem *row = shown(job.dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(row);
+    QQuickItem *field = row->property("field").value<QQuickItem *>();
+    ASSERT_TRUE(field);
+    job.d->click(field);
+    ASSERT_EVENTUALLY(field->hasActiveFocus(), 5000);
+    QTest::keyClick(job.window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : name)
+        QTest::keyClick(job.window, c.toLatin1());
+    ASSERT_EQ(row->property("text").toString(), name);
+}
+
+// The job named printed from the table it is stored in, to the shop's
+// machine: what the machine got.
+void printStored(RawListener &machine, const char *table, const QString &name, std::string *file)
+{
+    const int id = sql(QStringLiteral("SELECT ID FROM %1 WHERE Name = '%2'").arg(QLatin1String(table), name)).toInt();
+    ASSERT_GT(id, 0);
+    const size_t before = machine.received().size();
+    PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(),
+                                     QLatin1String(table));
+    ASSERT_EVENTUALLY(machine.received().size() == before + 1, 120000) << "nothing reached the machine";
+    *file = machine.received().back();
+}
+
+// The window shown again, as the next start shows it.
+void showAgain()
+{
+    windows().showNormal();
+}
+
+// A job named `name` come in through the CUPS backend, on show in the
+// new-job dialog and dragged; the shop's machine a listener of the test.
+// What the case changed is put back when it goes.
+struct Shown {
+    RawListener machine;
+    NewJobDialog job;
+    double shift = 0;
+    ~Shown()
+    {
+        showAgain();
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+        Config::inst().setAutoDiscardAfterPrint(false);
+    }
+};
+void show(Shown &s, const QString &name, bool discardPrinted = false)
+{
+    ASSERT_GT(s.machine.port, 0);
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine, discardPrinted));
+    ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, s.job, &s.shift));
+}
+
+// Once the run has ended: the job named printed from where it is stored,
+// as the operator next prints it, comes to the machine where it was dragged.
+void printsAsDragged(Shown &s, const char *table, const QString &name)
+{
+    showAgain();
+    std::string file;
+    ASSERT_NO_FATAL_FAILURE(printStored(s.machine, table, name, &file));
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(file, name, s.shift));
+}
+
+
+} // namespace
+
+// The run ended while the dialog holds a new name and a drag of the job
+// that were not saved: once the event loop has ended, the job is stored
+// among the new jobs under its new name, in the folder the dialog shows,
+// and printed from there it is where it was dragged. Before, the edits
+// went with the program without a word.
+TEST(DashboardQuitEdits, TheDialogsUnsavedEditsAreKeptWithTheNewJob)
+{
+    for (const End end : {End::TrayQuit, End::SessionEnd}) {
+        SCOPED_TRACE(named(end));
+        const QString name = QStringLiteral("Edited then ended, ") + QLatin1String(named(end));
+        const QString renamed = name + QStringLiteral(" (renamed)");
+        Shown s;
+        ASSERT_NO_FATAL_FAILURE(show(s, name));
+        ASSERT_NO_FATAL_FAILURE(rename(s.job, renamed));
+        const int folder = ListManager::inst()->foldersDropdown()->currentId();
+        const int subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+        runUntil(end);
+        EXPECT_EQ(storedRows(name).toStdString(), "") << "stored under its old name too";
+        ASSERT_EQ(storedRows(renamed).toStdString(),
+                  QStringLiteral("NewJobs|%1|%2|1").arg(folder).arg(subfolder).toStdString())
+            << "the edits were not kept with the new job";
+        ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "NewJobs", renamed));
+    }
+}
+
+// A job on show untouched when the run ends is not written again: the
+// page size the dialog takes from its drawing is not an edit (before, every
+// new job on show was stored again at every end).
+TEST(DashboardQuitEdits, AnUntouchedJobIsNotWrittenAtTheEnd)
+{
+    const QString name = QStringLiteral("Shown untouched as the run ended");
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine));
+    ASSERT_NO_FATAL_FAILURE(printPostScriptThroughCups(squareInFrame(name), name));
+    ASSERT_NO_FATAL_FAILURE(shownAlone(name));
+    ASSERT_NO_FATAL_FAILURE(s.job.open());
+    LogCapture log;
+    runUntil(End::TrayQuit);
+    EXPECT_EQ(log.count(QStringLiteral("are stored as the program ends")), 0)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+}
+
+// Send to JM clicked and the run ended at once, before the save was
+// stored: by the end of the event loop the job is filed among the jobs once
+// with its drawing, and printed from there it is where it was dragged.
+// Before, the save still on its way was dropped at the end (the job left
+// among the new jobs as it came in).
+TEST(DashboardQuitEdits, ASendToJmOnItsWayIsStoredBeforeTheRunEnds)
+{
+    const QString name = QStringLiteral("Sent to JM as the run ended");
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(show(s, name));
+    QQuickItem *send = s.job.d->areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(send && send->isEnabled());
+    s.job.d->click(send);
+    ASSERT_TRUE(incomingJobs()->backgroundSaveRunning()) << "the save was stored before the run could end";
+    runUntil(End::TrayQuit);
+    ASSERT_EQ(storedRows(name).left(5).toStdString(), "Jobs|") << "not filed among the jobs by the end";
+    ASSERT_EQ(storedRows(name).count(QLatin1Char('\n')), 0) << "stored twice: " << storedRows(name).toStdString();
+    EXPECT_TRUE(storedRows(name).endsWith(QLatin1String("|1"))) << "filed without its drawing";
+    ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "Jobs", name));
+}
+
+// The run ended with unsaved edits while another program (sqlite3 here)
+// holds the job database past the busy time-out: the run still ends within
+// its bound, the operator is told once that the changes were not saved
+// (not that they are still in the editor, which goes with the program), and
+// the job stays among the new jobs as it came in.
+TEST(DashboardQuitEdits, AHeldDatabaseEndsTheRunInTimeAndTellsThatTheEditsWereNotSaved)
+{
+    const QString name = QStringLiteral("Edited while the database was held");
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(show(s, name));
+    ASSERT_NO_FATAL_FAILURE(rename(s.job, name + QStringLiteral(" (renamed)")));
+    qint64 took = 0;
+    LogCapture log;
+    {
+        DatabaseHeldElsewhere holder(DatabaseNames::jobDatabasePath());
+        ASSERT_TRUE(holder.held());
+        took = runUntil(End::SessionEnd);
+        ASSERT_TRUE(holder.release());
+    }
+    EXPECT_LT(took, 90000) << "the end waited for the database";
+    // Logged with its quotes escaped.
+    const QString told = QStringLiteral("The job \\\"%1 (renamed)\\\" could not be saved to the database; the "
+                                        "changes made to it were not saved.")
+                             .arg(name);
+    EXPECT_EQ(log.count(told), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("the changes are still in the job editor")), 0);
+    EXPECT_EQ(storedRows(name).toStdString().substr(0, 8), "NewJobs|");
+    EXPECT_EQ(storedRows(name + QStringLiteral(" (renamed)")).toStdString(), "");
+}
+
+// Print clicked in the dialog (printed jobs discarded) and the run ended at
+// once, its print road then ended as the program's end ends it: the machine
+// got the job whole as dragged, or the job is still stored with its drawing
+// and the log names its print as not sent; never neither. Last: the print
+// road takes no prints after its end.
+TEST(DashboardQuitEdits, APrintAskedForAsTheRunEndsIsSentOrTheJobStays)
+{
+    const QString name = QStringLiteral("Printed as the run ended");
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(show(s, name, true));
+    ASSERT_TRUE(s.job.print->isEnabled());
+    LogCapture log;
+    s.job.d->click(s.job.print);
+    runUntil(End::TrayQuit);
+    PrintingManager::inst().endTransfers(10000);
+    QTest::qWait(3000); // a print on its way would be taken now
+    const std::vector<std::string> got = s.machine.received();
+    if (!got.empty()) {
+        ASSERT_EQ(got.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, s.shift));
+        EXPECT_EQ(storedRows(name).toStdString(), "") << "printed and kept";
+    } else {
+        const QString stored = storedRows(name);
+        EXPECT_EQ(stored.count(QLatin1Char('\n')), 0) << stored.toStdString();
+        EXPECT_TRUE(stored.endsWith(QLatin1String("|1"))) << "neither sent nor stored: " << stored.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Not sent, the program is ending: ") + name), 1)
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+int main(int argc, char **argv)
+{
+    return DashboardAppTest::run(argc, argv);
+}
