@@ -311,5 +311,21 @@ QByteArray page(const QByteArray &content)
            + content + "</page></pageSet></svg>";
 }
 
+// An engraved rectangle (black) and a cut one (a red stroke), for the tests
+// that give each a process of its own.
+inline const std::map<QString, Printed> &engravedAndCutParts()
+{
+    static const std::map<QString, Printed> p{{"engraved", {{1.0, 1.0, 1.0, 0.5}}},
+                                              {"cut", {{3.0, 2.0, 1.5, 1.0}, false, true}}};
+    return p;
+}
+
+inline QByteArray engravedAndCutDrawing()
+{
+    return page(rect(engravedAndCutParts().at("engraved").box, "engraved")
+                + rect(engravedAndCutParts().at("cut").box, "cut",
+                       "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\""));
+}
+
 } // namespace EditPrintTest
 } // namespace

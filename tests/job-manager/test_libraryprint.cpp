@@ -33,20 +33,6 @@ namespace {
 using namespace EditSceneTest;
 using namespace EditPrintTest;
 
-// An engraved rectangle and a cut one, each by a process of its own.
-const std::map<QString, Printed> &parts()
-{
-    static const std::map<QString, Printed> p{{"engraved", {{1.0, 1.0, 1.0, 0.5}}},
-                                              {"cut", {{3.0, 2.0, 1.5, 1.0}, false, true}}};
-    return p;
-}
-
-QByteArray drawing()
-{
-    return page(rect(parts().at("engraved").box, "engraved")
-                + rect(parts().at("cut").box, "cut", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\""));
-}
-
 // The query of a process that takes the parts of that colour, as a split
 // by colour leaves it.
 QString colourQuery(const QColor &colour)
@@ -70,6 +56,13 @@ QString processes(const QString &engrave = QStringLiteral("rasterSpeed=\"50\" ra
                "<process processName=\"V\" processType=\"2\" passes=\"1\" %2>%4<objects><processPage page=\"0\">"
                "<object id=\"cut\"/></processPage></objects></process></list>")
         .arg(engrave, cut, colourQuery(Qt::black), colourQuery(Qt::red));
+}
+
+// The processes of a job whose settings are taken into another.
+QString sourceProcesses()
+{
+    return processes(QStringLiteral("rasterSpeed=\"45\" rasterPower=\"66\" rasterFreq=\"35\""),
+                     QStringLiteral("vectorSpeed=\"15\" vectorPower=\"81\" vectorFreq=\"40\""));
 }
 
 // Speed, power and frequency of a pass, as the machine gets them and as the
@@ -217,13 +210,25 @@ PassValues shownForProcess(EditAndPrint &m, int index)
     if (!chooseProcess(m, index))
         return {};
     QQuickItem *values = named("currentProcessValues", named("processesPage", m.dialog));
-    PassValues shown;
-    // The page reads the process again after the choice.
-    QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == index; }, 5000);
-    QTest::qWait(50);
-    if (values)
-        shown = shownIn(values);
-    return shown;
+    // The page reads the process again after the choice, before it is
+    // drawn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == index; }, 5000));
+    return values && settledOnScreen(values) ? shownIn(values) : PassValues();
+}
+
+// The library entry of that name clicked in the open import dialog, and
+// "Import".
+void pickAndImport(QmlJobMaterialModel *library, const QString &name)
+{
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = visibleWith(secondaryArea(), "importRow", "name", name)) != nullptr, 10000)
+        << "the library does not offer " << name.toStdString();
+    driver().click(row);
+    ASSERT_EVENTUALLY(library->currentItemName() == name, 5000);
+    QQuickItem *importButton = nullptr;
+    ASSERT_EVENTUALLY((importButton = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000);
+    driver().click(importButton);
+    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
 }
 
 // The material of that name imported into the process as the operator does
@@ -239,15 +244,25 @@ void importMaterial(EditAndPrint &m, int index, const QString &name)
     ASSERT_EVENTUALLY(secondaryType() >= DialogTypes::DialogImportMaterialEngrave
                           && secondaryType() <= DialogTypes::DialogImportMaterialVector,
                       10000);
-    QQuickItem *material = nullptr;
-    ASSERT_EVENTUALLY((material = visibleWith(secondaryArea(), "importRow", "name", name)) != nullptr, 10000)
-        << "the library does not offer " << name.toStdString();
-    driver().click(material);
-    ASSERT_EVENTUALLY(ListManager::inst()->libraryModel()->currentItemName() == name, 5000);
-    QQuickItem *importButton = nullptr;
-    ASSERT_EVENTUALLY((importButton = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000);
-    driver().click(importButton);
-    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), name));
+}
+
+// The "Advanced" page of the dialog, its tab clicked.
+QQuickItem *advancedPage(EditAndPrint &m)
+{
+    driver().click(named("editTab2", m.dialog));
+    QQuickItem *advanced = named("advancedOptions", m.dialog);
+    EXPECT_TRUE(advanced && QTest::qWaitFor([&] { return advanced->isEnabled() && advanced->isVisible(); }, 5000));
+    return advanced ? settledOnScreen(advanced) : nullptr;
+}
+
+// The copies typed on the "Advanced" page.
+void typeCopies(EditAndPrint &m, const QString &copies)
+{
+    QQuickItem *page = advancedPage(m);
+    ASSERT_TRUE(page);
+    typeInto(page, "copiesRow", copies);
+    ASSERT_EVENTUALLY(page->property("copies").toString() == copies, 5000);
 }
 
 // Back on the preview, where Quick Print is.
@@ -259,8 +274,8 @@ void previewPage(EditAndPrint &m)
 
 // The machine got, for the engraving and the cut, just what the dialog
 // shows for their processes (0 the engraving, 1 the cut), and that is what
-// is expected.
-void expectPrintedAsShown(EditAndPrint &m, const PassValues &engrave, const PassValues &cut)
+// is expected; the print file.
+QByteArray expectPrintedAsShown(EditAndPrint &m, const PassValues &engrave, const PassValues &cut)
 {
     const PassValues shownEngrave = shownForProcess(m, 0), shownCut = shownForProcess(m, 1);
     EXPECT_EQ(text(shownEngrave), text(engrave)) << "the engraving's process shows";
@@ -270,7 +285,8 @@ void expectPrintedAsShown(EditAndPrint &m, const PassValues &engrave, const Pass
     const Received got = received(file);
     EXPECT_EQ(text(got.engraved), text(shownEngrave)) << "the machine engraves with";
     EXPECT_EQ(text(got.cut), text(shownCut)) << "the machine cuts with";
-    expectPrinted(file, parts(), 1.5 / m.pixel + 0.03);
+    expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+    return file;
 }
 
 class LibraryThenPrint : public EditThenPrint
@@ -295,7 +311,7 @@ TEST_F(LibraryThenPrint, MaterialsImportedIntoTheProcessesArePrintedAsShown)
     addMaterial(QStringLiteral("Birch 3 mm cut"),
                 QStringLiteral("<process processType=\"2\" vectorSpeed=\"12\" vectorPower=\"88\" vectorFreq=\"20\"/>"));
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials imported"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials imported"), engravedAndCutDrawing(), processes()));
     {
         SCOPED_TRACE("as stored");
         expectPrintedAsShown(m, {50, 40, 50}, {30, 70, 50});
@@ -372,7 +388,7 @@ TEST_F(LibraryThenPrint, AMaterialChangedInTheLibraryLeavesTheJobsCopyUntilImpor
                                QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" rasterFreq=\"25\"/>"));
     const PassValues cut{30, 70, 50};
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Walnut job"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Walnut job"), engravedAndCutDrawing(), processes()));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Walnut 6 mm")));
     previewPage(m);
     ASSERT_NO_FATAL_FAILURE(m.save(false));
@@ -495,15 +511,7 @@ void importSettings(EditAndPrint &m, const QString &name)
     QMetaObject::invokeMethod(folderList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, folderItem), Q_ARG(int, folderRow));
     ASSERT_TRUE(folderItem);
     driver().click(folderItem);
-    QQuickItem *row = nullptr;
-    ASSERT_EVENTUALLY((row = visibleWith(secondaryArea(), "importRow", "name", name)) != nullptr, 10000)
-        << "the dialog lists no " << name.toStdString();
-    driver().click(row);
-    ASSERT_EVENTUALLY(ListManager::inst()->jobSettingsLibraryModel()->currentItemName() == name, 5000);
-    QQuickItem *importButton = nullptr;
-    ASSERT_EVENTUALLY((importButton = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000);
-    driver().click(importButton);
-    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->jobSettingsLibraryModel(), name));
 }
 
 } // namespace
@@ -520,11 +528,9 @@ TEST_F(LibraryThenPrint, JobSettingsExportedFromAJobPrintTheSameInAnother)
     const PassValues engrave{22, 58, 30}, cut{15, 81, 40};
     {
         EditAndPrint source;
-        ASSERT_NO_FATAL_FAILURE(source.open(
-            QStringLiteral("Settings source"), drawing(),
-            processes(QStringLiteral("rasterSpeed=\"45\" rasterPower=\"66\" rasterFreq=\"35\""),
-                      QStringLiteral("vectorSpeed=\"15\" vectorPower=\"81\" vectorFreq=\"40\""))));
+        ASSERT_NO_FATAL_FAILURE(source.open(QStringLiteral("Settings source"), engravedAndCutDrawing(), sourceProcesses()));
         ASSERT_NO_FATAL_FAILURE(importMaterial(source, 0, QStringLiteral("Cherry 4 mm")));
+        ASSERT_NO_FATAL_FAILURE(typeCopies(source, QStringLiteral("3")));
         {
             SCOPED_TRACE("the source job");
             expectPrintedAsShown(source, engrave, cut);
@@ -532,36 +538,41 @@ TEST_F(LibraryThenPrint, JobSettingsExportedFromAJobPrintTheSameInAnother)
         ASSERT_NO_FATAL_FAILURE(exportSettings(source, QStringLiteral("Cherry set")));
     }
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Settings taken"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Settings taken"), engravedAndCutDrawing(), processes()));
     ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Cherry set")));
-    {
-        SCOPED_TRACE("imported");
-        expectPrintedAsShown(m, engrave, cut);
-    }
-    ASSERT_NO_FATAL_FAILURE(m.save(true));
-    {
-        SCOPED_TRACE("saved, closed and opened again");
-        expectPrintedAsShown(m, engrave, cut);
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "saved, closed and opened again" : "imported");
+        if (reopened) {
+            ASSERT_NO_FATAL_FAILURE(m.save(true));
+        }
+        EXPECT_EQ(advancedPage(m)->property("copies").toString().toStdString(), "3") << "the copies shown";
+        const PrintFileDecoder::Decoded file = PrintFileDecoder::decode(expectPrintedAsShown(m, engrave, cut));
+        const std::vector<double> copies = PrintFileDecoder::valuesOf(file, "&cC");
+        EXPECT_EQ(std::set<double>(copies.begin(), copies.end()), std::set<double>{3}) << "the copies printed";
     }
 }
 
-// Each process of a job exported with "Export to Material", the two
-// materials imported into another job's processes: the other job shows and
-// prints the first job's values for its engraving and its cut.
+// Each process of a job exported with "Export to Material" (the cut's
+// after its power was changed and not saved), the two materials imported
+// into another job's processes: the other job shows and prints the first
+// job's values, as its dialog showed them, for its engraving and its cut.
 TEST_F(LibraryThenPrint, ProcessesExportedAsMaterialsPrintTheSameInAnotherJob)
 {
-    const PassValues engrave{45, 66, 35}, cut{15, 81, 40};
+    const PassValues engrave{45, 66, 35};
+    PassValues cut{15, 81, 40};
     {
         EditAndPrint source;
-        ASSERT_NO_FATAL_FAILURE(source.open(
-            QStringLiteral("Materials source"), drawing(),
-            processes(QStringLiteral("rasterSpeed=\"45\" rasterPower=\"66\" rasterFreq=\"35\""),
-                      QStringLiteral("vectorSpeed=\"15\" vectorPower=\"81\" vectorFreq=\"40\""))));
+        ASSERT_NO_FATAL_FAILURE(source.open(QStringLiteral("Materials source"), engravedAndCutDrawing(), sourceProcesses()));
         ASSERT_NO_FATAL_FAILURE(exportMaterial(source, 0, QStringLiteral("Exported engraving")));
+        // The cut's power raised on the processes page, not saved, then
+        // exported.
+        ASSERT_TRUE(chooseProcess(source, 1));
+        cut.power = slideUp(named("currentProcessValues", named("processesPage", source.dialog)), "Power", 90);
+        ASSERT_GE(cut.power, 90);
         ASSERT_NO_FATAL_FAILURE(exportMaterial(source, 1, QStringLiteral("Exported cut")));
     }
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials taken"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials taken"), engravedAndCutDrawing(), processes()));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Exported engraving")));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 1, QStringLiteral("Exported cut")));
     expectPrintedAsShown(m, engrave, cut);
@@ -577,7 +588,7 @@ TEST_F(LibraryThenPrint, AMaterialImportedOnThePreviewsOtherRowGoesToThatProcess
     addMaterial(QStringLiteral("Felt cut"),
                 QStringLiteral("<process processType=\"2\" vectorSpeed=\"\" vectorPower=\"36\" vectorFreq=\"60\"/>"));
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Felt job"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Felt job"), engravedAndCutDrawing(), processes()));
     QQuickItem *list = named("processList", named("previewTab", m.dialog));
     ASSERT_TRUE(list);
     list->setProperty("currentIndex", 0);
@@ -593,19 +604,49 @@ TEST_F(LibraryThenPrint, AMaterialImportedOnThePreviewsOtherRowGoesToThatProcess
     ASSERT_TRUE(importIt) << "the cut's row offers no material import";
     driver().click(importIt);
     ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogImportMaterialVector && secondaryArea()->isVisible(), 10000);
-    QQuickItem *material = nullptr;
-    ASSERT_EVENTUALLY((material = visibleWith(secondaryArea(), "importRow", "name", QStringLiteral("Felt cut"))) != nullptr,
-                      10000);
-    driver().click(material);
-    ASSERT_EVENTUALLY(ListManager::inst()->libraryModel()->currentItemName() == QStringLiteral("Felt cut"), 5000);
-    QQuickItem *importButton = nullptr;
-    ASSERT_EVENTUALLY((importButton = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000);
-    driver().click(importButton);
-    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), QStringLiteral("Felt cut")));
 
     const PassValues shownCut = shownForProcess(m, 1);
     EXPECT_GT(shownCut.speed, 0) << "the cut shows no speed";
     EXPECT_EQ(shownCut.power, 36);
     EXPECT_EQ(shownCut.frequency, 60);
     expectPrintedAsShown(m, {50, 40, 50}, shownCut);
+}
+
+// Job settings of one process for the black parts imported into a job of
+// a black and a red part: that process takes the black part, a new process
+// "Selection" the red one; the machine gets for each pass what the dialog
+// shows for its process.
+TEST_F(LibraryThenPrint, JobSettingsForSomeOfTheColoursLeaveTheRestToANewProcess)
+{
+    const auto [folder, group] = settingsFolder();
+    addRow(DBMain::inst().settingsTable(),
+           {{"Name", "Black only"},
+            {"FolderID", folder},
+            {"SubFolderID", group},
+            {"ProcessSettings", QStringLiteral("<list><process processName=\"Black\" processType=\"1\" passes=\"1\" "
+                                               "rasterSpeed=\"41\" rasterPower=\"52\" rasterFreq=\"45\">%1</process></list>")
+                                    .arg(colourQuery(Qt::black))}});
+    ListManager::inst()->refreshJobSettingsLibrary();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Partly set"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Black only")));
+    QObject *model = m.dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(model);
+    ASSERT_EVENTUALLY(model->property("count").toInt() == 2, 5000) << model->property("count").toInt() << " processes";
+    const auto nameOf = [&](int i) {
+        QVariant v;
+        QMetaObject::invokeMethod(model, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, i),
+                                  Q_ARG(QString, QStringLiteral("processName")));
+        return v.toString().toStdString();
+    };
+    EXPECT_EQ(nameOf(0), "Black");
+    EXPECT_EQ(nameOf(1), "Selection");
+    const PassValues black = shownForProcess(m, 0), rest = shownForProcess(m, 1);
+    EXPECT_EQ(text(black), text(PassValues{41, 52, 45}));
+    previewPage(m);
+    const Received got = received(m.quickPrint());
+    std::set<PassValues> all = got.engraved;
+    all.insert(got.cut.begin(), got.cut.end());
+    EXPECT_EQ(text(all), text(std::set<PassValues>{black, rest})) << "the machine got other values than shown";
 }
