@@ -37,7 +37,7 @@ using namespace EditSceneTest;
 // The scene's machine (a 24 x 12 table of the newer platform, no camera,
 // its origin in the top left corner, a 30 W CO2 source) and a folder for the
 // test's jobs; the window shown at a fixed size with no dialog open.
-int sceneFolder()
+inline int sceneFolder()
 {
     static int folder = -1;
     if (folder >= 0)
@@ -56,7 +56,7 @@ int sceneFolder()
     return folder;
 }
 
-void closeTheDialog()
+inline void closeTheDialog()
 {
     if (!primaryDialog())
         return;
@@ -68,7 +68,7 @@ void closeTheDialog()
 
 // The job of that name chosen in the job list of the test's folder, as the
 // operator chooses it, and its edit dialog opened as the list opens it.
-QQuickItem *openJobDialog(const QString &name)
+inline QQuickItem *openJobDialog(const QString &name)
 {
     closeTheDialog();
     if (!chooseJobInTheList(name, sceneFolder()))
@@ -89,14 +89,14 @@ struct Printed {
     double cutPower = -1;
 };
 
-QRectF grown(const QRectF &r)
+inline QRectF grown(const QRectF &r)
 {
     return r.adjusted(-0.15, -0.15, 0.15, 0.15);
 }
 
 // Each part's engraved and cut ink against what is expected of it, and no
 // ink anywhere else (a part left behind, deleted but printed, or twice).
-void expectPrinted(const QByteArray &file, const std::map<QString, Printed> &expected, double tolerance)
+inline void expectPrinted(const QByteArray &file, const std::map<QString, Printed> &expected, double tolerance)
 {
     ASSERT_FALSE(file.isEmpty()) << "the machine got nothing";
     const std::vector<Ink> ink = decodedInk(file);
@@ -292,19 +292,19 @@ protected:
     }
 };
 
-QByteArray u(double inches)
+inline QByteArray u(double inches)
 {
     return QByteArray::number(inches * 72, 'g', 10);
 }
 
-QByteArray rect(const QRectF &r, const QByteArray &id, const QByteArray &style = "fill=\"#000000\"")
+inline QByteArray rect(const QRectF &r, const QByteArray &id, const QByteArray &style = "fill=\"#000000\"")
 {
     return "<rect" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\"" + u(r.y())
            + "\" width=\"" + u(r.width()) + "\" height=\"" + u(r.height()) + "\" " + style + "/>";
 }
 
 
-QByteArray page(const QByteArray &content)
+inline QByteArray page(const QByteArray &content)
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
@@ -312,9 +312,25 @@ QByteArray page(const QByteArray &content)
 }
 
 // The item below `from` whose title is that text.
-QQuickItem *titled(QQuickItem *from, const QString &title)
+inline QQuickItem *titled(QQuickItem *from, const QString &title)
 {
     return firstItem(from, [&](QQuickItem *i) { return i->property("title").toString() == title; });
+}
+
+// An engraved rectangle (black) and a cut one (a red stroke), for the tests
+// that give each a process of its own.
+inline const std::map<QString, Printed> &engravedAndCutParts()
+{
+    static const std::map<QString, Printed> p{{"engraved", {{1.0, 1.0, 1.0, 0.5}}},
+                                              {"cut", {{3.0, 2.0, 1.5, 1.0}, false, true}}};
+    return p;
+}
+
+inline QByteArray engravedAndCutDrawing()
+{
+    return page(rect(engravedAndCutParts().at("engraved").box, "engraved")
+                + rect(engravedAndCutParts().at("cut").box, "cut",
+                       "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\""));
 }
 
 } // namespace EditPrintTest

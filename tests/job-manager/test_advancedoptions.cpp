@@ -25,20 +25,6 @@ namespace {
 using namespace EditSceneTest;
 using namespace EditPrintTest;
 
-// An engraved rectangle and a cut one, each by a process of its own.
-const std::map<QString, Printed> &parts()
-{
-    static const std::map<QString, Printed> p{{"engraved", {{1.0, 1.0, 1.0, 0.5}}},
-                                              {"cut", {{3.0, 2.0, 1.5, 1.0}, false, true}}};
-    return p;
-}
-
-QByteArray drawing()
-{
-    return page(rect(parts().at("engraved").box, "engraved")
-                + rect(parts().at("cut").box, "cut", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\""));
-}
-
 QString processes()
 {
     return QStringLiteral(
@@ -174,7 +160,7 @@ void expectChanged(const QByteArray &before, const QByteArray &after, const Chan
             ADD_FAILURE() << "a raster row is " << (row.grey ? "grey" : "not grey");
             break;
         }
-    expectPrinted(after, parts(), tolerance);
+    expectPrinted(after, engravedAndCutParts(), tolerance);
 }
 
 } // namespace
@@ -247,10 +233,10 @@ TEST_F(EditThenPrint, EachAdvancedOptionReachesTheMachine)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EditAndPrint m;
-        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced: ") + QLatin1String(c.name), drawing(), processes()));
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced: ") + QLatin1String(c.name), engravedAndCutDrawing(), processes()));
         const double tolerance = 1.5 / m.pixel + 0.03;
         const QByteArray before = m.quickPrint();
-        expectPrinted(before, parts(), tolerance);
+        expectPrinted(before, engravedAndCutParts(), tolerance);
         QQuickItem *page = advancedPage(m);
         ASSERT_TRUE(page);
         ASSERT_NO_FATAL_FAILURE(c.make(page, page->property("unitMultiply").toDouble()));
@@ -280,10 +266,10 @@ TEST_F(EditThenPrint, EachAdvancedOptionReachesTheMachine)
 TEST_F(EditThenPrint, AnOptionSetAfterACanvasEditStaysWhenTheEditIsUndone)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced after a move"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced after a move"), engravedAndCutDrawing(), processes()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const QByteArray before = m.quickPrint();
-    m.choose(parts().at("engraved").box.center());
+    m.choose(engravedAndCutParts().at("engraved").box.center());
     for (int i = 0; i < 30; ++i)
         m.key(Qt::Key_Down);
     ASSERT_TRUE(UndoRedoManager::inst().allowUndo());
@@ -316,7 +302,7 @@ TEST_F(EditThenPrint, AnOptionSetAfterACanvasEditStaysWhenTheEditIsUndone)
 TEST_F(EditThenPrint, OptionsChangedWhileTheTimeEstimateRunsArePrinted)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced while estimating"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced while estimating"), engravedAndCutDrawing(), processes()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const QByteArray before = m.quickPrint();
     QQuickItem *page = advancedPage(m);
@@ -341,7 +327,7 @@ TEST_F(EditThenPrint, LengthsTypedInMillimetresReachTheMachine)
     } back{units};
     ASSERT_EQ(units->property("unitMultiply").toDouble(), 25.4);
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced in millimetres"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced in millimetres"), engravedAndCutDrawing(), processes()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const QByteArray before = m.quickPrint();
     QQuickItem *page = advancedPage(m);
@@ -421,10 +407,10 @@ TEST_F(EditThenPrint, TheOlderFamilysSwitchesReachTheMachine)
             files.push_back(job.data);
         return files;
     };
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced on the older family"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced on the older family"), engravedAndCutDrawing(), processes()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const QByteArray before = m.quickPrint();
-    expectPrinted(before, parts(), tolerance);
+    expectPrinted(before, engravedAndCutParts(), tolerance);
     QQuickItem *page = advancedPage(m);
     ASSERT_TRUE(page);
     // Each switch turned over from what the job holds (the power

@@ -1,0 +1,646 @@
+// Settings taken from the library into a job in the job edit dialog, as the
+// operator takes them (a material imported into a process, a job's
+// settings exported and imported into another job, a material changed in
+// the Material Settings tab), then printed with Quick Print through the
+// dashboard's end of the link to a listener of the test on 127.0.0.1: the
+// speed, power and frequency the machine got for each pass are decoded and
+// held against what the dialog shows.
+#include "common/dialogtypes.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/processtypes.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
+#include "common/qmlmodels/qmlmaterialmodel.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/road/printfiledecoder.h"
+#include "common/svg/query/nodequeryattributecolor.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+
+// The query of a process that takes the parts of that colour, as a split
+// by colour leaves it.
+QString colourQuery(const QColor &colour)
+{
+    QmlStructureProcess process(nullptr);
+    process.setQuery(std::make_shared<NodeQueryAttributeColor>(colour, NodeQueryBase::Equal));
+    const QString xml = QmlStructureProcess::exportProcessXmlString(&process, false);
+    const int from = xml.indexOf(QLatin1String("<query>")), to = xml.indexOf(QLatin1String("</query>"));
+    EXPECT_TRUE(from >= 0 && to > from) << xml.toStdString();
+    return from >= 0 && to > from ? xml.mid(from, to + 8 - from) : QString();
+}
+
+// The engraving's process takes the black parts, the cut's the red ones;
+// the values of each as given.
+QString processes(const QString &engrave = QStringLiteral("rasterSpeed=\"50\" rasterPower=\"40\" rasterFreq=\"50\""),
+                  const QString &cut = QStringLiteral("vectorSpeed=\"30\" vectorPower=\"70\" vectorFreq=\"50\""))
+{
+    return QStringLiteral(
+               "<list><process processName=\"E\" processType=\"1\" passes=\"1\" %1>%3<objects><processPage page=\"0\">"
+               "<object id=\"engraved\"/></processPage></objects></process>"
+               "<process processName=\"V\" processType=\"2\" passes=\"1\" %2>%4<objects><processPage page=\"0\">"
+               "<object id=\"cut\"/></processPage></objects></process></list>")
+        .arg(engrave, cut, colourQuery(Qt::black), colourQuery(Qt::red));
+}
+
+// The processes of a job whose settings are taken into another.
+QString sourceProcesses()
+{
+    return processes(QStringLiteral("rasterSpeed=\"45\" rasterPower=\"66\" rasterFreq=\"35\""),
+                     QStringLiteral("vectorSpeed=\"15\" vectorPower=\"81\" vectorFreq=\"40\""));
+}
+
+// Speed, power and frequency of a pass, as the machine gets them and as the
+// dialog shows them.
+struct PassValues {
+    double speed = -1, power = -1, frequency = -1;
+    bool operator<(const PassValues &o) const
+    {
+        return std::tie(speed, power, frequency) < std::tie(o.speed, o.power, o.frequency);
+    }
+};
+
+std::string text(const std::set<PassValues> &lasers)
+{
+    std::string out;
+    for (const PassValues &l : lasers)
+        out += (out.empty() ? "" : ", ") + QStringLiteral("speed %1 power %2 frequency %3")
+                                               .arg(l.speed).arg(l.power).arg(l.frequency).toStdString();
+    return out.empty() ? "none" : out;
+}
+
+std::string text(const PassValues &l)
+{
+    return text(std::set<PassValues>{l});
+}
+
+// The values the machine got for the engraving (its raster rows) and for the
+// cut (its strokes), each every distinct set it got.
+struct Received {
+    std::set<PassValues> engraved, cut;
+};
+
+Received received(const QByteArray &file)
+{
+    Received r;
+    EXPECT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    for (const PrintFileDecoder::RasterRow &row : d.rows)
+        r.engraved.insert({row.pen.speed, row.pen.power, row.pen.frequency});
+    for (const PrintFileDecoder::Pen &pen : d.pens)
+        r.cut.insert({pen.speed, pen.power, pen.frequency});
+    return r;
+}
+
+// What a set of laser rows (speed, power, frequency) shows.
+PassValues shownIn(QQuickItem *values)
+{
+    const auto of = [&](const char *title) {
+        QQuickItem *row = titled(values, QString::fromLatin1(title));
+        QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+        return control && control->property("hasSetValue").toBool() ? control->property("value").toDouble() : -1.0;
+    };
+    return {of("Speed"), of("Power"), of("Frequency")};
+}
+
+// The first visible item below `from` whose property reads that value.
+QQuickItem *visibleWith(QQuickItem *from, const char *objectName, const char *property, const QVariant &value)
+{
+    return firstItem(
+        from,
+        [&](QQuickItem *i) {
+            return i->objectName() == QLatin1String(objectName) && (!property || i->property(property) == value);
+        },
+        [](QQuickItem *i) { return i->isVisible(); });
+}
+
+QQuickItem *secondaryArea()
+{
+    return named("secondaryArea", qobject_cast<QQuickItem *>(frame()));
+}
+
+// The clicks that reach the scene's items where the window draws them.
+DialogFrameDriver &driver()
+{
+    static DialogFrameDriver d(view(), root(), frame());
+    return d;
+}
+
+int secondaryType()
+{
+    return driver().shownType(true);
+}
+
+// A material folder of the scene's machine, and materials in it.
+int benchMachineId()
+{
+    sceneFolder();
+    return Machines::inst().activeMachine() ? Machines::inst().activeMachine()->databaseId() : -1;
+}
+
+int materialFolder()
+{
+    static const int folder = addRow(DBMain::inst().table(QStringLiteral("MaterialFolders")),
+                                     {{"Name", "Sheets"}, {"ForJobSettings", 0}, {"MachineID", benchMachineId()}});
+    return folder;
+}
+
+int addMaterial(const QString &name, const QString &process)
+{
+    return addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                   {"FolderID", materialFolder()},
+                                                   {"MachineID", benchMachineId()},
+                                                   {"ProcessSettings", "<list>" + process + "</list>"}});
+}
+
+QString storedValue(const QString &sql)
+{
+    QSqlQuery query(DBMain::inst().database());
+    return query.exec(sql) && query.next() ? query.value(0).toString() : QString();
+}
+
+// The processes page of the dialog shown, with that process chosen in its
+// list by a click.
+QQuickItem *chooseProcess(EditAndPrint &m, int index)
+{
+    if (m.dialog->property("currentEditTab").toInt() != 1)
+        driver().click(named("editTab1", m.dialog));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.dialog->property("currentEditTab").toInt() == 1; }, 5000));
+    QQuickItem *list = named("processList", named("processesPage", m.dialog));
+    EXPECT_TRUE(list);
+    if (!list)
+        return nullptr;
+    const QByteArray rowName = "processListRow" + QByteArray::number(index);
+    QQuickItem *row = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (row = named(rowName.constData(), list)) && row->isVisible(); }, 5000));
+    if (!row)
+        return nullptr;
+    if (list->property("currentIndex").toInt() != index)
+        driver().clickAt(row, QPointF(30, 12));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("currentIndex").toInt() == index; }, 5000))
+        << "process " << index << " is not chosen";
+    return row;
+}
+
+// What the processes page shows for that process.
+PassValues shownForProcess(EditAndPrint &m, int index)
+{
+    if (!chooseProcess(m, index))
+        return {};
+    QQuickItem *values = named("currentProcessValues", named("processesPage", m.dialog));
+    // The page reads the process again after the choice, before it is
+    // drawn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == index; }, 5000));
+    return values && settledOnScreen(values) ? shownIn(values) : PassValues();
+}
+
+// The library entry of that name clicked in the open import dialog, and
+// "Import".
+void pickAndImport(QmlJobMaterialModel *library, const QString &name)
+{
+    QQuickItem *row = nullptr;
+    ASSERT_EVENTUALLY((row = visibleWith(secondaryArea(), "importRow", "name", name)) != nullptr, 10000)
+        << "the library does not offer " << name.toStdString();
+    driver().click(row);
+    ASSERT_EVENTUALLY(library->currentItemName() == name, 5000);
+    QQuickItem *importButton = nullptr;
+    ASSERT_EVENTUALLY((importButton = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000);
+    driver().click(importButton);
+    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+}
+
+// The material of that name imported into the process as the operator does
+// it: "Import Material Settings" on the process's row, the material clicked
+// in the library, "Import".
+void importMaterial(EditAndPrint &m, int index, const QString &name)
+{
+    QQuickItem *row = chooseProcess(m, index);
+    ASSERT_TRUE(row);
+    QQuickItem *importIt = visibleWith(row, "importButton", nullptr, {});
+    ASSERT_TRUE(importIt) << "the process offers no material import";
+    driver().click(importIt);
+    ASSERT_EVENTUALLY(secondaryType() >= DialogTypes::DialogImportMaterialEngrave
+                          && secondaryType() <= DialogTypes::DialogImportMaterialVector,
+                      10000);
+    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), name));
+}
+
+// The "Advanced" page of the dialog, its tab clicked.
+QQuickItem *advancedPage(EditAndPrint &m)
+{
+    driver().click(named("editTab2", m.dialog));
+    QQuickItem *advanced = named("advancedOptions", m.dialog);
+    EXPECT_TRUE(advanced && QTest::qWaitFor([&] { return advanced->isEnabled() && advanced->isVisible(); }, 5000));
+    return advanced ? settledOnScreen(advanced) : nullptr;
+}
+
+// The copies typed on the "Advanced" page.
+void typeCopies(EditAndPrint &m, const QString &copies)
+{
+    QQuickItem *page = advancedPage(m);
+    ASSERT_TRUE(page);
+    typeInto(page, "copiesRow", copies);
+    ASSERT_EVENTUALLY(page->property("copies").toString() == copies, 5000);
+}
+
+// Back on the preview, where Quick Print is.
+void previewPage(EditAndPrint &m)
+{
+    driver().click(named("editTab0", m.dialog));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.dialog->property("currentEditTab").toInt() == 0; }, 5000));
+}
+
+// The machine got, for the engraving and the cut, just what the dialog
+// shows for their processes (0 the engraving, 1 the cut), and that is what
+// is expected; the print file.
+QByteArray expectPrintedAsShown(EditAndPrint &m, const PassValues &engrave, const PassValues &cut)
+{
+    const PassValues shownEngrave = shownForProcess(m, 0), shownCut = shownForProcess(m, 1);
+    EXPECT_EQ(text(shownEngrave), text(engrave)) << "the engraving's process shows";
+    EXPECT_EQ(text(shownCut), text(cut)) << "the cut's process shows";
+    previewPage(m);
+    const QByteArray file = m.quickPrint();
+    const Received got = received(file);
+    EXPECT_EQ(text(got.engraved), text(shownEngrave)) << "the machine engraves with";
+    EXPECT_EQ(text(got.cut), text(shownCut)) << "the machine cuts with";
+    expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+    return file;
+}
+
+class LibraryThenPrint : public EditThenPrint
+{
+protected:
+    void TearDown() override
+    {
+        driver().closeAll();
+    }
+};
+
+} // namespace
+
+// The operator imports an engrave material into the engraving's process
+// and a vector material into the cut's, and prints: the machine gets each
+// material's speed, power and frequency, as the processes page shows them;
+// so too in the job saved, closed and opened again.
+TEST_F(LibraryThenPrint, MaterialsImportedIntoTheProcessesArePrintedAsShown)
+{
+    addMaterial(QStringLiteral("Birch 3 mm"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"27\" rasterPower=\"63\" rasterFreq=\"35\"/>"));
+    addMaterial(QStringLiteral("Birch 3 mm cut"),
+                QStringLiteral("<process processType=\"2\" vectorSpeed=\"12\" vectorPower=\"88\" vectorFreq=\"20\"/>"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials imported"), engravedAndCutDrawing(), processes()));
+    {
+        SCOPED_TRACE("as stored");
+        expectPrintedAsShown(m, {50, 40, 50}, {30, 70, 50});
+    }
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Birch 3 mm")));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 1, QStringLiteral("Birch 3 mm cut")));
+    {
+        SCOPED_TRACE("imported");
+        expectPrintedAsShown(m, {27, 63, 35}, {12, 88, 20});
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrintedAsShown(m, {27, 63, 35}, {12, 88, 20});
+    }
+}
+
+namespace {
+
+// The material of that name chosen in the Material Settings tab (its
+// Engrave tab) by a click on its row, and opened with "Edit".
+QQuickItem *editMaterial(const QString &name)
+{
+    closeTheDialog();
+    QObject *tabs = tabView();
+    if (!tabs)
+        return nullptr;
+    tabs->setProperty("currentTab", 2);
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
+    QQuickItem *row = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (row = visibleWith(root(), "itemRow", "name", name)) != nullptr; }, 10000))
+        << "the Material Settings tab shows no " << name.toStdString();
+    if (!row)
+        return nullptr;
+    driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return materials->currentItemName() == name; }, 5000));
+    QQuickItem *edit = visibleWith(root(), "editItem", nullptr, {});
+    EXPECT_TRUE(edit);
+    if (!edit)
+        return nullptr;
+    driver().click(edit);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return driver().shownType(false) == DialogTypes::DialogEditMaterialEngrave && primaryDialog(); }, 10000));
+    return primaryDialog();
+}
+
+// A slider row of laser values moved by its keys until it shows at least
+// `atLeast`; what it shows then.
+double slideUp(QQuickItem *values, const char *title, double atLeast)
+{
+    QQuickItem *row = titled(values, QString::fromLatin1(title));
+    QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+    QQuickItem *slider = row ? named("slider", row) : nullptr;
+    EXPECT_TRUE(control && slider) << title;
+    if (!control || !slider)
+        return -1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control->property("hasSetValue").toBool(); }, 5000));
+    slider->forceActiveFocus();
+    for (int i = 0; i < 40 && control->property("value").toDouble() < atLeast; ++i)
+        QTest::keyClick(view(), Qt::Key_Right);
+    return control->property("value").toDouble();
+}
+
+} // namespace
+
+// A material imported into a job's process, then changed in the Material
+// Settings tab (its power raised in its edit dialog, saved): the job keeps
+// the values it took, shows them and prints them, also after it is opened
+// again; the material imported anew gives the job the changed values.
+TEST_F(LibraryThenPrint, AMaterialChangedInTheLibraryLeavesTheJobsCopyUntilImportedAgain)
+{
+    const int id = addMaterial(QStringLiteral("Walnut 6 mm"),
+                               QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" rasterFreq=\"25\"/>"));
+    const PassValues cut{30, 70, 50};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Walnut job"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Walnut 6 mm")));
+    previewPage(m);
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+
+    QQuickItem *editor = editMaterial(QStringLiteral("Walnut 6 mm"));
+    ASSERT_TRUE(editor);
+    QQuickItem *values = named("processPage", editor);
+    ASSERT_TRUE(values);
+    ASSERT_EVENTUALLY(shownIn(values).power == 47, 5000) << text(shownIn(values));
+    const double raised = slideUp(values, "Power", 70);
+    ASSERT_GE(raised, 70);
+    QQuickItem *save = nullptr;
+    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
+    driver().click(save);
+    const QString power = QStringLiteral("rasterPower=\"%1\"").arg(raised);
+    ASSERT_EVENTUALLY(storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)).contains(power),
+                      10000)
+        << storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)).toStdString();
+    driver().closeAll();
+
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    {
+        SCOPED_TRACE("the job opened again after the material changed");
+        expectPrintedAsShown(m, {33, 47, 25}, cut);
+    }
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Walnut 6 mm")));
+    {
+        SCOPED_TRACE("imported again");
+        expectPrintedAsShown(m, {33, raised, 25}, cut);
+    }
+}
+
+namespace {
+
+// A folder of job settings with one group.
+std::pair<int, int> settingsFolder()
+{
+    static std::pair<int, int> ids;
+    if (ids.first)
+        return ids;
+    DBMain &db = DBMain::inst();
+    ids.first = addRow(db.table(QStringLiteral("MaterialFolders")), {{"Name", "Presets"}, {"ForJobSettings", 1}, {"MachineID", ""}});
+    ids.second = addRow(db.table(QStringLiteral("MaterialSubfolders")), {{"Name", "Plywood"}});
+    QSqlQuery query(db.database());
+    EXPECT_TRUE(query.exec(QStringLiteral("UPDATE MaterialFolders SET Subfolders='%1' WHERE ID=%2")
+                               .arg(Table::intListToXmlString({ids.second}))
+                               .arg(ids.first)));
+    ListManager::inst()->refreshJobSettings();
+    return ids;
+}
+
+// The job's settings exported under that name as the operator does it:
+// "Export Job Settings", the name typed, Save.
+// The export dialog that `button` opens, the name typed into it, saved: the
+// library holds one entry of that name.
+void exportUnderName(QQuickItem *button, int dialogType, const QString &name)
+{
+    ASSERT_TRUE(button) << "no export offered";
+    driver().click(button);
+    ASSERT_EVENTUALLY(secondaryType() == dialogType && secondaryArea()->isVisible(), 10000);
+    QQuickItem *nameRow = nullptr;
+    ASSERT_EVENTUALLY((nameRow = named("nameRow", secondaryArea())) && nameRow->isVisible(), 10000);
+    settledOnScreen(nameRow);
+    // Typed and Return, which saves when the export can be saved; else
+    // Save clicked.
+    ASSERT_NO_FATAL_FAILURE(typeInto(secondaryArea(), "nameRow", name));
+    if (!QTest::qWaitFor([] { return secondaryType() == DialogTypes::DialogNone; }, 1000)) {
+        QQuickItem *save = nullptr;
+        ASSERT_EVENTUALLY((save = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000)
+            << "the export cannot be saved";
+        driver().click(save);
+    }
+    ASSERT_EVENTUALLY(storedValue(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name)) == "1", 10000);
+    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+}
+
+// The job's settings exported under that name as the operator does it:
+// "Export Job Settings", the name typed, Save.
+void exportSettings(EditAndPrint &m, const QString &name)
+{
+    settingsFolder();
+    previewPage(m);
+    exportUnderName(visibleWith(m.dialog, "exportSettingsButton", nullptr, {}), DialogTypes::DialogExportJobSettings,
+                    name);
+}
+
+// A process of the job exported as a material: "Export to Material" on its
+// row, the name typed, Save.
+void exportMaterial(EditAndPrint &m, int index, const QString &name)
+{
+    materialFolder();
+    QQuickItem *row = chooseProcess(m, index);
+    ASSERT_TRUE(row);
+    exportUnderName(visibleWith(row, "exportButton", nullptr, {}), DialogTypes::DialogExportMaterialFromProcess, name);
+}
+
+// The job settings of that name imported as the operator does it: "Import
+// Job Settings", the folder they are in and they clicked, "Import".
+void importSettings(EditAndPrint &m, const QString &name)
+{
+    previewPage(m);
+    QQuickItem *importIt = visibleWith(m.dialog, "importSettingsButton", nullptr, {});
+    ASSERT_TRUE(importIt) << "no Import Job Settings";
+    driver().click(importIt);
+    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogImportJobSettings && secondaryArea()->isVisible(), 10000);
+    const int folderId = storedValue(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1'").arg(name)).toInt();
+    QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsLibraryFolderModel();
+    QQuickItem *folderList = nullptr;
+    ASSERT_EVENTUALLY((folderList = named("importFolders", secondaryArea())) != nullptr, 10000);
+    int folderRow = -1;
+    ASSERT_EVENTUALLY((folderRow = [&] {
+                          for (int i = 0; i < folders->count(); ++i)
+                              if (folders->idAtIndex(i) == folderId)
+                                  return i;
+                          return -1;
+                      }()) >= 0,
+                      5000)
+        << "the dialog lists no folder " << folderId;
+    QQuickItem *folderItem = nullptr;
+    QMetaObject::invokeMethod(folderList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, folderItem), Q_ARG(int, folderRow));
+    ASSERT_TRUE(folderItem);
+    driver().click(folderItem);
+    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->jobSettingsLibraryModel(), name));
+}
+
+} // namespace
+
+// A job's settings (a material imported into its engraving, its own values
+// for the cut) exported as job settings, then imported into another job
+// whose processes had other values: the other job shows and prints the
+// exported values, for its engraving and its cut; so too once saved,
+// closed and opened again.
+TEST_F(LibraryThenPrint, JobSettingsExportedFromAJobPrintTheSameInAnother)
+{
+    addMaterial(QStringLiteral("Cherry 4 mm"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"22\" rasterPower=\"58\" rasterFreq=\"30\"/>"));
+    const PassValues engrave{22, 58, 30}, cut{15, 81, 40};
+    {
+        EditAndPrint source;
+        ASSERT_NO_FATAL_FAILURE(source.open(QStringLiteral("Settings source"), engravedAndCutDrawing(), sourceProcesses()));
+        ASSERT_NO_FATAL_FAILURE(importMaterial(source, 0, QStringLiteral("Cherry 4 mm")));
+        ASSERT_NO_FATAL_FAILURE(typeCopies(source, QStringLiteral("3")));
+        {
+            SCOPED_TRACE("the source job");
+            expectPrintedAsShown(source, engrave, cut);
+        }
+        ASSERT_NO_FATAL_FAILURE(exportSettings(source, QStringLiteral("Cherry set")));
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Settings taken"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Cherry set")));
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "saved, closed and opened again" : "imported");
+        if (reopened) {
+            ASSERT_NO_FATAL_FAILURE(m.save(true));
+        }
+        EXPECT_EQ(advancedPage(m)->property("copies").toString().toStdString(), "3") << "the copies shown";
+        const PrintFileDecoder::Decoded file = PrintFileDecoder::decode(expectPrintedAsShown(m, engrave, cut));
+        const std::vector<double> copies = PrintFileDecoder::valuesOf(file, "&cC");
+        EXPECT_EQ(std::set<double>(copies.begin(), copies.end()), std::set<double>{3}) << "the copies printed";
+    }
+}
+
+// Each process of a job exported with "Export to Material" (the cut's
+// after its power was changed and not saved), the two materials imported
+// into another job's processes: the other job shows and prints the first
+// job's values, as its dialog showed them, for its engraving and its cut.
+TEST_F(LibraryThenPrint, ProcessesExportedAsMaterialsPrintTheSameInAnotherJob)
+{
+    const PassValues engrave{45, 66, 35};
+    PassValues cut{15, 81, 40};
+    {
+        EditAndPrint source;
+        ASSERT_NO_FATAL_FAILURE(source.open(QStringLiteral("Materials source"), engravedAndCutDrawing(), sourceProcesses()));
+        ASSERT_NO_FATAL_FAILURE(exportMaterial(source, 0, QStringLiteral("Exported engraving")));
+        // The cut's power raised on the processes page, not saved, then
+        // exported.
+        ASSERT_TRUE(chooseProcess(source, 1));
+        cut.power = slideUp(named("currentProcessValues", named("processesPage", source.dialog)), "Power", 90);
+        ASSERT_GE(cut.power, 90);
+        ASSERT_NO_FATAL_FAILURE(exportMaterial(source, 1, QStringLiteral("Exported cut")));
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials taken"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Exported engraving")));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 1, QStringLiteral("Exported cut")));
+    expectPrintedAsShown(m, engrave, cut);
+}
+
+// A material imported from the preview's process list, on the row of the
+// cut while the engraving's row is the open one, and a material that leaves
+// its speed empty: the cut's process takes the material (the engraving's
+// stays as it was) with the machine's speed for a cut, and the machine gets
+// what the dialog then shows.
+TEST_F(LibraryThenPrint, AMaterialImportedOnThePreviewsOtherRowGoesToThatProcess)
+{
+    addMaterial(QStringLiteral("Felt cut"),
+                QStringLiteral("<process processType=\"2\" vectorSpeed=\"\" vectorPower=\"36\" vectorFreq=\"60\"/>"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Felt job"), engravedAndCutDrawing(), processes()));
+    QQuickItem *list = named("processList", named("previewTab", m.dialog));
+    ASSERT_TRUE(list);
+    list->setProperty("currentIndex", 0);
+    std::vector<QQuickItem *> rows;
+    ASSERT_EVENTUALLY((rows.clear(), firstItem(list, [&](QQuickItem *i) {
+                           if (i->objectName() == QLatin1String("processItem") && i->isVisible())
+                               rows.push_back(i);
+                           return false;
+                       }), rows.size() == 2),
+                      5000);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+    QQuickItem *importIt = visibleWith(rows[1], "importButton", nullptr, {});
+    ASSERT_TRUE(importIt) << "the cut's row offers no material import";
+    driver().click(importIt);
+    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogImportMaterialVector && secondaryArea()->isVisible(), 10000);
+    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), QStringLiteral("Felt cut")));
+
+    const PassValues shownCut = shownForProcess(m, 1);
+    EXPECT_GT(shownCut.speed, 0) << "the cut shows no speed";
+    EXPECT_EQ(shownCut.power, 36);
+    EXPECT_EQ(shownCut.frequency, 60);
+    expectPrintedAsShown(m, {50, 40, 50}, shownCut);
+}
+
+// Job settings of one process for the black parts imported into a job of
+// a black and a red part: that process takes the black part, a new process
+// "Selection" the red one; the machine gets for each pass what the dialog
+// shows for its process.
+TEST_F(LibraryThenPrint, JobSettingsForSomeOfTheColoursLeaveTheRestToANewProcess)
+{
+    const auto [folder, group] = settingsFolder();
+    addRow(DBMain::inst().settingsTable(),
+           {{"Name", "Black only"},
+            {"FolderID", folder},
+            {"SubFolderID", group},
+            {"ProcessSettings", QStringLiteral("<list><process processName=\"Black\" processType=\"1\" passes=\"1\" "
+                                               "rasterSpeed=\"41\" rasterPower=\"52\" rasterFreq=\"45\">%1</process></list>")
+                                    .arg(colourQuery(Qt::black))}});
+    ListManager::inst()->refreshJobSettingsLibrary();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Partly set"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Black only")));
+    QObject *model = m.dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(model);
+    ASSERT_EVENTUALLY(model->property("count").toInt() == 2, 5000) << model->property("count").toInt() << " processes";
+    const auto nameOf = [&](int i) {
+        QVariant v;
+        QMetaObject::invokeMethod(model, "dataAtIndex", Q_RETURN_ARG(QVariant, v), Q_ARG(int, i),
+                                  Q_ARG(QString, QStringLiteral("processName")));
+        return v.toString().toStdString();
+    };
+    EXPECT_EQ(nameOf(0), "Black");
+    EXPECT_EQ(nameOf(1), "Selection");
+    const PassValues black = shownForProcess(m, 0), rest = shownForProcess(m, 1);
+    EXPECT_EQ(text(black), text(PassValues{41, 52, 45}));
+    previewPage(m);
+    const Received got = received(m.quickPrint());
+    std::set<PassValues> all = got.engraved;
+    all.insert(got.cut.begin(), got.cut.end());
+    EXPECT_EQ(text(all), text(std::set<PassValues>{black, rest})) << "the machine got other values than shown";
+}
