@@ -73,8 +73,7 @@ void NewJobEditsAtEnd::tellNotStored(const QString &name, int ms)
         qCritical().noquote() << "The program ends with the changes of the new job" << name << "not stored";
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
-            tr("The job \"%1\" could not be saved to the database before the program ended; the changes made to it "
-               "were not saved.")
+            tr("The job \"%1\" could not be saved to the database; the changes made to it were not saved.")
                     .arg(name)
                 + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);

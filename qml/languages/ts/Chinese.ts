@@ -2614,6 +2614,21 @@
         </message>
     </context>
     <context>
+        <name>NewJobEditsAtEnd</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>無法將工作「%1」儲存到資料庫；對它所做的變更未被儲存。</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>如果錯誤持續發生，請聯絡 Talvex 支援。</translation>
+        </message>
+    </context>
+    <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>

@@ -2614,6 +2614,21 @@
         </message>
     </context>
     <context>
+        <name>NewJobEditsAtEnd</name>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Δεν ήταν δυνατή η αποθήκευση της εργασίας «%1» στη βάση δεδομένων· οι αλλαγές που έγιναν σε αυτήν δεν αποθηκεύτηκαν.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Αν το σφάλμα επιμένει, επικοινωνήστε με την υποστήριξη της Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>

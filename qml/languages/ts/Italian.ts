@@ -2614,6 +2614,21 @@
         </message>
     </context>
     <context>
+        <name>NewJobEditsAtEnd</name>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Impossibile salvare il lavoro "%1" nel database; le modifiche apportate non sono state salvate.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se l'errore persiste, contatta l'assistenza Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>

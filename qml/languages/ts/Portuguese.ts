@@ -2614,6 +2614,21 @@
         </message>
     </context>
     <context>
+        <name>NewJobEditsAtEnd</name>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>Não foi possível salvar o trabalho "%1" no banco de dados; as alterações feitas nele não foram salvas.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Se o erro persistir, entre em contato com o suporte Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>

@@ -2614,6 +2614,21 @@
         </message>
     </context>
     <context>
+        <name>NewJobEditsAtEnd</name>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>

@@ -2614,6 +2614,21 @@
         </message>
     </context>
     <context>
+        <name>NewJobEditsAtEnd</name>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The job "%1" could not be saved to the database; the changes made to it were not saved.</source>
+            <translation>No se pudo guardar el trabajo "%1" en la base de datos; los cambios hechos en él no se guardaron.</translation>
+        </message>
+        <message>
+            <source>If this error persists, contact Talvex Support.</source>
+            <translation>Si el error persiste, póngase en contacto con el soporte de Talvex.</translation>
+        </message>
+    </context>
+    <context>
         <name>NewJobHandler</name>
         <message>
             <source>Dashboard Error</source>
