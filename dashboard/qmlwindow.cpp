@@ -479,6 +479,10 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
         return;
     }
     m_jobManagerOpened = true;
+    // A job manager that has just ended (killed, crashed) may not have been
+    // reaped yet when the request comes first: it is not open any more.
+    if (m_jobManager->state() == QProcess::Running)
+        m_jobManager->waitForFinished(0);
     if (m_jobManager->state() == QProcess::NotRunning && m_jobManagerServer && !m_jobManagerServer->isListening()) {
         // Its link would fail at once (the name may still be held by the
         // dashboard this one restarts from): start it when the server is up.
