@@ -247,29 +247,34 @@ int MessageDialog::questionsOpen()
     return openQuestions;
 }
 
-void MessageDialog::raiseOpenMessages()
+namespace {
+
+// The message windows on show, in the order of the top-level windows.
+QList<MessageDialogPrivate *> shownMessageWindows()
 {
-    MessageDialogPrivate *last = nullptr;
+    QList<MessageDialogPrivate *> shown;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *dialog = qobject_cast<MessageDialogPrivate *>(widget);
-        if (!dialog || !dialog->isVisible())
-            continue;
-        dialog->raise();
-        last = dialog;
+        if (dialog && dialog->isVisible())
+            shown << dialog;
     }
-    if (last)
-        last->activateWindow();
+    return shown;
+}
+
+} // namespace
+
+void MessageDialog::raiseOpenMessages()
+{
+    const QList<MessageDialogPrivate *> shown = shownMessageWindows();
+    for (MessageDialogPrivate *dialog : shown)
+        dialog->raise();
+    if (!shown.isEmpty())
+        shown.last()->activateWindow();
 }
 
 int MessageDialog::messagesShown()
 {
-    int shown = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *dialog = qobject_cast<MessageDialogPrivate *>(widget);
-        if (dialog && dialog->isVisible())
-            ++shown;
-    }
-    return shown;
+    return int(shownMessageWindows().size());
 }
 
 bool MessageDialog::answerAutomatically(const QString &title, const QString &text, Buttons buttons,
