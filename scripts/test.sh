@@ -10,4 +10,22 @@ export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TALVEX_MDNS_LOOPBACK_
 cd "$build"
 # One test more than there are cores: the longest tests (the road, the CUPS
 # intake) spend much of their time waiting for the programs they drive.
-ctest --output-on-failure --parallel "$(( $(nproc) + 1 ))" --timeout 600 "$@"
+status=0
+ctest --output-on-failure --parallel "$(( $(nproc) + 1 ))" --timeout 600 "$@" || status=$?
+if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTestsFailed.log ]; then
+  # The failures again at the end, where a reader of the run's last lines
+  # finds them: each failed test's failed checks, bounded.
+  echo
+  echo "What the failed tests reported:"
+  cut -d: -f2- Testing/Temporary/LastTestsFailed.log | head -n 10 | while read -r name; do
+    echo "--- $name"
+    awk -v name="$name" '
+      $0 ~ "^[0-9]+/[0-9]+ Testing: " name "$" { inside = 1; next }
+      inside && /^"[^"]*" end time:/ { exit }
+      inside && (/: Failure$/ || /Segmentation|Aborted|terminate called/) { after = 6 }
+      inside && after > 0 { print substr($0, 1, 240); after--; shown++ }
+      shown >= 30 { exit }
+    ' Testing/Temporary/LastTest.log
+  done
+fi
+exit "$status"

@@ -185,6 +185,15 @@ protected:
         return l;
     }
 
+    // Descriptors, threads and files are down to where they were (one more
+    // descriptor on a database file may come and go, see above).
+    bool backAt(Level &now, const Level &start)
+    {
+        now = level();
+        return now.descriptors <= start.descriptors && now.databases <= start.databases + 1
+            && now.threads <= start.threads && now.files <= start.files;
+    }
+
     // The dashboard has done with every job: nothing queued, no converter,
     // an empty spool folder, the operator's messages answered.
     bool settled()
@@ -335,14 +344,13 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
             Level floor;
             ASSERT_NO_FATAL_FAILURE(jobs(kind, count, &floor));
             Level now;
-            // The converter's thread and process end shortly after the job.
-            ASSERT_EVENTUALLY((now = level()).descriptors <= start.descriptors
-                                  && now.databases <= start.databases + 1 && now.threads <= start.threads,
-                              30000)
+            // The converter's thread and process end shortly after the job,
+            // and the copies kept for troubleshooting are replaced (the
+            // converter's input is taken away and copied anew as a job ends).
+            ASSERT_EVENTUALLY(backAt(now, start), 30000)
                 << nameOf(kind) << ", after " << count << " more: " << now << " (after the first ten: " << start
-                << "); open:\n" << openDescriptors().join('\n').toStdString();
-            EXPECT_LE(now.files, start.files)
-                << nameOf(kind) << ", after " << count << " more:\n" << filesUnder(dataFolder()).join('\n').toStdString();
+                << "); open:\n" << openDescriptors().join('\n').toStdString() << "\nfiles:\n"
+                << filesUnder(dataFolder()).join('\n').toStdString();
             std::cout << nameOf(kind) << ", after " << count << " more: " << now << "; the lowest of the last ten: "
                       << floor.objects << " QObjects, " << floor.heap << " bytes of heap" << std::endl;
             now.objects = floor.objects;
@@ -384,10 +392,7 @@ TEST_F(DashboardFailedJobs, ManyFailedJobsLeaveNothingBehind)
                 const Level before = now;
                 Level again;
                 ASSERT_NO_FATAL_FAILURE(jobs(kind, count, &again));
-                ASSERT_EVENTUALLY((now = level()).descriptors <= start.descriptors
-                                      && now.databases <= start.databases + 1 && now.threads <= start.threads,
-                                  30000)
-                    << nameOf(kind) << ", after " << count << " more again: " << now;
+                ASSERT_EVENTUALLY(backAt(now, start), 30000) << nameOf(kind) << ", after " << count << " more again: " << now;
                 now.objects = again.objects;
                 now.heap = again.heap;
                 settle(before.heap);
