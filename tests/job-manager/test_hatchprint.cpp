@@ -65,18 +65,19 @@ QByteArray drawing()
            + "</page></pageSet></svg>";
 }
 
-// One hatch pattern (a sweep) as the operator gives it.
+// One hatch pattern as the operator gives it.
 struct Pattern {
     double spacing = 0.01; // inches
     double angle = 0;      // degrees
     int power = 50, speed = 50, frequency = 50;
     int passes = 1;
     bool enabled = true;
+    int style = 2; // 0 outline, 2 sweep (back and forth), 3 one way
 };
 
 std::string describe(const Pattern &p)
 {
-    return QStringLiteral("spacing %1 angle %2 power %3 speed %4 frequency %5 passes %6%7")
+    return QStringLiteral("spacing %1 angle %2 power %3 speed %4 frequency %5 passes %6%7 style %8")
         .arg(p.spacing)
         .arg(p.angle)
         .arg(p.power)
@@ -84,6 +85,7 @@ std::string describe(const Pattern &p)
         .arg(p.frequency)
         .arg(p.passes)
         .arg(p.enabled ? "" : " off")
+        .arg(p.style)
         .toStdString();
 }
 
@@ -92,7 +94,7 @@ QString hatchList(const std::vector<Pattern> &patterns)
     QString xml = QStringLiteral("<list>");
     int n = 0;
     for (const Pattern &p : patterns)
-        xml += QStringLiteral("<hatch name=\"p%1\" style=\"2\" hatchEnabled=\"%7\" spacing=\"%2\" angle=\"%3\" "
+        xml += QStringLiteral("<hatch name=\"p%1\" style=\"%9\" hatchEnabled=\"%7\" spacing=\"%2\" angle=\"%3\" "
                               "passes=\"%8\" speed=\"%4\" power=\"%5\" frequency=\"%6\" pulse=\"0\"/>")
                    .arg(++n)
                    .arg(p.spacing)
@@ -101,7 +103,8 @@ QString hatchList(const std::vector<Pattern> &patterns)
                    .arg(p.power)
                    .arg(p.frequency)
                    .arg(int(p.enabled))
-                   .arg(p.passes);
+                   .arg(p.passes)
+                   .arg(p.style);
     return xml + QStringLiteral("</list>");
 }
 
@@ -127,7 +130,8 @@ std::vector<Pattern> patternsOf(const QString &xml)
             const auto value = [&](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
             list.push_back({value("spacing"), value("angle"), int(std::lround(value("power"))),
                             int(std::lround(value("speed"))), int(std::lround(value("frequency"))),
-                            int(std::lround(value("passes"))), a.value(QLatin1String("hatchEnabled")).toInt() != 0});
+                            int(std::lround(value("passes"))), a.value(QLatin1String("hatchEnabled")).toInt() != 0,
+                            a.value(QLatin1String("style")).toInt()});
         }
     return list;
 }
@@ -270,12 +274,13 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
     for (const auto &[id, hatched] : expected)
         for (const Pattern &p : hatched.patterns)
             if (p.enabled)
-                wanted.insert(QStringLiteral("pattern HT2 HS%1 HA%2 HP%3 ZS%4 YP%5 XR%6")
+                wanted.insert(QStringLiteral("pattern HT%7 HS%1 HA%2 HP%3 ZS%4 YP%5 XR%6")
                                   .arg(QString::number(p.spacing, 'g', 6), QString::number(p.angle, 'g', 6))
                                   .arg(p.passes)
                                   .arg(p.speed)
                                   .arg(p.power)
                                   .arg(p.frequency)
+                                  .arg(p.style)
                                   .toStdString());
     std::string got, want;
     for (const std::string &h : headers)
@@ -301,22 +306,38 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
             const std::vector<QLineF> &lines = found[id][penOf(p)];
             if (lines.empty())
                 continue;
+            double length = 0;
+            for (const QLineF &l : lines)
+                length += l.length();
+            EXPECT_NEAR(lengthWithin(lines, tolerant), length, 0.001 * length) << "lines outside the part";
+            if (p.style == 0) {
+                // The outline, once a pass: on the part's edges (its hole's
+                // too) and nowhere inside.
+                const double perimeter = 2 * (parts().at(id).box.width() + parts().at(id).box.height()
+                                              + parts().at(id).hole.width() + parts().at(id).hole.height());
+                EXPECT_NEAR(length / p.passes / perimeter, 1.0, 0.02) << "not the outline once a pass";
+                EXPECT_LT(lengthWithin(lines, fillRegion(parts().at(id), hatched.moved, -0.005)), 0.001 * length)
+                    << "lines inside the part";
+                continue;
+            }
             const double a = p.angle * M_PI / 180;
             const QPointF along(std::cos(a), -std::sin(a)), across(std::sin(a), std::cos(a));
-            double length = 0;
-            int offAngle = 0;
+            int offAngle = 0, forward = 0, back = 0;
             std::vector<double> offsets;
             for (const QLineF &l : lines) {
-                length += l.length();
                 const QPointF v = l.p2() - l.p1();
                 // Lines no longer than their spacing may be the corners' cuts.
-                if (l.length() > 2 * p.spacing
-                    && std::abs(v.x() * across.x() + v.y() * across.y()) > l.length() * std::sin(M_PI / 180))
-                    ++offAngle;
+                if (l.length() > 2 * p.spacing) {
+                    offAngle += std::abs(QPointF::dotProduct(v, across)) > l.length() * std::sin(M_PI / 180);
+                    (QPointF::dotProduct(v, along) > 0 ? forward : back) += 1;
+                }
                 offsets.push_back(QPointF::dotProduct(l.center(), across));
             }
             EXPECT_EQ(offAngle, 0) << "lines off the pattern's angle, of " << lines.size();
-            EXPECT_NEAR(lengthWithin(lines, tolerant), length, 0.001 * length) << "lines outside the part";
+            if (p.style == 3)
+                EXPECT_TRUE(forward == 0 || back == 0) << forward << " lines one way, " << back << " the other";
+            else
+                EXPECT_TRUE(forward > 0 && back > 0) << forward << " lines one way, " << back << " the other";
             // Each pass covers it once.
             const double cover = length * p.spacing / regionArea(region) / p.passes;
             EXPECT_GT(cover, 0.95) << "the part is not hatched whole by each pass";
@@ -693,7 +714,8 @@ struct OperatorUnit {
 } // namespace
 
 // A hatch process of two stored patterns, one of its fields changed as the
-// operator changes it: the spacing typed in millimetres, the passes typed,
+// operator changes it: the spacing typed in millimetres, an angle typed
+// and left without Return, a style clicked on or back, the passes typed,
 // the second pattern switched off or deleted. The machine hatches the parts
 // by the patterns as the process then holds them; so too in the job saved,
 // closed and opened again.
@@ -702,6 +724,10 @@ TEST_F(HatchThenPrint, APatternsOtherFieldsChangedOnTheProcessesPageArePrinted)
     const Pattern one{0.02, 0, 60, 40, 26}, two{0.025, 90, 30, 70, 41};
     const auto withPasses = [](Pattern p, int passes) {
         p.passes = passes;
+        return p;
+    };
+    const auto withStyle = [](Pattern p, int style) {
+        p.style = style;
         return p;
     };
     const auto off = [](Pattern p) {
@@ -730,6 +756,24 @@ TEST_F(HatchThenPrint, APatternsOtherFieldsChangedOnTheProcessesPageArePrinted)
              previewPage(m);
          },
          {{0.02, 60, 60, 40, 26}, two}},
+        {"the first pattern's style clicked on to one way",
+         [](HatchOnTheGalvo &m) {
+             QQuickItem *fields = m.patternEditor(0, 0);
+             ASSERT_TRUE(fields);
+             driver().click(m.inView(named("styleButton", fields)));
+         },
+         {withStyle(one, 3), two}},
+        {"the second pattern's style clicked back twice, to the outline",
+         [](HatchOnTheGalvo &m) {
+             QQuickItem *fields = m.patternEditor(0, 1);
+             ASSERT_TRUE(fields);
+             QQuickItem *button = m.inView(named("styleButton", fields));
+             ASSERT_TRUE(button);
+             // Back past the connected sweep.
+             for (int i = 0; i < 2; ++i)
+                 QTest::mouseClick(view(), Qt::RightButton, Qt::NoModifier, centreOf(button));
+         },
+         {one, withStyle(two, 0)}},
         {"the passes typed",
          [](HatchOnTheGalvo &m) {
              QQuickItem *fields = m.patternEditor(0, 0);
@@ -772,7 +816,12 @@ TEST_F(HatchThenPrint, APatternsOtherFieldsChangedOnTheProcessesPageArePrinted)
                 return now == held;
             }(),
             5000)
-            << "the process does not hold " << held;
+            << "the process does not hold " << held << "\nbut " << [&] {
+                   std::string now;
+                   for (const Pattern &p : m.patternsStored(0))
+                       now += describe(p) + "; ";
+                   return now;
+               }();
         const std::map<QString, Hatched> expected{
             {"left", {edit.after, {}}}, {"right", {edit.after, {}}}, {"frame", {edit.after, {}}}};
         {
