@@ -134,6 +134,39 @@ inline void importMaterial(EditAndPrint &m, int index, const QString &name)
     ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), name));
 }
 
+// The export dialog that `button` opens, the name typed into it, saved: the
+// library holds one entry of that name.
+inline void exportUnderName(QQuickItem *button, int dialogType, const QString &name)
+{
+    ASSERT_TRUE(button) << "no export offered";
+    driver().click(button);
+    ASSERT_EVENTUALLY(secondaryType() == dialogType && secondaryArea()->isVisible(), 10000);
+    QQuickItem *nameRow = nullptr;
+    ASSERT_EVENTUALLY((nameRow = named("nameRow", secondaryArea())) && nameRow->isVisible(), 10000);
+    settledOnScreen(nameRow);
+    // Typed and Return, which saves when the export can be saved; else
+    // Save clicked.
+    ASSERT_NO_FATAL_FAILURE(typeInto(secondaryArea(), "nameRow", name));
+    if (!QTest::qWaitFor([] { return secondaryType() == DialogTypes::DialogNone; }, 1000)) {
+        QQuickItem *save = nullptr;
+        ASSERT_EVENTUALLY((save = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000)
+            << "the export cannot be saved";
+        driver().click(save);
+    }
+    ASSERT_EVENTUALLY(storedValue(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name)) == "1", 10000);
+    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+}
+
+// A process of the job exported as a material: "Export to Material" on its
+// row, the name typed, Save.
+inline void exportMaterial(EditAndPrint &m, int index, const QString &name)
+{
+    materialFolder();
+    QQuickItem *row = chooseProcess(m, index);
+    ASSERT_TRUE(row);
+    exportUnderName(visibleWith(row, "exportButton", nullptr, {}), DialogTypes::DialogExportMaterialFromProcess, name);
+}
+
 // Back on the preview, where Quick Print is.
 inline void previewPage(EditAndPrint &m)
 {

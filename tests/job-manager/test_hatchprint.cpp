@@ -36,8 +36,8 @@ using namespace EditPrintTest;
 using namespace LibraryTest;
 
 // The parts of the drawing on the galvo's field (4 inches square, inches
-// from its top left corner): two filled rectangles and a frame, a square
-// with a square hole that its even-odd fill leaves open.
+// from its top left corner): two filled rectangles (the right one red) and
+// a frame, a square with a square hole that its even-odd fill leaves open.
 struct Part {
     QRectF box;
     QRectF hole;
@@ -60,7 +60,7 @@ QByteArray drawing()
     const Part &frame = parts().at("frame");
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 288 288\">"
            "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
-           + rect(parts().at("left").box, "left") + rect(parts().at("right").box, "right") + "<path id=\"frame\" d=\""
+           + rect(parts().at("left").box, "left") + rect(parts().at("right").box, "right", "fill=\"#ff0000\"") + "<path id=\"frame\" d=\""
            + square(frame.box) + square(frame.hole) + "\" fill=\"#000000\" fill-rule=\"evenodd\"/>"
            + "</page></pageSet></svg>";
 }
@@ -87,6 +87,14 @@ std::string describe(const Pattern &p)
         .arg(p.enabled ? "" : " off")
         .arg(p.style)
         .toStdString();
+}
+
+std::string describe(const std::vector<Pattern> &patterns)
+{
+    std::string text;
+    for (const Pattern &p : patterns)
+        text += describe(p) + "; ";
+    return text;
 }
 
 QString hatchList(const std::vector<Pattern> &patterns)
@@ -356,6 +364,15 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
     }
 }
 
+// Every part, where it was drawn, by those patterns.
+std::map<QString, Hatched> allBy(const std::vector<Pattern> &patterns)
+{
+    std::map<QString, Hatched> expected;
+    for (const auto &entry : parts())
+        expected[entry.first] = {patterns, {}};
+    return expected;
+}
+
 // A job of the drawing on the galvo in the job edit dialog, with its
 // processes as the dialog shows them and their hatch patterns edited on the
 // Processes page as the operator edits them.
@@ -518,6 +535,18 @@ struct HatchOnTheGalvo : GalvoBench, EditAndPrint
         previewPage(*this);
         return quickPrint();
     }
+    // Printed as expected, and so too in the job saved, closed and opened
+    // again.
+    void expectPrintedAndSaved(const std::map<QString, Hatched> &expected, const char *when)
+    {
+        {
+            SCOPED_TRACE(when);
+            expectHatched(print(), expected);
+        }
+        ASSERT_NO_FATAL_FAILURE(save(true));
+        SCOPED_TRACE("saved, closed and opened again");
+        expectHatched(print(), expected);
+    }
 };
 
 class HatchThenPrint : public EditThenPrint
@@ -536,8 +565,9 @@ const std::set<QString> kAll{"left", "right", "frame"};
 // One hatch process of all parts: its pattern's spacing, angle, power,
 // speed and frequency typed on the Processes page, then a second pattern
 // added and turned across the first with values of its own. The machine
-// hatches every part with both patterns as typed; the pages show them; so
-// too in the job saved, closed and opened again.
+// hatches every part with the patterns as typed; the pages show them; so
+// too in the job saved, closed and opened again, and after a change saved
+// by the answer to the question of a dialog closed by Escape.
 TEST_F(HatchThenPrint, PatternValuesTypedOnTheProcessesPageArePrinted)
 {
     HatchOnTheGalvo m;
@@ -550,21 +580,30 @@ TEST_F(HatchThenPrint, PatternValuesTypedOnTheProcessesPageArePrinted)
     }
     const Pattern first{0.02, 30, 40, 70, 31};
     ASSERT_NO_FATAL_FAILURE(m.typePattern(0, 0, first));
+    {
+        SCOPED_TRACE("typed");
+        expectHatched(m.print(), allBy({first}));
+    }
     ASSERT_NO_FATAL_FAILURE(m.addPattern(0));
     const Pattern across{0.03, 120, 65, 55, 21};
     ASSERT_NO_FATAL_FAILURE(m.typePattern(0, 1, across));
-    const std::map<QString, Hatched> typed{{"left", {{first, across}, {}}},
-                                           {"right", {{first, across}, {}}},
-                                           {"frame", {{first, across}, {}}}};
-    {
-        SCOPED_TRACE("typed");
-        expectHatched(m.print(), typed);
-    }
-    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    m.expectPrintedAndSaved(allBy({first, across}), "a pattern added across");
+    ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
+    // The second pattern's angle typed anew, and the dialog closed by
+    // Escape, its question about the changes answered Save.
+    const Pattern turned{0.03, 150, 65, 55, 21};
+    ASSERT_NO_FATAL_FAILURE(m.typePattern(0, 1, turned));
+    previewPage(m);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    m.key(Qt::Key_Escape);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the dialog stays open";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
     ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
     {
-        SCOPED_TRACE("saved, closed and opened again");
-        expectHatched(m.print(), typed);
+        SCOPED_TRACE("closed by Escape and saved, opened again");
+        expectHatched(m.print(), allBy({first, turned}));
     }
 }
 
@@ -583,19 +622,33 @@ TEST_F(HatchThenPrint, AHatchMaterialImportedIntoTheProcessIsPrinted)
                                    "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Anodised aluminium")));
     ASSERT_EVENTUALLY(m.patternsStored(0).size() == 2, 5000);
-    const std::map<QString, Hatched> imported{{"left", {{one, two}, {}}},
-                                              {"right", {{one, two}, {}}},
-                                              {"frame", {{one, two}, {}}}};
     ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
+    m.expectPrintedAndSaved(allBy({one, two}), "imported");
+}
+
+// A hatch process exported with "Export to Material" after its first
+// pattern was typed anew (not saved), the material imported into another
+// job's hatch process: the other job holds and prints the exported
+// patterns as the first job's dialog had them.
+TEST_F(HatchThenPrint, AHatchProcessExportedAsAMaterialPrintsTheSameInAnotherJob)
+{
+    std::vector<Pattern> exported;
     {
-        SCOPED_TRACE("imported");
-        expectHatched(m.print(), imported);
+        HatchOnTheGalvo source;
+        ASSERT_NO_FATAL_FAILURE(source.open(
+            QStringLiteral("Hatch export source"), drawing(),
+            "<list>" + hatchProcess(QStringLiteral("H"), {Pattern(), {0.03, 150, 20, 90, 71}}, kAll) + "</list>"));
+        ASSERT_NO_FATAL_FAILURE(source.typePattern(0, 0, {0.02, 60, 55, 35, 16}));
+        exported = source.patternsStored(0);
+        ASSERT_NO_FATAL_FAILURE(exportMaterial(source, 0, QStringLiteral("Exported hatch")));
     }
-    ASSERT_NO_FATAL_FAILURE(m.save(true));
-    {
-        SCOPED_TRACE("saved, closed and opened again");
-        expectHatched(m.print(), imported);
-    }
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch export taken"), drawing(),
+                                   "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Exported hatch")));
+    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(exported), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    expectHatched(m.print(), allBy(exported));
 }
 
 // A part moved on the display by the arrow keys, a hatch process made of
@@ -805,33 +858,56 @@ TEST_F(HatchThenPrint, APatternsOtherFieldsChangedOnTheProcessesPageArePrinted)
         ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch fields, ") + QLatin1String(edit.name), drawing(),
                                        "<list>" + hatchProcess(QStringLiteral("H"), {one, two}, kAll) + "</list>"));
         ASSERT_NO_FATAL_FAILURE(edit.take(m));
-        std::string held;
-        for (const Pattern &p : edit.after)
-            held += describe(p) + "; ";
-        ASSERT_EVENTUALLY(
-            [&] {
-                std::string now;
-                for (const Pattern &p : m.patternsStored(0))
-                    now += describe(p) + "; ";
-                return now == held;
-            }(),
-            5000)
-            << "the process does not hold " << held << "\nbut " << [&] {
-                   std::string now;
-                   for (const Pattern &p : m.patternsStored(0))
-                       now += describe(p) + "; ";
-                   return now;
-               }();
-        const std::map<QString, Hatched> expected{
-            {"left", {edit.after, {}}}, {"right", {edit.after, {}}}, {"frame", {edit.after, {}}}};
-        {
-            SCOPED_TRACE("changed");
-            expectHatched(m.print(), expected);
-        }
-        ASSERT_NO_FATAL_FAILURE(m.save(true));
-        {
-            SCOPED_TRACE("saved, closed and opened again");
-            expectHatched(m.print(), expected);
-        }
+        ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(edit.after), 5000)
+            << "the process holds " << describe(m.patternsStored(0));
+        m.expectPrintedAndSaved(allBy(edit.after), "changed");
+    }
+}
+
+// The hatch process split by colour on the Processes page: the red
+// rectangle's process keeps the pattern, which is then typed anew; the
+// machine hatches the black parts by the first process and the red one by
+// its own. Undone, the job prints as it came; redone, as split; saved,
+// closed and opened again, the same.
+TEST_F(HatchThenPrint, AHatchProcessSplitByColourPrintsEachColourByItsProcess)
+{
+    const Pattern drawn{0.015, 45, 50, 50, 50};
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch colours"), drawing(),
+                                   "<list>" + hatchProcess(QStringLiteral("H"), {drawn}, kAll) + "</list>"));
+    const std::map<QString, Hatched> asDrawn = m.asShown();
+    ASSERT_TRUE(chooseProcess(m, 0));
+    QQuickItem *split = named("splitColorButton", named("processesPage", m.dialog));
+    ASSERT_TRUE(split);
+    driver().click(split);
+    ASSERT_EVENTUALLY(m.count() == 2, 5000) << "the process is not split";
+    const int red = m.rowOf(QStringLiteral("right"));
+    ASSERT_GE(red, 0);
+    EXPECT_EQ(m.partsOf(red), std::set<QString>{"right"});
+    EXPECT_EQ(describe(m.patternsStored(red)), describe(std::vector<Pattern>{drawn})) << "the red process's patterns";
+    const Pattern retyped{0.025, 135, 70, 30, 61};
+    ASSERT_NO_FATAL_FAILURE(m.typePattern(red, 0, retyped));
+    const std::map<QString, Hatched> splitUp{
+        {"left", {{drawn}, {}}}, {"right", {{retyped}, {}}}, {"frame", {{drawn}, {}}}};
+    {
+        SCOPED_TRACE("split");
+        expectHatched(m.print(), splitUp);
+    }
+    m.undoAll();
+    ASSERT_EVENTUALLY(m.count() == 1, 5000) << "the split is not undone";
+    {
+        SCOPED_TRACE("undone");
+        expectHatched(m.print(), asDrawn);
+    }
+    m.redoAll();
+    ASSERT_EVENTUALLY(m.count() == 2, 5000) << "the split is not redone";
+    {
+        SCOPED_TRACE("redone");
+        expectHatched(m.print(), splitUp);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectHatched(m.print(), splitUp);
     }
 }
