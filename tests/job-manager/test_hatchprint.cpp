@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <map>
 #include <set>
 #include <string>
@@ -145,10 +146,10 @@ std::vector<Pattern> patternsOf(const QString &xml)
 }
 
 // What a part is printed by: the patterns of its process, and where the
-// part was put (its offset from where it was drawn, inches).
+// part was put (from where it was drawn, inches).
 struct Hatched {
     std::vector<Pattern> patterns;
-    QPointF moved;
+    QTransform placed;
 };
 
 constexpr double kClipperUnits = 1e6; // a millionth of an inch
@@ -166,12 +167,12 @@ ClipperLib::Path clipperSquare(const QRectF &r)
 
 // The part's fill region where it was put, as Clipper makes it of its
 // outline and its hole by the even-odd rule, grown by `grow` inches.
-ClipperLib::Paths fillRegion(const Part &part, const QPointF &moved, double grow)
+ClipperLib::Paths fillRegion(const Part &part, const QTransform &placed, double grow)
 {
     ClipperLib::Clipper clipper;
-    clipper.AddPath(clipperSquare(part.box.translated(moved)), ClipperLib::ptSubject, true);
+    clipper.AddPath(clipperSquare(placed.mapRect(part.box)), ClipperLib::ptSubject, true);
     if (!part.hole.isNull())
-        clipper.AddPath(clipperSquare(part.hole.translated(moved)), ClipperLib::ptSubject, true);
+        clipper.AddPath(clipperSquare(placed.mapRect(part.hole)), ClipperLib::ptSubject, true);
     ClipperLib::Paths region;
     clipper.Execute(ClipperLib::ctUnion, region, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
     if (grow == 0)
@@ -249,7 +250,7 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
             const QLineF line(stroke[i - 1], stroke[i]);
             QString in;
             for (const auto &[id, hatched] : expected) {
-                const QRectF box = parts().at(id).box.translated(hatched.moved).adjusted(-0.02, -0.02, 0.02, 0.02);
+                const QRectF box = hatched.placed.mapRect(parts().at(id).box).adjusted(-0.02, -0.02, 0.02, 0.02);
                 if (box.contains(line.p1()) && box.contains(line.p2()))
                     in = id;
             }
@@ -305,8 +306,8 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
         for (const auto &entry : found[id])
             got.insert(entry.first);
         EXPECT_EQ(describe(got), describe(want)) << "hatched with other values";
-        const ClipperLib::Paths region = fillRegion(parts().at(id), hatched.moved, 0);
-        const ClipperLib::Paths tolerant = fillRegion(parts().at(id), hatched.moved, 0.005);
+        const ClipperLib::Paths region = fillRegion(parts().at(id), hatched.placed, 0);
+        const ClipperLib::Paths tolerant = fillRegion(parts().at(id), hatched.placed, 0.005);
         for (const Pattern &p : hatched.patterns) {
             if (!p.enabled)
                 continue;
@@ -321,10 +322,11 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
             if (p.style == 0) {
                 // The outline, once a pass: on the part's edges (its hole's
                 // too) and nowhere inside.
-                const double perimeter = 2 * (parts().at(id).box.width() + parts().at(id).box.height()
-                                              + parts().at(id).hole.width() + parts().at(id).hole.height());
+                const QRectF box = hatched.placed.mapRect(parts().at(id).box);
+                const QRectF hole = hatched.placed.mapRect(parts().at(id).hole);
+                const double perimeter = 2 * (box.width() + box.height() + hole.width() + hole.height());
                 EXPECT_NEAR(length / p.passes / perimeter, 1.0, 0.02) << "not the outline once a pass";
-                EXPECT_LT(lengthWithin(lines, fillRegion(parts().at(id), hatched.moved, -0.005)), 0.001 * length)
+                EXPECT_LT(lengthWithin(lines, fillRegion(parts().at(id), hatched.placed, -0.005)), 0.001 * length)
                     << "lines inside the part";
                 continue;
             }
@@ -408,12 +410,12 @@ struct HatchOnTheGalvo : GalvoBench, EditAndPrint
     }
     // What the print is expected to be after the dialog's processes: each
     // part by its process's stored patterns, where it was put.
-    std::map<QString, Hatched> asShown(const std::map<QString, QPointF> &moved = {}) const
+    std::map<QString, Hatched> asShown(const std::map<QString, QTransform> &placed = {}) const
     {
         std::map<QString, Hatched> expected;
         for (int row = 0; row < count(); ++row)
             for (const QString &id : partsOf(row))
-                expected[id] = {patternsStored(row), moved.count(id) ? moved.at(id) : QPointF()};
+                expected[id] = {patternsStored(row), placed.count(id) ? placed.at(id) : QTransform()};
         return expected;
     }
     // The editor of that pattern of the process in that row, on the
@@ -670,8 +672,8 @@ TEST_F(HatchThenPrint, PartsMovedAndSplitIntoAnotherHatchProcessArePrintedByIt)
     m.choose({left.left() + 0.05, left.center().y()});
     for (int i = 0; i < 20; ++i)
         m.key(Qt::Key_Right);
-    const QPointF moved(20 / m.pixel, 0);
-    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left() - (left.left() + moved.x()))
+    const QTransform moved = QTransform::fromTranslate(20 / m.pixel, 0);
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left() - moved.mapRect(left).left())
                           < 0.02,
                       5000)
         << "the part is not where the keys put it: " << m.info->property("selectionRectInInches").toRectF().left();
@@ -910,4 +912,60 @@ TEST_F(HatchThenPrint, AHatchProcessSplitByColourPrintsEachColourByItsProcess)
         SCOPED_TRACE("saved, closed and opened again");
         expectHatched(m.print(), splitUp);
     }
+}
+
+namespace {
+
+// The transform that takes the drawn box to the shown one (a scale and a
+// move).
+QTransform boxToBox(const QRectF &from, const QRectF &to)
+{
+    const double sx = to.width() / from.width(), sy = to.height() / from.height();
+    return QTransform(sx, 0, 0, sy, to.left() - from.left() * sx, to.top() - from.top() * sy);
+}
+
+} // namespace
+
+// The left rectangle stretched and the frame shrunk by their widths typed
+// in the preview's tools: the machine hatches each where the dialog shows
+// it, filled whole (the frame's hole left open) at the pattern's spacing,
+// not at a spacing stretched or shrunk with the part. Undone, as drawn;
+// redone, as sized; saved, closed and opened again, the same.
+TEST_F(HatchThenPrint, PartsSizedByTheirTypedWidthsAreHatchedAtThePatternsSpacing)
+{
+    const Pattern drawn{0.02, 60, 50, 50, 50};
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch sized"), drawing(),
+                                   "<list>" + hatchProcess(QStringLiteral("H"), {drawn}, kAll) + "</list>"));
+    std::map<QString, QTransform> sized;
+    for (const auto &[id, width, grip] : {std::tuple<const char *, double, QPointF>{"left", 1.8, {0.45, 0.85}},
+                                          {"frame", 1.5, {0.85, 2.8}}}) {
+        SCOPED_TRACE(id);
+        const QRectF box = parts().at(QString::fromLatin1(id)).box;
+        m.choose(grip);
+        ASSERT_EVENTUALLY(m.info->property("selectionRectInInches").toRectF().intersects(box), 5000) << "not chosen";
+        const QRectF before = m.info->property("selectionRectInInches").toRectF();
+        ASSERT_NEAR(before.width(), box.width(), 0.01);
+        m.type("widthField", width);
+        QRectF shown;
+        ASSERT_EVENTUALLY(std::abs((shown = m.info->property("selectionRectInInches").toRectF()).width() - width) < 0.01,
+                          5000)
+            << "the typed width sized nothing: " << shown.width();
+        sized[QString::fromLatin1(id)] = boxToBox(box, shown);
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+    }
+    expectHatched(m.print(), m.asShown(sized));
+    m.undoAll();
+    {
+        SCOPED_TRACE("undone");
+        expectHatched(m.print(), allBy({drawn}));
+    }
+    m.redoAll();
+    {
+        SCOPED_TRACE("redone");
+        expectHatched(m.print(), m.asShown(sized));
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    SCOPED_TRACE("saved, closed and opened again");
+    expectHatched(m.print(), m.asShown(sized));
 }
