@@ -7,6 +7,7 @@
 // as the operator imports one.
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmaterialmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
@@ -165,6 +166,36 @@ inline void exportMaterial(EditAndPrint &m, int index, const QString &name)
     QQuickItem *row = chooseProcess(m, index);
     ASSERT_TRUE(row);
     exportUnderName(visibleWith(row, "exportButton", nullptr, {}), DialogTypes::DialogExportMaterialFromProcess, name);
+}
+
+// The material of that name chosen in the Material Settings tab (on the
+// tab of its kind) by a click on its row, and opened with "Edit".
+inline QQuickItem *editMaterial(const QString &name, ProcessTypes::Type kind = ProcessTypes::Type::ProcessEngrave)
+{
+    closeTheDialog();
+    QObject *tabs = tabView();
+    if (!tabs)
+        return nullptr;
+    tabs->setProperty("currentTab", 2);
+    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
+    materials->setMaterialListType(kind, true);
+    QQuickItem *row = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (row = visibleWith(root(), "itemRow", "name", name)) != nullptr; }, 10000))
+        << "the Material Settings tab shows no " << name.toStdString();
+    if (!row)
+        return nullptr;
+    driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return materials->currentItemName() == name; }, 5000));
+    QQuickItem *edit = visibleWith(root(), "editItem", nullptr, {});
+    EXPECT_TRUE(edit);
+    if (!edit)
+        return nullptr;
+    driver().click(edit);
+    const int editor = kind == ProcessTypes::Type::ProcessHatching ? DialogTypes::DialogEditMaterialHatching
+                       : kind == ProcessTypes::Type::ProcessVector ? DialogTypes::DialogEditMaterialVector
+                                                                   : DialogTypes::DialogEditMaterialEngrave;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == editor && primaryDialog(); }, 10000));
+    return primaryDialog();
 }
 
 // Back on the preview, where Quick Print is.

@@ -375,6 +375,61 @@ std::map<QString, Hatched> allBy(const std::vector<Pattern> &patterns)
     return expected;
 }
 
+// The fields of that pattern of the hatch list below `from`.
+QQuickItem *patternFieldsIn(QQuickItem *from, int pattern)
+{
+    QQuickItem *list = named("hatchingList", from);
+    EXPECT_TRUE(list && QTest::qWaitFor([&] { return list->isVisible(); }, 5000)) << "no hatch list";
+    QQuickItem *view = list ? named("hatchView", list) : nullptr;
+    if (!view)
+        return nullptr;
+    // A list loaded anew (a dialog reads its process once more after it
+    // opens) makes its entries anew: the fields are taken once they stay.
+    QQuickItem *fields = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, pattern));
+            fields = entry && entry->isVisible() ? named("patternFields", entry) : nullptr;
+            return fields && (fields = settledOnScreen(fields)) != nullptr;
+        },
+        5000))
+        << "no pattern " << pattern;
+    return fields;
+}
+
+// The laser value of that title of a pattern's fields moved by its
+// slider's keys to `target` (the frequency steps by 5 from 1).
+void slide(QQuickItem *fields, const char *title, int target)
+{
+    SCOPED_TRACE(title);
+    QQuickItem *row = titled(named("hatchLaserValues", fields), QString::fromLatin1(title));
+    ASSERT_TRUE(row);
+    QObject *control = row->property("control").value<QObject *>();
+    QQuickItem *slider = named("slider", row);
+    ASSERT_TRUE(control && slider);
+    ASSERT_EVENTUALLY(control->property("hasSetValue").toBool(), 5000);
+    slider->forceActiveFocus();
+    for (int i = 0; i < 40 && std::lround(control->property("value").toDouble()) != target; ++i)
+        QTest::keyClick(view(), control->property("value").toDouble() < target ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(std::lround(control->property("value").toDouble()), target);
+}
+
+// A pattern's fields typed as the operator types them: spacing (in the
+// operator's unit) and angle into their fields, each first brought into
+// view by `show`, power, speed and frequency by their sliders.
+void typeFields(QQuickItem *fields, const Pattern &p, const std::function<QQuickItem *(QQuickItem *)> &show)
+{
+    ASSERT_TRUE(fields);
+    show(named("spacingField", fields));
+    typeInto(fields, "spacingField", QString::number(p.spacing * fields->property("unitMultiply").toDouble(), 'f', 5));
+    show(named("angleField", fields));
+    typeInto(fields, "angleField", QString::number(p.angle, 'f', 2));
+    ASSERT_NO_FATAL_FAILURE(slide(fields, "Power", p.power));
+    ASSERT_NO_FATAL_FAILURE(slide(fields, "Speed", p.speed));
+    ASSERT_NO_FATAL_FAILURE(slide(fields, "Frequency", p.frequency));
+}
+
 // A job of the drawing on the galvo in the job edit dialog, with its
 // processes as the dialog shows them and their hatch patterns edited on the
 // Processes page as the operator edits them.
@@ -424,21 +479,7 @@ struct HatchOnTheGalvo : GalvoBench, EditAndPrint
     {
         if (!chooseProcess(*this, row))
             return nullptr;
-        QQuickItem *list = named("hatchingList", named("processesPage", dialog));
-        EXPECT_TRUE(list && QTest::qWaitFor([&] { return list->isVisible(); }, 5000)) << "no hatch list";
-        QQuickItem *view = list ? named("hatchView", list) : nullptr;
-        if (!view)
-            return nullptr;
-        QQuickItem *entry = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, pattern));
-                return entry && entry->isVisible();
-            },
-            5000))
-            << "no pattern " << pattern;
-        QQuickItem *fields = entry ? named("patternFields", entry) : nullptr;
-        return fields ? settledOnScreen(fields) : nullptr;
+        return patternFieldsIn(named("processesPage", dialog), pattern);
     }
     // The Processes page scrolled (it is taller than the window once a
     // process has two patterns) so that the item stands in full on it.
@@ -453,36 +494,11 @@ struct HatchOnTheGalvo : GalvoBench, EditAndPrint
         page->setProperty("contentY", std::clamp(top - (page->height() - item->height()) / 2, 0.0, most));
         return settledOnScreen(item);
     }
-    // The laser value of that title moved by its slider's keys to `target`
-    // (the frequency steps by 5 from 1).
-    void slide(QQuickItem *fields, const char *title, int target)
-    {
-        SCOPED_TRACE(title);
-        QQuickItem *row = titled(named("hatchLaserValues", fields), QString::fromLatin1(title));
-        ASSERT_TRUE(row);
-        QObject *control = row->property("control").value<QObject *>();
-        QQuickItem *slider = named("slider", row);
-        ASSERT_TRUE(control && slider);
-        ASSERT_EVENTUALLY(control->property("hasSetValue").toBool(), 5000);
-        slider->forceActiveFocus();
-        for (int i = 0; i < 40 && std::lround(control->property("value").toDouble()) != target; ++i)
-            QTest::keyClick(view(), control->property("value").toDouble() < target ? Qt::Key_Right : Qt::Key_Left);
-        ASSERT_EQ(std::lround(control->property("value").toDouble()), target);
-    }
-    // The pattern's fields typed as the operator types them: spacing (in
-    // the operator's unit) and angle into their fields, power, speed and
-    // frequency by their sliders; the process then holds them.
+    // The pattern's fields typed as the operator types them; the process
+    // then holds them.
     void typePattern(int row, int pattern, const Pattern &p)
     {
-        QQuickItem *fields = patternEditor(row, pattern);
-        ASSERT_TRUE(fields);
-        inView(named("spacingField", fields));
-        typeInto(fields, "spacingField", QString::number(p.spacing * fields->property("unitMultiply").toDouble(), 'f', 5));
-        inView(named("angleField", fields));
-        typeInto(fields, "angleField", QString::number(p.angle, 'f', 2));
-        ASSERT_NO_FATAL_FAILURE(slide(fields, "Power", p.power));
-        ASSERT_NO_FATAL_FAILURE(slide(fields, "Speed", p.speed));
-        ASSERT_NO_FATAL_FAILURE(slide(fields, "Frequency", p.frequency));
+        ASSERT_NO_FATAL_FAILURE(typeFields(patternEditor(row, pattern), p, [this](QQuickItem *i) { return inView(i); }));
         ASSERT_EVENTUALLY(int(patternsStored(row).size()) > pattern
                               && describe(patternsStored(row)[size_t(pattern)]) == describe(p),
                           5000)
@@ -626,6 +642,44 @@ TEST_F(HatchThenPrint, AHatchMaterialImportedIntoTheProcessIsPrinted)
     ASSERT_EVENTUALLY(m.patternsStored(0).size() == 2, 5000);
     ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
     m.expectPrintedAndSaved(allBy({one, two}), "imported");
+}
+
+// A hatch material of the library changed in the Material Settings tab
+// (its pattern typed anew in its edit dialog, saved), then imported into a
+// job's hatch process: the job holds and prints the changed pattern.
+TEST_F(HatchThenPrint, AHatchMaterialChangedInTheLibraryPrintsAsChanged)
+{
+    const GalvoBench galvo;
+    const int id = addMaterial(QStringLiteral("Brass plate"),
+                               QStringLiteral("<process processType=\"4\" laserType=\"1\" hatches=\"%1\"/>")
+                                   .arg(hatchList({Pattern()}).toHtmlEscaped()));
+    const auto stored = [id] {
+        QXmlStreamReader reader(
+            storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)));
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("process"))
+                return patternsOf(reader.attributes().value(QLatin1String("hatches")).toString());
+        return std::vector<Pattern>();
+    };
+    QQuickItem *editor = editMaterial(QStringLiteral("Brass plate"), ProcessTypes::Type::ProcessHatching);
+    ASSERT_TRUE(editor);
+    const Pattern changed{0.025, 75, 85, 20, 36};
+    ASSERT_NO_FATAL_FAILURE(typeFields(patternFieldsIn(named("processPage", editor), 0), changed,
+                                       [](QQuickItem *i) { return settledOnScreen(i); }));
+    QQuickItem *save = nullptr;
+    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
+    driver().click(save);
+    ASSERT_EVENTUALLY(describe(stored()) == describe(std::vector<Pattern>{changed}), 10000)
+        << "the material holds " << describe(stored());
+    driver().closeAll();
+
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch brass"), drawing(),
+                                   "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Brass plate")));
+    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{changed}), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    m.expectPrintedAndSaved(allBy({changed}), "imported");
 }
 
 // A hatch process exported with "Export to Material" after its first

@@ -210,34 +210,6 @@ TEST_F(LibraryThenPrint, MaterialsImportedIntoTheProcessesArePrintedAsShown)
 
 namespace {
 
-// The material of that name chosen in the Material Settings tab (its
-// Engrave tab) by a click on its row, and opened with "Edit".
-QQuickItem *editMaterial(const QString &name)
-{
-    closeTheDialog();
-    QObject *tabs = tabView();
-    if (!tabs)
-        return nullptr;
-    tabs->setProperty("currentTab", 2);
-    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
-    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
-    QQuickItem *row = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (row = visibleWith(root(), "itemRow", "name", name)) != nullptr; }, 10000))
-        << "the Material Settings tab shows no " << name.toStdString();
-    if (!row)
-        return nullptr;
-    driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return materials->currentItemName() == name; }, 5000));
-    QQuickItem *edit = visibleWith(root(), "editItem", nullptr, {});
-    EXPECT_TRUE(edit);
-    if (!edit)
-        return nullptr;
-    driver().click(edit);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] { return driver().shownType(false) == DialogTypes::DialogEditMaterialEngrave && primaryDialog(); }, 10000));
-    return primaryDialog();
-}
-
 // A slider row of laser values moved by its keys until it shows at least
 // `atLeast`; what it shows then.
 double slideUp(QQuickItem *values, const char *title, double atLeast)
