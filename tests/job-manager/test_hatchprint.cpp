@@ -482,10 +482,12 @@ struct HatchOnTheGalvo : GalvoBench, EditAndPrint
         return patternFieldsIn(named("processesPage", dialog), pattern);
     }
     // The Processes page scrolled (it is taller than the window once a
-    // process has two patterns) so that the item stands in full on it.
-    QQuickItem *inView(QQuickItem *item)
+    // process has two patterns) so that the item stands in full on it; or
+    // so the list of the preview's process cards.
+    QQuickItem *inView(QQuickItem *item, QQuickItem *page = nullptr)
     {
-        QQuickItem *page = named("processPageArea", dialog);
+        if (!page)
+            page = named("processPageArea", dialog);
         EXPECT_TRUE(page && item);
         if (!page || !item)
             return item;
@@ -827,7 +829,7 @@ struct OperatorUnit {
 // and left without Return, a style clicked on or back, the passes typed,
 // the second pattern switched off or deleted. The machine hatches the parts
 // by the patterns as the process then holds them; so too in the job saved,
-// closed and opened again.
+// closed and opened again, whose page shows them in the operator's unit.
 TEST_F(HatchThenPrint, APatternsOtherFieldsChangedOnTheProcessesPageArePrinted)
 {
     const Pattern one{0.02, 0, 60, 40, 26}, two{0.025, 90, 30, 70, 41};
@@ -917,6 +919,7 @@ TEST_F(HatchThenPrint, APatternsOtherFieldsChangedOnTheProcessesPageArePrinted)
         ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(edit.after), 5000)
             << "the process holds " << describe(m.patternsStored(0));
         m.expectPrintedAndSaved(allBy(edit.after), "changed");
+        ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
     }
 }
 
@@ -1022,4 +1025,38 @@ TEST_F(HatchThenPrint, PartsSizedByTheirTypedWidthsAreHatchedAtThePatternsSpacin
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     SCOPED_TRACE("saved, closed and opened again");
     expectHatched(m.print(), m.asShown(sized));
+}
+
+// The pattern typed on the open process card of the preview, then its
+// passes typed on the Processes page: the process keeps both, the card
+// shows the page's change, and the machine gets both; so too in the job
+// saved, closed and opened again.
+TEST_F(HatchThenPrint, APatternTypedOnThePreviewsCardAndOnTheProcessesPageKeepsBoth)
+{
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch card"), drawing(),
+                                   "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
+    previewPage(m);
+    QQuickItem *cards = named("processList", named("processArea", m.dialog));
+    ASSERT_TRUE(cards);
+    ASSERT_EVENTUALLY(cards->property("currentIndex").toInt() == 0, 5000) << "the only process's card is not open";
+    Pattern typed{0.015, 105, 45, 60, 56};
+    ASSERT_NO_FATAL_FAILURE(typeFields(patternFieldsIn(cards, 0), typed,
+                                       [&](QQuickItem *i) { return m.inView(i, cards); }));
+    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{typed}), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    QQuickItem *fields = m.patternEditor(0, 0);
+    ASSERT_TRUE(fields);
+    m.inView(named("passesField", fields));
+    typeInto(fields, "passesField", QStringLiteral("2"));
+    typed.passes = 2;
+    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{typed}), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    previewPage(m);
+    QQuickItem *onTheCard = patternFieldsIn(cards, 0);
+    ASSERT_TRUE(onTheCard);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onTheCard->property("passes").toInt() == 2; }, 5000))
+        << "the card shows " << onTheCard->property("passes").toInt() << " passes";
+    EXPECT_EQ(describe(m.patternsStored(0)), describe(std::vector<Pattern>{typed})) << "the card's pattern came back";
+    m.expectPrintedAndSaved(allBy({typed}), "typed on the card and on the page");
 }
