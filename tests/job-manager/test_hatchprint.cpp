@@ -1060,3 +1060,25 @@ TEST_F(HatchThenPrint, APatternTypedOnThePreviewsCardAndOnTheProcessesPageKeepsB
     EXPECT_EQ(describe(m.patternsStored(0)), describe(std::vector<Pattern>{typed})) << "the card's pattern came back";
     m.expectPrintedAndSaved(allBy({typed}), "typed on the card and on the page");
 }
+
+// The only pattern of a hatch process deleted: the list gives the process
+// a pattern of the machine's defaults at once, which the page shows and the
+// machine hatches every part with; so too in the job saved, closed and
+// opened again.
+TEST_F(HatchThenPrint, TheOnlyPatternDeletedLeavesTheProcessAPatternOfTheDefaults)
+{
+    const Pattern drawn{0.03, 20, 15, 85, 6};
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch default"), drawing(),
+                                   "<list>" + hatchProcess(QStringLiteral("H"), {drawn}, kAll) + "</list>"));
+    QQuickItem *fields = m.patternEditor(0, 0);
+    ASSERT_TRUE(fields);
+    driver().click(m.inView(named("deleteButton", fields->parentItem())));
+    ASSERT_EVENTUALLY(m.patternsStored(0).size() == 1 && describe(m.patternsStored(0)[0]) != describe(drawn), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    const std::vector<Pattern> defaults = m.patternsStored(0);
+    EXPECT_TRUE(defaults[0].enabled) << describe(defaults);
+    ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
+    m.expectPrintedAndSaved(allBy(defaults), "deleted");
+    EXPECT_EQ(describe(m.patternsStored(0)), describe(defaults)) << "opened again";
+}
