@@ -1,13 +1,14 @@
 // Hatch processes of a job on the galvo, edited in the job edit dialog of
 // the real scene as the operator edits them (a pattern's spacing, angle and
-// laser values typed on the Processes page, a second pattern across the
-// first, a hatch material imported from the library, a part moved on the
-// display, a process made of a selection and a part moved into it), then
-// printed with Quick Print through the dashboard to a listener of the test:
-// every part is hatched once by each pattern of the process it is shown in,
-// with that pattern's values, inside the part (its fill region as Clipper
-// gives it) along the pattern's angle and its spacing apart; so too after
-// undo and redo, and in the job saved, closed and opened again.
+// laser values typed on the Processes page or the preview's card, a second
+// pattern across the first, its other fields changed, a hatch material
+// imported from the library, parts moved and sized on the display, a
+// process made of a selection or split by colour and a part moved into it),
+// then printed with Quick Print through the dashboard to a listener of the
+// test: every part is hatched once by each pattern of the process it is
+// shown in, with that pattern's values, inside the part (its fill region as
+// Clipper gives it) along the pattern's angle and its spacing apart; so too
+// after undo and redo, and in the job saved, closed and opened again.
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/svg/nodes/snode.h"
@@ -24,10 +25,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <tuple>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,9 +62,9 @@ QByteArray drawing()
     const Part &frame = parts().at("frame");
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 288 288\">"
            "<pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
-           + rect(parts().at("left").box, "left") + rect(parts().at("right").box, "right", "fill=\"#ff0000\"") + "<path id=\"frame\" d=\""
-           + square(frame.box) + square(frame.hole) + "\" fill=\"#000000\" fill-rule=\"evenodd\"/>"
-           + "</page></pageSet></svg>";
+           + rect(parts().at("left").box, "left") + rect(parts().at("right").box, "right", "fill=\"#ff0000\"")
+           + "<path id=\"frame\" d=\"" + square(frame.box) + square(frame.hole)
+           + "\" fill=\"#000000\" fill-rule=\"evenodd\"/></page></pageSet></svg>";
 }
 
 // One hatch pattern as the operator gives it.
@@ -74,11 +75,12 @@ struct Pattern {
     int passes = 1;
     bool enabled = true;
     int style = 2; // 0 outline, 2 sweep (back and forth), 3 one way
+    int pulse = 0; // the waveform of a source that has them
 };
 
 std::string describe(const Pattern &p)
 {
-    return QStringLiteral("spacing %1 angle %2 power %3 speed %4 frequency %5 passes %6%7 style %8")
+    return QStringLiteral("spacing %1 angle %2 power %3 speed %4 frequency %5 passes %6%7 style %8 waveform %9")
         .arg(p.spacing)
         .arg(p.angle)
         .arg(p.power)
@@ -87,6 +89,7 @@ std::string describe(const Pattern &p)
         .arg(p.passes)
         .arg(p.enabled ? "" : " off")
         .arg(p.style)
+        .arg(p.pulse)
         .toStdString();
 }
 
@@ -104,7 +107,7 @@ QString hatchList(const std::vector<Pattern> &patterns)
     int n = 0;
     for (const Pattern &p : patterns)
         xml += QStringLiteral("<hatch name=\"p%1\" style=\"%9\" hatchEnabled=\"%7\" spacing=\"%2\" angle=\"%3\" "
-                              "passes=\"%8\" speed=\"%4\" power=\"%5\" frequency=\"%6\" pulse=\"0\"/>")
+                              "passes=\"%8\" speed=\"%4\" power=\"%5\" frequency=\"%6\" pulse=\"%10\"/>")
                    .arg(++n)
                    .arg(p.spacing)
                    .arg(p.angle)
@@ -113,7 +116,8 @@ QString hatchList(const std::vector<Pattern> &patterns)
                    .arg(p.frequency)
                    .arg(int(p.enabled))
                    .arg(p.passes)
-                   .arg(p.style);
+                   .arg(p.style)
+                   .arg(p.pulse);
     return xml + QStringLiteral("</list>");
 }
 
@@ -134,13 +138,14 @@ std::vector<Pattern> patternsOf(const QString &xml)
     std::vector<Pattern> list;
     QXmlStreamReader reader(xml);
     while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name().compare(QLatin1String("hatch"), Qt::CaseInsensitive) == 0) {
+        if (reader.readNext() == QXmlStreamReader::StartElement
+            && reader.name().compare(QLatin1String("hatch"), Qt::CaseInsensitive) == 0) {
             const QXmlStreamAttributes a = reader.attributes();
             const auto value = [&](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
             list.push_back({value("spacing"), value("angle"), int(std::lround(value("power"))),
                             int(std::lround(value("speed"))), int(std::lround(value("frequency"))),
                             int(std::lround(value("passes"))), a.value(QLatin1String("hatchEnabled")).toInt() != 0,
-                            a.value(QLatin1String("style")).toInt()});
+                            a.value(QLatin1String("style")).toInt(), a.value(QLatin1String("pulse")).toInt()});
         }
     return list;
 }
@@ -156,7 +161,8 @@ constexpr double kClipperUnits = 1e6; // a millionth of an inch
 
 ClipperLib::IntPoint clipperPoint(const QPointF &p)
 {
-    return {ClipperLib::cInt(std::llround(p.x() * kClipperUnits)), ClipperLib::cInt(std::llround(p.y() * kClipperUnits))};
+    return {ClipperLib::cInt(std::llround(p.x() * kClipperUnits)),
+            ClipperLib::cInt(std::llround(p.y() * kClipperUnits))};
 }
 
 ClipperLib::Path clipperSquare(const QRectF &r)
@@ -266,14 +272,14 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
     std::set<std::string> headers, wanted;
     std::string header;
     for (const PrintFileDecoder::Command &c : d.commands) {
-        static const std::set<QByteArray> fields{"HT", "HS", "HA", "HP", "ZS", "YP", "XR"};
+        static const std::set<QByteArray> fields{"HT", "HS", "HA", "HP", "ZS", "YP", "YW", "XR"};
         if (c.name == "HI") {
             if (!header.empty())
                 headers.insert(header);
             header = "pattern";
         } else if (!header.empty() && fields.count(c.name)) {
             header += " " + c.name.toStdString() + QString::number(c.value, 'g', 6).toStdString();
-        } else if (!header.empty() && c.name != "YW") {
+        } else if (!header.empty()) {
             headers.insert(header);
             header.clear();
         }
@@ -283,13 +289,14 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
     for (const auto &[id, hatched] : expected)
         for (const Pattern &p : hatched.patterns)
             if (p.enabled)
-                wanted.insert(QStringLiteral("pattern HT%7 HS%1 HA%2 HP%3 ZS%4 YP%5 XR%6")
+                wanted.insert(QStringLiteral("pattern HT%7 HS%1 HA%2 HP%3 ZS%4 YP%5 YW%8 XR%6")
                                   .arg(QString::number(p.spacing, 'g', 6), QString::number(p.angle, 'g', 6))
                                   .arg(p.passes)
                                   .arg(p.speed)
                                   .arg(p.power)
                                   .arg(p.frequency)
                                   .arg(p.style)
+                                  .arg(p.pulse)
                                   .toStdString());
     std::string got, want;
     for (const std::string &h : headers)
@@ -365,6 +372,8 @@ void expectHatched(const QByteArray &file, const std::map<QString, Hatched> &exp
         }
     }
 }
+
+const std::set<QString> kAll{"left", "right", "frame"};
 
 // Every part, where it was drawn, by those patterns.
 std::map<QString, Hatched> allBy(const std::vector<Pattern> &patterns)
@@ -500,7 +509,8 @@ struct HatchOnTheGalvo : GalvoBench, EditAndPrint
     // then holds them.
     void typePattern(int row, int pattern, const Pattern &p)
     {
-        ASSERT_NO_FATAL_FAILURE(typeFields(patternEditor(row, pattern), p, [this](QQuickItem *i) { return inView(i); }));
+        ASSERT_NO_FATAL_FAILURE(
+            typeFields(patternEditor(row, pattern), p, [this](QQuickItem *i) { return inView(i); }));
         ASSERT_EVENTUALLY(int(patternsStored(row).size()) > pattern
                               && describe(patternsStored(row)[size_t(pattern)]) == describe(p),
                           5000)
@@ -550,6 +560,12 @@ struct HatchOnTheGalvo : GalvoBench, EditAndPrint
         }
         previewPage(*this);
     }
+    // A job of the drawing whose one hatch process holds every part with
+    // those patterns, opened.
+    void openWithOneProcess(const QString &jobName, const std::vector<Pattern> &patterns)
+    {
+        open(jobName, drawing(), "<list>" + hatchProcess(QStringLiteral("H"), patterns, kAll) + "</list>");
+    }
     QByteArray print()
     {
         previewPage(*this);
@@ -578,8 +594,6 @@ protected:
     }
 };
 
-const std::set<QString> kAll{"left", "right", "frame"};
-
 } // namespace
 
 // One hatch process of all parts: its pattern's spacing, angle, power,
@@ -591,8 +605,7 @@ const std::set<QString> kAll{"left", "right", "frame"};
 TEST_F(HatchThenPrint, PatternValuesTypedOnTheProcessesPageArePrinted)
 {
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch typed"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch typed"), {Pattern()}));
     ASSERT_EQ(m.count(), 1);
     {
         SCOPED_TRACE("as stored");
@@ -638,8 +651,7 @@ TEST_F(HatchThenPrint, AHatchMaterialImportedIntoTheProcessIsPrinted)
                 QStringLiteral("<process processType=\"4\" laserType=\"1\" hatches=\"%1\"/>")
                     .arg(hatchList({one, two}).toHtmlEscaped()));
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch material"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch material"), {Pattern()}));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Anodised aluminium")));
     ASSERT_EVENTUALLY(m.patternsStored(0).size() == 2, 5000);
     ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
@@ -676,8 +688,7 @@ TEST_F(HatchThenPrint, AHatchMaterialChangedInTheLibraryPrintsAsChanged)
     driver().closeAll();
 
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch brass"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch brass"), {Pattern()}));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Brass plate")));
     ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{changed}), 5000)
         << "the process holds " << describe(m.patternsStored(0));
@@ -693,16 +704,14 @@ TEST_F(HatchThenPrint, AHatchProcessExportedAsAMaterialPrintsTheSameInAnotherJob
     std::vector<Pattern> exported;
     {
         HatchOnTheGalvo source;
-        ASSERT_NO_FATAL_FAILURE(source.open(
-            QStringLiteral("Hatch export source"), drawing(),
-            "<list>" + hatchProcess(QStringLiteral("H"), {Pattern(), {0.03, 150, 20, 90, 71}}, kAll) + "</list>"));
+        ASSERT_NO_FATAL_FAILURE(
+            source.openWithOneProcess(QStringLiteral("Hatch export source"), {Pattern(), {0.03, 150, 20, 90, 71}}));
         ASSERT_NO_FATAL_FAILURE(source.typePattern(0, 0, {0.02, 60, 55, 35, 16}));
         exported = source.patternsStored(0);
         ASSERT_NO_FATAL_FAILURE(exportMaterial(source, 0, QStringLiteral("Exported hatch")));
     }
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch export taken"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch export taken"), {Pattern()}));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Exported hatch")));
     ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(exported), 5000)
         << "the process holds " << describe(m.patternsStored(0));
@@ -719,8 +728,7 @@ TEST_F(HatchThenPrint, PartsMovedAndSplitIntoAnotherHatchProcessArePrintedByIt)
 {
     const Pattern drawn{0.01, 0, 50, 50, 50};
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch split"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {drawn}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch split"), {drawn}));
     const std::map<QString, Hatched> asDrawn = m.asShown();
 
     // The left rectangle moved right by the keys.
@@ -913,8 +921,8 @@ TEST_F(HatchThenPrint, APatternsOtherFieldsChangedOnTheProcessesPageArePrinted)
         SCOPED_TRACE(edit.name);
         const OperatorUnit unit(edit.unitType);
         HatchOnTheGalvo m;
-        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch fields, ") + QLatin1String(edit.name), drawing(),
-                                       "<list>" + hatchProcess(QStringLiteral("H"), {one, two}, kAll) + "</list>"));
+        ASSERT_NO_FATAL_FAILURE(
+            m.openWithOneProcess(QStringLiteral("Hatch fields, ") + QLatin1String(edit.name), {one, two}));
         ASSERT_NO_FATAL_FAILURE(edit.take(m));
         ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(edit.after), 5000)
             << "the process holds " << describe(m.patternsStored(0));
@@ -932,8 +940,7 @@ TEST_F(HatchThenPrint, AHatchProcessSplitByColourPrintsEachColourByItsProcess)
 {
     const Pattern drawn{0.015, 45, 50, 50, 50};
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch colours"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {drawn}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch colours"), {drawn}));
     const std::map<QString, Hatched> asDrawn = m.asShown();
     ASSERT_TRUE(chooseProcess(m, 0));
     QQuickItem *split = named("splitColorButton", named("processesPage", m.dialog));
@@ -992,8 +999,7 @@ TEST_F(HatchThenPrint, PartsSizedByTheirTypedWidthsAreHatchedAtThePatternsSpacin
 {
     const Pattern drawn{0.02, 60, 50, 50, 50};
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch sized"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {drawn}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch sized"), {drawn}));
     std::map<QString, QTransform> sized;
     for (const auto &[id, width, grip] : {std::tuple<const char *, double, QPointF>{"left", 1.8, {0.45, 0.85}},
                                           {"frame", 1.5, {0.85, 2.8}}}) {
@@ -1034,8 +1040,7 @@ TEST_F(HatchThenPrint, PartsSizedByTheirTypedWidthsAreHatchedAtThePatternsSpacin
 TEST_F(HatchThenPrint, APatternTypedOnThePreviewsCardAndOnTheProcessesPageKeepsBoth)
 {
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch card"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {Pattern()}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch card"), {Pattern()}));
     previewPage(m);
     QQuickItem *cards = named("processList", named("processArea", m.dialog));
     ASSERT_TRUE(cards);
@@ -1069,8 +1074,7 @@ TEST_F(HatchThenPrint, TheOnlyPatternDeletedLeavesTheProcessAPatternOfTheDefault
 {
     const Pattern drawn{0.03, 20, 15, 85, 6};
     HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch default"), drawing(),
-                                   "<list>" + hatchProcess(QStringLiteral("H"), {drawn}, kAll) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch default"), {drawn}));
     QQuickItem *fields = m.patternEditor(0, 0);
     ASSERT_TRUE(fields);
     driver().click(m.inView(named("deleteButton", fields->parentItem())));
@@ -1081,4 +1085,28 @@ TEST_F(HatchThenPrint, TheOnlyPatternDeletedLeavesTheProcessAPatternOfTheDefault
     ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
     m.expectPrintedAndSaved(allBy(defaults), "deleted");
     EXPECT_EQ(describe(m.patternsStored(0)), describe(defaults)) << "opened again";
+}
+
+// The galvo with a fiber source that has waveforms: the pattern's waveform
+// set on the Processes page by its slider, as the other laser values are,
+// reaches the machine in the pattern's header; so too in the job saved,
+// closed and opened again.
+TEST_F(HatchThenPrint, AWaveformSetForAPatternOnAWaveformSourceIsPrinted)
+{
+    struct OnAWaveformSource : HatchOnTheGalvo {
+        OnAWaveformSource()
+        {
+            make(Machine::SORVEK_GALVO_K700, {{"Fiber", "30*JPT"}});
+        }
+    } m;
+    ASSERT_TRUE(Machines::inst().currentMachine()->anyLaserWaveform());
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch waveform"), {Pattern()}));
+    QQuickItem *fields = m.patternEditor(0, 0);
+    ASSERT_TRUE(fields);
+    ASSERT_NO_FATAL_FAILURE(slide(fields, "Wave", 7));
+    Pattern waved;
+    waved.pulse = 7;
+    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{waved}), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    m.expectPrintedAndSaved(allBy({waved}), "waveform set");
 }
