@@ -17,6 +17,8 @@
 
 #include <QLineF>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTransform>
 
@@ -55,6 +57,34 @@ inline int sceneFolder()
     showTheBareWindow();
     return folder;
 }
+
+// The scene's machine made the galvo for the life of this object: a fiber
+// source, its field 4 inches square with its origin in the middle, its
+// camera off; the bench laser it was again at the end.
+struct GalvoBench
+{
+    GalvoBench()
+    {
+        make(Machine::SORVEK_GALVO_K700, {{"Fiber", "30"}});
+    }
+    ~GalvoBench()
+    {
+        make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
+    }
+    static void make(Machine::MachineType type, const LaserPairList &lasers)
+    {
+        sceneFolder();
+        QSqlQuery update(DBMain::inst().database());
+        update.prepare(QStringLiteral("UPDATE Machines SET Type = ?, LaserType = ? WHERE Name = 'Bench laser'"));
+        update.addBindValue(int(type));
+        update.addBindValue(Machine::writePairList(lasers));
+        EXPECT_TRUE(update.exec()) << update.lastError().text().toStdString();
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+        const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+        EXPECT_TRUE(machine && machine->machineType() == type);
+    }
+};
 
 inline void closeTheDialog()
 {

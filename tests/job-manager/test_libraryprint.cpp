@@ -15,6 +15,7 @@
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/librarytestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "common/svg/query/nodequeryattributecolor.h"
 #include "tests/support/dialogframedriver.h"
@@ -32,6 +33,7 @@ namespace {
 
 using namespace EditSceneTest;
 using namespace EditPrintTest;
+using namespace LibraryTest;
 
 // The query of a process that takes the parts of that colour, as a split
 // by colour leaves it.
@@ -119,85 +121,6 @@ PassValues shownIn(QQuickItem *values)
     return {of("Speed"), of("Power"), of("Frequency")};
 }
 
-// The first visible item below `from` whose property reads that value.
-QQuickItem *visibleWith(QQuickItem *from, const char *objectName, const char *property, const QVariant &value)
-{
-    return firstItem(
-        from,
-        [&](QQuickItem *i) {
-            return i->objectName() == QLatin1String(objectName) && (!property || i->property(property) == value);
-        },
-        [](QQuickItem *i) { return i->isVisible(); });
-}
-
-QQuickItem *secondaryArea()
-{
-    return named("secondaryArea", qobject_cast<QQuickItem *>(frame()));
-}
-
-// The clicks that reach the scene's items where the window draws them.
-DialogFrameDriver &driver()
-{
-    static DialogFrameDriver d(view(), root(), frame());
-    return d;
-}
-
-int secondaryType()
-{
-    return driver().shownType(true);
-}
-
-// A material folder of the scene's machine, and materials in it.
-int benchMachineId()
-{
-    sceneFolder();
-    return Machines::inst().activeMachine() ? Machines::inst().activeMachine()->databaseId() : -1;
-}
-
-int materialFolder()
-{
-    static const int folder = addRow(DBMain::inst().table(QStringLiteral("MaterialFolders")),
-                                     {{"Name", "Sheets"}, {"ForJobSettings", 0}, {"MachineID", benchMachineId()}});
-    return folder;
-}
-
-int addMaterial(const QString &name, const QString &process)
-{
-    return addRow(DBMain::inst().settingsTable(), {{"Name", name},
-                                                   {"FolderID", materialFolder()},
-                                                   {"MachineID", benchMachineId()},
-                                                   {"ProcessSettings", "<list>" + process + "</list>"}});
-}
-
-QString storedValue(const QString &sql)
-{
-    QSqlQuery query(DBMain::inst().database());
-    return query.exec(sql) && query.next() ? query.value(0).toString() : QString();
-}
-
-// The processes page of the dialog shown, with that process chosen in its
-// list by a click.
-QQuickItem *chooseProcess(EditAndPrint &m, int index)
-{
-    if (m.dialog->property("currentEditTab").toInt() != 1)
-        driver().click(named("editTab1", m.dialog));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m.dialog->property("currentEditTab").toInt() == 1; }, 5000));
-    QQuickItem *list = named("processList", named("processesPage", m.dialog));
-    EXPECT_TRUE(list);
-    if (!list)
-        return nullptr;
-    const QByteArray rowName = "processListRow" + QByteArray::number(index);
-    QQuickItem *row = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (row = named(rowName.constData(), list)) && row->isVisible(); }, 5000));
-    if (!row)
-        return nullptr;
-    if (list->property("currentIndex").toInt() != index)
-        driver().clickAt(row, QPointF(30, 12));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("currentIndex").toInt() == index; }, 5000))
-        << "process " << index << " is not chosen";
-    return row;
-}
-
 // What the processes page shows for that process.
 PassValues shownForProcess(EditAndPrint &m, int index)
 {
@@ -208,37 +131,6 @@ PassValues shownForProcess(EditAndPrint &m, int index)
     // drawn.
     EXPECT_TRUE(QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == index; }, 5000));
     return values && settledOnScreen(values) ? shownIn(values) : PassValues();
-}
-
-// The library entry of that name clicked in the open import dialog, and
-// "Import".
-void pickAndImport(QmlJobMaterialModel *library, const QString &name)
-{
-    QQuickItem *row = nullptr;
-    ASSERT_EVENTUALLY((row = visibleWith(secondaryArea(), "importRow", "name", name)) != nullptr, 10000)
-        << "the library does not offer " << name.toStdString();
-    driver().click(row);
-    ASSERT_EVENTUALLY(library->currentItemName() == name, 5000);
-    QQuickItem *importButton = nullptr;
-    ASSERT_EVENTUALLY((importButton = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000);
-    driver().click(importButton);
-    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
-}
-
-// The material of that name imported into the process as the operator does
-// it: "Import Material Settings" on the process's row, the material clicked
-// in the library, "Import".
-void importMaterial(EditAndPrint &m, int index, const QString &name)
-{
-    QQuickItem *row = chooseProcess(m, index);
-    ASSERT_TRUE(row);
-    QQuickItem *importIt = visibleWith(row, "importButton", nullptr, {});
-    ASSERT_TRUE(importIt) << "the process offers no material import";
-    driver().click(importIt);
-    ASSERT_EVENTUALLY(secondaryType() >= DialogTypes::DialogImportMaterialEngrave
-                          && secondaryType() <= DialogTypes::DialogImportMaterialVector,
-                      10000);
-    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), name));
 }
 
 // The "Advanced" page of the dialog, its tab clicked.
@@ -257,13 +149,6 @@ void typeCopies(EditAndPrint &m, const QString &copies)
     ASSERT_TRUE(page);
     typeInto(page, "copiesRow", copies);
     ASSERT_EVENTUALLY(page->property("copies").toString() == copies, 5000);
-}
-
-// Back on the preview, where Quick Print is.
-void previewPage(EditAndPrint &m)
-{
-    driver().click(named("editTab0", m.dialog));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m.dialog->property("currentEditTab").toInt() == 0; }, 5000));
 }
 
 // The machine got, for the engraving and the cut, just what the dialog
@@ -324,34 +209,6 @@ TEST_F(LibraryThenPrint, MaterialsImportedIntoTheProcessesArePrintedAsShown)
 }
 
 namespace {
-
-// The material of that name chosen in the Material Settings tab (its
-// Engrave tab) by a click on its row, and opened with "Edit".
-QQuickItem *editMaterial(const QString &name)
-{
-    closeTheDialog();
-    QObject *tabs = tabView();
-    if (!tabs)
-        return nullptr;
-    tabs->setProperty("currentTab", 2);
-    QmlMaterialModel *materials = ListManager::inst()->materialsModel();
-    materials->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
-    QQuickItem *row = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (row = visibleWith(root(), "itemRow", "name", name)) != nullptr; }, 10000))
-        << "the Material Settings tab shows no " << name.toStdString();
-    if (!row)
-        return nullptr;
-    driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return materials->currentItemName() == name; }, 5000));
-    QQuickItem *edit = visibleWith(root(), "editItem", nullptr, {});
-    EXPECT_TRUE(edit);
-    if (!edit)
-        return nullptr;
-    driver().click(edit);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] { return driver().shownType(false) == DialogTypes::DialogEditMaterialEngrave && primaryDialog(); }, 10000));
-    return primaryDialog();
-}
 
 // A slider row of laser values moved by its keys until it shows at least
 // `atLeast`; what it shows then.
@@ -436,47 +293,12 @@ std::pair<int, int> settingsFolder()
 
 // The job's settings exported under that name as the operator does it:
 // "Export Job Settings", the name typed, Save.
-// The export dialog that `button` opens, the name typed into it, saved: the
-// library holds one entry of that name.
-void exportUnderName(QQuickItem *button, int dialogType, const QString &name)
-{
-    ASSERT_TRUE(button) << "no export offered";
-    driver().click(button);
-    ASSERT_EVENTUALLY(secondaryType() == dialogType && secondaryArea()->isVisible(), 10000);
-    QQuickItem *nameRow = nullptr;
-    ASSERT_EVENTUALLY((nameRow = named("nameRow", secondaryArea())) && nameRow->isVisible(), 10000);
-    settledOnScreen(nameRow);
-    // Typed and Return, which saves when the export can be saved; else
-    // Save clicked.
-    ASSERT_NO_FATAL_FAILURE(typeInto(secondaryArea(), "nameRow", name));
-    if (!QTest::qWaitFor([] { return secondaryType() == DialogTypes::DialogNone; }, 1000)) {
-        QQuickItem *save = nullptr;
-        ASSERT_EVENTUALLY((save = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000)
-            << "the export cannot be saved";
-        driver().click(save);
-    }
-    ASSERT_EVENTUALLY(storedValue(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name)) == "1", 10000);
-    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
-}
-
-// The job's settings exported under that name as the operator does it:
-// "Export Job Settings", the name typed, Save.
 void exportSettings(EditAndPrint &m, const QString &name)
 {
     settingsFolder();
     previewPage(m);
     exportUnderName(visibleWith(m.dialog, "exportSettingsButton", nullptr, {}), DialogTypes::DialogExportJobSettings,
                     name);
-}
-
-// A process of the job exported as a material: "Export to Material" on its
-// row, the name typed, Save.
-void exportMaterial(EditAndPrint &m, int index, const QString &name)
-{
-    materialFolder();
-    QQuickItem *row = chooseProcess(m, index);
-    ASSERT_TRUE(row);
-    exportUnderName(visibleWith(row, "exportButton", nullptr, {}), DialogTypes::DialogExportMaterialFromProcess, name);
 }
 
 // The job settings of that name imported as the operator does it: "Import
