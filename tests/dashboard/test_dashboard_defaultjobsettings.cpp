@@ -534,6 +534,25 @@ TEST_F(DefaultJobSettings, PartsTheDefaultDoesNotMatchArePrintedAll)
     EXPECT_FALSE(p.engraved.isNull()) << "the square is not engraved";
 }
 
+// A default made on a galvo machine, its fills hatched, chosen for the CO2
+// bench laser (the sets of every machine are listed): the bench laser does
+// not hatch, so the job comes in with the fills engraved (as a machine
+// choice in the dialog makes them) and the machine gets the square and the
+// frame.
+TEST_F(DefaultJobSettings, AHatchingDefaultOnAMachineThatDoesNotHatchEngraves)
+{
+    const std::vector<ProcessOfSet> hatched = {
+        {QStringLiteral("Galvo hatch"), Query::QueryFillsOnly, Qt::black, Type::ProcessHatching, 40, 1000},
+        {QStringLiteral("Galvo cut"), Query::QueryHairlinesOnly, Qt::black, Type::ProcessVector, 64, 12}};
+    const QString name = QStringLiteral("Hatching default on a CO2 laser");
+    ASSERT_NO_FATAL_FAILURE(jobWithTheDefault(QStringLiteral("Galvo plate"), hatched, name));
+    for (const ShownProcess &p : shownProcesses(job))
+        EXPECT_NE(p.type, int(Type::ProcessHatching)) << p.name.toStdString() << " hatches on a machine that cannot";
+    std::string file;
+    ASSERT_NO_FATAL_FAILURE(printIt(machine, job, &file));
+    ASSERT_NO_FATAL_FAILURE(expectPrintOf(file, name, shift));
+}
+
 // The dashboard's program settings tell the operator that a default set
 // is imported in place of the chosen way of making new jobs' processes:
 // while the job manager has one stored for a machine, and no longer once it
