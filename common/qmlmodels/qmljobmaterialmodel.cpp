@@ -1273,12 +1273,7 @@ bool QmlJobMaterialModel::createProcessModel(std::shared_ptr<SvgDoc> doc, bool s
     parseProcessXmlData(item->has(m_columns.processSettings) ? item->get(m_columns.processSettings).toString()
                                                              : QString(),
                         doc);
-    // Machine types 12 (a galvo without engraving) and the galvo drivers.
-    constexpr int galvo24 = 12;
-    const bool supportsEngrave = machineType != galvo24;
-    const int driver = ListModelHooks::driverOfType(machineType);
-    const bool supportsHatching = driver == 4 || driver == 8;
-    m_processModel->correctProcessTypes(supportsEngrave, supportsHatching);
+    correctProcessTypesForMachine(machineType);
     bool result = false;
     if (m_processModel->count() == 0)
         result = resetProcessModel(doc, usage);
@@ -1293,6 +1288,16 @@ bool QmlJobMaterialModel::createProcessModel(std::shared_ptr<SvgDoc> doc, bool s
         qmlEngine()->rootContext()->setContextProperty(modelName() + QStringLiteral("_processes"),
                                                        m_processModel.get());
     return result;
+}
+
+void QmlJobMaterialModel::correctProcessTypesForMachine(int machineType)
+{
+    // Machine types 12 (a galvo without engraving) and the galvo drivers.
+    constexpr int galvo24 = 12;
+    const bool supportsEngrave = machineType != galvo24;
+    const int driver = ListModelHooks::driverOfType(machineType);
+    const bool supportsHatching = driver == 4 || driver == 8;
+    m_processModel->correctProcessTypes(supportsEngrave, supportsHatching);
 }
 
 void QmlJobMaterialModel::createProcessModelNoDoc(bool setBlankValuesToDefaults, int machineType,
@@ -1335,9 +1340,10 @@ bool QmlJobMaterialModel::resetProcessModel(std::shared_ptr<SvgDoc> doc, ModelTy
     if (machineId < 0)
         return false;
     QString globalText, processText;
-    int jobSettingsId = -1;
+    int jobSettingsId = -1, machineType = -1;
     if (const auto machines = DBMain::inst().table(QStringLiteral("Machines"));
         machines && machines->selectFirst(kId, machineId, WHERE_EQUAL)) {
+        machineType = machines->get(QStringLiteral("Type")).toInt();
         globalText = machines->get(QStringLiteral("DefaultPrintSettings_Global")).toString();
         processText = machines->get(QStringLiteral("DefaultPrintSettings_Process")).toString();
         jobSettingsId = machines->get(QStringLiteral("DefaultPrintSettings_JobSettingsId")).toInt();
@@ -1350,6 +1356,12 @@ bool QmlJobMaterialModel::resetProcessModel(std::shared_ptr<SvgDoc> doc, ModelTy
     }
     m_defaultSettingsCallback(this, doc, static_cast<SettingsSources::Settings_Sources>(settingsType), globalText,
                               processText, jobSettings, separateWhite);
+    // Default settings made on another machine (the library's sets are
+    // those of every machine) may hold kinds this one cannot run: a hatch
+    // on a machine that does not hatch would keep the whole job from being
+    // printed.
+    if (machineType >= 0)
+        correctProcessTypesForMachine(machineType);
     m_currentListItem->set(m_columns.originalProcessSettings, serializeProcesses(m_processModel.get()));
     return true;
 }

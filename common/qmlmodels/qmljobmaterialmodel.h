@@ -316,6 +316,9 @@ protected:
 
 private:
     void init();
+    // The processes made kinds that a machine of that model runs: no
+    // engraving on the galvo without it, hatching only on the galvos.
+    void correctProcessTypesForMachine(int machineType);
     std::shared_ptr<Table> subfolderTable() const;
     std::shared_ptr<Table> folderTable() const;
     int blockSize(int headingIndex) const;

@@ -134,6 +134,20 @@ inline int rowsNamed(const char *table, const QString &name)
     return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE Name = '%2'").arg(QLatin1String(table), name)).toInt();
 }
 
+// A CO2 laser of the newer platform on this host added to the machine list,
+// as the add-machine dialog adds one.
+inline void addLaserOnThisHost(const QString &name)
+{
+    auto row = Machines::inst().defaultItem();
+    row->set(Machine::KeyName, name);
+    row->set(Machine::KeyType, int(Machine::SORVEK_VANTA_32));
+    row->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
+    row->set(Machine::KeyLaserPower1, QStringLiteral("50"));
+    row->set(Machine::KeyPrintingType, 0);
+    row->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(Machines::inst().requestDatabaseAddFromQml());
+}
+
 // The shop's machine on this host, made the dashboard's current one, its
 // new jobs split by hairlines; printed jobs kept unless `discardPrinted`.
 inline void shopMachineAt(const RawListener &machine, bool discardPrinted = false)
@@ -146,14 +160,7 @@ inline void shopMachineAt(const RawListener &machine, bool discardPrinted = fals
     static bool added = false; // once for the tests of this program
     if (!added) {
         added = true;
-        auto row = machines.defaultItem();
-        row->set(Machine::KeyName, QStringLiteral("Bench laser"));
-        row->set(Machine::KeyType, int(Machine::SORVEK_VANTA_32));
-        row->set(Machine::KeyLaserType1, QStringLiteral("CO2"));
-        row->set(Machine::KeyLaserPower1, QStringLiteral("50"));
-        row->set(Machine::KeyPrintingType, 0);
-        row->set(Machine::KeyIPAddress, QStringLiteral("127.0.0.1"));
-        ASSERT_TRUE(machines.requestDatabaseAddFromQml());
+        ASSERT_NO_FATAL_FAILURE(addLaserOnThisHost(QStringLiteral("Bench laser")));
     }
     ASSERT_TRUE(machines.activeMachine());
     ASSERT_EQ(machines.activeMachine()->name().toStdString(), "Bench laser");
