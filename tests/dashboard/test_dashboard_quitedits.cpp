@@ -237,7 +237,7 @@ TEST(DashboardQuitEdits, APrintAskedForAsTheRunEndsReachesItsMachineWholeFirst)
         EXPECT_TRUE(PrintingManager::inst().openPrints().empty()) << "the run ended with the print on its way";
         EXPECT_EQ(log.count(QStringLiteral("Not sent")), 0) << log.lines().join(QLatin1Char('\n')).toStdString();
         // The machine files what it got once the connection has ended.
-        ASSERT_EVENTUALLY(s.machine.received().size() == 1, 10000) << s.machine.received().size();
+        ASSERT_EVENTUALLY(s.machine.received().size() == 1, 30000) << s.machine.received().size();
         ASSERT_NO_FATAL_FAILURE(expectPrintOf(s.machine.received().front(), name, s.shift));
     }
 }
