@@ -1,11 +1,11 @@
 #include "dashboard/newjobeditsatend.h"
 
 #include "common/messages/messagedialog.h"
+#include "common/utilities/common/boundedeventwait.h"
 #include "common/qmlmodels/qmljobmodel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QScopeGuard>
 
@@ -56,10 +56,7 @@ bool NewJobEditsAtEnd::keep(QQuickItem *scene, QmlJobModel *jobs)
 
 bool NewJobEditsAtEnd::letSavesEnd(int ms)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!m_refused && m_jobs->backgroundSaveRunning() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    BoundedEventWait::until([this] { return m_refused || !m_jobs->backgroundSaveRunning(); }, ms);
     // The reactions to the last save (the dialog's, queued) come now.
     QCoreApplication::processEvents();
     return !m_refused && !m_jobs->backgroundSaveRunning();
@@ -82,8 +79,5 @@ void NewJobEditsAtEnd::tellNotStored(const QString &name, int ms)
     }
     // The refusal was told by a message window of its own: the operator
     // may read it before the program takes it away.
-    QElapsedTimer waited;
-    waited.start();
-    while (MessageDialog::messagesShown() > 0 && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    MessageDialog::letShownMessagesBeRead(ms);
 }

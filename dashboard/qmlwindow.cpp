@@ -32,6 +32,7 @@
 #include "dashboard/gsmanager.h"
 #include "dashboard/incomingjobstore.h"
 #include "dashboard/newjobeditsatend.h"
+#include "dashboard/printsatend.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "common/utilities/common/file_utils.h"
@@ -639,6 +640,10 @@ void QmlWindowApplication::setupQML(bool advancedMode)
     // event loop; the scene is still whole then, and the databases open.
     connect(this, &QCoreApplication::aboutToQuit, this, &QmlWindowApplication::keepNewJobEdits,
             Qt::UniqueConnection);
+    // After the edits: a print asked for with a save is asked for once the
+    // save is stored.
+    connect(this, &QCoreApplication::aboutToQuit, this, &QmlWindowApplication::finishPrints,
+            Qt::UniqueConnection);
 
     if (QmlManager *manager = w.qmlManager()) {
         connect(manager, &QmlManager::signal_backupDatabase, this, &QmlWindowApplication::backupDatabaseDefault);
@@ -1245,6 +1250,11 @@ void QmlWindowApplication::quitProgram(int exitCode)
 void QmlWindowApplication::keepNewJobEdits()
 {
     NewJobEditsAtEnd::keep(m_windows ? m_windows->rootItem() : nullptr, m_incomingJobModel);
+}
+
+void QmlWindowApplication::finishPrints()
+{
+    PrintsAtEnd::finish(PrintingManager::inst());
 }
 
 void QmlWindowApplication::restartProgram()

@@ -178,6 +178,9 @@ public slots:
     // As the event loop ends: the new-job dialog's save on its way and its
     // unsaved edits are stored with the job (see NewJobEditsAtEnd).
     void keepNewJobEdits();
+    // Then: the prints on their way are let reach their machines, or the
+    // operator is told which were not sent (see PrintsAtEnd).
+    void finishPrints();
     void restartProgram();
     void processEvents();
     void updateJobManagerVersion();

@@ -1,6 +1,7 @@
 #include "common/messages/messagedialog.h"
 
 #include "common/messages/messagedialogprivate.h"
+#include "common/utilities/common/boundedeventwait.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -275,6 +276,11 @@ void MessageDialog::raiseOpenMessages()
 int MessageDialog::messagesShown()
 {
     return int(shownMessageWindows().size());
+}
+
+void MessageDialog::letShownMessagesBeRead(int ms)
+{
+    BoundedEventWait::until([] { return messagesShown() == 0; }, ms);
 }
 
 bool MessageDialog::answerAutomatically(const QString &title, const QString &text, Buttons buttons,

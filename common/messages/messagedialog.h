@@ -114,6 +114,10 @@ public:
     // The message windows on show now, of every kind (a program about to
     // end lets the operator read them first).
     static int messagesShown();
+    // Events handled until no message window is on show any more or `ms`
+    // have passed: a program about to end lets the operator read what it
+    // told, for a while.
+    static void letShownMessagesBeRead(int ms);
 
     // The countdown setting ("CountdownMessages") of the program
     // configuration, which lies above this library: the program's start-up

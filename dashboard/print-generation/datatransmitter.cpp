@@ -335,7 +335,7 @@ void DataTransmitter::run()
         const QByteArray &page = m_pages[i];
         if (page.isEmpty())
             continue;
-        if (ending() != Ending::No) {
+        if (ending() >= Ending::NoNewPrints) {
             qCritical().noquote().nospace() << "Not sent, the program is ending: page " << m_currentPage << " of "
                                             << m_pageCount << " of " << m_printId << " to " << m_printerLocation;
             succeeded = false;
@@ -357,7 +357,7 @@ void DataTransmitter::run()
     // A print file without a byte in it (a ready-made file that is empty, a
     // generation that gave no output) reaches no machine: the operator hears
     // of it instead of a row that ends as if it had gone.
-    if (succeeded && !anySent && ending() == Ending::No) {
+    if (succeeded && !anySent && ending() < Ending::NoNewPrints) {
         qCritical() << "Nothing to send for" << m_printId << "to" << m_printerLocation;
         handleError(tr("The print file \"%1\" is empty. Nothing was sent to %2.").arg(m_jobName, m_printerLocation));
         succeeded = false;

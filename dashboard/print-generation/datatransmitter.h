@@ -62,11 +62,13 @@ public:
     static void setDefaultTiming(const Timing &timing);
     static Timing defaultTiming();
 
-    // The program is ending: a print not begun yet is not sent any more, and
-    // once told to give up, one under way stops within a short while, its
-    // connection reset (the machine drops what it read of it). Errors are
-    // then logged, not shown.
-    enum class Ending { No, NoNewPrints, GiveUp };
+    // The program is ending. Finishing: the prints go on as usual while the
+    // end waits for them, and the end tells at once of those not sent.
+    // NoNewPrints: a print not begun yet is not sent any more. GiveUp: one
+    // under way stops within a short while, its connection reset (the
+    // machine drops what it read of it). From Finishing on, errors are
+    // logged, not shown (no message box holds up the end).
+    enum class Ending { No, Finishing, NoNewPrints, GiveUp };
     using EndingState = std::atomic<Ending>;
     // Shared with whoever ends the sending; without it the print is sent.
     void setEndingState(std::shared_ptr<const EndingState> state) { m_ending = std::move(state); }

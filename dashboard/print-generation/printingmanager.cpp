@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QThread>
 #include <QTimer>
 
 #include <optional>
@@ -82,7 +83,9 @@ PrintingManager::PrintingManager()
                 &PrintingManager::queueDataTransfer),
             Qt::DirectConnection);
     connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::removePrintQueueItem);
-    connect(queue, &JobQueue::signal_error, this, &PrintingManager::signal_error);
+    connect(
+        queue, &JobQueue::signal_error, this, [this](QString title, QString text) { tellError(title, text); },
+        Qt::DirectConnection);
     connect(queue, &JobQueue::signal_removeFromUI, this, &PrintingManager::forgetDeletion);
     // What the queue's thread reported of a print before the operator
     // cancelled it can arrive after the cancel: the row keeps saying it was
@@ -150,9 +153,9 @@ bool PrintingManager::canGenerate(const QString &jobName)
     if (startGenerating())
         return true;
     qCritical().noquote() << "Not printed, no thread to make its print:" << jobName;
-    emit signal_error(tr("Print Error"), tr("The print \"%1\" was not sent: no thread could be started to send it "
-                                            "(the system is short of resources). Print the job again.")
-                                             .arg(jobName));
+    tellError(tr("Print Error"), tr("The print \"%1\" was not sent: no thread could be started to send it "
+                                    "(the system is short of resources). Print the job again.")
+                                     .arg(jobName));
     return false;
 }
 
@@ -272,7 +275,7 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     if (!jobs || !jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)) {
         endReading();
         qCritical() << "Could not print job" << jobId << "(no such row in" << jobsTableName << ")";
-        emit signal_error(tr("Print Error"), tr("The job to print could not be found."));
+        tellError(tr("Print Error"), tr("The job to print could not be found."));
         return;
     }
     const int typeAtLastSave = jobs->get(QStringLiteral("MachineTypeAtLastSave")).toInt();
@@ -308,8 +311,8 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     // writer's own default, not as the operator set it up.
     if (!haveSettings) {
         qCritical() << "Could not print job" << jobId << "(its settings are missing)";
-        emit signal_error(tr("Print Error"),
-                          tr("The settings of the job \"%1\" could not be read. The job was not printed.").arg(jobName));
+        tellError(tr("Print Error"),
+                  tr("The settings of the job \"%1\" could not be read. The job was not printed.").arg(jobName));
         return;
     }
 
@@ -319,9 +322,9 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
         qCritical() << "Could not print to machine with id (no longer exists):" << machineId;
         // The operator asked for a print that cannot start: they learn why
         // instead of waiting for it.
-        emit signal_error(tr("Print Error"), tr("The machine to print the job \"%1\" to is no longer set up. The "
-                                                "job was not printed.")
-                                                 .arg(jobName));
+        tellError(tr("Print Error"), tr("The machine to print the job \"%1\" to is no longer set up. The "
+                                        "job was not printed.")
+                                         .arg(jobName));
         return;
     }
     const QString machineName = machine->name();
@@ -337,7 +340,7 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
     const bool stitchLines = !Config::inst().lineStitchDisabled();
     if (svg.isEmpty()) {
         qCritical() << "Could not print job" << jobId << "(its drawing is missing)";
-        emit signal_error(tr("Print Error"), tr("The job to print could not be found."));
+        tellError(tr("Print Error"), tr("The job to print could not be found."));
         return;
     }
 
@@ -366,9 +369,9 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
             text.reset();
             if (!parsed) {
                 qCritical() << "Could not print job" << jobId << "(its drawing could not be read)";
-                emit signal_error(tr("Print Error"),
-                                  tr("The drawing of the job \"%1\" could not be read. The job was not printed.")
-                                      .arg(jobName));
+                tellError(tr("Print Error"),
+                          tr("The drawing of the job \"%1\" could not be read. The job was not printed.")
+                              .arg(jobName));
                 return nullptr;
             }
             PrintGeneration::recenterPagesForTableChange(parsed, typeAtLastSave, int(machineType), tableAtLastSave,
@@ -442,7 +445,7 @@ QString PrintingManager::listPrint(const PrintRecord &record, int jobId, const Q
     const QString printId = getPrintId(jobName);
     if (record.machineId > 0)
         printIsFor(printId, record.machineId);
-    emit triggerAddQueueEntry(printId, jobId, jobName, machineName);
+    announcePrint(printId, jobId, jobName, machineName);
     {
         // The print is recorded, and a stored job to go after printing goes,
         // once the print has reached the machine, not before: a failed or
@@ -473,6 +476,7 @@ void PrintingManager::transmissionEnded(QString printId, bool succeeded)
         recordPrint(record);
     if (const int jobId = printOfDeletedJobEnded(printId, succeeded); jobId > 0)
         deleteStoredJob(jobId);
+    closePrint(printId, succeeded);
     // The print file is released with its transmitter.
     HeapRelease::returnFreedSoon();
 }
@@ -491,6 +495,83 @@ void PrintingManager::forgetDeletion(QString printId)
     }
     if (const int jobId = printOfDeletedJobEnded(printId, false); jobId > 0)
         deleteStoredJob(jobId);
+    closePrint(printId, false);
+}
+
+void PrintingManager::announcePrint(const QString &printId, int jobId, const QString &jobName,
+                                    const QString &machineName)
+{
+    {
+        QMutexLocker lock(&m_openLock);
+        m_openPrints[printId] = OpenPrint{printId, jobName, machineName};
+    }
+    emit triggerAddQueueEntry(printId, jobId, jobName, machineName);
+}
+
+void PrintingManager::closePrint(const QString &printId, bool sent)
+{
+    OpenPrint print;
+    {
+        QMutexLocker lock(&m_openLock);
+        const auto it = m_openPrints.find(printId);
+        if (it == m_openPrints.end())
+            return;
+        print = it->second;
+        m_openPrints.erase(it);
+    }
+    emit printEnded(print.printId, print.jobName, print.machineName, sent);
+}
+
+std::vector<PrintingManager::OpenPrint> PrintingManager::openPrints() const
+{
+    QMutexLocker lock(&m_openLock);
+    std::vector<OpenPrint> open;
+    open.reserve(m_openPrints.size());
+    for (const auto &entry : m_openPrints)
+        open.push_back(entry.second);
+    return open;
+}
+
+void PrintingManager::beginEndOfRun()
+{
+    auto no = DataTransmitter::Ending::No;
+    m_ending->compare_exchange_strong(no, DataTransmitter::Ending::Finishing);
+}
+
+void PrintingManager::giveUpOpenPrints()
+{
+    if (m_handingOnEnds)
+        return;
+    m_ending->store(DataTransmitter::Ending::GiveUp);
+    // The queue drops those it holds (the one being made within its step);
+    // those it has handed on are stopped by the ending state.
+    for (const OpenPrint &print : openPrints())
+        m_jobQueue->cancelPrintJob(print.printId);
+}
+
+void PrintingManager::endOfRunWaited()
+{
+    if (m_handingOnEnds)
+        return;
+    if (m_ending->load() == DataTransmitter::Ending::GiveUp && !openPrints().empty())
+        return;
+    m_ending->store(DataTransmitter::Ending::No);
+}
+
+void PrintingManager::tellError(const QString &title, const QString &text)
+{
+    if (m_ending->load() != DataTransmitter::Ending::No) {
+        qCritical().noquote() << "Print Error (the program is ending):" << text;
+        return;
+    }
+    // Decided as it is raised, shown on the GUI thread: an error raised
+    // while the run ends is not shown should the wait be over when it
+    // would arrive.
+    if (QThread::currentThread() == thread())
+        emit signal_error(title, text);
+    else
+        QMetaObject::invokeMethod(
+            this, [this, title, text] { emit signal_error(title, text); }, Qt::QueuedConnection);
 }
 
 int PrintingManager::printOfDeletedJobEnded(const QString &printId, bool sent)
@@ -674,14 +755,14 @@ bool PrintingManager::printCalibrationFile(const QString &printerName, const QSt
         qDebug() << "Could not read file: " << file.errorString();
         // A build without the pattern among its resources: the operator hears
         // of it instead of waiting for a print that never starts.
-        emit signal_error(tr("Print Error"), tr("The calibration print file is not available in this version."));
+        tellError(tr("Print Error"), tr("The calibration print file is not available in this version."));
         return false;
     }
     const QString name = QStringLiteral("LensCamCalib");
     const QString printId = getPrintId(name);
     if (machineId > 0)
         printIsFor(printId, machineId);
-    emit triggerAddQueueEntry(printId, -1, name, machineName);
+    announcePrint(printId, -1, name, machineName);
     queueDataTransfer(printId, machineType, directPrint, printerName, file.readAll(), name);
     file.close();
     return true;
@@ -695,8 +776,8 @@ bool PrintingManager::printSorvekCalibrationFile(int machineId)
         qCritical() << "Could not print calibration file to machine with id (no longer exists):" << machineId;
         // The operator waits at the camera calibration for the pattern: they
         // learn that it will not come instead of waiting for it.
-        emit signal_error(tr("Print Error"), tr("The machine to print the calibration pattern to is no longer set up. "
-                                                "The pattern was not printed."));
+        tellError(tr("Print Error"), tr("The machine to print the calibration pattern to is no longer set up. "
+                                        "The pattern was not printed."));
         return false;
     }
     const auto [direct, location] = destinationOf(*machine);
@@ -708,16 +789,16 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
     qDebug() << "Print File" << machineId << "to machine" << fileLocation;
     QFile file(fileLocation);
     if (!file.exists()) {
-        emit signal_error(tr("Firmware Error"), tr("The file you selected does not exist."));
+        tellError(tr("Firmware Error"), tr("The file you selected does not exist."));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        emit signal_error(tr("Firmware Error"), tr("The file you selected cannot be opened."));
+        tellError(tr("Firmware Error"), tr("The file you selected cannot be opened."));
         return false;
     }
     const QByteArray data = file.readAll();
     if (data.isEmpty()) {
-        emit signal_error(tr("Firmware Error"), tr("The file you selected is empty."));
+        tellError(tr("Firmware Error"), tr("The file you selected is empty."));
         return false;
     }
     takeMachineList();
@@ -726,15 +807,15 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
         qCritical() << "Could not print to machine with id (no longer exists):" << machineId;
         // Told, or the operator would wait at the engraver for a file that
         // never comes.
-        emit signal_error(tr("Firmware Error"),
-                          tr("The machine to send the file to is no longer set up. The file was not sent."));
+        tellError(tr("Firmware Error"),
+                  tr("The machine to send the file to is no longer set up. The file was not sent."));
         return false;
     }
     const auto [direct, location] = destinationOf(*machine);
     const QString name = QStringLiteral("FirmwareUpload");
     const QString printId = getPrintId(name);
     printIsFor(printId, machineId);
-    emit triggerAddQueueEntry(printId, -1, name, machine->name());
+    announcePrint(printId, -1, name, machine->name());
     queueDataTransfer(printId, machine->machineType(), direct, location, data, name);
     return true;
 }
@@ -816,7 +897,9 @@ void PrintingManager::queueDataTransfer(QString printId, Machine::MachineType ma
     auto *transmitter =
         new DataTransmitter(printId, machineType, directPrint, printerLocation, std::move(data), jobName);
     transmitter->setEndingState(m_ending);
-    connect(transmitter, &DataTransmitter::signal_error, this, &PrintingManager::signal_error);
+    connect(
+        transmitter, &DataTransmitter::signal_error, this,
+        [this](QString title, QString text) { tellError(title, text); }, Qt::DirectConnection);
     connect(transmitter, &DataTransmitter::signal_warning, this, &PrintingManager::signal_warning);
     connect(transmitter, &DataTransmitter::signal_removeMessage, this, &PrintingManager::removePrintQueueItem);
     connect(transmitter, &DataTransmitter::signal_updateMessage, this, &PrintingManager::updatePrintQueueMessage);
@@ -918,10 +1001,7 @@ void PrintingManager::tellNoThreadToSend(const QString &printId, const QString &
             transmissionEnded(printId, false);
         },
         Qt::QueuedConnection);
-    if (m_ending->load() != DataTransmitter::Ending::No)
-        qCritical().noquote() << "Print Error (the program is ending):" << error;
-    else
-        emit signal_error(tr("Print Error"), error);
+    tellError(tr("Print Error"), error);
 }
 
 bool PrintingManager::waitForTransfers(int timeoutMs)

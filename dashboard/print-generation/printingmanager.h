@@ -69,6 +69,27 @@ public:
     // that reached its machine is recorded), with no message box.
     void endTransfers(int graceMs);
 
+    // A print asked for that has not ended yet (sent, failed or dropped).
+    struct OpenPrint {
+        QString printId;
+        QString jobName;
+        QString machineName;
+    };
+    std::vector<OpenPrint> openPrints() const;
+    // The end of the program's run waits for the prints asked for (see
+    // PrintsAtEnd). Meanwhile they are made and sent as usual, but what
+    // fails is logged, not shown: no message box holds up the end, which
+    // tells of every print not sent at once.
+    void beginEndOfRun();
+    // The prints not ended yet are given up: none is generated further or
+    // begins to be sent, and those being sent stop, their connections reset.
+    void giveUpOpenPrints();
+    // The wait is over: errors are shown again and prints asked for from
+    // now on go as usual (the program's end proper ends them). After a
+    // give-up, only once every print given up has ended: one still on its
+    // way would otherwise be sent after all.
+    void endOfRunWaited();
+
 signals:
     void signal_info(QString title, QString message);
     void signal_error(QString title, QString error);
@@ -77,6 +98,8 @@ signals:
     void printJobCreated(int id);
     void printJobFinished(int id);
     void triggerAddQueueEntry(QString printId, int jobId, QString jobName, QString machineName);
+    // A print asked for has ended, sent to its machine or not (GUI thread).
+    void printEnded(QString printId, QString jobName, QString machineName, bool sent);
 
 public slots:
     void printJob(int jobId, int machineId, QTransform transform = QTransform(),
@@ -161,6 +184,16 @@ private:
 
     // Removes a stored job with its settings (and their history) and its drawing.
     static void deleteStoredJob(int jobId);
+
+    // An error for the operator, from any thread: a message box unless the
+    // run is ending, when it is logged.
+    void tellError(const QString &title, const QString &text);
+
+    // The print's row is asked for, and the print is open until it ends.
+    void announcePrint(const QString &printId, int jobId, const QString &jobName, const QString &machineName);
+    void closePrint(const QString &printId, bool sent);
+    mutable QMutex m_openLock;
+    std::map<QString, OpenPrint> m_openPrints;
 
     // How far the sending has ended, shared with every transmitter.
     const std::shared_ptr<DataTransmitter::EndingState> m_ending =

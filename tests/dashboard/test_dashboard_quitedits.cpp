@@ -1,7 +1,8 @@
 // The dashboard's run ending (its tray Quit, the session ending it with
 // SIGTERM) while the new-job dialog holds edits not saved yet, while its
-// Send to JM is being stored, and while another program holds the job
-// database. The job comes in through the suite's CUPS backend, is renamed
+// Send to JM is being stored, while another program holds the job database,
+// and while a print clicked in it is on its way to a machine (one that takes
+// it, a slow one, none at all). The job comes in through the suite's CUPS backend, is renamed
 // and dragged in the dialog; the event loop runs until the end asked for;
 // the job database is then read, and the job printed from where it was
 // stored to a raw TCP listener of the test on 127.0.0.1, its print file
@@ -11,13 +12,17 @@
 #include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "dashboard/print-generation/printingmanager.h"
+#include "dashboard/printsatend.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/mannermachine.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 
 using namespace NewJobDialogTest;
@@ -94,6 +99,7 @@ struct Shown {
     {
         showAgain();
         DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+        PrintsAtEnd::setFinishTime(PrintsAtEnd::kFinishMs);
         Config::inst().setAutoDiscardAfterPrint(false);
     }
 };
@@ -211,32 +217,90 @@ TEST(DashboardQuitEdits, AHeldDatabaseEndsTheRunInTimeAndTellsThatTheEditsWereNo
 }
 
 // Print clicked in the dialog (printed jobs discarded) and the run ended at
-// once, its print road then ended as the program's end ends it: the machine
-// got the job whole as dragged, or the job is still stored with its drawing
-// and the log names its print as not sent; never neither. Last: the print
-// road takes no prints after its end.
-TEST(DashboardQuitEdits, APrintAskedForAsTheRunEndsIsSentOrTheJobStays)
+// once, either way: by the time the event loop has ended the machine has the
+// job whole as dragged, the job is gone as printed jobs go, and nothing is
+// told. Before, the end left the print being made, and the program's end
+// dropped it with a line in the log.
+TEST(DashboardQuitEdits, APrintAskedForAsTheRunEndsReachesItsMachineWholeFirst)
 {
-    const QString name = QStringLiteral("Printed as the run ended");
-    Shown s;
-    ASSERT_NO_FATAL_FAILURE(show(s, name, true));
-    ASSERT_TRUE(s.job.print->isEnabled());
-    LogCapture log;
-    s.job.d->click(s.job.print);
-    runUntil(End::TrayQuit);
-    PrintingManager::inst().endTransfers(10000);
-    QTest::qWait(3000); // a print on its way would be taken now
-    const std::vector<std::string> got = s.machine.received();
-    if (!got.empty()) {
-        ASSERT_EQ(got.size(), 1u);
-        ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, s.shift));
-        EXPECT_EQ(storedRows(name).toStdString(), "") << "printed and kept";
-    } else {
+    for (const End end : {End::TrayQuit, End::SessionEnd}) {
+        SCOPED_TRACE(named(end));
+        const QString name = QStringLiteral("Printed as the run ended, ") + QLatin1String(named(end));
+        Shown s;
+        ASSERT_NO_FATAL_FAILURE(show(s, name, true));
+        ASSERT_TRUE(s.job.print->isEnabled());
+        LogCapture log;
+        s.job.d->click(s.job.print);
+        runUntil(end);
+        // Read before this thread handles another event.
+        EXPECT_EQ(storedRows(name).toStdString(), "") << "not discarded as a printed job";
+        EXPECT_TRUE(PrintingManager::inst().openPrints().empty()) << "the run ended with the print on its way";
+        EXPECT_EQ(log.count(QStringLiteral("Not sent")), 0) << log.lines().join(QLatin1Char('\n')).toStdString();
+        // The machine files what it got once the connection has ended.
+        ASSERT_EVENTUALLY(s.machine.received().size() == 1, 30000) << s.machine.received().size();
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(s.machine.received().front(), name, s.shift));
+    }
+}
+
+// Print clicked in the dialog (printed jobs discarded) and the run ended
+// while the print could not reach its machine: one that takes the print
+// slowly (ended while it was sending), or none listening at its port. By the
+// time the event loop has ended, the operator was told once, in a message
+// that names the job, that the print was not sent (no error box of its own
+// besides); the job is still stored with its drawing, not discarded, and
+// not in the machine's history; the slow machine's connection was reset, so
+// that it took no part of the print for a whole one. Before, the run ended
+// without a word, the print left on its way.
+TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAndTheJobStays)
+{
+    struct Case {
+        const char *machine;
+        End end;
+    };
+    for (const Case c : {Case{"slow", End::TrayQuit}, Case{"unreachable", End::SessionEnd}}) {
+        SCOPED_TRACE(c.machine);
+        const QString name = QStringLiteral("Printed to a %1 machine as the run ended").arg(QLatin1String(c.machine));
+        const bool slow = std::string(c.machine) == "slow";
+        std::atomic<bool> reading{false};
+        // Reads 64 bytes every half second through a small buffer.
+        MannerMachine slowMachine(
+            "127.0.0.1", 0,
+            [&reading](int connection, int, std::string &kept) {
+                reading = true;
+                return readWholeSlowly(connection, 64, std::chrono::milliseconds(500), kept);
+            },
+            2048);
+        quint16 port = slowMachine.port();
+        if (!slow) {
+            RawListener gone; // bound and closed again: nothing listens there
+            port = gone.port;
+        }
+        ASSERT_GT(port, 0);
+        Shown s;
+        ASSERT_NO_FATAL_FAILURE(show(s, name, true));
+        DataTransmitter::Timing timing = DataTransmitter::defaultTiming();
+        timing.port = port;
+        DataTransmitter::setDefaultTiming(timing);
+        PrintsAtEnd::setFinishTime(slow ? 3000 : PrintsAtEnd::kFinishMs);
+        LogCapture log;
+        s.job.d->click(s.job.print);
+        if (slow)
+            ASSERT_EVENTUALLY(reading, 120000) << "the print did not reach the slow machine";
+        runUntil(c.end);
+        const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
+        ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(told.front().contains(name)) << told.front().toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0) << "told twice";
         const QString stored = storedRows(name);
-        EXPECT_EQ(stored.count(QLatin1Char('\n')), 0) << stored.toStdString();
-        EXPECT_TRUE(stored.endsWith(QLatin1String("|1"))) << "neither sent nor stored: " << stored.toStdString();
-        EXPECT_EQ(log.count(QStringLiteral("Not sent, the program is ending: ") + name), 1)
-            << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(stored.startsWith(QLatin1String("Jobs|")) && stored.endsWith(QLatin1String("|1"))
+                    && !stored.contains(QLatin1Char('\n')))
+            << "not kept whole as not printed: " << stored.toStdString();
+        EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
+        EXPECT_TRUE(PrintingManager::inst().openPrints().empty());
+        if (slow) {
+            ASSERT_EVENTUALLY(slowMachine.connections() == 1, 60000);
+            EXPECT_TRUE(slowMachine.jobs().empty()) << "the slow machine took part of the print for a whole one";
+        }
     }
 }
 

@@ -3144,6 +3144,13 @@
         </message>
     </context>
     <context>
+        <name>PrintsAtEnd</name>
+        <message>
+            <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
+            <translation>程序在这些打印到达其机器之前已结束。它们未被发送；请重新打印：</translation>
+        </message>
+    </context>
+    <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>

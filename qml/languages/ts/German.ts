@@ -3144,6 +3144,13 @@
         </message>
     </context>
     <context>
+        <name>PrintsAtEnd</name>
+        <message>
+            <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
+            <translation>Das Programm wurde beendet, bevor diese Drucke ihre Maschinen erreicht hatten. Sie wurden nicht gesendet; drucken Sie sie erneut:</translation>
+        </message>
+    </context>
+    <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>

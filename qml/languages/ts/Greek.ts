@@ -3144,6 +3144,13 @@
         </message>
     </context>
     <context>
+        <name>PrintsAtEnd</name>
+        <message>
+            <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
+            <translation>Το πρόγραμμα τερματίστηκε πριν αυτές οι εκτυπώσεις φτάσουν στα μηχανήματά τους. Δεν στάλθηκαν· εκτυπώστε τες ξανά:</translation>
+        </message>
+    </context>
+    <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>

@@ -3144,6 +3144,13 @@
         </message>
     </context>
     <context>
+        <name>PrintsAtEnd</name>
+        <message>
+            <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
+            <translation>Il programma è terminato prima che queste stampe raggiungessero le loro macchine. Non sono state inviate; stamparle di nuovo:</translation>
+        </message>
+    </context>
+    <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>

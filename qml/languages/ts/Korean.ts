@@ -3144,6 +3144,13 @@
         </message>
     </context>
     <context>
+        <name>PrintsAtEnd</name>
+        <message>
+            <source>The program ended before these prints had reached their machines. They were not sent; print them again:</source>
+            <translation>이 인쇄가 기계에 도달하기 전에 프로그램이 종료되었습니다. 전송되지 않았습니다. 다시 인쇄하십시오:</translation>
+        </message>
+    </context>
+    <context>
         <name>ProcessCommand</name>
         <message>
             <source>Create Process From Selection</source>

@@ -1,0 +1,90 @@
+#include "dashboard/printsatend.h"
+
+#include "common/messages/messagedialog.h"
+#include "common/utilities/common/boundedeventwait.h"
+#include "dashboard/print-generation/printingmanager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QScopeGuard>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> finishMs{PrintsAtEnd::kFinishMs};
+
+QString named(const QString &jobName, const QString &machineName)
+{
+    return machineName.isEmpty() ? QStringLiteral("\"%1\"").arg(jobName)
+                                 : QStringLiteral("\"%1\" (%2)").arg(jobName, machineName);
+}
+} // namespace
+
+void PrintsAtEnd::setFinishTime(int ms)
+{
+    finishMs = ms;
+}
+
+PrintsAtEnd::PrintsAtEnd(PrintingManager &printing) : m_printing(printing)
+{
+    connect(&printing, &PrintingManager::printEnded, this,
+            [this](QString printId, QString jobName, QString machineName, bool sent) {
+                // One given up may have reached its machine whole all the
+                // same, as it was being given up.
+                if (sent)
+                    m_notSent.remove(printId);
+                else
+                    m_notSent.insert(printId, named(jobName, machineName));
+            });
+}
+
+bool PrintsAtEnd::finish(PrintingManager &printing)
+{
+    // A print asked for just before the end (its request still on its way
+    // to this thread) is among those waited for.
+    QCoreApplication::processEvents();
+    if (printing.openPrints().empty())
+        return true;
+    PrintsAtEnd end(printing);
+    printing.beginEndOfRun();
+    const auto waited = qScopeGuard([&printing] { printing.endOfRunWaited(); });
+    qDebug() << "The program ends once the prints on their way are sent";
+    if (!end.letPrintsEnd(finishMs)) {
+        qCritical() << "Prints not sent in time as the program ends: they are given up";
+        // The names as they are now: a print given up that does not stop
+        // in time is not sent all the same.
+        for (const PrintingManager::OpenPrint &print : printing.openPrints())
+            end.m_notSent.insert(print.printId, named(print.jobName, print.machineName));
+        printing.giveUpOpenPrints();
+        if (!end.letPrintsEnd(kGiveUpMs))
+            qCritical() << "A print given up did not stop in time";
+    }
+    if (end.m_notSent.isEmpty())
+        return true;
+    end.tellNotSent();
+    return false;
+}
+
+bool PrintsAtEnd::letPrintsEnd(int ms)
+{
+    const bool ended = BoundedEventWait::until([this] { return m_printing.openPrints().empty(); }, ms);
+    // What the last of them did on its way (its row) comes now.
+    QCoreApplication::processEvents();
+    return ended;
+}
+
+void PrintsAtEnd::tellNotSent()
+{
+    QStringList names;
+    for (auto it = m_notSent.cbegin(); it != m_notSent.cend(); ++it) {
+        qCritical().noquote() << "Not sent, the program is ending:" << it.key();
+        names << it.value();
+    }
+    MessageDialog::inst()->showMessage(
+        QMessageBox::Critical, PrintingManager::tr("Print Error"),
+        tr("The program ended before these prints had reached their machines. They were not sent; print them "
+           "again:")
+            + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')),
+        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    MessageDialog::letShownMessagesBeRead(kMessageMs);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class PrintingManager;
+
+// The prints on their way when the dashboard's run ends (its Quit, the
+// session ending it, a restart): a print being made or sent is let reach
+// its machine whole within a bound, as the saves at the end are. Those that
+// do not (the machine slow or not reachable, the bound passed) are given
+// up, so that no machine takes part of one for a whole print, and the
+// operator is told once which prints were not sent (the message stays for
+// a while, the run ends all the same). Their jobs stay stored: a job to be
+// removed once printed goes only with a print that was sent.
+class PrintsAtEnd : public QObject
+{
+    Q_OBJECT
+public:
+    // How long the prints may take to be made and sent; how long those
+    // given up may take to stop; how long the message about the prints not
+    // sent stays for the operator to read.
+    static constexpr int kFinishMs = 30000;
+    static constexpr int kGiveUpMs = 10000;
+    static constexpr int kMessageMs = 30000;
+    // Only tests change the first.
+    static void setFinishTime(int ms);
+
+    // False when a print was not sent (the operator was told).
+    static bool finish(PrintingManager &printing);
+
+private:
+    explicit PrintsAtEnd(PrintingManager &printing);
+    // Events handled until every print has ended or `ms` have passed; false
+    // when prints are still open.
+    bool letPrintsEnd(int ms);
+    void tellNotSent();
+
+    PrintingManager &m_printing;
+    // The prints that ended unsent, or were given up, by print id: how the
+    // message names them.
+    QMap<QString, QString> m_notSent;
+};
