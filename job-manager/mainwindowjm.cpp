@@ -17,13 +17,13 @@
 #include "common/printing/printdevicemanager.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/utilities/common/boundedeventwait.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "common/utilities/networking/localsocketworker.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QQuickItem>
 #include <QScreen>
@@ -293,10 +293,8 @@ bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
         if (jobs)
             watch = connect(jobs, &QmlJobModel::signal_jobDataSaveFailed, this, [&failed] { failed = true; });
         QMetaObject::invokeMethod(dialog, "saveBeforeClosing");
-        QElapsedTimer waited;
-        waited.start();
-        while (jobs && !failed && jobs->backgroundSaveRunning() && waited.elapsed() < kSaveBeforeEndTimeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        BoundedEventWait::until([&] { return !jobs || failed || !jobs->backgroundSaveRunning(); },
+                                kSaveBeforeEndTimeoutMs);
         QCoreApplication::processEvents();
         disconnect(watch);
         if (failed || (jobs && jobs->backgroundSaveRunning())) {
@@ -322,11 +320,7 @@ void MainWindowJM::letBackgroundSavesEnd()
     if (!jobs || !jobs->backgroundSaveRunning())
         return;
     qDebug() << "The program ends once the saves on their way are stored";
-    QElapsedTimer waited;
-    waited.start();
-    while (jobs->backgroundSaveRunning() && waited.elapsed() < kSaveBeforeEndTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (jobs->backgroundSaveRunning())
+    if (!BoundedEventWait::until([jobs] { return !jobs->backgroundSaveRunning(); }, kSaveBeforeEndTimeoutMs))
         qCritical() << "The program ends with a save of a job not stored within" << kSaveBeforeEndTimeoutMs << "ms";
 }
 
