@@ -58,14 +58,15 @@ inline int sceneFolder()
     return folder;
 }
 
-// The scene's machine made the galvo for the life of this object: a fiber
-// source, its field 4 inches square with its origin in the middle, its
-// camera off; the bench laser it was again at the end.
+// The scene's machine made the galvo for the life of this object (by
+// default the one whose field is 4 inches square with its origin in the
+// middle): a fiber source, its camera off; the bench laser it was again at
+// the end.
 struct GalvoBench
 {
-    GalvoBench()
+    explicit GalvoBench(Machine::MachineType type = Machine::SORVEK_GALVO_K700)
     {
-        make(Machine::SORVEK_GALVO_K700, {{"Fiber", "30"}});
+        make(type, {{"Fiber", "30"}});
     }
     ~GalvoBench()
     {

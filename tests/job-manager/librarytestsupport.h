@@ -4,13 +4,18 @@
 // share: the scene's dialog frame driven by clicks where the window draws
 // its items, a material folder of the scene's machine and materials in it,
 // a process chosen on the Processes page, and a material imported into it
-// as the operator imports one.
+// as the operator imports one; job settings exported from a job and
+// imported into one.
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmaterialmodel.h"
+#include "common/qmlmodels/qmljobsettingsmodel.h"
+#include "common/qmlmodels/qmlmaterialfoldermodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/svg/query/nodequeryattributecolor.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/support/dialogframedriver.h"
@@ -203,6 +208,74 @@ inline void previewPage(EditAndPrint &m)
 {
     driver().click(named("editTab0", m.dialog));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.dialog->property("currentEditTab").toInt() == 0; }, 5000));
+}
+
+// The query of a process that takes the parts of that colour, as a split
+// by colour leaves it.
+inline QString colourQuery(const QColor &colour)
+{
+    QmlStructureProcess process(nullptr);
+    process.setQuery(std::make_shared<NodeQueryAttributeColor>(colour, NodeQueryBase::Equal));
+    const QString xml = QmlStructureProcess::exportProcessXmlString(&process, false);
+    const int from = xml.indexOf(QLatin1String("<query>")), to = xml.indexOf(QLatin1String("</query>"));
+    EXPECT_TRUE(from >= 0 && to > from) << xml.toStdString();
+    return from >= 0 && to > from ? xml.mid(from, to + 8 - from) : QString();
+}
+
+// A folder of job settings with one group.
+inline std::pair<int, int> settingsFolder()
+{
+    static std::pair<int, int> ids;
+    if (ids.first)
+        return ids;
+    DBMain &db = DBMain::inst();
+    ids.first = addRow(db.table(QStringLiteral("MaterialFolders")), {{"Name", "Presets"}, {"ForJobSettings", 1}, {"MachineID", ""}});
+    ids.second = addRow(db.table(QStringLiteral("MaterialSubfolders")), {{"Name", "Plywood"}});
+    QSqlQuery query(db.database());
+    EXPECT_TRUE(query.exec(QStringLiteral("UPDATE MaterialFolders SET Subfolders='%1' WHERE ID=%2")
+                               .arg(Table::intListToXmlString({ids.second}))
+                               .arg(ids.first)));
+    ListManager::inst()->refreshJobSettings();
+    return ids;
+}
+
+// The job's settings exported under that name as the operator does it:
+// "Export Job Settings", the name typed, Save.
+inline void exportSettings(EditAndPrint &m, const QString &name)
+{
+    settingsFolder();
+    previewPage(m);
+    exportUnderName(visibleWith(m.dialog, "exportSettingsButton", nullptr, {}), DialogTypes::DialogExportJobSettings,
+                    name);
+}
+
+// The job settings of that name imported as the operator does it: "Import
+// Job Settings", the folder they are in and they clicked, "Import".
+inline void importSettings(EditAndPrint &m, const QString &name)
+{
+    previewPage(m);
+    QQuickItem *importIt = visibleWith(m.dialog, "importSettingsButton", nullptr, {});
+    ASSERT_TRUE(importIt) << "no Import Job Settings";
+    driver().click(importIt);
+    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogImportJobSettings && secondaryArea()->isVisible(), 10000);
+    const int folderId = storedValue(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1'").arg(name)).toInt();
+    QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsLibraryFolderModel();
+    QQuickItem *folderList = nullptr;
+    ASSERT_EVENTUALLY((folderList = named("importFolders", secondaryArea())) != nullptr, 10000);
+    int folderRow = -1;
+    ASSERT_EVENTUALLY((folderRow = [&] {
+                          for (int i = 0; i < folders->count(); ++i)
+                              if (folders->idAtIndex(i) == folderId)
+                                  return i;
+                          return -1;
+                      }()) >= 0,
+                      5000)
+        << "the dialog lists no folder " << folderId;
+    QQuickItem *folderItem = nullptr;
+    QMetaObject::invokeMethod(folderList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, folderItem), Q_ARG(int, folderRow));
+    ASSERT_TRUE(folderItem);
+    driver().click(folderItem);
+    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->jobSettingsLibraryModel(), name));
 }
 
 } // namespace LibraryTest

@@ -35,18 +35,6 @@ using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace LibraryTest;
 
-// The query of a process that takes the parts of that colour, as a split
-// by colour leaves it.
-QString colourQuery(const QColor &colour)
-{
-    QmlStructureProcess process(nullptr);
-    process.setQuery(std::make_shared<NodeQueryAttributeColor>(colour, NodeQueryBase::Equal));
-    const QString xml = QmlStructureProcess::exportProcessXmlString(&process, false);
-    const int from = xml.indexOf(QLatin1String("<query>")), to = xml.indexOf(QLatin1String("</query>"));
-    EXPECT_TRUE(from >= 0 && to > from) << xml.toStdString();
-    return from >= 0 && to > from ? xml.mid(from, to + 8 - from) : QString();
-}
-
 // The engraving's process takes the black parts, the cut's the red ones;
 // the values of each as given.
 QString processes(const QString &engrave = QStringLiteral("rasterSpeed=\"50\" rasterPower=\"40\" rasterFreq=\"50\""),
@@ -271,66 +259,6 @@ TEST_F(LibraryThenPrint, AMaterialChangedInTheLibraryLeavesTheJobsCopyUntilImpor
         expectPrintedAsShown(m, {33, raised, 25}, cut);
     }
 }
-
-namespace {
-
-// A folder of job settings with one group.
-std::pair<int, int> settingsFolder()
-{
-    static std::pair<int, int> ids;
-    if (ids.first)
-        return ids;
-    DBMain &db = DBMain::inst();
-    ids.first = addRow(db.table(QStringLiteral("MaterialFolders")), {{"Name", "Presets"}, {"ForJobSettings", 1}, {"MachineID", ""}});
-    ids.second = addRow(db.table(QStringLiteral("MaterialSubfolders")), {{"Name", "Plywood"}});
-    QSqlQuery query(db.database());
-    EXPECT_TRUE(query.exec(QStringLiteral("UPDATE MaterialFolders SET Subfolders='%1' WHERE ID=%2")
-                               .arg(Table::intListToXmlString({ids.second}))
-                               .arg(ids.first)));
-    ListManager::inst()->refreshJobSettings();
-    return ids;
-}
-
-// The job's settings exported under that name as the operator does it:
-// "Export Job Settings", the name typed, Save.
-void exportSettings(EditAndPrint &m, const QString &name)
-{
-    settingsFolder();
-    previewPage(m);
-    exportUnderName(visibleWith(m.dialog, "exportSettingsButton", nullptr, {}), DialogTypes::DialogExportJobSettings,
-                    name);
-}
-
-// The job settings of that name imported as the operator does it: "Import
-// Job Settings", the folder they are in and they clicked, "Import".
-void importSettings(EditAndPrint &m, const QString &name)
-{
-    previewPage(m);
-    QQuickItem *importIt = visibleWith(m.dialog, "importSettingsButton", nullptr, {});
-    ASSERT_TRUE(importIt) << "no Import Job Settings";
-    driver().click(importIt);
-    ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogImportJobSettings && secondaryArea()->isVisible(), 10000);
-    const int folderId = storedValue(QStringLiteral("SELECT FolderID FROM Settings WHERE Name='%1'").arg(name)).toInt();
-    QmlMaterialFolderModel *folders = ListManager::inst()->jobSettingsLibraryFolderModel();
-    QQuickItem *folderList = nullptr;
-    ASSERT_EVENTUALLY((folderList = named("importFolders", secondaryArea())) != nullptr, 10000);
-    int folderRow = -1;
-    ASSERT_EVENTUALLY((folderRow = [&] {
-                          for (int i = 0; i < folders->count(); ++i)
-                              if (folders->idAtIndex(i) == folderId)
-                                  return i;
-                          return -1;
-                      }()) >= 0,
-                      5000)
-        << "the dialog lists no folder " << folderId;
-    QQuickItem *folderItem = nullptr;
-    QMetaObject::invokeMethod(folderList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, folderItem), Q_ARG(int, folderRow));
-    ASSERT_TRUE(folderItem);
-    driver().click(folderItem);
-    ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->jobSettingsLibraryModel(), name));
-}
-
-} // namespace
 
 // A job's settings (a material imported into its engraving, its own values
 // for the cut) exported as job settings, then imported into another job
