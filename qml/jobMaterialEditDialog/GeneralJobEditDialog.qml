@@ -779,7 +779,10 @@ DialogTemplate {
     function importSettings() {
         if (typeof jobSettingsLibrary === "undefined" || !jobSettingsLibrary || jobSettingsLibrary.currentItemId <= 0)
             return
-        docActions.importSettings(model, jobSettingsLibrary.currentListItem, previewDisplay, separateWhite)
+        // A set made on another kind of machine may hold kinds of process
+        // this one cannot run, which would keep the whole job from printing.
+        if (docActions.importSettings(model, jobSettingsLibrary.currentListItem, previewDisplay, separateWhite))
+            correctForMachine()
     }
     function exportJobSettings(name, folderId, subfolderId, exportEmptyProcesses) {
         jobSettings.saveJobSettingsFromJob(name, folderId, subfolderId, exportEmptyProcesses, processModel)
