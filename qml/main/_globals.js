@@ -141,6 +141,15 @@ function convertFrequencyTo1To100(value, driver) {
     return (value - min) / (max - min) * 99 + 1
 }
 
+// A stored frequency (1 to 100) in the hertz that a machine of a converting
+// series runs: whole tens within its range.
+function frequencyInHertz(value, driver) {
+    var min = minimumFrequency(driver)
+    var max = maximumFrequency(driver)
+    var hertz = (value - 1) / 99 * (max - min) + min
+    return clamp(Math.round(hertz / 10) * 10, min, max)
+}
+
 function machineIsDualSource(laser1, laser2, anyCO2, anyFiber, anyBlue) {
     var kinds = (anyCO2 ? 1 : 0) + (anyFiber ? 1 : 0) + (anyBlue ? 1 : 0)
     return laser1 !== "" && laser2 !== "" && laser1 !== undefined && laser2 !== undefined && kinds > 1

@@ -49,6 +49,12 @@ Column {
         ignoreUnknownSignals: true
         function onTimeEstimationChanged() { summary.updateTimeEstimate() }
     }
+    // The series that take frequency in hertz show it so, as on the
+    // process's page.
+    readonly property int driver: machine !== null ? machine.driver : -1
+    readonly property string frequencyText: Global.seriesRequiresFrequencyConvert(driver) && frequency !== ""
+                                            && !isNaN(Number(frequency))
+                                            ? String(Global.frequencyInHertz(Number(frequency), driver)) : frequency
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")
                                      : processType === 4 ? qsTr("Hatch") : qsTr("Off")
@@ -76,7 +82,7 @@ Column {
         width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
         wrapMode: Text.Wrap
         text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power
-              + (summary.frequency !== "" ? "  " + qsTr("Freq") + ": " + summary.frequency : "")
+              + (summary.frequency !== "" ? "  " + qsTr("Freq") + ": " + summary.frequencyText : "")
     }
     Text {
         objectName: "runTime"

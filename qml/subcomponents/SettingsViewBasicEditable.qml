@@ -67,8 +67,8 @@ Column {
             frequencyRow.maximumValue = 5000
             frequencyRow.step = 10
             frequencyRow.unit = ""
-            frequencyRow.setValue(Number(Global.convertFrequencyFrom1To100(freq, d, acceptsDecimalFrequency)),
-                                  acceptsDecimalFrequency)
+            // Shown as the machine runs it.
+            frequencyRow.setValue(Global.frequencyInHertz(freq, d), acceptsDecimalFrequency)
         } else {
             frequencyRow.minimumValue = minFrequency
             frequencyRow.maximumValue = maxFrequency
@@ -84,8 +84,7 @@ Column {
     function shownLike(stored, decimals) { return decimals ? stored : Math.round(stored) }
     function shownFrequency(stored) {
         var convert = getConvertFrequencyValues(shownDriver)
-        var v = convert ? Number(Global.convertFrequencyFrom1To100(stored, shownDriver, acceptsDecimalFrequency))
-                        : Global.clamp(stored, minFrequency, maxFrequency)
+        var v = convert ? Global.frequencyInHertz(stored, shownDriver) : Global.clamp(stored, minFrequency, maxFrequency)
         return shownLike(v, acceptsDecimalFrequency)
     }
 
@@ -178,6 +177,7 @@ Column {
         minimumValue: root.minFrequency
         maximumValue: root.maxFrequency
         step: 5
+        allowDecimalValues: root.acceptsDecimalFrequency
         unit: "%"
         onValueChanged: if (control.hasSetValue && !root.convertFrequencyValuesChanging && !root.applyingStoredFrequency
                                 && value !== root.shownFrequency(root.frequency_))
