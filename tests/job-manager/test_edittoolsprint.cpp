@@ -300,6 +300,10 @@ TEST_F(EditThenPrint, ThePageBoundaryTypedOrDraggedCutsThePrintAndAConstructionL
     const QPoint from = m.at({1.5, 3.0}).toPoint();
     drag(from, m.at({6.5, 3.8}).toPoint() - from, Qt::AltModifier);
     ASSERT_EVENTUALLY(UndoRedoManager::inst().allowUndo(), 5000) << "no construction line drawn";
+    // Everything the tool takes chosen by Ctrl+A, and nudged.
+    m.key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
+    m.nudge(Qt::Key_Right, 20);
     click(named("selectionToolButton", tools));
     ASSERT_EVENTUALLY(m.info->property("tool").value<PreviewTypes::Preview_Tools>() == PreviewTypes::ToolSelection, 5000);
     ASSERT_NO_FATAL_FAILURE(m.deselect());
@@ -373,16 +377,23 @@ const std::map<QString, QRectF> &turnedBoxes()
         {"turnA", {5.0, 5.0, 0.4, 0.4}},
         {"turnB", {6.2, 5.0, 0.4, 0.2}},
         {"pivoted", {7.0, 7.0, 1.0, 0.5}},
+        {"sizeA", {0.5, 7.0, 0.4, 0.4}},
+        {"sizeB", {1.3, 7.3, 0.4, 0.2}},
+        {"widthA", {3.0, 7.0, 0.4, 0.4}},
+        {"widthB", {3.8, 7.2, 0.4, 0.2}},
+        {"turnedGroupA", {0.5, 8.3, 0.4, 0.2}},
+        {"turnedGroupB", {1.1, 8.3, 0.4, 0.2}},
     };
     return boxes;
 }
 
 QByteArray turnedDrawing()
 {
-    QByteArray content;
+    QByteArray content, group;
     for (const auto &[id, r] : turnedBoxes())
-        content += id.endsWith(QLatin1String("Picture")) ? picture(r, id.toLatin1(), true) : rect(r, id.toLatin1());
-    return page(content);
+        (id.startsWith(QLatin1String("turnedGroup")) ? group : content) +=
+            id.endsWith(QLatin1String("Picture")) ? picture(r, id.toLatin1(), true) : rect(r, id.toLatin1());
+    return page(content + "<g id=\"turnedGroup\">" + group + "</g>");
 }
 
 // The ink of a picture of that box: its left half.
@@ -503,6 +514,51 @@ TEST_F(EditThenPrint, TurnedPartsSizedByACornerAndCopiesOfTurnedOrFlippedPicture
              for (const char *id : {"turnA", "turnB"})
                  expected[id].box = (turnAbout(middle, turned) * mirrorAbout(middle, true)).mapRect(box(id));
          }},
+        {"two parts sized together by the handle at the bottom right corner of their frame",
+         [&] {
+             choose("sizeA");
+             chooseWith("sizeB");
+             const QRectF frame = m.info->property("selectionRectInInches").toRectF();
+             ASSERT_NEAR(frame.width(), 1.2, 0.01) << "both parts are not chosen";
+             const QPoint by(int(std::lround(0.3 * m.pixel)), int(std::lround(0.15 * m.pixel)));
+             drag(m.at(frame.bottomRight()).toPoint() + QPoint(10, 10), by);
+             const double f = std::min((frame.width() + by.x() / m.pixel) / frame.width(),
+                                       (frame.height() + by.y() / m.pixel) / frame.height());
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - f * frame.width())
+                                   < 0.05,
+                               5000);
+             const QTransform scale = QTransform()
+                                          .translate(frame.left(), frame.top())
+                                          .scale(f, f)
+                                          .translate(-frame.left(), -frame.top());
+             for (const char *id : {"sizeA", "sizeB"})
+                 expected[id].box = scale.mapRect(box(id));
+         }},
+        {"two parts given a typed width together from the top left corner of their frame, linked",
+         [&] {
+             choose("widthA");
+             chooseWith("widthB");
+             ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 0));
+             ASSERT_NO_FATAL_FAILURE(setLinked(tools, true));
+             m.type("widthField", 1.8);
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.8) < 0.01, 5000);
+             const QTransform scale = QTransform().translate(3.0, 7.0).scale(1.5, 1.5).translate(-3.0, -7.0);
+             for (const char *id : {"widthA", "widthB"})
+                 expected[id].box = scale.mapRect(box(id));
+         }},
+        {"a group turned a quarter round by a typed angle, parted, and a part of it nudged",
+         [&] {
+             choose("turnedGroupA");
+             ASSERT_TRUE(m.info->property("canUngroup").toBool()) << "the group is not chosen";
+             const QPointF middle = m.info->property("selectionRectInInches").toRectF().center();
+             const double turned = turn(90);
+             for (const char *id : {"turnedGroupA", "turnedGroupB"})
+                 expected[id].box = turnAbout(middle, turned).mapRect(box(id));
+             m.key(Qt::Key_U, Qt::ControlModifier);
+             m.choose(expected["turnedGroupB"].box.center());
+             ASSERT_FALSE(m.info->property("canUngroup").toBool()) << "still grouped";
+             expected["turnedGroupB"].box.translate(m.nudge(Qt::Key_Right, away));
+         }},
         {"a rectangle's pivot dragged onto its top left corner, then the rectangle turned a quarter round it by a "
          "typed angle",
          [&] {
@@ -524,10 +580,11 @@ TEST_F(EditThenPrint, TurnedPartsSizedByACornerAndCopiesOfTurnedOrFlippedPicture
     makeEditsAndPrint(m, edits, drawn, expected, tolerance);
 }
 
-// With the operator's unit millimetres, a part put by the typed position of
-// its top left corner and given a typed width (linked), and the bottom of
-// the page boundary typed: printed, the part lies where the dialog shows it
-// and the part across the boundary is cut off there; so too in the job
+// With the operator's unit millimetres, the bottom of the page boundary
+// typed as the job's only change, the job saved, closed and opened again;
+// then a part put by the typed position of its top left corner and given a
+// typed width (linked): printed, the part across the boundary is cut off
+// there and the part lies where the dialog shows it; so too in the job
 // saved, closed and opened again.
 TEST_F(EditThenPrint, PositionSizeAndBoundaryTypedInMillimetresArePrintedAsShown)
 {
@@ -539,6 +596,21 @@ TEST_F(EditThenPrint, PositionSizeAndBoundaryTypedInMillimetresArePrintedAsShown
     QQuickItem *tools = named("previewTools", m.dialog);
     ASSERT_TRUE(tools);
     std::map<QString, Printed> expected = boundaryParts();
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    ASSERT_EVENTUALLY(named("boundarySection", tools)->isVisible(), 5000);
+    m.type("bottomField", 5.5);
+    ASSERT_EVENTUALLY(std::abs(m.display->property("clippingRect").toRectF().bottom() - 5.5 * 72) < 1, 5000)
+        << "the typed boundary is not taken";
+    expected["low"].box.setBottom(5.5);
+    expected.erase(QStringLiteral("still"));
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    EXPECT_NEAR(m.display->property("clippingRect").toRectF().bottom(), 5.5 * 72, 1) << "opened again without it";
+    {
+        SCOPED_TRACE("the boundary alone saved, closed and opened again");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
 
     m.choose(expected["left"].box.center());
     ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 0));
@@ -551,13 +623,6 @@ TEST_F(EditThenPrint, PositionSizeAndBoundaryTypedInMillimetresArePrintedAsShown
     EXPECT_NEAR(m.info->property("selectionRectInInches").toRectF().left(), 1.5, 0.01);
     EXPECT_NEAR(m.info->property("selectionRectInInches").toRectF().top(), 2.5, 0.01);
     expected["left"].box = QRectF(1.5, 2.5, 1.5, 0.75);
-    ASSERT_NO_FATAL_FAILURE(m.deselect());
-    ASSERT_EVENTUALLY(named("boundarySection", tools)->isVisible(), 5000);
-    m.type("bottomField", 5.5);
-    ASSERT_EVENTUALLY(std::abs(m.display->property("clippingRect").toRectF().bottom() - 5.5 * 72) < 1, 5000)
-        << "the typed boundary is not taken";
-    expected["low"].box.setBottom(5.5);
-    expected.erase(QStringLiteral("still"));
     {
         SCOPED_TRACE("typed in millimetres");
         expectPrinted(m.quickPrint(), expected, tolerance);
@@ -639,3 +704,4 @@ TEST_F(EditThenPrint, EachPagesBoundaryCutsThatPageAlone)
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     printed("saved, closed and opened again");
 }
+
