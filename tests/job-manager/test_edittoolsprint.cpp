@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +49,7 @@ const std::map<QString, Printed> &toolParts()
         {"groupA", {{0.5, 6.0, 0.4, 0.4}}},
         {"groupB", {{1.5, 6.0, 0.4, 0.4}}},
         {"recornered", {{3.0, 6.0, 1.0, 0.4}}},
+        {"zoomed", {{6.0, 5.5, 0.5, 0.3}}},
     };
     return parts;
 }
@@ -84,8 +86,9 @@ QPoint middleOf(const EditAndPrint &m, const QRectF &box)
 // deleted, copied and pasted in place, cut and pasted in place from the
 // context menu; one deleted by Backspace; two grouped by the tools' button,
 // moved, and parted from the context menu; a part put by the typed position
-// of its middle and then given a typed width from its left edge; everything
-// chosen by Ctrl+A and nudged. Printed with Quick Print, the machine gets each part where the
+// of its middle and then given a typed width from its left edge; a part
+// nudged with the whole table shown; everything chosen by Ctrl+A and
+// nudged. Printed with Quick Print, the machine gets each part where the
 // dialog shows it and nothing else; so too after everything is undone and
 // redone, and in the job saved, closed and opened again.
 TEST_F(EditThenPrint, EditsOfTheMenuHandlesAndCornersArePrintedAsShown)
@@ -236,12 +239,23 @@ TEST_F(EditThenPrint, EditsOfTheMenuHandlesAndCornersArePrintedAsShown)
              // From its left edge, where the typed middle put it.
              expected["recornered"].box = QRectF(3.5, 6.0, 1.5, 0.4);
          }},
+        {"the whole table shown by To Table, and a part nudged there",
+         [&] {
+             const double fitted = m.pixel;
+             click(named("toTableButton", m.dialog));
+             double before = 0;
+             ASSERT_EVENTUALLY((m.pixel = QLineF(m.at({0, 0}), m.at({1, 0})).length()) < fitted * 0.9
+                                   && std::exchange(before, m.pixel) == m.pixel,
+                               5000);
+             choose("zoomed");
+             expected["zoomed"].box = box("zoomed").translated(m.nudge(Qt::Key_Right, 20));
+         }},
         {"everything chosen by Ctrl+A and nudged",
          [&] {
              ASSERT_NO_FATAL_FAILURE(m.deselect());
              m.key(Qt::Key_A, Qt::ControlModifier);
              ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000);
-             const QPointF by = m.nudge(Qt::Key_Up, 10);
+             const QPointF by = m.nudge(Qt::Key_Down, 10);
              for (auto &entry : expected)
                  entry.second.box.translate(by);
          }},
