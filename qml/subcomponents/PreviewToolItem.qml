@@ -120,9 +120,13 @@ Rectangle {
         if (!widthField.input.activeFocus) widthField.editableText = shown(r.width)
         if (!heightField.input.activeFocus) heightField.editableText = shown(r.height)
         if (!angleField.input.activeFocus) angleField.editableText = Global.realToLocale(info.negativeWrappedSelectionAngle * 180 / Math.PI, 3)
-        refreshBoundary()
+        refreshBoundary(false)
     }
-    function refreshBoundary() {
+    // A field being typed in keeps its text, unless `all`: another page is
+    // shown, and a text typed for the page before would be committed, with
+    // that page's other edges, as the boundary of this one when the field is
+    // left.
+    function refreshBoundary(all) {
         if (!jobDisplayPointer || !info)
             return
         // The clip is in document units; its corners are read in inches from
@@ -131,10 +135,10 @@ Rectangle {
         var offset = info.machineTableOriginOffset
         var topLeft = jobDisplayPointer.cornerLocation(QmlOriginCorners.TopLeft, clip, offset, 0)
         var bottomRight = jobDisplayPointer.cornerLocation(QmlOriginCorners.BottomRight, clip, offset, 0)
-        if (!topField.input.activeFocus) topField.editableText = shown(topLeft.y)
-        if (!leftField.input.activeFocus) leftField.editableText = shown(topLeft.x)
-        if (!bottomField.input.activeFocus) bottomField.editableText = shown(bottomRight.y)
-        if (!rightField.input.activeFocus) rightField.editableText = shown(bottomRight.x)
+        if (all || !topField.input.activeFocus) topField.editableText = shown(topLeft.y)
+        if (all || !leftField.input.activeFocus) leftField.editableText = shown(topLeft.x)
+        if (all || !bottomField.input.activeFocus) bottomField.editableText = shown(bottomRight.y)
+        if (all || !rightField.input.activeFocus) rightField.editableText = shown(bottomRight.x)
     }
     // Set while a reverted drawing is read: the processes are put back once
     // it is shown, bound to its nodes (the display has no drawing meanwhile).
@@ -225,7 +229,8 @@ Rectangle {
     Connections {
         target: root.jobDisplayPointer
         ignoreUnknownSignals: true
-        function onClippingRectChanged() { root.refreshBoundary() }
+        function onClippingRectChanged() { root.refreshBoundary(false) }
+        function onCurrentPageChanged() { root.refreshBoundary(true) }
         function onSvgChanged() {
             if (root.restoreProcessesWhenShown && root.jobDisplayPointer.svgLoaded) {
                 root.restoreProcessesWhenShown = false

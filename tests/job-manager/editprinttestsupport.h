@@ -15,6 +15,9 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QLineF>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -263,6 +267,18 @@ struct EditAndPrint : DashboardPrinting
         ASSERT_TRUE(tools);
         typeInto(tools, fieldName, inches * tools->property("unitMultiply").toDouble());
     }
+    // The selection moved by arrow key presses, one view pixel each; how
+    // far, in inches.
+    QPointF nudge(Qt::Key arrow, int presses)
+    {
+        for (int i = 0; i < presses; ++i)
+            key(arrow);
+        const double by = presses / pixel;
+        return arrow == Qt::Key_Right  ? QPointF(by, 0)
+               : arrow == Qt::Key_Left ? QPointF(-by, 0)
+               : arrow == Qt::Key_Down ? QPointF(0, by)
+                                       : QPointF(0, -by);
+    }
     // Every step undone (Ctrl+Z), or redone (Ctrl+Shift+Z), on the display.
     void undoAll()
     {
@@ -309,6 +325,80 @@ struct EditAndPrint : DashboardPrinting
             << "the machine got no print file; the log:\n" << log.lines().join('\n').right(4000).toStdString();
         return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
     }
+    // The print files of a job of that many pages, the first page's first.
+    std::vector<QByteArray> quickPrintPages(int pages)
+    {
+        const size_t before = machine.received().size();
+        std::vector<QByteArray> files{quickPrint()};
+        for (int p = 1; p < pages; ++p)
+            files.push_back(file(before + size_t(p)));
+        return files;
+    }
+};
+
+// An edit the operator makes, named for the trace of what fails in it.
+struct Edit {
+    const char *name;
+    std::function<void()> make;
+};
+
+// The job printed as drawn against `drawn`; the edits made one after another
+// (the first that fails ends them), and the job printed after them against
+// `expected`, which they change; after everything is undone (Ctrl+Z)
+// against `drawn`; redone, and in the job saved, closed and opened again,
+// against `expected` again.
+inline void makeEditsAndPrint(EditAndPrint &m, const std::vector<Edit> &edits, const std::map<QString, Printed> &drawn,
+                              const std::map<QString, Printed> &expected, double tolerance)
+{
+    {
+        SCOPED_TRACE("as drawn");
+        expectPrinted(m.quickPrint(), drawn, tolerance);
+    }
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the drawing is not printed as drawn";
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    {
+        SCOPED_TRACE("after the edits");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    m.undoAll();
+    {
+        SCOPED_TRACE("after undoing everything");
+        expectPrinted(m.quickPrint(), drawn, tolerance);
+    }
+    m.redoAll();
+    {
+        SCOPED_TRACE("after redoing everything");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+}
+
+// The operator's unit (0 inches, 1 centimetres, 2 millimetres) for the life
+// of this object, as the program settings set it; inches again at the end.
+struct OperatorUnit
+{
+    QObject *units = contextObject("unitHandler");
+    explicit OperatorUnit(int type)
+    {
+        EXPECT_TRUE(units);
+        if (units)
+            units->setProperty("unitType", type);
+    }
+    ~OperatorUnit()
+    {
+        if (units)
+            units->setProperty("unitType", 0);
+    }
+    double multiply() const { return units ? units->property("unitMultiply").toDouble() : 0; }
 };
 
 class EditThenPrint : public ::testing::Test
@@ -340,6 +430,68 @@ inline QByteArray page(const QByteArray &content)
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9.5in\" "
            "height=\"9in\" viewBox=\"0 0 684 648\"><pageSet><page ignore=\"0\" x=\"0\" y=\"0\">"
            + content + "</page></pageSet></svg>";
+}
+
+// A picture of 16 x 8 pixels, black but for the right half when `half`,
+// turned by `degrees` (clockwise on the screen) about its middle. A picture
+// is written as the converter writes one: its transform maps its pixels into
+// the page, its x and y placing it after that.
+inline QByteArray picture(const QRectF &r, const QByteArray &id, bool half, double degrees = 0)
+{
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(half ? Qt::white : Qt::black);
+    QPainter(&image).fillRect(0, 0, 8, 8, Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QPointF middle = QPointF(r.width(), r.height()) * 72 / 2;
+    const QTransform t = QTransform::fromScale(r.width() * 72 / 16, r.height() * 72 / 8)
+                         * QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y());
+    QByteArrayList matrix;
+    for (const double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()})
+        matrix << QByteArray::number(v, 'g', 12);
+    return "<image" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\""
+           + u(r.y()) + "\" width=\"16\" height=\"8\" transform=\"matrix(" + matrix.join(',')
+           + ")\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
+}
+
+// A turn of `degrees` (clockwise on the screen) about a point, in inches.
+inline QTransform turnAbout(const QPointF &at, double degrees)
+{
+    return QTransform().translate(at.x(), at.y()).rotate(degrees).translate(-at.x(), -at.y());
+}
+
+// A mirror across the vertical (`horizontally`) or horizontal line through
+// a point.
+inline QTransform mirrorAbout(const QPointF &at, bool horizontally)
+{
+    return QTransform().translate(at.x(), at.y()).scale(horizontally ? -1 : 1, horizontally ? 1 : -1).translate(-at.x(),
+                                                                                                                -at.y());
+}
+
+// The mark of the tools' origin grid drawn at that place on the screen (0
+// the top left, 4 the middle, 8 the bottom right; the grid is drawn turned
+// with the selection) clicked, as the operator chooses the corner that the
+// position fields are of.
+inline void chooseShownCorner(QQuickItem *tools, int place)
+{
+    QQuickItem *grid = named("originGrid", tools);
+    ASSERT_TRUE(grid && grid->isVisible() && !grid->childItems().isEmpty());
+    std::vector<QQuickItem *> marks;
+    for (QQuickItem *mark : grid->childItems().front()->childItems())
+        if (mark->isVisible() && mark->width() > 0)
+            marks.push_back(mark);
+    ASSERT_EQ(marks.size(), 9u);
+    const auto middle = [](QQuickItem *mark) {
+        const QPointF p = mark->mapToScene(QPointF(mark->width() / 2, mark->height() / 2));
+        return std::make_pair(std::lround(p.y()), std::lround(p.x()));
+    };
+    std::vector<QQuickItem *> shown = marks;
+    std::sort(shown.begin(), shown.end(), [&](QQuickItem *a, QQuickItem *b) { return middle(a) < middle(b); });
+    click(shown[size_t(place)]);
+    const int corner = int(std::find(marks.begin(), marks.end(), shown[size_t(place)]) - marks.begin());
+    ASSERT_EVENTUALLY(grid->property("corner").toInt() == corner, 5000);
 }
 
 // The item below `from` whose title is that text.

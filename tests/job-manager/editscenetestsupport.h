@@ -21,6 +21,7 @@
 #include <QJSValue>
 #include <QLineF>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -329,9 +330,23 @@ struct DashboardPrinting
     }
 };
 
+// A press at `start`, a move in twenty steps by `by` and a release, the
+// keys `modifiers` held all along, as the operator drags.
+inline void drag(const QPoint &start, const QPoint &by, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mousePress(view(), Qt::LeftButton, modifiers, start);
+    for (int step = 1; step <= 20; ++step) {
+        const QPoint at = start + by * step / 20;
+        QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(view(), &move);
+    }
+    QTest::mouseRelease(view(), Qt::LeftButton, modifiers, start + by);
+}
+
 // The display's context menu opened by a right click at `at` and the entry
-// `entry` of its submenu `submenu` clicked, as the operator chooses there;
-// false when either is not offered.
+// `entry` of its submenu `submenu` (of the menu itself when `submenu` is
+// empty) clicked, as the operator chooses there; false when either is not
+// offered.
 inline bool chooseInTheContextMenu(const QPoint &at, const QString &submenu, const QString &entry)
 {
     // The menu runs its own loop: it is answered from a timer, with clicks.
@@ -352,6 +367,16 @@ inline bool chooseInTheContextMenu(const QPoint &at, const QString &submenu, con
                     return a;
             return nullptr;
         };
+        if (submenu.isEmpty()) {
+            if (QAction *e = named(menu, entry); e && e->isEnabled()) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(e).center());
+                chosen = true;
+            }
+            if (QApplication::activePopupWidget())
+                QApplication::activePopupWidget()->close();
+            done = true;
+            return;
+        }
         QAction *sub = named(menu, submenu);
         if (!sub || !sub->menu()) {
             menu->close();

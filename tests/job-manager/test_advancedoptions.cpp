@@ -318,14 +318,8 @@ TEST_F(EditThenPrint, OptionsChangedWhileTheTimeEstimateRunsArePrinted)
 // inch, and the job opened again shows them in millimetres.
 TEST_F(EditThenPrint, LengthsTypedInMillimetresReachTheMachine)
 {
-    QObject *units = contextObject("unitHandler");
-    ASSERT_TRUE(units);
-    units->setProperty("unitType", 2);
-    struct Back {
-        QObject *units;
-        ~Back() { units->setProperty("unitType", 0); }
-    } back{units};
-    ASSERT_EQ(units->property("unitMultiply").toDouble(), 25.4);
+    const OperatorUnit millimetres(2);
+    ASSERT_EQ(millimetres.multiply(), 25.4);
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced in millimetres"), engravedAndCutDrawing(), processes()));
     const double tolerance = 1.5 / m.pixel + 0.03;

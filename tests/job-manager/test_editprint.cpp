@@ -37,49 +37,6 @@ namespace {
 using namespace EditSceneTest;
 using namespace EditPrintTest;
 
-// A picture of 16 x 8 pixels, black but for the right half when `half`,
-// turned by `degrees` (clockwise on the screen) about its middle. A picture
-// is written as the converter writes one: its transform maps its pixels into
-// the page, its x and y placing it after that.
-QByteArray picture(const QRectF &r, const QByteArray &id, bool half, double degrees = 0)
-{
-    QImage image(16, 8, QImage::Format_RGB32);
-    image.fill(half ? Qt::white : Qt::black);
-    QPainter(&image).fillRect(0, 0, 8, 8, Qt::black);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    const QPointF middle = QPointF(r.width(), r.height()) * 72 / 2;
-    const QTransform t = QTransform::fromScale(r.width() * 72 / 16, r.height() * 72 / 8)
-                         * QTransform().translate(middle.x(), middle.y()).rotate(degrees).translate(-middle.x(), -middle.y());
-    QByteArrayList matrix;
-    for (const double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()})
-        matrix << QByteArray::number(v, 'g', 12);
-    return "<image" + (id.isEmpty() ? QByteArray() : " id=\"" + id + "\"") + " x=\"" + u(r.x()) + "\" y=\""
-           + u(r.y()) + "\" width=\"16\" height=\"8\" transform=\"matrix(" + matrix.join(',')
-           + ")\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>";
-}
-
-// A turn of `degrees` (clockwise on the screen) about a point, in inches.
-QTransform turnAbout(const QPointF &at, double degrees)
-{
-    return QTransform().translate(at.x(), at.y()).rotate(degrees).translate(-at.x(), -at.y());
-}
-
-// A mirror across the vertical (`horizontally`) or horizontal line through
-// a point.
-QTransform mirrorAbout(const QPointF &at, bool horizontally)
-{
-    return QTransform().translate(at.x(), at.y()).scale(horizontally ? -1 : 1, horizontally ? 1 : -1).translate(-at.x(),
-                                                                                                                -at.y());
-}
-
-
-} // namespace
-
-namespace {
-
 // The parts of the edits drawing (9.5 x 9 inches) as drawn, each in a place
 // of its own so that its ink is told apart in a print: a part the edits
 // leave alone (in the bottom right corner, so that the fitted view shows the
@@ -138,30 +95,6 @@ QByteArray editsDrawing()
     return page(content);
 }
 
-// The mark of the tools' origin grid drawn at that place on the screen (0
-// the top left, 4 the middle, 8 the bottom right; the grid is drawn turned
-// with the selection) clicked, as the operator chooses the corner that the
-// position fields are of.
-void chooseShownCorner(QQuickItem *tools, int place)
-{
-    QQuickItem *grid = named("originGrid", tools);
-    ASSERT_TRUE(grid && grid->isVisible() && !grid->childItems().isEmpty());
-    std::vector<QQuickItem *> marks;
-    for (QQuickItem *mark : grid->childItems().front()->childItems())
-        if (mark->isVisible() && mark->width() > 0)
-            marks.push_back(mark);
-    ASSERT_EQ(marks.size(), 9u);
-    const auto middle = [](QQuickItem *mark) {
-        const QPointF p = mark->mapToScene(QPointF(mark->width() / 2, mark->height() / 2));
-        return std::make_pair(std::lround(p.y()), std::lround(p.x()));
-    };
-    std::vector<QQuickItem *> shown = marks;
-    std::sort(shown.begin(), shown.end(), [&](QQuickItem *a, QQuickItem *b) { return middle(a) < middle(b); });
-    click(shown[size_t(place)]);
-    const int corner = int(std::find(marks.begin(), marks.end(), shown[size_t(place)]) - marks.begin());
-    ASSERT_EVENTUALLY(grid->property("corner").toInt() == corner, 5000);
-}
-
 // An engraving of every part (a process holds the drawn parts, not their
 // groups), and a cut of the shared one.
 QString editsProcesses()
@@ -193,11 +126,6 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Edits"), editsDrawing(), editsProcesses()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const std::map<QString, Printed> &drawn = editsParts();
-    {
-        SCOPED_TRACE("as drawn");
-        expectPrinted(m.quickPrint(), drawn, tolerance);
-    }
-    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
 
     std::map<QString, Printed> expected = drawn;
     const auto middleOf = [&](const char *id) { return drawn.at(QString::fromLatin1(id)).box.center(); };
@@ -212,10 +140,6 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
         for (int i = 0; i < 10; ++i)
             m.key(arrow);
         expected[id].box.translate(arrow == Qt::Key_Right ? 10 / m.pixel : 0, arrow == Qt::Key_Down ? 10 / m.pixel : 0);
-    };
-    struct Edit {
-        const char *name;
-        std::function<void()> make;
     };
     const std::vector<Edit> edits{
         {"a part deleted by the Delete key",
@@ -341,30 +265,7 @@ TEST_F(EditThenPrint, EditsOfTheToolsAndKeysArePrintedAsShown)
                  << "the typed position moved nothing";
          }},
     };
-    for (const Edit &edit : edits) {
-        SCOPED_TRACE(edit.name);
-        edit.make();
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    {
-        SCOPED_TRACE("after the edits");
-        expectPrinted(m.quickPrint(), expected, tolerance);
-    }
-    m.undoAll();
-    {
-        SCOPED_TRACE("after undoing everything");
-        expectPrinted(m.quickPrint(), drawn, tolerance);
-    }
-    m.redoAll();
-    {
-        SCOPED_TRACE("after redoing everything");
-        expectPrinted(m.quickPrint(), expected, tolerance);
-    }
-    ASSERT_NO_FATAL_FAILURE(m.save(true));
-    {
-        SCOPED_TRACE("saved, closed and opened again");
-        expectPrinted(m.quickPrint(), expected, tolerance);
-    }
+    makeEditsAndPrint(m, edits, drawn, expected, tolerance);
 }
 
 namespace {

@@ -814,22 +814,6 @@ struct FieldEdit {
     int unitType = 0; // the operator's unit of length: 0 inches, 2 millimetres
 };
 
-// The operator's unit of length set for the life of this object.
-struct OperatorUnit {
-    QObject *handler = units();
-    explicit OperatorUnit(int type)
-    {
-        EXPECT_TRUE(handler);
-        if (handler)
-            handler->setProperty("unitType", type);
-    }
-    ~OperatorUnit()
-    {
-        if (handler)
-            handler->setProperty("unitType", 0);
-    }
-};
-
 } // namespace
 
 // A hatch process of two stored patterns, one of its fields changed as the

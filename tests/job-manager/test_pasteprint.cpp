@@ -120,23 +120,6 @@ void paste(EditAndPrint &m, bool inPlace, QRectF *shown = nullptr)
         *shown = shownSelection(m);
 }
 
-// The print files of a job of that many pages, the first page's first.
-std::vector<QByteArray> printPages(EditAndPrint &m, int pages)
-{
-    const size_t before = m.machine.received().size();
-    std::vector<QByteArray> files{m.quickPrint()};
-    for (int p = 1; p < pages; ++p)
-        files.push_back(m.file(before + size_t(p)));
-    return files;
-}
-
-// The selection moved by arrow key presses, one view pixel each.
-void nudge(EditAndPrint &m, Qt::Key arrow, int presses)
-{
-    for (int i = 0; i < presses; ++i)
-        m.key(arrow);
-}
-
 QByteArray outline(const QRectF &r, const QByteArray &id)
 {
     return rect(r, id, "fill=\"none\" stroke=\"#000000\" stroke-width=\"0.072\"");
@@ -248,7 +231,7 @@ TEST_F(PasteThenPrint, PartsPastedFromAnotherJobPrintWithTheProcessOfPastedItems
             EXPECT_NEAR(pastedAt.height(), copiedBox.height(), 0.02);
             EXPECT_EQ(processNames(m), QStringList({"B cut", "B engrave", "Pasted Items"}));
             EXPECT_EQ(processesOfTheSelection(m, 0), QStringList({"Pasted Items"}));
-            nudge(m, Qt::Key_Down, int(std::lround(1.5 * m.pixel)));
+            m.nudge(Qt::Key_Down, int(std::lround(1.5 * m.pixel)));
             QRectF first;
             ASSERT_EVENTUALLY((first = shownSelection(m)).top() > pastedAt.bottom() + 0.5, 5000)
                 << "the first copy did not move";
@@ -258,7 +241,7 @@ TEST_F(PasteThenPrint, PartsPastedFromAnotherJobPrintWithTheProcessOfPastedItems
             EXPECT_LT(QLineF(second.center(), pastedAt.center()).length(), 0.02);
             EXPECT_EQ(processNames(m), QStringList({"B cut", "B engrave", "Pasted Items"}));
             EXPECT_EQ(processesOfTheSelection(m, 0), QStringList({"Pasted Items"}));
-            nudge(m, Qt::Key_Right, 20);
+            m.nudge(Qt::Key_Right, 20);
             ASSERT_EVENTUALLY(shownSelection(m).left() > second.left() + 0.1, 5000) << "the second copy did not move";
             m.key(Qt::Key_Z, Qt::ControlModifier);
             ASSERT_EVENTUALLY(std::abs(shownSelection(m).left() - second.left()) < 0.01, 5000)
@@ -284,7 +267,7 @@ TEST_F(PasteThenPrint, PartsPastedFromAnotherJobPrintWithTheProcessOfPastedItems
             ASSERT_NO_FATAL_FAILURE(paste(m, false));
             EXPECT_EQ(processNames(m), QStringList({"B cut", "B engrave", "Pasted Items"}));
             EXPECT_EQ(processesOfTheSelection(m, 0), QStringList({"Pasted Items"}));
-            nudge(m, Qt::Key_Right, int(std::lround(1.5 * m.pixel)));
+            m.nudge(Qt::Key_Right, int(std::lround(1.5 * m.pixel)));
             QRectF third;
             ASSERT_EVENTUALLY((third = shownSelection(m)).left() > second.right() + 0.3, 5000)
                 << "the third copy did not move";
@@ -364,7 +347,7 @@ TEST_F(PasteThenPrint, PartsPastedAcrossThePagesOfAJobPrintOnTheirPageWithTheirO
         std::map<QString, Printed>{{"back", {backBox, false, true, -1, 63}}, {"still", {stillBox, true, false, 23}}}};
     const auto printBoth = [&](const char *when) {
         SCOPED_TRACE(when);
-        const std::vector<QByteArray> files = printPages(m, 2);
+        const std::vector<QByteArray> files = m.quickPrintPages(2);
         expectPrinted(files[0], expected[0], tolerance);
         expectPrinted(files[1], expected[1], tolerance);
     };
@@ -406,7 +389,7 @@ TEST_F(PasteThenPrint, PartsPastedAcrossThePagesOfAJobPrintOnTheirPageWithTheirO
     expected[0]["back's copy"] = {backBox, false, true, -1, 63};
     m.key(Qt::Key_D, Qt::ControlModifier);
     const int down = int(std::lround(1.0 * m.pixel));
-    nudge(m, Qt::Key_Down, down);
+    m.nudge(Qt::Key_Down, down);
     ASSERT_EVENTUALLY(shownSelection(m).top() > backBox.bottom() + 0.2, 5000) << "the duplicate did not move";
     EXPECT_EQ(processesOfTheSelection(m, 0), QStringList({"V"}));
     expected[0]["back's duplicate"] = {backBox.translated(0, down / m.pixel), false, true, -1, 63};
@@ -490,7 +473,7 @@ TEST_F(PasteThenPrint, AWhitePartPastedFromAnotherJobStaysBareInThePrint)
             if (reopened) {
                 ASSERT_NO_FATAL_FAILURE(m.save(true));
             }
-            const QByteArray file = printPages(m, target.pages)[size_t(target.page)];
+            const QByteArray file = m.quickPrintPages(target.pages)[size_t(target.page)];
             EXPECT_GT(inkWithin(file, pasted), 0) << "the copy is not engraved";
             EXPECT_EQ(inkWithin(file, hole), 0) << "the copy's white part is engraved";
         }

@@ -23,7 +23,10 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 
 private:
+    void setPosition(double value);
+
     int referenceIndex = 0;
+    int page = -1;
     double oldValue = 0.0;
     double newValue = 0.0;
     std::shared_ptr<SvgDoc> document;
