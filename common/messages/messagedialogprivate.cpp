@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDebug>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -210,7 +211,16 @@ MessageDialogPrivate *MessageDialogPrivate::showMessage(MessageDialog::Icon icon
     // A closed window is hidden and no longer needed; it goes once finished.
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater, Qt::QueuedConnection);
     if (synchronous) {
+        const QPointer<MessageDialogPrivate> asked = dialog;
         dialog->exec();
+        // The program's end leaves every event loop, this one too, without
+        // an answer: the question is given up (closed without a button, as
+        // its caller now takes it), not left on show with nobody waiting
+        // for it.
+        if (asked && asked->isVisible()) {
+            qDebug().noquote() << "Not answered, the event loop has ended:" << asked->windowTitle();
+            asked->reject();
+        }
     } else {
         dialog->show();
     }

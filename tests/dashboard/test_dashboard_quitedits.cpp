@@ -1,14 +1,16 @@
 // The dashboard's run ending (its tray Quit, the session ending it with
 // SIGTERM) while the new-job dialog holds edits not saved yet, while its
 // Send to JM is being stored, while another program holds the job database,
-// and while a print clicked in it is on its way to a machine (one that takes
-// it, a slow one, none at all). The job comes in through the suite's CUPS backend, is renamed
-// and dragged in the dialog; the event loop runs until the end asked for;
-// the job database is then read, and the job printed from where it was
-// stored to a raw TCP listener of the test on 127.0.0.1, its print file
-// decoded.
+// while a print clicked in it is on its way to a machine (one that takes
+// it, a slow one, none at all), and while a question of the dialog waits for
+// the operator in its own event loop. The job comes in through the suite's
+// CUPS backend, is renamed and dragged in the dialog; the event loop runs
+// until the end asked for; the job database is then read, and the job
+// printed from where it was stored to a raw TCP listener of the test on
+// 127.0.0.1, its print file decoded.
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
+#include "common/messages/messagedialogprivate.h"
 #include "common/qmlmodels/qmljobmaterialfoldermodel.h"
 #include "common/utilities/common/terminationsignals.h"
 #include "dashboard/print-generation/printingmanager.h"
@@ -18,6 +20,7 @@
 #include "tests/support/mannermachine.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -37,20 +40,71 @@ const char *named(End end)
     return end == End::TrayQuit ? "Quit from the tray menu" : "SIGTERM";
 }
 
+// The end asked for as the operator or the session asks for it.
+void askForTheEnd(End end)
+{
+    static TerminationSignals caught; // as main() has them, for the run of the tests
+    if (end == End::TrayQuit)
+        windows().quitAction()->trigger();
+    else
+        ::raise(SIGTERM);
+}
+
 // The event loop run until the end asked for has left it; how long that
 // took.
 qint64 runUntil(End end)
 {
-    static TerminationSignals caught; // as main() has them, for the run of the tests
-    QTimer::singleShot(0, [end] {
-        if (end == End::TrayQuit)
-            windows().quitAction()->trigger();
-        else
-            ::raise(SIGTERM);
-    });
+    QTimer::singleShot(0, [end] { askForTheEnd(end); });
     QElapsedTimer ran;
     ran.start();
     app().exec();
+    return ran.elapsed();
+}
+
+// The message windows on show.
+QList<MessageDialogPrivate *> shownMessages()
+{
+    QList<MessageDialogPrivate *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *message = qobject_cast<MessageDialogPrivate *>(widget); message && message->isVisible())
+            shown << message;
+    return shown;
+}
+
+// The event loop run, `ask` done in it (a click that raises a question of
+// the dialog), and the end asked for once the question is on show, waiting
+// for the operator in its own event loop, once `whileAsked` (looked at while
+// it is on show) holds; how long the run took to end, and the question's
+// title.
+qint64 runUntilEndAtAQuestion(End end, const std::function<void()> &ask, QString *title,
+                              const std::function<bool()> &whileAsked = {})
+{
+    MessageDialog::setAutoAnswer(false);
+    QTimer look;
+    look.setInterval(50);
+    QElapsedTimer ran;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const QList<MessageDialogPrivate *> shown = shownMessages();
+        if (shown.isEmpty() || MessageDialog::questionsOpen() == 0) {
+            if (ran.elapsed() > 120000)
+                QCoreApplication::exit(1); // never asked: the test's own end
+            return;
+        }
+        *title = shown.front()->windowTitle();
+        if (whileAsked && !whileAsked() && ran.elapsed() < 120000)
+            return;
+        look.stop();
+        // Whatever is asked from here on is answered as in the other cases.
+        MessageDialog::setAutoAnswer(true);
+        askForTheEnd(end);
+    });
+    QTimer::singleShot(0, [&] {
+        look.start();
+        ask();
+    });
+    ran.start();
+    app().exec();
+    MessageDialog::setAutoAnswer(true);
     return ran.elapsed();
 }
 
@@ -120,6 +174,41 @@ void printsAsDragged(Shown &s, const char *table, const QString &name)
     ASSERT_NO_FATAL_FAILURE(expectPrintOf(file, name, s.shift));
 }
 
+// A job come in as `name`, on show, dragged and renamed in the dialog; the
+// folder and subfolder the dialog files it in.
+struct Edited {
+    QString name, renamed;
+    int folder = 0, subfolder = 0;
+};
+void showEdited(Shown &s, const QString &name, Edited *e)
+{
+    e->name = name;
+    e->renamed = name + QStringLiteral(" (renamed)");
+    ASSERT_NO_FATAL_FAILURE(show(s, name));
+    ASSERT_NO_FATAL_FAILURE(rename(s.job, e->renamed));
+    e->folder = ListManager::inst()->foldersDropdown()->currentId();
+    e->subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+}
+
+// Once the run has ended: the job is stored once among the new jobs under
+// its new name, in the folder the dialog showed, and printed from there it
+// is where it was dragged.
+void editsKept(Shown &s, const Edited &e)
+{
+    EXPECT_EQ(storedRows(e.name).toStdString(), "") << "stored under its old name too";
+    ASSERT_EQ(storedRows(e.renamed).toStdString(),
+              QStringLiteral("NewJobs|%1|%2|1").arg(e.folder).arg(e.subfolder).toStdString())
+        << "the edits were not kept with the new job";
+    ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "NewJobs", e.renamed));
+}
+
+// The dialog's Discard, enabled.
+QQuickItem *discardButton(const NewJobDialog &job)
+{
+    QQuickItem *discard = job.d->areaButton(false, QStringLiteral("removeButton"));
+    return discard && discard->isEnabled() ? discard : nullptr;
+}
+
 
 } // namespace
 
@@ -132,19 +221,11 @@ TEST(DashboardQuitEdits, TheDialogsUnsavedEditsAreKeptWithTheNewJob)
 {
     for (const End end : {End::TrayQuit, End::SessionEnd}) {
         SCOPED_TRACE(named(end));
-        const QString name = QStringLiteral("Edited then ended, ") + QLatin1String(named(end));
-        const QString renamed = name + QStringLiteral(" (renamed)");
         Shown s;
-        ASSERT_NO_FATAL_FAILURE(show(s, name));
-        ASSERT_NO_FATAL_FAILURE(rename(s.job, renamed));
-        const int folder = ListManager::inst()->foldersDropdown()->currentId();
-        const int subfolder = ListManager::inst()->subfoldersDropdown()->currentId();
+        Edited e;
+        ASSERT_NO_FATAL_FAILURE(showEdited(s, QStringLiteral("Edited then ended, ") + QLatin1String(named(end)), &e));
         runUntil(end);
-        EXPECT_EQ(storedRows(name).toStdString(), "") << "stored under its old name too";
-        ASSERT_EQ(storedRows(renamed).toStdString(),
-                  QStringLiteral("NewJobs|%1|%2|1").arg(folder).arg(subfolder).toStdString())
-            << "the edits were not kept with the new job";
-        ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "NewJobs", renamed));
+        ASSERT_NO_FATAL_FAILURE(editsKept(s, e));
     }
 }
 
@@ -302,6 +383,115 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
             EXPECT_TRUE(slowMachine.jobs().empty()) << "the slow machine took part of the print for a whole one";
         }
     }
+}
+
+// The run ended while a question of the dialog waits for the operator in
+// its own event loop (Discard asked about, the job renamed and dragged):
+// the end is not held up by it, the question is given up (no window of it
+// is left on show, nothing it asked is done: the job is not discarded), and
+// the edits are kept with the new job as at any other end.
+TEST(DashboardQuitEdits, AQuestionOnShowAsTheRunEndsIsGivenUpAndTheEditsAreKept)
+{
+    for (const End end : {End::TrayQuit, End::SessionEnd}) {
+        SCOPED_TRACE(named(end));
+        Shown s;
+        Edited e;
+        ASSERT_NO_FATAL_FAILURE(
+            showEdited(s, QStringLiteral("Asked about, then ended, ") + QLatin1String(named(end)), &e));
+        QQuickItem *discard = discardButton(s.job);
+        ASSERT_TRUE(discard);
+        QString title;
+        const qint64 took = runUntilEndAtAQuestion(end, [&] { s.job.d->click(discard); }, &title);
+        ASSERT_EQ(title.toStdString(), "Delete Confirmation");
+        EXPECT_LT(took, 60000) << "the end waited for the question";
+        EXPECT_EQ(MessageDialog::questionsOpen(), 0);
+        EXPECT_EQ(shownMessages().size(), 0) << "the question is still on show once the run has ended";
+        ASSERT_NO_FATAL_FAILURE(editsKept(s, e));
+    }
+}
+
+// Print clicked in the dialog (printed jobs kept) and Discard right after,
+// which the dialog asks about once the print is on its way to a machine that
+// takes it only later; the run ended while the question is open. The print
+// reaches its machine whole as dragged by the end of the event loop, nothing
+// is told, and the job is not discarded: it stays among the new jobs as the
+// print stored it.
+TEST(DashboardQuitEdits, APrintAskedForBeforeAQuestionOnShowAsTheRunEndsReachesItsMachine)
+{
+    for (const End end : {End::TrayQuit, End::SessionEnd}) {
+        SCOPED_TRACE(named(end));
+        const QString name = QStringLiteral("Printed, asked about, ended, ") + QLatin1String(named(end));
+        // Takes the print once the run has begun to end.
+        std::atomic<bool> ending{false};
+        MannerMachine later(
+            "127.0.0.1", 0,
+            [&ending](int connection, int, std::string &kept) {
+                for (int i = 0; i < 1200 && !ending; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return readWholeSlowly(connection, 65536, std::chrono::milliseconds(0), kept);
+            },
+            2048);
+        ASSERT_GT(later.port(), 0);
+        Shown s;
+        ASSERT_NO_FATAL_FAILURE(show(s, name));
+        DataTransmitter::Timing timing = DataTransmitter::defaultTiming();
+        timing.port = later.port();
+        DataTransmitter::setDefaultTiming(timing);
+        QQuickItem *discard = discardButton(s.job);
+        ASSERT_TRUE(discard && s.job.print->isEnabled());
+        LogCapture log;
+        QString title;
+        size_t onItsWay = 0;
+        runUntilEndAtAQuestion(
+            end,
+            [&] {
+                s.job.d->click(s.job.print);
+                s.job.d->click(discard);
+            },
+            &title,
+            [&] {
+                onItsWay = PrintingManager::inst().openPrints().size();
+                ending = true;
+                return true;
+            });
+        ASSERT_EQ(title.toStdString(), "Delete Confirmation");
+        ASSERT_EQ(onItsWay, 1u) << "no print on its way while the question was open";
+        EXPECT_TRUE(PrintingManager::inst().openPrints().empty()) << "the run ended with the print on its way";
+        EXPECT_EQ(log.count(QStringLiteral("Not sent")), 0) << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(shownMessages().size(), 0);
+        ASSERT_EVENTUALLY(later.jobs().size() == 1, 30000) << later.jobs().size();
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(later.jobs().front().data, name, s.shift));
+        EXPECT_EQ(storedRows(name).left(8).toStdString(), "NewJobs|") << "discarded without an answer";
+    }
+}
+
+// The next job came in whole while Discard was asked about (the job on show
+// renamed and dragged), and the run ended before the answer. Both jobs stay
+// among the new jobs, each as it is: the one on show with its edits (printed
+// from there, it is where it was dragged); the next one as it came in, with
+// its drawing.
+TEST(DashboardQuitEdits, AJobComeInWhileAskedLeavesTheEditsOfTheJobOnShowKept)
+{
+    const QString next = QStringLiteral("Come in while the other was asked about");
+    Shown s;
+    Edited e;
+    ASSERT_NO_FATAL_FAILURE(showEdited(s, QStringLiteral("Asked about as the next came, then ended"), &e));
+    QQuickItem *discard = discardButton(s.job);
+    ASSERT_TRUE(discard);
+    IntakeFrames frames{QStringLiteral("come-in-while-asked")};
+    bool sent = false;
+    QString title;
+    runUntilEndAtAQuestion(End::SessionEnd, [&] { s.job.d->click(discard); }, &title, [&] {
+        if (!sent) {
+            sent = true;
+            frames.begin();
+            frames.finish(next);
+        }
+        return rowsNamed("NewJobs", next) == 1;
+    });
+    ASSERT_EQ(title.toStdString(), "Delete Confirmation");
+    ASSERT_EQ(storedRows(next).toStdString(), "NewJobs|0|0|1") << "the next job is not kept as it came in";
+    ASSERT_NO_FATAL_FAILURE(editsKept(s, e));
 }
 
 int main(int argc, char **argv)
