@@ -365,8 +365,9 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         PrintsAtEnd::setFinishTime(slow ? 3000 : PrintsAtEnd::kFinishMs);
         LogCapture log;
         s.job.d->click(s.job.print);
-        if (slow)
+        if (slow) {
             ASSERT_EVENTUALLY(reading, 120000) << "the print did not reach the slow machine";
+        }
         runUntil(c.end);
         const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
         ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
