@@ -181,6 +181,9 @@ public slots:
     // Then: the prints on their way are let reach their machines, or the
     // operator is told which were not sent (see PrintsAtEnd).
     void finishPrints();
+    // A print of the dashboard's own refused once the end has waited for
+    // the prints.
+    void tellPrintRefusedAtEnd(QString printName);
     void restartProgram();
     void processEvents();
     void updateJobManagerVersion();
@@ -226,6 +229,9 @@ private:
     // for none.
     int m_jobManagerEndAnswer = -1;
     bool m_closingJobManager = false;
+    // The end has waited for the prints; a print refused since was shown.
+    bool m_printsFinished = false;
+    bool m_lateRefusalShown = false;
     std::shared_ptr<QThreadPool> m_printingPool;
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <utility>
 
 using namespace NewJobDialogTest;
 
@@ -82,10 +83,11 @@ void printStored(RawListener &machine, const char *table, const QString &name, s
     *file = machine.received().back();
 }
 
-// The window shown again, as the next start shows it.
+// The window shown again, as the next start shows it, taking prints again.
 void showAgain()
 {
     windows().showNormal();
+    PrintingManager::inst().takeNewPrintsAgain();
 }
 
 // A job named `name` come in through the CUPS backend, on show in the
@@ -108,6 +110,15 @@ void show(Shown &s, const QString &name, bool discardPrinted = false)
     ASSERT_GT(s.machine.port, 0);
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine, discardPrinted));
     ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, s.job, &s.shift));
+}
+
+// As show, then Send to JM clicked in the dialog.
+void showAndSendToJm(Shown &s, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(show(s, name));
+    QQuickItem *send = s.job.d->areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(send && send->isEnabled());
+    s.job.d->click(send);
 }
 
 // Once the run has ended: the job named printed from where it is stored,
@@ -174,10 +185,7 @@ TEST(DashboardQuitEdits, ASendToJmOnItsWayIsStoredBeforeTheRunEnds)
 {
     const QString name = QStringLiteral("Sent to JM as the run ended");
     Shown s;
-    ASSERT_NO_FATAL_FAILURE(show(s, name));
-    QQuickItem *send = s.job.d->areaButton(false, QStringLiteral("saveButton"));
-    ASSERT_TRUE(send && send->isEnabled());
-    s.job.d->click(send);
+    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
     ASSERT_TRUE(incomingJobs()->backgroundSaveRunning()) << "the save was stored before the run could end";
     runUntil(End::TrayQuit);
     ASSERT_EQ(storedRows(name).left(5).toStdString(), "Jobs|") << "not filed among the jobs by the end";
@@ -250,7 +258,9 @@ TEST(DashboardQuitEdits, APrintAskedForAsTheRunEndsReachesItsMachineWholeFirst)
 // besides); the job is still stored with its drawing, not discarded, and
 // not in the machine's history; the slow machine's connection was reset, so
 // that it took no part of the print for a whole one. Before, the run ended
-// without a word, the print left on its way.
+// without a word, the print left on its way. A print of the job the
+// dashboard asks for as the slow one is given up is named in the same
+// message, and is not sent.
 TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAndTheJobStays)
 {
     struct Case {
@@ -286,10 +296,21 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         s.job.d->click(s.job.print);
         if (slow)
             ASSERT_EVENTUALLY(reading, 120000) << "the print did not reach the slow machine";
+        // As the slow one is given up, another print of the job.
+        QObject late;
+        bool asked = false;
+        if (slow)
+            QObject::connect(&PrintingManager::inst(), &PrintingManager::printEnded, &late, [&asked, &name] {
+                if (std::exchange(asked, true))
+                    return;
+                const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+                PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(),
+                                                 QStringLiteral("Jobs"));
+            });
         runUntil(c.end);
         const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
         ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(told.front().contains(name)) << told.front().toStdString();
+        EXPECT_EQ(told.front().count(name), slow ? 2 : 1) << told.front().toStdString();
         EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0) << "told twice";
         const QString stored = storedRows(name);
         EXPECT_TRUE(stored.startsWith(QLatin1String("Jobs|")) && stored.endsWith(QLatin1String("|1"))
@@ -302,6 +323,54 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
             EXPECT_TRUE(slowMachine.jobs().empty()) << "the slow machine took part of the print for a whole one";
         }
     }
+}
+
+// Once the end has waited for the prints (none was on its way), prints are
+// asked for all the same: by the job manager, still linked (its operator
+// kept an edit open, say), and by the dashboard itself. Neither is listed
+// nor sent: the job manager is answered that its print was refused, the
+// job named, and the operator is told of the dashboard's own in the message
+// that names the prints not sent; the job stays stored as it was, and
+// prints as dragged once the run is over. Before, both were listed (the job
+// manager told of the queue's count) and then dropped as the program ended,
+// with a line in the log.
+TEST(DashboardQuitEdits, APrintAskedForOnceTheEndHasWaitedIsRefusedToItsAsker)
+{
+    const QString name = QStringLiteral("Asked for once the end had waited");
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
+    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const QString row = QStringLiteral("SELECT Printed, SettingsID, JobDataID, SettingsHistory FROM Jobs WHERE ID = %1")
+                            .arg(jobId);
+    const QString stored = sql(row);
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    runUntil(End::SessionEnd);
+
+    // The rows of earlier prints gone, and their count told.
+    ASSERT_EVENTUALLY(PrintingManager::inst().printQueueModelCount() == 0 && jm.last(15)
+                          && jm.last(15)->value(0).toInt() == 0,
+                      30000);
+    LogCapture log;
+    const int countsTold = jm.count(15);
+    jm.send(8, {jobId, machineId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(jm.count(14) == 1, 30000) << "the job manager was not answered: "
+                                                 << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId);
+    EXPECT_EQ(jm.last(14)->value(1).toString().toStdString(),
+              QStringLiteral("The print \"%1\" was not sent: the program ended before its turn.").arg(name).toStdString());
+    PrintingManager::inst().printJob(jobId, machineId, QTransform(), QStringLiteral("Jobs"));
+    const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
+    ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told.front().contains(name)) << told.front().toStdString();
+    QTest::qWait(2000); // a print listed or sent would be by now
+    EXPECT_EQ(PrintingManager::inst().printQueueModelCount(), 0);
+    EXPECT_EQ(jm.count(15), countsTold) << "the job manager was told of a print in the queue";
+    EXPECT_TRUE(s.machine.received().empty()) << "a print was sent";
+    EXPECT_EQ(sql(row).toStdString(), stored.toStdString()) << "the job was changed";
+    ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "Jobs", name));
 }
 
 int main(int argc, char **argv)
