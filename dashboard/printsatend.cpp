@@ -93,12 +93,15 @@ void PrintsAtEnd::tellNotSent() const
     MessageDialog::letShownMessagesBeRead(kMessageMs);
 }
 
+QString PrintsAtEnd::notSentText(const QStringList &names)
+{
+    return tr("The program ended before these prints had reached their machines. They were not sent; print them "
+              "again:")
+           + QStringLiteral("\n\n") + names.join(QLatin1Char('\n'));
+}
+
 void PrintsAtEnd::showNotSent(const QStringList &names)
 {
-    MessageDialog::inst()->showMessage(
-        QMessageBox::Critical, PrintingManager::tr("Print Error"),
-        tr("The program ended before these prints had reached their machines. They were not sent; print them "
-           "again:")
-            + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')),
-        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    MessageDialog::inst()->showMessage(QMessageBox::Critical, PrintingManager::tr("Print Error"), notSentText(names),
+                                       false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }

@@ -37,6 +37,8 @@ public:
     // The message that tells the operator which prints were not sent (each
     // named as the message names them); it does not wait to be read.
     static void showNotSent(const QStringList &names);
+    // Its text.
+    static QString notSentText(const QStringList &names);
     // A print file or a job printed to a machine as the message names it.
     static QString named(const QString &jobName, const QString &machineName);
 

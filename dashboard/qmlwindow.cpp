@@ -63,6 +63,7 @@
 #include <QTransform>
 
 #include <cerrno>
+#include <set>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -358,13 +359,27 @@ void QmlWindowApplication::setupLocalServer()
     PrintingManager &printing = PrintingManager::inst();
     // Once the end of the run has waited for its prints, the job manager's
     // print requests are answered as refused (it tells its operator), not
-    // listed and then dropped as the program ends.
+    // listed and then dropped as the program ends; one taken that the end
+    // does not let reach its machine is answered so as it ends.
     connect(h, &SocketCommandHandler::signal_requestPrint, this,
             [this, &printing](int jobId, int machineId, QTransform transform, QString jobsTableName) {
-                if (!printing.takesNewPrints())
+                if (!printing.takesNewPrints()) {
                     sendToJobManager(14, {jobId, printing.refusalAtEnd(jobId, jobsTableName)});
-                else
-                    printing.printJob(jobId, machineId, transform, jobsTableName);
+                    return;
+                }
+                std::set<QString> open;
+                for (const PrintingManager::OpenPrint &print : printing.openPrints())
+                    open.insert(print.printId);
+                printing.printJob(jobId, machineId, transform, jobsTableName);
+                for (const PrintingManager::OpenPrint &print : printing.openPrints())
+                    if (!open.count(print.printId))
+                        m_jobManagerPrints.insert(print.printId, jobId);
+            });
+    connect(&printing, &PrintingManager::printEnded, this,
+            [this](QString printId, QString jobName, QString machineName, bool sent) {
+                const int jobId = m_jobManagerPrints.take(printId);
+                if (jobId > 0 && !sent && m_printsEnding)
+                    sendToJobManager(14, {jobId, PrintsAtEnd::notSentText({PrintsAtEnd::named(jobName, machineName)})});
             });
     connect(h, &SocketCommandHandler::signal_requestPrintCalibration, this, [this, &printing](int machineId) {
         if (!printing.takesNewPrints())
@@ -1279,6 +1294,7 @@ void QmlWindowApplication::keepNewJobEdits()
 void QmlWindowApplication::finishPrints()
 {
     m_printsFinished = false;
+    m_printsEnding = true;
     PrintsAtEnd::finish(PrintingManager::inst());
     m_printsFinished = true;
 }

@@ -4,6 +4,7 @@
 #include "common/qtalvexapplication.h"
 #include "dashboard/migration/migrationdriver.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
@@ -232,6 +233,11 @@ private:
     // The end has waited for the prints; a print refused since was shown.
     bool m_printsFinished = false;
     bool m_lateRefusalShown = false;
+    // The run's end has begun: a print of the job manager's that ends unsent
+    // is answered to it.
+    bool m_printsEnding = false;
+    // The job manager's prints not ended yet: their job, by print id.
+    QHash<QString, int> m_jobManagerPrints;
     std::shared_ptr<QThreadPool> m_printingPool;
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;

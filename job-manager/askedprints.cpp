@@ -73,8 +73,8 @@ void AskedPrints::queueCountTold(int count)
 
 bool AskedPrints::refused(int jobId)
 {
-    const auto it = std::find_if(m_asks.begin(), m_asks.end(),
-                                 [jobId](const Ask &a) { return a.jobId == jobId && !a.listed; });
+    // The dashboard ends its prints in the order they were asked for.
+    const auto it = std::find_if(m_asks.begin(), m_asks.end(), [jobId](const Ask &a) { return a.jobId == jobId; });
     if (it == m_asks.end())
         return false;
     m_asks.erase(it);

@@ -20,9 +20,9 @@ public:
     // zero has ended the prints listed (sent or refused, told there), and
     // they are let go.
     void queueCountTold(int count);
-    // The dashboard refused a print of the job without listing it (it was
-    // ending), and told so: the oldest such ask not listed is let go. False
-    // when there is none (the refusal answered another program's ask).
+    // The dashboard told that a print of the job was not sent as it ended
+    // (refused, or given up in its queue): the oldest ask of the job is let
+    // go. False when there is none (the answer was to another program).
     bool refused(int jobId);
     // The names of the jobs whose prints are not recorded as sent, each once
     // with its number of prints when more than one; those recorded

@@ -112,6 +112,26 @@ void show(Shown &s, const QString &name, bool discardPrinted = false)
     ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, s.job, &s.shift));
 }
 
+// A machine on this host that reads 64 bytes every half second through a
+// small buffer; `reading` once it has begun.
+struct SlowMachine {
+    std::atomic<bool> reading{false};
+    MannerMachine machine{"127.0.0.1", 0,
+                          [this](int connection, int, std::string &kept) {
+                              reading = true;
+                              return readWholeSlowly(connection, 64, std::chrono::milliseconds(500), kept);
+                          },
+                          2048};
+};
+
+// Prints sent to that port of the shop's machine from now on.
+void sendingTo(quint16 port)
+{
+    DataTransmitter::Timing timing = DataTransmitter::defaultTiming();
+    timing.port = port;
+    DataTransmitter::setDefaultTiming(timing);
+}
+
 // As show, then Send to JM clicked in the dialog.
 void showAndSendToJm(Shown &s, const QString &name)
 {
@@ -271,16 +291,8 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         SCOPED_TRACE(c.machine);
         const QString name = QStringLiteral("Printed to a %1 machine as the run ended").arg(QLatin1String(c.machine));
         const bool slow = std::string(c.machine) == "slow";
-        std::atomic<bool> reading{false};
-        // Reads 64 bytes every half second through a small buffer.
-        MannerMachine slowMachine(
-            "127.0.0.1", 0,
-            [&reading](int connection, int, std::string &kept) {
-                reading = true;
-                return readWholeSlowly(connection, 64, std::chrono::milliseconds(500), kept);
-            },
-            2048);
-        quint16 port = slowMachine.port();
+        SlowMachine slowMachine;
+        quint16 port = slowMachine.machine.port();
         if (!slow) {
             RawListener gone; // bound and closed again: nothing listens there
             port = gone.port;
@@ -288,14 +300,12 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         ASSERT_GT(port, 0);
         Shown s;
         ASSERT_NO_FATAL_FAILURE(show(s, name, true));
-        DataTransmitter::Timing timing = DataTransmitter::defaultTiming();
-        timing.port = port;
-        DataTransmitter::setDefaultTiming(timing);
+        sendingTo(port);
         PrintsAtEnd::setFinishTime(slow ? 3000 : PrintsAtEnd::kFinishMs);
         LogCapture log;
         s.job.d->click(s.job.print);
         if (slow)
-            ASSERT_EVENTUALLY(reading, 120000) << "the print did not reach the slow machine";
+            ASSERT_EVENTUALLY(slowMachine.reading, 120000) << "the print did not reach the slow machine";
         // As the slow one is given up, another print of the job.
         QObject late;
         bool asked = false;
@@ -319,8 +329,8 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
         EXPECT_TRUE(PrintingManager::inst().openPrints().empty());
         if (slow) {
-            ASSERT_EVENTUALLY(slowMachine.connections() == 1, 60000);
-            EXPECT_TRUE(slowMachine.jobs().empty()) << "the slow machine took part of the print for a whole one";
+            ASSERT_EVENTUALLY(slowMachine.machine.connections() == 1, 60000);
+            EXPECT_TRUE(slowMachine.machine.jobs().empty()) << "the slow machine took part of the print for a whole one";
         }
     }
 }
@@ -371,6 +381,38 @@ TEST(DashboardQuitEdits, APrintAskedForOnceTheEndHasWaitedIsRefusedToItsAsker)
     EXPECT_TRUE(s.machine.received().empty()) << "a print was sent";
     EXPECT_EQ(sql(row).toStdString(), stored.toStdString()) << "the job was changed";
     ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "Jobs", name));
+}
+
+// The job manager's print of a job, on its way to a slow machine as the run
+// ends: given up at the end's bound, it is answered to the job manager as
+// not sent, named with its machine as the end's message names it, and the
+// job stays stored, not in the machine's history. Before, the job manager
+// heard only that the queue's count went back to none, and let it go as a
+// print the dashboard had told of.
+TEST(DashboardQuitEdits, AJobManagersPrintGivenUpAsTheRunEndsIsAnsweredToIt)
+{
+    const QString name = QStringLiteral("Asked by the job manager before a slow end");
+    SlowMachine slowMachine;
+    ASSERT_GT(slowMachine.machine.port(), 0);
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
+    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    sendingTo(slowMachine.machine.port());
+    PrintsAtEnd::setFinishTime(3000);
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(8, {jobId, Machines::inst().activeMachine()->databaseId(), QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(slowMachine.reading, 120000) << "the print did not reach the slow machine";
+    runUntil(End::SessionEnd);
+    ASSERT_EVENTUALLY(jm.count(14) == 1, 30000) << "the job manager was not answered";
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId);
+    const QString told = jm.last(14)->value(1).toString();
+    EXPECT_TRUE(told.startsWith(QLatin1String("The program ended before these prints had reached their machines.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\"%1\" (Bench laser)").arg(name))) << told.toStdString();
+    EXPECT_EQ(storedRows(name).left(5).toStdString(), "Jobs|");
+    EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
 }
 
 int main(int argc, char **argv)
