@@ -12,13 +12,13 @@
 
 namespace {
 std::atomic<int> finishMs{PrintsAtEnd::kFinishMs};
+} // namespace
 
-QString named(const QString &jobName, const QString &machineName)
+QString PrintsAtEnd::named(const QString &jobName, const QString &machineName)
 {
     return machineName.isEmpty() ? QStringLiteral("\"%1\"").arg(jobName)
                                  : QStringLiteral("\"%1\" (%2)").arg(jobName, machineName);
 }
-} // namespace
 
 void PrintsAtEnd::setFinishTime(int ms)
 {
@@ -36,6 +36,9 @@ PrintsAtEnd::PrintsAtEnd(PrintingManager &printing) : m_printing(printing)
                 else
                     m_notSent.insert(printId, named(jobName, machineName));
             });
+    connect(&printing, &PrintingManager::printRefusedAtEnd, this, [this](QString printName) {
+        m_refused << named(printName, QString());
+    });
 }
 
 bool PrintsAtEnd::finish(PrintingManager &printing)
@@ -43,14 +46,18 @@ bool PrintsAtEnd::finish(PrintingManager &printing)
     // A print asked for just before the end (its request still on its way
     // to this thread) is among those waited for.
     QCoreApplication::processEvents();
-    if (printing.openPrints().empty())
+    if (printing.openPrints().empty()) {
+        printing.refuseNewPrints();
         return true;
+    }
     PrintsAtEnd end(printing);
     printing.beginEndOfRun();
     const auto waited = qScopeGuard([&printing] { printing.endOfRunWaited(); });
     qDebug() << "The program ends once the prints on their way are sent";
     if (!end.letPrintsEnd(finishMs)) {
         qCritical() << "Prints not sent in time as the program ends: they are given up";
+        // One asked for now could not be sent in time either.
+        printing.refuseNewPrints();
         // The names as they are now: a print given up that does not stop
         // in time is not sent all the same.
         for (const PrintingManager::OpenPrint &print : printing.openPrints())
@@ -59,7 +66,8 @@ bool PrintsAtEnd::finish(PrintingManager &printing)
         if (!end.letPrintsEnd(kGiveUpMs))
             qCritical() << "A print given up did not stop in time";
     }
-    if (end.m_notSent.isEmpty())
+    printing.refuseNewPrints();
+    if (end.m_notSent.isEmpty() && end.m_refused.isEmpty())
         return true;
     end.tellNotSent();
     return false;
@@ -73,18 +81,27 @@ bool PrintsAtEnd::letPrintsEnd(int ms)
     return ended;
 }
 
-void PrintsAtEnd::tellNotSent()
+void PrintsAtEnd::tellNotSent() const
 {
     QStringList names;
     for (auto it = m_notSent.cbegin(); it != m_notSent.cend(); ++it) {
         qCritical().noquote() << "Not sent, the program is ending:" << it.key();
         names << it.value();
     }
-    MessageDialog::inst()->showMessage(
-        QMessageBox::Critical, PrintingManager::tr("Print Error"),
-        tr("The program ended before these prints had reached their machines. They were not sent; print them "
-           "again:")
-            + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')),
-        false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    // Those refused were logged as they were.
+    showNotSent(names + m_refused);
     MessageDialog::letShownMessagesBeRead(kMessageMs);
+}
+
+QString PrintsAtEnd::notSentText(const QStringList &names)
+{
+    return tr("The program ended before these prints had reached their machines. They were not sent; print them "
+              "again:")
+           + QStringLiteral("\n\n") + names.join(QLatin1Char('\n'));
+}
+
+void PrintsAtEnd::showNotSent(const QStringList &names)
+{
+    MessageDialog::inst()->showMessage(QMessageBox::Critical, PrintingManager::tr("Print Error"), notSentText(names),
+                                       false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }

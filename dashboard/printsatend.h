@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class PrintingManager;
 
@@ -27,18 +28,31 @@ public:
     // Only tests change the first.
     static void setFinishTime(int ms);
 
-    // False when a print was not sent (the operator was told).
+    // False when a print was not sent (the operator was told). Prints asked
+    // for while it waits are waited for too; from the give-up on, and once
+    // it has returned, none is taken (see PrintingManager::refuseNewPrints):
+    // one of the dashboard's own refused before the message is shown is
+    // named in it.
     static bool finish(PrintingManager &printing);
+    // The message that tells the operator which prints were not sent (each
+    // named as the message names them); it does not wait to be read.
+    static void showNotSent(const QStringList &names);
+    // Its text.
+    static QString notSentText(const QStringList &names);
+    // A print file or a job printed to a machine as the message names it.
+    static QString named(const QString &jobName, const QString &machineName);
 
 private:
     explicit PrintsAtEnd(PrintingManager &printing);
     // Events handled until every print has ended or `ms` have passed; false
     // when prints are still open.
     bool letPrintsEnd(int ms);
-    void tellNotSent();
+    void tellNotSent() const;
 
     PrintingManager &m_printing;
     // The prints that ended unsent, or were given up, by print id: how the
     // message names them.
     QMap<QString, QString> m_notSent;
+    // The dashboard's own prints refused meanwhile, named so.
+    QStringList m_refused;
 };

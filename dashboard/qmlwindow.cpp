@@ -63,6 +63,7 @@
 #include <QTransform>
 
 #include <cerrno>
+#include <set>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -356,13 +357,48 @@ void QmlWindowApplication::setupLocalServer()
             &SocketCommandHandler::handleCommand);
     SocketCommandHandler *h = m_jobManagerHandler.get();
     PrintingManager &printing = PrintingManager::inst();
-    connect(h, &SocketCommandHandler::signal_requestPrint, &printing,
-            qOverload<int, int, QTransform, QString>(&PrintingManager::printJob));
-    connect(h, &SocketCommandHandler::signal_requestPrintCalibration, &printing,
-            qOverload<int>(&PrintingManager::printSorvekCalibrationFile));
-    connect(h, &SocketCommandHandler::signal_requestPrintFile, &printing, &PrintingManager::printFile);
-    connect(h, &SocketCommandHandler::signal_requestPrintFirmwareFile, &printing,
-            &PrintingManager::printFirmwareFile);
+    // Once the end of the run has waited for its prints, the job manager's
+    // print requests are answered as refused (it tells its operator), not
+    // listed and then dropped as the program ends; one taken that the end
+    // does not let reach its machine is answered so as it ends.
+    connect(h, &SocketCommandHandler::signal_requestPrint, this,
+            [this, &printing](int jobId, int machineId, QTransform transform, QString jobsTableName) {
+                if (!printing.takesNewPrints()) {
+                    sendToJobManager(14, {jobId, printing.refusalAtEnd(jobId, jobsTableName)});
+                    return;
+                }
+                std::set<QString> open;
+                for (const PrintingManager::OpenPrint &print : printing.openPrints())
+                    open.insert(print.printId);
+                printing.printJob(jobId, machineId, transform, jobsTableName);
+                for (const PrintingManager::OpenPrint &print : printing.openPrints())
+                    if (!open.count(print.printId))
+                        m_jobManagerPrints.insert(print.printId, jobId);
+            });
+    connect(&printing, &PrintingManager::printEnded, this,
+            [this](QString printId, QString jobName, QString machineName, bool sent) {
+                const int jobId = m_jobManagerPrints.take(printId);
+                if (jobId > 0 && !sent && m_printsEnding)
+                    sendToJobManager(14, {jobId, PrintsAtEnd::notSentText({PrintsAtEnd::named(jobName, machineName)})});
+            });
+    connect(h, &SocketCommandHandler::signal_requestPrintCalibration, this, [this, &printing](int machineId) {
+        if (!printing.takesNewPrints())
+            sendToJobManager(14, {-1, printing.refusalAtEnd(PrintingManager::calibrationPrintName())});
+        else
+            printing.printSorvekCalibrationFile(machineId);
+    });
+    for (const auto request : {&SocketCommandHandler::signal_requestPrintFile,
+                               &SocketCommandHandler::signal_requestPrintFirmwareFile}) {
+        const bool firmware = request == &SocketCommandHandler::signal_requestPrintFirmwareFile;
+        connect(h, request, this, [this, &printing, firmware](int machineId, QString fileLocation) {
+            if (!printing.takesNewPrints())
+                sendToJobManager(14, {-1, printing.refusalAtEnd(PrintingManager::filePrintName())});
+            else if (firmware)
+                printing.printFirmwareFile(machineId, fileLocation);
+            else
+                printing.printFile(machineId, fileLocation);
+        });
+    }
     if (DashboardWindows *w = m_windows.get()) {
         connect(h, &SocketCommandHandler::signal_printQueueShow, w, &DashboardWindows::showPrintQueueWindow);
         connect(h, &SocketCommandHandler::signal_programSettingsShow, w, &DashboardWindows::showProgramSettingsWindow);
@@ -423,6 +459,7 @@ void QmlWindowApplication::setupPrinting()
     connect(&printing, &PrintingManager::signal_error, this, &QmlWindowApplication::showErrorMessage);
     connect(&printing, &PrintingManager::signal_warning, this, &QmlWindowApplication::showWarningMessage);
     connect(&printing, &PrintingManager::signal_info, this, &QmlWindowApplication::showStandardMessage);
+    connect(&printing, &PrintingManager::printRefusedAtEnd, this, &QmlWindowApplication::tellPrintRefusedAtEnd);
 }
 
 void QmlWindowApplication::showStandardMessage(QString title, QString message)
@@ -727,6 +764,8 @@ void QmlWindowApplication::closeConnections()
 
 void QmlWindowApplication::deconstruct()
 {
+    if (m_lateRefusalShown)
+        MessageDialog::letShownMessagesBeRead(PrintsAtEnd::kMessageMs);
     if (m_windows)
         m_windows->deconstruct();
     QCoreApplication::sendPostedEvents();
@@ -1254,7 +1293,23 @@ void QmlWindowApplication::keepNewJobEdits()
 
 void QmlWindowApplication::finishPrints()
 {
+    m_printsFinished = false;
+    m_printsEnding = true;
     PrintsAtEnd::finish(PrintingManager::inst());
+    m_printsFinished = true;
+}
+
+void QmlWindowApplication::tellPrintRefusedAtEnd(QString printName)
+{
+    // While the end waits for the prints, its message names it.
+    if (!m_printsFinished)
+        return;
+    // Logged as it was refused; told while a window can still show it, and
+    // read before the windows go.
+    if (!m_windows || !m_windows->rootItem())
+        return;
+    PrintsAtEnd::showNotSent({PrintsAtEnd::named(printName, QString())});
+    m_lateRefusalShown = true;
 }
 
 void QmlWindowApplication::restartProgram()

@@ -4,6 +4,7 @@
 #include "common/qtalvexapplication.h"
 #include "dashboard/migration/migrationdriver.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
@@ -181,6 +182,9 @@ public slots:
     // Then: the prints on their way are let reach their machines, or the
     // operator is told which were not sent (see PrintsAtEnd).
     void finishPrints();
+    // A print of the dashboard's own refused once the end has waited for
+    // the prints.
+    void tellPrintRefusedAtEnd(QString printName);
     void restartProgram();
     void processEvents();
     void updateJobManagerVersion();
@@ -226,6 +230,14 @@ private:
     // for none.
     int m_jobManagerEndAnswer = -1;
     bool m_closingJobManager = false;
+    // The end has waited for the prints; a print refused since was shown.
+    bool m_printsFinished = false;
+    bool m_lateRefusalShown = false;
+    // The run's end has begun: a print of the job manager's that ends unsent
+    // is answered to it.
+    bool m_printsEnding = false;
+    // The job manager's prints not ended yet: their job, by print id.
+    QHash<QString, int> m_jobManagerPrints;
     std::shared_ptr<QThreadPool> m_printingPool;
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;

@@ -26,11 +26,14 @@ void AskedPrints::asked(int jobId)
     if (!m_recordedBefore.contains(jobId))
         m_recordedBefore.insert(jobId, recordedPrints(jobId));
     m_asks.append({jobId, false});
-    while (m_asks.size() > kMostAsks) {
-        const int gone = m_asks.takeFirst().jobId;
-        if (std::none_of(m_asks.cbegin(), m_asks.cend(), [gone](const Ask &a) { return a.jobId == gone; }))
-            m_recordedBefore.remove(gone);
-    }
+    while (m_asks.size() > kMostAsks)
+        forgetUnasked(m_asks.takeFirst().jobId);
+}
+
+void AskedPrints::forgetUnasked(int jobId)
+{
+    if (std::none_of(m_asks.cbegin(), m_asks.cend(), [jobId](const Ask &a) { return a.jobId == jobId; }))
+        m_recordedBefore.remove(jobId);
 }
 
 void AskedPrints::queueCountTold(int count)
@@ -66,6 +69,17 @@ void AskedPrints::queueCountTold(int count)
         m_recordedBefore = before;
     }
     m_lastCount = count;
+}
+
+bool AskedPrints::refused(int jobId)
+{
+    // The dashboard ends its prints in the order they were asked for.
+    const auto it = std::find_if(m_asks.begin(), m_asks.end(), [jobId](const Ask &a) { return a.jobId == jobId; });
+    if (it == m_asks.end())
+        return false;
+    m_asks.erase(it);
+    forgetUnasked(jobId);
+    return true;
 }
 
 QStringList AskedPrints::unconfirmed()

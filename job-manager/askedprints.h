@@ -20,6 +20,10 @@ public:
     // zero has ended the prints listed (sent or refused, told there), and
     // they are let go.
     void queueCountTold(int count);
+    // The dashboard told that a print of the job was not sent as it ended
+    // (refused, or given up in its queue): the oldest ask of the job is let
+    // go. False when there is none (the answer was to another program).
+    bool refused(int jobId);
     // The names of the jobs whose prints are not recorded as sent, each once
     // with its number of prints when more than one; those recorded
     // meanwhile are let go first. A job removed since is not named: its
@@ -38,6 +42,8 @@ private:
     // could not be read.
     static int recordedPrints(int jobId, QString *name = nullptr);
     void letRecordedGo();
+    // The job's recorded count is dropped once no ask of it is left.
+    void forgetUnasked(int jobId);
 
     QList<Ask> m_asks;
     // Per job with asks: its recorded prints before the oldest of them.

@@ -345,6 +345,20 @@ void MainWindowJM::showStandardMessage(QString title, QString message)
     MessageDialog::inst()->showMessage(QMessageBox::Information, title, message, false, QDialogButtonBox::Ok);
 }
 
+void MainWindowJM::showPrintRefused(int jobId, QString reason)
+{
+    // Every link to the dashboard hears it; a print file's (no job) is told
+    // by all of them.
+    if (jobId > 0 && !askedPrints.refused(jobId)) {
+        qDebug() << "A print of job" << jobId << "asked elsewhere was refused:" << reason;
+        return;
+    }
+    const QString title = tr("Print Error");
+    qCritical() << "Error message recieved:" << title << reason;
+    MessageDialog::inst()->showMessage(QMessageBox::Critical, title, reason, false, QDialogButtonBox::Ok,
+                                       QDialogButtonBox::Ok);
+}
+
 void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode)
 {
     // Saves on their way are stored first, and a print that waited for one

@@ -100,6 +100,11 @@ public slots:
     void showWarningMessage(QString title, QString message);
     void showStandardMessage(QString title, QString message);
     void showErrorAndQuit(QString title, QString message, int exitCode);
+    // The dashboard did not send a print asked for here as it ended (it
+    // refused it, or gave it up): the operator is told why, without waiting
+    // for an answer. One of a job this program did not ask to print
+    // (another one's) is logged only.
+    void showPrintRefused(int jobId, QString reason);
     void quitApplication(int exitCode);
     void rebootApplication();
     bool requestRebootApplication();

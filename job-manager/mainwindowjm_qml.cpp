@@ -62,6 +62,7 @@ void MainWindowJM::initializeDashboardLink()
             &QmlManager::setPrintQueueCount);
     connect(handler, &SocketCommandHandler::signal_printQueueUpdate, this,
             [this](int count) { askedPrints.queueCountTold(count); });
+    connect(handler, &SocketCommandHandler::signal_printError, this, &MainWindowJM::showPrintRefused);
     connect(handler, &SocketCommandHandler::signal_machineListChanged, this, &MainWindowJM::updateMachineList);
     connect(handler, &SocketCommandHandler::signal_currentMachineChangedDashboard, this,
             &MainWindowJM::setMachineSelection);

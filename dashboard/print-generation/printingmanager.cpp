@@ -259,6 +259,8 @@ QSizeF PrintingManager::tableSizeNow(const QString &printId, int machineId, Mach
 void PrintingManager::printJob(int jobId, int machineId, QTransform transform, QString jobsTableName)
 {
     qDebug() << "Print job" << jobId << "to machine" << machineId << "with transform" << transform;
+    if (!takesNewPrints() && refuseAtEnd(jobNameOf(jobId, jobsTableName)))
+        return;
     DBMain &db = DBMain::inst();
     // The job, its settings and its drawing are read as one: what the job
     // manager saves or removes meanwhile is seen whole or not at all, never
@@ -384,6 +386,35 @@ void PrintingManager::printJob(int jobId, int machineId, QTransform transform, Q
                                                 pool);
         },
         stillSuits);
+}
+
+QString PrintingManager::jobNameOf(int jobId, const QString &jobsTableName)
+{
+    const std::shared_ptr<Table> jobs = DBMain::inst().table(jobsTableName);
+    const QString name = jobs && jobs->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL)
+                             ? jobs->get(QStringLiteral("Name")).toString()
+                             : QString();
+    return name.isEmpty() ? QString::number(jobId) : name;
+}
+
+QString PrintingManager::refusalAtEnd(int jobId, const QString &jobsTableName)
+{
+    return refusalAtEnd(jobNameOf(jobId, jobsTableName));
+}
+
+QString PrintingManager::refusalAtEnd(const QString &printName)
+{
+    qCritical().noquote() << "Not sent, the program is ending:" << printName;
+    return tr("The print \"%1\" was not sent: the program ended before its turn.").arg(printName);
+}
+
+bool PrintingManager::refuseAtEnd(const QString &printName)
+{
+    if (takesNewPrints())
+        return false;
+    refusalAtEnd(printName);
+    emit printRefusedAtEnd(printName);
+    return true;
 }
 
 std::shared_ptr<const QByteArray> PrintingManager::queuedText(const QByteArray &svg)
@@ -750,6 +781,8 @@ bool PrintingManager::printCalibrationFile(const QString &printerName, const QSt
                                            Machine::MachineType machineType, bool directPrint, int machineId)
 {
     qDebug() << "Print Calibration File";
+    if (refuseAtEnd(calibrationPrintName()))
+        return false;
     QFile file(m_calibrationFile);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "Could not read file: " << file.errorString();
@@ -758,7 +791,7 @@ bool PrintingManager::printCalibrationFile(const QString &printerName, const QSt
         tellError(tr("Print Error"), tr("The calibration print file is not available in this version."));
         return false;
     }
-    const QString name = QStringLiteral("LensCamCalib");
+    const QString name = calibrationPrintName();
     const QString printId = getPrintId(name);
     if (machineId > 0)
         printIsFor(printId, machineId);
@@ -787,6 +820,8 @@ bool PrintingManager::printSorvekCalibrationFile(int machineId)
 bool PrintingManager::printFile(int machineId, QString fileLocation)
 {
     qDebug() << "Print File" << machineId << "to machine" << fileLocation;
+    if (refuseAtEnd(filePrintName()))
+        return false;
     QFile file(fileLocation);
     if (!file.exists()) {
         tellError(tr("Firmware Error"), tr("The file you selected does not exist."));
@@ -812,7 +847,7 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
         return false;
     }
     const auto [direct, location] = destinationOf(*machine);
-    const QString name = QStringLiteral("FirmwareUpload");
+    const QString name = filePrintName();
     const QString printId = getPrintId(name);
     printIsFor(printId, machineId);
     announcePrint(printId, -1, name, machine->name());

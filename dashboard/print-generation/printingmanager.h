@@ -84,11 +84,28 @@ public:
     // The prints not ended yet are given up: none is generated further or
     // begins to be sent, and those being sent stop, their connections reset.
     void giveUpOpenPrints();
-    // The wait is over: errors are shown again and prints asked for from
-    // now on go as usual (the program's end proper ends them). After a
-    // give-up, only once every print given up has ended: one still on its
-    // way would otherwise be sent after all.
+    // The wait is over: errors are shown again. After a give-up, only once
+    // every print given up has ended: one still on its way would otherwise
+    // be sent after all.
     void endOfRunWaited();
+    // Once the end of the run has waited for its prints (or given them up),
+    // a print asked for could no longer be sent: from then on none is taken
+    // (it would be listed, then dropped as the program ends, its asker never
+    // told). A print refused so is logged; one of the dashboard itself is
+    // announced with printRefusedAtEnd, and a job manager's request is
+    // answered by whoever took it.
+    void refuseNewPrints() { m_refusingPrints = true; }
+    bool takesNewPrints() const { return !m_refusingPrints && !m_handingOnEnds; }
+    // The refusal of a print of the job (its name read from its table) or of
+    // a print file named so: logged, and the text that tells the asker.
+    QString refusalAtEnd(int jobId, const QString &jobsTableName);
+    QString refusalAtEnd(const QString &printName);
+    // The names the print queue gives a calibration print and a print file.
+    static QString calibrationPrintName() { return QStringLiteral("LensCamCalib"); }
+    static QString filePrintName() { return QStringLiteral("FirmwareUpload"); }
+    // The event loop runs again in the same process (only tests do that):
+    // prints are taken again.
+    void takeNewPrintsAgain() { m_refusingPrints = false; }
 
 signals:
     void signal_info(QString title, QString message);
@@ -100,6 +117,9 @@ signals:
     void triggerAddQueueEntry(QString printId, int jobId, QString jobName, QString machineName);
     // A print asked for has ended, sent to its machine or not (GUI thread).
     void printEnded(QString printId, QString jobName, QString machineName, bool sent);
+    // A print asked for of the dashboard itself was refused as the run ends
+    // (see refuseNewPrints): how the operator knows it (GUI thread).
+    void printRefusedAtEnd(QString printName);
 
 public slots:
     void printJob(int jobId, int machineId, QTransform transform = QTransform(),
@@ -232,6 +252,11 @@ private:
     bool m_machineListTakePending = false;
     // Set once the manager is going: a waiting print is no longer handed on.
     std::atomic<bool> m_handingOnEnds{false};
+    std::atomic<bool> m_refusingPrints{false};
+    // True (the refusal logged and announced) when no new print is taken.
+    bool refuseAtEnd(const QString &printName);
+    // The job's name as its table has it; its id when it cannot be read.
+    static QString jobNameOf(int jobId, const QString &jobsTableName);
     bool printCalibrationFile(const QString &location, const QString &machineName, Machine::MachineType type,
                               bool direct, int machineId);
 

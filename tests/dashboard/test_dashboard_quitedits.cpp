@@ -27,6 +27,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <utility>
 
 using namespace NewJobDialogTest;
 
@@ -136,10 +137,11 @@ void printStored(RawListener &machine, const char *table, const QString &name, s
     *file = machine.received().back();
 }
 
-// The window shown again, as the next start shows it.
+// The window shown again, as the next start shows it, taking prints again.
 void showAgain()
 {
     windows().showNormal();
+    PrintingManager::inst().takeNewPrintsAgain();
 }
 
 // A job named `name` come in through the CUPS backend, on show in the
@@ -162,6 +164,35 @@ void show(Shown &s, const QString &name, bool discardPrinted = false)
     ASSERT_GT(s.machine.port, 0);
     ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine, discardPrinted));
     ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, s.job, &s.shift));
+}
+
+// A machine on this host that reads 64 bytes every half second through a
+// small buffer; `reading` once it has begun.
+struct SlowMachine {
+    std::atomic<bool> reading{false};
+    MannerMachine machine{"127.0.0.1", 0,
+                          [this](int connection, int, std::string &kept) {
+                              reading = true;
+                              return readWholeSlowly(connection, 64, std::chrono::milliseconds(500), kept);
+                          },
+                          2048};
+};
+
+// Prints sent to that port of the shop's machine from now on.
+void sendingTo(quint16 port)
+{
+    DataTransmitter::Timing timing = DataTransmitter::defaultTiming();
+    timing.port = port;
+    DataTransmitter::setDefaultTiming(timing);
+}
+
+// As show, then Send to JM clicked in the dialog.
+void showAndSendToJm(Shown &s, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(show(s, name));
+    QQuickItem *send = s.job.d->areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(send && send->isEnabled());
+    s.job.d->click(send);
 }
 
 // Once the run has ended: the job named printed from where it is stored,
@@ -255,10 +286,7 @@ TEST(DashboardQuitEdits, ASendToJmOnItsWayIsStoredBeforeTheRunEnds)
 {
     const QString name = QStringLiteral("Sent to JM as the run ended");
     Shown s;
-    ASSERT_NO_FATAL_FAILURE(show(s, name));
-    QQuickItem *send = s.job.d->areaButton(false, QStringLiteral("saveButton"));
-    ASSERT_TRUE(send && send->isEnabled());
-    s.job.d->click(send);
+    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
     ASSERT_TRUE(incomingJobs()->backgroundSaveRunning()) << "the save was stored before the run could end";
     runUntil(End::TrayQuit);
     ASSERT_EQ(storedRows(name).left(5).toStdString(), "Jobs|") << "not filed among the jobs by the end";
@@ -331,7 +359,9 @@ TEST(DashboardQuitEdits, APrintAskedForAsTheRunEndsReachesItsMachineWholeFirst)
 // besides); the job is still stored with its drawing, not discarded, and
 // not in the machine's history; the slow machine's connection was reset, so
 // that it took no part of the print for a whole one. Before, the run ended
-// without a word, the print left on its way.
+// without a word, the print left on its way. A print of the job the
+// dashboard asks for as the slow one is given up is named in the same
+// message, and is not sent.
 TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAndTheJobStays)
 {
     struct Case {
@@ -342,16 +372,8 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         SCOPED_TRACE(c.machine);
         const QString name = QStringLiteral("Printed to a %1 machine as the run ended").arg(QLatin1String(c.machine));
         const bool slow = std::string(c.machine) == "slow";
-        std::atomic<bool> reading{false};
-        // Reads 64 bytes every half second through a small buffer.
-        MannerMachine slowMachine(
-            "127.0.0.1", 0,
-            [&reading](int connection, int, std::string &kept) {
-                reading = true;
-                return readWholeSlowly(connection, 64, std::chrono::milliseconds(500), kept);
-            },
-            2048);
-        quint16 port = slowMachine.port();
+        SlowMachine slowMachine;
+        quint16 port = slowMachine.machine.port();
         if (!slow) {
             RawListener gone; // bound and closed again: nothing listens there
             port = gone.port;
@@ -359,19 +381,28 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         ASSERT_GT(port, 0);
         Shown s;
         ASSERT_NO_FATAL_FAILURE(show(s, name, true));
-        DataTransmitter::Timing timing = DataTransmitter::defaultTiming();
-        timing.port = port;
-        DataTransmitter::setDefaultTiming(timing);
+        sendingTo(port);
         PrintsAtEnd::setFinishTime(slow ? 3000 : PrintsAtEnd::kFinishMs);
         LogCapture log;
         s.job.d->click(s.job.print);
         if (slow) {
-            ASSERT_EVENTUALLY(reading, 120000) << "the print did not reach the slow machine";
+            ASSERT_EVENTUALLY(slowMachine.reading, 120000) << "the print did not reach the slow machine";
         }
+        // As the slow one is given up, another print of the job.
+        QObject late;
+        bool asked = false;
+        if (slow)
+            QObject::connect(&PrintingManager::inst(), &PrintingManager::printEnded, &late, [&asked, &name] {
+                if (std::exchange(asked, true))
+                    return;
+                const int id = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+                PrintingManager::inst().printJob(id, Machines::inst().activeMachine()->databaseId(), QTransform(),
+                                                 QStringLiteral("Jobs"));
+            });
         runUntil(c.end);
         const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
         ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(told.front().contains(name)) << told.front().toStdString();
+        EXPECT_EQ(told.front().count(name), slow ? 2 : 1) << told.front().toStdString();
         EXPECT_EQ(log.count(QStringLiteral("Error message recieved")), 0) << "told twice";
         const QString stored = storedRows(name);
         EXPECT_TRUE(stored.startsWith(QLatin1String("Jobs|")) && stored.endsWith(QLatin1String("|1"))
@@ -380,8 +411,8 @@ TEST(DashboardQuitEdits, APrintThatCannotReachItsMachineAsTheRunEndsIsToldOnceAn
         EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
         EXPECT_TRUE(PrintingManager::inst().openPrints().empty());
         if (slow) {
-            ASSERT_EVENTUALLY(slowMachine.connections() == 1, 60000);
-            EXPECT_TRUE(slowMachine.jobs().empty()) << "the slow machine took part of the print for a whole one";
+            ASSERT_EVENTUALLY(slowMachine.machine.connections() == 1, 60000);
+            EXPECT_TRUE(slowMachine.machine.jobs().empty()) << "the slow machine took part of the print for a whole one";
         }
     }
 }
@@ -493,6 +524,86 @@ TEST(DashboardQuitEdits, AJobComeInWhileAskedLeavesTheEditsOfTheJobOnShowKept)
     ASSERT_EQ(title.toStdString(), "Delete Confirmation");
     ASSERT_EQ(storedRows(next).toStdString(), "NewJobs|0|0|1") << "the next job is not kept as it came in";
     ASSERT_NO_FATAL_FAILURE(editsKept(s, e));
+}
+
+// Once the end has waited for the prints (none was on its way), prints are
+// asked for all the same: by the job manager, still linked (its operator
+// kept an edit open, say), and by the dashboard itself. Neither is listed
+// nor sent: the job manager is answered that its print was refused, the
+// job named, and the operator is told of the dashboard's own in the message
+// that names the prints not sent; the job stays stored as it was, and
+// prints as dragged once the run is over. Before, both were listed (the job
+// manager told of the queue's count) and then dropped as the program ended,
+// with a line in the log.
+TEST(DashboardQuitEdits, APrintAskedForOnceTheEndHasWaitedIsRefusedToItsAsker)
+{
+    const QString name = QStringLiteral("Asked for once the end had waited");
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
+    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    const QString row = QStringLiteral("SELECT Printed, SettingsID, JobDataID, SettingsHistory FROM Jobs WHERE ID = %1")
+                            .arg(jobId);
+    const QString stored = sql(row);
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    runUntil(End::SessionEnd);
+
+    // The rows of earlier prints gone, and their count told.
+    ASSERT_EVENTUALLY(PrintingManager::inst().printQueueModelCount() == 0 && jm.last(15)
+                          && jm.last(15)->value(0).toInt() == 0,
+                      30000);
+    LogCapture log;
+    const int countsTold = jm.count(15);
+    jm.send(8, {jobId, machineId, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(jm.count(14) == 1, 30000) << "the job manager was not answered: "
+                                                 << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId);
+    EXPECT_EQ(jm.last(14)->value(1).toString().toStdString(),
+              QStringLiteral("The print \"%1\" was not sent: the program ended before its turn.").arg(name).toStdString());
+    PrintingManager::inst().printJob(jobId, machineId, QTransform(), QStringLiteral("Jobs"));
+    const QStringList told = log.lines().filter(QStringLiteral("They were not sent"));
+    ASSERT_EQ(told.size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told.front().contains(name)) << told.front().toStdString();
+    QTest::qWait(2000); // a print listed or sent would be by now
+    EXPECT_EQ(PrintingManager::inst().printQueueModelCount(), 0);
+    EXPECT_EQ(jm.count(15), countsTold) << "the job manager was told of a print in the queue";
+    EXPECT_TRUE(s.machine.received().empty()) << "a print was sent";
+    EXPECT_EQ(sql(row).toStdString(), stored.toStdString()) << "the job was changed";
+    ASSERT_NO_FATAL_FAILURE(printsAsDragged(s, "Jobs", name));
+}
+
+// The job manager's print of a job, on its way to a slow machine as the run
+// ends: given up at the end's bound, it is answered to the job manager as
+// not sent, named with its machine as the end's message names it, and the
+// job stays stored, not in the machine's history. Before, the job manager
+// heard only that the queue's count went back to none, and let it go as a
+// print the dashboard had told of.
+TEST(DashboardQuitEdits, AJobManagersPrintGivenUpAsTheRunEndsIsAnsweredToIt)
+{
+    const QString name = QStringLiteral("Asked by the job manager before a slow end");
+    SlowMachine slowMachine;
+    ASSERT_GT(slowMachine.machine.port(), 0);
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
+    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    sendingTo(slowMachine.machine.port());
+    PrintsAtEnd::setFinishTime(3000);
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    jm.send(8, {jobId, Machines::inst().activeMachine()->databaseId(), QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(slowMachine.reading, 120000) << "the print did not reach the slow machine";
+    runUntil(End::SessionEnd);
+    ASSERT_EVENTUALLY(jm.count(14) == 1, 30000) << "the job manager was not answered";
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId);
+    const QString told = jm.last(14)->value(1).toString();
+    EXPECT_TRUE(told.startsWith(QLatin1String("The program ended before these prints had reached their machines.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\"%1\" (Bench laser)").arg(name))) << told.toStdString();
+    EXPECT_EQ(storedRows(name).left(5).toStdString(), "Jobs|");
+    EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
 }
 
 int main(int argc, char **argv)

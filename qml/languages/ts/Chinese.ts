@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>工作未列印，因為無法將其變更儲存到資料庫。請再次儲存工作，然後再列印。</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>列印錯誤</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

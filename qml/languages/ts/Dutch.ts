@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>De taak is niet afgedrukt omdat de wijzigingen niet in de database konden worden opgeslagen. Sla de taak opnieuw op en druk hem daarna af.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Afdrukfout</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Le travail n’a pas été imprimé, car ses modifications n’ont pas pu être enregistrées dans la base de données. Enregistrez de nouveau le travail, puis imprimez-le.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Erreur d'impression</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

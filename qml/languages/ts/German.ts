@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Der Auftrag wurde nicht gedruckt, weil seine Änderungen nicht in der Datenbank gespeichert werden konnten. Speichern Sie den Auftrag erneut und drucken Sie ihn dann.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Druckfehler</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

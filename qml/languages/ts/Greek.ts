@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Η εργασία δεν εκτυπώθηκε, επειδή οι αλλαγές της δεν ήταν δυνατό να αποθηκευτούν στη βάση δεδομένων. Αποθηκεύστε ξανά την εργασία και έπειτα εκτυπώστε την.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Σφάλμα εκτύπωσης</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Pekerjaan tidak dicetak karena perubahannya tidak dapat disimpan ke basis data. Simpan pekerjaan lagi, lalu cetak.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Kesalahan cetak</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Il lavoro non è stato stampato perché le sue modifiche non sono state salvate nel database. Salvare di nuovo il lavoro, poi stamparlo.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Errore di stampa</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>変更をデータベースに保存できなかったため、ジョブは印刷されませんでした。ジョブをもう一度保存してから印刷してください。</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>印刷エラー</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

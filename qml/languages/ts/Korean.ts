@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>변경 내용을 데이터베이스에 저장할 수 없어 작업이 인쇄되지 않았습니다. 작업을 다시 저장한 후 인쇄하십시오.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>인쇄 오류</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>O trabalho não foi impresso porque suas alterações não puderam ser salvas no banco de dados. Salve o trabalho novamente e depois imprima-o.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Erro de impressão</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

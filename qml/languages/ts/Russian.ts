@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Задание не напечатано: его изменения не удалось сохранить в базе данных. Сохраните задание ещё раз, затем напечатайте его.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Ошибка печати</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Úloha sa nevytlačila, pretože jej zmeny sa nepodarilo uložiť do databázy. Uložte úlohu znova a potom ju vytlačte.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Chyba tlače</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

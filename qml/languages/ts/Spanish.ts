@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>El trabajo no se imprimió porque sus cambios no se pudieron guardar en la base de datos. Guarde el trabajo de nuevo y luego imprímalo.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Error de impresión</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Jobbet skrevs inte ut eftersom dess ändringar inte kunde sparas i databasen. Spara jobbet igen och skriv sedan ut det.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Utskriftsfel</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

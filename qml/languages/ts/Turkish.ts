@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>İş yazdırılmadı çünkü değişiklikleri veritabanına kaydedilemedi. İşi yeniden kaydedin, sonra yazdırın.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Yazdırma hatası</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2482,6 +2482,10 @@
             <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation>Công việc không được in vì không thể lưu các thay đổi của nó vào cơ sở dữ liệu. Hãy lưu công việc lại rồi in.</translation>
         </message>
+        <message>
+            <source>Print Error</source>
+            <translation>Lỗi in</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
