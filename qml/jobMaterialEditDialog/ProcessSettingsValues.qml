@@ -79,6 +79,8 @@ Column {
         values.enabled = validIndex
         values.setSpeed(value("Speed"))
         values.setPower(value("Power"))
+        values.defaultFrequency = Global.defaultFrequency(typeof manager !== "undefined" ? manager : null,
+                                                          prefix() + "Freq", machine, currentType())
         values.setFrequency(value("Freq"), values.driver)
         values.setPulse(value("Pulse"))
         loading = false

@@ -150,6 +150,22 @@ function frequencyInHertz(value, driver) {
     return clamp(Math.round(hertz / 10) * 10, min, max)
 }
 
+// The frequency a machine runs for a stored one: below 1 (not set is -1)
+// it runs the default of the setting for its type, where one is known.
+function frequencyAsRun(value, defaultValue) {
+    return (isNaN(value) || value < 1) && defaultValue >= 1 ? defaultValue : value
+}
+
+// The default of a process's frequency setting ("rasterFreq" or
+// "vectorFreq") for the machine, as the program's manager gives it, or -1
+// without either.
+function defaultFrequency(manager, key, machine, processType) {
+    if (!manager || !manager.defaultValueForProcessSetting || !machine || machine.type < 0)
+        return -1
+    var d = Number(manager.defaultValueForProcessSetting(key, machine.type, processType))
+    return isNaN(d) ? -1 : d
+}
+
 function machineIsDualSource(laser1, laser2, anyCO2, anyFiber, anyBlue) {
     var kinds = (anyCO2 ? 1 : 0) + (anyFiber ? 1 : 0) + (anyBlue ? 1 : 0)
     return laser1 !== "" && laser2 !== "" && laser1 !== undefined && laser2 !== undefined && kinds > 1

@@ -49,12 +49,23 @@ Column {
         ignoreUnknownSignals: true
         function onTimeEstimationChanged() { summary.updateTimeEstimate() }
     }
-    // The series that take frequency in hertz show it so, as on the
-    // process's page.
+    // The frequency as the machine runs it: in hertz on the series that take
+    // it so, as on the process's page, else on the 1 to 100 scale with "%".
+    // An engraving has one only on a fiber laser.
     readonly property int driver: machine !== null ? machine.driver : -1
-    readonly property string frequencyText: Global.seriesRequiresFrequencyConvert(driver) && frequency !== ""
-                                            && !isNaN(Number(frequency))
-                                            ? String(Global.frequencyInHertz(Number(frequency), driver)) : frequency
+    readonly property var programManager: typeof manager !== "undefined" && manager ? manager : null
+    readonly property int fiberLaser: programManager && programManager.fiberInt ? programManager.fiberInt() : 1
+    readonly property bool showFrequency: frequency !== ""
+                                          && (processType === 2 || (processType === 1 && laserType === fiberLaser))
+    readonly property real frequencyRun: Global.frequencyAsRun(
+                                             Number(frequency),
+                                             Global.defaultFrequency(programManager,
+                                                                     processType === 1 ? "rasterFreq" : "vectorFreq",
+                                                                     machine, processType))
+    readonly property string frequencyText: isNaN(frequencyRun) ? frequency
+                                            : Global.seriesRequiresFrequencyConvert(driver)
+                                              ? String(Global.frequencyInHertz(frequencyRun, driver))
+                                              : (frequencyRun === Number(frequency) ? frequency : String(frequencyRun)) + "%"
     readonly property string kindText: processType === 1 ? qsTr("Engrave")
                                      : processType === 2 ? qsTr("Vector")
                                      : processType === 4 ? qsTr("Hatch") : qsTr("Off")
@@ -82,7 +93,7 @@ Column {
         width: summary.textWidth > 0 ? summary.textWidth : implicitWidth
         wrapMode: Text.Wrap
         text: qsTr("Speed") + ": " + summary.speed + "  " + qsTr("Power") + ": " + summary.power
-              + (summary.frequency !== "" ? "  " + qsTr("Freq") + ": " + summary.frequencyText : "")
+              + (summary.showFrequency ? "  " + qsTr("Freq") + ": " + summary.frequencyText : "")
     }
     Text {
         objectName: "runTime"

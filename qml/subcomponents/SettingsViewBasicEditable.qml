@@ -31,6 +31,9 @@ Column {
     // steps by 1 on small scales.
     property bool showFrequency: true
     property real frequencyStep: 5
+    // What the machine runs for a stored frequency below 1 (-1 where none
+    // is known: such a value is then shown as stored, within the limits).
+    property real defaultFrequency: -1
     property bool convertFrequencyValuesChanging: false
     // The series whose scale the frequency row shows.
     property int shownDriver: driver
@@ -61,7 +64,8 @@ Column {
             return 0
         return Math.min(freq, Global.maximumFrequency(driver))
     }
-    function setFrequencyValue(freq, convert, d) {
+    function setFrequencyValue(stored, convert, d) {
+        var freq = Global.frequencyAsRun(stored, defaultFrequency)
         if (convert) {
             frequencyRow.minimumValue = 10
             frequencyRow.maximumValue = 5000
@@ -84,6 +88,7 @@ Column {
     function shownLike(stored, decimals) { return decimals ? stored : Math.round(stored) }
     function shownFrequency(stored) {
         var convert = getConvertFrequencyValues(shownDriver)
+        stored = Global.frequencyAsRun(stored, defaultFrequency)
         var v = convert ? Global.frequencyInHertz(stored, shownDriver) : Global.clamp(stored, minFrequency, maxFrequency)
         return shownLike(v, acceptsDecimalFrequency)
     }

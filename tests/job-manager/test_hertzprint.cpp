@@ -14,6 +14,7 @@
 #include "tests/support/shopmachine.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -23,16 +24,22 @@ using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace LibraryTest;
 
-// The engraving's process takes the black part, the cut's the red one.
-QString processes(const QString &engraveFrequency, const QString &cutFrequency)
+// The engraving's process takes the black part, the cut's the red one; a
+// null frequency is left out of its process, and the engraving is made with
+// the laser of that type.
+QString processes(const QString &engraveFrequency, const QString &cutFrequency, int engraveLaser = 0)
 {
+    const auto frequency = [](const char *key, const QString &value) {
+        return value.isNull() ? QString() : QStringLiteral(" %1=\"%2\"").arg(QLatin1String(key), value);
+    };
     return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
-                          "rasterPower=\"40\" rasterFreq=\"%1\"><objects><processPage page=\"0\"><object "
+                          "rasterPower=\"40\" laserType=\"%3\"%1><objects><processPage page=\"0\"><object "
                           "id=\"engraved\"/></processPage></objects></process>"
                           "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"30\" "
-                          "vectorPower=\"70\" vectorFreq=\"%2\"><objects><processPage page=\"0\"><object "
+                          "vectorPower=\"70\"%2><objects><processPage page=\"0\"><object "
                           "id=\"cut\"/></processPage></objects></process></list>")
-        .arg(engraveFrequency, cutFrequency);
+        .arg(frequency("rasterFreq", engraveFrequency), frequency("vectorFreq", cutFrequency))
+        .arg(engraveLaser);
 }
 
 // Hertz on the 1 to 100 scale the job keeps.
@@ -179,19 +186,32 @@ std::string text(const std::set<double> &values)
     return out.empty() ? "none" : out;
 }
 
+// How a process's card writes its frequency: the hertz machines in whole
+// tens without a unit, the others on the 1 to 100 scale with "%"; an
+// engraving has a frequency only on a fiber laser.
+struct Card {
+    QString unit;
+    bool engraveFrequency = false;
+};
+const Card inHertz;
+const Card inPercent{QStringLiteral("%")};
+
 // The page and the card show, and the machine gets, these frequencies for
-// the engraving and the cut; `card` is how a card writes them (the hertz
-// machines: whole tens, no unit).
-void expectFrequencies(EditAndPrint &m, double engrave, double cut, double tolerance = 0)
+// the engraving and the cut (the card is not read where a tolerance is
+// given).
+void expectFrequencies(EditAndPrint &m, double engrave, double cut, double tolerance = 0, const Card &card = inHertz)
 {
     for (const auto &[process, want] : {std::pair<int, double>{0, engrave}, {1, cut}}) {
         SCOPED_TRACE(process == 0 ? "the engraving" : "the cut");
         const Seen s = seen(m, process);
         EXPECT_NEAR(s.page, want, tolerance) << "the page";
-        if (tolerance == 0) {
-            EXPECT_TRUE(s.card.endsWith(QStringLiteral("Freq: ") + QString::number(want)))
+        if (tolerance > 0)
+            continue;
+        if (process == 0 && !card.engraveFrequency)
+            EXPECT_FALSE(s.card.contains(QStringLiteral("Freq"))) << "the card: " << s.card.toStdString();
+        else
+            EXPECT_TRUE(s.card.endsWith(QStringLiteral("Freq: ") + QString::number(want) + card.unit))
                 << "the card: " << s.card.toStdString();
-        }
     }
     previewPage(m);
     const QByteArray file = m.quickPrint();
@@ -262,23 +282,40 @@ TEST_F(HertzThenPrint, HertzSetOnThePageAreWhatTheMachineGets)
 // What a job holds is shown as the machine runs it: in whole tens of hertz
 // within 10 to 5000, whatever the stored value (an end of the scale, a value
 // of a job made on a machine of the 1 to 100 scale, a fraction, the
-// default, a value beyond the scale).
+// default, a value beyond the scale); a value below 1 or none set (-1) as
+// the machine's default, on the hertz machines and on the bench laser
+// (1 to 100) alike. An engraving's card shows its frequency on a fiber
+// laser only.
 TEST_F(HertzThenPrint, StoredFrequenciesShowAsTheMachineRunsThem)
 {
     struct Case {
         const char *engrave, *cut;
-        double engraveHertz, cutHertz;
+        double engraveShown, cutShown;
+        Machine::MachineType type = Machine::TIKO_24;
+        int engraveLaser = 0;
     };
+    const Machine::MachineType bench = Machine::SORVEK_VANTA_24;
     const std::vector<Case> cases{{"1", "100", 10, 5000},
                                   {"35", "150", 1720, 5000},
-                                  {"47.32865731462926", "50.4", 2350, 2500}};
+                                  {"47.32865731462926", "50.4", 2350, 2500},
+                                  {"0.5", "-1", 2500, 2500},
+                                  {"-1", "0", 2500, 2500, Machine::PAZU_16},
+                                  {"0.5", "-1", 50, 50, bench},
+                                  {"35", "0.99", 1720, 2500, Machine::TIKO_24, 1},
+                                  {"0", "60", 50, 60, bench}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.engrave) + " and " + c.cut);
+        SCOPED_TRACE(std::string(c.engrave) + " and " + c.cut + " on type " + std::to_string(c.type)
+                     + (c.engraveLaser ? ", engraved by the fiber laser" : ""));
         EditAndPrint m;
-        OlderBench bench(m, Machine::TIKO_24, {{"CO2", "40"}});
-        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Stored %1 and %2").arg(c.engrave, c.cut),
-                                       engravedAndCutDrawing(), processes(c.engrave, c.cut)));
-        expectFrequencies(m, c.engraveHertz, c.cutHertz);
+        std::optional<OlderBench> older;
+        if (c.type != bench)
+            older.emplace(m, c.type, c.engraveLaser ? LaserPairList{{"CO2", "40"}, {"Fiber", "30"}}
+                                                    : LaserPairList{{"CO2", "40"}});
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Stored %1 and %2").arg(c.engrave, c.cut), engravedAndCutDrawing(),
+                                       processes(c.engrave, c.cut, c.engraveLaser)));
+        Card card = c.type == bench ? inPercent : inHertz;
+        card.engraveFrequency = c.engraveLaser == 1;
+        expectFrequencies(m, c.engraveShown, c.cutShown, 0, card);
         // Shown is not changed: the job keeps what it holds.
         EXPECT_EQ(stored(m, 0, "rasterFreq").toString().toStdString(), c.engrave);
         EXPECT_EQ(stored(m, 1, "vectorFreq").toString().toStdString(), c.cut);
@@ -319,7 +356,7 @@ TEST_F(HertzThenPrint, AJobMovedBetweenScalesKeepsItsFrequency)
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Moved between scales"), engravedAndCutDrawing(), processes("35", "40")));
     {
         SCOPED_TRACE("on the bench laser");
-        expectFrequencies(m, 35, 40, 1e-9);
+        expectFrequencies(m, 35, 40, 0, inPercent);
     }
     closeTheDialog();
     {
