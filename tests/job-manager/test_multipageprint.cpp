@@ -1,12 +1,14 @@
 // Edits on one page of a job of three pages in the job edit dialog (a part
-// moved, one deleted, one pasted from another page, the process split by
+// moved, duplicated, deleted, pasted from or cut onto another page, all of
+// the page moved, a process made of the selection, the process split by
 // colour), undone and redone with another page shown, and the job printed
 // with Quick Print, with yet another page shown, through the dashboard's
 // print queue to a raw listener of the test on 127.0.0.1. Each page reaches
 // the machine as a print file of its own, in the order of the pages, with
 // its own parts alone; the pages the edit did not touch print as drawn; so
-// too in the job saved, closed and opened again. The process keeps each
-// page's parts under that page.
+// too in the job saved, closed and opened again. The processes keep each
+// page's parts under that page. A page left out of printing by its tab's
+// box is not printed, whichever page is shown.
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/svg/nodes/snode.h"
@@ -151,6 +153,19 @@ void everythingOnTheMiddlePageMoved(EditAndPrint &m, Pages &expected)
         entry.second.box.translate(by);
 }
 
+// The middle page's red part duplicated (Ctrl+D) and the copy nudged right.
+void duplicateOnTheMiddlePage(EditAndPrint &m, Pages &expected)
+{
+    m.choose(redBox(1).center());
+    m.key(Qt::Key_D, Qt::ControlModifier);
+    const QPointF by = m.nudge(Qt::Key_Right, int(std::lround(1.2 * m.pixel)));
+    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().left() - redBox(1).left() - by.x())
+                          < 0.02,
+                      5000)
+        << "the copy did not move";
+    expected[1]["the red part's copy"] = {redBox(1).translated(by), true, false, kPower};
+}
+
 void deleteOnTheMiddlePage(EditAndPrint &m, Pages &expected)
 {
     m.choose(redBox(1).center());
@@ -173,6 +188,20 @@ void pasteFromTheFirstPage(EditAndPrint &m, Pages &expected)
     EXPECT_LT(QLineF(m.info->property("selectionRectInInches").toRectF().center(), blackBox(0).center()).length(),
               0.02);
     expected[1]["the first page's copy"] = {blackBox(0), true, false, kPower};
+}
+
+// The middle page's black part cut away (Ctrl+X) and pasted in place onto
+// the last page.
+void cutOntoTheLastPage(EditAndPrint &m, Pages &expected)
+{
+    m.choose(blackBox(1).center());
+    m.key(Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was cut";
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 2));
+    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+    expected[1].erase(QStringLiteral("black"));
+    expected[2]["the middle page's black part"] = {blackBox(1), true, false, kPower};
 }
 
 // The one process split by colour on the Processes page with the middle
@@ -222,21 +251,15 @@ const PageEdit kEdits[] = {
     {"APartMoved", moveOnTheMiddlePage},
     {"APartDeleted", deleteOnTheMiddlePage},
     {"EverythingOnThePageMoved", everythingOnTheMiddlePageMoved},
+    {"APartDuplicated", duplicateOnTheMiddlePage},
     {"APartPastedFromAnotherPage", pasteFromTheFirstPage},
+    {"APartCutOntoAnotherPage", cutOntoTheLastPage},
     {"TheProcessSplitByColour", splitByColour},
     {"AProcessOfTheSelection", aProcessOfTheSelection},
 };
 
-class MultiPageEditThenPrint : public ::testing::TestWithParam<PageEdit>
+class MultiPageEditThenPrint : public EditThenPrint, public ::testing::WithParamInterface<PageEdit>
 {
-protected:
-    void SetUp() override
-    {
-        sceneFolder();
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-        EXPECT_TRUE(QTest::qWaitFor([] { return primaryQueueEmpty(); }, 5000));
-        closeTheDialog();
-    }
 };
 
 // The job printed with `shown` the page on the display: each page's file
