@@ -31,6 +31,7 @@
 #include <functional>
 #include <iostream>
 #include <list>
+#include <map>
 
 #include <sys/resource.h>
 
@@ -260,6 +261,65 @@ TEST_F(DashboardIntake, JobsAtOnceAndBackToBackAreEachStoredOnceWithTheirOwnCont
     sendBatch(QStringLiteral("At once"), true, 20, 2 << 20);
     sendBatch(QStringLiteral("Back to back"), false, 20);
     EXPECT_FALSE(output().contains("dropped")) << output().right(4000).toStdString();
+}
+
+// A job of several pages, page p (from 1) drawing `first` + p separate
+// lines (all on the page, up to 60), named by its title.
+QByteArray pagesJob(const QString &title, int pages, int first)
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n%%Title: " + title.toUtf8() + "\n%%BoundingBox: 0 0 595 842\n%%Pages: "
+                    + QByteArray::number(pages) + "\n%%EndComments\n";
+    for (int p = 1; p <= pages; ++p) {
+        ps += "%%Page: " + QByteArray::number(p) + " " + QByteArray::number(p) + "\n";
+        for (int i = 0; i < first + p; ++i)
+            ps += QByteArray::number(40 + 8 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+        ps += "showpage\n";
+    }
+    return ps + "%%EOF\n";
+}
+
+// The lines each page of the stored job of that name strokes, page by page.
+QList<int> storedLinesByPage(const QString &name)
+{
+    const QString svg = sql(QStringLiteral("SELECT CAST(d.JobData AS TEXT) FROM (SELECT Name, JobDataID FROM NewJobs "
+                                           "UNION ALL SELECT Name, JobDataID FROM Jobs) n JOIN JobData d "
+                                           "ON d.ID = n.JobDataID WHERE n.Name = '%1'")
+                                .arg(name));
+    QList<int> lines;
+    const QStringList pages = svg.split(QStringLiteral("<page "));
+    for (int i = 1; i < pages.size(); ++i)
+        lines << int(pages[i].count(QStringLiteral("stroke-width=")));
+    return lines;
+}
+
+// Five jobs of two to five pages sent at once through the backend: each is
+// stored once, its pages in their order, each page with its own drawing
+// (none lost, doubled or taken from another page or job).
+TEST_F(DashboardIntake, JobsOfSeveralPagesAtOnceAreStoredWithEachPageInOrder)
+{
+    startDashboard();
+    CupsJobs cups(40);
+    std::map<QString, QList<int>> expected;
+    for (int k = 0; k < 5; ++k) {
+        const QString title = QStringLiteral("Pages at once %1").arg(k + 1);
+        const int pages = 2 + k % 4, first = 10 * k;
+        for (int p = 1; p <= pages; ++p)
+            expected[title] << first + p;
+        cups.add(title, writeJob(title + QStringLiteral(".ps"), pagesJob(title, pages, first)));
+    }
+    ASSERT_TRUE(cups.runAll(true, 240000)) << "backends still running";
+    for (const auto &job : cups.jobs())
+        EXPECT_EQ(job->lastExit(), kBackendOk) << job->title.toStdString() << ": " << job->err.toStdString();
+    QStringList names;
+    for (const auto &entry : expected)
+        names << entry.first;
+    ASSERT_EVENTUALLY(storedCount(names) == int(names.size()), 180000) << output().right(4000).toStdString();
+    const QMultiMap<QString, int> jobs = storedJobs();
+    for (const auto &[name, lines] : expected) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(jobs.count(name), 1);
+        EXPECT_EQ(storedLinesByPage(name), lines);
+    }
 }
 
 // Jobs the dashboard took (their backends reported them delivered) but had
