@@ -66,6 +66,7 @@
 #include <set>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -518,9 +519,17 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
     }
     m_jobManagerOpened = true;
     // A job manager that has just ended (killed, crashed) may not have been
-    // reaped yet when the request comes first: it is not open any more.
-    if (m_jobManager->state() == QProcess::Running)
-        m_jobManager->waitForFinished(0);
+    // reaped yet when the request comes first: it is not open any more. One
+    // whose end the kernel already holds is waited for until QProcess has
+    // taken it (the end is only looked at here, not taken from QProcess).
+    if (m_jobManager->state() == QProcess::Running) {
+        const pid_t pid = pid_t(m_jobManager->processId());
+        siginfo_t ended{};
+        if (pid > 0 && ::waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid)
+            m_jobManager->waitForFinished(5000);
+        else
+            m_jobManager->waitForFinished(0);
+    }
     if (m_jobManager->state() == QProcess::NotRunning && m_jobManagerServer && !m_jobManagerServer->isListening()) {
         // Its link would fail at once (the name may still be held by the
         // dashboard this one restarts from): start it when the server is up.
