@@ -215,4 +215,14 @@ inline void addShopLaser()
     Machines::inst().setCurrentIndex(0, true, false);
 }
 
+// The first start's notice closed and the shop's laser chosen: its id, or -1
+// when no machine is current.
+inline int shopLaserChosen()
+{
+    emit window().signal_cancelCurrentDialog();
+    addShopLaser();
+    const auto machine = Machines::inst().currentMachine();
+    return machine ? machine->get("ID").toInt() : -1;
+}
+
 } // namespace

@@ -27,10 +27,8 @@
 TEST(JobManagerLinkLostInABurst, ThePrintsAskedWithTheFirstAndNeverReadAreNamed)
 {
     Program &p = program();
-    emit window().signal_cancelCurrentDialog();
-    addShopLaser();
-    ASSERT_TRUE(Machines::inst().currentMachine());
-    const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
+    const int machineId = shopLaserChosen();
+    ASSERT_GT(machineId, 0) << "no machine is current";
     const int first = p.jobId; // "Coaster"
     const int second = addLibraryJob(QStringLiteral("Sign"));
     const int third = addLibraryJob(QStringLiteral("Tag"));

@@ -28,10 +28,8 @@
 TEST(JobManagerLinkLostWithPrints, ThePrintsNotKnownToBeSentAreNamedAndOnlyThose)
 {
     Program &p = program();
-    emit window().signal_cancelCurrentDialog();
-    addShopLaser();
-    ASSERT_TRUE(Machines::inst().currentMachine());
-    const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
+    const int machineId = shopLaserChosen();
+    ASSERT_GT(machineId, 0) << "no machine is current";
     const int sent = p.jobId; // "Coaster"
     const int refused = addLibraryJob(QStringLiteral("Sign"));
     const int unread = addLibraryJob(QStringLiteral("Tag"));

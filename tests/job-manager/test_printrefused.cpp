@@ -21,10 +21,8 @@
 TEST(JobManagerPrintRefused, TheRefusalIsShownAndThePrintIsNotNamedAgainWhenTheLinkBreaks)
 {
     Program &p = program();
-    emit window().signal_cancelCurrentDialog();
-    addShopLaser();
-    ASSERT_TRUE(Machines::inst().currentMachine());
-    const int machineId = Machines::inst().currentMachine()->get("ID").toInt();
+    const int machineId = shopLaserChosen();
+    ASSERT_GT(machineId, 0) << "no machine is current";
     const int refused = p.jobId; // "Coaster"
     const int unread = addLibraryJob(QStringLiteral("Tag"));
     const int elsewhere = addLibraryJob(QStringLiteral("Sign"));
