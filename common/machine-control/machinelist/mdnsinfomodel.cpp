@@ -172,9 +172,13 @@ void MdnsInfoModel::runCycle(const std::shared_ptr<Shared> &shared)
             shared->wake.wait_for(lock, shared->retryDelay, [&] { return shared->stopping; });
         }
         shared->running = false;
+        // The end of a cycle is told on the model's own thread, like every
+        // other change of the model: a receiver connected directly then runs
+        // there, never at once with the model's or its own end. A model gone
+        // before the call is delivered takes the call with it.
         std::lock_guard<std::mutex> lock(shared->owner);
-        if (shared->model)
-            emit shared->model->discoverProcessDone();
+        if (MdnsInfoModel *model = shared->model)
+            QMetaObject::invokeMethod(model, [model] { emit model->discoverProcessDone(); }, Qt::QueuedConnection);
     });
 }
 

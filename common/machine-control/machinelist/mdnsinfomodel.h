@@ -59,6 +59,7 @@ public:
     Q_INVOKABLE static QString mdnsStringToLaserWattage(const QString &laserString);
 
 signals:
+    // After every cycle, on the model's thread.
     void discoverProcessDone();
 
 public slots:

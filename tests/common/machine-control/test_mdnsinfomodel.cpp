@@ -7,8 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cstring>
 
 #include <QSignalSpy>
@@ -111,11 +113,17 @@ TEST(MdnsInfoModel, CyclesFollowEachOtherAndRebuildTheList)
     MdnsInfoModel model(offlineClient(), false);
     model.setRetryDelay(std::chrono::milliseconds(10));
     QSignalSpy done(&model, &MdnsInfoModel::discoverProcessDone);
+    // Told on the model's thread: a spy or any receiver connected directly
+    // is never written by a pool thread, also not while it is destroyed.
+    std::atomic<int> elsewhere{0};
+    QObject::connect(&model, &MdnsInfoModel::discoverProcessDone, &model,
+                     [&] { elsewhere += QThread::currentThread() != model.thread() ? 1 : 0; }, Qt::DirectConnection);
     model.discoverMachines();
     // The next cycle starts by itself; both may end within one turn of the
     // event loop, so count rather than wait for one more signal.
     ASSERT_EVENTUALLY(done.count() >= 2, 30000);
     EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(elsewhere.load(), 0);
 }
 
 TEST(MdnsInfoModel, WithoutASocketCyclesPauseAndTheFailureIsLoggedOnce)
