@@ -254,6 +254,22 @@ protected:
         return state;
     }
 
+    // The job's name as the scheduler holds it (empty when it has no such
+    // job).
+    QByteArray jobName(int job) const
+    {
+        cupsSetServer(QFile::encodeName(cupsd.socket()).constData());
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        QByteArray name;
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id == job)
+                name = jobs[i].title;
+        }
+        cupsFreeJobs(count, jobs);
+        return name;
+    }
+
     // What the dashboard's spool folder holds: spool files and converters'
     // folders.
     static QStringList spoolFiles()
@@ -2536,4 +2552,203 @@ TEST_F(CupsQueueIntake, AJobRefusedWhileEveryConnectionIsTakenWaitsForOne)
     senders.clear();
     ASSERT_NO_FATAL_FAILURE(expectCompleted({job}, 120000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce({{QStringLiteral("Waits for a connection"), 4}}, 120000));
+}
+
+namespace {
+
+// Records the name and the drawing of every new job stored from now on.
+void auditStoredDrawings()
+{
+    sql(QStringLiteral("DROP TABLE IF EXISTS TestDrawings; CREATE TABLE TestDrawings (Name TEXT, Drawing TEXT);"
+                       "CREATE TRIGGER IF NOT EXISTS TestDrawingsJob AFTER INSERT ON NewJobs BEGIN "
+                       "INSERT INTO TestDrawings SELECT new.Name, CAST(d.JobData AS TEXT) FROM JobData d "
+                       "WHERE d.ID = new.JobDataID; END;"));
+}
+
+// The lines each page of a drawing strokes, in the pages' order.
+QList<int> linesPerPage(const QByteArray &drawing)
+{
+    QList<int> lines;
+    for (int at = drawing.indexOf("<page "); at >= 0;) {
+        const int next = drawing.indexOf("<page ", at + 6);
+        lines << drawing.mid(at, next < 0 ? -1 : next - at).count("stroke-width=");
+        at = next;
+    }
+    if (lines.isEmpty() && !drawing.isEmpty())
+        lines << drawing.count("stroke-width=");
+    return lines;
+}
+
+// The stored jobs' names (as bytes) with the lines of each page.
+QList<QPair<QByteArray, QList<int>>> auditedDrawings()
+{
+    QList<QPair<QByteArray, QList<int>>> jobs;
+    const QString rows = sql(QStringLiteral("SELECT hex(Name) || '|' || hex(Drawing) FROM TestDrawings"));
+    for (const QString &row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        jobs.append({QByteArray::fromHex(row.section(QLatin1Char('|'), 0, 0).toLatin1()),
+                     linesPerPage(QByteArray::fromHex(row.section(QLatin1Char('|'), 1).toLatin1()))});
+    return jobs;
+}
+
+// PostScript of pages that stroke the given numbers of lines, titled in the
+// file when a title is given.
+QByteArray pagesOfLines(const QList<int> &pages, const QByteArray &title = QByteArray())
+{
+    QByteArray ps = "%!PS-Adobe-3.0\n";
+    if (!title.isNull())
+        ps += "%%Title: " + title + "\n";
+    ps += "%%BoundingBox: 0 0 595 842\n%%Pages: " + QByteArray::number(pages.size()) + "\n%%EndComments\n";
+    for (int p = 0; p < pages.size(); ++p) {
+        const QByteArray n = QByteArray::number(p + 1);
+        ps += "%%Page: " + n + " " + n + "\n";
+        for (int i = 0; i < pages[p]; ++i)
+            ps += QByteArray::number(72 + 20 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
+        ps += "showpage\n";
+    }
+    return ps + "%%Trailer\n%%EOF\n";
+}
+
+} // namespace
+
+// Jobs of every shape at once from four senders into three queues: names
+// with control characters, line feeds, bytes that are no UTF-8, quotes and
+// backslashes, one name for jobs of several queues, PostScript and PDF of
+// several pages, options (copies, landscape, fit to page, media) and empty
+// jobs. Every job CUPS completed is stored once under its name, each of its
+// pages in order; an empty job is not completed and nothing of it stored.
+TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
+{
+    const QStringList queues = addQueues(3);
+    startDashboard();
+    waitForDashboard();
+    auditStoredDrawings();
+    enum Kind { Filtered, Raw, Pdf, Empty };
+    struct Case {
+        QByteArray title;   // as lp is given it (for a raw job, the file's own)
+        Kind kind;
+        QList<int> pages;   // the lines of each page
+        QByteArray options; // further lp options
+    };
+    const QByteArray same = "One name for three";
+    const QList<Case> cases{
+        {"Tab\there, bell\a, unit \x01 and escape \x1b[0m", Filtered, {1, 3, 2}, ""},
+        {"Line one\nline two\r\nline three", Filtered, {2, 1}, ""},
+        {"caf\xe9 \xff\xfe not UTF-8 \xc3", Pdf, {3, 1, 2}, ""},
+        {"Quotes \"double\" 'single' back\\slash \\\\ \\n ) one", Pdf, {1, 2}, ""},
+        {"Raw caf\xe9 \x01 (x) \\\\ \xff", Raw, {2, 2, 1}, ""},
+        {same, Filtered, {1, 4}, ""},
+        {same, Raw, {4, 1, 1}, ""},
+        {same, Pdf, {2, 3}, ""},
+        {"Two copies, filtered", Filtered, {1, 2, 3}, "-n 2"},
+        {"Three copies, raw", Raw, {3, 2}, "-n 3 -o raw"},
+        {"Landscape on Letter", Filtered, {2, 4}, "-o landscape -o media=Letter"},
+        {"Fit to page", Pdf, {4, 2}, "-o fit-to-page -o media=A4"},
+        {"Empty, filtered", Empty, {}, ""},
+        {"Empty, raw", Empty, {}, "-o raw"},
+    };
+    // Each sender a script of lp lines (the names as bytes, quoted for the
+    // shell), each line marked with its case.
+    QByteArray scripts[4];
+    for (int k = 0; k < cases.size(); ++k) {
+        const Case &c = cases[k];
+        QString file = dir.filePath(QStringLiteral("shape%1.ps").arg(k));
+        switch (c.kind) {
+        case Filtered:
+            writeFile(QFileInfo(file).fileName(), pagesOfLines(c.pages));
+            break;
+        case Raw: {
+            // The raw job's name is the file's own: a PostScript string.
+            QByteArray escaped;
+            for (const char ch : c.title) {
+                const uchar u = uchar(ch);
+                if (u < 0x20 || u >= 0x7f || ch == '\\' || ch == '(' || ch == ')')
+                    escaped += '\\' + QByteArray::number(u, 8).rightJustified(3, '0');
+                else
+                    escaped += ch;
+            }
+            writeFile(QFileInfo(file).fileName(), pagesOfLines(c.pages, "(" + escaped + ")"));
+            break;
+        }
+        case Pdf: {
+            const QString source = writeFile(QStringLiteral("shape%1-source.ps").arg(k), pagesOfLines(c.pages));
+            file = dir.filePath(QStringLiteral("shape%1.pdf").arg(k));
+            QProcess ps2pdf;
+            ps2pdf.start(QStringLiteral("ps2pdf"), {source, file});
+            ASSERT_TRUE(ps2pdf.waitForFinished(60000));
+            ASSERT_EQ(ps2pdf.exitCode(), 0);
+            break;
+        }
+        case Empty:
+            writeFile(QFileInfo(file).fileName(), QByteArray());
+            break;
+        }
+        QByteArray quoted = c.title;
+        quoted.replace("'", "'\\''");
+        QByteArray options = "-d " + queues[k % queues.size()].toUtf8() + ' ' + c.options;
+        if (c.kind == Raw && !c.options.contains("raw"))
+            options += " -o raw";
+        scripts[k % 4] += "printf 'case" + QByteArray::number(k) + " '; lp " + options + " -t '" + quoted + "' '"
+                          + file.toUtf8() + "' 2>&1 || echo failed\n";
+    }
+    for (int s = 0; s < 4; ++s)
+        startSender(". '" + writeFile(QStringLiteral("sender%1.sh").arg(s), scripts[s]).toUtf8() + "'\n");
+    QMap<int, int> jobOf; // case and job
+    QMap<int, QString> refusedBy; // case and what lp said
+    for (auto &sender : senders) {
+        ASSERT_EVENTUALLY(sender->state() == QProcess::NotRunning, 180000);
+        const QString said = QString::fromLocal8Bit(sender->readAll());
+        for (const QString &line : said.split(QStringLiteral("case"), Qt::SkipEmptyParts)) {
+            const int k = line.section(QLatin1Char(' '), 0, 0).toInt();
+            const QList<int> ids = requestIds(line);
+            if (ids.isEmpty())
+                refusedBy.insert(k, line.trimmed());
+            else
+                jobOf.insert(k, ids.first());
+        }
+    }
+    for (auto it = refusedBy.cbegin(); it != refusedBy.cend(); ++it)
+        std::cout << "[figures] lp refused case " << it.key() << ": " << it.value().toStdString() << std::endl;
+    // Only an empty job may lp refuse.
+    for (auto it = refusedBy.cbegin(); it != refusedBy.cend(); ++it)
+        EXPECT_EQ(cases[it.key()].kind, Empty) << "case " << it.key() << ": " << it.value().toStdString();
+    for (int job : jobOf)
+        ASSERT_EVENTUALLY(!jobEnd(job).isEmpty(), 300000) << jobLog(job).join('\n').toStdString();
+    int good = 0;
+    for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it)
+        good += cases[it.key()].kind != Empty ? 1 : 0;
+    ASSERT_EVENTUALLY(auditedDrawings().size() >= good && spoolFiles().isEmpty(), 180000)
+        << output().right(3000).toStdString();
+    // The name each job is stored under: a raw job's its file's, another's
+    // as the scheduler holds it (which names a job "Untitled" whose name
+    // holds control characters or bytes that are no UTF-8), as text.
+    QMap<int, QByteArray> nameOf;
+    for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it)
+        nameOf.insert(it.key(), QString::fromUtf8(cases[it.key()].kind == Raw ? cases[it.key()].title : jobName(it.value())).toUtf8());
+    const auto stored = auditedDrawings();
+    for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {
+        const Case &c = cases[it.key()];
+        SCOPED_TRACE("case " + std::to_string(it.key()) + ": " + c.title.toHex().toStdString());
+        const QString log = jobLog(it.value()).join('\n');
+        const QByteArray &name = nameOf[it.key()];
+        QList<QList<int>> pagesStored;
+        for (const auto &s : stored) {
+            if (s.first == name)
+                pagesStored << s.second;
+        }
+        if (c.kind == Empty) {
+            EXPECT_NE(jobEnd(it.value()).toStdString(), "completed") << log.toStdString();
+            EXPECT_TRUE(pagesStored.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(jobEnd(it.value()).toStdString(), "completed") << log.toStdString();
+        // The jobs of one name, each with its own pages.
+        const int ofName = int(std::count(nameOf.cbegin(), nameOf.cend(), name));
+        EXPECT_EQ(pagesStored.size(), ofName) << output().right(3000).toStdString();
+        EXPECT_TRUE(pagesStored.contains(c.pages)) << pagesStored.size() << " stored of the name";
+    }
+    EXPECT_EQ(stored.size(), good);
+    if (HasFailure()) {
+        for (const auto &s : stored)
+            std::cout << "stored: " << s.first.toHex().toStdString() << " " << s.first.toStdString() << std::endl;
+    }
 }
