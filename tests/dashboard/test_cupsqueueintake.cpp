@@ -2752,3 +2752,62 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
             std::cout << "stored: " << s.first.toHex().toStdString() << " " << s.first.toStdString() << std::endl;
     }
 }
+
+// The dashboard starts while its job database cannot be written (made
+// immutable, which holds for root too) and jobs are printed meanwhile: none
+// is reported completed unless it is kept for a later store, and once the
+// file is writable again and the dashboard started again every job is
+// completed and stored once, whole.
+TEST_F(CupsQueueIntake, JobsPrintedToADashboardStartedOnAnUnwritableDatabaseAreStoredOnceLater)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    dashboard.terminate();
+    ASSERT_TRUE(dashboard.waitForFinished(60000));
+    output();
+    const QStringList files{DatabaseNames::jobDatabasePath(), DatabaseNames::jobDatabasePath() + QStringLiteral("-wal"),
+                            DatabaseNames::jobDatabasePath() + QStringLiteral("-shm")};
+    const auto chattr = [&](const char *flag) {
+        QStringList existing;
+        for (const QString &f : files)
+            if (QFileInfo::exists(f))
+                existing << f;
+        return QProcess::execute(QStringLiteral("chattr"), QStringList{QLatin1String(flag)} + existing) == 0;
+    };
+    if (!chattr("+i"))
+        GTEST_SKIP() << "the file system does not make files immutable here";
+    const auto writableAgain = qScopeGuard([&] { chattr("-i"); });
+    log.clear();
+    startDashboard();
+    QMap<QString, int> lines;
+    QList<int> jobs;
+    for (int k = 1; k <= 3; ++k) {
+        const QString title = QStringLiteral("Onto an unwritable database %1").arg(k);
+        lines.insert(title, k);
+        jobs << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("unwritable%1.ps").arg(k), linesJob(title, k)));
+    }
+    // The dashboard told of it, or ended, or the first job was settled.
+    ASSERT_EVENTUALLY(output().contains("Database") || dashboard.state() == QProcess::NotRunning
+                          || !jobEnd(jobs.first()).isEmpty(),
+                      120000)
+        << output().right(3000).toStdString();
+    QTest::qWait(5000);
+    std::cout << "[figures] dashboard " << (dashboard.state() == QProcess::Running ? "running" : "ended")
+              << "; the jobs' ends:";
+    for (int job : jobs)
+        std::cout << " '" << jobEnd(job).toStdString() << "'";
+    std::cout << std::endl;
+    for (int job : jobs)
+        EXPECT_NE(jobEnd(job).toStdString(), "aborted") << jobLog(job).join('\n').toStdString();
+    if (dashboard.state() != QProcess::NotRunning) {
+        dashboard.terminate();
+        ASSERT_TRUE(dashboard.waitForFinished(60000));
+    }
+    output();
+    ASSERT_TRUE(chattr("-i"));
+    EXPECT_TRUE(auditedJobs().isEmpty()) << auditedJobs().keys().join(QLatin1Char('|')).toStdString();
+    startDashboard();
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(jobs, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
+}
