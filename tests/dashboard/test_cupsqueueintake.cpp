@@ -1553,10 +1553,10 @@ QList<StoredJob> auditedPages()
     return jobs;
 }
 
-// Pages of the given sizes (points), each stroking `lines` short lines near
-// its top right corner, so that a page larger than the first draws them
+// Pages of the given sizes (points), each stroking its number of short lines
+// near its top right corner, so that a page larger than the first draws them
 // outside the first page; titled when a title is given.
-QByteArray pagesJob(const QList<QSize> &sizes, int lines, const QByteArray &title = QByteArray())
+QByteArray pagesJob(const QList<QSize> &sizes, const QList<int> &linesOfEach, const QByteArray &title = QByteArray())
 {
     QByteArray ps = "%!PS-Adobe-3.0\n";
     if (!title.isNull())
@@ -1566,12 +1566,18 @@ QByteArray pagesJob(const QList<QSize> &sizes, int lines, const QByteArray &titl
         const QByteArray n = QByteArray::number(p + 1);
         ps += "%%Page: " + n + " " + n + "\n<< /PageSize [" + QByteArray::number(sizes[p].width()) + " "
               + QByteArray::number(sizes[p].height()) + "] >> setpagedevice\n";
-        for (int i = 0; i < lines; ++i)
+        for (int i = 0; i < linesOfEach.value(p); ++i)
             ps += QByteArray::number(sizes[p].width() - 20 - 8 * (i % 20)) + " "
                   + QByteArray::number(sizes[p].height() - 80 - 60 * (i / 20)) + " moveto 0 40 rlineto 2 setlinewidth stroke\n";
         ps += "showpage\n";
     }
     return ps + "%%EOF\n";
+}
+
+// The same lines on every page.
+QByteArray pagesJob(const QList<QSize> &sizes, int lines, const QByteArray &title = QByteArray())
+{
+    return pagesJob(sizes, QVector<int>(sizes.size(), lines).toList(), title);
 }
 
 } // namespace
@@ -2179,21 +2185,25 @@ QByteArray picturesJob(const QString &title, int pages, int side)
     return ps + "%%Trailer\n%%EOF\n";
 }
 
-// The lines each page of a stored drawing strokes, in the pages' order.
-QList<int> linesOfPages(const QString &drawingId)
+// The lines each page of a drawing strokes, in the pages' order.
+QList<int> linesPerPage(const QByteArray &drawing)
 {
-    const QByteArray drawing =
-        IntakeTest::sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData WHERE ID = %1").arg(drawingId)).toUtf8();
     QList<int> lines;
     for (int at = drawing.indexOf("<page "); at >= 0;) {
         const int next = drawing.indexOf("<page ", at + 6);
-        const QByteArray page = drawing.mid(at, next < 0 ? -1 : next - at);
-        lines << page.count("stroke-width=");
+        lines << drawing.mid(at, next < 0 ? -1 : next - at).count("stroke-width=");
         at = next;
     }
     if (lines.isEmpty() && !drawing.isEmpty())
-        lines << drawing.count("stroke-width="); // a drawing of one page
+        lines << drawing.count("stroke-width=");
     return lines;
+}
+
+// The lines each page of a stored drawing strokes, in the pages' order.
+QList<int> linesOfPages(const QString &drawingId)
+{
+    return linesPerPage(
+        IntakeTest::sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData WHERE ID = %1").arg(drawingId)).toUtf8());
 }
 
 // What the pages of a pictures job stroke: the converter outlines each of
@@ -2565,19 +2575,6 @@ void auditStoredDrawings()
                        "WHERE d.ID = new.JobDataID; END;"));
 }
 
-// The lines each page of a drawing strokes, in the pages' order.
-QList<int> linesPerPage(const QByteArray &drawing)
-{
-    QList<int> lines;
-    for (int at = drawing.indexOf("<page "); at >= 0;) {
-        const int next = drawing.indexOf("<page ", at + 6);
-        lines << drawing.mid(at, next < 0 ? -1 : next - at).count("stroke-width=");
-        at = next;
-    }
-    if (lines.isEmpty() && !drawing.isEmpty())
-        lines << drawing.count("stroke-width=");
-    return lines;
-}
 
 // The stored jobs' names (as bytes) with the lines of each page.
 QList<QPair<QByteArray, QList<int>>> auditedDrawings()
@@ -2590,22 +2587,11 @@ QList<QPair<QByteArray, QList<int>>> auditedDrawings()
     return jobs;
 }
 
-// PostScript of pages that stroke the given numbers of lines, titled in the
-// file when a title is given.
+// A4 pages that stroke the given numbers of lines, titled in the file when a
+// title is given.
 QByteArray pagesOfLines(const QList<int> &pages, const QByteArray &title = QByteArray())
 {
-    QByteArray ps = "%!PS-Adobe-3.0\n";
-    if (!title.isNull())
-        ps += "%%Title: " + title + "\n";
-    ps += "%%BoundingBox: 0 0 595 842\n%%Pages: " + QByteArray::number(pages.size()) + "\n%%EndComments\n";
-    for (int p = 0; p < pages.size(); ++p) {
-        const QByteArray n = QByteArray::number(p + 1);
-        ps += "%%Page: " + n + " " + n + "\n";
-        for (int i = 0; i < pages[p]; ++i)
-            ps += QByteArray::number(72 + 20 * i) + " 100 moveto 0 500 rlineto 2 setlinewidth stroke\n";
-        ps += "showpage\n";
-    }
-    return ps + "%%Trailer\n%%EOF\n";
+    return pagesJob(QVector<QSize>(pages.size(), QSize(595, 842)).toList(), pages, title);
 }
 
 } // namespace
