@@ -2608,7 +2608,7 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
     startDashboard();
     waitForDashboard();
     auditStoredDrawings();
-    enum Kind { Filtered, Raw, Pdf, Empty };
+    enum Kind { Filtered, Raw, Pdf, RawPdf, Empty };
     struct Case {
         QByteArray title;   // as lp is given it (for a raw job, the file's own)
         Kind kind;
@@ -2629,6 +2629,7 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
         {"Three copies, raw", Raw, {3, 2}, "-n 3 -o raw"},
         {"Landscape on Letter", Filtered, {2, 4}, "-o landscape -o media=Letter"},
         {"Fit to page", Pdf, {4, 2}, "-o fit-to-page -o media=A4"},
+        {"", RawPdf, {2, 1, 3}, "-o raw"},
         {"Empty, filtered", Empty, {}, ""},
         {"Empty, raw", Empty, {}, "-o raw"},
     };
@@ -2655,7 +2656,8 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
             writeFile(QFileInfo(file).fileName(), pagesOfLines(c.pages, "(" + escaped + ")"));
             break;
         }
-        case Pdf: {
+        case Pdf:
+        case RawPdf: {
             const QString source = writeFile(QStringLiteral("shape%1-source.ps").arg(k), pagesOfLines(c.pages));
             file = dir.filePath(QStringLiteral("shape%1.pdf").arg(k));
             QProcess ps2pdf;
@@ -2704,12 +2706,15 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
         good += cases[it.key()].kind != Empty ? 1 : 0;
     ASSERT_EVENTUALLY(auditedDrawings().size() >= good && spoolFiles().isEmpty(), 180000)
         << output().right(3000).toStdString();
-    // The name each job is stored under: a raw job's its file's, another's
-    // as the scheduler holds it (which names a job "Untitled" whose name
-    // holds control characters or bytes that are no UTF-8), as text.
+    // The name each job is stored under: a raw job's its file's (none for a
+    // PDF), another's as the scheduler holds it (which names a job
+    // "Untitled" whose name holds control characters or bytes that are no
+    // UTF-8), as text.
     QMap<int, QByteArray> nameOf;
-    for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it)
-        nameOf.insert(it.key(), QString::fromUtf8(cases[it.key()].kind == Raw ? cases[it.key()].title : jobName(it.value())).toUtf8());
+    for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {
+        const Kind kind = cases[it.key()].kind;
+        nameOf.insert(it.key(), QString::fromUtf8(kind == Raw || kind == RawPdf ? cases[it.key()].title : jobName(it.value())).toUtf8());
+    }
     const auto stored = auditedDrawings();
     for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {
         const Case &c = cases[it.key()];
