@@ -2802,3 +2802,57 @@ TEST_F(CupsQueueIntake, JobsPrintedToADashboardStartedOnAnUnwritableDatabaseAreS
     ASSERT_NO_FATAL_FAILURE(expectCompleted(jobs, 180000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
 }
+
+// The dashboard restarts itself (its event loop left with the restart code,
+// as after a clear or a compression of the database, or a change of unit)
+// while two senders print a burst with lp into two queues, jobs being sent,
+// converted and stored: the dashboard it starts takes over, CUPS completes
+// every job and each is stored once, whole.
+TEST_F(CupsQueueIntake, ABurstThroughTheDashboardsOwnRestartIsStoredOnce)
+{
+    const QStringList queues = addQueues(2);
+    startDashboard();
+    waitForDashboard();
+    auditStoredJobs();
+    const QString program = binary(QStringLiteral("dashboard/TalvexDashboard"));
+    // The dashboard that the restart starts is no child of the test.
+    const auto endRestarted = qScopeGuard([&] {
+        for (const qint64 pid : processesOf(program))
+            ::kill(pid_t(pid), SIGTERM);
+        (void)QTest::qWaitFor([&] { return processesOf(program).isEmpty(); }, 60000);
+        for (const qint64 pid : processesOf(program))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    QMap<QString, int> lines;
+    for (int s = 0; s < 2; ++s) {
+        QByteArray script;
+        for (int k = 1; k <= 12; ++k) {
+            const QString title = QStringLiteral("Through the restart %1-%2").arg(s).arg(k);
+            lines.insert(title, k);
+            script += lpLine({QStringLiteral("-d"), queues[s]}, title,
+                             writeFile(QStringLiteral("restart%1-%2.ps").arg(s).arg(k),
+                                       k % 3 == 0 ? slowLinesJob(title, k) : linesJob(title, k, k % 4 == 0 ? 2 << 20 : 0)));
+        }
+        startSender(script);
+    }
+    // Restarted while a job is taken and not stored yet.
+    ASSERT_EVENTUALLY(auditedJobs().size() >= 2 && !spoolFiles().isEmpty(), 180000) << output().right(3000).toStdString();
+    const qint64 first = dashboard.processId();
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
+                                      QString::number(first), QStringLiteral("-ex"),
+                                      QStringLiteral("call (void)_ZN16QCoreApplication4exitEi(-123456789)")});
+    ASSERT_TRUE(gdb.waitForFinished(60000));
+    const QByteArray gdbOutput = gdb.readAll();
+    if (gdbOutput.contains("ptrace: Operation not permitted"))
+        GTEST_SKIP() << "this machine does not let a debugger attach to the dashboard";
+    ASSERT_TRUE(dashboard.waitForFinished(120000)) << gdbOutput.toStdString();
+    EXPECT_TRUE(output().contains("Detached process started: true")) << output().right(3000).toStdString();
+    ASSERT_EVENTUALLY(processesOf(program).size() == 1 && processesOf(program).first() != first, 120000);
+    QList<int> printed;
+    ASSERT_NO_FATAL_FAILURE(collectPrinted(printed));
+    ASSERT_EQ(printed.size(), 24);
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
+    ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
+}
