@@ -11,6 +11,7 @@
 #include "common/utilities/networking/localserver.h"
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/eventloopexit.h"
 #include "tests/support/eventually.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/peakmemory.h"
@@ -2838,14 +2839,8 @@ TEST_F(CupsQueueIntake, ABurstThroughTheDashboardsOwnRestartIsStoredOnce)
     // Restarted while a job is taken and not stored yet.
     ASSERT_EVENTUALLY(auditedJobs().size() >= 2 && !spoolFiles().isEmpty(), 180000) << output().right(3000).toStdString();
     const qint64 first = dashboard.processId();
-    QProcess gdb;
-    gdb.setProcessChannelMode(QProcess::MergedChannels);
-    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
-                                      QString::number(first), QStringLiteral("-ex"),
-                                      QStringLiteral("call (void)_ZN16QCoreApplication4exitEi(-123456789)")});
-    ASSERT_TRUE(gdb.waitForFinished(60000));
-    const QByteArray gdbOutput = gdb.readAll();
-    if (gdbOutput.contains("ptrace: Operation not permitted"))
+    const QByteArray gdbOutput = leaveEventLoop(first, -123456789);
+    if (debuggerRefused(gdbOutput))
         GTEST_SKIP() << "this machine does not let a debugger attach to the dashboard";
     ASSERT_TRUE(dashboard.waitForFinished(120000)) << gdbOutput.toStdString();
     EXPECT_TRUE(output().contains("Detached process started: true")) << output().right(3000).toStdString();

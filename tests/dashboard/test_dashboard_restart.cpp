@@ -6,6 +6,7 @@
 #include "common/utilities/networking/localsocketpath.h"
 
 #include "tests/support/childprocess.h"
+#include "tests/support/eventloopexit.h"
 #include "tests/support/eventually.h"
 #include "tests/support/testprograms.h"
 
@@ -184,14 +185,8 @@ TEST(DashboardRestart, TheRestartedDashboardStartsTheJobManagerAgainAndIsLinkedT
 
     // The restart: the event loop ends with the restart code, as the
     // program's own restart does after a change of unit or language.
-    QProcess gdb;
-    gdb.setProcessChannelMode(QProcess::MergedChannels);
-    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
-                                      QString::number(firstPid), QStringLiteral("-ex"),
-                                      QStringLiteral("call (void)_ZN16QCoreApplication4exitEi(-123456789)")});
-    ASSERT_TRUE(gdb.waitForFinished(60000));
-    const QByteArray gdbOutput = gdb.readAll();
-    if (gdbOutput.contains("ptrace: Operation not permitted"))
+    const QByteArray gdbOutput = leaveEventLoop(firstPid, -123456789);
+    if (debuggerRefused(gdbOutput))
         GTEST_SKIP() << "this machine does not let a debugger attach to the dashboard: " << gdbOutput.toStdString();
     ASSERT_TRUE(first.waitForFinished(120000));
     const QString firstOutput = QString::fromUtf8(first.readAll());
