@@ -2603,6 +2603,9 @@ QByteArray pagesOfLines(const QList<int> &pages, const QByteArray &title = QByte
 // several pages, options (copies, landscape, fit to page, media) and empty
 // jobs. Every job CUPS completed is stored once under its name, each of its
 // pages in order; an empty job is not completed and nothing of it stored.
+// Copies asked of lp are stored as one job with each page once: through the
+// filters they are the document's own request, which the converter does not
+// repeat pages for, and a raw job's copies are the backend's argument only.
 TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
 {
     const QStringList queues = addQueues(3);
