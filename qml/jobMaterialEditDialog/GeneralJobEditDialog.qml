@@ -1409,12 +1409,15 @@ DialogTemplate {
             allowPreviewChanges: root.allowPreview
             allowRotary: root.machine ? root.machine.maxRotaryDiameter > 0 : false
             allowVectorGrid: root.machine ? !!root.machine.isSorvek : false
+            // The run time follows what is printed: the engrave type and the
+            // rotary change the rows and the speeds the machine runs them at.
             onEngraveTypeChanged: { root.setCurrentItemGlobalSetting("rasterType", engraveType); root.refreshAllTimeEstimations() }
             onVectorGridInstalledChanged: root.setCurrentItemGlobalSetting("vectorGrid", vectorGridInstalled ? 1 : 0)
             onSpeedCompEnabledChanged: root.setCurrentItemGlobalSetting("vectorSpeedComp", speedCompEnabled ? 1 : 0)
             onPowerCompEnabledChanged: root.setCurrentItemGlobalSetting("vectorPowerComp", powerCompEnabled ? 1 : 0)
             onRotaryEnabledChanged: {
                 root.setCurrentItemGlobalSetting("rotaryEnable", rotaryEnabled ? 1 : 0)
+                root.refreshAllTimeEstimations()
                 if (rotaryEnabled && allowRotary && !root.loadingValues && root.processModel) {
                     for (var i = 0; i < root.processModel.count; ++i) {
                         root.processModel.setDataAtIndex(i, "isolateHatchShapes", false)
@@ -1422,8 +1425,8 @@ DialogTemplate {
                     }
                 }
             }
-            onRotaryTypeChanged: root.setCurrentItemGlobalSetting("rotaryType", rotaryType)
-            onRotaryDiameterChanged: root.setCurrentItemGlobalSetting("rotaryDiameter", rotaryDiameter, true)
+            onRotaryTypeChanged: { root.setCurrentItemGlobalSetting("rotaryType", rotaryType); root.refreshAllTimeEstimations() }
+            onRotaryDiameterChanged: { root.setCurrentItemGlobalSetting("rotaryDiameter", rotaryDiameter, true); root.refreshAllTimeEstimations() }
             // The page size is stored only while it is above 0 (the page keeps its last size).
             onPageWidthChanged: if (Global.localeNumberOrNaN(pageWidth) > 0) root.setCurrentItemGlobalSetting("width", pageWidth, true)
             onPageHeightChanged: if (Global.localeNumberOrNaN(pageHeight) > 0) root.setCurrentItemGlobalSetting("height", pageHeight, true)
