@@ -400,7 +400,8 @@ void expectPrintedBy(const QByteArray &file, const Processes &processes,
 // A process step of the operator's: the job's processes as it came, the
 // step, the processes shown after it, the power and speed then given to the
 // process of a part, and the processes shown after the step's undo when
-// they are not those the job came with.
+// they are not those the job came with (the values given to a process that
+// the step kept stay with it: the undo takes back the step alone).
 struct Step {
     const char *name;
     std::vector<std::pair<QString, Process>> drawn;
@@ -435,8 +436,9 @@ Processes withValues(Processes list, const std::vector<std::tuple<QString, int, 
 // process deleted, the first one too), the resulting processes given their
 // power and speed on the Processes page, and printed: every part once, by
 // the process the dialog shows it in, with that process's kind, power and
-// speed. Undone, the job prints as before the step, and each process's page
-// shows its values; redone, as after the step and the values (the values
+// speed. Undone, the job prints as before the step (with the values given
+// since to the processes the step kept), and each process's page shows its
+// values; redone, as after the step and the values (the values
 // were typed after the step, and the step's redo keeps them); saved, closed
 // and opened again, the same.
 TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
@@ -450,7 +452,9 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
              click(named("splitColorButton", m.processesPage()));
          },
          {{Engrave, {"red", "still"}, 20, 50}, {Engrave, {"green"}, 20, 50}, {Engrave, {"blue"}, 20, 50}, hairCut},
-         {{"red", 30, 40}, {"green", 45, 60}, {"blue", 70, 80}, {"hair", 55, 25}}},
+         {{"red", 30, 40}, {"green", 45, 60}, {"blue", 70, 80}, {"hair", 55, 25}},
+         // The split process is made anew by the step; the cut is kept.
+         {{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Cut, {"hair"}, 55, 25}}},
         {"split by hairlines",
          {{"E", {Engrave, {"red", "green", "blue", "hair", "still"}, 20, 50}}},
          [&](ProcessSteps &m) {
@@ -470,7 +474,8 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
          },
          // The new process takes the settings of the one that held the part.
          {{Engrave, {"red", "blue", "still"}, 20, 50}, {Engrave, {"green"}, 20, 50}, hairCut},
-         {{"red", 35, 40}, {"green", 75, 65}}},
+         {{"red", 35, 40}, {"green", 75, 65}},
+         {{Engrave, {"red", "green", "blue", "still"}, 35, 40}, hairCut}},
         {"two processes merged",
          {{"E1", {Engrave, {"red", "still"}, 20, 50}}, {"E2", {Engrave, {"green", "blue"}, 80, 30}}, {"V", hairCut}},
          [&](ProcessSteps &m) {
@@ -483,7 +488,8 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
              ASSERT_TRUE(clickPopupEntry(QStringLiteral("E2"))) << "the merge list offers no E2";
          },
          {{Engrave, {"red", "still", "green", "blue"}, 20, 50}, hairCut},
-         {{"green", 55, 65}}},
+         {{"green", 55, 65}},
+         {{Engrave, {"red", "still"}, 55, 65}, {Engrave, {"green", "blue"}, 80, 30}, hairCut}},
         {"a part moved to another process",
          {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
          [&](ProcessSteps &m) {
@@ -494,21 +500,22 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
                  << "the context menu offers no move to V";
          },
          {{Engrave, {"red", "green", "still"}, 20, 50}, {Cut, {"hair", "blue"}, 60, 30}},
-         {{"red", 35, 45}, {"blue", 65, 25}}},
+         {{"red", 35, 45}, {"blue", 65, 25}},
+         {{Engrave, {"red", "green", "blue", "still"}, 35, 45}, {Cut, {"hair"}, 65, 25}}},
         {"a process emptied by a move and deleted",
          {{"E1", {Engrave, {"red", "green", "still"}, 20, 50}}, {"E2", {Engrave, {"blue"}, 80, 30}}, {"V", hairCut}},
          [&](ProcessSteps &m) { m.moveAndDeleteTheEmptied(QStringLiteral("blue"), QStringLiteral("E1")); },
          {{Engrave, {"red", "green", "still", "blue"}, 20, 50}, hairCut},
          {{"red", 40, 70}},
          // The delete undone, the moved part stays in the process it was
-         // moved to, which has its values of before the delete.
-         {{Engrave, {"red", "green", "still", "blue"}, 20, 50}, {Engrave, {}, 80, 30}, hairCut}},
+         // moved to, which keeps the values given to it after the delete.
+         {{Engrave, {"red", "green", "still", "blue"}, 40, 70}, {Engrave, {}, 80, 30}, hairCut}},
         {"the first process emptied by a move and deleted",
          {{"E1", {Engrave, {"blue"}, 80, 30}}, {"E2", {Engrave, {"red", "green", "still"}, 20, 50}}, {"V", hairCut}},
          [&](ProcessSteps &m) { m.moveAndDeleteTheEmptied(QStringLiteral("blue"), QStringLiteral("E2")); },
          {{Engrave, {"red", "green", "still", "blue"}, 20, 50}, hairCut},
          {{"red", 40, 70}},
-         {{Engrave, {}, 80, 30}, {Engrave, {"red", "green", "still", "blue"}, 20, 50}, hairCut}},
+         {{Engrave, {}, 80, 30}, {Engrave, {"red", "green", "still", "blue"}, 40, 70}, hairCut}},
         {"a process made of a selection from two processes",
          {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
          [&](ProcessSteps &m) {
