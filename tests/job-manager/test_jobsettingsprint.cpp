@@ -7,6 +7,7 @@
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/librarytestsupport.h"
+#include "tests/job-manager/processstepstestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 
@@ -20,13 +21,14 @@ using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace AdvancedPageTest;
 using namespace LibraryTest;
+using namespace ProcessStepsTest;
 
-// An engraving and a cut at full speed (a rotary's limit on the speed then
-// bites).
+// An engraving slow enough that its speed counts for the time of its short
+// rows, and a cut at full speed (a rotary's limit on the speed then bites).
 QString processes()
 {
     return QStringLiteral(
-        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"100\" rasterPower=\"40\">"
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"30\" rasterPower=\"40\">"
         "<objects><processPage page=\"0\"><object id=\"engraved\"/></processPage></objects></process>"
         "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"100\" vectorPower=\"70\"><objects>"
         "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
@@ -56,14 +58,40 @@ double inches(QQuickItem *page, double value)
     return value * page->property("unitMultiply").toDouble();
 }
 
+// The time tags of a print after the job is estimated anew as it now is: the
+// engrave type chosen away on the "Advanced" page and back, which has the
+// dialog estimate the job again.
+std::vector<double> estimatedAnew(EditAndPrint &m)
+{
+    QQuickItem *page = advancedPage(m);
+    EXPECT_TRUE(page);
+    if (!page)
+        return {};
+    const QString engraveType = named("engraveTypeRow", page)->property("currentText").toString();
+    choose(page, "engraveTypeRow", QStringLiteral("3D"));
+    choose(page, "engraveTypeRow", engraveType);
+    previewPage(m);
+    return timeTags(m.quickPrint());
+}
+
+// The time the machine was told after a change is the one estimated anew for
+// the job as it now is, which is not the one of before (the change counts).
+void expectToldAsEstimated(EditAndPrint &m, const std::vector<double> &before, const std::vector<double> &changed)
+{
+    const std::vector<double> estimated = estimatedAnew(m);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(text(estimated), text(before)) << "the change does not change the time the job takes";
+    EXPECT_EQ(text(changed), text(estimated)) << "the machine is told the time of before the change";
+}
+
 } // namespace
 
 // A setting of the "Advanced" page that changes how long the machine takes
-// (the rotary, its chuck's diameter), changed as the
-// operator changes it: the time the machine is told for each process is the
-// one estimated anew for the job as it now is (the engrave type chosen away
-// and back, which estimates the job again), and not the one of before the
-// change.
+// (the rotary, its chuck's diameter), changed as the operator changes it:
+// the time the machine is told for each process is the one estimated anew
+// for the job as it now is (the engrave type chosen away and back, which
+// estimates the job again), and not the one of before the change; so too in
+// the job saved, closed and opened again.
 TEST_F(EditThenPrint, TheTimeTheMachineIsToldFollowsTheAdvancedPage)
 {
     struct Case {
@@ -91,7 +119,6 @@ TEST_F(EditThenPrint, TheTimeTheMachineIsToldFollowsTheAdvancedPage)
         ASSERT_TRUE(page);
         if (c.before)
             ASSERT_NO_FATAL_FAILURE(c.before(page));
-        const QString engraveType = named("engraveTypeRow", page)->property("currentText").toString();
         previewPage(m);
         const std::vector<double> before = timeTags(m.quickPrint());
         ASSERT_FALSE(before.empty()) << "the print tells no time";
@@ -101,12 +128,30 @@ TEST_F(EditThenPrint, TheTimeTheMachineIsToldFollowsTheAdvancedPage)
         previewPage(m);
         const std::vector<double> changed = timeTags(m.quickPrint());
 
-        page = advancedPage(m);
-        ASSERT_NO_FATAL_FAILURE(choose(page, "engraveTypeRow", QStringLiteral("3D")));
-        ASSERT_NO_FATAL_FAILURE(choose(page, "engraveTypeRow", engraveType));
+        expectToldAsEstimated(m, before, changed);
+        ASSERT_NO_FATAL_FAILURE(m.save(true));
+        EXPECT_EQ(text(timeTags(m.quickPrint())), text(changed)) << "saved, closed and opened again";
+    }
+}
+
+// The speed of a process set on the Processes page by its slider: the time
+// the machine is told for it is the one estimated anew for that speed.
+TEST_F(EditThenPrint, TheTimeTheMachineIsToldFollowsTheProcessesSpeed)
+{
+    struct Case {
+        const char *part;
+        int power, speed;
+    };
+    for (const Case &c : {Case{"engraved", 40, 10}, Case{"cut", 70, 70}}) {
+        SCOPED_TRACE(c.part);
+        ProcessSteps m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Run time of the speed of ") + QLatin1String(c.part),
+                                       engravedAndCutDrawing(), processes()));
+        const std::vector<double> before = timeTags(m.quickPrint());
+        ASSERT_FALSE(before.empty()) << "the print tells no time";
+        ASSERT_NO_FATAL_FAILURE(m.setPowerAndSpeed(QLatin1String(c.part), c.power, c.speed));
         previewPage(m);
-        const std::vector<double> estimated = timeTags(m.quickPrint());
-        ASSERT_NE(text(estimated), text(before)) << "the change does not change the time the job takes";
-        EXPECT_EQ(text(changed), text(estimated)) << "the machine is told the time of before the change";
+        const std::vector<double> changed = timeTags(m.quickPrint());
+        expectToldAsEstimated(m, before, changed);
     }
 }
