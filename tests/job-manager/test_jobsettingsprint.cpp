@@ -12,6 +12,7 @@
 #include "tests/support/eventually.h"
 
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,37 @@ void expectToldAsEstimated(EditAndPrint &m, const std::vector<double> &before, c
     EXPECT_EQ(text(changed), text(estimated)) << "the machine is told the time of before the change";
 }
 
+// The raster rows of a print file: where each is and what it burns.
+std::vector<std::tuple<int, int, QByteArray>> rowsOf(const QByteArray &file)
+{
+    std::vector<std::tuple<int, int, QByteArray>> rows;
+    EXPECT_FALSE(file.isEmpty()) << "the machine got nothing";
+    for (const PrintFileDecoder::RasterRow &row : PrintFileDecoder::decode(file).rows)
+        rows.emplace_back(row.y, row.x, row.bits);
+    return rows;
+}
+
+// A job of the drawing and processes opened in the dialog as a job made by
+// this version of the program (a job of a version before 2 is engraved as
+// such a version engraved it: a stamp without the stamp's relief).
+void openAsNewJob(EditAndPrint &m, const QString &name)
+{
+    ASSERT_NE(m.machine.port, 0);
+    m.name = name;
+    addJobRows(name, sceneFolder(), engravedAndCutDrawing(), processes());
+    QSqlQuery update(DBMain::inst().database());
+    update.prepare(QStringLiteral("UPDATE Jobs SET Version = ? WHERE Name = ?"));
+    update.addBindValue(QStringLiteral("3.0.0.0"));
+    update.addBindValue(name);
+    ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+}
+
+
 } // namespace
 
 // A setting of the "Advanced" page that changes how long the machine takes
-// (the rotary, its chuck's diameter), changed as the operator changes it:
+// (the rotary, its chuck's diameter, the stamp's fence), changed as the operator changes it:
 // the time the machine is told for each process is the one estimated anew
 // for the job as it now is (the engrave type chosen away and back, which
 // estimates the job again), and not the one of before the change; so too in
@@ -110,11 +138,17 @@ TEST_F(EditThenPrint, TheTimeTheMachineIsToldFollowsTheAdvancedPage)
              typeInto(page, "rotaryDiameterRow", QString::number(inches(page, 4)));
          },
          [](QQuickItem *page) { typeInto(page, "rotaryDiameterRow", QString::number(inches(page, 0.5))); }},
+        {"the stamp fence's margins typed",
+         [](QQuickItem *page) {
+             ASSERT_NO_FATAL_FAILURE(choose(page, "engraveTypeRow", QStringLiteral("Stamp")));
+             ASSERT_NO_FATAL_FAILURE(choose(page, "stampFenceRow", QStringLiteral("Bounding Area")));
+         },
+         [](QQuickItem *page) { typeInto(page, "stampFenceMarginsRow", QString::number(inches(page, 0.5))); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EditAndPrint m;
-        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Run time: ") + QLatin1String(c.name), engravedAndCutDrawing(), processes()));
+        ASSERT_NO_FATAL_FAILURE(openAsNewJob(m, QStringLiteral("Run time: ") + QLatin1String(c.name)));
         QQuickItem *page = advancedPage(m);
         ASSERT_TRUE(page);
         if (c.before)
@@ -153,5 +187,43 @@ TEST_F(EditThenPrint, TheTimeTheMachineIsToldFollowsTheProcessesSpeed)
         previewPage(m);
         const std::vector<double> changed = timeTags(m.quickPrint());
         expectToldAsEstimated(m, before, changed);
+    }
+}
+
+// Each stamp setting of the "Advanced" page changed as the operator changes
+// it in a stamp job of this version: the machine gets other rows than before
+// the change, and the same rows from the job saved, closed and opened again.
+TEST_F(EditThenPrint, EachStampSettingReachesTheMachine)
+{
+    struct Case {
+        const char *name;
+        std::function<void(QQuickItem *page)> change;
+    };
+    const std::vector<Case> cases{
+        {"the shoulder typed", [](QQuickItem *page) { typeInto(page, "stampShoulderRow", QString::number(inches(page, 0.1))); }},
+        {"the widening typed", [](QQuickItem *page) { typeInto(page, "stampWideningRow", QString::number(inches(page, 0.05))); }},
+        {"the fence round the bounding area with margins",
+         [](QQuickItem *page) {
+             ASSERT_NO_FATAL_FAILURE(choose(page, "stampFenceRow", QStringLiteral("Bounding Area")));
+             typeInto(page, "stampFenceMarginsRow", QString::number(inches(page, 0.25)));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(openAsNewJob(m, QStringLiteral("Stamp: ") + QLatin1String(c.name)));
+        QQuickItem *page = advancedPage(m);
+        ASSERT_TRUE(page);
+        ASSERT_NO_FATAL_FAILURE(choose(page, "engraveTypeRow", QStringLiteral("Stamp")));
+        previewPage(m);
+        const auto before = rowsOf(m.quickPrint());
+        ASSERT_FALSE(before.empty()) << "the stamp is not engraved";
+        page = advancedPage(m);
+        ASSERT_NO_FATAL_FAILURE(c.change(page));
+        previewPage(m);
+        const auto changed = rowsOf(m.quickPrint());
+        EXPECT_NE(changed, before) << "the machine gets the rows of before the change";
+        ASSERT_NO_FATAL_FAILURE(m.save(true));
+        EXPECT_EQ(rowsOf(m.quickPrint()), changed) << "saved, closed and opened again";
     }
 }
