@@ -111,6 +111,26 @@ void openAsNewJob(EditAndPrint &m, const QString &name)
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
 }
 
+// A job of this version opened in the dialog, its "Advanced" page made ready
+// by `ready` (when given) and the job printed, then `change` made on the page
+// and the job printed again: the two print files.
+void printedAroundAChange(EditAndPrint &m, const QString &name, const std::function<void(QQuickItem *)> &ready,
+                          const std::function<void(QQuickItem *)> &change, QByteArray &before, QByteArray &after)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsNewJob(m, name));
+    QQuickItem *page = advancedPage(m);
+    ASSERT_TRUE(page);
+    if (ready)
+        ASSERT_NO_FATAL_FAILURE(ready(page));
+    previewPage(m);
+    before = m.quickPrint();
+    page = advancedPage(m);
+    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(change(page));
+    previewPage(m);
+    after = m.quickPrint();
+}
+
 
 } // namespace
 
@@ -148,20 +168,11 @@ TEST_F(EditThenPrint, TheTimeTheMachineIsToldFollowsTheAdvancedPage)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EditAndPrint m;
-        ASSERT_NO_FATAL_FAILURE(openAsNewJob(m, QStringLiteral("Run time: ") + QLatin1String(c.name)));
-        QQuickItem *page = advancedPage(m);
-        ASSERT_TRUE(page);
-        if (c.before)
-            ASSERT_NO_FATAL_FAILURE(c.before(page));
-        previewPage(m);
-        const std::vector<double> before = timeTags(m.quickPrint());
+        QByteArray first, second;
+        ASSERT_NO_FATAL_FAILURE(printedAroundAChange(m, QStringLiteral("Run time: ") + QLatin1String(c.name), c.before,
+                                                     c.change, first, second));
+        const std::vector<double> before = timeTags(first), changed = timeTags(second);
         ASSERT_FALSE(before.empty()) << "the print tells no time";
-
-        page = advancedPage(m);
-        ASSERT_NO_FATAL_FAILURE(c.change(page));
-        previewPage(m);
-        const std::vector<double> changed = timeTags(m.quickPrint());
-
         expectToldAsEstimated(m, before, changed);
         ASSERT_NO_FATAL_FAILURE(m.save(true));
         EXPECT_EQ(text(timeTags(m.quickPrint())), text(changed)) << "saved, closed and opened again";
@@ -211,17 +222,12 @@ TEST_F(EditThenPrint, EachStampSettingReachesTheMachine)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EditAndPrint m;
-        ASSERT_NO_FATAL_FAILURE(openAsNewJob(m, QStringLiteral("Stamp: ") + QLatin1String(c.name)));
-        QQuickItem *page = advancedPage(m);
-        ASSERT_TRUE(page);
-        ASSERT_NO_FATAL_FAILURE(choose(page, "engraveTypeRow", QStringLiteral("Stamp")));
-        previewPage(m);
-        const auto before = rowsOf(m.quickPrint());
+        QByteArray first, second;
+        ASSERT_NO_FATAL_FAILURE(printedAroundAChange(
+            m, QStringLiteral("Stamp: ") + QLatin1String(c.name),
+            [](QQuickItem *page) { choose(page, "engraveTypeRow", QStringLiteral("Stamp")); }, c.change, first, second));
+        const auto before = rowsOf(first), changed = rowsOf(second);
         ASSERT_FALSE(before.empty()) << "the stamp is not engraved";
-        page = advancedPage(m);
-        ASSERT_NO_FATAL_FAILURE(c.change(page));
-        previewPage(m);
-        const auto changed = rowsOf(m.quickPrint());
         EXPECT_NE(changed, before) << "the machine gets the rows of before the change";
         ASSERT_NO_FATAL_FAILURE(m.save(true));
         EXPECT_EQ(rowsOf(m.quickPrint()), changed) << "saved, closed and opened again";
