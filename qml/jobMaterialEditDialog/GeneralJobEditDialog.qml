@@ -1409,12 +1409,16 @@ DialogTemplate {
             allowPreviewChanges: root.allowPreview
             allowRotary: root.machine ? root.machine.maxRotaryDiameter > 0 : false
             allowVectorGrid: root.machine ? !!root.machine.isSorvek : false
+            // The run time follows what is printed: the engrave type, the
+            // rotary and the stamp settings change the rows and the speeds
+            // the machine runs them at.
             onEngraveTypeChanged: { root.setCurrentItemGlobalSetting("rasterType", engraveType); root.refreshAllTimeEstimations() }
             onVectorGridInstalledChanged: root.setCurrentItemGlobalSetting("vectorGrid", vectorGridInstalled ? 1 : 0)
             onSpeedCompEnabledChanged: root.setCurrentItemGlobalSetting("vectorSpeedComp", speedCompEnabled ? 1 : 0)
             onPowerCompEnabledChanged: root.setCurrentItemGlobalSetting("vectorPowerComp", powerCompEnabled ? 1 : 0)
             onRotaryEnabledChanged: {
                 root.setCurrentItemGlobalSetting("rotaryEnable", rotaryEnabled ? 1 : 0)
+                root.refreshAllTimeEstimations()
                 if (rotaryEnabled && allowRotary && !root.loadingValues && root.processModel) {
                     for (var i = 0; i < root.processModel.count; ++i) {
                         root.processModel.setDataAtIndex(i, "isolateHatchShapes", false)
@@ -1422,16 +1426,16 @@ DialogTemplate {
                     }
                 }
             }
-            onRotaryTypeChanged: root.setCurrentItemGlobalSetting("rotaryType", rotaryType)
-            onRotaryDiameterChanged: root.setCurrentItemGlobalSetting("rotaryDiameter", rotaryDiameter, true)
+            onRotaryTypeChanged: { root.setCurrentItemGlobalSetting("rotaryType", rotaryType); root.refreshAllTimeEstimations() }
+            onRotaryDiameterChanged: { root.setCurrentItemGlobalSetting("rotaryDiameter", rotaryDiameter, true); root.refreshAllTimeEstimations() }
             // The page size is stored only while it is above 0 (the page keeps its last size).
             onPageWidthChanged: if (Global.localeNumberOrNaN(pageWidth) > 0) root.setCurrentItemGlobalSetting("width", pageWidth, true)
             onPageHeightChanged: if (Global.localeNumberOrNaN(pageHeight) > 0) root.setCurrentItemGlobalSetting("height", pageHeight, true)
-            onStampProfileChanged: root.setCurrentItemGlobalSetting("stampProfile", stampProfile)
-            onStampShoulderChanged: root.setCurrentItemGlobalSetting("stampShoulder", stampShoulder, true)
-            onStampWideningChanged: root.setCurrentItemGlobalSetting("stampWidening", stampWidening, true)
-            onStampFenceChanged: root.setCurrentItemGlobalSetting("stampFence", stampFence)
-            onStampFenceMarginsChanged: root.setCurrentItemGlobalSetting("stampFenceMargins", stampFenceMargins, true)
+            onStampProfileChanged: { root.setCurrentItemGlobalSetting("stampProfile", stampProfile); root.refreshAllTimeEstimations() }
+            onStampShoulderChanged: { root.setCurrentItemGlobalSetting("stampShoulder", stampShoulder, true); root.refreshAllTimeEstimations() }
+            onStampWideningChanged: { root.setCurrentItemGlobalSetting("stampWidening", stampWidening, true); root.refreshAllTimeEstimations() }
+            onStampFenceChanged: { root.setCurrentItemGlobalSetting("stampFence", stampFence); root.refreshAllTimeEstimations() }
+            onStampFenceMarginsChanged: { root.setCurrentItemGlobalSetting("stampFenceMargins", stampFenceMargins, true); root.refreshAllTimeEstimations() }
             onCopiesChanged: root.setCurrentItemGlobalSetting("copies", Math.max(1, Number(copies) || 1))
             onCenteringTypeChanged: root.setCurrentItemGlobalSetting("centerEngraving", centeringType)
             onCenterXChanged: root.setCurrentItemGlobalSetting("leftOffset", centerX, true)

@@ -4,6 +4,7 @@
 // of the link to a listener of the test on 127.0.0.1: the print file the
 // machine got is decoded, its job commands and the place of the artwork
 // compared with a print made before the change.
+#include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/printfiledecoder.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace EditSceneTest;
 using namespace EditPrintTest;
+using namespace AdvancedPageTest;
 
 QString processes()
 {
@@ -34,73 +36,11 @@ QString processes()
         "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
 }
 
-// The scene drawn once more: rows shown or hidden by a change are laid out
-// before the next click is aimed.
-void nextFrame()
-{
-    QSignalSpy drawn(view(), &QQuickWindow::frameSwapped);
-    view()->update();
-    EXPECT_TRUE(drawn.wait(5000)) << "the window is not drawn";
-}
-
-// The "Advanced" page of the dialog, its tab clicked.
-QQuickItem *advancedPage(EditAndPrint &m)
-{
-    click(named("editTab2", m.dialog));
-    QQuickItem *advanced = named("advancedOptions", m.dialog);
-    EXPECT_TRUE(advanced);
-    EXPECT_TRUE(advanced && QTest::qWaitFor([&] { return advanced->isEnabled() && advanced->isVisible(); }, 5000));
-    nextFrame();
-    return advanced;
-}
-
 // Back on the preview, where Quick Print is.
 void previewPage(EditAndPrint &m)
 {
     click(named("editTab0", m.dialog));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.dialog->property("currentEditTab").toInt() == 0; }, 5000));
-}
-
-// The switch of the on/off row of that name clicked.
-void flip(QQuickItem *page, const char *row)
-{
-    QQuickItem *found = named(row, page);
-    ASSERT_TRUE(found && found->isVisible()) << row;
-    QQuickItem *area = firstItem(found, [](QQuickItem *i) { return i->inherits("QQuickMouseArea") && i->isEnabled(); });
-    ASSERT_TRUE(area) << row;
-    const bool was = found->property("checked").toBool();
-    click(area);
-    ASSERT_EVENTUALLY(found->property("checked").toBool() != was, 5000) << row;
-    nextFrame();
-}
-
-// The entry of that text chosen in the drop-down row of that name: the
-// drop-down clicked open, the entry clicked in its list.
-void choose(QQuickItem *page, const char *row, const QString &entry)
-{
-    QQuickItem *found = named(row, page);
-    ASSERT_TRUE(found && found->isVisible()) << row;
-    QQuickItem *combo = firstItem(found, [](QQuickItem *i) { return i->inherits("QQuickComboBox"); });
-    ASSERT_TRUE(combo) << row;
-    click(combo);
-    ASSERT_EVENTUALLY(combo->property("popupVisible").toBool(), 5000) << row;
-    QQuickItem *choice = nullptr;
-    ASSERT_EVENTUALLY(
-        (choice = firstItem(view()->contentItem(),
-                            [&](QQuickItem *i) {
-                                return i->inherits("QQuickItemDelegate") && i->isVisible()
-                                       && firstItem(i, [&](QQuickItem *t) {
-                                              return t->inherits("QQuickText") && t->property("text").toString() == entry;
-                                          });
-                            }))
-            != nullptr,
-        5000)
-        << row << ": no entry " << entry.toStdString();
-    nextFrame();
-    click(choice);
-    ASSERT_EVENTUALLY(!combo->property("popupVisible").toBool(), 5000) << row;
-    ASSERT_EQ(found->property("currentText").toString(), entry) << row;
-    nextFrame();
 }
 
 // The job commands of a print file: each command's values, the raster data,

@@ -11,6 +11,7 @@
 #include "common/svg/nodes/snode.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/processstepstestsupport.h"
 #include "tests/road/printfiledecoder.h"
 
 #include <QQuickWindow>
@@ -24,265 +25,7 @@ namespace {
 
 using namespace EditSceneTest;
 using namespace EditPrintTest;
-
-// The parts of the drawing (9.5 x 9 inches), each in a place of its own:
-// filled rectangles of three colours (a second red one in the bottom right
-// corner, so that the fitted view shows the whole page; the blue one with an
-// outline of its colour, which a cut follows) and an outline drawn with a
-// hairline.
-const std::map<QString, QRectF> &parts()
-{
-    static const std::map<QString, QRectF> boxes{{"red", {1.0, 1.0, 1.0, 0.5}},
-                                                 {"green", {3.0, 1.0, 1.0, 0.5}},
-                                                 {"blue", {5.0, 1.0, 1.0, 0.5}},
-                                                 {"hair", {1.0, 3.0, 1.0, 0.5}},
-                                                 {"still", {8.0, 8.0, 1.0, 0.5}}};
-    return boxes;
-}
-
-QByteArray drawing()
-{
-    const auto box = [](const char *id) { return parts().at(QString::fromLatin1(id)); };
-    return page(rect(box("red"), "red", "fill=\"#ff0000\"") + rect(box("green"), "green", "fill=\"#00ff00\"")
-                + rect(box("blue"), "blue", "fill=\"#0000ff\" stroke=\"#0000ff\" stroke-width=\"0.1\"")
-                + rect(box("hair"), "hair", "fill=\"none\" stroke=\"#000000\" stroke-width=\"0.072\"")
-                + rect(box("still"), "still", "fill=\"#ff0000\""));
-}
-
-enum Kind { Engrave = 1, Cut = 2 };
-
-// A process as the dialog is expected to show it: its kind, its parts and,
-// where the test knows them, its power and speed (-1 where it does not).
-struct Process {
-    Kind kind;
-    std::set<QString> parts;
-    int power = -1;
-    int speed = -1;
-};
-using Processes = std::vector<Process>;
-
-// A process list of the job's settings, each process named.
-QString processXml(const std::vector<std::pair<QString, Process>> &named)
-{
-    QString xml = QStringLiteral("<list>");
-    for (const auto &[name, p] : named) {
-        const QString prefix = p.kind == Engrave ? QStringLiteral("raster") : QStringLiteral("vector");
-        xml += QStringLiteral("<process processName=\"%1\" processType=\"%2\" passes=\"1\" %3Speed=\"%4\" "
-                              "%3Power=\"%5\"><objects><processPage page=\"0\">")
-                   .arg(name)
-                   .arg(int(p.kind))
-                   .arg(prefix)
-                   .arg(p.speed)
-                   .arg(p.power);
-        for (const QString &id : p.parts)
-            xml += QStringLiteral("<object id=\"%1\"/>").arg(id);
-        xml += QStringLiteral("</processPage></objects></process>");
-    }
-    return xml + QStringLiteral("</list>");
-}
-
-Processes unnamed(const std::vector<std::pair<QString, Process>> &named)
-{
-    Processes list;
-    for (const auto &entry : named)
-        list.push_back(entry.second);
-    return list;
-}
-
-std::string describe(const Processes &list)
-{
-    std::string text;
-    for (const Process &p : list) {
-        text += p.kind == Engrave ? "engrave {" : p.kind == Cut ? "cut {" : "off {";
-        for (const QString &id : p.parts)
-            text += " " + id.toStdString();
-        text += " } " + std::to_string(p.power) + "/" + std::to_string(p.speed) + "; ";
-    }
-    return text;
-}
-
-// The entry of that text in the open list of a combo clicked, as the
-// operator clicks it; false when the list shows none.
-bool clickPopupEntry(const QString &text)
-{
-    QQuickItem *entry = firstItem(view()->contentItem(), [&](QQuickItem *i) {
-        if (!i->inherits("QQuickItemDelegate") || !i->isVisible())
-            return false;
-        auto *content = i->property("contentItem").value<QQuickItem *>();
-        return content && content->property("text").toString() == text;
-    });
-    if (!entry)
-        return false;
-    click(entry);
-    return true;
-}
-
-// A process list step by step in the job edit dialog of the real scene,
-// printed through the dashboard.
-struct ProcessSteps : EditAndPrint
-{
-    QmlProcessModel *model() const
-    {
-        return dialog ? qobject_cast<QmlProcessModel *>(dialog->property("processModel").value<QObject *>()) : nullptr;
-    }
-    QVariant value(int row, const QString &key) const
-    {
-        return model() ? model()->dataAtIndex(row, key) : QVariant();
-    }
-    // What the dialog shows: each process's kind, the parts it holds, its
-    // power and speed.
-    Processes shown() const
-    {
-        Processes list;
-        QmlProcessModel *processes = model();
-        for (int i = 0; processes && i < processes->count(); ++i) {
-            const int type = value(i, QStringLiteral("processType")).toInt();
-            const QString prefix = type == Engrave ? QStringLiteral("raster") : QStringLiteral("vector");
-            Process p{Kind(type), {}, int(std::lround(value(i, prefix + "Power").toDouble())),
-                      int(std::lround(value(i, prefix + "Speed").toDouble()))};
-            if (const std::shared_ptr<QmlStructureProcess> row = processes->processAt(i))
-                for (SNode *node : row->svgNodes(0))
-                    p.parts.insert(node->getId());
-            list.push_back(p);
-        }
-        return list;
-    }
-    // The row of the process that shows that part; -1 if none.
-    int rowOf(const QString &part) const
-    {
-        const Processes list = shown();
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].parts.count(part))
-                return int(i);
-        return -1;
-    }
-    void showProcessesPage()
-    {
-        dialog->setProperty("currentEditTab", 1);
-    }
-    QQuickItem *processesPage() const
-    {
-        return named("processesPage", dialog);
-    }
-    // The row clicked on the Processes page, the list scrolled to it first
-    // (two rows fit).
-    void chooseRow(int row)
-    {
-        showProcessesPage();
-        QQuickItem *list = named("processList", processesPage());
-        ASSERT_TRUE(list);
-        QQuickItem *item = nullptr;
-        ASSERT_EVENTUALLY((item = named(("processListRow" + std::to_string(row)).c_str(), list)) && item->isVisible()
-                              && item->height() > 0,
-                          5000)
-            << "no row " << row;
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4 /* ListView.Contain */));
-        ASSERT_EVENTUALLY(item->mapToItem(list, QPointF(0, 0)).y() >= 0
-                              && item->mapToItem(list, QPointF(0, item->height())).y() <= list->height() + 0.5,
-                          5000);
-        click(item);
-        ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == row, 5000)
-            << "current " << list->property("currentIndex").toInt() << ", row at " << item->y() << " of "
-            << item->height() << " in " << list->height();
-    }
-    // The power and speed of the process that shows that part set on its
-    // page by the sliders' arrow keys, as the operator sets them.
-    void setPowerAndSpeed(const QString &part, int power, int speed)
-    {
-        const int row = rowOf(part);
-        ASSERT_GE(row, 0) << part.toStdString() << " is in no process";
-        ASSERT_NO_FATAL_FAILURE(chooseRow(row));
-        const QString prefix = value(row, QStringLiteral("processType")).toInt() == Engrave ? QStringLiteral("raster")
-                                                                                             : QStringLiteral("vector");
-        for (const auto &[title, target] : {std::pair<const char *, int>{"Power", power}, {"Speed", speed}}) {
-            SCOPED_TRACE(title);
-            QQuickItem *field = titled(named("currentProcessValues", processesPage()), QString::fromLatin1(title));
-            ASSERT_TRUE(field);
-            QObject *control = field->property("control").value<QObject *>();
-            ASSERT_TRUE(control);
-            const int stored = int(std::lround(value(row, prefix + title).toDouble()));
-            ASSERT_EVENTUALLY(control->property("hasSetValue").toBool() && control->property("value").toInt() == stored,
-                              5000)
-                << "the page shows " << control->property("value").toInt() << ", the process holds " << stored;
-            QQuickItem *slider = named("slider", field);
-            ASSERT_TRUE(slider);
-            slider->forceActiveFocus();
-            for (int i = 0; i < 40 && control->property("value").toInt() != target; ++i)
-                QTest::keyClick(view(), control->property("value").toInt() < target ? Qt::Key_Right : Qt::Key_Left);
-            ASSERT_EQ(control->property("value").toInt(), target);
-            ASSERT_EVENTUALLY(std::lround(value(row, prefix + title).toDouble()) == target, 5000)
-                << "the process holds " << value(row, prefix + title).toString().toStdString();
-        }
-        dialog->setProperty("currentEditTab", 0);
-    }
-    // Each process's page, its row chosen, shows the power and speed the
-    // process holds.
-    void expectPagesShowTheirValues()
-    {
-        for (int row = 0; row < int(shown().size()); ++row) {
-            SCOPED_TRACE("row " + std::to_string(row));
-            if (value(row, QStringLiteral("processType")).toInt() == 0 || shown()[size_t(row)].parts.empty())
-                continue;
-            ASSERT_NO_FATAL_FAILURE(chooseRow(row));
-            const QString prefix = value(row, QStringLiteral("processType")).toInt() == Engrave
-                                       ? QStringLiteral("raster")
-                                       : QStringLiteral("vector");
-            for (const char *title : {"Power", "Speed"}) {
-                QQuickItem *field = titled(named("currentProcessValues", processesPage()), QString::fromLatin1(title));
-                ASSERT_TRUE(field);
-                QObject *control = field->property("control").value<QObject *>();
-                ASSERT_TRUE(control);
-                const long stored = std::lround(value(row, prefix + title).toDouble());
-                EXPECT_TRUE(QTest::qWaitFor([&] { return control->property("value").toInt() == stored; }, 5000))
-                    << title << ": the page shows " << control->property("value").toInt() << ", the process holds "
-                    << stored;
-            }
-        }
-        dialog->setProperty("currentEditTab", 0);
-    }
-    // The part moved by the display's context menu to the process of that
-    // name, and the process it leaves empty deleted by its row's button.
-    void moveAndDeleteTheEmptied(const QString &part, const QString &to)
-    {
-        choosePart(part);
-        const QRectF box = parts().at(part);
-        ASSERT_TRUE(chooseInTheContextMenu(at({box.right(), box.center().y()}).toPoint(),
-                                           QStringLiteral("Move Items to Process"), to))
-            << "the context menu offers no move to " << to.toStdString();
-        const Processes now = shown();
-        const auto emptied = std::find_if(now.begin(), now.end(), [](const Process &p) { return p.parts.empty(); });
-        ASSERT_NE(emptied, now.end()) << "no process is emptied: " << describe(now);
-        const int count = int(now.size());
-        showProcessesPage();
-        QQuickItem *row = named(("processListRow" + std::to_string(emptied - now.begin())).c_str(),
-                                named("processList", processesPage()));
-        ASSERT_TRUE(row);
-        QQuickItem *remove = named("largeDeleteButton", named("processRow", row));
-        ASSERT_TRUE(remove);
-        ASSERT_EVENTUALLY(remove->isVisible(), 5000) << "the emptied process offers no delete button";
-        click(remove);
-        ASSERT_EVENTUALLY(model()->count() == count - 1, 5000) << "the emptied process is not deleted";
-    }
-    // Undone or redone once by the keys on the display.
-    void undo()
-    {
-        dialog->setProperty("currentEditTab", 0);
-        key(Qt::Key_Z, Qt::ControlModifier);
-    }
-    void redo()
-    {
-        dialog->setProperty("currentEditTab", 0);
-        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    }
-    // The part chosen on the display by a click on its outline.
-    void choosePart(const QString &id)
-    {
-        const QRectF box = parts().at(id);
-        dialog->setProperty("currentEditTab", 0);
-        choose({box.right(), box.center().y()});
-    }
-};
-
+using namespace ProcessStepsTest;
 
 // The dialog shows these processes, in any order (a power or speed of -1
 // expected is not compared).
@@ -400,7 +143,8 @@ void expectPrintedBy(const QByteArray &file, const Processes &processes,
 // A process step of the operator's: the job's processes as it came, the
 // step, the processes shown after it, the power and speed then given to the
 // process of a part, and the processes shown after the step's undo when
-// they are not those the job came with.
+// they are not those the job came with (the values given to a process that
+// the step kept stay with it: the undo takes back the step alone).
 struct Step {
     const char *name;
     std::vector<std::pair<QString, Process>> drawn;
@@ -435,8 +179,9 @@ Processes withValues(Processes list, const std::vector<std::tuple<QString, int, 
 // process deleted, the first one too), the resulting processes given their
 // power and speed on the Processes page, and printed: every part once, by
 // the process the dialog shows it in, with that process's kind, power and
-// speed. Undone, the job prints as before the step, and each process's page
-// shows its values; redone, as after the step and the values (the values
+// speed. Undone, the job prints as before the step (with the values given
+// since to the processes the step kept), and each process's page shows its
+// values; redone, as after the step and the values (the values
 // were typed after the step, and the step's redo keeps them); saved, closed
 // and opened again, the same.
 TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
@@ -450,7 +195,9 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
              click(named("splitColorButton", m.processesPage()));
          },
          {{Engrave, {"red", "still"}, 20, 50}, {Engrave, {"green"}, 20, 50}, {Engrave, {"blue"}, 20, 50}, hairCut},
-         {{"red", 30, 40}, {"green", 45, 60}, {"blue", 70, 80}, {"hair", 55, 25}}},
+         {{"red", 30, 40}, {"green", 45, 60}, {"blue", 70, 80}, {"hair", 55, 25}},
+         // The split process is made anew by the step; the cut is kept.
+         {{Engrave, {"red", "green", "blue", "still"}, 20, 50}, {Cut, {"hair"}, 55, 25}}},
         {"split by hairlines",
          {{"E", {Engrave, {"red", "green", "blue", "hair", "still"}, 20, 50}}},
          [&](ProcessSteps &m) {
@@ -470,7 +217,8 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
          },
          // The new process takes the settings of the one that held the part.
          {{Engrave, {"red", "blue", "still"}, 20, 50}, {Engrave, {"green"}, 20, 50}, hairCut},
-         {{"red", 35, 40}, {"green", 75, 65}}},
+         {{"red", 35, 40}, {"green", 75, 65}},
+         {{Engrave, {"red", "green", "blue", "still"}, 35, 40}, hairCut}},
         {"two processes merged",
          {{"E1", {Engrave, {"red", "still"}, 20, 50}}, {"E2", {Engrave, {"green", "blue"}, 80, 30}}, {"V", hairCut}},
          [&](ProcessSteps &m) {
@@ -483,7 +231,8 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
              ASSERT_TRUE(clickPopupEntry(QStringLiteral("E2"))) << "the merge list offers no E2";
          },
          {{Engrave, {"red", "still", "green", "blue"}, 20, 50}, hairCut},
-         {{"green", 55, 65}}},
+         {{"green", 55, 65}},
+         {{Engrave, {"red", "still"}, 55, 65}, {Engrave, {"green", "blue"}, 80, 30}, hairCut}},
         {"a part moved to another process",
          {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
          [&](ProcessSteps &m) {
@@ -494,21 +243,22 @@ TEST_F(ProcessStepsThenPrint, EachProcessStepIsPrintedByTheProcessesShown)
                  << "the context menu offers no move to V";
          },
          {{Engrave, {"red", "green", "still"}, 20, 50}, {Cut, {"hair", "blue"}, 60, 30}},
-         {{"red", 35, 45}, {"blue", 65, 25}}},
+         {{"red", 35, 45}, {"blue", 65, 25}},
+         {{Engrave, {"red", "green", "blue", "still"}, 35, 45}, {Cut, {"hair"}, 65, 25}}},
         {"a process emptied by a move and deleted",
          {{"E1", {Engrave, {"red", "green", "still"}, 20, 50}}, {"E2", {Engrave, {"blue"}, 80, 30}}, {"V", hairCut}},
          [&](ProcessSteps &m) { m.moveAndDeleteTheEmptied(QStringLiteral("blue"), QStringLiteral("E1")); },
          {{Engrave, {"red", "green", "still", "blue"}, 20, 50}, hairCut},
          {{"red", 40, 70}},
          // The delete undone, the moved part stays in the process it was
-         // moved to, which has its values of before the delete.
-         {{Engrave, {"red", "green", "still", "blue"}, 20, 50}, {Engrave, {}, 80, 30}, hairCut}},
+         // moved to, which keeps the values given to it after the delete.
+         {{Engrave, {"red", "green", "still", "blue"}, 40, 70}, {Engrave, {}, 80, 30}, hairCut}},
         {"the first process emptied by a move and deleted",
          {{"E1", {Engrave, {"blue"}, 80, 30}}, {"E2", {Engrave, {"red", "green", "still"}, 20, 50}}, {"V", hairCut}},
          [&](ProcessSteps &m) { m.moveAndDeleteTheEmptied(QStringLiteral("blue"), QStringLiteral("E2")); },
          {{Engrave, {"red", "green", "still", "blue"}, 20, 50}, hairCut},
          {{"red", 40, 70}},
-         {{Engrave, {}, 80, 30}, {Engrave, {"red", "green", "still", "blue"}, 20, 50}, hairCut}},
+         {{Engrave, {}, 80, 30}, {Engrave, {"red", "green", "still", "blue"}, 40, 70}, hairCut}},
         {"a process made of a selection from two processes",
          {{"E", {Engrave, {"red", "green", "blue", "still"}, 20, 50}}, {"V", hairCut}},
          [&](ProcessSteps &m) {

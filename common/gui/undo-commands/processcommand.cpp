@@ -80,10 +80,12 @@ void ProcessCommand::redo()
 {
     if (!processModel)
         return;
-    if (firstRedo)
+    if (firstRedo) {
         doRedo();
-    else
-        restore(afterXml);
+        leftXml = serializeProcesses(processModel);
+    } else {
+        restore(withSettingsChangedSince(afterXml));
+    }
 }
 
 void ProcessCommand::undo()
@@ -92,13 +94,85 @@ void ProcessCommand::undo()
         return;
     firstRedo = false;
     afterXml = serializeProcesses(processModel);
-    restore(beforeXml);
+    restore(withSettingsChangedSince(beforeXml));
 }
 
 void ProcessCommand::restore(const QString &xml)
 {
     processModel->populateFromXml(xml, document);
     processModel->setCurrentIndex(0, true, false);
+    leftXml = serializeProcesses(processModel);
+}
+
+namespace {
+
+// Columns that follow from the drawing and the machine, not from the operator.
+bool isDerivedColumn(const QString &name)
+{
+    return name == QLatin1String("thumbnails") || name == QLatin1String("timeEstimation");
+}
+
+bool sameNodes(const QmlStructureProcess &a, const QmlStructureProcess &b)
+{
+    std::set<int> pages;
+    for (const auto &page : a.pages())
+        pages.insert(page.first);
+    for (const auto &page : b.pages())
+        pages.insert(page.first);
+    for (const int page : pages)
+        if (a.svgNodes(page) != b.svgNodes(page))
+            return false;
+    return true;
+}
+
+// The one process of that name, or null.
+std::shared_ptr<QmlStructureProcess> onlyNamed(const std::vector<std::shared_ptr<QmlStructureProcess>> &list,
+                                               const QString &name)
+{
+    std::shared_ptr<QmlStructureProcess> found;
+    for (const auto &p : list)
+        if (p->processName() == name) {
+            if (found)
+                return nullptr;
+            found = p;
+        }
+    return found;
+}
+
+} // namespace
+
+QString ProcessCommand::withSettingsChangedSince(const QString &snapshot) const
+{
+    const QString now = serializeProcesses(processModel);
+    if (leftXml.isEmpty() || now == leftXml)
+        return snapshot;
+    const auto parse = [&](const QString &xml) {
+        return QmlStructureProcess::parseProcessXmlDataSharedPtrs(xml, document, nullptr, true);
+    };
+    const auto left = parse(leftXml), current = parse(now);
+    auto target = parse(snapshot);
+    if (left.size() != current.size())
+        return snapshot;
+    for (size_t i = 0; i < left.size(); ++i)
+        if (!sameNodes(*left[i], *current[i]))
+            return snapshot;
+    bool carried = false;
+    for (size_t i = 0; i < left.size(); ++i) {
+        const auto into = onlyNamed(left, left[i]->processName()) ? onlyNamed(target, left[i]->processName())
+                                                                  : nullptr;
+        if (!into)
+            continue;
+        const EntryStructure was = left[i]->entries();
+        for (const EntryColumn &column : current[i]->entries()) {
+            if (isDerivedColumn(column.name) || (was.has(column.name) && was.get(column.name) == column.value))
+                continue;
+            if (!into->has(column.name))
+                continue;
+            into->set(column.name, column.value);
+            carried = true;
+        }
+    }
+    return carried ? QmlStructureProcess::exportProcessListXml(target) : snapshot;
 }
 
 void ProcessCommand::replaceProcesses(const std::vector<std::shared_ptr<QmlStructureProcess>> &list)

@@ -21,7 +21,10 @@ class SvgDoc;
 
 // Base of the commands that change a job's print processes: the first redo
 // does the work, later undos and redos restore XML snapshots of the whole
-// process list.
+// process list. Settings the operator gave the processes since the command
+// last set the list (they are no step of their own) are carried into the
+// snapshot restored, onto the process of the same name, so that a step taken
+// back takes back that step alone.
 class ProcessCommand : public ZUndo::Command
 {
 public:
@@ -49,6 +52,10 @@ public:
 protected:
     virtual void doRedo() = 0;
     void restore(const QString &xml);
+    // The snapshot with the settings changed since the command last set the
+    // list written onto its processes of the same names (unchanged when the
+    // list has since changed otherwise than in settings).
+    QString withSettingsChangedSince(const QString &snapshot) const;
     // Replaces the model's rows by the given processes (rebuilt from XML).
     void replaceProcesses(const std::vector<std::shared_ptr<QmlStructureProcess>> &list);
     int pageCount() const;
@@ -64,6 +71,8 @@ protected:
     std::shared_ptr<SvgDoc> document;
     QString beforeXml;
     QString afterXml;
+    // The process list as the command last left it.
+    QString leftXml;
     int processIndex = -1;
     std::set<SNode *> nodes;
     bool separateWhiteNodes = true;

@@ -319,3 +319,40 @@ TEST_F(ProcessCommands, HairlinesOnlyBecomeAVectorProcessAtOnceOrWarn)
     EXPECT_EQ(model->processAt(0)->processType(), 2);
     EXPECT_EQ(steps(), 0);
 }
+
+// Settings given to the processes after a step (no step of their own) stay
+// when the step is undone or redone: on the process that the step kept, and
+// on the one it made when it is made again. The step alone is taken back.
+TEST_F(ProcessCommands, UndoAndRedoKeepTheSettingsGivenSince)
+{
+    SNode *red = nodeById(doc, "red");
+    const auto power = [&](int index) { return model->processAt(index)->get(QStringLiteral("rasterPower")).toDouble(); };
+    const auto setPower = [&](int index, double value) {
+        ASSERT_TRUE(model->processAt(index)->set(QStringLiteral("rasterPower"), value));
+    };
+    push(new ProcessCommandCreateFromSelection(ZUndo::CommandId::unique(), model, doc, {red}, {}, true, pool));
+    ASSERT_EQ(model->count(), 2);
+    int created = nodesOf(0).count(red) ? 0 : 1;
+    ASSERT_NE(model->processAt(0)->processName(), model->processAt(1)->processName());
+    ASSERT_NO_FATAL_FAILURE(setPower(1 - created, 77));
+    ASSERT_NO_FATAL_FAILURE(setPower(created, 33));
+
+    UndoRedoManager::inst().doUndo();
+    ASSERT_EQ(model->count(), 1);
+    EXPECT_TRUE(nodesOf(0).count(red));
+    EXPECT_EQ(power(0), 77) << "the kept process lost the power given after the step";
+
+    ASSERT_NO_FATAL_FAILURE(setPower(0, 88));
+    UndoRedoManager::inst().doRedo();
+    ASSERT_EQ(model->count(), 2);
+    created = nodesOf(0).count(red) ? 0 : 1;
+    EXPECT_EQ(nodesOf(created), (std::set<SNode *>{red}));
+    EXPECT_EQ(power(1 - created), 88) << "the power given after the undo is lost by the redo";
+    EXPECT_EQ(power(created), 33);
+
+    // Nothing changed since: undo and redo restore the snapshots as taken.
+    const QString redone = ProcessCommand::serializeProcesses(model);
+    UndoRedoManager::inst().doUndo();
+    UndoRedoManager::inst().doRedo();
+    EXPECT_EQ(ProcessCommand::serializeProcesses(model), redone);
+}
