@@ -120,8 +120,9 @@ void printedAroundAChange(EditAndPrint &m, const QString &name, const std::funct
     ASSERT_NO_FATAL_FAILURE(openAsNewJob(m, name));
     QQuickItem *page = advancedPage(m);
     ASSERT_TRUE(page);
-    if (ready)
+    if (ready) {
         ASSERT_NO_FATAL_FAILURE(ready(page));
+    }
     previewPage(m);
     before = m.quickPrint();
     page = advancedPage(m);
