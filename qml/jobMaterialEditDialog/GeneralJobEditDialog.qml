@@ -1218,7 +1218,6 @@ DialogTemplate {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Snapping")
                             checked: true
-                            onCheckClicked: checked = !checked
                         }
                         TalvexText { text: qsTr("View") + ":"; color: colors.talvexBlue; anchors.verticalCenter: parent.verticalCenter }
                         Repeater {

@@ -385,6 +385,9 @@ Item {
             ]
             onStateChanged: root._fitDisplays()
             isInDashboard: root.isInDashboard
+            // The dialog's "Snapping" box: drags snap onto construction
+            // lines only while it is checked.
+            info.snappingEnabled: root.allowSnapping
         }
 
         GraphicsDisplayVision {

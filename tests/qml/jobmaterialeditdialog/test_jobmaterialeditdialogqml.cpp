@@ -354,9 +354,14 @@ TEST_F(JobEditDialogs, JobDialogLoadsTheDrawingStoresTheOperatorsValuesAndUndoes
     EXPECT_EQ(view->property("previewTab").value<QObject *>(), tab);
     EXPECT_EQ(tab->property("itemModel").value<QObject *>(), jobs());
     EXPECT_EQ(tab->property("trueProcessModel").value<QObject *>(), processes);
-    QMetaObject::invokeMethod(named("snappingBox"), "checkClicked");
+    // The "Snapping" box cleared by a click turns the display's snapping off.
+    click(named("snappingBox"));
     EXPECT_FALSE(tab->property("allowSnapping").toBool());
-    QMetaObject::invokeMethod(named("snappingBox"), "checkClicked");
+    QObject *snaps = display->property("info").value<QObject *>();
+    ASSERT_TRUE(snaps);
+    EXPECT_FALSE(snaps->property("snappingEnabled").toBool());
+    click(named("snappingBox"));
+    EXPECT_TRUE(snaps->property("snappingEnabled").toBool());
     tab->setProperty("zoomPreventEscape", true);
     EXPECT_TRUE(view->property("preventEscape").toBool());
     tab->setProperty("zoomPreventEscape", false);
