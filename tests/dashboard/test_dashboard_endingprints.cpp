@@ -16,6 +16,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/mannermachine.h"
 #include "tests/support/processreadings.h"
+#include "tests/support/serverhammer.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/testprograms.h"
 
@@ -39,6 +40,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1099,6 +1101,75 @@ TEST(DashboardManyLinks, BurstsWhileAJobComesInAndAMachineIsOffAreEachDeliveredO
                           == 1,
                       120000)
         << dashboard.console().right(4000).toStdString();
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+}
+
+// Three job managers linked to the dashboard, each asking for a burst of
+// prints while the dashboard's job-manager server is hammered the way failing
+// peers of the same user hammer it (more connections than it has slots, held
+// silent; half frames; garbage and oversized lengths; peers that vanish in
+// the middle of a frame or reconnect in a tight loop). Every print of the
+// links reaches the galvo once, whole, each link hears the queue emptied,
+// and a job manager linking once the hammer stops is served: its print
+// arrives too.
+TEST(DashboardManyLinks, PrintsOfTheLinksArriveWhileTheirServerIsHammered)
+{
+    const auto steadily = [](int c, int, std::string &kept) {
+        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+    };
+    MannerMachine galvo("127.0.0.163", 515, steadily);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.163 at the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int machine = addGalvo(QStringLiteral("127.0.0.163"));
+    ASSERT_GT(machine, 0);
+    constexpr int kLinks = 3;
+    constexpr int kBurst = 4;
+    QStringList names;
+    std::vector<std::vector<int>> jobs(kLinks);
+    for (int l = 0; l < kLinks; ++l)
+        for (int i = 0; i < kBurst; ++i) {
+            names << QStringLiteral("Hammered %1 %2").arg(QChar('A' + l)).arg(i);
+            jobs[size_t(l)].push_back(storeGalvoJob(names.back(), 4, QPointF(0.5 + l, 0.5 + 0.5 * i)));
+            ASSERT_GT(jobs[size_t(l)].back(), 0);
+        }
+    const int late = storeGalvoJob(QStringLiteral("Linked after the hammer"), 4, QPointF(2, 2));
+    ASSERT_GT(late, 0);
+    std::vector<std::unique_ptr<JobManagerLink>> links;
+    for (int l = 0; l < kLinks; ++l) {
+        links.push_back(std::make_unique<JobManagerLink>());
+        ASSERT_TRUE(links.back()->isConnected());
+        links.back()->send(19);
+    }
+    ServerHammer::Hammer hammer(socketPath(QStringLiteral("TalvexDriver")).toLocal8Bit(), 0);
+    hammer.start();
+    QTest::qWait(1000); // the hammer at full strength
+    for (int i = 0; i < kBurst; ++i)
+        for (int l = 0; l < kLinks; ++l)
+            links[size_t(l)]->send(8, {jobs[size_t(l)][size_t(i)], machine, QVariant::fromValue(QTransform())});
+    const bool all = QTest::qWaitFor([&] { return int(galvo.jobs().size()) >= kLinks * kBurst; }, 180000);
+    QTest::qWait(2000); // the hammer a while longer: a print arriving twice would come now
+    hammer.stop();
+    ASSERT_TRUE(all) << galvo.jobs().size() << " prints arrived; " << dashboard.console().right(4000).toStdString();
+    ASSERT_EQ(dashboard.process().state(), QProcess::Running) << dashboard.console().right(4000).toStdString();
+    std::cout << "[figures] hammered links: clients turned away " << dashboard.console().count("Out of sockets")
+              << std::endl;
+    QStringList problems;
+    const QStringList arrived = wholePrints(galvo.jobs(), &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    for (const QString &name : qAsConst(names))
+        EXPECT_EQ(arrived.count(name), 1) << name.toStdString();
+    for (const auto &link : links)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return link->printQueueCount() == 0; }, 30000)) << link->printQueueCount();
+
+    JobManagerLink after;
+    ASSERT_TRUE(after.isConnected());
+    after.send(8, {late, machine, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(int(galvo.jobs().size()) == kLinks * kBurst + 1, 60000)
+        << dashboard.console().right(4000).toStdString();
+    EXPECT_EQ(wholePrints(galvo.jobs(), &problems).count(QStringLiteral("Linked after the hammer")), 1);
     ::kill(pid_t(dashboard.pid()), SIGTERM);
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }
