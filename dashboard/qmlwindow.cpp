@@ -63,7 +63,7 @@
 #include <QTransform>
 
 #include <cerrno>
-#include <set>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -368,14 +368,21 @@ void QmlWindowApplication::setupLocalServer()
                     sendToJobManager(14, {jobId, printing.refusalAtEnd(jobId, jobsTableName)});
                     return;
                 }
-                std::set<QString> open;
-                for (const PrintingManager::OpenPrint &print : printing.openPrints())
-                    open.insert(print.printId);
+                RequestListing listing{QThread::currentThread()->loopLevel(), QString()};
+                RequestListing *const outer = std::exchange(m_requestListing, &listing);
                 printing.printJob(jobId, machineId, transform, jobsTableName);
-                for (const PrintingManager::OpenPrint &print : printing.openPrints())
-                    if (!open.count(print.printId))
-                        m_jobManagerPrints.insert(print.printId, jobId);
+                m_requestListing = outer;
+                if (!listing.printId.isEmpty())
+                    m_jobManagerPrints.insert(listing.printId, jobId);
             });
+    connect(
+        &printing, &PrintingManager::triggerAddQueueEntry, this,
+        [this](QString printId, int, QString, QString) {
+            if (m_requestListing && QThread::currentThread() == thread()
+                && QThread::currentThread()->loopLevel() == m_requestListing->loopLevel)
+                m_requestListing->printId = printId;
+        },
+        Qt::DirectConnection);
     connect(&printing, &PrintingManager::printEnded, this,
             [this](QString printId, QString jobName, QString machineName, bool sent) {
                 const int jobId = m_jobManagerPrints.take(printId);

@@ -238,6 +238,16 @@ private:
     bool m_printsEnding = false;
     // The job manager's prints not ended yet: their job, by print id.
     QHash<QString, int> m_jobManagerPrints;
+    // The job manager's print request being listed, and the level of the
+    // event loop it was read in: a message of the request on show (a job
+    // that cannot be printed) runs a loop of its own, in which the next
+    // requests are read and listed, and the dashboard's own prints made;
+    // those are theirs, not this request's.
+    struct RequestListing {
+        int loopLevel = 0;
+        QString printId;
+    };
+    RequestListing *m_requestListing = nullptr;
     std::shared_ptr<QThreadPool> m_printingPool;
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;

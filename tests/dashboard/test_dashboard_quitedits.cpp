@@ -606,6 +606,46 @@ TEST(DashboardQuitEdits, AJobManagersPrintGivenUpAsTheRunEndsIsAnsweredToIt)
     EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
 }
 
+// The job manager asks for a job that is gone (the dashboard tells the
+// operator in a message) and, while that message waits for the operator,
+// for a stored job to a slow machine; the run ends with it on its way. The
+// job manager is answered by the job it asked for: before, the print read
+// while the message was on show was taken for the print of the job that was
+// gone, and the job manager was answered by that one.
+TEST(DashboardQuitEdits, APrintAskedForWhileAnErrorIsOnShowIsAnsweredByItsOwnJob)
+{
+    const QString name = QStringLiteral("Asked for while an error was on show");
+    SlowMachine slowMachine;
+    ASSERT_GT(slowMachine.machine.port(), 0);
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
+    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    const int gone = sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt() + 1000;
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    sendingTo(slowMachine.machine.port());
+    PrintsAtEnd::setFinishTime(3000);
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    const int answers = jm.count(14);
+    QString title;
+    bool asked = false;
+    runUntilEndAtAQuestion(
+        End::SessionEnd, [&] { jm.send(8, {gone, machineId, QVariant::fromValue(QTransform())}); }, &title,
+        [&] {
+            if (!asked)
+                jm.send(8, {jobId, machineId, QVariant::fromValue(QTransform())});
+            asked = true;
+            return slowMachine.reading.load();
+        });
+    ASSERT_EQ(title.toStdString(), "Print Error");
+    ASSERT_TRUE(slowMachine.reading) << "the print did not reach the slow machine";
+    ASSERT_EVENTUALLY(jm.count(14) == answers + 1, 30000) << "the job manager was not answered";
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId) << "answered as the print of the job that was gone";
+    EXPECT_TRUE(jm.last(14)->value(1).toString().endsWith(QStringLiteral("\"%1\" (Bench laser)").arg(name)))
+        << jm.last(14)->value(1).toString().toStdString();
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
