@@ -656,6 +656,12 @@ print('ready', flush=True)
 time.sleep(300)
 )";
 
+// A galvo's manner: it reads each print as it comes.
+bool readsSteadily(int c, int, std::string &kept)
+{
+    return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+}
+
 // What a machine took whole, decoded: the job name of each print.
 QStringList wholePrints(const std::vector<ShopMachine::Job> &jobs, QStringList *problems)
 {
@@ -686,7 +692,7 @@ QStringList wholePrints(const std::vector<ShopMachine::Job> &jobs, QStringList *
 // nothing, and the links left go on being served after the kill.
 TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
 {
-    const auto steadily = [](int c, int, std::string &kept) { return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept); };
+    const auto steadily = readsSteadily;
     const auto slowly = [](int c, int, std::string &kept) { return readWholeSlowly(c, 16, std::chrono::milliseconds(50), kept); };
     const auto closesFirst = [](int c, int index, std::string &kept) {
         if (index == 0) {
@@ -839,9 +845,7 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
 // the limit as it was, the next print to each galvo arrives.
 TEST(DashboardShortOfDescriptors, PrintsAskedForAreSentOrToldAndTheDashboardGoesOn)
 {
-    const auto steadily = [](int c, int, std::string &kept) {
-        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
-    };
+    const auto steadily = readsSteadily;
     constexpr int kSpares[] = {-4, 0, 1, 2, 3, 4, 6, 8};
     constexpr int kGalvos = int(sizeof kSpares / sizeof *kSpares);
     std::vector<std::unique_ptr<MannerMachine>> galvos;
@@ -954,9 +958,7 @@ QRectF strokeBox(const PrintFileDecoder::Decoded &d)
 // each link whole, and the job that came in through CUPS is stored once.
 TEST(DashboardManyLinks, BurstsWhileAJobComesInAndAMachineIsOffAreEachDeliveredOnceOrToldByName)
 {
-    const auto steadily = [](int c, int, std::string &kept) {
-        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
-    };
+    const auto steadily = readsSteadily;
     auto steady = std::make_unique<MannerMachine>("127.0.0.161", 515, steadily);
     if (steady->port() == 0)
         GTEST_SKIP() << "cannot listen on 127.0.0.161 at the machines' port 515";
@@ -1115,9 +1117,7 @@ TEST(DashboardManyLinks, BurstsWhileAJobComesInAndAMachineIsOffAreEachDeliveredO
 // arrives too.
 TEST(DashboardManyLinks, PrintsOfTheLinksArriveWhileTheirServerIsHammered)
 {
-    const auto steadily = [](int c, int, std::string &kept) {
-        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
-    };
+    const auto steadily = readsSteadily;
     MannerMachine galvo("127.0.0.163", 515, steadily);
     if (galvo.port() == 0)
         GTEST_SKIP() << "cannot listen on 127.0.0.163 at the machines' port 515";
