@@ -63,7 +63,7 @@
 #include <QTransform>
 
 #include <cerrno>
-#include <set>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -368,25 +368,32 @@ void QmlWindowApplication::setupLocalServer()
                     sendToJobManager(14, {jobId, printing.refusalAtEnd(jobId, jobsTableName)});
                     return;
                 }
-                std::set<QString> open;
-                for (const PrintingManager::OpenPrint &print : printing.openPrints())
-                    open.insert(print.printId);
-                printing.printJob(jobId, machineId, transform, jobsTableName);
-                for (const PrintingManager::OpenPrint &print : printing.openPrints())
-                    if (!open.count(print.printId))
-                        m_jobManagerPrints.insert(print.printId, jobId);
+                listJobManagerRequest(jobId, [&] { printing.printJob(jobId, machineId, transform, jobsTableName); });
             });
+    connect(
+        &printing, &PrintingManager::triggerAddQueueEntry, this,
+        [this](QString printId, int, QString, QString) {
+            // Prints are also listed on other threads; those are no request's.
+            if (QThread::currentThread() == thread() && m_requestListing
+                && QThread::currentThread()->loopLevel() == m_requestListing->loopLevel)
+                m_requestListing->printId = printId;
+        },
+        Qt::DirectConnection);
     connect(&printing, &PrintingManager::printEnded, this,
             [this](QString printId, QString jobName, QString machineName, bool sent) {
-                const int jobId = m_jobManagerPrints.take(printId);
-                if (jobId > 0 && !sent && m_printsEnding)
+                const auto asked = m_jobManagerPrints.constFind(printId);
+                if (asked == m_jobManagerPrints.cend())
+                    return;
+                const int jobId = asked.value();
+                m_jobManagerPrints.erase(asked);
+                if (!sent && m_printsEnding)
                     sendToJobManager(14, {jobId, PrintsAtEnd::notSentText({PrintsAtEnd::named(jobName, machineName)})});
             });
     connect(h, &SocketCommandHandler::signal_requestPrintCalibration, this, [this, &printing](int machineId) {
         if (!printing.takesNewPrints())
             sendToJobManager(14, {-1, printing.refusalAtEnd(PrintingManager::calibrationPrintName())});
         else
-            printing.printSorvekCalibrationFile(machineId);
+            listJobManagerRequest(-1, [&] { printing.printSorvekCalibrationFile(machineId); });
     });
     for (const auto request : {&SocketCommandHandler::signal_requestPrintFile,
                                &SocketCommandHandler::signal_requestPrintFirmwareFile}) {
@@ -395,9 +402,9 @@ void QmlWindowApplication::setupLocalServer()
             if (!printing.takesNewPrints())
                 sendToJobManager(14, {-1, printing.refusalAtEnd(PrintingManager::filePrintName())});
             else if (firmware)
-                printing.printFirmwareFile(machineId, fileLocation);
+                listJobManagerRequest(-1, [&] { printing.printFirmwareFile(machineId, fileLocation); });
             else
-                printing.printFile(machineId, fileLocation);
+                listJobManagerRequest(-1, [&] { printing.printFile(machineId, fileLocation); });
         });
     }
     if (DashboardWindows *w = m_windows.get()) {
@@ -444,6 +451,16 @@ void QmlWindowApplication::setupLocalServer()
     connect(m_jobManagerServer.get(), &LocalServer::signal_clientConnected, this,
             &QmlWindowApplication::updatePrintQueueCount);
     connect(&Machines::inst(), &Machines::signal_synchronize, this, &QmlWindowApplication::updateJMMachines);
+}
+
+void QmlWindowApplication::listJobManagerRequest(int jobId, const std::function<void()> &request)
+{
+    RequestListing listing{QThread::currentThread()->loopLevel(), QString()};
+    RequestListing *const outer = std::exchange(m_requestListing, &listing);
+    request();
+    m_requestListing = outer;
+    if (!listing.printId.isEmpty())
+        m_jobManagerPrints.insert(listing.printId, jobId);
 }
 
 void QmlWindowApplication::setupProcessDataServer()

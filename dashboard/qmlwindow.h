@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 class DashboardWindows;
@@ -236,8 +237,22 @@ private:
     // The run's end has begun: a print of the job manager's that ends unsent
     // is answered to it.
     bool m_printsEnding = false;
-    // The job manager's prints not ended yet: their job, by print id.
+    // The job manager's prints not ended yet: their job (-1 for a print
+    // file or a calibration print), by print id.
     QHash<QString, int> m_jobManagerPrints;
+    // The job manager's print request being listed, and the level of the
+    // event loop it was read in: a message of the request on show (a job
+    // that cannot be printed) runs a loop of its own, in which the next
+    // requests are read and listed, and the dashboard's own prints made;
+    // those are theirs, not this request's.
+    struct RequestListing {
+        int loopLevel = 0;
+        QString printId;
+    };
+    RequestListing *m_requestListing = nullptr;
+    // Runs a job manager's print request; the print it lists is the job
+    // manager's, of that job.
+    void listJobManagerRequest(int jobId, const std::function<void()> &request);
     std::shared_ptr<QThreadPool> m_printingPool;
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;

@@ -399,7 +399,9 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
                        + tr("It may be necessary to to turn on the %1 option. Turn on the %1 option in the %2.")
                              .arg(option, where);
         }
-        handleError(message);
+        // Several prints may be waiting for a machine that is switched off:
+        // each report says which print (and page) did not go.
+        handleError(message + QStringLiteral("\n\n") + notAllSentText(ipAddress));
         return false;
     }
 
@@ -442,14 +444,19 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
         emit signal_updateProgress(m_printId, 1.0);
         return true;
     }
+    handleError(notAllSentText(ipAddress));
+    return false;
+}
+
+QString DataTransmitter::notAllSentText(const QString &ipAddress) const
+{
     // Several prints may fail at once (a machine turned off with prints
     // queued for it): each report names its print, its page and the machine.
-    handleError(m_pageCount > 1 ? tr("Not all of page %1 of %2 of the print \"%3\" was sent to %4.")
-                                      .arg(m_currentPage)
-                                      .arg(m_pageCount)
-                                      .arg(m_jobName, ipAddress)
-                                : tr("Not all of the print \"%1\" was sent to %2.").arg(m_jobName, ipAddress));
-    return false;
+    return m_pageCount > 1 ? tr("Not all of page %1 of %2 of the print \"%3\" was sent to %4.")
+                                 .arg(m_currentPage)
+                                 .arg(m_pageCount)
+                                 .arg(m_jobName, ipAddress)
+                           : tr("Not all of the print \"%1\" was sent to %2.").arg(m_jobName, ipAddress);
 }
 
 namespace {

@@ -138,6 +138,8 @@ private:
     bool writeDataInChunks(QTcpSocket &socket, const QByteArray &data);
     bool writeCommand(QTcpSocket &socket, const QByteArray &command, const char *failureLog);
     QString pageText() const;
+    // The failure of the page being sent, naming the print and the page.
+    QString notAllSentText(const QString &ipAddress) const;
 
     QString m_printId;
     Machine::MachineType m_machineType;

@@ -9,12 +9,14 @@
 #include "common/database/databasenames.h"
 #include "common/utilities/networking/localsocketpath.h"
 
+#include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
 #include "tests/support/mannermachine.h"
 #include "tests/support/processreadings.h"
+#include "tests/support/serverhammer.h"
 #include "tests/support/shopmachine.h"
 #include "tests/support/testprograms.h"
 
@@ -34,11 +36,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -651,6 +656,12 @@ print('ready', flush=True)
 time.sleep(300)
 )";
 
+// A galvo's manner: it reads each print as it comes.
+bool readsSteadily(int c, int, std::string &kept)
+{
+    return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
+}
+
 // What a machine took whole, decoded: the job name of each print.
 QStringList wholePrints(const std::vector<ShopMachine::Job> &jobs, QStringList *problems)
 {
@@ -681,7 +692,7 @@ QStringList wholePrints(const std::vector<ShopMachine::Job> &jobs, QStringList *
 // nothing, and the links left go on being served after the kill.
 TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
 {
-    const auto steadily = [](int c, int, std::string &kept) { return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept); };
+    const auto steadily = readsSteadily;
     const auto slowly = [](int c, int, std::string &kept) { return readWholeSlowly(c, 16, std::chrono::milliseconds(50), kept); };
     const auto closesFirst = [](int c, int index, std::string &kept) {
         if (index == 0) {
@@ -834,9 +845,7 @@ TEST(DashboardManyLinks, BurstsFromSeveralJobManagersArriveWholeOnceOrAreTold)
 // the limit as it was, the next print to each galvo arrives.
 TEST(DashboardShortOfDescriptors, PrintsAskedForAreSentOrToldAndTheDashboardGoesOn)
 {
-    const auto steadily = [](int c, int, std::string &kept) {
-        return readWholeSlowly(c, 65536, std::chrono::milliseconds(0), kept);
-    };
+    const auto steadily = readsSteadily;
     constexpr int kSpares[] = {-4, 0, 1, 2, 3, 4, 6, 8};
     constexpr int kGalvos = int(sizeof kSpares / sizeof *kSpares);
     std::vector<std::unique_ptr<MannerMachine>> galvos;
@@ -908,6 +917,259 @@ TEST(DashboardShortOfDescriptors, PrintsAskedForAreSentOrToldAndTheDashboardGoes
             QStringLiteral("Error message recieved[^\n]*(%1|127\\.0\\.0\\.%2\\b)").arg(name).arg(150 + g)));
         EXPECT_TRUE(whole || told) << name.toStdString() << " neither arrived nor was told";
     }
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+}
+
+namespace {
+
+// A print file of its own for each print: its name at the front and at the
+// end, so that a file cut short or mixed with another shows.
+QString ownPrintFile(const QTemporaryDir &dir, const QString &name)
+{
+    QByteArray data = "BEGIN " + name.toUtf8() + '\n';
+    for (int i = 0; data.size() < 300000; ++i)
+        data += name.toUtf8() + ' ' + QByteArray::number(i) + '\n';
+    data += "END " + name.toUtf8() + '\n';
+    QFile f(dir.filePath(name + QStringLiteral(".prn")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        return QString();
+    return f.fileName();
+}
+
+// The box of the strokes of a decoded print, in inches.
+QRectF strokeBox(const PrintFileDecoder::Decoded &d)
+{
+    QRectF box;
+    for (const QPolygonF &stroke : d.strokes)
+        box = box.isNull() ? stroke.boundingRect() : box.united(stroke.boundingRect());
+    return box;
+}
+
+} // namespace
+
+// Three job managers linked to one dashboard, each asking at the same moment
+// for a burst of stored jobs to one galvo and of print files to another that
+// is switched off (it refuses every connection), while a job comes in through
+// the CUPS backend. Every stored job reaches its galvo once, whole, with its
+// own drawing where the job has it, and is in the galvo's history once; every
+// print for the galvo that is off is told to the operator by its name and
+// recorded nowhere. The galvo switched on again then takes the next print of
+// each link whole, and the job that came in through CUPS is stored once.
+TEST(DashboardManyLinks, BurstsWhileAJobComesInAndAMachineIsOffAreEachDeliveredOnceOrToldByName)
+{
+    const auto steadily = readsSteadily;
+    auto steady = std::make_unique<MannerMachine>("127.0.0.161", 515, steadily);
+    if (steady->port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.161 at the machines' port 515";
+    QTemporaryDir files;
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int on = addGalvo(QStringLiteral("127.0.0.161"));
+    const int off = addGalvo(QStringLiteral("127.0.0.162"));
+    ASSERT_GT(on, 0);
+    ASSERT_GT(off, on);
+    constexpr int kLinks = 3;
+    constexpr int kBurst = 4;
+    struct Stored {
+        QString name;
+        QPointF at;
+    };
+    std::vector<Stored> stored;
+    std::vector<std::vector<int>> jobs(kLinks);
+    std::vector<QStringList> printFiles(kLinks);
+    for (int l = 0; l < kLinks; ++l)
+        for (int i = 0; i < kBurst; ++i) {
+            const QString name = QStringLiteral("Link %1 job %2").arg(QChar('A' + l)).arg(i);
+            const QPointF at(0.25 + 0.75 * l, 0.25 + 0.5 * i);
+            jobs[size_t(l)].push_back(storeGalvoJob(name, 4, at));
+            ASSERT_GT(jobs[size_t(l)].back(), 0);
+            stored.push_back({name, at});
+            printFiles[size_t(l)] << ownPrintFile(files, QStringLiteral("Link %1 file %2").arg(QChar('A' + l)).arg(i));
+            ASSERT_FALSE(printFiles[size_t(l)].back().isEmpty());
+        }
+    // A stored job of each link for the galvo that is off, too.
+    QStringList lostJobs;
+    std::vector<int> lost;
+    for (int l = 0; l < kLinks; ++l) {
+        lostJobs << QStringLiteral("Link %1 for the galvo that is off").arg(QChar('A' + l));
+        lost.push_back(storeGalvoJob(lostJobs.back(), 4, QPointF(1, 1)));
+        ASSERT_GT(lost.back(), 0);
+    }
+    std::vector<std::unique_ptr<JobManagerLink>> links;
+    for (int l = 0; l < kLinks; ++l) {
+        links.push_back(std::make_unique<JobManagerLink>());
+        ASSERT_TRUE(links.back()->isConnected());
+        links.back()->send(19);
+    }
+    QTest::qWait(1000); // the machine list read again
+
+    const QString title = QStringLiteral("Came in with the bursts");
+    QFile ps(files.filePath(QStringLiteral("cups.ps")));
+    ASSERT_TRUE(ps.open(QIODevice::WriteOnly));
+    ps.write("%!PS-Adobe-3.0\n%%Title: " + title.toUtf8()
+             + "\n%%BoundingBox: 0 0 595 842\n%%EndComments\nnewpath 72 72 moveto 300 400 lineto stroke\nshowpage\n%%EOF\n");
+    ps.close();
+    CupsJobs cups(1);
+    cups.start(cups.add(title, ps.fileName()));
+    const int errorsBefore = dashboard.console().count("Error message recieved:");
+    for (int i = 0; i < kBurst; ++i)
+        for (int l = 0; l < kLinks; ++l) {
+            links[size_t(l)]->send(8, {jobs[size_t(l)][size_t(i)], on, QVariant::fromValue(QTransform())});
+            links[size_t(l)]->send(10, {off, printFiles[size_t(l)][i]});
+            if (i == 1)
+                links[size_t(l)]->send(8, {lost[size_t(l)], off, QVariant::fromValue(QTransform())});
+        }
+    ASSERT_EVENTUALLY(int(steady->jobs().size()) >= kLinks * kBurst
+                          && dashboard.console().count("Error message recieved:") - errorsBefore >= kLinks * (kBurst + 1),
+                      240000)
+        << dashboard.console().right(6000).toStdString();
+    ASSERT_EVENTUALLY(cups.poll(*cups.jobs().front()), 120000);
+    EXPECT_EQ(cups.jobs().front()->lastExit(), kBackendOk) << cups.jobs().front()->err.toStdString();
+    QTest::qWait(3000); // a print arriving late or twice would come now
+
+    // Each stored job once, whole, its rectangle where the job has it: the
+    // same offset from the job's place for every print.
+    std::map<QString, int> arrived;
+    std::optional<QPointF> offset;
+    for (const ShopMachine::Job &job : steady->jobs()) {
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(job.data));
+        const QStringList line = d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL JOB NAME=")));
+        const QString name = line.isEmpty() ? QStringLiteral("(no name)") : line.front().mid(14);
+        SCOPED_TRACE(name.toStdString());
+        ++arrived[name];
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(d.pjl.filter(QRegularExpression(QStringLiteral("^@PJL EOJ"))).size(), 1) << "cut short";
+        const auto it = std::find_if(stored.cbegin(), stored.cend(), [&](const Stored &s) { return s.name == name; });
+        ASSERT_NE(it, stored.cend()) << "a print of no job asked for";
+        const QRectF box = strokeBox(d);
+        EXPECT_NEAR(box.width(), 0.5, 0.02);
+        EXPECT_NEAR(box.height(), 0.25, 0.02);
+        const QPointF at = box.topLeft() - it->at;
+        if (!offset)
+            offset = at;
+        EXPECT_NEAR(at.x(), offset->x(), 0.02) << "placed at " << box.x() << ", " << box.y();
+        EXPECT_NEAR(at.y(), offset->y(), 0.02) << "placed at " << box.x() << ", " << box.y();
+    }
+    const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = %1").arg(on));
+    for (const Stored &s : stored) {
+        EXPECT_EQ(arrived[s.name], 1) << s.name.toStdString();
+        EXPECT_EQ(history.count(QStringLiteral("\"%1\"").arg(s.name)), 1) << s.name.toStdString();
+    }
+    // Every print for the galvo that is off is told, each naming the print.
+    // Each message box's text, up to the next line of the log (its
+    // automatic answer, here).
+    const QString log = QString::fromLocal8Bit(dashboard.console());
+    QStringList told;
+    const QRegularExpression box(QStringLiteral("Error message recieved:(.*?)(?=\n\\(|\nMessage answered|$)"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = box.globalMatch(log); it.hasNext();)
+        told << it.next().captured(1).simplified();
+    const QStringList offTold = told.filter(QStringLiteral("127.0.0.162"));
+    EXPECT_EQ(offTold.size(), kLinks * (kBurst + 1)) << told.join('\n').toStdString();
+    EXPECT_EQ(offTold.filter(QStringLiteral("\"FirmwareUpload\"")).size(), kLinks * kBurst)
+        << "a failed print is not named: " << offTold.join('\n').toStdString();
+    for (const QString &name : lostJobs) {
+        EXPECT_EQ(offTold.filter(QStringLiteral("\"%1\"").arg(name)).size(), 1)
+            << name.toStdString() << " is not named: " << offTold.join('\n').toStdString();
+        EXPECT_EQ(sql(QStringLiteral("SELECT IFNULL(SettingsHistory, '') FROM Jobs WHERE Name = '%1'").arg(name)),
+                  QString())
+            << name.toStdString() << " recorded as printed";
+    }
+    EXPECT_EQ(told.size() - offTold.size(), errorsBefore) << told.join('\n').toStdString();
+    EXPECT_TRUE(sql(QStringLiteral("SELECT IFNULL(JobHistory, '') FROM Machines WHERE ID = %1").arg(off)).isEmpty());
+    for (const auto &link : links)
+        ASSERT_EVENTUALLY(link->printQueueCount() == 0, 30000) << link->printQueueCount();
+
+    // Switched on again: the next print file of each link arrives whole.
+    MannerMachine back("127.0.0.162", 515, steadily);
+    ASSERT_NE(back.port(), 0);
+    for (int l = 0; l < kLinks; ++l)
+        links[size_t(l)]->send(10, {off, printFiles[size_t(l)].back()});
+    ASSERT_EVENTUALLY(int(back.jobs().size()) >= kLinks, 120000) << dashboard.console().right(4000).toStdString();
+    QTest::qWait(2000);
+    std::map<std::string, int> got;
+    for (const ShopMachine::Job &job : back.jobs())
+        ++got[job.data];
+    for (int l = 0; l < kLinks; ++l) {
+        QFile f(printFiles[size_t(l)].back());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(got[f.readAll().toStdString()], 1) << printFiles[size_t(l)].back().toStdString();
+    }
+    EXPECT_EQ(int(back.jobs().size()), kLinks);
+    // The job that came in meanwhile is stored once.
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = '%1'").arg(title)).toInt()
+                              + sql(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE Name = '%1'").arg(title)).toInt()
+                          == 1,
+                      120000)
+        << dashboard.console().right(4000).toStdString();
+    ::kill(pid_t(dashboard.pid()), SIGTERM);
+    ASSERT_TRUE(dashboard.process().waitForFinished(60000));
+}
+
+// Three job managers linked to the dashboard, each asking for a burst of
+// prints while the dashboard's job-manager server is hammered the way failing
+// peers of the same user hammer it (more connections than it has slots, held
+// silent; half frames; garbage and oversized lengths; peers that vanish in
+// the middle of a frame or reconnect in a tight loop). Every print of the
+// links reaches the galvo once, whole, each link hears the queue emptied,
+// and a job manager linking once the hammer stops is served: its print
+// arrives too.
+TEST(DashboardManyLinks, PrintsOfTheLinksArriveWhileTheirServerIsHammered)
+{
+    const auto steadily = readsSteadily;
+    MannerMachine galvo("127.0.0.163", 515, steadily);
+    if (galvo.port() == 0)
+        GTEST_SKIP() << "cannot listen on 127.0.0.163 at the machines' port 515";
+    Dashboard dashboard;
+    ASSERT_TRUE(dashboard.start()) << dashboard.console().toStdString();
+    const int machine = addGalvo(QStringLiteral("127.0.0.163"));
+    ASSERT_GT(machine, 0);
+    constexpr int kLinks = 3;
+    constexpr int kBurst = 4;
+    QStringList names;
+    std::vector<std::vector<int>> jobs(kLinks);
+    for (int l = 0; l < kLinks; ++l)
+        for (int i = 0; i < kBurst; ++i) {
+            names << QStringLiteral("Hammered %1 %2").arg(QChar('A' + l)).arg(i);
+            jobs[size_t(l)].push_back(storeGalvoJob(names.back(), 4, QPointF(0.5 + l, 0.5 + 0.5 * i)));
+            ASSERT_GT(jobs[size_t(l)].back(), 0);
+        }
+    const int late = storeGalvoJob(QStringLiteral("Linked after the hammer"), 4, QPointF(2, 2));
+    ASSERT_GT(late, 0);
+    std::vector<std::unique_ptr<JobManagerLink>> links;
+    for (int l = 0; l < kLinks; ++l) {
+        links.push_back(std::make_unique<JobManagerLink>());
+        ASSERT_TRUE(links.back()->isConnected());
+        links.back()->send(19);
+    }
+    ServerHammer::Hammer hammer(socketPath(QStringLiteral("TalvexDriver")).toLocal8Bit(), 0);
+    hammer.start();
+    QTest::qWait(1000); // the hammer at full strength
+    for (int i = 0; i < kBurst; ++i)
+        for (int l = 0; l < kLinks; ++l)
+            links[size_t(l)]->send(8, {jobs[size_t(l)][size_t(i)], machine, QVariant::fromValue(QTransform())});
+    const bool all = QTest::qWaitFor([&] { return int(galvo.jobs().size()) >= kLinks * kBurst; }, 180000);
+    QTest::qWait(2000); // the hammer a while longer: a print arriving twice would come now
+    hammer.stop();
+    ASSERT_TRUE(all) << galvo.jobs().size() << " prints arrived; " << dashboard.console().right(4000).toStdString();
+    ASSERT_EQ(dashboard.process().state(), QProcess::Running) << dashboard.console().right(4000).toStdString();
+    std::cout << "[figures] hammered links: clients turned away " << dashboard.console().count("Out of sockets")
+              << std::endl;
+    QStringList problems;
+    const QStringList arrived = wholePrints(galvo.jobs(), &problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    for (const QString &name : qAsConst(names))
+        EXPECT_EQ(arrived.count(name), 1) << name.toStdString();
+    for (const auto &link : links)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return link->printQueueCount() == 0; }, 30000)) << link->printQueueCount();
+
+    JobManagerLink after;
+    ASSERT_TRUE(after.isConnected());
+    after.send(8, {late, machine, QVariant::fromValue(QTransform())});
+    ASSERT_EVENTUALLY(int(galvo.jobs().size()) == kLinks * kBurst + 1, 60000)
+        << dashboard.console().right(4000).toStdString();
+    EXPECT_EQ(wholePrints(galvo.jobs(), &problems).count(QStringLiteral("Linked after the hammer")), 1);
     ::kill(pid_t(dashboard.pid()), SIGTERM);
     ASSERT_TRUE(dashboard.process().waitForFinished(60000));
 }

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
@@ -193,6 +194,18 @@ void showAndSendToJm(Shown &s, const QString &name)
     QQuickItem *send = s.job.d->areaButton(false, QStringLiteral("saveButton"));
     ASSERT_TRUE(send && send->isEnabled());
     s.job.d->click(send);
+}
+
+// A job named `name` stored by Send to JM (its id in *jobId), prints sent to
+// the slow machine from now on, and the end of the run waiting 3 s for them.
+void storedForASlowEnd(Shown &s, SlowMachine &slowMachine, const QString &name, int *jobId)
+{
+    ASSERT_GT(slowMachine.machine.port(), 0);
+    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
+    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
+    *jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
+    sendingTo(slowMachine.machine.port());
+    PrintsAtEnd::setFinishTime(3000);
 }
 
 // Once the run has ended: the job named printed from where it is stored,
@@ -584,13 +597,9 @@ TEST(DashboardQuitEdits, AJobManagersPrintGivenUpAsTheRunEndsIsAnsweredToIt)
 {
     const QString name = QStringLiteral("Asked by the job manager before a slow end");
     SlowMachine slowMachine;
-    ASSERT_GT(slowMachine.machine.port(), 0);
     Shown s;
-    ASSERT_NO_FATAL_FAILURE(showAndSendToJm(s, name));
-    ASSERT_EVENTUALLY(storedRows(name).startsWith(QLatin1String("Jobs|")), 60000) << storedRows(name).toStdString();
-    const int jobId = sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(name)).toInt();
-    sendingTo(slowMachine.machine.port());
-    PrintsAtEnd::setFinishTime(3000);
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(storedForASlowEnd(s, slowMachine, name, &jobId));
     Peer jm("TalvexDriver");
     ASSERT_TRUE(jm.isConnected());
     jm.send(8, {jobId, Machines::inst().activeMachine()->databaseId(), QVariant::fromValue(QTransform())});
@@ -604,6 +613,73 @@ TEST(DashboardQuitEdits, AJobManagersPrintGivenUpAsTheRunEndsIsAnsweredToIt)
     EXPECT_TRUE(told.endsWith(QStringLiteral("\"%1\" (Bench laser)").arg(name))) << told.toStdString();
     EXPECT_EQ(storedRows(name).left(5).toStdString(), "Jobs|");
     EXPECT_FALSE(sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE Name = 'Bench laser'")).contains(name));
+}
+
+// The job manager asks for a job that is gone (the dashboard tells the
+// operator in a message) and, while that message waits for the operator,
+// for a stored job to a slow machine; the run ends with it on its way. The
+// job manager is answered by the job it asked for: before, the print read
+// while the message was on show was taken for the print of the job that was
+// gone, and the job manager was answered by that one.
+TEST(DashboardQuitEdits, APrintAskedForWhileAnErrorIsOnShowIsAnsweredByItsOwnJob)
+{
+    const QString name = QStringLiteral("Asked for while an error was on show");
+    SlowMachine slowMachine;
+    Shown s;
+    int jobId = 0;
+    ASSERT_NO_FATAL_FAILURE(storedForASlowEnd(s, slowMachine, name, &jobId));
+    const int gone = sql(QStringLiteral("SELECT MAX(ID) FROM Jobs")).toInt() + 1000;
+    const int machineId = Machines::inst().activeMachine()->databaseId();
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    const int answers = jm.count(14);
+    QString title;
+    bool asked = false;
+    runUntilEndAtAQuestion(
+        End::SessionEnd, [&] { jm.send(8, {gone, machineId, QVariant::fromValue(QTransform())}); }, &title,
+        [&] {
+            if (!asked)
+                jm.send(8, {jobId, machineId, QVariant::fromValue(QTransform())});
+            asked = true;
+            return slowMachine.reading.load();
+        });
+    ASSERT_EQ(title.toStdString(), "Print Error");
+    ASSERT_TRUE(slowMachine.reading) << "the print did not reach the slow machine";
+    ASSERT_EVENTUALLY(jm.count(14) == answers + 1, 30000) << "the job manager was not answered";
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), jobId) << "answered as the print of the job that was gone";
+    EXPECT_TRUE(jm.last(14)->value(1).toString().endsWith(QStringLiteral("\"%1\" (Bench laser)").arg(name)))
+        << jm.last(14)->value(1).toString().toStdString();
+}
+
+// A print file the job manager sends, on its way to a slow machine as the
+// run ends: given up, it is answered to the job manager as not sent, as a
+// print file refused at the end is. Before, only the dashboard's own message
+// at the end named it.
+TEST(DashboardQuitEdits, AJobManagersPrintFileGivenUpAsTheRunEndsIsAnsweredToIt)
+{
+    SlowMachine slowMachine;
+    ASSERT_GT(slowMachine.machine.port(), 0);
+    Shown s;
+    ASSERT_NO_FATAL_FAILURE(shopMachineAt(s.machine));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("ready.prn")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(256 * 1024, 'p'));
+    file.close();
+    sendingTo(slowMachine.machine.port());
+    PrintsAtEnd::setFinishTime(3000);
+    Peer jm("TalvexDriver");
+    ASSERT_TRUE(jm.isConnected());
+    const int answers = jm.count(14);
+    jm.send(10, {Machines::inst().activeMachine()->databaseId(), file.fileName()});
+    ASSERT_EVENTUALLY(slowMachine.reading, 120000) << "the print file did not reach the slow machine";
+    runUntil(End::SessionEnd);
+    ASSERT_EVENTUALLY(jm.count(14) == answers + 1, 30000) << "the job manager was not answered";
+    EXPECT_EQ(jm.last(14)->value(0).toInt(), -1);
+    const QString told = jm.last(14)->value(1).toString();
+    EXPECT_TRUE(told.startsWith(QLatin1String("The program ended before these prints had reached their machines.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\"FirmwareUpload\" (Bench laser)"))) << told.toStdString();
 }
 
 int main(int argc, char **argv)

@@ -810,6 +810,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       false, true}),
     [](const ::testing::TestParamInfo<MisbehavingCase> &i) { return std::string(i.param.name); });
 
+// Refused at once: no proxy hint, and the report names the print and the
+// page that did not go (prints waiting for a machine that is off all fail).
 TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)
 {
     quint16 port;
@@ -821,7 +823,8 @@ TEST(DataTransmitterRaw, RefusedConnectionHasNoProxyHint)
     transmit(r, Machine::GALVO_24, true, QStringLiteral("127.0.0.1"), {pattern(10), pattern(10)},
              QStringLiteral("G"), port);
     ASSERT_EQ(r.errors.size(), 1);
-    EXPECT_EQ(r.errors.first(), QStringLiteral("Could not connect to the specified IP Address: 127.0.0.1"));
+    EXPECT_EQ(r.errors.first(), QStringLiteral("Could not connect to the specified IP Address: 127.0.0.1\n\n"
+                                               "Not all of page 1 of 2 of the print \"G\" was sent to 127.0.0.1."));
     EXPECT_EQ(r.messages.last(), QStringLiteral("An error occured."));
 }
 
