@@ -591,7 +591,12 @@ Rectangle {
                                      && ((!!root.machine.isSorvekRpcMachine && typeof vision_target !== "undefined"
                                           && vision_target !== null && vision_target.showControls)
                                          || !!root.machine.isSorvek)
-                            onCheckClicked: root.highContrastChecked = !root.highContrastChecked
+                            // The box has turned itself: the switch takes its value, and the
+                            // box follows the switch again (each job opened sets it).
+                            onCheckClicked: {
+                                root.highContrastChecked = checked
+                                checked = Qt.binding(function () { return root.highContrastChecked })
+                            }
                         }
                         TextButton {
                             objectName: "copyBackgroundButton"

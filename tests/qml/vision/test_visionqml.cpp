@@ -581,6 +581,53 @@ PreviewToolItem { height: 500 }
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
 
+// The "Enable artwork contrast" box of the vision controls sets the panel's
+// contrast switch, and keeps showing that switch when it is set from outside
+// afterwards (the job edit dialog sets it from each job it opens).
+TEST(PreviewToolItem, ArtworkContrastBoxFollowsTheSwitchAfterAClick)
+{
+    VisionQmlScene scene;
+    FakeCameraSystem fake({"tiles=1"});
+    ASSERT_TRUE(fake.started());
+    QString errors;
+    std::unique_ptr<QObject> tools(scene.createFromData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+PreviewToolItem { height: 500 }
+)",
+                                                        &errors));
+    ASSERT_TRUE(tools) << errors.toStdString();
+    auto *item = qobject_cast<QQuickItem *>(tools.get());
+    QObject *icon = item->findChild<QObject *>("visionStatusIcon");
+    QQuickItem *settings = item->findChild<QQuickItem *>("settingsButton");
+    QQuickItem *play = item->findChild<QQuickItem *>("playButton");
+    QQuickItem *box = item->findChild<QQuickItem *>("highContrastBox");
+    ASSERT_TRUE(icon && settings && play && box);
+    connectToFake(scene, fake);
+    ASSERT_EVENTUALLY(scene.target()->isConnected(), 20000);
+    ASSERT_EVENTUALLY_EQ(icon->property("visionState").toInt(), int(INoError), 5000);
+    QMetaObject::invokeMethod(play, "clicked");
+    QMetaObject::invokeMethod(settings, "clicked");
+    ASSERT_TRUE(box->isVisible() && box->isEnabled());
+    auto *area = box->property("mouseArea").value<QObject *>();
+    ASSERT_TRUE(area);
+    // The box's own mouse area reports the click (its handler reads no event).
+    void *noEvent = nullptr;
+    const auto clickBox = [&] {
+        ASSERT_TRUE(QMetaObject::invokeMethod(area, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent)));
+    };
+    EXPECT_FALSE(box->property("checked").toBool());
+    clickBox();
+    EXPECT_TRUE(item->property("highContrastChecked").toBool());
+    EXPECT_TRUE(box->property("checked").toBool());
+    item->setProperty("highContrastChecked", false);
+    EXPECT_FALSE(box->property("checked").toBool());
+    clickBox();
+    EXPECT_TRUE(item->property("highContrastChecked").toBool());
+    EXPECT_TRUE(box->property("checked").toBool());
+    EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
+}
+
 // Every display carries the machine's status row; the camera badge shows
 // while the camera system has something to report.
 TEST(GraphicsDisplaySub, StatusRowShowsTheCameraSystemBadge)
