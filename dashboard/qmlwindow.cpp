@@ -63,6 +63,7 @@
 #include <QTransform>
 
 #include <cerrno>
+#include <memory>
 #include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -522,6 +523,31 @@ void QmlWindowApplication::selectMachine_ConnectCamera()
     }
 }
 
+namespace {
+
+// Whether a child that QProcess still holds as running has ended or is
+// ending: the kernel holds its end, or it was killed and its threads are
+// still running down (its memory, and so its program's link, goes first, and
+// its leader shows as a zombie until the last thread has ended).
+bool processIsEnding(pid_t pid)
+{
+    siginfo_t ended{};
+    if (::waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid)
+        return true;
+    char target[8];
+    if (::readlink(QByteArray("/proc/" + QByteArray::number(pid) + "/exe").constData(), target, sizeof target) < 0
+        && errno == ENOENT)
+        return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && (line.at(close + 2) == 'Z' || line.at(close + 2) == 'X');
+}
+
+} // namespace
+
 void QmlWindowApplication::openJobManager(QStringList arguments)
 {
     if (!m_jobManager)
@@ -537,15 +563,27 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
     m_jobManagerOpened = true;
     // A job manager that has just ended (killed, crashed) may not have been
     // reaped yet when the request comes first: it is not open any more. One
-    // whose end the kernel already holds is waited for until QProcess has
-    // taken it (the end is only looked at here, not taken from QProcess).
+    // that is ending is waited for until QProcess has taken its end (the end
+    // is only looked at here, not taken from QProcess); one whose threads are
+    // still running down after that wait is opened again once it has ended.
     if (m_jobManager->state() == QProcess::Running) {
         const pid_t pid = pid_t(m_jobManager->processId());
-        siginfo_t ended{};
-        if (pid > 0 && ::waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid)
-            m_jobManager->waitForFinished(5000);
-        else
+        if (pid > 0 && processIsEnding(pid)) {
+            if (!m_jobManager->waitForFinished(5000)) {
+                qDebug() << "Opening the job manager once its last run has ended";
+                auto once = std::make_shared<QMetaObject::Connection>();
+                *once = connect(
+                    m_jobManager, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+                    [this, arguments, once] {
+                        disconnect(*once);
+                        openJobManager(arguments);
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+        } else {
             m_jobManager->waitForFinished(0);
+        }
     }
     if (m_jobManager->state() == QProcess::NotRunning && m_jobManagerServer && !m_jobManagerServer->isListening()) {
         // Its link would fail at once (the name may still be held by the
