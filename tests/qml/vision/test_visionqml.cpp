@@ -535,6 +535,31 @@ TEST(GraphicsDisplayConnections, RequestsFollowTheMachineFamilyAndTheFeedType)
     EXPECT_TRUE(scene.scriptErrors().isEmpty()) << scene.scriptErrors().join("\n").toStdString();
 }
 
+namespace {
+
+// The preview tool panel made in the scene.
+void makePreviewTools(VisionQmlScene &scene, std::unique_ptr<QObject> &tools)
+{
+    QString errors;
+    tools.reset(scene.createFromData(R"(
+import QtQuick 2.15
+import "qrc:/subcomponents"
+PreviewToolItem { height: 500 }
+)",
+                                     &errors));
+    ASSERT_TRUE(tools) << errors.toStdString();
+}
+
+// The scene linked to the fake camera system, the panel's status showing no error.
+void linkToFake(VisionQmlScene &scene, const FakeCameraSystem &fake, QObject *icon)
+{
+    connectToFake(scene, fake);
+    ASSERT_EVENTUALLY(scene.target()->isConnected(), 20000);
+    ASSERT_EVENTUALLY_EQ(icon->property("visionState").toInt(), int(INoError), 5000);
+}
+
+} // namespace
+
 // A forced disconnect offers "Reconnect" in the preview tool panel; pressing
 // it takes the camera system back.
 TEST(PreviewToolItem, ReconnectsAfterAForcedDisconnect)
@@ -542,14 +567,8 @@ TEST(PreviewToolItem, ReconnectsAfterAForcedDisconnect)
     VisionQmlScene scene;
     FakeCameraSystem fake({"tiles=1"});
     ASSERT_TRUE(fake.started());
-    QString errors;
-    std::unique_ptr<QObject> tools(scene.createFromData(R"(
-import QtQuick 2.15
-import "qrc:/subcomponents"
-PreviewToolItem { height: 500 }
-)",
-                                                        &errors));
-    ASSERT_TRUE(tools) << errors.toStdString();
+    std::unique_ptr<QObject> tools;
+    ASSERT_NO_FATAL_FAILURE(makePreviewTools(scene, tools));
     auto *item = qobject_cast<QQuickItem *>(tools.get());
     QObject *icon = item->findChild<QObject *>("visionStatusIcon");
     QQuickItem *reconnect = item->findChild<QQuickItem *>("reconnectButton");
@@ -558,9 +577,7 @@ PreviewToolItem { height: 500 }
     ASSERT_TRUE(icon && reconnect && settings && play);
     EXPECT_TRUE(item->findChild<QQuickItem *>("cameraSection")->isVisible());
 
-    connectToFake(scene, fake);
-    ASSERT_EVENTUALLY(scene.target()->isConnected(), 20000);
-    ASSERT_EVENTUALLY_EQ(icon->property("visionState").toInt(), int(INoError), 5000);
+    ASSERT_NO_FATAL_FAILURE(linkToFake(scene, fake, icon));
     EXPECT_FALSE(reconnect->isVisible());
     EXPECT_TRUE(settings->isVisible());
     EXPECT_TRUE(play->isEnabled());
@@ -589,23 +606,15 @@ TEST(PreviewToolItem, ArtworkContrastBoxFollowsTheSwitchAfterAClick)
     VisionQmlScene scene;
     FakeCameraSystem fake({"tiles=1"});
     ASSERT_TRUE(fake.started());
-    QString errors;
-    std::unique_ptr<QObject> tools(scene.createFromData(R"(
-import QtQuick 2.15
-import "qrc:/subcomponents"
-PreviewToolItem { height: 500 }
-)",
-                                                        &errors));
-    ASSERT_TRUE(tools) << errors.toStdString();
+    std::unique_ptr<QObject> tools;
+    ASSERT_NO_FATAL_FAILURE(makePreviewTools(scene, tools));
     auto *item = qobject_cast<QQuickItem *>(tools.get());
     QObject *icon = item->findChild<QObject *>("visionStatusIcon");
     QQuickItem *settings = item->findChild<QQuickItem *>("settingsButton");
     QQuickItem *play = item->findChild<QQuickItem *>("playButton");
     QQuickItem *box = item->findChild<QQuickItem *>("highContrastBox");
     ASSERT_TRUE(icon && settings && play && box);
-    connectToFake(scene, fake);
-    ASSERT_EVENTUALLY(scene.target()->isConnected(), 20000);
-    ASSERT_EVENTUALLY_EQ(icon->property("visionState").toInt(), int(INoError), 5000);
+    ASSERT_NO_FATAL_FAILURE(linkToFake(scene, fake, icon));
     QMetaObject::invokeMethod(play, "clicked");
     QMetaObject::invokeMethod(settings, "clicked");
     ASSERT_TRUE(box->isVisible() && box->isEnabled());
