@@ -5,6 +5,7 @@
 #include "common/database/dbmain.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "common/svg/graphics/imagenode.h"
+#include "common/svg/graphics/pathnode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
@@ -721,3 +722,114 @@ TEST(DatabaseUpdaterJobSettings, ConvertsEachSettingsRowAgainstItsJobsDrawing)
     }
     EXPECT_EQ(value(file, "SELECT DefaultThumbnail FROM Jobs WHERE ID=2"), "");
 }
+
+// ---- a shop's database ------------------------------------------------------
+
+namespace {
+
+// What one job of the shop is after the update, read back with sqlite3 and
+// the drawing parsed: name, folder, subfolder, its drawing's pages, its first
+// path's end and images, and the processes of its settings rows.
+struct JobAfter
+{
+    QString name;
+    int folder = -1, subfolder = -1;
+    int pages = 0;
+    QPointF pathEnd;
+    int images = 0;
+    int processRows = 0; // settings rows (current and history) holding processes
+    bool pathCut = false; // a vector process of its current settings holds the path
+};
+
+JobAfter jobAfter(const QString &file, int id)
+{
+    JobAfter job;
+    const QStringList row =
+        value(file, QString("SELECT Name, FolderID, SubFolderID, JobDataID, SettingsID, SettingsHistory FROM Jobs "
+                            "WHERE ID=%1").arg(id))
+            .split('|');
+    if (row.size() < 6)
+        return job;
+    job.name = row[0];
+    job.folder = row[1].toInt();
+    job.subfolder = row[2].toInt();
+    auto doc = storedDrawing(file, row[3].toInt());
+    job.pages = doc->getPageCount();
+    for (SNode *n : DatabaseUpdater::imageNodesOf(doc))
+        job.images += n ? 1 : 0;
+    QString pathId;
+    std::vector<SNode *> stack{doc->page(0)};
+    while (!stack.empty() && job.pathEnd.isNull()) {
+        SNode *n = stack.back();
+        stack.pop_back();
+        if (n->getType() == SNode::TypePath) {
+            job.pathEnd = static_cast<PathNode *>(n)->getPath().boundingRect().bottomRight();
+            pathId = n->getId();
+        }
+        const auto &children = n->childList();
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    QList<int> sids{row[4].toInt()};
+    for (const auto &pair : Table::xmlStringToStringPairList(row[5]))
+        sids << pair.second.toInt();
+    for (int sid : sids)
+        job.processRows += processesOf(file, sid, "ProcessSettings").empty() ? 0 : 1;
+    for (const StoredProcess &p : processesOf(file, sids.first(), "ProcessSettings"))
+        job.pathCut = job.pathCut || (p.type == 2 && p.objects.count(0) && p.objects.at(0).count(pathId));
+    return job;
+}
+
+}
+
+// A shop's database from before 2.0 with hundreds of jobs in folders and
+// subfolders: after the update every job is there once, in its folder, with
+// its drawing (pages, path, tiles as one image a page) and print processes
+// in every settings row it lists, its path cut by its colour's vector
+// process; folders, materials and machines stay.
+class ShopDatabase : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(ShopDatabase, EveryJobKeepsItsFolderDrawingAndSettings)
+{
+    constexpr int kJobs = 240;
+    const QString version = GetParam();
+    const bool oldDrawings = Version(version).lessMajorMinor(Version(2, 0, 0, 0));
+    const QString file = MigrationTest::shopDatabase(version, kJobs);
+    {
+        Databases run(file);
+        run.updater.updateConfigTable(run.updater.isNewDatabase());
+        ASSERT_TRUE(run.updater.updateMainDatabase());
+    }
+    EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(value(file, "SELECT count(*), count(DISTINCT Name), count(DISTINCT JobDataID) FROM Jobs"),
+              QString("%1|%1|%1").arg(kJobs));
+    for (int i = 0; i < kJobs; ++i) {
+        SCOPED_TRACE(i);
+        const JobAfter job = jobAfter(file, i + 1);
+        const int folder = 1 + i % 8;
+        const int sub = QList<int>{0, 3 * folder - 2, 3 * folder - 1, 0}[(i / 8) % 4];
+        EXPECT_EQ(job.name, QString("Job %1").arg(i));
+        EXPECT_EQ(job.folder, folder);
+        EXPECT_EQ(job.subfolder, sub);
+        EXPECT_EQ(job.pages, oldDrawings && i % 10 == 0 ? 2 : 1);
+        EXPECT_EQ(job.pathEnd, QPointF(100 + i, 200 + i));
+        EXPECT_EQ(job.images, oldDrawings ? job.pages : 0);
+        EXPECT_EQ(job.processRows, i % 5 == 0 ? 3 : 1);
+        EXPECT_TRUE(job.pathCut);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_EQ(value(file, "SELECT group_concat(Name, ';') FROM (SELECT Name FROM JobFolders ORDER BY ID)"),
+              "Folder 1;Folder 2;Folder 3;Folder 4;Folder 5;Folder 6;Folder 7;Folder 8");
+    EXPECT_EQ(value(file, "SELECT count(*) FROM JobSubfolders"), "24");
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_NE(value(file, QString("SELECT count(*) FROM Settings WHERE Name = 'Material %1 600 DPI'").arg(m)), "0")
+            << m;
+    EXPECT_EQ(value(file, "SELECT count(*) FROM Machines"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ShopDatabase, ::testing::Values("1.1.0.0", "1.3.2.0", "2.0.4.0"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return "From" + QString(info.param).replace('.', '_').toStdString();
+                         });
