@@ -10,6 +10,7 @@
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/peakmemory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QFileInfo>
+#include <QThread>
 
 #include <csignal>
 #include <optional>
@@ -833,3 +835,33 @@ INSTANTIATE_TEST_SUITE_P(Versions, ShopDatabase, ::testing::Values("1.1.0.0", "1
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return "From" + QString(info.param).replace('.', '_').toStdString();
                          });
+
+// The drawings of a shop's jobs are rewritten a few at a time, and what a
+// rewrite holds (the drawing read, its tree, the rewritten row) goes once
+// its row is saved: the update of many drawings holds no more than those of
+// the rewrites at work, however many jobs there are.
+TEST(DatabaseUpdaterShop, DrawingsRewrittenAreNotHeldTillTheEnd)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "resident sizes are no measure under the sanitizer";
+    constexpr int kJobs = 600;
+    const QString file = MigrationTest::shopDatabase("1.3.2.0", kJobs);
+    // Each drawing about 300 kB: its path of 50000 lines.
+    sqlite(file, "UPDATE JobData SET JobData = '<job><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\"><data "
+                 "color=\"#FF0000\"><path d=\"M 0 0' || replace(hex(zeroblob(50000)), '00', ' L 1 1') || "
+                 "'\"/></data></page></job>';");
+    const qint64 drawing = value(file, "SELECT max(length(JobData)) FROM JobData").toLongLong();
+    ASSERT_GT(drawing, 290000);
+    // A rewrite at work holds its drawing some ten times over (read, as
+    // text in its tree, the path's copies, the rewritten row); one per pool
+    // thread and a few more waiting to be saved, with room to spare.
+    const qint64 allowed = (QThread::idealThreadCount() + 4) * drawing * 20;
+    Databases run(file);
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
+    run.updater.updateTo_2_0_0();
+    const qint64 grown = qint64(peakMemoryKb() - before) * 1024;
+    EXPECT_LT(grown, allowed) << "the peak grew by " << (grown >> 20) << " MB, for " << ((kJobs * drawing) >> 20)
+                              << " MB of drawings";
+    EXPECT_EQ(value(file, "SELECT count(*) FROM JobData WHERE instr(JobData, '<pageSet') > 0"), QString::number(kJobs));
+}
