@@ -283,11 +283,11 @@ struct StoredProcess
     std::map<int, std::set<QString>> objects; // page -> ids (white ones marked "white:")
 };
 
-std::vector<StoredProcess> processesOf(const QString &file, int settingsId,
-                                       const QString &column = QStringLiteral("ColorSettings"))
+// The processes of a stored process list.
+std::vector<StoredProcess> processesIn(const QString &list)
 {
     std::vector<StoredProcess> result;
-    QXmlStreamReader xml(value(file, QString("SELECT %1 FROM Settings WHERE ID=%2").arg(column).arg(settingsId)));
+    QXmlStreamReader xml(list);
     int page = -1;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -306,6 +306,12 @@ std::vector<StoredProcess> processesOf(const QString &file, int settingsId,
         }
     }
     return result;
+}
+
+std::vector<StoredProcess> processesOf(const QString &file, int settingsId,
+                                       const QString &column = QStringLiteral("ColorSettings"))
+{
+    return processesIn(value(file, QString("SELECT %1 FROM Settings WHERE ID=%2").arg(column).arg(settingsId)));
 }
 
 std::shared_ptr<SvgDoc> storedDrawing(const QString &file, int dataId)
@@ -729,9 +735,9 @@ TEST(DatabaseUpdaterJobSettings, ConvertsEachSettingsRowAgainstItsJobsDrawing)
 
 namespace {
 
-// What one job of the shop is after the update, read back with sqlite3 and
-// the drawing parsed: name, folder, subfolder, its drawing's pages, its first
-// path's end and images, and the processes of its settings rows.
+// What one job of the shop is after the update, the drawing parsed: name,
+// folder, subfolder, its drawing's pages, its first path's end and images,
+// and the processes of its settings rows.
 struct JobAfter
 {
     QString name;
@@ -743,42 +749,67 @@ struct JobAfter
     bool pathCut = false; // a vector process of its current settings holds the path
 };
 
-JobAfter jobAfter(const QString &file, int id)
+// A column of every row of a table read with sqlite3 at once, by row id.
+std::map<int, QString> columnById(const QString &file, const QString &table, const QString &column)
 {
-    JobAfter job;
-    const QStringList row =
-        value(file, QString("SELECT Name, FolderID, SubFolderID, JobDataID, SettingsID, SettingsHistory FROM Jobs "
-                            "WHERE ID=%1").arg(id))
-            .split('|');
-    if (row.size() < 6)
-        return job;
-    job.name = row[0];
-    job.folder = row[1].toInt();
-    job.subfolder = row[2].toInt();
-    auto doc = storedDrawing(file, row[3].toInt());
-    job.pages = doc->getPageCount();
-    for (SNode *n : DatabaseUpdater::imageNodesOf(doc))
-        job.images += n ? 1 : 0;
-    QString pathId;
-    std::vector<SNode *> stack{doc->page(0)};
-    while (!stack.empty() && job.pathEnd.isNull()) {
-        SNode *n = stack.back();
-        stack.pop_back();
-        if (n->getType() == SNode::TypePath) {
-            job.pathEnd = static_cast<PathNode *>(n)->getPath().boundingRect().bottomRight();
-            pathId = n->getId();
-        }
-        const auto &children = n->childList();
-        stack.insert(stack.end(), children.rbegin(), children.rend());
+    std::map<int, QString> texts;
+    for (const QString &line : value(file, QString("SELECT ID, hex(%1) FROM %2").arg(column, table)).split('\n')) {
+        const int bar = line.indexOf('|');
+        if (bar > 0)
+            texts[line.left(bar).toInt()] = QString::fromUtf8(QByteArray::fromHex(line.mid(bar + 1).toLatin1()));
     }
-    QList<int> sids{row[4].toInt()};
-    for (const auto &pair : Table::xmlStringToStringPairList(row[5]))
-        sids << pair.second.toInt();
-    for (int sid : sids)
-        job.processRows += processesOf(file, sid, "ProcessSettings").empty() ? 0 : 1;
-    for (const StoredProcess &p : processesOf(file, sids.first(), "ProcessSettings"))
-        job.pathCut = job.pathCut || (p.type == 2 && p.objects.count(0) && p.objects.at(0).count(pathId));
-    return job;
+    return texts;
+}
+
+// The jobs of a database after the update, read back with sqlite3.
+std::map<int, JobAfter> jobsAfter(const QString &file)
+{
+    const auto drawings = columnById(file, "JobData", "JobData");
+    const auto processes = columnById(file, "Settings", "ProcessSettings");
+    std::map<int, JobAfter> jobs;
+    for (const QString &line : value(file, "SELECT ID, hex(Name), FolderID, SubFolderID, JobDataID, SettingsID, "
+                                           "hex(SettingsHistory) FROM Jobs").split('\n')) {
+        const QStringList row = line.split('|');
+        if (row.size() < 7)
+            continue;
+        JobAfter &job = jobs[row[0].toInt()];
+        job.name = QString::fromUtf8(QByteArray::fromHex(row[1].toLatin1()));
+        job.folder = row[2].toInt();
+        job.subfolder = row[3].toInt();
+        auto doc = std::make_shared<SvgDoc>();
+        const auto drawing = drawings.find(row[4].toInt());
+        if (drawing != drawings.end())
+            SvgParser(doc).parse(drawing->second.toUtf8());
+        job.pages = doc->getPageCount();
+        job.images = int(DatabaseUpdater::imageNodesOf(doc).size());
+        QString pathId;
+        std::vector<SNode *> stack;
+        if (doc->page(0))
+            stack.push_back(doc->page(0));
+        while (!stack.empty() && job.pathEnd.isNull()) {
+            SNode *n = stack.back();
+            stack.pop_back();
+            if (n->getType() == SNode::TypePath) {
+                job.pathEnd = static_cast<PathNode *>(n)->getPath().boundingRect().bottomRight();
+                pathId = n->getId();
+            }
+            const auto &children = n->childList();
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+        }
+        QList<int> sids{row[5].toInt()};
+        for (const auto &pair :
+             Table::xmlStringToStringPairList(QString::fromUtf8(QByteArray::fromHex(row[6].toLatin1()))))
+            sids << pair.second.toInt();
+        for (int sid : sids) {
+            const auto list = processes.find(sid);
+            const auto stored = list == processes.end() ? std::vector<StoredProcess>() : processesIn(list->second);
+            job.processRows += stored.empty() ? 0 : 1;
+            if (sid == sids.first())
+                for (const StoredProcess &p : stored)
+                    job.pathCut = job.pathCut || (p.type == 2 && p.objects.count(0) && p.objects.at(0).count(pathId));
+        }
+    }
+    return jobs;
 }
 
 }
@@ -794,7 +825,7 @@ class ShopDatabase : public ::testing::TestWithParam<const char *>
 
 TEST_P(ShopDatabase, EveryJobKeepsItsFolderDrawingAndSettings)
 {
-    constexpr int kJobs = 240;
+    constexpr int kJobs = 400;
     const QString version = GetParam();
     const bool oldDrawings = Version(version).lessMajorMinor(Version(2, 0, 0, 0));
     const QString file = MigrationTest::shopDatabase(version, kJobs);
@@ -806,9 +837,11 @@ TEST_P(ShopDatabase, EveryJobKeepsItsFolderDrawingAndSettings)
     EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(value(file, "SELECT count(*), count(DISTINCT Name), count(DISTINCT JobDataID) FROM Jobs"),
               QString("%1|%1|%1").arg(kJobs));
+    const auto jobs = jobsAfter(file);
+    ASSERT_EQ(jobs.size(), size_t(kJobs));
     for (int i = 0; i < kJobs; ++i) {
         SCOPED_TRACE(i);
-        const JobAfter job = jobAfter(file, i + 1);
+        const JobAfter &job = jobs.at(i + 1);
         const int folder = 1 + i % 8;
         const int sub = QList<int>{0, 3 * folder - 2, 3 * folder - 1, 0}[(i / 8) % 4];
         EXPECT_EQ(job.name, QString("Job %1").arg(i));
