@@ -152,9 +152,10 @@ QString shopDatabase(const QString &version, int jobs)
     QMap<QString, QString> global{{"Copies", "1"}, {"rasterResolution", "600"}, {"width", "1200"},
                                   {"height", "600"}, {"rasterOrder", "top"}};
     QMap<QString, QString> red{{"color", "16711680"}, {"vectorSpeed", "20"}, {"vectorPower", "80"},
-                               {"vectorFreq", "5000"}, {"dithering", "0"}};
+                               {"vectorFreq", "5000"}, {"dithering", "0"}, {"hasVector", "1"}, {"hasRaster", "0"}};
     QMap<QString, QString> rest{{"color", ""}, {"rasterSpeed", "50"}, {"rasterPower", "40"},
-                                {"rasterFreq", "1000"}, {"rasterResolution", "600"}, {"dithering", "0"}};
+                                {"rasterFreq", "1000"}, {"rasterResolution", "600"}, {"dithering", "0"},
+                                {"hasRaster", "1"}, {"hasVector", "0"}};
     const QString colours = q(Table::stringMapListToXmlString({red, rest}));
     const QString globalText = q(Table::stringMapToXmlString(global));
     QString sql = "BEGIN;";

@@ -858,9 +858,14 @@ TEST_P(ShopDatabase, EveryJobKeepsItsFolderDrawingAndSettings)
     EXPECT_EQ(value(file, "SELECT group_concat(Name, ';') FROM (SELECT Name FROM JobFolders ORDER BY ID)"),
               "Folder 1;Folder 2;Folder 3;Folder 4;Folder 5;Folder 6;Folder 7;Folder 8");
     EXPECT_EQ(value(file, "SELECT count(*) FROM JobSubfolders"), "24");
+    // Each material setting once as its engrave process and once as its
+    // vector process, in its folder; the hatch settings in theirs.
     for (int m = 1; m <= 12; ++m)
-        EXPECT_NE(value(file, QString("SELECT count(*) FROM Settings WHERE Name = 'Material %1 600 DPI'").arg(m)), "0")
+        EXPECT_EQ(value(file, QString("SELECT group_concat(FolderID) FROM Settings WHERE Name IN ('Material %1 600 DPI', "
+                                      "'Material %1 0\"')").arg(m)),
+                  QString("%1,%1").arg(1 + m % 2))
             << m;
+    EXPECT_EQ(value(file, "SELECT DISTINCT FolderID FROM Settings WHERE Name LIKE 'Hatch %'"), "3");
     EXPECT_EQ(value(file, "SELECT count(*) FROM Machines"), "2");
 }
 
