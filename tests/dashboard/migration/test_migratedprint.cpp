@@ -55,7 +55,8 @@ QRectF boxOf(const std::vector<QPolygonF> &strokes)
 
 // The database of a shop from before 2.0 (drawings in the old form, tiles
 // and colour groups): a job printed after the update is cut along its path
-// with its red colour's vector settings and engraved where its tiles were.
+// with its red colour's vector settings and engraved where its tiles were,
+// on each of its pages.
 TEST(MigratedPrint, AJobOfAnOldDatabasePrintsItsDrawing)
 {
     migrateTheProgramsDatabase("1.3.2.0");
@@ -68,33 +69,40 @@ TEST(MigratedPrint, AJobOfAnOldDatabasePrintsItsDrawing)
     const int machine = addListedMachine({QStringLiteral("Bench laser"), Machine::SORVEK_VANTA_32});
     ASSERT_GT(machine, 0);
 
-    const int job = 37; // "Job 36": its path runs from (10, 20) to (136, 236) dots at 600 dpi
+    // "Job 36" of one page, "Job 0" of two: job i's path runs from (10, 20)
+    // to (100 + i, 200 + i) dots at 600 dpi on every page.
     PrintingManager manager;
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
-    manager.printJob(job, machine);
-    ASSERT_EVENTUALLY(listener.received().size() == 1u, 120000);
-    EXPECT_EQ(errors.count(), 0);
-    const auto decoded = PrintFileDecoder::decode(QByteArray::fromStdString(listener.received().front()));
-    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join("; ").toStdString();
-
-    // The cut: the path, in inches.
-    ASSERT_FALSE(decoded.strokes.empty()) << "the job's path is not cut";
-    const QRectF cut = boxOf(decoded.strokes);
-    EXPECT_NEAR(cut.left(), 10 / 600.0, 0.01);
-    EXPECT_NEAR(cut.top(), 20 / 600.0, 0.01);
-    EXPECT_NEAR(cut.right(), 136 / 600.0, 0.01);
-    EXPECT_NEAR(cut.bottom(), 236 / 600.0, 0.01);
-    for (const auto &pen : decoded.pens) {
-        EXPECT_NEAR(pen.power, 80, 0.5);
+    size_t files = 0;
+    for (const int index : {36, 0}) {
+        SCOPED_TRACE(index);
+        const size_t pages = index % 10 == 0 ? 2 : 1;
+        manager.printJob(index + 1, machine);
+        ASSERT_EVENTUALLY(listener.received().size() == files + pages, 120000);
+        for (size_t page = 0; page < pages; ++page) {
+            const auto decoded = PrintFileDecoder::decode(QByteArray::fromStdString(listener.received()[files + page]));
+            EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join("; ").toStdString();
+            // The cut: the path, in inches, with its red colour's power.
+            ASSERT_FALSE(decoded.strokes.empty()) << "the job's path is not cut on page " << page;
+            const QRectF cut = boxOf(decoded.strokes);
+            EXPECT_NEAR(cut.left(), 10 / 600.0, 0.01);
+            EXPECT_NEAR(cut.top(), 20 / 600.0, 0.01);
+            EXPECT_NEAR(cut.right(), (100 + index) / 600.0, 0.01);
+            EXPECT_NEAR(cut.bottom(), (200 + index) / 600.0, 0.01);
+            for (const auto &pen : decoded.pens)
+                EXPECT_NEAR(pen.power, 80, 0.5);
+            // The engraving: the inked halves of the two tiles, (300, 60) to (324, 68) dots.
+            const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
+            ASSERT_GT(ink.dots, 0) << "the job's tiles are not engraved on page " << page;
+            ASSERT_GT(decoded.resolution, 0);
+            const double dpi = decoded.resolution;
+            EXPECT_NEAR(ink.box.left() / dpi, 300 / 600.0, 0.01);
+            EXPECT_NEAR(ink.box.top() / dpi, 60 / 600.0, 0.01);
+            EXPECT_NEAR((ink.box.right() + 1) / dpi, 324 / 600.0, 0.01);
+            EXPECT_NEAR((ink.box.bottom() + 1) / dpi, 68 / 600.0, 0.01);
+        }
+        files += pages;
     }
-    // The engraving: the inked halves of the two tiles, (300, 60) to (324, 68) dots.
-    const PrintFileDecoder::Ink ink = PrintFileDecoder::rasterInk(decoded.rows);
-    ASSERT_GT(ink.dots, 0) << "the job's tiles are not engraved";
-    ASSERT_GT(decoded.resolution, 0);
-    const double dpi = decoded.resolution;
-    EXPECT_NEAR(ink.box.left() / dpi, 300 / 600.0, 0.01);
-    EXPECT_NEAR(ink.box.top() / dpi, 60 / 600.0, 0.01);
-    EXPECT_NEAR((ink.box.right() + 1) / dpi, 324 / 600.0, 0.01);
-    EXPECT_NEAR((ink.box.bottom() + 1) / dpi, 68 / 600.0, 0.01);
+    EXPECT_EQ(errors.count(), 0);
     DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
 }
