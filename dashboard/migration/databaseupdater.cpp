@@ -1177,6 +1177,9 @@ void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
                          }, Qt::QueuedConnection);
         pool.start(runner.get(), 0);
         runners.push_back(std::move(runner));
+        // The rows rewritten so far are saved before the next is read (each
+        // is a whole drawing), whether or not the pool has to be waited for.
+        QCoreApplication::sendPostedEvents(jobData.get(), QEvent::MetaCall);
         while (pool.activeThreadCount() >= limit) {
             pool.waitForDone(5);
             QCoreApplication::sendPostedEvents(jobData.get(), QEvent::MetaCall);

@@ -28,6 +28,15 @@ QString g6(double v)
 // migration allocate gigabytes).
 constexpr qint64 kMaxCanvasPixels = qint64(20000) * 20000;
 
+// Whether the element or one of its ancestors gives a stroke.
+bool strokeGiven(const std::shared_ptr<Tag> &tag)
+{
+    for (auto t = tag; t; t = t->parent.lock())
+        if (t->attributes.contains(QStringLiteral("stroke")))
+            return true;
+    return false;
+}
+
 struct TileGroup
 {
     int column = 0;
@@ -71,6 +80,13 @@ void SvgUpdater::processCurrentTag(std::shared_ptr<Tag> tag)
     if (name == QLatin1String("path")) {
         tag->setAttribute(QStringLiteral("stroke-width"), g6(0.1));
         tag->setAttribute(QStringLiteral("isVector"), QStringLiteral("1"));
+        // The old form coloured a group's paths by the group's "color", which
+        // the group loses below: without it as their stroke the paths would
+        // be drawn in no colour, belong to no colour's settings and never be
+        // cut. A stroke of their own (or of a group) stays as it is.
+        if (!strokeGiven(tag))
+            if (const auto parent = tag->parent.lock(); parent && !parent->attribute(QStringLiteral("color")).isEmpty())
+                tag->setAttribute(QStringLiteral("stroke"), parent->attribute(QStringLiteral("color")));
         QString d = tag->attribute(QStringLiteral("d"));
         for (const char *from : {"M ", "C ", "L "})
             d.replace(QLatin1String(from), QString(QLatin1Char(from[0])));

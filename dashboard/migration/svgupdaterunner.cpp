@@ -13,5 +13,11 @@ SvgUpdateRunner::~SvgUpdateRunner() = default;
 void SvgUpdateRunner::run()
 {
     m_row.set(QStringLiteral("JobData"), m_updater->update());
-    emit signal_save(m_row);
+    // The drawing read, its tree and the rewritten row go as soon as the row
+    // is handed on: the creator keeps its runners to the end of the step,
+    // and a shop's hundreds of drawings must not all be held at once.
+    m_updater.reset();
+    const EntryStructure row = std::move(m_row);
+    m_row = EntryStructure();
+    emit signal_save(row);
 }

@@ -5,10 +5,12 @@
 #include "common/database/dbmain.h"
 #include "dashboard/migration/databaseupdater.h"
 #include "common/svg/graphics/imagenode.h"
+#include "common/svg/graphics/pathnode.h"
 #include "common/svg/nodes/nodebasics.h"
 #include "common/svg/svgdoc.h"
 #include "common/svg/svgparser.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/peakmemory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QFileInfo>
+#include <QThread>
 
 #include <csignal>
 #include <optional>
@@ -280,11 +283,11 @@ struct StoredProcess
     std::map<int, std::set<QString>> objects; // page -> ids (white ones marked "white:")
 };
 
-std::vector<StoredProcess> processesOf(const QString &file, int settingsId,
-                                       const QString &column = QStringLiteral("ColorSettings"))
+// The processes of a stored process list.
+std::vector<StoredProcess> processesIn(const QString &list)
 {
     std::vector<StoredProcess> result;
-    QXmlStreamReader xml(value(file, QString("SELECT %1 FROM Settings WHERE ID=%2").arg(column).arg(settingsId)));
+    QXmlStreamReader xml(list);
     int page = -1;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -303,6 +306,12 @@ std::vector<StoredProcess> processesOf(const QString &file, int settingsId,
         }
     }
     return result;
+}
+
+std::vector<StoredProcess> processesOf(const QString &file, int settingsId,
+                                       const QString &column = QStringLiteral("ColorSettings"))
+{
+    return processesIn(value(file, QString("SELECT %1 FROM Settings WHERE ID=%2").arg(column).arg(settingsId)));
 }
 
 std::shared_ptr<SvgDoc> storedDrawing(const QString &file, int dataId)
@@ -720,4 +729,177 @@ TEST(DatabaseUpdaterJobSettings, ConvertsEachSettingsRowAgainstItsJobsDrawing)
         EXPECT_EQ(thumb.size(), QSize(2, 1)) << job;
     }
     EXPECT_EQ(value(file, "SELECT DefaultThumbnail FROM Jobs WHERE ID=2"), "");
+}
+
+// ---- a shop's database ------------------------------------------------------
+
+namespace {
+
+// What one job of the shop is after the update, the drawing parsed: name,
+// folder, subfolder, its drawing's pages, its first path's end and images,
+// and the processes of its settings rows.
+struct JobAfter
+{
+    QString name;
+    int folder = -1, subfolder = -1;
+    int pages = 0;
+    QPointF pathEnd;
+    int images = 0;
+    int processRows = 0; // settings rows (current and history) holding processes
+    bool pathCut = false; // a vector process of its current settings holds the path
+};
+
+// A column of every row of a table read with sqlite3 at once, by row id.
+std::map<int, QString> columnById(const QString &file, const QString &table, const QString &column)
+{
+    std::map<int, QString> texts;
+    for (const QString &line : value(file, QString("SELECT ID, hex(%1) FROM %2").arg(column, table)).split('\n')) {
+        const int bar = line.indexOf('|');
+        if (bar > 0)
+            texts[line.left(bar).toInt()] = QString::fromUtf8(QByteArray::fromHex(line.mid(bar + 1).toLatin1()));
+    }
+    return texts;
+}
+
+// The jobs of a database after the update, read back with sqlite3.
+std::map<int, JobAfter> jobsAfter(const QString &file)
+{
+    const auto drawings = columnById(file, "JobData", "JobData");
+    const auto processes = columnById(file, "Settings", "ProcessSettings");
+    std::map<int, JobAfter> jobs;
+    for (const QString &line : value(file, "SELECT ID, hex(Name), FolderID, SubFolderID, JobDataID, SettingsID, "
+                                           "hex(SettingsHistory) FROM Jobs").split('\n')) {
+        const QStringList row = line.split('|');
+        if (row.size() < 7)
+            continue;
+        JobAfter &job = jobs[row[0].toInt()];
+        job.name = QString::fromUtf8(QByteArray::fromHex(row[1].toLatin1()));
+        job.folder = row[2].toInt();
+        job.subfolder = row[3].toInt();
+        auto doc = std::make_shared<SvgDoc>();
+        const auto drawing = drawings.find(row[4].toInt());
+        if (drawing != drawings.end())
+            SvgParser(doc).parse(drawing->second.toUtf8());
+        job.pages = doc->getPageCount();
+        job.images = int(DatabaseUpdater::imageNodesOf(doc).size());
+        QString pathId;
+        std::vector<SNode *> stack;
+        if (doc->page(0))
+            stack.push_back(doc->page(0));
+        while (!stack.empty() && job.pathEnd.isNull()) {
+            SNode *n = stack.back();
+            stack.pop_back();
+            if (n->getType() == SNode::TypePath) {
+                job.pathEnd = static_cast<PathNode *>(n)->getPath().boundingRect().bottomRight();
+                pathId = n->getId();
+            }
+            const auto &children = n->childList();
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+        }
+        QList<int> sids{row[5].toInt()};
+        for (const auto &pair :
+             Table::xmlStringToStringPairList(QString::fromUtf8(QByteArray::fromHex(row[6].toLatin1()))))
+            sids << pair.second.toInt();
+        for (int sid : sids) {
+            const auto list = processes.find(sid);
+            const auto stored = list == processes.end() ? std::vector<StoredProcess>() : processesIn(list->second);
+            job.processRows += stored.empty() ? 0 : 1;
+            if (sid == sids.first())
+                for (const StoredProcess &p : stored)
+                    job.pathCut = job.pathCut || (p.type == 2 && p.objects.count(0) && p.objects.at(0).count(pathId));
+        }
+    }
+    return jobs;
+}
+
+}
+
+// A shop's database from before 2.0 with hundreds of jobs in folders and
+// subfolders: after the update every job is there once, in its folder, with
+// its drawing (pages, path, tiles as one image a page) and print processes
+// in every settings row it lists, its path cut by its colour's vector
+// process; folders, materials and machines stay.
+class ShopDatabase : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(ShopDatabase, EveryJobKeepsItsFolderDrawingAndSettings)
+{
+    constexpr int kJobs = 400;
+    const QString version = GetParam();
+    const bool oldDrawings = Version(version).lessMajorMinor(Version(2, 0, 0, 0));
+    const QString file = MigrationTest::shopDatabase(version, kJobs);
+    {
+        Databases run(file);
+        run.updater.updateConfigTable(run.updater.isNewDatabase());
+        ASSERT_TRUE(run.updater.updateMainDatabase());
+    }
+    EXPECT_EQ(value(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(value(file, "SELECT count(*), count(DISTINCT Name), count(DISTINCT JobDataID) FROM Jobs"),
+              QString("%1|%1|%1").arg(kJobs));
+    const auto jobs = jobsAfter(file);
+    ASSERT_EQ(jobs.size(), size_t(kJobs));
+    for (int i = 0; i < kJobs; ++i) {
+        SCOPED_TRACE(i);
+        const JobAfter &job = jobs.at(i + 1);
+        const int folder = 1 + i % 8;
+        const int sub = QList<int>{0, 3 * folder - 2, 3 * folder - 1, 0}[(i / 8) % 4];
+        EXPECT_EQ(job.name, QString("Job %1").arg(i));
+        EXPECT_EQ(job.folder, folder);
+        EXPECT_EQ(job.subfolder, sub);
+        EXPECT_EQ(job.pages, oldDrawings && i % 10 == 0 ? 2 : 1);
+        EXPECT_EQ(job.pathEnd, QPointF(100 + i, 200 + i));
+        EXPECT_EQ(job.images, oldDrawings ? job.pages : 0);
+        EXPECT_EQ(job.processRows, i % 5 == 0 ? 3 : 1);
+        EXPECT_TRUE(job.pathCut);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_EQ(value(file, "SELECT group_concat(Name, ';') FROM (SELECT Name FROM JobFolders ORDER BY ID)"),
+              "Folder 1;Folder 2;Folder 3;Folder 4;Folder 5;Folder 6;Folder 7;Folder 8");
+    EXPECT_EQ(value(file, "SELECT count(*) FROM JobSubfolders"), "24");
+    // Each material setting once as its engrave process and once as its
+    // vector process, in its folder; the hatch settings in theirs.
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(value(file, QString("SELECT group_concat(FolderID) FROM Settings WHERE Name IN ('Material %1 600 DPI', "
+                                      "'Material %1 0\"')").arg(m)),
+                  QString("%1,%1").arg(1 + m % 2))
+            << m;
+    EXPECT_EQ(value(file, "SELECT DISTINCT FolderID FROM Settings WHERE Name LIKE 'Hatch %'"), "3");
+    EXPECT_EQ(value(file, "SELECT count(*) FROM Machines"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ShopDatabase, ::testing::Values("1.1.0.0", "1.3.2.0", "2.0.4.0"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return "From" + QString(info.param).replace('.', '_').toStdString();
+                         });
+
+// The drawings of a shop's jobs are rewritten a few at a time, and what a
+// rewrite holds (the drawing read, its tree, the rewritten row) goes once
+// its row is saved: the update of many drawings holds no more than those of
+// the rewrites at work, however many jobs there are.
+TEST(DatabaseUpdaterShop, DrawingsRewrittenAreNotHeldTillTheEnd)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "resident sizes are no measure under the sanitizer";
+    constexpr int kJobs = 600;
+    const QString file = MigrationTest::shopDatabase("1.3.2.0", kJobs);
+    // Each drawing about 300 kB: its path of 50000 lines.
+    sqlite(file, "UPDATE JobData SET JobData = '<job><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\"><data "
+                 "color=\"#FF0000\"><path d=\"M 0 0' || replace(hex(zeroblob(50000)), '00', ' L 1 1') || "
+                 "'\"/></data></page></job>';");
+    const qint64 drawing = value(file, "SELECT max(length(JobData)) FROM JobData").toLongLong();
+    ASSERT_GT(drawing, 290000);
+    // A rewrite at work holds its drawing some ten times over (read, as
+    // text in its tree, the path's copies, the rewritten row); one per pool
+    // thread and a few more waiting to be saved, with room to spare.
+    const qint64 allowed = (QThread::idealThreadCount() + 4) * drawing * 20;
+    Databases run(file);
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
+    run.updater.updateTo_2_0_0();
+    const qint64 grown = qint64(peakMemoryKb() - before) * 1024;
+    EXPECT_LT(grown, allowed) << "the peak grew by " << (grown >> 20) << " MB, for " << ((kJobs * drawing) >> 20)
+                              << " MB of drawings";
+    EXPECT_EQ(value(file, "SELECT count(*) FROM JobData WHERE instr(JobData, '<pageSet') > 0"), QString::number(kJobs));
 }

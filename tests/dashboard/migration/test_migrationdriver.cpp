@@ -8,12 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlQuery>
 
 #include <functional>
+#include <iostream>
+#include <optional>
+
+#include "tests/support/fulldisk.h"
 
 using DbTest::sqlite;
 
@@ -282,4 +288,81 @@ TEST(MigrationDriver, FailedResultIsRestoredFromTheCopyMadeBeforeIt)
     EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(sqlite(file, "SELECT count(*) FROM JobCategories"), "1");
     EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
+}
+
+namespace {
+
+// The rows of a shop's old database that an update rewrites, in the columns
+// the old version had.
+QString oldRows(const QString &file)
+{
+    return sqlite(file, "SELECT Version FROM Configuration; SELECT ID, Name, CategoryID, SubCategoryID, JobDataID, "
+                        "SettingsID, SettingsHistory FROM Jobs ORDER BY ID; SELECT ID, hex(JobData) FROM JobData "
+                        "ORDER BY ID; SELECT ID, Name, Category, GlobalSettings, ColorSettings FROM Settings ORDER BY "
+                        "ID; SELECT * FROM JobCategories; SELECT * FROM JobSubCategories; SELECT * FROM "
+                        "MaterialCategories;");
+}
+
+struct Obstacle
+{
+    const char *name;
+    int answer; // to the backup request
+    const char *told; // the title the operator is shown last
+    int exitCode;
+    std::function<std::function<void()>(const QString &file)> put; // returns its removal
+};
+
+} // namespace
+
+// An update that cannot be made safe or cannot be finished (the backup or
+// the database cannot be written, the disk full in the middle of a step)
+// leaves every row of the old database as it was and tells the operator;
+// the next start, with the obstacle gone, finishes the update.
+TEST(MigrationDriver, AnUpdateThatCannotBeWrittenLeavesTheOldRowsAndIsFinishedLater)
+{
+    const Obstacle obstacles[] = {
+        {"backup on a full disk", QMessageBox::Yes, "Database Backup Error", 1,
+         [](const QString &file) {
+             auto full = std::make_shared<FullDisk>(QFileInfo(file).size() / 2);
+             return [full]() mutable { full.reset(); };
+         }},
+        {"disk full in a step", QMessageBox::No, "Database Update Error", 0,
+         [](const QString &file) {
+             auto full = std::make_shared<FullDisk>(QFileInfo(file).size() + 4096);
+             return [full]() mutable { full.reset(); };
+         }},
+        {"database that cannot be written", QMessageBox::No, "Database Update Error", 0,
+         [](const QString &file) -> std::function<void()> {
+             if (QProcess::execute("chattr", {"+i", file}) != 0)
+                 return {};
+             return [file] { QProcess::execute("chattr", {"-i", file}); };
+         }},
+    };
+    for (const Obstacle &o : obstacles) {
+        SCOPED_TRACE(o.name);
+        const QString file = MigrationTest::shopDatabase("1.3.2.0", 200);
+        const QString before = oldRows(file);
+        {
+            const std::function<void()> remove = o.put(file);
+            if (!remove) {
+                std::cerr << "Skipped (the file cannot be made immutable here): " << o.name << "\n";
+                continue;
+            }
+            Start s(file, {o.answer});
+            const DatabaseUpdateResult r = s.driver->checkForUpdates();
+            remove();
+            EXPECT_TRUE(r.quit);
+            EXPECT_EQ(r.exitCode, o.exitCode);
+            EXPECT_EQ(s.titles.value(s.titles.size() - 1), o.told) << s.titles.join(", ").toStdString();
+        }
+        EXPECT_EQ(sqlite(file, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(oldRows(file), before);
+        {
+            Start s(file, {QMessageBox::No});
+            EXPECT_FALSE(s.driver->checkForUpdates().quit);
+        }
+        EXPECT_EQ(sqlite(file, "SELECT Version FROM Configuration"), "2.2.18.0");
+        EXPECT_EQ(sqlite(file, "SELECT count(*), count(DISTINCT JobDataID) FROM Jobs"), "200|200");
+        EXPECT_FALSE(QFileInfo::exists(file + ".before-update"));
+    }
 }

@@ -40,6 +40,7 @@ TEST(SvgUpdater, RewritesPathsGroupsPagesAndRoot)
     const QDomDocument doc = rewrite(
         "<job combinepages=\"1\"><page x=\"0\" y=\"0\" width=\"1200\" height=\"600\" xAdjust=\"0\" yAdjust=\"0\">"
         "<data color=\"#ff0000\" settings=\"s\" x=\"1\" id=\"d1\"><path d=\"M 1 2 L 3 4 C 5 6 7 8 9 10 m 1 1\"/></data>"
+        "<data color=\"#0000ff\"><path d=\"M 0 0 L 1 1\" stroke=\"#00ff00\"/></data>"
         "</page><page x=\"0\" y=\"0\" width=\"100\" height=\"100\"/></job>",
         600);
     const QDomElement root = doc.documentElement();
@@ -63,6 +64,9 @@ TEST(SvgUpdater, RewritesPathsGroupsPagesAndRoot)
     EXPECT_EQ(path.attribute("d"), "M1 2L3 4C5 6 7 8 9 10 m 1 1");
     EXPECT_EQ(path.attribute("isVector"), "1");
     EXPECT_EQ(path.attribute("stroke-width"), "0.1");
+    // A path is drawn in its group's colour, unless it has a stroke of its own.
+    EXPECT_EQ(path.attribute("stroke"), "#ff0000");
+    EXPECT_EQ(g.nextSiblingElement("g").firstChildElement("path").attribute("stroke"), "#00ff00");
     // A page without "xAdjust" ends with an empty "x".
     const QDomElement second = page.nextSiblingElement("page");
     EXPECT_TRUE(second.hasAttribute("x"));
