@@ -147,6 +147,8 @@ void JobQueue::checkForNextJob()
         emit signal_error(DataWorker::abortTitle(), DataWorker::abortNotice(DataWorker::unhandledErrorText()));
     }
     if (!m_current) {
+        // Its row would go on saying that it waits for its turn.
+        emit signal_updateMessage(next.printId, tr("Job was aborted."));
         drop(next.printId);
         HeapRelease::returnFreedSoon();
         return;

@@ -47,8 +47,12 @@ inline QString binary(const QString &relative)
 
 inline QString sql(const QString &query)
 {
+    // On its standard input: a stored drawing can be longer than an
+    // argument may be.
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath(), query});
+    p.start(QStringLiteral("sqlite3"), {DatabaseNames::jobDatabasePath()});
+    p.write(query.toUtf8() + '\n');
+    p.closeWriteChannel();
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }

@@ -38,6 +38,15 @@ public:
                 return it->second;
         return std::nullopt;
     }
+    // The arguments of every command `code` received, in order.
+    QList<QVariantList> all(int code) const
+    {
+        QList<QVariantList> found;
+        for (const auto &c : m_received)
+            if (c.first == QString::number(code))
+                found << c.second;
+        return found;
+    }
     int count(int code) const
     {
         return int(std::count_if(m_received.cbegin(), m_received.cend(),

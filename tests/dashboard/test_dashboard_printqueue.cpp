@@ -1,0 +1,491 @@
+// The print queue as the operator works it: bursts of prints asked for by a
+// job manager's link for one machine and for two at once, prints cancelled
+// by clicks in the real print-queue window (one waiting, the one being
+// generated, the last one, several in a row), a print asked for again right
+// after its cancel, the window closed and opened again while the burst
+// runs. The dashboard's application object as main() sets it up, headless;
+// its machines are listeners of the test on loopback addresses of their
+// own, whose print files are decoded. What each machine got, what each row
+// of the window showed, what the job manager was told of the queue and what
+// the job database records are checked.
+#include "tests/dashboard/dashboardapptestsupport.h"
+
+#include "common/database/database_table.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
+#include "common/qmlmodels/qmlmodel.h"
+#include "dashboard/print-generation/datatransmitter.h"
+#include "dashboard/print-generation/printingmanager.h"
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/shopmachine.h"
+
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTransform>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace DashboardAppTest;
+
+namespace {
+
+// The job manager's end of the link.
+class JobManagerLink : public Peer
+{
+public:
+    JobManagerLink() : Peer("TalvexDriver") {}
+    void print(int jobId, int machineId) { send(8, {jobId, machineId, QVariant::fromValue(QTransform())}); }
+    // The print-queue count the job manager shows; -1 before any came.
+    int queueCount() const
+    {
+        const auto told = last(15);
+        return told && !told->isEmpty() ? told->first().toInt() : -1;
+    }
+    // Every count told since the first one above none.
+    std::vector<int> countsTold() const
+    {
+        std::vector<int> counts;
+        for (const QVariantList &told : all(15))
+            if (!counts.empty() || (!told.isEmpty() && told.first().toInt() > 0))
+                counts.push_back(told.value(0).toInt());
+        return counts;
+    }
+};
+
+// A machine of the shop list and the listener it is.
+struct Bench {
+    int id = 0;
+    QString name;
+    Machine::MachineType type = Machine::MachineType(-1);
+    QSizeF table;
+    std::unique_ptr<ShopMachine> listener;
+};
+
+// The two machines of the test program moved to loopback addresses of their
+// own, at one port; false when that cannot be had. A held first machine
+// takes its first print's connection and reads nothing until let go.
+bool twoMachines(Bench &first, Bench &second, bool firstHeld)
+{
+    static std::uint16_t port = 0;
+    Bench *const benches[] = {&first, &second};
+    const char *const names[] = {"Workshop Quorvi", "Studio Brix"};
+    const char *const addresses[] = {"127.0.0.191", "127.0.0.192"};
+    for (int i = 0; i < 2; ++i) {
+        Bench &b = *benches[i];
+        b.name = QLatin1String(names[i]);
+        b.id = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = '%1'").arg(b.name)).toInt();
+        sql(QStringLiteral("UPDATE Machines SET IPAddress = '%1' WHERE ID = %2").arg(QLatin1String(addresses[i])).arg(b.id));
+    }
+    {
+        JobManagerLink jm;
+        if (!jm.isConnected())
+            return false;
+        jm.send(19); // the machine list changed
+        if (!QTest::qWaitFor(
+                [&] {
+                    const auto m = Machines::inst().machineFromId(second.id);
+                    return m && m->ipAddress() == QLatin1String(addresses[1]);
+                },
+                10000))
+            return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        Bench &b = *benches[i];
+        const std::shared_ptr<Machine> m = Machines::inst().machineFromId(b.id);
+        if (!m)
+            return false;
+        b.type = m->machineType();
+        b.table = m->currentTableSize();
+        b.listener =
+            std::make_unique<ShopMachine>(addresses[i], port, DataTransmitter::usesLpd(b.type), i == 0 && firstHeld);
+        if (b.listener->port() == 0)
+            return false;
+        port = b.listener->port();
+    }
+    DataTransmitter::Timing timing;
+    timing.port = port;
+    timing.connectTimeoutMs = 5000;
+    // A held machine answers, and takes the data, once it is let go.
+    timing.ackTimeoutMs = 120000;
+    timing.chunkTimeoutMs = 120000;
+    DataTransmitter::setDefaultTiming(timing);
+    return true;
+}
+
+// A stored job for the machine with that drawing, whose one vector process
+// cuts "r1"; removed once printed when `deleteAfterPrint`.
+int storeDrawing(const Bench &bench, const QString &name, const QString &svg, bool deleteAfterPrint = false)
+{
+    const QString processes = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                             "vectorSpeed=\"50\"><objects><processPage><object id=\"r1\"/>"
+                                             "</processPage></objects></process></list>");
+    return sql(QStringLiteral("BEGIN IMMEDIATE;"
+                              "INSERT INTO JobData(JobData, OriginalJobData) VALUES (CAST('%1' AS BLOB), '');"
+                              "INSERT INTO Settings(Name, ProcessSettings, GlobalSettings) VALUES ('', '%2', '');"
+                              "INSERT INTO Jobs(Name, SettingsID, JobDataID, MachineTypeAtLastSave, "
+                              "TableSizeAtLastSave, Version, DeleteAfterPrint) VALUES ('%3', (SELECT MAX(ID) FROM "
+                              "Settings), (SELECT MAX(ID) FROM JobData), %4, '%5', '3.0.0.0', %6);"
+                              "SELECT MAX(ID) FROM Jobs; COMMIT;")
+                   .arg(svg, processes, name)
+                   .arg(int(bench.type))
+                   .arg(Table::realListToXmlString({bench.table.width(), bench.table.height()}))
+                   .arg(deleteAfterPrint ? 1 : 0))
+        .toInt();
+}
+
+// `pages` pages of 2 x 1 inches, each with the rectangle "r1" of 0.5 x 0.25
+// inches `at` sixteenths of an inch from the page's left edge; `inside`
+// more on each page.
+QString drawing(int at, int pages = 1, const QString &inside = QString())
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" "
+                                 "viewBox=\"0 0 192 96\"><pageSet>");
+    for (int p = 0; p < pages; ++p)
+        svg += QStringLiteral("<page x=\"0\" y=\"0\"><rect id=\"r1\" x=\"%1\" y=\"12\" width=\"48\" height=\"24\" "
+                              "fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>%2</page>")
+                   .arg(at * 6)
+                   .arg(inside);
+    return svg + QStringLiteral("</pageSet></svg>");
+}
+
+int storeJob(const Bench &bench, const QString &name, int at, int pages = 1, bool deleteAfterPrint = false)
+{
+    return storeDrawing(bench, name, drawing(at, pages), deleteAfterPrint);
+}
+
+// Pages of a print that keeps the queue's thread busy for a while (seconds),
+// long enough for the operator's clicks on the prints that wait behind it.
+constexpr int kLongPages = 6000;
+
+// The left edge (sixteenths of an inch) of what a print file cuts; -1 when
+// it cuts nothing.
+int cutAt(const std::string &file)
+{
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(file));
+    QRectF box;
+    for (const QPolygonF &stroke : d.strokes)
+        box = box.isNull() ? stroke.boundingRect() : box.united(stroke.boundingRect());
+    return d.strokes.empty() ? -1 : int(std::lround(box.left() * 16));
+}
+
+// ---- the window, as the operator sees and clicks it -------------------------
+
+QQuickWindow *queueWindow()
+{
+    return qobject_cast<QQuickWindow *>(windows().printQueueObject());
+}
+
+QQuickItem *queueRow(const QString &printId)
+{
+    QQuickWindow *window = queueWindow();
+    return window ? findItem(window->contentItem(), QStringLiteral("printQueueRow_") + printId) : nullptr;
+}
+
+QQuickItem *inRow(const QString &printId, const char *name)
+{
+    return findItem(queueRow(printId), QString::fromLatin1(name));
+}
+
+bool cancelShown(const QString &printId)
+{
+    QQuickItem *button = inRow(printId, "printQueueCancelButton");
+    return button && button->isVisible();
+}
+
+// A click on the row's cancel button where the window draws it.
+void clickCancel(const QString &printId)
+{
+    QQuickItem *button = settledOnScreen(inRow(printId, "printQueueCancelButton"));
+    ASSERT_TRUE(button) << "no cancel button in the row of " << printId.toStdString();
+    ASSERT_TRUE(button->isVisible()) << "the row of " << printId.toStdString() << " shows no cancel button";
+    const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(queueWindow(), at);
+    QTest::mouseClick(queueWindow(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The rows of the queue, top to bottom, by print id.
+QStringList rowIds()
+{
+    QStringList ids;
+    QmlModel *model = PrintingManager::inst().printQueueModel();
+    for (int i = 0; i < model->count(); ++i)
+        ids << model->dataAtIndex(i, "ID").toString();
+    return ids;
+}
+
+QString rowMessage(const QString &printId)
+{
+    const auto [index, row] = PrintingManager::inst().getQueueListItem(printId);
+    return row ? row->get(QStringLiteral("Message")).toString() : QStringLiteral("(no row)");
+}
+
+// Every print asked for, by job name, as the printing manager listed it and
+// ended it.
+class PrintLog : public QObject
+{
+public:
+    PrintLog()
+    {
+        PrintingManager &printing = PrintingManager::inst();
+        connect(&printing, &PrintingManager::triggerAddQueueEntry, this,
+                [this](QString printId, int, QString jobName, QString) { ids[jobName] << printId; },
+                Qt::DirectConnection);
+        connect(&printing, &PrintingManager::printEnded, this,
+                [this](QString printId, QString, QString, bool sent) { ended[printId] = sent; });
+    }
+    QString idOf(const QString &jobName, int n = 0) const { return ids.value(jobName).value(n); }
+    QMap<QString, QStringList> ids;
+    QMap<QString, bool> ended;
+};
+
+class DashboardPrintQueue : public ::testing::Test
+{
+protected:
+    // The two machines listening (the first one held, when asked for), the
+    // queue empty and its window open; false when the machines cannot
+    // listen.
+    bool ready(bool firstHeld = false)
+    {
+        if (!twoMachines(m_a, m_b, firstHeld))
+            return false;
+        EXPECT_TRUE(QTest::qWaitFor([] { return PrintingManager::inst().printQueueModelCount() == 0; }, 30000));
+        windows().showPrintQueueWindow();
+        EXPECT_TRUE(queueWindow());
+        return true;
+    }
+    void TearDown() override
+    {
+        windows().hidePrintQueueWindow();
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    }
+    // The job's last print is recorded in the job database.
+    static bool recorded(int jobId)
+    {
+        return sql(QStringLiteral("SELECT Printed FROM Jobs WHERE ID = %1").arg(jobId)).toLongLong() > 0;
+    }
+    Bench m_a, m_b;
+};
+
+} // namespace
+
+// A long print being generated and six small ones waiting behind it, all for
+// one machine. The operator cancels, by clicks on their buttons, the one
+// right behind the long one (its drawing already being read), another one
+// further back, then the last two in a row, then the long one while it is
+// generated. The machine gets the two prints that were left, once each, whole
+// and in the order they were asked for, each with its own drawing, and
+// nothing of the others; each row ends saying what became of its print; the
+// job manager is told each count the queue had, up and down to none; only
+// the sent jobs are recorded as printed, and of the two jobs to be removed
+// once printed only the sent one goes.
+TEST_F(DashboardPrintQueue, PrintsCancelledByClicksAreStoppedAndTheOthersArriveInOrder)
+{
+    if (!ready())
+        GTEST_SKIP() << "cannot listen on 127.0.0.191 and 192 at one port";
+    const QStringList names{"Long", "Drop 1", "Keep 2", "Drop 3", "Keep 4", "Drop 5", "Drop 6"};
+    std::map<QString, int> job;
+    for (int i = 0; i < names.size(); ++i)
+        job[names[i]] = storeJob(m_a, names[i], 2 + i, i == 0 ? kLongPages : 1, i == 1 || i == 2);
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    PrintLog prints;
+    for (const QString &name : names)
+        jm.print(job[name], m_a.id);
+    ASSERT_EVENTUALLY(rowIds().size() == names.size(), 30000);
+    QStringList ids;
+    for (const QString &name : names)
+        ids << prints.idOf(name);
+    EXPECT_EQ(rowIds(), ids) << "the rows are not in the order the prints were asked for";
+
+    // The long one is being generated; the others wait, each cancellable.
+    const QString longId = prints.idOf("Long");
+    ASSERT_EVENTUALLY(rowMessage(longId) != "Waiting for other queued items." && cancelShown(longId), 60000);
+    for (int i = 1; i < names.size(); ++i) {
+        ASSERT_EVENTUALLY(cancelShown(ids[i]), 10000) << names[i].toStdString();
+        EXPECT_EQ(rowMessage(ids[i]), "Waiting for other queued items.") << names[i].toStdString();
+    }
+    for (const char *name : {"Drop 1", "Drop 3"}) {
+        clickCancel(prints.idOf(name));
+        ASSERT_EVENTUALLY(rowMessage(prints.idOf(name)) == "Job was aborted.", 10000) << name;
+        EXPECT_FALSE(cancelShown(prints.idOf(name))) << name;
+    }
+    clickCancel(prints.idOf("Drop 5"));
+    clickCancel(prints.idOf("Drop 6"));
+    ASSERT_EVENTUALLY(rowMessage(prints.idOf("Drop 6")) == "Job was aborted.", 10000);
+    EXPECT_EQ(rowMessage(prints.idOf("Drop 5")), "Job was aborted.");
+    EXPECT_FALSE(cancelShown(prints.idOf("Drop 5")) || cancelShown(prints.idOf("Drop 6")));
+    // The ones kept are still cancellable.
+    EXPECT_TRUE(cancelShown(prints.idOf("Keep 2")) && cancelShown(prints.idOf("Keep 4")));
+    ASSERT_NE(rowMessage(longId), "Finished generating print file.") << "the long print was generated before its cancel";
+    clickCancel(longId);
+    ASSERT_EVENTUALLY(rowMessage(longId) == "Job was aborted.", 10000);
+    EXPECT_FALSE(cancelShown(longId));
+
+    ASSERT_EVENTUALLY(prints.ended.size() == names.size(), 120000);
+    ASSERT_TRUE(m_a.listener->waitForJobs(2, std::chrono::seconds(60)));
+    QTest::qWait(1000); // a print sent after all, or twice, would come now
+    const auto got = m_a.listener->jobs();
+    ASSERT_EQ(got.size(), 2u) << "prints the machine took";
+    EXPECT_EQ(cutAt(got[0].data), 2 + 2) << "the first print is not Keep 2's drawing";
+    EXPECT_EQ(cutAt(got[1].data), 2 + 4) << "the second print is not Keep 4's drawing";
+    EXPECT_EQ(m_a.listener->connections(), 2) << "connections to the machine";
+    for (int i = 0; i < names.size(); ++i) {
+        const bool kept = names[i].startsWith("Keep");
+        EXPECT_EQ(prints.ended.value(ids[i]), kept) << names[i].toStdString();
+        EXPECT_EQ(rowMessage(ids[i]), kept ? "Finished sending print file." : "Job was aborted.")
+            << names[i].toStdString();
+        if (names[i] != "Keep 2")
+            EXPECT_EQ(recorded(job[names[i]]), kept) << names[i].toStdString();
+    }
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(job["Keep 2"])) == "0", 10000)
+        << "the sent job to be removed once printed is still stored";
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM Jobs WHERE ID = %1").arg(job["Drop 1"])), "1")
+        << "the cancelled job to be removed once printed is gone";
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
+    ASSERT_EVENTUALLY(jm.queueCount() == 0, 10000);
+    EXPECT_EQ(jm.countsTold(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0}));
+}
+
+// A burst for two machines at once, the first of which takes its first
+// print's connection and reads nothing for a while; a long print ahead of
+// them keeps the queue's thread busy. The window is closed and opened again
+// meanwhile and shows the burst's rows in order. The operator cancels a
+// waiting print and at once asks for it again, then cancels the long one.
+// Generated prints waiting for the held machine cannot be cancelled (their
+// rows show no cancel button). Once let go, each machine gets its own prints
+// whole, once and in the order asked for, each with its own drawing; the
+// cancelled ones never come, the print asked for again comes once, last.
+TEST_F(DashboardPrintQueue, ABurstForTwoMachinesOneHeldArrivesInOrderWithTheCancelledLeftOut)
+{
+    if (!ready(true))
+        GTEST_SKIP() << "cannot listen on 127.0.0.191 and 192 at one port";
+    struct Ask {
+        QString name;
+        Bench *bench;
+        int at;
+    };
+    const std::vector<Ask> asks{{"Long", &m_b, 1}, {"A1", &m_a, 2}, {"B1", &m_b, 3}, {"A2", &m_a, 4},
+                                {"B2", &m_b, 5},   {"A3", &m_a, 6}, {"B3", &m_b, 7}};
+    std::map<QString, int> job;
+    for (const Ask &a : asks)
+        job[a.name] = storeJob(*a.bench, a.name, a.at, a.name == "Long" ? kLongPages : 1);
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    PrintLog prints;
+    for (const Ask &a : asks)
+        jm.print(job[a.name], a.bench->id);
+    ASSERT_EVENTUALLY(rowIds().size() == int(asks.size()), 30000);
+    const QString longId = prints.idOf("Long");
+    ASSERT_EVENTUALLY(rowMessage(longId) != "Waiting for other queued items.", 60000);
+
+    // Closed and opened again while the long one is generated: every row is
+    // shown, in the order asked for, each with its print's name and machine.
+    windows().hidePrintQueueWindow();
+    QTest::qWait(200);
+    windows().showPrintQueueWindow();
+    QStringList ids;
+    for (const Ask &a : asks)
+        ids << prints.idOf(a.name);
+    ASSERT_EQ(rowIds(), ids);
+    qreal above = -1;
+    for (const Ask &a : asks) {
+        QQuickItem *row = settledOnScreen(queueRow(prints.idOf(a.name)));
+        ASSERT_TRUE(row) << a.name.toStdString() << " has no row in the window";
+        EXPECT_GT(row->y(), above) << a.name.toStdString();
+        above = row->y();
+        EXPECT_EQ(inRow(prints.idOf(a.name), "printQueueJobName")->property("text").toString(), a.name);
+        EXPECT_EQ(inRow(prints.idOf(a.name), "printQueueMachineName")->property("text").toString(), a.bench->name);
+    }
+    ASSERT_EVENTUALLY(jm.queueCount() == int(asks.size()), 10000);
+
+    // A2 cancelled, and asked for again at once.
+    const QString firstA2 = prints.idOf("A2");
+    clickCancel(firstA2);
+    ASSERT_EVENTUALLY(rowMessage(firstA2) == "Job was aborted.", 10000);
+    jm.print(job["A2"], m_a.id);
+    ASSERT_EVENTUALLY(prints.ids.value("A2").size() == 2 && rowIds().size() == int(asks.size()) + 1, 10000);
+    const QString againA2 = prints.idOf("A2", 1);
+    EXPECT_EQ(rowIds().last(), againA2);
+    ASSERT_EVENTUALLY(cancelShown(againA2), 10000);
+    ASSERT_EVENTUALLY(jm.queueCount() == int(asks.size()) + 1, 10000);
+    ASSERT_NE(rowMessage(longId), "Finished generating print file.") << "the long print was generated before its cancel";
+    clickCancel(longId);
+    ASSERT_EVENTUALLY(rowMessage(longId) == "Job was aborted.", 10000);
+
+    // B's prints arrive; A's wait for the held machine, past cancelling.
+    ASSERT_TRUE(m_b.listener->waitForJobs(3, std::chrono::seconds(120)));
+    for (const QString &name : {QStringLiteral("A1"), QStringLiteral("A3")}) {
+        ASSERT_EVENTUALLY(!cancelShown(prints.idOf(name)) && rowMessage(prints.idOf(name)) != "Waiting for other queued items.", 30000)
+            << name.toStdString() << ": " << rowMessage(prints.idOf(name)).toStdString();
+        EXPECT_FALSE(prints.ended.contains(prints.idOf(name))) << name.toStdString();
+    }
+    ASSERT_EVENTUALLY(!cancelShown(againA2), 30000);
+    EXPECT_TRUE(m_a.listener->jobs().empty());
+    m_a.listener->letGo();
+
+    ASSERT_TRUE(m_a.listener->waitForJobs(3, std::chrono::seconds(120)));
+    ASSERT_EVENTUALLY(prints.ended.size() == int(asks.size()) + 1, 60000);
+    QTest::qWait(1000); // a print sent after all, or twice, would come now
+    std::vector<int> gotA, gotB;
+    for (const auto &j : m_a.listener->jobs())
+        gotA.push_back(cutAt(j.data));
+    for (const auto &j : m_b.listener->jobs())
+        gotB.push_back(cutAt(j.data));
+    EXPECT_EQ(gotA, (std::vector<int>{2, 6, 4})) << "A1, A3, then A2 asked for again";
+    EXPECT_EQ(gotB, (std::vector<int>{3, 5, 7})) << "B1, B2, B3";
+    EXPECT_FALSE(prints.ended.value(firstA2));
+    EXPECT_FALSE(prints.ended.value(longId));
+    for (const QString &name : {"A1", "B1", "B2", "A3", "B3"})
+        EXPECT_TRUE(prints.ended.value(prints.idOf(name))) << name.toStdString();
+    EXPECT_TRUE(prints.ended.value(againA2));
+    EXPECT_FALSE(recorded(job["Long"]));
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
+    ASSERT_EVENTUALLY(jm.queueCount() == 0, 10000);
+}
+
+// A print whose stored drawing turns out unreadable when its turn comes
+// (more elements than the program reads), between two that are fine: the
+// operator is told, its row ends saying it was not printed instead of that
+// it waits, it is not recorded, and the prints around it arrive.
+TEST_F(DashboardPrintQueue, APrintWhoseDrawingCannotBeReadEndsItsRowTold)
+{
+    if (!ready())
+        GTEST_SKIP() << "cannot listen on 127.0.0.191 and 192 at one port";
+    const int before = storeJob(m_a, "Before", 3);
+    const int unreadable = storeDrawing(m_a, "Unreadable", drawing(5, 1, QStringLiteral("<g/>").repeated(500001)));
+    const int after = storeJob(m_a, "After", 7);
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    PrintLog prints;
+    LogCapture log;
+    for (const int job : {before, unreadable, after})
+        jm.print(job, m_a.id);
+    ASSERT_EVENTUALLY(prints.ended.size() == 3, 120000);
+    const QString id = prints.idOf("Unreadable");
+    EXPECT_FALSE(prints.ended.value(id));
+    EXPECT_TRUE(prints.ended.value(prints.idOf("Before")) && prints.ended.value(prints.idOf("After")));
+    EXPECT_EQ(log.count("The drawing of the job \"Unreadable\" could not be read. The job was not printed."), 1);
+    const QString message = rowMessage(id);
+    EXPECT_EQ(message.toStdString(), "Job was aborted.") << "the row of a print given up does not say so";
+    EXPECT_FALSE(cancelShown(id));
+    EXPECT_FALSE(recorded(unreadable));
+    ASSERT_TRUE(m_a.listener->waitForJobs(2, std::chrono::seconds(60)));
+    QTest::qWait(500);
+    const auto got = m_a.listener->jobs();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(cutAt(got[0].data), 3);
+    EXPECT_EQ(cutAt(got[1].data), 7);
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
+}
+
+int main(int argc, char **argv)
+{
+    return DashboardAppTest::run(argc, argv);
+}
