@@ -330,8 +330,13 @@ SettingsGeneratorWorker::GeneratedSettings SettingsGeneratorWorker::generateData
     for (const SettingKeyInfo &info : jobSettingKeys())
         globals.insert(info.key, defaultText(info, machineType));
     auto present = [&](const char *key) { return root.value(QLatin1String(key)).toVariant(); };
-    if (const QVariant v = present("autofocus"); v.isValid()) {
-        const auto [on, type] = SettingsEngine::autofocusFromName(v.toString());
+    if (const QJsonValue v = root.value(QStringLiteral("autofocus")); !v.isUndefined()) {
+        // The newest family answers with the kind tagged ({"_of":
+        // "thickness"}); the others answer on or off, their auto focus
+        // working from the material's thickness. Read as a plain word, either
+        // answer turned the job's auto focus off.
+        const QString word = v.isObject() ? v.toObject().value(QStringLiteral("_of")).toString() : v.toString();
+        const auto [on, type] = v.isBool() ? std::pair<bool, int>(v.toBool(), 0) : SettingsEngine::autofocusFromName(word);
         globals.insert(QStringLiteral("autoFocus"), on ? QStringLiteral("1") : QStringLiteral("0"));
         globals.insert(QStringLiteral("autoFocusType"), QString::number(type));
     }
