@@ -1,0 +1,194 @@
+// A material test grid the way the operator makes and prints one in the job
+// manager's scene (the bench laser of the newer platform): the test-grid
+// dialog opened in the dialog frame, its choices clicked and its values
+// typed, Save; the job it made opened in the job edit dialog and printed
+// with its Quick Print through the dashboard to a listener of the test, and
+// the print file decoded cell by cell.
+#include "common/dialogtypes.h"
+#include "common/print-generation/settingsgenerator.h"
+#include "common/qmlmodels/listmanager.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/dialogframedriver.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+
+// The visible text field below `item` (itself included), or null.
+QQuickItem *textFieldIn(QQuickItem *item)
+{
+    if (item->inherits("QQuickTextField") && item->isVisible())
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *field = textFieldIn(child))
+            return field;
+    return nullptr;
+}
+
+// The item brought into the view of the scroll area that holds it, as the
+// operator scrolls to a row below the fold; the item once it stands still.
+QQuickItem *inView(QQuickItem *item)
+{
+    QQuickItem *area = item->parentItem();
+    while (area && !area->inherits("QQuickFlickable"))
+        area = area->parentItem();
+    if (area) {
+        const double top = item->mapToItem(area->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+        const double shown = area->height();
+        double y = area->property("contentY").toDouble();
+        if (top < y || top + item->height() > y + shown)
+            area->setProperty("contentY", std::max(0.0, top - shown / 3));
+    }
+    return settledOnScreen(item);
+}
+
+// The value row or field `name` of the dialog typed into as the operator
+// types: its field clicked, its text chosen whole and typed over, Tab.
+void typeValue(QQuickItem *dialog, const char *name, const QString &text)
+{
+    QQuickItem *row = named(name, dialog);
+    ASSERT_TRUE(row && row->isVisible()) << name;
+    QQuickItem *field = textFieldIn(row);
+    ASSERT_TRUE(field) << name << " has no field";
+    click(inView(field));
+    ASSERT_EVENTUALLY(field->hasActiveFocus(), 5000) << name;
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(view(), c.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Tab);
+    ASSERT_EVENTUALLY(field->property("text").toString() == text, 5000) << name << " shows "
+                                                                       << field->property("text").toString().toStdString();
+}
+
+// The entry of that text chosen in the drop-down `name` of the dialog, as the
+// operator chooses it: the box clicked, then the entry in its list.
+void choose(QQuickItem *dialog, const char *name, const QString &text)
+{
+    QQuickItem *box = named(name, dialog);
+    ASSERT_TRUE(box && box->isVisible()) << name;
+    // A framed selector holds its drop-down in its "combo".
+    while (QQuickItem *inner = box->property("combo").value<QQuickItem *>())
+        box = inner;
+    if (box->property("currentText").toString() == text)
+        return;
+    click(inView(box));
+    QObject *popup = box->property("popup").value<QObject *>();
+    ASSERT_TRUE(popup) << name;
+    QQuickItem *entry = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!entry && child->inherits("QQuickAbstractButton") && child->isVisible()) {
+                // An entry shows its "text", or a text item of its own.
+                QString shown = child->property("text").toString();
+                if (QQuickItem *content = shown.isEmpty() ? child->property("contentItem").value<QQuickItem *>() : nullptr)
+                    shown = content->property("text").toString();
+                if (shown == text)
+                    entry = child;
+            }
+            search(child);
+        }
+    };
+    ASSERT_EVENTUALLY(popup->property("opened").toBool()
+                          && (search(popup->property("contentItem").value<QQuickItem *>()), entry != nullptr),
+                      5000)
+        << name << " offers no " << text.toStdString();
+    click(settledOnScreen(entry));
+    ASSERT_EVENTUALLY(box->property("currentText").toString() == text, 5000)
+        << name << " shows " << box->property("currentText").toString().toStdString();
+}
+
+int storedJob(const QString &name)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT ID FROM Jobs WHERE Name = ?"));
+    query.addBindValue(name);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+} // namespace
+
+// A vector grid with auto focus on the material's thickness, three
+// thicknesses (0 to half an inch) across and two powers (20 to 60) down,
+// centred on the table: every cell is cut inside itself, focused on its
+// column's thickness (thousandths of an inch) with its row's power and the
+// machine's default speed. (The job came with auto focus off: the machine
+// got no cell's thickness.)
+TEST_F(EditThenPrint, ATestGridWithAutoFocusIsCutWithEachCellsThickness)
+{
+    EditAndPrint m;
+    ASSERT_NE(m.machine.port, 0);
+    // The job list shows the test's folder, where the grid is made for.
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    QQuickItem *dialog = settledOnScreen(primaryDialog());
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("Thickness test grid");
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "autoFocusDropdown", QStringLiteral("Thickness")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Thickness")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    const std::vector<std::pair<const char *, const char *>> typed{{"columnsField", "3"}, {"rowsField", "2"}, {"xMin", "0"},
+                                                                   {"xMax", "0.5"},       {"yMin", "20"},     {"yMax", "60"}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    click(save);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the dialog stays after Save";
+    ASSERT_EVENTUALLY(!made.isEmpty(), 30000) << "no job of the grid was stored";
+    // The main window shows the new job in the job list once it is stored;
+    // it is chosen there once the list has read its rows again.
+    const int jobId = made.at(0).at(0).toInt();
+    ASSERT_EQ(storedJob(m.name), jobId);
+    ASSERT_EVENTUALLY(jobs() && [&] {
+        for (int i = 0; i < jobs()->count(); ++i)
+            if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "ID").toInt() == jobId)
+                return true;
+        return false;
+    }(), 10000) << "the new job is not listed";
+
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+    ASSERT_FALSE(decoded.strokes.empty()) << "nothing is cut";
+    // Cells of a quarter inch, a twentieth apart, centred on the machine's table.
+    const auto bench = Machines::inst().currentMachine();
+    ASSERT_TRUE(bench);
+    const QSizeF table = bench->currentTableSize();
+    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
+    const double thickness[] = {0, 250, 500}, power[] = {20, 60};
+    std::map<std::pair<int, int>, int> cut;
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QRectF box = decoded.strokes[i].boundingRect();
+        const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
+        const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
+        const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
+        ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
+            << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x " << box.height()
+            << " inches)";
+        ++cut[{column, row}];
+        const PrintFileDecoder::Pen &pen = decoded.pens[i];
+        EXPECT_TRUE(pen.focus == thickness[column] && pen.power == power[row] && pen.speed == 50)
+            << "cell " << column << "-" << row << " cut focused on " << pen.focus << " with power " << pen.power << " and speed "
+            << pen.speed << "; asked " << thickness[column] << ", " << power[row] << " and 50";
+    }
+    EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+}
