@@ -122,8 +122,8 @@ int storedJob(const QString &name)
 // thicknesses (0 to half an inch) across and two powers (20 to 60) down,
 // centred on the table: every cell is cut inside itself, focused on its
 // column's thickness (thousandths of an inch) with its row's power and the
-// machine's default speed. (The job came with auto focus off: the machine
-// got no cell's thickness.)
+// machine's default speed, and so again once the job is opened again.
+// (The job came with auto focus off: the machine got no cell's thickness.)
 TEST_F(EditThenPrint, ATestGridWithAutoFocusIsCutWithEachCellsThickness)
 {
     EditAndPrint m;
@@ -164,31 +164,70 @@ TEST_F(EditThenPrint, ATestGridWithAutoFocusIsCutWithEachCellsThickness)
         return false;
     }(), 10000) << "the new job is not listed";
 
-    ASSERT_NO_FATAL_FAILURE(m.openAgain());
-    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
-    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
-    ASSERT_FALSE(decoded.strokes.empty()) << "nothing is cut";
     // Cells of a quarter inch, a twentieth apart, centred on the machine's table.
     const auto bench = Machines::inst().currentMachine();
     ASSERT_TRUE(bench);
     const QSizeF table = bench->currentTableSize();
     const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
     const double thickness[] = {0, 250, 500}, power[] = {20, 60};
-    std::map<std::pair<int, int>, int> cut;
-    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
-        const QRectF box = decoded.strokes[i].boundingRect();
-        const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
-        const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
-        const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
-        ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
-            << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x " << box.height()
-            << " inches)";
-        ++cut[{column, row}];
-        const PrintFileDecoder::Pen &pen = decoded.pens[i];
-        EXPECT_TRUE(pen.focus == thickness[column] && pen.power == power[row] && pen.speed == 50)
-            << "cell " << column << "-" << row << " cut focused on " << pen.focus << " with power " << pen.power << " and speed "
-            << pen.speed << "; asked " << thickness[column] << ", " << power[row] << " and 50";
+    const auto expectEachCell = [&](const PrintFileDecoder::Decoded &decoded) {
+        EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+        std::map<std::pair<int, int>, int> cut;
+        for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+            const QRectF box = decoded.strokes[i].boundingRect();
+            const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
+            const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
+            const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
+            ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
+                << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x "
+                << box.height() << " inches)";
+            ++cut[{column, row}];
+            const PrintFileDecoder::Pen &pen = decoded.pens[i];
+            EXPECT_TRUE(pen.focus == thickness[column] && pen.power == power[row] && pen.speed == 50)
+                << "cell " << column << "-" << row << " cut focused on " << pen.focus << " with power " << pen.power
+                << " and speed " << pen.speed << "; asked " << thickness[column] << ", " << power[row] << " and 50";
+        }
+        EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+    };
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded first = PrintFileDecoder::decode(m.quickPrint());
+    {
+        SCOPED_TRACE("as generated");
+        ASSERT_NO_FATAL_FAILURE(expectEachCell(first));
     }
-    EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+    // Closed and opened again from the job list: the same cells, cut the same.
+    closeTheDialog();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded again = PrintFileDecoder::decode(m.quickPrint());
+    {
+        SCOPED_TRACE("opened again");
+        ASSERT_NO_FATAL_FAILURE(expectEachCell(again));
+    }
+    EXPECT_EQ(first.strokes, again.strokes) << "the cells are cut elsewhere once the job is opened again";
+}
+
+// A constant value typed past the limit its row offers (the material's
+// thickness past the table's travel, with auto focus on the thickness):
+// Save cannot be clicked, as for an axis's value past its limit; typed
+// within the travel, it can. (Save made the grid, and the machine was sent
+// to focus where it cannot travel.)
+TEST_F(EditThenPrint, ATestGridConstantPastItsLimitCannotBeSaved)
+{
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    QQuickItem *dialog = settledOnScreen(primaryDialog());
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", QStringLiteral("Too thick grid")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "autoFocusDropdown", QStringLiteral("Thickness")));
+    const double travel = dialog->property("maxFocus").toDouble();
+    ASSERT_GT(travel, 0);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_4", QString::number(travel + 0.5)));
+    EXPECT_FALSE(save->isEnabled()) << "Save offered for a thickness past the travel of " << travel << " inches";
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_4", QString::number(travel / 2)));
+    EXPECT_TRUE(save->isEnabled()) << "Save not offered for a thickness within the travel";
 }
