@@ -1,9 +1,10 @@
 // A material test grid the way the operator makes and prints one in the job
-// manager's scene (the bench laser of the newer platform): the test-grid
-// dialog opened in the dialog frame, its choices clicked and its values
-// typed, Save; the job it made opened in the job edit dialog and printed
-// with its Quick Print through the dashboard to a listener of the test, and
-// the print file decoded cell by cell.
+// manager's scene (the bench laser, made a model of each family): the
+// test-grid dialog opened in the dialog frame, its choices clicked and its
+// values typed, Save; the job it made opened in the job edit dialog and
+// printed with its Quick Print through the dashboard to a listener of the
+// test on 127.0.0.1 (an LPD queue for the older series), and the print file
+// decoded cell by cell.
 #include "common/dialogtypes.h"
 #include "common/print-generation/settingsgenerator.h"
 #include "common/qmlmodels/listmanager.h"
@@ -17,7 +18,9 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -118,16 +121,52 @@ int storedJob(const QString &name)
 
 } // namespace
 
-// A vector grid with auto focus on the material's thickness, three
-// thicknesses (0 to half an inch) across and two powers (20 to 60) down,
-// centred on the table: every cell is cut inside itself, focused on its
-// column's thickness (thousandths of an inch) with its row's power and the
-// machine's default speed, and so again once the job is opened again.
-// (The job came with auto focus off: the machine got no cell's thickness.)
-TEST_F(EditThenPrint, ATestGridWithAutoFocusIsCutWithEachCellsThickness)
+namespace {
+
+// A grid of a machine of one family: the bench laser made that model, the
+// setting laid across, and what each cell is to be cut with.
+struct FamilyGrid {
+    const char *name;
+    Machine::MachineType type;
+    const char *autoFocus; // the selector's control: the drop-down of plunger machines, or the switch
+    const char *across, *from, *to;
+    std::function<PrintFileDecoder::Pen(int column, int row)> asked;
+};
+
+std::ostream &operator<<(std::ostream &out, const FamilyGrid &grid) { return out << grid.name; }
+
+class TestGridOfAFamily : public EditThenPrint, public ::testing::WithParamInterface<FamilyGrid>
 {
+};
+
+// Cut with that focus, power and speed.
+PrintFileDecoder::Pen cutWith(double focus, double power, double speed)
+{
+    PrintFileDecoder::Pen pen;
+    pen.focus = focus;
+    pen.power = power;
+    pen.speed = speed;
+    return pen;
+}
+
+} // namespace
+
+// A vector grid with auto focus on the material's thickness on a machine of
+// each family, the row's setting across (three values) and two powers (20
+// to 60) down, centred on the table: every cell is cut inside itself,
+// focused as its family focuses on its thickness, with its own power and
+// speed, and so again once the job is opened again. (The job came with
+// auto focus off, or was not made at all: the machine got no cell's
+// thickness.)
+TEST_P(TestGridOfAFamily, EachCellIsCutWithItsFocusPowerAndSpeed)
+{
+    const FamilyGrid &c = GetParam();
     EditAndPrint m;
     ASSERT_NE(m.machine.port, 0);
+    // A model of an older series takes its prints through an LPD queue.
+    std::optional<OlderBench> older;
+    if (c.type != Machine::SORVEK_VANTA_24)
+        older.emplace(m, c.type, LaserPairList{{"CO2", "30"}});
     // The job list shows the test's folder, where the grid is made for.
     ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
     QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
@@ -135,15 +174,22 @@ TEST_F(EditThenPrint, ATestGridWithAutoFocusIsCutWithEachCellsThickness)
     ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
     QQuickItem *dialog = settledOnScreen(primaryDialog());
     ASSERT_TRUE(dialog);
-    m.name = QStringLiteral("Thickness test grid");
+    m.name = QStringLiteral("%1 test grid").arg(QLatin1String(c.name));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
     ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "autoFocusDropdown", QStringLiteral("Thickness")));
-    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Thickness")));
+    if (QLatin1String(c.autoFocus) == QLatin1String("autoFocusDropdown")) {
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, c.autoFocus, QStringLiteral("Thickness")));
+    } else {
+        QQuickItem *toggle = named(c.autoFocus, dialog);
+        ASSERT_TRUE(toggle && toggle->isVisible()) << c.autoFocus;
+        click(inView(toggle));
+    }
+    ASSERT_EVENTUALLY(dialog->property("thicknessAutofocus").toBool(), 5000) << "auto focus is not on the thickness";
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QLatin1String(c.across)));
     ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
-    const std::vector<std::pair<const char *, const char *>> typed{{"columnsField", "3"}, {"rowsField", "2"}, {"xMin", "0"},
-                                                                   {"xMax", "0.5"},       {"yMin", "20"},     {"yMax", "60"}};
+    const std::vector<std::pair<const char *, const char *>> typed{{"columnsField", "3"}, {"rowsField", "2"}, {"xMin", c.from},
+                                                                   {"xMax", c.to},        {"yMin", "20"},     {"yMax", "60"}};
     for (const auto &[field, text] : typed)
         ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
     QQuickItem *save = areaButton("saveButton");
@@ -165,11 +211,10 @@ TEST_F(EditThenPrint, ATestGridWithAutoFocusIsCutWithEachCellsThickness)
     }(), 10000) << "the new job is not listed";
 
     // Cells of a quarter inch, a twentieth apart, centred on the machine's table.
-    const auto bench = Machines::inst().currentMachine();
-    ASSERT_TRUE(bench);
-    const QSizeF table = bench->currentTableSize();
+    const auto machine = Machines::inst().currentMachine();
+    ASSERT_TRUE(machine);
+    const QSizeF table = machine->currentTableSize();
     const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
-    const double thickness[] = {0, 250, 500}, power[] = {20, 60};
     const auto expectEachCell = [&](const PrintFileDecoder::Decoded &decoded) {
         EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
@@ -183,10 +228,10 @@ TEST_F(EditThenPrint, ATestGridWithAutoFocusIsCutWithEachCellsThickness)
                 << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x "
                 << box.height() << " inches)";
             ++cut[{column, row}];
-            const PrintFileDecoder::Pen &pen = decoded.pens[i];
-            EXPECT_TRUE(pen.focus == thickness[column] && pen.power == power[row] && pen.speed == 50)
+            const PrintFileDecoder::Pen &pen = decoded.pens[i], want = c.asked(column, row);
+            EXPECT_TRUE(pen.focus == want.focus && pen.power == want.power && pen.speed == want.speed)
                 << "cell " << column << "-" << row << " cut focused on " << pen.focus << " with power " << pen.power
-                << " and speed " << pen.speed << "; asked " << thickness[column] << ", " << power[row] << " and 50";
+                << " and speed " << pen.speed << "; asked " << want.focus << ", " << want.power << " and " << want.speed;
         }
         EXPECT_EQ(cut.size(), 6u) << "cells not cut";
     };
@@ -206,6 +251,21 @@ TEST_F(EditThenPrint, ATestGridWithAutoFocusIsCutWithEachCellsThickness)
     }
     EXPECT_EQ(first.strokes, again.strokes) << "the cells are cut elsewhere once the job is opened again";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, TestGridOfAFamily,
+    ::testing::Values(
+        // Thicknesses of 0 to half an inch across, focused on as typed
+        // (thousandths of an inch), at the machine's default speed.
+        FamilyGrid{"Newest", Machine::SORVEK_VANTA_24, "autoFocusDropdown", "Thickness", "0", "0.5",
+                   [](int column, int row) { return cutWith(250 * column, 20 + 40 * row, 50); }},
+        FamilyGrid{"Sorvek", Machine::SORVEK_32_R7, "autoFocusToggle", "Thickness", "0", "0.5",
+                   [](int column, int row) { return cutWith(250 * column, 20 + 40 * row, 50); }},
+        // A legacy model focuses on its own (its table has no travel to
+        // give): speeds of 10 to 90 across.
+        FamilyGrid{"Legacy", Machine::TIKO_24, "autoFocusToggle", "Speed", "10", "90",
+                   [](int column, int row) { return cutWith(1, 20 + 40 * row, 10 + 40 * column); }}),
+    [](const ::testing::TestParamInfo<FamilyGrid> &info) { return std::string(info.param.name); });
 
 // A constant value typed past the limit its row offers (the material's
 // thickness past the table's travel, with auto focus on the thickness):
