@@ -63,6 +63,18 @@ std::vector<EndCase> endCases()
     };
 }
 
+// The dialog's name field given that name and its Save clicked.
+void nameAndSave(const DialogFrameDriver &d, QQuickItem *dialog, const QString &name)
+{
+    QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+    ASSERT_TRUE(nameField);
+    nameField->setProperty("text", name);
+    QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 10000) << "Save cannot be clicked";
+    d.click(save);
+}
+
 // The jobs of that name as stored, and how many of them have their drawing
 // and their settings rows ("1,1": one job, whole).
 std::string storedGrid(const QString &name)
@@ -109,13 +121,8 @@ TEST(JobManagerEndAfterSave, ASaveOnItsWayFromAClosedDialogIsStoredBeforeTheProg
         ASSERT_EVENTUALLY((dialog = qobject_cast<QQuickItem *>(frame->property("primaryItem").value<QObject *>()))
                               && dialog->property("svgLoaded").toBool(),
                           30000);
-        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
-        ASSERT_TRUE(nameField);
         const QString name = QStringLiteral("Saved as %1").arg(QLatin1String(c.name));
-        nameField->setProperty("text", name);
-        QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
-        ASSERT_TRUE(save);
-        d.click(save);
+        ASSERT_NO_FATAL_FAILURE(nameAndSave(d, dialog, name));
         // Closed at once (Escape), the save still on its way: no event has
         // been handled since the click. The end comes then.
         ASSERT_TRUE(jobs->backgroundSaveRunning()) << "the save did not start in the background";
@@ -167,14 +174,8 @@ TEST(JobManagerEndAfterSave, ATestGridOnItsWayIsStoredBeforeTheProgramEnds)
         QString why;
         QQuickItem *dialog = d.open(generator, &why);
         ASSERT_TRUE(dialog) << why.toStdString();
-        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
-        ASSERT_TRUE(nameField);
         const QString name = QStringLiteral("Grid before %1").arg(QLatin1String(c.name));
-        nameField->setProperty("text", name);
-        QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
-        ASSERT_TRUE(save);
-        ASSERT_EVENTUALLY(save->isEnabled(), 10000) << "Save cannot be clicked";
-        d.click(save);
+        ASSERT_NO_FATAL_FAILURE(nameAndSave(d, dialog, name));
         ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 10000) << "the dialog stays after Save";
         c.end();
         EXPECT_EQ(storedGrid(name), "1,1") << "the grid saved before the end is not stored whole";

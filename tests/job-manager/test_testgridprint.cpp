@@ -89,22 +89,7 @@ void choose(QQuickItem *dialog, const char *name, const QString &text)
     QObject *popup = box->property("popup").value<QObject *>();
     ASSERT_TRUE(popup) << name;
     QQuickItem *entry = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!entry && child->inherits("QQuickAbstractButton") && child->isVisible()) {
-                // An entry shows its "text", or a text item of its own.
-                QString shown = child->property("text").toString();
-                if (QQuickItem *content = shown.isEmpty() ? child->property("contentItem").value<QQuickItem *>() : nullptr)
-                    shown = content->property("text").toString();
-                if (shown == text)
-                    entry = child;
-            }
-            search(child);
-        }
-    };
-    ASSERT_EVENTUALLY(popup->property("opened").toBool()
-                          && (search(popup->property("contentItem").value<QQuickItem *>()), entry != nullptr),
-                      5000)
+    ASSERT_EVENTUALLY(popup->property("opened").toBool() && (entry = popupEntry(popup, text)) != nullptr, 5000)
         << name << " offers no " << text.toStdString();
     click(settledOnScreen(entry));
     ASSERT_EVENTUALLY(box->property("currentText").toString() == text, 5000)
