@@ -14,6 +14,7 @@
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/serial/serialcommmanager.h"
 #include "common/messages/messagedialog.h"
+#include "common/print-generation/settingsgeneratorworker.h"
 #include "common/printing/printdevicemanager.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
@@ -317,10 +318,13 @@ bool MainWindowJM::letEditorsGo(bool forEndRequest, bool allowKeepEditing)
 void MainWindowJM::letBackgroundSavesEnd()
 {
     QmlJobModel *jobs = ListManager::inst() ? ListManager::inst()->jobsModel() : nullptr;
-    if (!jobs || !jobs->backgroundSaveRunning())
+    // Test grids saved from their dialog are made and stored on threads of
+    // their own: they are saves on their way too.
+    const auto saving = [jobs] { return (jobs && jobs->backgroundSaveRunning()) || SettingsGeneratorWorker::running() > 0; };
+    if (!saving())
         return;
     qDebug() << "The program ends once the saves on their way are stored";
-    if (!BoundedEventWait::until([jobs] { return !jobs->backgroundSaveRunning(); }, kSaveBeforeEndTimeoutMs))
+    if (!BoundedEventWait::until([&saving] { return !saving(); }, kSaveBeforeEndTimeoutMs))
         qCritical() << "The program ends with a save of a job not stored within" << kSaveBeforeEndTimeoutMs << "ms";
 }
 

@@ -69,6 +69,9 @@ const std::map<QString, EngineKeyMapping> &mappings()
         m.emplace("cycles", EngineKeyMapping{{"passes"}, intTextFromJson});
         m.emplace("thickness", EngineKeyMapping{{"materialThickness"}, milTextFromMillimetres});
         m.emplace("offset", EngineKeyMapping{{"offsetFocus"}, milTextFromMillimetres});
+        // The material's thickness as the families other than the newest
+        // give it to auto focus.
+        m.emplace("focus", EngineKeyMapping{{"materialThickness"}, milTextFromMillimetres});
         m.emplace("air_assist", EngineKeyMapping{{"airAssist"}, boolTextFromJson});
         m.emplace("resolution", EngineKeyMapping{{"rasterResolution"}, intTextFromJson});
         m.emplace("dithering", EngineKeyMapping{{"dithering"}, enumerationText(EngineWords::dithering())});

@@ -22,6 +22,17 @@ bool isLength(SettingsGenerator::VaryType vary)
     return vary == SettingsGenerator::VaryType::Thickness || vary == SettingsGenerator::VaryType::HatchSpacing;
 }
 
+// The request's key of a setting. The families other than the newest take
+// the material's thickness, which their auto focus works from, as each
+// process's focus: under the key "thickness" they would ignore it, and then
+// refuse every grid made with auto focus on for lacking it.
+QString requestKey(SettingsGenerator::VaryType vary, int generator)
+{
+    if (vary == SettingsGenerator::VaryType::Thickness && generator != 0)
+        return QStringLiteral("focus");
+    return SettingsGenerator::varyTypeString(vary);
+}
+
 } // namespace
 
 void installSettingsGenerationStarter(SettingsGenerationStarter starter) { g_starter = starter; }
@@ -128,10 +139,10 @@ QJsonDocument SettingsGenerator::buildRequest(Machine::MachineType machineType, 
             processType == ProcessTypes::Type::ProcessHatching && hatchType == HatchingTypes::HatchOutline)
             continue;
         const auto vary = static_cast<VaryType>(key);
-        o.insert(varyTypeString(vary), constantValue(vary, it.value()));
+        o.insert(requestKey(vary, generator), constantValue(vary, it.value()));
     }
-    o.insert(varyTypeString(varyX), axisValue(VaryAxis::AxisX, varyX, minX, maxX, gridCountX));
-    o.insert(varyTypeString(varyY), axisValue(VaryAxis::AxisY, varyY, minY, maxY, gridCountY));
+    o.insert(requestKey(varyX, generator), axisValue(VaryAxis::AxisX, varyX, minX, maxX, gridCountX));
+    o.insert(requestKey(varyY, generator), axisValue(VaryAxis::AxisY, varyY, minY, maxY, gridCountY));
     o.insert("process_type", processTypeString(processType));
     o.insert("size_x", elementSizeX * kMmPerInch);
     o.insert("size_y", elementSizeY * kMmPerInch);
@@ -217,7 +228,8 @@ void SettingsGenerator::generate(Machine::MachineType machineType, QSizeF fieldS
     // table, and checked against it, with the cells the engine draws.
     const auto cellsAlong = [&](const char *axis, int count) {
         for (const VaryType vary : {varyX, varyY}) {
-            const QJsonObject value = request.object().value(varyTypeString(vary)).toObject();
+            const QJsonObject value =
+                request.object().value(requestKey(vary, SettingsEngine::generatorType(machineType))).toObject();
             if (value.value(QStringLiteral("axis")).toString() == QLatin1String(axis)
                 && value.value(QStringLiteral("values")).isArray())
                 return int(value.value(QStringLiteral("values")).toArray().size());

@@ -23,9 +23,16 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTransform>
 
 #include <mutex>
+
+namespace {
+std::atomic<int> g_running{0};
+} // namespace
+
+int SettingsGeneratorWorker::running() { return g_running.load(); }
 
 SettingsGeneratorWorker::SettingsGeneratorWorker(Machine::MachineType machineType, QSizeF fieldSize, int folderId, int subfolderId,
                                                  int anchor, const QJsonDocument &request, ProcessTypes::Type processType,
@@ -35,7 +42,15 @@ SettingsGeneratorWorker::SettingsGeneratorWorker(Machine::MachineType machineTyp
       processType(processType), elementSizeX(elementSizeX), elementSizeY(elementSizeY), gridSpacingX(gridSpacingX),
       gridSpacingY(gridSpacingY), gridCountX(gridCountX), gridCountY(gridCountY), unitType(Config::inst().unitType())
 {
+    ++g_running;
     connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+SettingsGeneratorWorker::~SettingsGeneratorWorker()
+{
+    // A worker that never ran (its start was given up) ends here.
+    if (counted.exchange(false))
+        --g_running;
 }
 
 void SettingsGeneratorWorker::installAsStarter()
@@ -84,6 +99,12 @@ std::mutex &generationLock()
 
 void SettingsGeneratorWorker::run()
 {
+    // Its work has ended once the rows are stored (or it is known that none
+    // will be); the signals that tell of it may still be on their way.
+    const auto ended = qScopeGuard([this] {
+        if (counted.exchange(false))
+            --g_running;
+    });
     std::lock_guard<std::mutex> turn(generationLock());
     // The drawing is the machine's table: cells beyond it would be cut off
     // the job, a grid of fewer cells than asked for.
@@ -309,8 +330,13 @@ SettingsGeneratorWorker::GeneratedSettings SettingsGeneratorWorker::generateData
     for (const SettingKeyInfo &info : jobSettingKeys())
         globals.insert(info.key, defaultText(info, machineType));
     auto present = [&](const char *key) { return root.value(QLatin1String(key)).toVariant(); };
-    if (const QVariant v = present("autofocus"); v.isValid()) {
-        const auto [on, type] = SettingsEngine::autofocusFromName(v.toString());
+    if (const QJsonValue v = root.value(QStringLiteral("autofocus")); !v.isUndefined()) {
+        // The newest family answers with the kind tagged ({"_of":
+        // "thickness"}); the others answer on or off, their auto focus
+        // working from the material's thickness. Read as a plain word, either
+        // answer turned the job's auto focus off.
+        const QString word = v.isObject() ? v.toObject().value(QStringLiteral("_of")).toString() : v.toString();
+        const auto [on, type] = v.isBool() ? std::pair<bool, int>(v.toBool(), 0) : SettingsEngine::autofocusFromName(word);
         globals.insert(QStringLiteral("autoFocus"), on ? QStringLiteral("1") : QStringLiteral("0"));
         globals.insert(QStringLiteral("autoFocusType"), QString::number(type));
     }

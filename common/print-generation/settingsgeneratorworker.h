@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class QmlStructureProcess;
@@ -37,6 +38,7 @@ public:
     SettingsGeneratorWorker(Machine::MachineType machineType, QSizeF fieldSize, int folderId, int subfolderId, int anchor,
                             const QJsonDocument &request, ProcessTypes::Type processType, double elementSizeX, double elementSizeY,
                             double gridSpacingX, double gridSpacingY, int gridCountX, int gridCountY);
+    ~SettingsGeneratorWorker() override;
 
     GeneratedSettings generateDatabaseEntries(const QString &request, const Machine::MachineType machineType);
     int saveDatabaseEntries(const GeneratedSettings &settings);
@@ -45,6 +47,10 @@ public:
 
     // Fills the generator's hook: generate starts a worker.
     static void installAsStarter();
+    // Generations asked for and not yet ended (stored, refused or failed):
+    // the program does not end before them, or the grid the operator saved
+    // would be lost, or its rows stored in part.
+    static int running();
 
 signals:
     void settingsGenerationSucceeded(int jobId);
@@ -75,4 +81,6 @@ private:
     // The operator's length unit when the grid was asked for (0 inches,
     // 1 centimetres, 2 millimetres): a refusal tells lengths in it.
     const int unitType;
+    // Counted among the running generations until its work has ended.
+    std::atomic<bool> counted{true};
 };

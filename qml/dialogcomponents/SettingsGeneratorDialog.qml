@@ -332,6 +332,18 @@ DialogTemplate {
     readonly property bool valuesComplete: lengthTyped(sizeField.text, 5 * unitMultiply, false)
                                            && lengthTyped(spacingField.text, unitMultiply, true)
                                            && xMin.valid && xMax.valid && (yGray || (yMin.valid && yMax.valid))
+                                           && constantsWithinLimits()
+    // The constant settings the grid is made with are within their limits
+    // too: one past them (a focus past the table's travel, a waveform the
+    // laser does not have) would reach the machine as typed.
+    function constantsWithinLimits() {
+        for (var i = 0; i < remainingRepeater.count; ++i) {
+            var row = remainingRepeater.itemAt(i)
+            if (row && row.included && row.enabled && !row.valid)
+                return false
+        }
+        return true
+    }
     readonly property bool saveEnabled: !!generator && effectiveName().length > 0 && columnsField.acceptableInput && rowsField.acceptableInput
                                         && valuesComplete
 

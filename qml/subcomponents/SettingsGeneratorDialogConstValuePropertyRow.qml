@@ -10,6 +10,8 @@ RowLayout {
     property alias initialValue: valueInput.initialValue
     property alias allowDropdown: valueInput.allowDropdown
     property alias unitMultiply: valueInput.unitMultiply
+    // The value is there and within the setting's limits.
+    readonly property bool valid: valueInput.valid
 
     Label { id: label; Layout.preferredWidth: 110 }
     SettingsGeneratorDialogMinMaxInput { id: valueInput }

@@ -14,6 +14,7 @@
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
+#include "tests/support/shopmachine.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -333,6 +334,42 @@ struct EditAndPrint : DashboardPrinting
         for (int p = 1; p < pages; ++p)
             files.push_back(file(before + size_t(p)));
         return files;
+    }
+};
+
+// The scene's machine made one of that type for the life of this object,
+// the job's prints sent straight to its address (an LPD queue of the test,
+// as the older series take their prints); at the end the dialog closed and
+// the bench laser and its listener again.
+struct OlderBench
+{
+    EditAndPrint &m;
+    ShopMachine queue{"127.0.0.1", 0, true};
+    OlderBench(EditAndPrint &edit, Machine::MachineType type, const LaserPairList &lasers) : m(edit)
+    {
+        EXPECT_NE(queue.port(), 0);
+        GalvoBench::make(type, lasers);
+        sendTo(queue.port());
+        m.received = [this] {
+            std::vector<std::string> files;
+            for (const ShopMachine::Job &job : queue.jobs())
+                files.push_back(job.data);
+            return files;
+        };
+    }
+    ~OlderBench()
+    {
+        closeTheDialog();
+        GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
+        sendTo(m.machine.port);
+        m.received = [&listener = m.machine] { return listener.received(); };
+    }
+    static void sendTo(quint16 port)
+    {
+        DataTransmitter::Timing timing;
+        timing.port = port;
+        timing.connectTimeoutMs = 3000;
+        DataTransmitter::setDefaultTiming(timing);
     }
 };
 

@@ -48,42 +48,6 @@ double onTheScale(double hertz)
     return (hertz - 10) / 4990 * 99 + 1;
 }
 
-// The scene's machine made one of that type for the life of this object,
-// the job's prints sent straight to its address (an LPD queue of the test,
-// as the older series take their prints); at the end the dialog closed and
-// the bench laser and its listener again.
-struct OlderBench
-{
-    EditAndPrint &m;
-    ShopMachine queue{"127.0.0.1", 0, true};
-    OlderBench(EditAndPrint &edit, Machine::MachineType type, const LaserPairList &lasers) : m(edit)
-    {
-        EXPECT_NE(queue.port(), 0);
-        GalvoBench::make(type, lasers);
-        sendTo(queue.port());
-        m.received = [this] {
-            std::vector<std::string> files;
-            for (const ShopMachine::Job &job : queue.jobs())
-                files.push_back(job.data);
-            return files;
-        };
-    }
-    ~OlderBench()
-    {
-        closeTheDialog();
-        GalvoBench::make(Machine::SORVEK_VANTA_24, {{"CO2", "30"}});
-        sendTo(m.machine.port);
-        m.received = [&listener = m.machine] { return listener.received(); };
-    }
-    static void sendTo(quint16 port)
-    {
-        DataTransmitter::Timing timing;
-        timing.port = port;
-        timing.connectTimeoutMs = 3000;
-        DataTransmitter::setDefaultTiming(timing);
-    }
-};
-
 // What the page and the process's card show for its frequency.
 struct Seen {
     double page = -1;

@@ -149,13 +149,15 @@ void readHpgl(Reader &r, Decoded &out, Plotter &plotter)
             plotter.laser = laser;
         } else if (mnemonic == "IP" && numbers.size() >= 4) {
             plotter.p1p2 = QRectF(QPointF(numbers[0], numbers[1]), QPointF(numbers[2], numbers[3]));
-        } else if ((mnemonic == "YP" || mnemonic == "ZS" || mnemonic == "XR") && !numbers.empty()) {
+        } else if ((mnemonic == "YP" || mnemonic == "ZS" || mnemonic == "XR" || mnemonic == "WC") && !numbers.empty()) {
             // A change under a lowered pen starts a stroke of its own there.
             flush();
             if (down)
                 stroke << plotter.inches(pen);
-            (mnemonic == "YP" ? plotter.laser.power : mnemonic == "ZS" ? plotter.laser.speed : plotter.laser.frequency) =
-                numbers[0];
+            (mnemonic == "YP"   ? plotter.laser.power
+             : mnemonic == "ZS" ? plotter.laser.speed
+             : mnemonic == "XR" ? plotter.laser.frequency
+                                : plotter.laser.focus) = numbers[0];
         } else if (mnemonic == "SC") {
             // SC xmin,xmax,ymin,ymax
             plotter.scale = numbers.size() >= 4 ? QRectF(QPointF(numbers[0], numbers[2]), QPointF(numbers[1], numbers[3]))

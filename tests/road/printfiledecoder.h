@@ -26,6 +26,7 @@ struct Pen {
     double power = -1;
     double speed = -1;
     double frequency = -1;
+    double focus = -1; // the material thickness focused on (HP-GL WC, thousandths of an inch)
 };
 
 struct RasterRow {

@@ -159,27 +159,9 @@ bool scrolledTo(JobManagerOperator &op, QQuickItem *item, QQuickItem *area)
         combo = combo->property("combo").value<QQuickItem *>();
     op.d.click(combo ? combo : box);
     QObject *popup = (combo ? combo : box)->property("popup").value<QObject *>();
-    QQuickItem *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
     QQuickItem *entry = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!entry && child->inherits("QQuickAbstractButton") && child->isVisible() && child->width() > 0) {
-                // An entry shows its "text", or a text item of its own.
-                QString shown = child->property("text").toString();
-                if (QQuickItem *content = shown.isEmpty() ? child->property("contentItem").value<QQuickItem *>() : nullptr)
-                    shown = content->property("text").toString();
-                if (shown == text)
-                    entry = child;
-            }
-            search(child);
-        }
-    };
-    if (!list || !QTest::qWaitFor(
-                     [&] {
-                         search(list);
-                         return entry && popup->property("opened").toBool();
-                     },
-                     10000))
+    if (!popup || !QTest::qWaitFor([&] { return (entry = popupEntry(popup, text)) && popup->property("opened").toBool(); },
+                                   10000))
         return ::testing::AssertionFailure() << name.toStdString() << " offers no \"" << text.toStdString() << "\"";
     op.d.click(RoadShared::standingStill(entry));
     if (!QTest::qWaitFor([&] { return box->property("currentText").toString() == text; }, 5000))

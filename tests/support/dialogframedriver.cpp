@@ -3,6 +3,8 @@
 #include "common/dialogtypes.h"
 #include "tests/support/artefactdir.h"
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -107,6 +109,27 @@ QQuickItem *findItem(QQuickItem *from, const QString &objectName)
         if (QQuickItem *hit = findItem(child, objectName))
             return hit;
     return nullptr;
+}
+
+QQuickItem *popupEntry(QObject *popup, const QString &text)
+{
+    QQuickItem *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
+    QQuickItem *entry = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!entry && child->inherits("QQuickAbstractButton") && child->isVisible() && child->width() > 0) {
+                QString shown = child->property("text").toString();
+                if (QQuickItem *content = shown.isEmpty() ? child->property("contentItem").value<QQuickItem *>() : nullptr)
+                    shown = content->property("text").toString();
+                if (shown == text)
+                    entry = child;
+            }
+            search(child);
+        }
+    };
+    if (list)
+        search(list);
+    return entry;
 }
 
 DialogFrameDriver::DialogFrameDriver(QQuickWindow *window, QQuickItem *root, QObject *frame)

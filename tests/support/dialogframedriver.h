@@ -83,6 +83,10 @@ private:
 // The first item below `from` (itself included) with that object name.
 QQuickItem *findItem(QQuickItem *from, const QString &objectName);
 
+// The visible entry showing `text` in the list of a drop-down's open popup
+// (its "text", or that of a text item of its own), or null.
+QQuickItem *popupEntry(QObject *popup, const QString &text);
+
 // The item once it stands where the window draws it; the item itself (null
 // if it went meanwhile). Layouts place their items in the polish that comes
 // just before a frame is drawn, and slides move them frame by frame: until

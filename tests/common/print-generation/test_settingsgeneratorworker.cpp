@@ -8,6 +8,7 @@
 #include "tests/common/database/databasetestutil.h"
 #include "tests/support/helddatabase.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -146,4 +147,67 @@ TEST(SettingsGeneratorWorker, AGridThatCannotBeMadeIsReportedWithItsReason)
     QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
     generate(g, "Just fitting grid", PT::ProcessVector, 4, 100, 4.525, 7);
     ASSERT_TRUE(succeeded.wait(30000));
+}
+
+// Auto focus on, on a machine of each family, with the material's thickness
+// typed as a constant or laid along X (or the plunger, which needs none):
+// the grid is made, the job has the auto focus asked for, and each cell's
+// process carries its own thickness (thousandths of an inch), which the
+// print's focus commands are made of.
+TEST(SettingsGeneratorWorker, AGridWithAutoFocusCarriesEachCellsThickness)
+{
+    SettingsGeneratorWorker::installAsStarter();
+    const struct {
+        const char *name;
+        Machine::MachineType machine;
+        QSizeF field;
+        int laser;
+        bool thicknessAcross; // else a constant 0.125 inch and speeds across
+        int autoFocusType = 0; // 1: the plunger, which needs no thickness
+    } cases[] = {
+        {"Sorvek grid with auto focus", Machine::SORVEK_32, QSizeF(32, 20), 0, true},
+        {"Sorvek grid of one thickness", Machine::SORVEK_32, QSizeF(32, 20), 0, false},
+        {"Legacy grid with auto focus", Machine::TIKO_24, QSizeF(24, 12), 0, true},
+        {"Galvo grid with auto focus", Machine::GALVO_24, QSizeF(16, 16), 1, true},
+        {"Newest grid with auto focus", Machine::SORVEK_VANTA_24, QSizeF(24, 12), 0, true},
+        {"Newest grid with the plunger", Machine::SORVEK_VANTA_24, QSizeF(24, 12), 0, false, 1},
+    };
+    const QString path = DBMain::inst().path();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsGenerator g;
+        QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
+        QSignalSpy failed(&g, &SettingsGenerator::settingsGenerationFailed);
+        QVariantMap constants{{"2", 50}, {"0", 40}};
+        if (!c.thicknessAcross)
+            constants.insert("4", 0.125);
+        // Six thicknesses from 0 to half an inch across, two powers down.
+        g.generate(c.machine, c.field, c.name, true, c.autoFocusType, 3, 4, 4, PT::ProcessVector, 1,
+                   Machine::nearestAcceptedResolution(c.machine, 600), false, false, HatchingTypes::HatchSweep,
+                   c.laser, c.thicknessAcross ? VT::Thickness : VT::Speed, c.thicknessAcross ? 0.0 : 10.0,
+                   c.thicknessAcross ? 0.5 : 60.0, VT::Power, 20, 80, constants, 0.25, 0.25, 0.05, 0.05, 6, 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }, 60000));
+        ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+        const QString settingsId =
+            DbTest::sqlite(path, QStringLiteral("SELECT SettingsID FROM Jobs WHERE Name='%1'").arg(c.name));
+        const QString globals = DbTest::sqlite(path, "SELECT GlobalSettings FROM Settings WHERE ID=" + settingsId);
+        EXPECT_TRUE(globals.contains(R"(key="autoFocus" val="1")") && globals.contains(QStringLiteral(R"(key="autoFocusType" val="%1")").arg(c.autoFocusType)))
+            << globals.toStdString();
+        const QString processes = DbTest::sqlite(path, "SELECT ProcessSettings FROM Settings WHERE ID=" + settingsId);
+        static const QRegularExpression process(QStringLiteral("<process [^>]*>"));
+        static const QRegularExpression name(QStringLiteral("\\bprocessName=\"([A-Z]+)([0-9]+)\""));
+        static const QRegularExpression thickness(QStringLiteral("\\bmaterialThickness=\"([^\"]*)\""));
+        int cells = 0;
+        for (auto it = process.globalMatch(processes); it.hasNext();) {
+            const QString tag = it.next().captured(0);
+            const QRegularExpressionMatch named = name.match(tag);
+            ASSERT_TRUE(named.hasMatch()) << tag.toStdString();
+            const int column = named.captured(1).at(0).unicode() - 'A';
+            ++cells;
+            EXPECT_EQ(thickness.match(tag).captured(1).toStdString(),
+                      QString::number(c.thicknessAcross ? 100 * column : c.autoFocusType == 1 ? 0 : 125).toStdString())
+                << "cell " << named.captured(0).toStdString();
+        }
+        EXPECT_EQ(cells, 12);
+    }
 }

@@ -1,0 +1,278 @@
+// A material test grid the way the operator makes and prints one in the job
+// manager's scene (the bench laser, made a model of each family): the
+// test-grid dialog opened in the dialog frame, its choices clicked and its
+// values typed, Save; the job it made opened in the job edit dialog and
+// printed with its Quick Print through the dashboard to a listener of the
+// test on 127.0.0.1 (an LPD queue for the older series), and the print file
+// decoded cell by cell.
+#include "common/dialogtypes.h"
+#include "common/print-generation/settingsgenerator.h"
+#include "common/qmlmodels/listmanager.h"
+#include "tests/job-manager/editprinttestsupport.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/road/printfiledecoder.h"
+#include "tests/support/dialogframedriver.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace EditSceneTest;
+using namespace EditPrintTest;
+
+// The visible text field below `item` (itself included), or null.
+QQuickItem *textFieldIn(QQuickItem *item)
+{
+    if (item->inherits("QQuickTextField") && item->isVisible())
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *field = textFieldIn(child))
+            return field;
+    return nullptr;
+}
+
+// The item brought into the view of the scroll area that holds it, as the
+// operator scrolls to a row below the fold; the item once it stands still.
+QQuickItem *inView(QQuickItem *item)
+{
+    QQuickItem *area = item->parentItem();
+    while (area && !area->inherits("QQuickFlickable"))
+        area = area->parentItem();
+    if (area) {
+        const double top = item->mapToItem(area->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+        const double shown = area->height();
+        double y = area->property("contentY").toDouble();
+        if (top < y || top + item->height() > y + shown)
+            area->setProperty("contentY", std::max(0.0, top - shown / 3));
+    }
+    return settledOnScreen(item);
+}
+
+// The value row or field `name` of the dialog typed into as the operator
+// types: its field clicked, its text chosen whole and typed over, Tab.
+void typeValue(QQuickItem *dialog, const char *name, const QString &text)
+{
+    QQuickItem *row = named(name, dialog);
+    ASSERT_TRUE(row && row->isVisible()) << name;
+    QQuickItem *field = textFieldIn(row);
+    ASSERT_TRUE(field) << name << " has no field";
+    click(inView(field));
+    ASSERT_EVENTUALLY(field->hasActiveFocus(), 5000) << name;
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(view(), c.toLatin1());
+    QTest::keyClick(view(), Qt::Key_Tab);
+    ASSERT_EVENTUALLY(field->property("text").toString() == text, 5000) << name << " shows "
+                                                                       << field->property("text").toString().toStdString();
+}
+
+// The entry of that text chosen in the drop-down `name` of the dialog, as the
+// operator chooses it: the box clicked, then the entry in its list.
+void choose(QQuickItem *dialog, const char *name, const QString &text)
+{
+    QQuickItem *box = named(name, dialog);
+    ASSERT_TRUE(box && box->isVisible()) << name;
+    // A framed selector holds its drop-down in its "combo".
+    while (QQuickItem *inner = box->property("combo").value<QQuickItem *>())
+        box = inner;
+    if (box->property("currentText").toString() == text)
+        return;
+    click(inView(box));
+    QObject *popup = box->property("popup").value<QObject *>();
+    ASSERT_TRUE(popup) << name;
+    QQuickItem *entry = nullptr;
+    ASSERT_EVENTUALLY(popup->property("opened").toBool() && (entry = popupEntry(popup, text)) != nullptr, 5000)
+        << name << " offers no " << text.toStdString();
+    click(settledOnScreen(entry));
+    ASSERT_EVENTUALLY(box->property("currentText").toString() == text, 5000)
+        << name << " shows " << box->property("currentText").toString().toStdString();
+}
+
+int storedJob(const QString &name)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT ID FROM Jobs WHERE Name = ?"));
+    query.addBindValue(name);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
+
+} // namespace
+
+namespace {
+
+// A grid of a machine of one family: the bench laser made that model, the
+// setting laid across, and what each cell is to be cut with.
+struct FamilyGrid {
+    const char *name;
+    Machine::MachineType type;
+    const char *autoFocus; // the selector's control: the drop-down of plunger machines, or the switch
+    const char *across, *from, *to;
+    std::function<PrintFileDecoder::Pen(int column, int row)> asked;
+};
+
+std::ostream &operator<<(std::ostream &out, const FamilyGrid &grid) { return out << grid.name; }
+
+class TestGridOfAFamily : public EditThenPrint, public ::testing::WithParamInterface<FamilyGrid>
+{
+};
+
+// Cut with that focus, power and speed.
+PrintFileDecoder::Pen cutWith(double focus, double power, double speed)
+{
+    PrintFileDecoder::Pen pen;
+    pen.focus = focus;
+    pen.power = power;
+    pen.speed = speed;
+    return pen;
+}
+
+} // namespace
+
+// A vector grid with auto focus on the material's thickness on a machine of
+// each family, the row's setting across (three values) and two powers (20
+// to 60) down, centred on the table: every cell is cut inside itself,
+// focused as its family focuses on its thickness, with its own power and
+// speed, and so again once the job is opened again. (The job came with
+// auto focus off, or was not made at all: the machine got no cell's
+// thickness.)
+TEST_P(TestGridOfAFamily, EachCellIsCutWithItsFocusPowerAndSpeed)
+{
+    const FamilyGrid &c = GetParam();
+    EditAndPrint m;
+    ASSERT_NE(m.machine.port, 0);
+    // A model of an older series takes its prints through an LPD queue.
+    std::optional<OlderBench> older;
+    if (c.type != Machine::SORVEK_VANTA_24)
+        older.emplace(m, c.type, LaserPairList{{"CO2", "30"}});
+    // The job list shows the test's folder, where the grid is made for.
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    QQuickItem *dialog = settledOnScreen(primaryDialog());
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("%1 test grid").arg(QLatin1String(c.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "folderBox", QStringLiteral("Edits")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    if (QLatin1String(c.autoFocus) == QLatin1String("autoFocusDropdown")) {
+        ASSERT_NO_FATAL_FAILURE(choose(dialog, c.autoFocus, QStringLiteral("Thickness")));
+    } else {
+        QQuickItem *toggle = named(c.autoFocus, dialog);
+        ASSERT_TRUE(toggle && toggle->isVisible()) << c.autoFocus;
+        click(inView(toggle));
+    }
+    ASSERT_EVENTUALLY(dialog->property("thicknessAutofocus").toBool(), 5000) << "auto focus is not on the thickness";
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QLatin1String(c.across)));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    const std::vector<std::pair<const char *, const char *>> typed{{"columnsField", "3"}, {"rowsField", "2"}, {"xMin", c.from},
+                                                                   {"xMax", c.to},        {"yMin", "20"},     {"yMax", "60"}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    click(save);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the dialog stays after Save";
+    ASSERT_EVENTUALLY(!made.isEmpty(), 30000) << "no job of the grid was stored";
+    // The main window shows the new job in the job list once it is stored;
+    // it is chosen there once the list has read its rows again.
+    const int jobId = made.at(0).at(0).toInt();
+    ASSERT_EQ(storedJob(m.name), jobId);
+    ASSERT_EVENTUALLY(jobs() && [&] {
+        for (int i = 0; i < jobs()->count(); ++i)
+            if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "ID").toInt() == jobId)
+                return true;
+        return false;
+    }(), 10000) << "the new job is not listed";
+
+    // Cells of a quarter inch, a twentieth apart, centred on the machine's table.
+    const auto machine = Machines::inst().currentMachine();
+    ASSERT_TRUE(machine);
+    const QSizeF table = machine->currentTableSize();
+    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
+    const auto expectEachCell = [&](const PrintFileDecoder::Decoded &decoded) {
+        EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+        std::map<std::pair<int, int>, int> cut;
+        for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+            const QRectF box = decoded.strokes[i].boundingRect();
+            const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
+            const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
+            const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
+            ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
+                << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x "
+                << box.height() << " inches)";
+            ++cut[{column, row}];
+            const PrintFileDecoder::Pen &pen = decoded.pens[i], want = c.asked(column, row);
+            EXPECT_TRUE(pen.focus == want.focus && pen.power == want.power && pen.speed == want.speed)
+                << "cell " << column << "-" << row << " cut focused on " << pen.focus << " with power " << pen.power
+                << " and speed " << pen.speed << "; asked " << want.focus << ", " << want.power << " and " << want.speed;
+        }
+        EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+    };
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded first = PrintFileDecoder::decode(m.quickPrint());
+    {
+        SCOPED_TRACE("as generated");
+        ASSERT_NO_FATAL_FAILURE(expectEachCell(first));
+    }
+    // Closed and opened again from the job list: the same cells, cut the same.
+    closeTheDialog();
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded again = PrintFileDecoder::decode(m.quickPrint());
+    {
+        SCOPED_TRACE("opened again");
+        ASSERT_NO_FATAL_FAILURE(expectEachCell(again));
+    }
+    EXPECT_EQ(first.strokes, again.strokes) << "the cells are cut elsewhere once the job is opened again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, TestGridOfAFamily,
+    ::testing::Values(
+        // Thicknesses of 0 to half an inch across, focused on as typed
+        // (thousandths of an inch), at the machine's default speed.
+        FamilyGrid{"Newest", Machine::SORVEK_VANTA_24, "autoFocusDropdown", "Thickness", "0", "0.5",
+                   [](int column, int row) { return cutWith(250 * column, 20 + 40 * row, 50); }},
+        FamilyGrid{"Sorvek", Machine::SORVEK_32_R7, "autoFocusToggle", "Thickness", "0", "0.5",
+                   [](int column, int row) { return cutWith(250 * column, 20 + 40 * row, 50); }},
+        // A legacy model focuses on its own (its table has no travel to
+        // give): speeds of 10 to 90 across.
+        FamilyGrid{"Legacy", Machine::TIKO_24, "autoFocusToggle", "Speed", "10", "90",
+                   [](int column, int row) { return cutWith(1, 20 + 40 * row, 10 + 40 * column); }}),
+    [](const ::testing::TestParamInfo<FamilyGrid> &info) { return std::string(info.param.name); });
+
+// A constant value typed past the limit its row offers (the material's
+// thickness past the table's travel, with auto focus on the thickness):
+// Save cannot be clicked, as for an axis's value past its limit; typed
+// within the travel, it can. (Save made the grid, and the machine was sent
+// to focus where it cannot travel.)
+TEST_F(EditThenPrint, ATestGridConstantPastItsLimitCannotBeSaved)
+{
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    ASSERT_EVENTUALLY(primaryDialog() != nullptr, 5000);
+    QQuickItem *dialog = settledOnScreen(primaryDialog());
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", QStringLiteral("Too thick grid")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "autoFocusDropdown", QStringLiteral("Thickness")));
+    const double travel = dialog->property("maxFocus").toDouble();
+    ASSERT_GT(travel, 0);
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_4", QString::number(travel + 0.5)));
+    EXPECT_FALSE(save->isEnabled()) << "Save offered for a thickness past the travel of " << travel << " inches";
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_4", QString::number(travel / 2)));
+    EXPECT_TRUE(save->isEnabled()) << "Save not offered for a thickness within the travel";
+}
