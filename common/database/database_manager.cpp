@@ -206,7 +206,7 @@ void DatabaseManager::open()
             qWarning() << "Could not open database:" << m_path << m_database.lastError().text();
         return;
     }
-    ThreadConnection::waitWhenBusy(m_database);
+    ThreadConnection::prepareOpened(m_database);
     const QString integrity = integrityProblem();
     if (!integrity.isEmpty() && !refusedShortOfDescriptors(integrity))
         refuse(integrity);

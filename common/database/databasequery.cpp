@@ -228,6 +228,23 @@ DatabaseQuery &DatabaseQuery::filterNumber(const QString &column, qint64 value)
     return *this;
 }
 
+QString DatabaseQuery::foldFunction()
+{
+    return QStringLiteral("talvex_fold");
+}
+
+DatabaseQuery &DatabaseQuery::filterContainsFolded(const QString &column, const QString &text)
+{
+    if (!isPlainName(column)) {
+        qWarning() << "Malformed query. Invalid column name:" << column;
+        return *this;
+    }
+    addToData(PartCondition,
+              foldFunction() + QLatin1Char('(') + column + QStringLiteral(") LIKE ? ESCAPE '\\'"),
+              {boundValue(text.toCaseFolded(), WHERE_CONTAINS)});
+    return *this;
+}
+
 DatabaseQuery &DatabaseQuery::selectAll()
 {
     return filter(QStringLiteral("ID"), QString(), WHERE_CONTAINS);

@@ -58,6 +58,11 @@ public:
     // text: the rows that LIKE with the number finds, but an index on the
     // column serves the look-up.
     DatabaseQuery &filterNumber(const QString &column, qint64 value);
+    // The rows whose column holds the text, literally and in any case of
+    // any script (as the operator searches): both sides are case-folded by
+    // the connection's function foldFunction().
+    DatabaseQuery &filterContainsFolded(const QString &column, const QString &text);
+    static QString foldFunction();
     DatabaseQuery &selectAll();
     DatabaseQuery &between(const QString &column, const QVariant &lower, const QVariant &upper);
     // A range of a column of integer keys (the row ID), compared as it is

@@ -1,5 +1,6 @@
 #include "common/database/threadconnection.h"
 
+#include "common/database/databasequery.h"
 #include "common/database/databasequerymutex.h"
 
 #include <QDebug>
@@ -101,18 +102,52 @@ int busyWait(void *, int count)
     databaseQueryMutex().sleepLetGo(delay);
     return 1;
 }
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The text case-folded as Qt folds it, so that a search matches a name in
+// any case of any script (SQLite's LIKE folds ASCII letters only).
+void foldText(sqlite3_context *context, int, sqlite3_value **values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const char *text = reinterpret_cast<const char *>(sqlite3_value_text(values[0]));
+    const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(values[0])).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), folded.size(), SQLITE_TRANSIENT);
+}
 } // namespace
 
 void ThreadConnection::waitWhenBusy(const QSqlDatabase &db)
 {
-    if (!db.isOpen() || !db.driver())
-        return;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
-    if (connection)
+    if (sqlite3 *connection = handleOf(db))
         sqlite3_busy_handler(connection, busyWait, nullptr);
+}
+
+void ThreadConnection::addTextFunctions(const QSqlDatabase &db)
+{
+    sqlite3 *connection = handleOf(db);
+    if (connection
+        && sqlite3_create_function_v2(connection, DatabaseQuery::foldFunction().toUtf8().constData(), 1,
+                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldText, nullptr, nullptr,
+                                      nullptr)
+               != SQLITE_OK)
+        qWarning() << "Could not add the text functions to the database connection:" << sqlite3_errmsg(connection);
+}
+
+void ThreadConnection::prepareOpened(const QSqlDatabase &db)
+{
+    waitWhenBusy(db);
+    addTextFunctions(db);
 }
 
 QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
@@ -136,7 +171,7 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (!db.isOpen()) {
                 if (db.open())
-                    waitWhenBusy(db);
+                    prepareOpened(db);
                 else
                     qWarning() << "Could not open database:" << db.databaseName() << db.lastError().text();
             }
@@ -150,7 +185,7 @@ QSqlDatabase ThreadConnection::forCurrentThread(const QSqlDatabase &base)
     db.setConnectOptions(connectOptions());
     clones.names.insert(name);
     if (db.open())
-        waitWhenBusy(db);
+        prepareOpened(db);
     else
         qWarning() << "Could not open database:" << db.databaseName() << db.lastError().text();
     return db;

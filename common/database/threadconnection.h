@@ -23,5 +23,10 @@ public:
     // DatabaseQueryMutex). Every connection the tables use gets it once
     // opened.
     static void waitWhenBusy(const QSqlDatabase &db);
+    // Gives an open connection the SQL functions the queries use
+    // (DatabaseQuery::foldFunction()).
+    static void addTextFunctions(const QSqlDatabase &db);
+    // Both of the above, for a connection just opened.
+    static void prepareOpened(const QSqlDatabase &db);
     static constexpr int kBusyTimeoutMs = 10000;
 };

@@ -360,11 +360,12 @@ DatabaseQuery ListManager::createItemSelectionQuery(bool doCount, const QString 
         query.select(tableName);
 
     // The search text is bound as a value and matched literally: "%", "_"
-    // and "\" in it are no wildcards (the database layer escapes them).
+    // and "\" in it are no wildcards (the database layer escapes them). It
+    // matches in any case, of any script.
     DatabaseQuery searchCondition;
     if (!searchText.isEmpty())
-        searchCondition.orWhere(DatabaseQuery().filter(nameColumn, searchText, WHERE_CONTAINS),
-                                DatabaseQuery().filter(notesColumn, searchText, WHERE_CONTAINS));
+        searchCondition.orWhere(DatabaseQuery().filterContainsFolded(nameColumn, searchText),
+                                DatabaseQuery().filterContainsFolded(notesColumn, searchText));
 
     if (!searchText.isEmpty() && !isImporting) {
         query.andWhere(folderCondition, searchCondition);

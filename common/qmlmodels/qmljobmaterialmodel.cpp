@@ -565,6 +565,15 @@ QPair<int, QString> QmlJobMaterialModel::nextRowInfo(int index, bool folderItem)
     return {0, QString()};
 }
 
+int QmlJobMaterialModel::headingAbove(int index) const
+{
+    for (int i = std::min(index, count()) - 1; i >= 0; --i) {
+        if (isFolderRow(i))
+            return i;
+    }
+    return -1;
+}
+
 int QmlJobMaterialModel::indexOfRow(int id, bool folderItem) const
 {
     for (int i = 0; i < count(); ++i) {
@@ -861,7 +870,17 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
     const QVariant toGroup = items().at(to)->get(groupColumn);
     const int targetId = items().at(to)->get(kId).toInt();
 
-    if (fromGroup.toInt() == toGroup.toInt()) {
+    // Listed for all folders, a heading stands for a folder and heads the
+    // jobs of all its subfolders: a drop among them reorders them, and each
+    // stays in its subfolder (filed by the subfolder of the job dropped on,
+    // it left its own, and went to the wrong side of that job).
+    const int heading = headingAbove(from);
+    const auto folderOf = [this](int row) { return items().at(row)->get(m_columns.folderId).toInt(); };
+    const bool oneFolderHeading = !forMaterials && !m_columns.folderId.isEmpty() && heading >= 0
+                                  && heading == headingAbove(to) && folderOf(from) == folderOf(to)
+                                  && items().at(heading)->get(kId).toInt() == folderOf(from);
+
+    if (fromGroup.toInt() == toGroup.toInt() || oneFolderHeading) {
         const int dest = insertBeforeItem ? to : to + 1;
         // A step the database refuses (told by the step) ends the drag.
         const int failures = storeFailures();

@@ -322,6 +322,9 @@ private:
     std::shared_ptr<Table> subfolderTable() const;
     std::shared_ptr<Table> folderTable() const;
     int blockSize(int headingIndex) const;
+    // The index of the heading row an item row is listed under; -1 when
+    // none is above it.
+    int headingAbove(int index) const;
     // A valid heading row; otherwise logs the failure and why.
     bool isSubfolderRow(int index, const char *failure) const;
     static QList<EntryColumn> buildListColumnRecords(bool withMachineId);

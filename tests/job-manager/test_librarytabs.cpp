@@ -164,6 +164,39 @@ QQuickItem *headerButton(const char *name)
     return ::testing::AssertionSuccess();
 }
 
+// A row pressed over its name, carried by the pointer in small steps to the
+// upper quarter of `target` (over its upper half: dropped before it) and let
+// go there; true once the carried token is gone.
+::testing::AssertionResult dragRowAbove(QQuickItem *row, QQuickItem *target)
+{
+    QWindow *view = window().view();
+    const QPoint from = row->mapToScene(QPointF(std::min(180.0, row->width() / 3), 16)).toPoint();
+    // Aimed at where the target stands at each step: the list may scroll
+    // as the drag starts.
+    const QPointer<QQuickItem> aimed(target);
+    const auto aim = [&] { return aimed->mapToScene(QPointF(aimed->width() / 2, aimed->height() / 4)).toPoint(); };
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    QPoint at = from;
+    for (int step = 1; step <= 15 && aimed; ++step) {
+        at += (aim() - at) / (16 - step);
+        QTest::mouseMove(view, at, 20);
+    }
+    if (!aimed) {
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at);
+        return ::testing::AssertionFailure() << "the target went away during the drag";
+    }
+    const QPoint to = aim();
+    QTest::mouseMove(view, to, 100);
+    QQuickItem *token = findItem(root(), QStringLiteral("dragToken"));
+    const bool carried = token && token->isVisible();
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+    if (!carried)
+        return ::testing::AssertionFailure() << "no token shows while the row is dragged";
+    if (!QTest::qWaitFor([&] { return !token->isVisible(); }, 5000))
+        return ::testing::AssertionFailure() << "the token stays after the drop";
+    return ::testing::AssertionSuccess();
+}
+
 // A button of the primary or secondary area clicked once it can be.
 ::testing::AssertionResult clickAreaButton(bool secondary, const QString &name)
 {
@@ -1401,6 +1434,77 @@ TEST(LibraryTabs, AFolderDeletedWhileASaveEndsElsewhereIsTheOneAskedAbout)
     EXPECT_LT(folders->indexOfItemWithId(emptiedFolder), 0) << "the deleted folder is still listed";
     EXPECT_GE(folders->indexOfItemWithId(keptFolder), 0) << "the kept folder is not listed";
     EXPECT_EQ(folders->currentId(), keptFolder) << "the folder chosen meanwhile is no longer chosen";
+}
+
+// "All Job Folders" lists a folder's jobs under the folder's heading,
+// whatever their subfolders. A job of a subfolder dragged by the pointer
+// onto the upper half of a job of the folder's own group goes before it,
+// and stays in its subfolder: as stored, as listed, and as listed again.
+// (It was filed by the subfolder of the job it was dropped on, left its
+// own, and went after that job.)
+TEST(LibraryTabs, AJobReorderedAmongAllFoldersStaysInItsSubfolder)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int offcuts = addRow(db.table("JobSubfolders"), {{"Name", "Offcuts"}});
+    const int folder =
+        addRow(db.table("JobFolders"), {{"Name", "Workshop"}, {"Subfolders", Table::intListToXmlString({offcuts})}});
+    const auto addJob = [&](const QString &name, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folder}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    addJob("Plate one", 0);
+    addJob("Plate two", 0);
+    const int tag = addJob("Offcut tag", offcuts);
+    const QStringList reordered{"Plate one", "Offcut tag", "Plate two"};
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    const auto listed = [&] {
+        QStringList names;
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i))
+                names << jobs->dataAtIndex(i, "Name").toString();
+        return names;
+    };
+    const auto showAllFolders = [&]() -> ::testing::AssertionResult {
+        lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+        QQuickItem *all = shown(QStringLiteral("folderName"), "text", QStringLiteral("All Job Folders"));
+        if (!all)
+            return ::testing::AssertionFailure() << "no All Job Folders";
+        driver().click(all);
+        if (!QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == -1; }, 5000))
+            return ::testing::AssertionFailure() << "All Job Folders is not chosen";
+        return openGroup(QStringLiteral("Workshop"));
+    };
+    ASSERT_TRUE(showAllFolders());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().size() == 3; }, 5000)) << listed().join(", ").toStdString();
+    // The group in the middle of the list, away from the margins where a
+    // carried row scrolls the list (the folders of the other tests are
+    // listed above it).
+    emit jobs->setViewToIndex(jobs->indexOfRow(tag, false));
+    QTest::qWait(200);
+    QQuickItem *row = shown(QStringLiteral("itemRow"), "name", QStringLiteral("Offcut tag"));
+    QQuickItem *target = shown(QStringLiteral("itemRow"), "name", QStringLiteral("Plate two"));
+    ASSERT_TRUE(row && target);
+    ASSERT_TRUE(dragRowAbove(row, target));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == reordered; }, 5000)) << listed().join(", ").toStdString();
+    EXPECT_EQ(stored(QStringLiteral("SELECT SubFolderID FROM Jobs WHERE ID = %1").arg(tag)).toInt(), offcuts)
+        << "the job left its subfolder";
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(Name, ', ') FROM (SELECT Name FROM Jobs WHERE FolderID = %1 "
+                                    "ORDER BY CAST(SortID AS INTEGER))")
+                         .arg(folder))
+                  .toStdString(),
+              reordered.join(", ").toStdString());
+    ASSERT_TRUE(showAllFolders());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == reordered; }, 5000))
+        << "read again: " << listed().join(", ").toStdString();
 }
 
 // Organize Jobs open with loose jobs picked by clicks; before Ok another

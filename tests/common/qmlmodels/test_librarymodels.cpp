@@ -617,7 +617,7 @@ TEST_P(LibrarySearch, MatchesTheTextLiterally)
     if (folder == -1) {
         folder = addFolder(unique("Search"));
         for (const char *name : {"100% oak", "100 oak", "a_b", "axb", "O'Brien", "OBrien", "back\\slash",
-                                 "backXslash", "quote\"d"})
+                                 "backXslash", "quote\"d", "Ölfass", "Заказ"})
             addJob(name, folder, 0);
         addJob("noted", folder, 0, 0, "50% off");
     }
@@ -633,7 +633,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SearchCase{"Percent", "0%", "100% oak,noted"}, SearchCase{"Underscore", "_", "a_b"},
                       SearchCase{"Quote", "'", "O'Brien"}, SearchCase{"Backslash", "\\", "back\\slash"},
                       SearchCase{"DoubleQuote", "\"", "quote\"d"}, SearchCase{"Plain", "oak", "100% oak,100 oak"},
-                      SearchCase{"NoMatch", "%%", ""}),
+                      SearchCase{"NoMatch", "%%", ""}, SearchCase{"CaseOfLatin", "OAK", "100% oak,100 oak"},
+                      // Any case of any script, as "oak" finds "OAK".
+                      SearchCase{"CaseBeyondAscii", "öLFASS", "Ölfass"},
+                      SearchCase{"CaseOfCyrillic", "зАКаз", "Заказ"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Sorted by name, the jobs are grouped by their first letter, in whatever
