@@ -18,6 +18,7 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -152,10 +153,7 @@ inline void addLaserOnThisHost(const QString &name)
 // new jobs split by hairlines; printed jobs kept unless `discardPrinted`.
 inline void shopMachineAt(const RawListener &machine, bool discardPrinted = false)
 {
-    DataTransmitter::Timing timing;
-    timing.port = machine.port;
-    timing.connectTimeoutMs = 3000;
-    DataTransmitter::setDefaultTiming(timing);
+    sendPrintsToPort(machine.port);
     Machines &machines = Machines::inst();
     static bool added = false; // once for the tests of this program
     if (!added) {

@@ -15,6 +15,7 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/eventually.h"
 #include "tests/support/shopmachine.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -366,10 +367,7 @@ struct OlderBench
     }
     static void sendTo(quint16 port)
     {
-        DataTransmitter::Timing timing;
-        timing.port = port;
-        timing.connectTimeoutMs = 3000;
-        DataTransmitter::setDefaultTiming(timing);
+        sendPrintsToPort(port);
     }
 };
 

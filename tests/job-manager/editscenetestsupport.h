@@ -16,6 +16,7 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QApplication>
 #include <QJSValue>
@@ -304,10 +305,7 @@ struct DashboardPrinting
 
     DashboardPrinting()
     {
-        DataTransmitter::Timing timing;
-        timing.port = machine.port;
-        timing.connectTimeoutMs = 3000;
-        DataTransmitter::setDefaultTiming(timing);
+        sendPrintsToPort(machine.port);
         commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
                                     &SocketCommandHandler::handleCommand);
         prints = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrint, &PrintingManager::inst(),

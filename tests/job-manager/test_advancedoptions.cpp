@@ -10,6 +10,7 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/shopmachine.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -331,10 +332,7 @@ TEST_F(EditThenPrint, TheOlderFamilysSwitchesReachTheMachine)
     EditAndPrint m;
     ShopMachine older("127.0.0.1", 0, true);
     ASSERT_NE(older.port(), 0);
-    DataTransmitter::Timing timing;
-    timing.port = older.port();
-    timing.connectTimeoutMs = 3000;
-    DataTransmitter::setDefaultTiming(timing);
+    sendPrintsToPort(older.port());
     m.received = [&] {
         std::vector<std::string> files;
         for (const ShopMachine::Job &job : older.jobs())

@@ -16,6 +16,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/listedmachine.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,10 +63,7 @@ TEST(MigratedPrint, AJobOfAnOldDatabasePrintsItsDrawing)
     migrateTheProgramsDatabase("1.3.2.0");
     RawListener listener;
     ASSERT_NE(listener.port, 0);
-    DataTransmitter::Timing timing;
-    timing.port = listener.port;
-    timing.connectTimeoutMs = 3000;
-    DataTransmitter::setDefaultTiming(timing);
+    sendPrintsToPort(listener.port);
     const int machine = addListedMachine({QStringLiteral("Bench laser"), Machine::SORVEK_VANTA_32});
     ASSERT_GT(machine, 0);
 

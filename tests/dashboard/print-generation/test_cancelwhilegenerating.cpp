@@ -17,6 +17,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -139,10 +140,7 @@ TEST_P(CancelWhileGenerating, TheStepGivesUpThePrintIsNotSentAndTheNextOneArrive
     const LongStep &step = GetParam();
     RawListener listener;
     ASSERT_NE(listener.port, 0);
-    DataTransmitter::Timing timing;
-    timing.port = listener.port;
-    timing.connectTimeoutMs = 3000;
-    DataTransmitter::setDefaultTiming(timing);
+    sendPrintsToPort(listener.port);
     const int longJob = storeJob(QStringLiteral("Long step"), step.svg, step.processes);
     const QString next =
         QStringLiteral("<rect id=\"r0\" x=\"20\" y=\"20\" width=\"48\" height=\"24\" fill=\"none\" stroke=\"#000000\" "

@@ -24,6 +24,7 @@
 #include "tests/support/loopbacklistener.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -106,10 +107,7 @@ protected:
 
     static void sendTo(quint16 port)
     {
-        DataTransmitter::Timing timing;
-        timing.port = port;
-        timing.connectTimeoutMs = 3000;
-        DataTransmitter::setDefaultTiming(timing);
+        sendPrintsToPort(port);
     }
 };
 

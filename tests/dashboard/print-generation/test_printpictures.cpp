@@ -17,6 +17,7 @@
 #include "tests/support/listedmachine.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -370,10 +371,7 @@ protected:
         if (!Machines::inst().machineFromId(kMachineId))
             kMachineId = addListedMachine({QStringLiteral("Picture laser"), kMachineType});
         ASSERT_TRUE(Machines::inst().machineFromId(kMachineId));
-        DataTransmitter::Timing timing;
-        timing.port = m_listener.port;
-        timing.connectTimeoutMs = 3000;
-        DataTransmitter::setDefaultTiming(timing);
+        sendPrintsToPort(m_listener.port);
     }
     void TearDown() override { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); }
 

@@ -12,6 +12,7 @@
 #include "tests/support/listedmachine.h"
 #include "tests/support/rawlistener.h"
 #include "tests/support/tablerows.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -84,10 +85,7 @@ Printed print(const std::vector<std::pair<int, Machine::MachineType>> &jobs)
 {
     Printed out;
     RawListener listener;
-    DataTransmitter::Timing timing;
-    timing.port = listener.port;
-    timing.connectTimeoutMs = 3000;
-    DataTransmitter::setDefaultTiming(timing);
+    sendPrintsToPort(listener.port);
     PrintingManager manager;
     QSignalSpy errors(&manager, &PrintingManager::signal_error);
     QSignalSpy created(&manager, &PrintingManager::printJobCreated);

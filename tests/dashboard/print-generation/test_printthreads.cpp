@@ -24,6 +24,7 @@
 
 #include "tests/support/peakmemory.h"
 #include "tests/support/rawlistener.h"
+#include "tests/support/transmittertiming.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -248,10 +249,7 @@ int printWithoutItsThreadIsToldAndTheDestinationGoesOn()
     RawListener machine;
     if (machine.port == 0)
         return 2;
-    DataTransmitter::Timing timing;
-    timing.port = machine.port;
-    timing.connectTimeoutMs = 3000;
-    DataTransmitter::setDefaultTiming(timing);
+    sendPrintsToPort(machine.port);
     // Left to the process's end: without a thread for its pool a manager's
     // end could wait for that thread.
     auto *manager = new PrintingManager;
@@ -382,10 +380,7 @@ int managerWithoutItsQueueThreadTellsThePrint()
     RawListener machine;
     if (machine.port == 0)
         return 2;
-    DataTransmitter::Timing timing;
-    timing.port = machine.port;
-    timing.connectTimeoutMs = 3000;
-    DataTransmitter::setDefaultTiming(timing);
+    sendPrintsToPort(machine.port);
     auto print = [](PrintingManager &manager, const QString &name, std::shared_ptr<SvgDoc> doc) {
         manager.printSvgFile(7, name, std::move(doc), QMap<QString, QString>(), QString(), kProcesses,
                              QStringLiteral("Bench"), 1, kRawMachine, QSizeF(32, 20), MachineRpcCapabilities(),
