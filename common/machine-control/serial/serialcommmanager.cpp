@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
 
 SerialCommManager *SerialCommManager::inst()
@@ -116,6 +117,9 @@ void SerialCommManager::checkSerialPortConnections()
         if (!p) {
             p = new QSerialPort();
             p->setPortName(entry.portName);
+            // Bytes that arrive while no request reads them are held up to
+            // this much only.
+            p->setReadBufferSize(MaxReplyBytes);
             if (thread() != p->thread())
                 p->moveToThread(thread());
             connect(p, &QSerialPort::errorOccurred, this,
@@ -197,7 +201,7 @@ void SerialCommManager::startNextRequest()
                        << "is not open; dropping command" << head.command;
             const int number = head.serialNumber;
             m_requests.pop_front();
-            if (m_requests.empty())
+            if (!hasRequestFor(number))
                 emit signal_requestQueueEmpty(number);
             continue;
         }
@@ -208,6 +212,12 @@ void SerialCommManager::startNextRequest()
                                    [this, p, line]() { handleSerialRead(p, line); },
                                    Qt::DirectConnection);
         m_timeoutTimer->setInterval(head.timeout);
+        // Whatever the device sent before this command (a greeting, a late or
+        // repeated answer to an earlier one) is not its reply: left waiting,
+        // its prompt would complete this request with the wrong text, and
+        // every later one with the reply of the one before.
+        p->readAll();
+        p->clear(QSerialPort::Input);
         writeToDevice(head.serialNumber, line);
         m_timeoutTimer->start();
         // Bytes that were already waiting are read at once.
@@ -235,8 +245,17 @@ void SerialCommManager::handleSerialRead(QSerialPort *p, const QString &commandL
     const bool prompt = head.result.contains("\n>");
     const bool complete = head.writeOnly ? (prompt && head.result.contains(head.command.toLocal8Bit()))
                                          : prompt;
-    if (complete)
+    if (complete) {
         completeRequest(commandLine);
+    } else if (head.result.size() > MaxReplyBytes) {
+        // No machine answers at such length: a device that floods the line
+        // ends its request as a failed read instead of filling memory until
+        // the time-out.
+        qCritical() << "Reply of device" << head.serialNumber << "to" << head.command << "exceeds"
+                    << MaxReplyBytes << "bytes without a prompt";
+        head.result.clear();
+        handleSerialError(head.serialNumber, QSerialPort::ReadError);
+    }
 }
 
 void SerialCommManager::completeRequest(const QString &commandLine)
@@ -299,10 +318,16 @@ void SerialCommManager::finishRequest()
         return;
     const int number = m_requests.front().serialNumber;
     m_requests.pop_front();
-    if (m_requests.empty())
+    if (!hasRequestFor(number))
         emit signal_requestQueueEmpty(number);
     m_requestInFlight = false;
     startNextRequest();
+}
+
+bool SerialCommManager::hasRequestFor(int serialNumber) const
+{
+    return std::any_of(m_requests.cbegin(), m_requests.cend(),
+                       [serialNumber](const SerialRequest &request) { return request.serialNumber == serialNumber; });
 }
 
 QString SerialCommManager::htmlUnorderedList(const QStringList &items)

@@ -28,6 +28,8 @@ class SerialCommManager : public QObject
 public:
     static constexpr quint16 VendorId = 0x1453;   // 5203
     static constexpr qint32 BaudRate = 9600;
+    // Longest reply collected for one request.
+    static constexpr int MaxReplyBytes = 64 * 1024;
 
     // The process-wide manager, made on first use with the system's port list.
     static SerialCommManager *inst();
@@ -52,6 +54,8 @@ signals:
     void signal_deviceConnected(int serialNumber);
     void signal_deviceDisconnected(int serialNumber);
     void signal_requestComplete(int serialNumber, QString command, QByteArray result);
+    // The last waiting request for that device has left the queue (requests
+    // of other devices may still wait): its machine's updates are through.
     void signal_requestQueueEmpty(int serialNumber);
 
 public slots:
@@ -74,6 +78,7 @@ private:
     void finishRequest();
     void stopWatching();
     void abandonRequestInFlight(int serialNumber);
+    bool hasRequestFor(int serialNumber) const;
     static int serialNumberOf(const SerialPortEntry &entry, bool *ok);
     static QString htmlUnorderedList(const QStringList &items);
 

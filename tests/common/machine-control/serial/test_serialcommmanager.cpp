@@ -205,7 +205,10 @@ TEST_F(SerialLinkTest, RequestsForClosedOrUnknownDevicesDoNotStallTheQueue)
     ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
     EXPECT_EQ(complete.at(0).at(1).toString(), QStringLiteral("first"));
     EXPECT_EQ(complete.at(1).at(1).toString(), QStringLiteral("second"));
-    EXPECT_EQ(empty.count(), 2);
+    // Each device hears when its own last request has left the queue.
+    ASSERT_EQ(empty.count(), 3);
+    EXPECT_EQ(empty.at(1).at(0).toInt(), 999);
+    EXPECT_EQ(empty.at(2).at(0).toInt(), 1234);
 }
 
 TEST(SerialLinkPollTest, OpensOnlyTheMakersPortsWithNumericSerialsAndReportsAbsentOnes)
@@ -280,4 +283,93 @@ TEST_F(SerialLinkTest, RunsOnItsOwnThread)
                               Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait(5000);
+}
+
+TEST_F(SerialLinkTest, BytesThatCameBeforeACommandAreNotTakenForItsReply)
+{
+    // A device that greets with a prompt when it is opened, and one that
+    // answers a command twice, the second time late: neither stray text may
+    // complete the next request in place of its own reply.
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    peer->write("K5 ready\n>");
+    waitFor([]() { return false; }, 200);
+    peer->respond = [this](const QByteArray &line) {
+        if (line == "serialnumber\n")
+            peer->write("serialnumber\nSerial Number: 1234\n>");
+        else if (line == "first\n") {
+            peer->write("first\nA\n>");
+            QTimer::singleShot(100, manager.get(), [this]() { peer->write("first\nA\n>"); });
+        } else if (line == "second\n")
+            peer->write("second\nB\n>");
+    };
+    manager->sendCommand(1234, QStringLiteral("Serial Number: ([0-9]+)"), QStringLiteral("serialnumber"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 1; }));
+    EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("1234"));
+
+    manager->sendCommand(1234, QString(), QStringLiteral("first"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
+    EXPECT_EQ(complete.at(1).at(2).toByteArray(), QByteArray("A"));
+    waitFor([]() { return false; }, 300);   // the late second answer is in
+    manager->sendCommand(1234, QString(), QStringLiteral("second"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 3; }));
+    EXPECT_EQ(complete.at(2).at(1).toString(), QStringLiteral("second"));
+    EXPECT_EQ(complete.at(2).at(2).toByteArray(), QByteArray("B"));
+}
+
+TEST_F(SerialLinkTest, ADeviceThatFloodsWithoutAPromptEndsItsRequestAsAnError)
+{
+    // A reply far longer than any the machine gives is not collected until
+    // the time-out: the request ends, the operator hears of it and the device
+    // is closed (it is opened again at the next poll).
+    QSignalSpy error(manager.get(), &SerialCommManager::signal_error);
+    QSignalSpy disconnected(manager.get(), &SerialCommManager::signal_deviceDisconnected);
+    QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    const QByteArray chunk(4096, 'x');
+    bool flooding = true;
+    std::function<void()> flood = [&]() {
+        if (!flooding)
+            return;
+        peer->write(chunk);
+        QTimer::singleShot(1, manager.get(), flood);
+    };
+    peer->respond = [&](const QByteArray &line) {
+        if (line == "laserdelays\n")
+            flood();
+    };
+    manager->sendCommand(1234, QString(), QStringLiteral("laserdelays"), {}, false, 6, 120000);
+    const bool ended = waitFor([&]() { return empty.count() == 1; }, 15000);
+    flooding = false;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(complete.count(), 0);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+    ASSERT_GE(disconnected.count(), 1);
+    EXPECT_FALSE(manager->deviceIsOpen(1234));
+}
+
+TEST(SerialLinkPollTest, EachDeviceHearsWhenItsOwnRequestsAreDone)
+{
+    // Two K5 machines: the panel of the first saves (write-only updates)
+    // while the second is asked for its address. The first must learn that
+    // its updates are through although the queue still held the second's
+    // request when they were; otherwise its panel stays disabled for good.
+    PtyPair a, b;
+    ASSERT_TRUE(a.isReady() && b.isReady());
+    ScriptedPeer peerA(a.peerPath()), peerB(b.peerPath());
+    ASSERT_TRUE(peerA.isOpen() && peerB.isOpen());
+    QList<SerialPortEntry> ports = {entry(a.devicePath(), QStringLiteral("1")),
+                                    entry(b.devicePath(), QStringLiteral("2"))};
+    SerialCommManager manager([&ports]() { return ports; });
+    peerA.respond = [&peerA](const QByteArray &line) { peerA.write(line + ">"); };
+    peerB.respond = [&peerB](const QByteArray &line) { peerB.write(line + "10.0.0.2\n>"); };
+    QSignalSpy empty(&manager, &SerialCommManager::signal_requestQueueEmpty);
+    manager.sendCommand(1, QString(), QStringLiteral("ifconfig --address"), {QStringLiteral("10.0.0.1")}, true);
+    manager.sendCommand(1, QString(), QStringLiteral("laserdelays"), {QStringLiteral("1"), QStringLiteral("2")},
+                        true);
+    manager.sendCommand(2, QString(), QStringLiteral("ifconfig --address"));
+    ASSERT_TRUE(waitFor([&]() { return manager.queuedRequestCount() == 0; }));
+    ASSERT_EQ(empty.count(), 2);
+    EXPECT_EQ(empty.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(empty.at(1).at(0).toInt(), 2);
 }
