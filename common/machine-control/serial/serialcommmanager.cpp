@@ -206,23 +206,25 @@ void SerialCommManager::startNextRequest()
             continue;
         }
 
+        // Whatever the device sent before this command (a greeting, a late or
+        // repeated answer to an earlier one) is not its reply: left waiting,
+        // its prompt would complete this request with the wrong text, and
+        // every later one with the reply of the one before. Dropped before
+        // the request is in flight: a port error on the way only closes the
+        // port, and the request is then dropped as above.
+        p->readAll();
+        p->clear(QSerialPort::Input);
+        if (!p->isOpen())
+            continue;
+
         m_requestInFlight = true;
         const QString line = head.commandLine();
         m_readConnection = connect(p, &QIODevice::readyRead, this,
                                    [this, p, line]() { handleSerialRead(p, line); },
                                    Qt::DirectConnection);
         m_timeoutTimer->setInterval(head.timeout);
-        // Whatever the device sent before this command (a greeting, a late or
-        // repeated answer to an earlier one) is not its reply: left waiting,
-        // its prompt would complete this request with the wrong text, and
-        // every later one with the reply of the one before.
-        p->readAll();
-        p->clear(QSerialPort::Input);
         writeToDevice(head.serialNumber, line);
         m_timeoutTimer->start();
-        // Bytes that were already waiting are read at once.
-        if (p->bytesAvailable() > 0)
-            handleSerialRead(p, line);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ptypair.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -372,4 +373,32 @@ TEST(SerialLinkPollTest, EachDeviceHearsWhenItsOwnRequestsAreDone)
     ASSERT_EQ(empty.count(), 2);
     EXPECT_EQ(empty.at(0).at(0).toInt(), 1);
     EXPECT_EQ(empty.at(1).at(0).toInt(), 2);
+}
+
+TEST(SerialLinkPollTest, APortThatVanishesMidRequestEndsItAndReleasesItsDescriptor)
+{
+    const auto openDescriptors = []() { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    auto pty = std::make_unique<PtyPair>();
+    ASSERT_TRUE(pty->isReady());
+    auto peer = std::make_unique<ScriptedPeer>(pty->peerPath());
+    ASSERT_TRUE(peer->isOpen());
+    QList<SerialPortEntry> ports = {entry(pty->devicePath(), QStringLiteral("5"))};
+    const uint before = openDescriptors();
+    SerialCommManager manager([&ports]() { return ports; });
+    ASSERT_TRUE(manager.deviceIsOpen(5));
+    QSignalSpy error(&manager, &SerialCommManager::signal_error);
+    QSignalSpy empty(&manager, &SerialCommManager::signal_requestQueueEmpty);
+    manager.sendCommand(5, QString(), QStringLiteral("serialnumber"));
+    manager.sendCommand(5, QString(), QStringLiteral("laserdelays"));
+    ASSERT_TRUE(waitFor([&]() { return peer->received == "serialnumber\n"; }));
+    peer.reset();
+    pty.reset();   // the device is gone, its node with it
+    ASSERT_TRUE(waitFor([&]() { return empty.count() == 1; }, 10000));
+    EXPECT_EQ(manager.queuedRequestCount(), 0);
+    EXPECT_FALSE(manager.deviceIsOpen(5));
+    EXPECT_GE(error.count(), 1);
+    ports.clear();
+    manager.checkSerialPortConnections();
+    EXPECT_FALSE(manager.deviceIsOpen(5));
+    EXPECT_LE(openDescriptors(), before);
 }
