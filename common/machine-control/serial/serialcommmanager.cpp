@@ -150,6 +150,7 @@ bool SerialCommManager::openDevice(int serialNumber)
     p->setStopBits(QSerialPort::OneStop);
     p->setFlowControl(QSerialPort::NoFlowControl);
     if (p->open(QIODevice::ReadWrite)) {
+        m_toldUnreachable.erase(serialNumber);
         emit signal_deviceConnected(serialNumber);
         qDebug() << "Connected to serial port:" << serialNumber;
     }
@@ -201,6 +202,9 @@ void SerialCommManager::startNextRequest()
                        << "is not open; dropping command" << head.command;
             const int number = head.serialNumber;
             m_requests.pop_front();
+            // The command never reaches the machine: the operator hears of
+            // it (a panel that closes as its queue empties looks saved).
+            tellUnreachable(number);
             if (!hasRequestFor(number))
                 emit signal_requestQueueEmpty(number);
             continue;
@@ -311,6 +315,7 @@ void SerialCommManager::abandonRequestInFlight(int serialNumber)
     if (!m_requestInFlight || m_requests.empty() || m_requests.front().serialNumber != serialNumber)
         return;
     stopWatching();
+    tellUnreachable(serialNumber);
     finishRequest();
 }
 
@@ -332,6 +337,26 @@ bool SerialCommManager::hasRequestFor(int serialNumber) const
                        [serialNumber](const SerialRequest &request) { return request.serialNumber == serialNumber; });
 }
 
+void SerialCommManager::tellError(int serialNumber, QSerialPort::SerialPortError error, const QString &errorText)
+{
+    QStringList lines;
+    lines << tr("Serial Number") + QStringLiteral(": ") + QString::number(serialNumber);
+    lines << tr("Error Code") + QStringLiteral(": ") + QString::number(int(error));
+    if (!errorText.isEmpty())
+        lines << tr("Error Text") + QStringLiteral(": ") + errorText;
+    emit signal_error(tr("Connection Error"),
+                      tr("An error occured in communicating with an engraver.") + htmlUnorderedList(lines));
+    m_toldUnreachable.insert(serialNumber);
+}
+
+void SerialCommManager::tellUnreachable(int serialNumber)
+{
+    // Once until the device is open again: one save of a control panel sends
+    // several commands, and the operator hears of them once.
+    if (m_toldUnreachable.count(serialNumber) == 0)
+        tellError(serialNumber, QSerialPort::NotOpenError, QString());
+}
+
 QString SerialCommManager::htmlUnorderedList(const QStringList &items)
 {
     QString html = QStringLiteral("<ul>");
@@ -347,13 +372,7 @@ void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialP
         return;
 
     QSerialPort *p = port(serialNumber);
-    QStringList lines;
-    lines << tr("Serial Number") + QStringLiteral(": ") + QString::number(serialNumber);
-    lines << tr("Error Code") + QStringLiteral(": ") + QString::number(int(error));
-    if (p)
-        lines << tr("Error Text") + QStringLiteral(": ") + p->errorString();
-    emit signal_error(tr("Connection Error"),
-                      tr("An error occured in communicating with an engraver.") + htmlUnorderedList(lines));
+    tellError(serialNumber, error, p ? p->errorString() : QString());
 
     if (p && p->isOpen())
         p->close();

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 class QThread;
 class QTimer;
@@ -79,6 +80,12 @@ private:
     void stopWatching();
     void abandonRequestInFlight(int serialNumber);
     bool hasRequestFor(int serialNumber) const;
+    // signal_error with the serial number, the error code and, when there is
+    // one, the port's error text.
+    void tellError(int serialNumber, QSerialPort::SerialPortError error, const QString &errorText);
+    // A request ended without reaching its device (not open, or gone while
+    // its reply was awaited).
+    void tellUnreachable(int serialNumber);
     static int serialNumberOf(const SerialPortEntry &entry, bool *ok);
     static QString htmlUnorderedList(const QStringList &items);
 
@@ -89,4 +96,5 @@ private:
     bool m_requestInFlight = false;
     QTimer *m_timeoutTimer = nullptr;
     QMetaObject::Connection m_readConnection;
+    std::set<int> m_toldUnreachable;   // told since they were last opened
 };

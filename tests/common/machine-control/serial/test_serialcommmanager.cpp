@@ -194,6 +194,7 @@ TEST_F(SerialLinkTest, RequestsForClosedOrUnknownDevicesDoNotStallTheQueue)
 {
     QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
     QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    QSignalSpy error(manager.get(), &SerialCommManager::signal_error);
     peer->respond = [this](const QByteArray &line) { peer->write(line + "done\n>"); };
 
     // Never seen, then one closed by a removal poll.
@@ -210,6 +211,11 @@ TEST_F(SerialLinkTest, RequestsForClosedOrUnknownDevicesDoNotStallTheQueue)
     ASSERT_EQ(empty.count(), 3);
     EXPECT_EQ(empty.at(1).at(0).toInt(), 999);
     EXPECT_EQ(empty.at(2).at(0).toInt(), 1234);
+    // A command that never reaches its machine is told, once until the
+    // device is open again (a panel's save sends several).
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+    EXPECT_TRUE(error.at(0).at(1).toString().contains(QStringLiteral("<li>Serial Number: 999</li>")));
 }
 
 TEST(SerialLinkPollTest, OpensOnlyTheMakersPortsWithNumericSerialsAndReportsAbsentOnes)
