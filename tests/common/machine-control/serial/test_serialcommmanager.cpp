@@ -88,6 +88,24 @@ protected:
     std::unique_ptr<SerialCommManager> manager;
 };
 
+// Two machines, serial numbers 1 and 2, each on a port of its own.
+class TwoDeviceLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(a.isReady() && b.isReady());
+        ASSERT_TRUE(peerA.isOpen() && peerB.isOpen());
+        ports = {entry(a.devicePath(), QStringLiteral("1")), entry(b.devicePath(), QStringLiteral("2"))};
+        manager = std::make_unique<SerialCommManager>([this]() { return ports; });
+    }
+
+    PtyPair a, b;
+    ScriptedPeer peerA{a.peerPath()}, peerB{b.peerPath()};
+    QList<SerialPortEntry> ports;
+    std::unique_ptr<SerialCommManager> manager;
+};
+
 } // namespace
 
 TEST_F(SerialLinkTest, WritesCommandLinesAndDeliversRepliesCutByTheirPattern)
@@ -247,23 +265,16 @@ TEST(SerialLinkPollTest, OpensOnlyTheMakersPortsWithNumericSerialsAndReportsAbse
     EXPECT_TRUE(manager.deviceIsOpen(11));
 }
 
-TEST(SerialLinkPollTest, RequestsOfTwoDevicesCompleteInQueueOrder)
+TEST_F(TwoDeviceLinkTest, RequestsOfTwoDevicesCompleteInQueueOrder)
 {
-    PtyPair a, b;
-    ASSERT_TRUE(a.isReady() && b.isReady());
-    ScriptedPeer peerA(a.peerPath()), peerB(b.peerPath());
-    ASSERT_TRUE(peerA.isOpen() && peerB.isOpen());
-    QList<SerialPortEntry> ports = {entry(a.devicePath(), QStringLiteral("1")),
-                                    entry(b.devicePath(), QStringLiteral("2"))};
-    SerialCommManager manager([&ports]() { return ports; });
     // Device 2 answers at once, device 1 late: the queue still keeps the order.
-    peerA.respond = [&peerA](const QByteArray &) {
-        QTimer::singleShot(150, [&peerA]() { peerA.write("A\n>"); });
+    peerA.respond = [this](const QByteArray &) {
+        QTimer::singleShot(150, [this]() { peerA.write("A\n>"); });
     };
-    peerB.respond = [&peerB](const QByteArray &) { peerB.write("B\n>"); };
-    QSignalSpy complete(&manager, &SerialCommManager::signal_requestComplete);
-    manager.sendCommand(1, QString(), QStringLiteral("one"));
-    manager.sendCommand(2, QString(), QStringLiteral("two"));
+    peerB.respond = [this](const QByteArray &) { peerB.write("B\n>"); };
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    manager->sendCommand(1, QString(), QStringLiteral("one"));
+    manager->sendCommand(2, QString(), QStringLiteral("two"));
     ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
     EXPECT_EQ(complete.at(0).at(0).toInt(), 1);
     EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("A"));
@@ -355,27 +366,20 @@ TEST_F(SerialLinkTest, ADeviceThatFloodsWithoutAPromptEndsItsRequestAsAnError)
     EXPECT_FALSE(manager->deviceIsOpen(1234));
 }
 
-TEST(SerialLinkPollTest, EachDeviceHearsWhenItsOwnRequestsAreDone)
+TEST_F(TwoDeviceLinkTest, EachDeviceHearsWhenItsOwnRequestsAreDone)
 {
     // Two K5 machines: the panel of the first saves (write-only updates)
     // while the second is asked for its address. The first must learn that
     // its updates are through although the queue still held the second's
     // request when they were; otherwise its panel stays disabled for good.
-    PtyPair a, b;
-    ASSERT_TRUE(a.isReady() && b.isReady());
-    ScriptedPeer peerA(a.peerPath()), peerB(b.peerPath());
-    ASSERT_TRUE(peerA.isOpen() && peerB.isOpen());
-    QList<SerialPortEntry> ports = {entry(a.devicePath(), QStringLiteral("1")),
-                                    entry(b.devicePath(), QStringLiteral("2"))};
-    SerialCommManager manager([&ports]() { return ports; });
-    peerA.respond = [&peerA](const QByteArray &line) { peerA.write(line + ">"); };
-    peerB.respond = [&peerB](const QByteArray &line) { peerB.write(line + "10.0.0.2\n>"); };
-    QSignalSpy empty(&manager, &SerialCommManager::signal_requestQueueEmpty);
-    manager.sendCommand(1, QString(), QStringLiteral("ifconfig --address"), {QStringLiteral("10.0.0.1")}, true);
-    manager.sendCommand(1, QString(), QStringLiteral("laserdelays"), {QStringLiteral("1"), QStringLiteral("2")},
+    peerA.respond = [this](const QByteArray &line) { peerA.write(line + ">"); };
+    peerB.respond = [this](const QByteArray &line) { peerB.write(line + "10.0.0.2\n>"); };
+    QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    manager->sendCommand(1, QString(), QStringLiteral("ifconfig --address"), {QStringLiteral("10.0.0.1")}, true);
+    manager->sendCommand(1, QString(), QStringLiteral("laserdelays"), {QStringLiteral("1"), QStringLiteral("2")},
                         true);
-    manager.sendCommand(2, QString(), QStringLiteral("ifconfig --address"));
-    ASSERT_TRUE(waitFor([&]() { return manager.queuedRequestCount() == 0; }));
+    manager->sendCommand(2, QString(), QStringLiteral("ifconfig --address"));
+    ASSERT_TRUE(waitFor([&]() { return manager->queuedRequestCount() == 0; }));
     ASSERT_EQ(empty.count(), 2);
     EXPECT_EQ(empty.at(0).at(0).toInt(), 1);
     EXPECT_EQ(empty.at(1).at(0).toInt(), 2);
