@@ -1,6 +1,7 @@
 #include "common/machine-control/serial/serialcommmanager.h"
 
 #include <QDebug>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 SerialCommManager *SerialCommManager::inst()
 {
@@ -344,9 +346,29 @@ void SerialCommManager::tellError(int serialNumber, QSerialPort::SerialPortError
     lines << tr("Error Code") + QStringLiteral(": ") + QString::number(int(error));
     if (!errorText.isEmpty())
         lines << tr("Error Text") + QStringLiteral(": ") + errorText;
-    emit signal_error(tr("Connection Error"),
-                      tr("An error occured in communicating with an engraver.") + htmlUnorderedList(lines));
+    const QString title = tr("Connection Error");
+    const QString message = tr("An error occured in communicating with an engraver.") + htmlUnorderedList(lines);
     m_toldUnreachable.insert(serialNumber);
+    // The first poll runs while the manager is made, before the window
+    // listens: a port that cannot be opened then is told once it does.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SerialCommManager::signal_error))) {
+        if (m_untold.size() < MaxUntoldErrors)
+            m_untold.append({title, message});
+        return;
+    }
+    emit signal_error(title, message);
+}
+
+void SerialCommManager::connectNotify(const QMetaMethod &signal)
+{
+    if (signal != QMetaMethod::fromSignal(&SerialCommManager::signal_error))
+        return;
+    // Told on the manager's thread, where the errors are kept.
+    QMetaObject::invokeMethod(this, [this]() {
+        const QList<std::pair<QString, QString>> untold = std::exchange(m_untold, {});
+        for (const auto &[title, message] : untold)
+            emit signal_error(title, message);
+    }, Qt::QueuedConnection);
 }
 
 void SerialCommManager::tellUnreachable(int serialNumber)

@@ -4,6 +4,7 @@
 #include "common/machine-control/serial/serialrequest.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QSerialPort>
@@ -13,6 +14,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
 
 class QThread;
 class QTimer;
@@ -70,7 +72,11 @@ public slots:
                      int lines = 1, int timeout = 1000);
     void handleSerialError(int serialNumber, QSerialPort::SerialPortError error);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
+    static constexpr int MaxUntoldErrors = 8;
     QSerialPort *port(int serialNumber) const;
     void handleSerialRead(QSerialPort *port, const QString &commandLine);
     void completeRequest(const QString &commandLine);
@@ -97,4 +103,5 @@ private:
     QTimer *m_timeoutTimer = nullptr;
     QMetaObject::Connection m_readConnection;
     std::set<int> m_toldUnreachable;   // told since they were last opened
+    QList<std::pair<QString, QString>> m_untold;   // errors before anyone listened
 };

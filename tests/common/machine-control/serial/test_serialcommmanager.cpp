@@ -412,3 +412,19 @@ TEST(SerialLinkPollTest, APortThatVanishesMidRequestEndsItAndReleasesItsDescript
     EXPECT_FALSE(manager.deviceIsOpen(5));
     EXPECT_LE(openDescriptors(), before);
 }
+
+TEST(SerialLinkPollTest, APortThatCannotBeOpenedAtStartIsToldOnceTheWindowListens)
+{
+    // The manager is made (and polls) before the window connects its error
+    // display: a machine's port that cannot be opened then (gone, or not
+    // the operator's to open) is told when the window listens, not lost.
+    const QList<SerialPortEntry> ports = {entry(QStringLiteral("/nonexistent/talvex-tty"), QStringLiteral("31"))};
+    SerialCommManager manager([ports]() { return ports; });
+    EXPECT_FALSE(manager.deviceIsOpen(31));
+    QSignalSpy error(&manager, &SerialCommManager::signal_error);
+    ASSERT_TRUE(waitFor([&]() { return error.count() >= 1; }));
+    waitFor([]() { return false; }, 100);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+    EXPECT_TRUE(error.at(0).at(1).toString().contains(QStringLiteral("<li>Serial Number: 31</li>")));
+}
