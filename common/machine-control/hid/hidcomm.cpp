@@ -72,6 +72,7 @@ bool HidComm::initialize(const QString &devicePath)
     m_inputReportLength = 0;
     m_outputReportLength = 0;
     m_initialized = false;
+    m_readFailing = false;
     m_inputBuffer.clear();
 
     if (m_transport)
@@ -131,9 +132,14 @@ void HidComm::readData()
     QByteArray bytes;
     const int got = m_device->read(bytes);
     if (got < 0) {
-        qDebug() << "Something bad happened";
+        // Once per run of failed reads: a device on its way out fails every
+        // poll until its removal is announced.
+        if (!m_readFailing)
+            qDebug() << "Something bad happened";
+        m_readFailing = true;
         return;
     }
+    m_readFailing = false;
     // A completed read shorter than one input report is dropped.
     if (got == 0 || m_inputReportLength == 0 || bytes.size() < m_inputReportLength)
         return;

@@ -64,6 +64,7 @@ private:
     int m_serialNumber;
     QString m_devicePath;
     bool m_initialized = false;
+    bool m_readFailing = false;   // the last read failed
     std::shared_ptr<HidTransport> m_transport;
     std::unique_ptr<HidDevice> m_device;
     quint16 m_inputReportLength = 0;

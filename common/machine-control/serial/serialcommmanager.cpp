@@ -1,13 +1,16 @@
 #include "common/machine-control/serial/serialcommmanager.h"
 
 #include <QDebug>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 SerialCommManager *SerialCommManager::inst()
 {
@@ -116,6 +119,9 @@ void SerialCommManager::checkSerialPortConnections()
         if (!p) {
             p = new QSerialPort();
             p->setPortName(entry.portName);
+            // Bytes that arrive while no request reads them are held up to
+            // this much only.
+            p->setReadBufferSize(MaxReplyBytes);
             if (thread() != p->thread())
                 p->moveToThread(thread());
             connect(p, &QSerialPort::errorOccurred, this,
@@ -146,6 +152,7 @@ bool SerialCommManager::openDevice(int serialNumber)
     p->setStopBits(QSerialPort::OneStop);
     p->setFlowControl(QSerialPort::NoFlowControl);
     if (p->open(QIODevice::ReadWrite)) {
+        m_toldUnreachable.erase(serialNumber);
         emit signal_deviceConnected(serialNumber);
         qDebug() << "Connected to serial port:" << serialNumber;
     }
@@ -197,10 +204,24 @@ void SerialCommManager::startNextRequest()
                        << "is not open; dropping command" << head.command;
             const int number = head.serialNumber;
             m_requests.pop_front();
-            if (m_requests.empty())
+            // The command never reaches the machine: the operator hears of
+            // it (a panel that closes as its queue empties looks saved).
+            tellUnreachable(number);
+            if (!hasRequestFor(number))
                 emit signal_requestQueueEmpty(number);
             continue;
         }
+
+        // Whatever the device sent before this command (a greeting, a late or
+        // repeated answer to an earlier one) is not its reply: left waiting,
+        // its prompt would complete this request with the wrong text, and
+        // every later one with the reply of the one before. Dropped before
+        // the request is in flight: a port error on the way only closes the
+        // port, and the request is then dropped as above.
+        p->readAll();
+        p->clear(QSerialPort::Input);
+        if (!p->isOpen())
+            continue;
 
         m_requestInFlight = true;
         const QString line = head.commandLine();
@@ -210,9 +231,6 @@ void SerialCommManager::startNextRequest()
         m_timeoutTimer->setInterval(head.timeout);
         writeToDevice(head.serialNumber, line);
         m_timeoutTimer->start();
-        // Bytes that were already waiting are read at once.
-        if (p->bytesAvailable() > 0)
-            handleSerialRead(p, line);
     }
 }
 
@@ -235,8 +253,17 @@ void SerialCommManager::handleSerialRead(QSerialPort *p, const QString &commandL
     const bool prompt = head.result.contains("\n>");
     const bool complete = head.writeOnly ? (prompt && head.result.contains(head.command.toLocal8Bit()))
                                          : prompt;
-    if (complete)
+    if (complete) {
         completeRequest(commandLine);
+    } else if (head.result.size() > MaxReplyBytes) {
+        // No machine answers at such length: a device that floods the line
+        // ends its request as a failed read instead of filling memory until
+        // the time-out.
+        qCritical() << "Reply of device" << head.serialNumber << "to" << head.command << "exceeds"
+                    << MaxReplyBytes << "bytes without a prompt";
+        head.result.clear();
+        handleSerialError(head.serialNumber, QSerialPort::ReadError);
+    }
 }
 
 void SerialCommManager::completeRequest(const QString &commandLine)
@@ -290,6 +317,7 @@ void SerialCommManager::abandonRequestInFlight(int serialNumber)
     if (!m_requestInFlight || m_requests.empty() || m_requests.front().serialNumber != serialNumber)
         return;
     stopWatching();
+    tellUnreachable(serialNumber);
     finishRequest();
 }
 
@@ -299,10 +327,56 @@ void SerialCommManager::finishRequest()
         return;
     const int number = m_requests.front().serialNumber;
     m_requests.pop_front();
-    if (m_requests.empty())
+    if (!hasRequestFor(number))
         emit signal_requestQueueEmpty(number);
     m_requestInFlight = false;
     startNextRequest();
+}
+
+bool SerialCommManager::hasRequestFor(int serialNumber) const
+{
+    return std::any_of(m_requests.cbegin(), m_requests.cend(),
+                       [serialNumber](const SerialRequest &request) { return request.serialNumber == serialNumber; });
+}
+
+void SerialCommManager::tellError(int serialNumber, QSerialPort::SerialPortError error, const QString &errorText)
+{
+    QStringList lines;
+    lines << tr("Serial Number") + QStringLiteral(": ") + QString::number(serialNumber);
+    lines << tr("Error Code") + QStringLiteral(": ") + QString::number(int(error));
+    if (!errorText.isEmpty())
+        lines << tr("Error Text") + QStringLiteral(": ") + errorText;
+    const QString title = tr("Connection Error");
+    const QString message = tr("An error occured in communicating with an engraver.") + htmlUnorderedList(lines);
+    m_toldUnreachable.insert(serialNumber);
+    // The first poll runs while the manager is made, before the window
+    // listens: a port that cannot be opened then is told once it does.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SerialCommManager::signal_error))) {
+        if (m_untold.size() < MaxUntoldErrors)
+            m_untold.append({title, message});
+        return;
+    }
+    emit signal_error(title, message);
+}
+
+void SerialCommManager::connectNotify(const QMetaMethod &signal)
+{
+    if (signal != QMetaMethod::fromSignal(&SerialCommManager::signal_error))
+        return;
+    // Told on the manager's thread, where the errors are kept.
+    QMetaObject::invokeMethod(this, [this]() {
+        const QList<std::pair<QString, QString>> untold = std::exchange(m_untold, {});
+        for (const auto &[title, message] : untold)
+            emit signal_error(title, message);
+    }, Qt::QueuedConnection);
+}
+
+void SerialCommManager::tellUnreachable(int serialNumber)
+{
+    // Once until the device is open again: one save of a control panel sends
+    // several commands, and the operator hears of them once.
+    if (m_toldUnreachable.count(serialNumber) == 0)
+        tellError(serialNumber, QSerialPort::NotOpenError, QString());
 }
 
 QString SerialCommManager::htmlUnorderedList(const QStringList &items)
@@ -320,13 +394,7 @@ void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialP
         return;
 
     QSerialPort *p = port(serialNumber);
-    QStringList lines;
-    lines << tr("Serial Number") + QStringLiteral(": ") + QString::number(serialNumber);
-    lines << tr("Error Code") + QStringLiteral(": ") + QString::number(int(error));
-    if (p)
-        lines << tr("Error Text") + QStringLiteral(": ") + p->errorString();
-    emit signal_error(tr("Connection Error"),
-                      tr("An error occured in communicating with an engraver.") + htmlUnorderedList(lines));
+    tellError(serialNumber, error, p ? p->errorString() : QString());
 
     if (p && p->isOpen())
         p->close();

@@ -4,6 +4,7 @@
 #include "common/machine-control/serial/serialrequest.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QSerialPort>
@@ -12,6 +13,8 @@
 
 #include <deque>
 #include <map>
+#include <set>
+#include <utility>
 
 class QThread;
 class QTimer;
@@ -28,6 +31,8 @@ class SerialCommManager : public QObject
 public:
     static constexpr quint16 VendorId = 0x1453;   // 5203
     static constexpr qint32 BaudRate = 9600;
+    // Longest reply collected for one request.
+    static constexpr int MaxReplyBytes = 64 * 1024;
 
     // The process-wide manager, made on first use with the system's port list.
     static SerialCommManager *inst();
@@ -52,6 +57,8 @@ signals:
     void signal_deviceConnected(int serialNumber);
     void signal_deviceDisconnected(int serialNumber);
     void signal_requestComplete(int serialNumber, QString command, QByteArray result);
+    // The last waiting request for that device has left the queue (requests
+    // of other devices may still wait): its machine's updates are through.
     void signal_requestQueueEmpty(int serialNumber);
 
 public slots:
@@ -65,7 +72,11 @@ public slots:
                      int lines = 1, int timeout = 1000);
     void handleSerialError(int serialNumber, QSerialPort::SerialPortError error);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
+    static constexpr int MaxUntoldErrors = 8;
     QSerialPort *port(int serialNumber) const;
     void handleSerialRead(QSerialPort *port, const QString &commandLine);
     void completeRequest(const QString &commandLine);
@@ -74,6 +85,13 @@ private:
     void finishRequest();
     void stopWatching();
     void abandonRequestInFlight(int serialNumber);
+    bool hasRequestFor(int serialNumber) const;
+    // signal_error with the serial number, the error code and, when there is
+    // one, the port's error text.
+    void tellError(int serialNumber, QSerialPort::SerialPortError error, const QString &errorText);
+    // A request ended without reaching its device (not open, or gone while
+    // its reply was awaited).
+    void tellUnreachable(int serialNumber);
     static int serialNumberOf(const SerialPortEntry &entry, bool *ok);
     static QString htmlUnorderedList(const QStringList &items);
 
@@ -84,4 +102,6 @@ private:
     bool m_requestInFlight = false;
     QTimer *m_timeoutTimer = nullptr;
     QMetaObject::Connection m_readConnection;
+    std::set<int> m_toldUnreachable;   // told since they were last opened
+    QList<std::pair<QString, QString>> m_untold;   // errors before anyone listened
 };

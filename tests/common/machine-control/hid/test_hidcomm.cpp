@@ -3,6 +3,7 @@
 #include "common/machine-control/hid/hidreportdescriptor.h"
 #include "common/machine-control/hid/usbdevicemonitor.h"
 #include "fakehidtransport.h"
+#include "tests/support/logcapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -193,9 +194,22 @@ TEST_F(HidLinkTest, DeliversOnlyWholeInputReports)
     EXPECT_EQ(data.at(0).at(0).toByteArray(), QByteArray::fromHex("00000105"));
     EXPECT_EQ(data.at(1).at(0).toByteArray(), QByteArray::fromHex("00000102"));
 
+    // A device whose reads fail (on its way out) is logged once per run of
+    // failures, not at every poll until its removal is announced.
+    LogCapture log;
+    state->readError = true;
+    for (int i = 0; i < 50; ++i)
+        link.readData();
+    EXPECT_EQ(data.count(), 2);
+    EXPECT_EQ(log.count(QStringLiteral("Something bad happened")), 1);
+    state->readError = false;
+    state->pendingReads = {QByteArray::fromHex("00000103")};
+    link.readData();
+    EXPECT_EQ(data.count(), 3);
     state->readError = true;
     link.readData();
-    EXPECT_EQ(data.count(), 2);
+    link.readData();
+    EXPECT_EQ(log.count(QStringLiteral("Something bad happened")), 2);
 
     // A device that declares an input report of length 0 delivers nothing.
     auto t = std::make_shared<FakeHidTransport>();

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -233,4 +234,60 @@ TEST(K5LinkTest, TalksToItsDeviceThroughTheSerialLink)
     auto early = std::make_unique<K5>(row);
     early.reset();
     waitFor([]() { return false; }, 150);
+}
+
+TEST(K5LinkTest, TwoMachinesOnTwoPortsEachSeeTheirOwnUpdatesThrough)
+{
+    // The panel of the first machine saves while the second machine is asked
+    // for its address: the first panel is usable again once its updates are
+    // through, whatever still waits for the second machine.
+    struct Device {
+        PtyPair pty;
+        QSerialPort peer;
+        QByteArray heard;
+    };
+    Device first, second;
+    QList<SerialPortEntry> ports;
+    for (auto [device, serial] : {std::pair<Device *, const char *>{&first, "11"}, {&second, "12"}}) {
+        ASSERT_TRUE(device->pty.isReady());
+        device->peer.setPortName(device->pty.peerPath());
+        ASSERT_TRUE(device->peer.open(QIODevice::ReadWrite));
+        QObject::connect(&device->peer, &QIODevice::readyRead, [device]() {
+            device->heard += device->peer.readAll();
+            const int end = device->heard.lastIndexOf('\n');
+            if (end < 0)
+                return;
+            const QByteArray line = device->heard.left(end + 1);
+            device->heard.remove(0, end + 1);
+            // Echo and prompt; an address to the address question.
+            device->peer.write(line == "ifconfig --address\n" ? line + "10.0.0.2\n>" : line + ">");
+        });
+        SerialPortEntry entry;
+        entry.portName = device->pty.devicePath();
+        entry.serialNumber = QString::fromLatin1(serial);
+        entry.hasVendorIdentifier = true;
+        entry.vendorIdentifier = SerialCommManager::VendorId;
+        ports.append(entry);
+    }
+    SerialCommManager *link = SerialCommManager::inst();
+    link->setPortEnumerator([ports]() { return ports; });
+    link->checkSerialPortConnections();
+    auto rowWith = [](const char *serial) {
+        EntryStructure row;
+        row.append(EntryColumn(QStringLiteral("SerialNumber"), QStringLiteral("TEXT"), QString::fromLatin1(serial)));
+        return row;
+    };
+    K5 saving(rowWith("11")), asked(rowWith("12"));
+    ASSERT_TRUE(waitFor([&]() { return saving.usbConnected() && asked.usbConnected(); }));
+
+    saving.requestUpdateDelays(1, 2, 3, 4, 5);
+    saving.requestUpdateSerialNumber(11);
+    asked.requestIpAddress();
+    EXPECT_FALSE(saving.usbQueueEmpty());
+    ASSERT_TRUE(waitFor([&]() { return asked.configIpAddress() == QStringLiteral("10.0.0.2"); }));
+    EXPECT_TRUE(waitFor([&]() { return saving.usbQueueEmpty(); }));
+    EXPECT_TRUE(asked.usbQueueEmpty());
+
+    link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+    link->checkSerialPortConnections();
 }

@@ -2,6 +2,7 @@
 #include "ptypair.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -83,6 +84,24 @@ protected:
 
     PtyPair pty;
     std::unique_ptr<ScriptedPeer> peer;
+    QList<SerialPortEntry> ports;
+    std::unique_ptr<SerialCommManager> manager;
+};
+
+// Two machines, serial numbers 1 and 2, each on a port of its own.
+class TwoDeviceLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(a.isReady() && b.isReady());
+        ASSERT_TRUE(peerA.isOpen() && peerB.isOpen());
+        ports = {entry(a.devicePath(), QStringLiteral("1")), entry(b.devicePath(), QStringLiteral("2"))};
+        manager = std::make_unique<SerialCommManager>([this]() { return ports; });
+    }
+
+    PtyPair a, b;
+    ScriptedPeer peerA{a.peerPath()}, peerB{b.peerPath()};
     QList<SerialPortEntry> ports;
     std::unique_ptr<SerialCommManager> manager;
 };
@@ -193,6 +212,7 @@ TEST_F(SerialLinkTest, RequestsForClosedOrUnknownDevicesDoNotStallTheQueue)
 {
     QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
     QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    QSignalSpy error(manager.get(), &SerialCommManager::signal_error);
     peer->respond = [this](const QByteArray &line) { peer->write(line + "done\n>"); };
 
     // Never seen, then one closed by a removal poll.
@@ -205,7 +225,15 @@ TEST_F(SerialLinkTest, RequestsForClosedOrUnknownDevicesDoNotStallTheQueue)
     ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
     EXPECT_EQ(complete.at(0).at(1).toString(), QStringLiteral("first"));
     EXPECT_EQ(complete.at(1).at(1).toString(), QStringLiteral("second"));
-    EXPECT_EQ(empty.count(), 2);
+    // Each device hears when its own last request has left the queue.
+    ASSERT_EQ(empty.count(), 3);
+    EXPECT_EQ(empty.at(1).at(0).toInt(), 999);
+    EXPECT_EQ(empty.at(2).at(0).toInt(), 1234);
+    // A command that never reaches its machine is told, once until the
+    // device is open again (a panel's save sends several).
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+    EXPECT_TRUE(error.at(0).at(1).toString().contains(QStringLiteral("<li>Serial Number: 999</li>")));
 }
 
 TEST(SerialLinkPollTest, OpensOnlyTheMakersPortsWithNumericSerialsAndReportsAbsentOnes)
@@ -237,23 +265,16 @@ TEST(SerialLinkPollTest, OpensOnlyTheMakersPortsWithNumericSerialsAndReportsAbse
     EXPECT_TRUE(manager.deviceIsOpen(11));
 }
 
-TEST(SerialLinkPollTest, RequestsOfTwoDevicesCompleteInQueueOrder)
+TEST_F(TwoDeviceLinkTest, RequestsOfTwoDevicesCompleteInQueueOrder)
 {
-    PtyPair a, b;
-    ASSERT_TRUE(a.isReady() && b.isReady());
-    ScriptedPeer peerA(a.peerPath()), peerB(b.peerPath());
-    ASSERT_TRUE(peerA.isOpen() && peerB.isOpen());
-    QList<SerialPortEntry> ports = {entry(a.devicePath(), QStringLiteral("1")),
-                                    entry(b.devicePath(), QStringLiteral("2"))};
-    SerialCommManager manager([&ports]() { return ports; });
     // Device 2 answers at once, device 1 late: the queue still keeps the order.
-    peerA.respond = [&peerA](const QByteArray &) {
-        QTimer::singleShot(150, [&peerA]() { peerA.write("A\n>"); });
+    peerA.respond = [this](const QByteArray &) {
+        QTimer::singleShot(150, [this]() { peerA.write("A\n>"); });
     };
-    peerB.respond = [&peerB](const QByteArray &) { peerB.write("B\n>"); };
-    QSignalSpy complete(&manager, &SerialCommManager::signal_requestComplete);
-    manager.sendCommand(1, QString(), QStringLiteral("one"));
-    manager.sendCommand(2, QString(), QStringLiteral("two"));
+    peerB.respond = [this](const QByteArray &) { peerB.write("B\n>"); };
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    manager->sendCommand(1, QString(), QStringLiteral("one"));
+    manager->sendCommand(2, QString(), QStringLiteral("two"));
     ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
     EXPECT_EQ(complete.at(0).at(0).toInt(), 1);
     EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("A"));
@@ -280,4 +301,130 @@ TEST_F(SerialLinkTest, RunsOnItsOwnThread)
                               Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait(5000);
+}
+
+TEST_F(SerialLinkTest, BytesThatCameBeforeACommandAreNotTakenForItsReply)
+{
+    // A device that greets with a prompt when it is opened, and one that
+    // answers a command twice, the second time late: neither stray text may
+    // complete the next request in place of its own reply.
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    peer->write("K5 ready\n>");
+    waitFor([]() { return false; }, 200);
+    peer->respond = [this](const QByteArray &line) {
+        if (line == "serialnumber\n")
+            peer->write("serialnumber\nSerial Number: 1234\n>");
+        else if (line == "first\n") {
+            peer->write("first\nA\n>");
+            QTimer::singleShot(100, manager.get(), [this]() { peer->write("first\nA\n>"); });
+        } else if (line == "second\n")
+            peer->write("second\nB\n>");
+    };
+    manager->sendCommand(1234, QStringLiteral("Serial Number: ([0-9]+)"), QStringLiteral("serialnumber"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 1; }));
+    EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("1234"));
+
+    manager->sendCommand(1234, QString(), QStringLiteral("first"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
+    EXPECT_EQ(complete.at(1).at(2).toByteArray(), QByteArray("A"));
+    waitFor([]() { return false; }, 300);   // the late second answer is in
+    manager->sendCommand(1234, QString(), QStringLiteral("second"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 3; }));
+    EXPECT_EQ(complete.at(2).at(1).toString(), QStringLiteral("second"));
+    EXPECT_EQ(complete.at(2).at(2).toByteArray(), QByteArray("B"));
+}
+
+TEST_F(SerialLinkTest, ADeviceThatFloodsWithoutAPromptEndsItsRequestAsAnError)
+{
+    // A reply far longer than any the machine gives is not collected until
+    // the time-out: the request ends, the operator hears of it and the device
+    // is closed (it is opened again at the next poll).
+    QSignalSpy error(manager.get(), &SerialCommManager::signal_error);
+    QSignalSpy disconnected(manager.get(), &SerialCommManager::signal_deviceDisconnected);
+    QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    const QByteArray chunk(4096, 'x');
+    bool flooding = true;
+    std::function<void()> flood = [&]() {
+        if (!flooding)
+            return;
+        peer->write(chunk);
+        QTimer::singleShot(1, manager.get(), flood);
+    };
+    peer->respond = [&](const QByteArray &line) {
+        if (line == "laserdelays\n")
+            flood();
+    };
+    manager->sendCommand(1234, QString(), QStringLiteral("laserdelays"), {}, false, 6, 120000);
+    const bool ended = waitFor([&]() { return empty.count() == 1; }, 15000);
+    flooding = false;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(complete.count(), 0);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+    ASSERT_GE(disconnected.count(), 1);
+    EXPECT_FALSE(manager->deviceIsOpen(1234));
+}
+
+TEST_F(TwoDeviceLinkTest, EachDeviceHearsWhenItsOwnRequestsAreDone)
+{
+    // Two K5 machines: the panel of the first saves (write-only updates)
+    // while the second is asked for its address. The first must learn that
+    // its updates are through although the queue still held the second's
+    // request when they were; otherwise its panel stays disabled for good.
+    peerA.respond = [this](const QByteArray &line) { peerA.write(line + ">"); };
+    peerB.respond = [this](const QByteArray &line) { peerB.write(line + "10.0.0.2\n>"); };
+    QSignalSpy empty(manager.get(), &SerialCommManager::signal_requestQueueEmpty);
+    manager->sendCommand(1, QString(), QStringLiteral("ifconfig --address"), {QStringLiteral("10.0.0.1")}, true);
+    manager->sendCommand(1, QString(), QStringLiteral("laserdelays"), {QStringLiteral("1"), QStringLiteral("2")},
+                        true);
+    manager->sendCommand(2, QString(), QStringLiteral("ifconfig --address"));
+    ASSERT_TRUE(waitFor([&]() { return manager->queuedRequestCount() == 0; }));
+    ASSERT_EQ(empty.count(), 2);
+    EXPECT_EQ(empty.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(empty.at(1).at(0).toInt(), 2);
+}
+
+TEST(SerialLinkPollTest, APortThatVanishesMidRequestEndsItAndReleasesItsDescriptor)
+{
+    const auto openDescriptors = []() { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    auto pty = std::make_unique<PtyPair>();
+    ASSERT_TRUE(pty->isReady());
+    auto peer = std::make_unique<ScriptedPeer>(pty->peerPath());
+    ASSERT_TRUE(peer->isOpen());
+    QList<SerialPortEntry> ports = {entry(pty->devicePath(), QStringLiteral("5"))};
+    const uint before = openDescriptors();
+    SerialCommManager manager([&ports]() { return ports; });
+    ASSERT_TRUE(manager.deviceIsOpen(5));
+    QSignalSpy error(&manager, &SerialCommManager::signal_error);
+    QSignalSpy empty(&manager, &SerialCommManager::signal_requestQueueEmpty);
+    manager.sendCommand(5, QString(), QStringLiteral("serialnumber"));
+    manager.sendCommand(5, QString(), QStringLiteral("laserdelays"));
+    ASSERT_TRUE(waitFor([&]() { return peer->received == "serialnumber\n"; }));
+    peer.reset();
+    pty.reset();   // the device is gone, its node with it
+    ASSERT_TRUE(waitFor([&]() { return empty.count() == 1; }, 10000));
+    EXPECT_EQ(manager.queuedRequestCount(), 0);
+    EXPECT_FALSE(manager.deviceIsOpen(5));
+    EXPECT_GE(error.count(), 1);
+    ports.clear();
+    manager.checkSerialPortConnections();
+    EXPECT_FALSE(manager.deviceIsOpen(5));
+    EXPECT_LE(openDescriptors(), before);
+}
+
+TEST(SerialLinkPollTest, APortThatCannotBeOpenedAtStartIsToldOnceTheWindowListens)
+{
+    // The manager is made (and polls) before the window connects its error
+    // display: a machine's port that cannot be opened then (gone, or not
+    // the operator's to open) is told when the window listens, not lost.
+    const QList<SerialPortEntry> ports = {entry(QStringLiteral("/nonexistent/talvex-tty"), QStringLiteral("31"))};
+    SerialCommManager manager([ports]() { return ports; });
+    EXPECT_FALSE(manager.deviceIsOpen(31));
+    QSignalSpy error(&manager, &SerialCommManager::signal_error);
+    ASSERT_TRUE(waitFor([&]() { return error.count() >= 1; }));
+    waitFor([]() { return false; }, 100);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
+    EXPECT_TRUE(error.at(0).at(1).toString().contains(QStringLiteral("<li>Serial Number: 31</li>")));
 }
