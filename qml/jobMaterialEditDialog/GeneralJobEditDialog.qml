@@ -76,6 +76,11 @@ DialogTemplate {
     readonly property string ignoredPageTitle: qsTr("This Page is Ignored and Will Not Print")
     readonly property string ignoredPageText: qsTr("Select the checkbox next to the page number to re-enable this page")
     property bool directPrintProcessing: false
+    // The print-queue id of the dialog's own direct print, once it is listed:
+    // only the end of that print ends the processing (other prints, of the
+    // job manager or of other jobs, end meanwhile in a burst).
+    property string directPrintId: ""
+    property bool listingDirectPrint: false
     readonly property var machine: typeof machs !== "undefined" && machs ? machs.activeMachine : null
     readonly property int machineType: machine ? machine.type : -1
     readonly property int machineId: machine ? machine.id : -1
@@ -504,6 +509,27 @@ DialogTemplate {
             model.requestDatabaseAddItem(true)
         return false
     }
+    // Prints the job as saved. The direct print being processed is the one
+    // listed in the print queue by this call (listed at once, on this
+    // thread); when none was listed (refused, its job or machine not found:
+    // the operator was told why), there is nothing to wait for.
+    function printSavedJob() {
+        if (!model.printJob)
+            return
+        var waiting = directPrintProcessing && directPrintId === ""
+        listingDirectPrint = waiting
+        model.printJob(currentPage)
+        listingDirectPrint = false
+        if (waiting && directPrintId === "")
+            endDirectPrint()
+    }
+    // The direct print has ended (or was never listed): Print is offered
+    // again, and a job that came in meanwhile is shown now.
+    function endDirectPrint() {
+        directPrintId = ""
+        directPrintProcessing = false
+        Qt.callLater(root.checkJobQueue)
+    }
     function saveAndPrint() {
         // Asked again while a print of the job saves, after a change made
         // since: printed with the change once that print is on its way (a
@@ -530,6 +556,7 @@ DialogTemplate {
         } else if (allowDirectPrint) {
             setItemValue("MoveAfterSave", "0")
             directPrintProcessing = true
+            directPrintId = ""
             printDelay.restart()
         }
         saveEnable = false
@@ -553,6 +580,7 @@ DialogTemplate {
     function onSaveFailed() {
         offerSave()
         directPrintProcessing = false
+        directPrintId = ""
         saveRunning = false
         printSaveRunning = false
         printWhenSaved = false
@@ -588,8 +616,7 @@ DialogTemplate {
             // asked for meanwhile is made of it where it was filed (saved
             // again, it would be looked for among the new jobs it has left,
             // and the print lost).
-            if (model.printJob)
-                model.printJob(currentPage)
+            printSavedJob()
         }
         switch (saveType) {
         case QmlJobSaveTypes.Save:
@@ -617,8 +644,7 @@ DialogTemplate {
             break
         case QmlJobSaveTypes.SaveAndPrint:
         case QmlJobSaveTypes.SaveAndPrintAsync:
-            if (model.printJob)
-                model.printJob(currentPage)
+            printSavedJob()
             if (printWhenSaved) {
                 // Asked again while this print saved: the job as it now
                 // stands is printed too (and the dialog closes after that).
@@ -718,8 +744,10 @@ DialogTemplate {
     // splitting a process of many colours, to discard the job, ...): it was
     // asked from this dialog about this job, the dialog must outlive it, and
     // the answer is for the job on show.
+    // Nor while the job's direct print is on its way: the job on show is
+    // the one being printed until that print has ended.
     function canMakeWay() {
-        return saveEnable && !secondaryOpen && !docActions.questionOpen
+        return saveEnable && !secondaryOpen && !docActions.questionOpen && !directPrintProcessing
     }
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
@@ -926,7 +954,15 @@ DialogTemplate {
     Connections {
         target: typeof printmanager !== "undefined" && root.allowDirectPrint ? printmanager : null
         ignoreUnknownSignals: true
-        function onPrintJobFinished(id) { root.directPrintProcessing = false }
+        function onTriggerAddQueueEntry(printId, jobId, jobName, machineName) {
+            if (root.listingDirectPrint && root.directPrintId === "" && jobId === root.jobId)
+                root.directPrintId = printId
+        }
+        // Ended sent, failed, refused by its machine or cancelled.
+        function onPrintEnded(printId, jobName, machineName, sent) {
+            if (root.directPrintId !== "" && printId === root.directPrintId)
+                root.endDirectPrint()
+        }
     }
     // The processes follow what the machine can run, the one chosen in the
     // dialog as much as the one whose settings change.

@@ -149,11 +149,12 @@ inline void addLaserOnThisHost(const QString &name)
     ASSERT_TRUE(Machines::inst().requestDatabaseAddFromQml());
 }
 
-// The shop's machine on this host, made the dashboard's current one, its
-// new jobs split by hairlines; printed jobs kept unless `discardPrinted`.
-inline void shopMachineAt(const RawListener &machine, bool discardPrinted = false)
+// The shop's machine on this host, listening at `port`, made the
+// dashboard's current one, its new jobs split by hairlines; printed jobs
+// kept unless `discardPrinted`.
+inline void shopMachineAtPort(quint16 port, bool discardPrinted = false)
 {
-    sendPrintsToPort(machine.port);
+    sendPrintsToPort(port);
     Machines &machines = Machines::inst();
     static bool added = false; // once for the tests of this program
     if (!added) {
@@ -164,6 +165,11 @@ inline void shopMachineAt(const RawListener &machine, bool discardPrinted = fals
     ASSERT_EQ(machines.activeMachine()->name().toStdString(), "Bench laser");
     ASSERT_TRUE(Config::inst().setDefaultSettingsType(int(SettingsSources::Settings_Sources::SourceSplitByHairlines)));
     ASSERT_TRUE(Config::inst().setAutoDiscardAfterPrint(discardPrinted));
+}
+
+inline void shopMachineAt(const RawListener &machine, bool discardPrinted = false)
+{
+    shopMachineAtPort(machine.port, discardPrinted);
 }
 
 // The new-job dialog showing the job that came in, its drawing loaded.
