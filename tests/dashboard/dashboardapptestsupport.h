@@ -117,6 +117,15 @@ inline void printThroughCups(const QString &title)
     printPostScriptThroughCups(ps, title);
 }
 
+// A button of the Database page of the program-settings window, by its
+// object name.
+inline QObject *databasePageButton(const char *name)
+{
+    QObject *page = windows().programSettingsObject();
+    QObject *dialog = page ? page->findChild<QObject *>(QStringLiteral("programSettingsDialog")) : nullptr;
+    return dialog ? dialog->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+}
+
 // A client of one of the dashboard's per-user servers, by its base name.
 class Peer : public CommandPeer
 {

@@ -41,13 +41,6 @@ using namespace DashboardAppTest;
 
 namespace {
 
-QObject *databaseButton(const char *name)
-{
-    QObject *page = windows().programSettingsObject();
-    QObject *dialog = page ? page->findChild<QObject *>(QStringLiteral("programSettingsDialog")) : nullptr;
-    return dialog ? dialog->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
-}
-
 // A program in the job manager's place: notes each SIGTERM in the file
 // "termed" beside it and ends once the file "quit" appears there.
 class StandIn
@@ -151,7 +144,7 @@ TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatab
     jobManagerSide.start();
 
     windows().showProgramSettingsWindow();
-    QObject *button = databaseButton("compressDatabaseButton");
+    QObject *button = databasePageButton("compressDatabaseButton");
     ASSERT_TRUE(button);
     LogCapture log;
     const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
@@ -274,7 +267,7 @@ TEST(DashboardBackup, ABackupDuringABurstHoldsEveryStoredJobAndIsOfferedByTheRes
 
     const QString folder = app().getBackupPath();
     windows().showProgramSettingsWindow();
-    QObject *button = databaseButton("backupDatabaseButton");
+    QObject *button = databasePageButton("backupDatabaseButton");
     ASSERT_TRUE(button);
     LogCapture log;
     // While the save dialog is open three more come in; once they are told
@@ -356,7 +349,7 @@ TEST(DashboardCompression, CompressionDuringABurstKeepsEveryStoredJob)
     ASSERT_EVENTUALLY(burst.allDone(), 120000);
 
     windows().showProgramSettingsWindow();
-    QObject *button = databaseButton("compressDatabaseButton");
+    QObject *button = databasePageButton("compressDatabaseButton");
     ASSERT_TRUE(button);
     LogCapture log;
     const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
