@@ -5,12 +5,10 @@
 // open, which no longer had a name, and what it stored from then on was gone
 // at its end (or its journal was replaced by a database file). Such a backup
 // is refused and told, and the program's files stay the ones in use.
-#include "dashboard/databasemaintenance.h"
+#include "tests/dashboard/maintenancetestsupport.h"
 
-#include "common/database/config.h"
 #include "common/database/databasenames.h"
 #include "common/database/dbmain.h"
-#include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
 
 #include <QDir>
@@ -38,12 +36,7 @@ TEST(BackupTargets, ABackupOntoAFileTheProgramHasOpenIsRefusedAndTheFileStaysInU
 {
     DBMain &db = DBMain::inst();
     ASSERT_TRUE(db.isOpen());
-    if (!Config::inst().isValid()) { // the configuration row, as the start-up makes it
-        DatabaseUpdater updater;
-        updater.setShowProgress(false);
-        updater.updateConfigTable(true);
-        Config::inst().populateEntry(false);
-    }
+    MaintenanceTest::settingsRow();
     const QString jobs = db.path();
     ASSERT_EQ(QFileInfo(jobs).absoluteFilePath(), QFileInfo(DatabaseNames::jobDatabasePath()).absoluteFilePath());
     // The material library as the dashboard keeps it in its data folder.
@@ -53,18 +46,8 @@ TEST(BackupTargets, ABackupOntoAFileTheProgramHasOpenIsRefusedAndTheFileStaysInU
     ASSERT_TRUE(write.exec("INSERT INTO Jobs(Name, FolderID, SubFolderID, SortID) VALUES ('before', 0, 0, 1)"));
     ASSERT_TRUE(QFileInfo::exists(jobs + "-wal"));
 
-    QStringList asked;
-    QString chosen;
-    DatabaseMaintenance::Hooks hooks;
-    hooks.ask = [&asked](MessageDialog::Icon, const QString &title, const QString &text, MessageDialog::Buttons,
-                         MessageDialog::Button) {
-        asked << title + ": " + text;
-        return QDialogButtonBox::No; // no compression first
-    };
-    hooks.saveFile = [&chosen](const QString &, const QString &, const QString &) { return chosen; };
-    hooks.closeJobManager = [] { return true; };
-    hooks.restartProgram = [] {};
-    DatabaseMaintenance m(hooks);
+    MaintenanceTest::ScriptedOperator op;
+    DatabaseMaintenance m(op.hooks());
 
     const QString config = DatabaseNames::configDatabasePath();
     const QStringList inUse = {jobs, jobs + "-wal", jobs + "-shm", config, config + "-wal",
@@ -79,12 +62,13 @@ TEST(BackupTargets, ABackupOntoAFileTheProgramHasOpenIsRefusedAndTheFileStaysInU
         QMap<QString, quint64> inodes;
         for (const QString &file : inUse)
             inodes[file] = inodeOf(file);
-        asked.clear();
-        chosen = target;
+        op.asked.clear();
+        op.chosen = target;
+        op.answers = {QDialogButtonBox::No}; // no compression first
         EXPECT_FALSE(m.backupDatabase(true, true).isEmpty());
-        ASSERT_FALSE(asked.isEmpty());
-        EXPECT_TRUE(asked.last().startsWith("Database Backup Error: The database could not be backed up."))
-            << asked.join(" | ").toStdString();
+        ASSERT_FALSE(op.asked.isEmpty());
+        EXPECT_TRUE(op.asked.last().startsWith("Database Backup Error: The database could not be backed up."))
+            << op.told();
         for (const QString &file : inUse)
             EXPECT_EQ(inodeOf(file), inodes.value(file)) << file.toStdString() << " was replaced";
         EXPECT_EQ(Config::inst().backupFolder(), backupFolder);
@@ -104,8 +88,9 @@ TEST(BackupTargets, ABackupOntoAFileTheProgramHasOpenIsRefusedAndTheFileStaysInU
     }
 
     // A backup beside them, under a name of its own, is made.
-    chosen = QFileInfo(jobs).absolutePath() + "/TalvexJobManagement.taldb";
-    asked.clear();
-    EXPECT_EQ(m.backupDatabase(true, true), QString()) << asked.join(" | ").toStdString();
-    EXPECT_EQ(sqlite(chosen, "SELECT count(*) FROM Jobs WHERE Name LIKE 'after %'"), QString::number(stored - 1));
+    op.chosen = QFileInfo(jobs).absolutePath() + "/TalvexJobManagement.taldb";
+    op.asked.clear();
+    op.answers = {QDialogButtonBox::No};
+    EXPECT_EQ(m.backupDatabase(true, true), QString()) << op.told();
+    EXPECT_EQ(sqlite(op.chosen, "SELECT count(*) FROM Jobs WHERE Name LIKE 'after %'"), QString::number(stored - 1));
 }

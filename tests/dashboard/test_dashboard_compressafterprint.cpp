@@ -7,10 +7,7 @@
 // program restarts, and the printed job is kept with its record.
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
-#include "tests/support/logcapture.h"
-
 #include <QScopeGuard>
-#include <QTimer>
 
 using namespace NewJobDialogTest;
 
@@ -32,24 +29,12 @@ TEST(DashboardCompressAfterPrint, AfterAPrintWasRecordedTheDatabaseIsCompressed)
                       60000)
         << "the print was not recorded";
 
-    // Free pages to compress, left by another program.
-    sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
-                       "WHERE i < 5000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;"));
+    leaveFreePages(5000);
     ASSERT_GT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
 
-    windows().showProgramSettingsWindow();
-    QObject *button = databasePageButton("compressDatabaseButton");
-    ASSERT_TRUE(button);
     LogCapture log;
     const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    QTimer::singleShot(0, button, [&] {
-        QMetaObject::invokeMethod(button, "clicked");
-        if (messages().filter(QStringLiteral("Reboot Notification")).isEmpty())
-            QCoreApplication::exit(1);
-    });
-    const int code = app().exec();
-    MessageDialog::setAutoAnswer(true);
+    const int code = clickDatabasePageButton("compressDatabaseButton", QDialogButtonBox::Yes, log);
     EXPECT_TRUE(messages().filter(QStringLiteral("Database compression failed.")).isEmpty())
         << messages().join('\n').toStdString();
     EXPECT_EQ(code, -123456789) << "the program did not restart";

@@ -105,8 +105,7 @@ TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatab
 {
     const EndCase &c = GetParam();
     // Free pages to compress.
-    sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
-                       "WHERE i < 2000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;"));
+    leaveFreePages(2000);
     ASSERT_GT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
 
     StandIn standIn;
@@ -143,21 +142,9 @@ TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatab
     });
     jobManagerSide.start();
 
-    windows().showProgramSettingsWindow();
-    QObject *button = databasePageButton("compressDatabaseButton");
-    ASSERT_TRUE(button);
     LogCapture log;
     const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
-    // Clicked in the event loop, which the restart ends; otherwise it is left
-    // once the click has been handled.
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    QTimer::singleShot(0, button, [&] {
-        QMetaObject::invokeMethod(button, "clicked");
-        if (messages().filter(QStringLiteral("Reboot Notification")).isEmpty())
-            QCoreApplication::exit(1);
-    });
-    const int code = app().exec();
-    MessageDialog::setAutoAnswer(true);
+    const int code = clickDatabasePageButton("compressDatabaseButton", QDialogButtonBox::Yes, log);
     jobManagerSide.stop();
 
     EXPECT_EQ(sql(QStringLiteral("PRAGMA freelist_count")) == QLatin1String("0"), c.compressed)
@@ -341,30 +328,18 @@ TEST(DashboardCompression, CompressionDuringABurstKeepsEveryStoredJob)
     QByteArray ps;
     ASSERT_NO_FATAL_FAILURE(manualPagePostScript(ps));
     // Free pages to compress.
-    sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
-                       "WHERE i < 20000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;"));
+    leaveFreePages(20000);
     ASSERT_GT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
     BackendBurst burst(ps, QStringLiteral("burst-compress"), 950);
     burst.print(3);
     ASSERT_EVENTUALLY(burst.allDone(), 120000);
 
-    windows().showProgramSettingsWindow();
-    QObject *button = databasePageButton("compressDatabaseButton");
-    ASSERT_TRUE(button);
     LogCapture log;
     const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
     // Six more are on their way as the operator clicks, and three follow
     // while the question is answered.
     burst.print(6);
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    QTimer::singleShot(0, button, [&] {
-        burst.print(3);
-        QMetaObject::invokeMethod(button, "clicked");
-        if (messages().filter(QStringLiteral("Reboot Notification")).isEmpty())
-            QCoreApplication::exit(1);
-    });
-    const int code = app().exec();
-    MessageDialog::setAutoAnswer(true);
+    const int code = clickDatabasePageButton("compressDatabaseButton", QDialogButtonBox::Yes, log, [&] { burst.print(3); });
     const bool compressed = code == -123456789;
     EXPECT_TRUE(compressed || !messages().filter(QStringLiteral("Database compression failed.")).isEmpty())
         << code << messages().join('\n').toStdString();

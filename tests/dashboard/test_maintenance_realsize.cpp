@@ -4,13 +4,12 @@
 // below the size of the database; on a full disk a backup and a compression
 // are refused and told, and leave the database and the earlier backup whole
 // with no part copy beside them.
-#include "dashboard/databasemaintenance.h"
+#include "tests/dashboard/maintenancetestsupport.h"
 
-#include "common/database/config.h"
 #include "common/database/dbmain.h"
-#include "dashboard/migration/databaseupdater.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/peakmemory.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,32 +20,11 @@
 
 using DbTest::sqlite;
 
-namespace {
-
-// The most memory this process has held at once, in KiB.
-qint64 peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-} // namespace
-
 TEST(MaintenanceAtRealSize, EachStepKeepsMemoryBoundedAndAFullDiskIsTold)
 {
     DBMain &db = DBMain::inst();
     ASSERT_TRUE(db.isOpen());
-    if (!Config::inst().isValid()) { // the configuration row, as the start-up makes it
-        DatabaseUpdater updater;
-        updater.setShowProgress(false);
-        updater.updateConfigTable(true);
-        Config::inst().populateEntry(false);
-    }
+    MaintenanceTest::settingsRow();
     const QString jobs = db.path();
     const QString folder = QFileInfo(jobs).absolutePath();
     // 3000 jobs, half uncategorized, with drawings of 40 KB; ten of 8 MB.
@@ -61,31 +39,22 @@ TEST(MaintenanceAtRealSize, EachStepKeepsMemoryBoundedAndAFullDiskIsTold)
     const qint64 databaseKiB = QFileInfo(jobs).size() / 1024 + QFileInfo(jobs + "-wal").size() / 1024;
     ASSERT_GT(databaseKiB, 150 * 1024);
     // Far below the database: what SQLite caches, and the program's own.
-    const qint64 boundKiB = 48 * 1024;
+    const long boundKiB = 48 * 1024;
 
-    QStringList asked;
-    QString chosen;
-    QList<MessageDialog::Button> answers;
-    int restarts = 0;
-    DatabaseMaintenance::Hooks hooks;
-    hooks.ask = [&](MessageDialog::Icon, const QString &title, const QString &text, MessageDialog::Buttons,
-                    MessageDialog::Button defaultButton) {
-        asked << title + ": " + text;
-        return answers.isEmpty() ? defaultButton : answers.takeFirst();
-    };
-    hooks.saveFile = [&chosen](const QString &, const QString &, const QString &) { return chosen; };
-    hooks.closeJobManager = [] { return true; };
-    hooks.restartProgram = [&restarts] { ++restarts; };
-    DatabaseMaintenance m(hooks);
+    MaintenanceTest::ScriptedOperator op;
+    DatabaseMaintenance m(op.hooks());
 
-    const qint64 before = peakKiB();
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
     ASSERT_GT(before, 0);
+    // (Resident sizes are no measure under AddressSanitizer.)
+    const auto grewKiB = [before] { return builtWithAddressSanitizer() ? 0L : peakMemoryKb() - before; };
     const QString backup = folder + "/shop.taldb";
-    chosen = backup;
-    answers = {QDialogButtonBox::No}; // no compression first
-    ASSERT_EQ(m.backupDatabase(true, true), QString()) << asked.join(" | ").toStdString();
+    op.chosen = backup;
+    op.answers = {QDialogButtonBox::No}; // no compression first
+    ASSERT_EQ(m.backupDatabase(true, true), QString()) << op.told();
     EXPECT_EQ(sqlite(backup, "SELECT count(*) FROM Jobs JOIN JobData ON JobData.ID = Jobs.JobDataID"), "3000");
-    EXPECT_LT(peakKiB() - before, boundKiB) << "backup";
+    EXPECT_LT(grewKiB(), boundKiB) << "backup";
 
     // On a full disk: nothing half written, the earlier backup kept.
     const QString backupDump = sqlite(backup, "SELECT count(*), sum(length(JobData)) FROM JobData");
@@ -93,17 +62,17 @@ TEST(MaintenanceAtRealSize, EachStepKeepsMemoryBoundedAndAFullDiskIsTold)
     ASSERT_GT(sqlite(jobs, "PRAGMA freelist_count").toInt(), 0);
     {
         FullDisk full(QFileInfo(jobs).size() / 4);
-        asked.clear();
-        answers = {QDialogButtonBox::No};
+        op.asked.clear();
+        op.answers = {QDialogButtonBox::No};
         EXPECT_FALSE(m.backupDatabase(true, true).isEmpty());
-        EXPECT_TRUE(asked.last().startsWith("Database Backup Error: The database could not be backed up."))
-            << asked.join(" | ").toStdString();
-        asked.clear();
+        EXPECT_TRUE(op.asked.last().startsWith("Database Backup Error: The database could not be backed up."))
+            << op.told();
+        op.asked.clear();
         EXPECT_FALSE(m.compressDatabaseAndRestart());
-        EXPECT_TRUE(asked.last().startsWith("Database Compression: Database compression failed."))
-            << asked.join(" | ").toStdString();
+        EXPECT_TRUE(op.asked.last().startsWith("Database Compression: Database compression failed."))
+            << op.told();
     }
-    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(op.restarts, 0);
     EXPECT_EQ(sqlite(backup, "SELECT count(*), sum(length(JobData)) FROM JobData"), backupDump);
     EXPECT_EQ(QDir(folder).entryList({"*.part-*"}, QDir::Files), QStringList());
     EXPECT_EQ(sqlite(jobs, "PRAGMA integrity_check"), "ok");
@@ -115,25 +84,25 @@ TEST(MaintenanceAtRealSize, EachStepKeepsMemoryBoundedAndAFullDiskIsTold)
     write.finish();
 
     // With room on the disk the compression is done.
-    asked.clear();
-    EXPECT_TRUE(m.compressDatabaseAndRestart()) << asked.join(" | ").toStdString();
-    EXPECT_EQ(restarts, 1);
+    op.asked.clear();
+    EXPECT_TRUE(m.compressDatabaseAndRestart()) << op.told();
+    EXPECT_EQ(op.restarts, 1);
     EXPECT_EQ(sqlite(jobs, "PRAGMA freelist_count"), "0");
     EXPECT_EQ(sqlite(jobs, "SELECT count(*) FROM Jobs"), "2001");
-    EXPECT_LT(peakKiB() - before, boundKiB) << "compression";
+    EXPECT_LT(grewKiB(), boundKiB) << "compression";
 
     // The uncategorized half cleared in one go.
-    answers = {QDialogButtonBox::Yes};
+    op.answers = {QDialogButtonBox::Yes};
     m.clearUncategorizedJobs();
     EXPECT_EQ(sqlite(jobs, "SELECT count(*) FROM Jobs"), "1001");
     EXPECT_EQ(sqlite(jobs, "SELECT count(*) FROM Settings WHERE ID > 1000 AND ID <= 3000"), "1000");
-    EXPECT_LT(peakKiB() - before, boundKiB) << "clear";
+    EXPECT_LT(grewKiB(), boundKiB) << "clear";
 
     // The backup restored onto a closed copy of the database.
     const QString target = folder + "/restored.db3";
     sqlite(jobs, ".backup '" + target + "'");
-    asked.clear();
-    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString()) << asked.join(" | ").toStdString();
+    op.asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString()) << op.told();
     EXPECT_EQ(sqlite(target, "SELECT count(*) FROM Jobs JOIN JobData ON JobData.ID = Jobs.JobDataID"), "3000");
-    EXPECT_LT(peakKiB() - before, boundKiB) << "restore";
+    EXPECT_LT(grewKiB(), boundKiB) << "restore";
 }
