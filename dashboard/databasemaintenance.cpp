@@ -2,6 +2,7 @@
 
 #include "common/database/config.h"
 #include "common/database/database_table.h"
+#include "common/database/databasenames.h"
 #include "common/database/databasequery.h"
 #include "common/database/dbmain.h"
 #include "common/database/jobtable.h"
@@ -139,6 +140,31 @@ QList<QPair<QString, QString>> suiteJobs(const QString &path, bool waiting)
     return jobs;
 }
 
+// The path of a file with its folder's links resolved, whether the file
+// exists or not: two names of one file compare equal.
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath((folder.isEmpty() ? file.absolutePath() : folder) + QLatin1Char('/') + file.fileName());
+}
+
+// Whether path names one of the databases the suite keeps open, or one of
+// their journal files. A copy renamed over one of them would leave the
+// programs writing into the file they have open, which no longer has a name.
+bool isDatabaseInUse(const QString &path)
+{
+    const QString target = resolvedPath(path);
+    for (const QString &database : {DBMain::inst().path(), DatabaseNames::jobDatabasePath(),
+                                    DatabaseNames::configDatabasePath(), DatabaseNames::materialLibraryPath()}) {
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+            if (target == resolvedPath(database + QLatin1String(suffix)))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 DatabaseMaintenance::DatabaseMaintenance(Hooks hooks) : m_hooks(std::move(hooks)) {}
@@ -181,7 +207,9 @@ QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
     // A consistent copy of the open database, checked before it replaces an
     // earlier file of that name.
     const QString source = DBMain::inst().path();
-    const QString error = DatabaseBackup::backupDatabaseFile(source, fileName);
+    const QString error = isDatabaseInUse(fileName)
+                              ? QStringLiteral("%1 is a database the program has open").arg(fileName)
+                              : DatabaseBackup::backupDatabaseFile(source, fileName);
     if (!error.isEmpty()) {
         qDebug() << "Could not backup database file" << source << fileName << error;
         return error;

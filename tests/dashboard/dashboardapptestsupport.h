@@ -20,6 +20,7 @@
 #include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
 #include "tests/support/failurerecap.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDataStream>
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -115,6 +117,51 @@ inline void printThroughCups(const QString &title)
     QByteArray ps = groff.readAllStandardOutput();
     ps.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
     printPostScriptThroughCups(ps, title);
+}
+
+// A button of the Database page of the program-settings window, by its
+// object name.
+inline QObject *databasePageButton(const char *name)
+{
+    QObject *page = windows().programSettingsObject();
+    QObject *dialog = page ? page->findChild<QObject *>(QStringLiteral("programSettingsDialog")) : nullptr;
+    return dialog ? dialog->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// The operator's click on a button of the Database page, handled in the
+// event loop with every question answered `answer`; `asClicked` runs just
+// before the click. The event loop's exit code: the restart's when the step
+// restarted the program (told on `log`), else 1 once the click was handled.
+inline int clickDatabasePageButton(const char *name, QDialogButtonBox::StandardButton answer, const LogCapture &log,
+                                   const std::function<void()> &asClicked = {})
+{
+    windows().showProgramSettingsWindow();
+    QObject *button = databasePageButton(name);
+    if (!button) {
+        ADD_FAILURE() << "no button " << name << " on the Database page";
+        return 0;
+    }
+    MessageDialog::setAutoAnswer(true, answer);
+    QTimer::singleShot(0, button, [&] {
+        if (asClicked)
+            asClicked();
+        QMetaObject::invokeMethod(button, "clicked");
+        if (log.lines().filter(QStringLiteral("Message answered automatically:"))
+                .filter(QStringLiteral("Reboot Notification"))
+                .isEmpty())
+            QCoreApplication::exit(1);
+    });
+    const int code = app().exec();
+    MessageDialog::setAutoAnswer(true);
+    return code;
+}
+
+// Free pages in the job database, left by another program.
+inline void leaveFreePages(int kilobytes)
+{
+    sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                       "WHERE i < %1) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;")
+            .arg(kilobytes));
 }
 
 // A client of one of the dashboard's per-user servers, by its base name.

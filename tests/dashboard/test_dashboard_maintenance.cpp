@@ -41,13 +41,6 @@ using namespace DashboardAppTest;
 
 namespace {
 
-QObject *databaseButton(const char *name)
-{
-    QObject *page = windows().programSettingsObject();
-    QObject *dialog = page ? page->findChild<QObject *>(QStringLiteral("programSettingsDialog")) : nullptr;
-    return dialog ? dialog->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
-}
-
 // A program in the job manager's place: notes each SIGTERM in the file
 // "termed" beside it and ends once the file "quit" appears there.
 class StandIn
@@ -112,8 +105,7 @@ TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatab
 {
     const EndCase &c = GetParam();
     // Free pages to compress.
-    sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
-                       "WHERE i < 2000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;"));
+    leaveFreePages(2000);
     ASSERT_GT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
 
     StandIn standIn;
@@ -150,21 +142,9 @@ TEST_P(MaintenanceWhileTheJobManagerIsOpen, WaitsForItsOperatorAndLeavesTheDatab
     });
     jobManagerSide.start();
 
-    windows().showProgramSettingsWindow();
-    QObject *button = databaseButton("compressDatabaseButton");
-    ASSERT_TRUE(button);
     LogCapture log;
     const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
-    // Clicked in the event loop, which the restart ends; otherwise it is left
-    // once the click has been handled.
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    QTimer::singleShot(0, button, [&] {
-        QMetaObject::invokeMethod(button, "clicked");
-        if (messages().filter(QStringLiteral("Reboot Notification")).isEmpty())
-            QCoreApplication::exit(1);
-    });
-    const int code = app().exec();
-    MessageDialog::setAutoAnswer(true);
+    const int code = clickDatabasePageButton("compressDatabaseButton", QDialogButtonBox::Yes, log);
     jobManagerSide.stop();
 
     EXPECT_EQ(sql(QStringLiteral("PRAGMA freelist_count")) == QLatin1String("0"), c.compressed)
@@ -274,7 +254,7 @@ TEST(DashboardBackup, ABackupDuringABurstHoldsEveryStoredJobAndIsOfferedByTheRes
 
     const QString folder = app().getBackupPath();
     windows().showProgramSettingsWindow();
-    QObject *button = databaseButton("backupDatabaseButton");
+    QObject *button = databasePageButton("backupDatabaseButton");
     ASSERT_TRUE(button);
     LogCapture log;
     // While the save dialog is open three more come in; once they are told
@@ -348,30 +328,18 @@ TEST(DashboardCompression, CompressionDuringABurstKeepsEveryStoredJob)
     QByteArray ps;
     ASSERT_NO_FATAL_FAILURE(manualPagePostScript(ps));
     // Free pages to compress.
-    sql(QStringLiteral("CREATE TABLE Filler(x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
-                       "WHERE i < 20000) INSERT INTO Filler SELECT randomblob(1000) FROM n; DROP TABLE Filler;"));
+    leaveFreePages(20000);
     ASSERT_GT(sql(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
     BackendBurst burst(ps, QStringLiteral("burst-compress"), 950);
     burst.print(3);
     ASSERT_EVENTUALLY(burst.allDone(), 120000);
 
-    windows().showProgramSettingsWindow();
-    QObject *button = databaseButton("compressDatabaseButton");
-    ASSERT_TRUE(button);
     LogCapture log;
     const auto messages = [&log] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
     // Six more are on their way as the operator clicks, and three follow
     // while the question is answered.
     burst.print(6);
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
-    QTimer::singleShot(0, button, [&] {
-        burst.print(3);
-        QMetaObject::invokeMethod(button, "clicked");
-        if (messages().filter(QStringLiteral("Reboot Notification")).isEmpty())
-            QCoreApplication::exit(1);
-    });
-    const int code = app().exec();
-    MessageDialog::setAutoAnswer(true);
+    const int code = clickDatabasePageButton("compressDatabaseButton", QDialogButtonBox::Yes, log, [&] { burst.print(3); });
     const bool compressed = code == -123456789;
     EXPECT_TRUE(compressed || !messages().filter(QStringLiteral("Database compression failed.")).isEmpty())
         << code << messages().join('\n').toStdString();
