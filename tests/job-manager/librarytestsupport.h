@@ -386,5 +386,50 @@ inline QString blackEngravedRedCut(const QString &engrave = QStringLiteral("rast
         .arg(engrave, cut, colourQuery(Qt::black), colourQuery(Qt::red));
 }
 
+// A slider row of laser values moved by its keys until it shows at least
+// `atLeast`; what it shows then.
+inline double slideUp(QQuickItem *values, const char *title, double atLeast)
+{
+    QQuickItem *row = titled(values, QString::fromLatin1(title));
+    QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+    QQuickItem *slider = row ? named("slider", row) : nullptr;
+    EXPECT_TRUE(control && slider) << title;
+    if (!control || !slider)
+        return -1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control->property("hasSetValue").toBool(); }, 5000));
+    slider->forceActiveFocus();
+    for (int i = 0; i < 40 && control->property("value").toDouble() < atLeast; ++i)
+        QTest::keyClick(view(), Qt::Key_Right);
+    return control->property("value").toDouble();
+}
+
+// The material of that name opened from the Material Settings tab, its
+// power (shown as `shown`) raised on its slider to at least `atLeast` and
+// saved, the editor closed once the library holds it; `raised` is the
+// power it was raised to.
+inline void raisePowerInTheTab(const QString &name, ProcessTypes::Type kind, double shown, double atLeast, double &raised)
+{
+    QQuickItem *editor = editMaterial(name, kind);
+    ASSERT_TRUE(editor);
+    QQuickItem *values = named("processPage", editor);
+    ASSERT_TRUE(values);
+    ASSERT_EVENTUALLY(shownIn(values).power == shown, 5000) << text(shownIn(values));
+    raised = slideUp(values, "Power", atLeast);
+    ASSERT_GE(raised, atLeast);
+    QQuickItem *save = nullptr;
+    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
+    driver().click(save);
+    const QString power = QStringLiteral("%1Power=\"%2\"")
+                              .arg(kind == ProcessTypes::Type::ProcessVector ? QStringLiteral("vector")
+                                                                             : QStringLiteral("raster"))
+                              .arg(raised);
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = ?"));
+    query.addBindValue(name);
+    const auto stored = [&] { return query.exec() && query.next() ? query.value(0).toString() : QString(); };
+    ASSERT_EVENTUALLY(stored().contains(power), 10000) << stored().toStdString();
+    driver().closeAll();
+}
+
 } // namespace LibraryTest
 } // namespace

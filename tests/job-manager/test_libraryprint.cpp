@@ -100,26 +100,6 @@ TEST_F(LibraryThenPrint, MaterialsImportedIntoTheProcessesArePrintedAsShown)
     }
 }
 
-namespace {
-
-// A slider row of laser values moved by its keys until it shows at least
-// `atLeast`; what it shows then.
-double slideUp(QQuickItem *values, const char *title, double atLeast)
-{
-    QQuickItem *row = titled(values, QString::fromLatin1(title));
-    QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
-    QQuickItem *slider = row ? named("slider", row) : nullptr;
-    EXPECT_TRUE(control && slider) << title;
-    if (!control || !slider)
-        return -1;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return control->property("hasSetValue").toBool(); }, 5000));
-    slider->forceActiveFocus();
-    for (int i = 0; i < 40 && control->property("value").toDouble() < atLeast; ++i)
-        QTest::keyClick(view(), Qt::Key_Right);
-    return control->property("value").toDouble();
-}
-
-} // namespace
 
 // A material imported into a job's process, then changed in the Material
 // Settings tab (its power raised in its edit dialog, saved): the job keeps
@@ -127,8 +107,8 @@ double slideUp(QQuickItem *values, const char *title, double atLeast)
 // again; the material imported anew gives the job the changed values.
 TEST_F(LibraryThenPrint, AMaterialChangedInTheLibraryLeavesTheJobsCopyUntilImportedAgain)
 {
-    const int id = addMaterial(QStringLiteral("Walnut 6 mm"),
-                               QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" rasterFreq=\"25\"/>"));
+    addMaterial(QStringLiteral("Walnut 6 mm"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" rasterFreq=\"25\"/>"));
     const PassValues cut{30, 70, 50};
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Walnut job"), engravedAndCutDrawing(), blackEngravedRedCut()));
@@ -136,21 +116,9 @@ TEST_F(LibraryThenPrint, AMaterialChangedInTheLibraryLeavesTheJobsCopyUntilImpor
     previewPage(m);
     ASSERT_NO_FATAL_FAILURE(m.save(false));
 
-    QQuickItem *editor = editMaterial(QStringLiteral("Walnut 6 mm"));
-    ASSERT_TRUE(editor);
-    QQuickItem *values = named("processPage", editor);
-    ASSERT_TRUE(values);
-    ASSERT_EVENTUALLY(shownIn(values).power == 47, 5000) << text(shownIn(values));
-    const double raised = slideUp(values, "Power", 70);
-    ASSERT_GE(raised, 70);
-    QQuickItem *save = nullptr;
-    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
-    driver().click(save);
-    const QString power = QStringLiteral("rasterPower=\"%1\"").arg(raised);
-    ASSERT_EVENTUALLY(storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)).contains(power),
-                      10000)
-        << storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)).toStdString();
-    driver().closeAll();
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        raisePowerInTheTab(QStringLiteral("Walnut 6 mm"), ProcessTypes::Type::ProcessEngrave, 47, 70, raised));
 
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
     {

@@ -5,6 +5,7 @@
 // the speed, power and frequency the machine got for each pass are decoded
 // and held against what was stored when the operator imported.
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobmaterialmodel.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/librarytestsupport.h"
@@ -14,6 +15,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -95,4 +99,71 @@ TEST_F(MaterialChangedThenPrint, AMaterialChangedOrRemovedWhileTheImportIsOpenIs
         SCOPED_TRACE("a material removed while the import was open");
         expectPrintedAsShown(m, stored, cut);
     }
+}
+
+namespace {
+
+// Every setting of a job's process, as its process list holds it, less
+// what a process keeps for itself (its name, thumbnails and run time).
+std::map<std::string, std::string> settingsOfProcess(EditAndPrint &m, int index)
+{
+    std::map<std::string, std::string> out;
+    const auto *model = qobject_cast<QmlJobMaterialModel *>(m.dialog->property("model").value<QObject *>());
+    EXPECT_TRUE(model) << "the dialog has no job model";
+    const QList<QMap<QString, QString>> all = model ? model->processSettingsFromModel() : QList<QMap<QString, QString>>();
+    if (index >= all.size())
+        return out;
+    for (auto it = all[index].constBegin(); it != all[index].constEnd(); ++it)
+        if (it.key() != QLatin1String("processName") && it.key() != QLatin1String("thumbnails")
+            && it.key() != QLatin1String("timeEstimation"))
+            out[it.key().toStdString()] = it.value().toStdString();
+    return out;
+}
+
+std::string differences(const std::map<std::string, std::string> &want, const std::map<std::string, std::string> &got)
+{
+    std::string out;
+    for (const auto &[key, value] : want) {
+        const auto it = got.find(key);
+        const std::string other = it == got.end() ? "(none)" : it->second;
+        if (other != value)
+            out += key + ": " + value + " became " + other + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+// A cut of three passes with its own air assist, vector order, focus
+// offset and thickness exported with "Export to Material", the material
+// then edited in the Material Settings tab (its power raised, saved), and
+// imported into another job's cut: that cut holds every setting of the
+// first (the power as raised), and the machine cuts with it.
+TEST_F(MaterialChangedThenPrint, AProcessExportedEditedInTheTabAndImportedKeepsEverySetting)
+{
+    QString source = blackEngravedRedCut(QStringLiteral("rasterSpeed=\"45\" rasterPower=\"66\" rasterFreq=\"35\""),
+                                         QStringLiteral("vectorSpeed=\"15\" vectorPower=\"41\" vectorFreq=\"40\" "
+                                                        "airAssist=\"0\" vectorSort=\"2\" offsetFocus=\"1.5\" "
+                                                        "materialThickness=\"3\" optimizeVectorPasses=\"0\""));
+    source.replace(QStringLiteral("processType=\"2\" passes=\"1\""), QStringLiteral("processType=\"2\" passes=\"3\""));
+    std::map<std::string, std::string> exported;
+    {
+        EditAndPrint first;
+        ASSERT_NO_FATAL_FAILURE(first.open(QStringLiteral("Three pass cut"), engravedAndCutDrawing(), source));
+        ASSERT_TRUE(chooseProcess(first, 1));
+        exported = settingsOfProcess(first, 1);
+        ASSERT_EQ(exported["passes"], "3");
+        ASSERT_NO_FATAL_FAILURE(exportMaterial(first, 1, QStringLiteral("Three pass felt")));
+    }
+
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        raisePowerInTheTab(QStringLiteral("Three pass felt"), ProcessTypes::Type::ProcessVector, 41, 60, raised));
+    exported["vectorPower"] = QString::number(raised).toStdString();
+
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Felt taken"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 1, QStringLiteral("Three pass felt")));
+    EXPECT_EQ(differences(exported, settingsOfProcess(m, 1)), "") << "the imported cut";
+    expectPrintedAsShown(m, {50, 40, 50}, {15, raised, 40});
 }
