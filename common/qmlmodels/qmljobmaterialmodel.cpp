@@ -1665,8 +1665,27 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
         qCritical() << "Cannot import material: no material provided.";
         return false;
     }
-    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
-        materialEntry->get(QStringLiteral("ProcessSettings")).toString(), nullptr, nullptr, false);
+    // The list the operator chose from may be older than the stored row: the
+    // dashboard or another program may have changed the material or removed
+    // it since. What is imported is the material as stored now.
+    QString processSettings = materialEntry->get(QStringLiteral("ProcessSettings")).toString();
+    QString materialName = materialEntry->get(QStringLiteral("Name")).toString();
+    if (const int id = materialEntry->get(QStringLiteral("ID")).toInt(); id > 0) {
+        const auto settingsTable = DBMain::inst().settingsTable();
+        if (!settingsTable || !settingsTable->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL)) {
+            qCritical() << "Cannot import material: it is no longer in the database:" << id << materialName;
+            MessageDialog::inst()->showMessage(
+                QMessageBox::Warning, tr("Warning"),
+                tr("The material could not be imported: it could not be read from the database. Another program "
+                   "may have removed it meanwhile."),
+                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+            return false;
+        }
+        processSettings = settingsTable->get(QStringLiteral("ProcessSettings")).toString();
+        materialName = settingsTable->get(QStringLiteral("Name")).toString();
+    }
+    const auto processes =
+        QmlStructureProcess::parseProcessXmlDataSharedPtrs(processSettings, nullptr, nullptr, false);
     if (processes.empty()) {
         qCritical() << "Cannot import material: material item has no processes.";
         return false;
@@ -1696,7 +1715,7 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
         }
         target->set(it.key(), value);
     }
-    target->setProcessName(materialEntry->get(QStringLiteral("Name")).toString());
+    target->setProcessName(materialName);
     m_processModel->update(processIndex);
     m_processModel->startThumbnailUpdate(true);
     emit updateDialogValues();

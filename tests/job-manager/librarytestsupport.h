@@ -18,11 +18,16 @@
 #include "common/svg/query/nodequeryattributecolor.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/road/printfiledecoder.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 
 #include <QSqlQuery>
 #include <QTest>
+
+#include <set>
+#include <string>
+#include <tuple>
 
 namespace {
 namespace LibraryTest {
@@ -124,10 +129,9 @@ inline void pickAndImport(QmlJobMaterialModel *library, const QString &name)
     ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
 }
 
-// The material of that name imported into the process as the operator does
-// it: "Import Material Settings" on the process's row, the material clicked
-// in the library, "Import".
-inline void importMaterial(EditAndPrint &m, int index, const QString &name)
+// "Import Material Settings" clicked on the process's row: the library's
+// import dialog is open.
+inline void openMaterialImport(EditAndPrint &m, int index)
 {
     QQuickItem *row = chooseProcess(m, index);
     ASSERT_TRUE(row);
@@ -137,6 +141,14 @@ inline void importMaterial(EditAndPrint &m, int index, const QString &name)
     ASSERT_EVENTUALLY(secondaryType() >= DialogTypes::DialogImportMaterialEngrave
                           && secondaryType() <= DialogTypes::DialogImportMaterialVector,
                       10000);
+}
+
+// The material of that name imported into the process as the operator does
+// it: "Import Material Settings" on the process's row, the material clicked
+// in the library, "Import".
+inline void importMaterial(EditAndPrint &m, int index, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(openMaterialImport(m, index));
     ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), name));
 }
 
@@ -276,6 +288,147 @@ inline void importSettings(EditAndPrint &m, const QString &name)
     ASSERT_TRUE(folderItem);
     driver().click(folderItem);
     ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->jobSettingsLibraryModel(), name));
+}
+
+// Speed, power and frequency of a pass, as the machine gets them and as the
+// dialog shows them.
+struct PassValues {
+    double speed = -1, power = -1, frequency = -1;
+    bool operator<(const PassValues &o) const
+    {
+        return std::tie(speed, power, frequency) < std::tie(o.speed, o.power, o.frequency);
+    }
+};
+
+inline std::string text(const std::set<PassValues> &lasers)
+{
+    std::string out;
+    for (const PassValues &l : lasers)
+        out += (out.empty() ? "" : ", ") + QStringLiteral("speed %1 power %2 frequency %3")
+                                               .arg(l.speed).arg(l.power).arg(l.frequency).toStdString();
+    return out.empty() ? "none" : out;
+}
+
+inline std::string text(const PassValues &l)
+{
+    return text(std::set<PassValues>{l});
+}
+
+// The values the machine got for the engraving (its raster rows) and for the
+// cut (its strokes), each every distinct set it got.
+struct Received {
+    std::set<PassValues> engraved, cut;
+};
+
+inline Received received(const QByteArray &file)
+{
+    Received r;
+    EXPECT_FALSE(file.isEmpty()) << "the machine got nothing";
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+    for (const PrintFileDecoder::RasterRow &row : d.rows)
+        r.engraved.insert({row.pen.speed, row.pen.power, row.pen.frequency});
+    for (const PrintFileDecoder::Pen &pen : d.pens)
+        r.cut.insert({pen.speed, pen.power, pen.frequency});
+    return r;
+}
+
+// What a set of laser rows (speed, power, frequency) shows.
+inline PassValues shownIn(QQuickItem *values)
+{
+    const auto of = [&](const char *title) {
+        QQuickItem *row = titled(values, QString::fromLatin1(title));
+        QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+        return control && control->property("hasSetValue").toBool() ? control->property("value").toDouble() : -1.0;
+    };
+    return {of("Speed"), of("Power"), of("Frequency")};
+}
+
+// What the processes page shows for that process.
+inline PassValues shownForProcess(EditAndPrint &m, int index)
+{
+    if (!chooseProcess(m, index))
+        return {};
+    QQuickItem *values = named("currentProcessValues", named("processesPage", m.dialog));
+    // The page reads the process again after the choice, before it is
+    // drawn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == index; }, 5000));
+    return values && settledOnScreen(values) ? shownIn(values) : PassValues();
+}
+
+// The machine got, for the engraving and the cut, just what the dialog
+// shows for their processes (0 the engraving, 1 the cut), and that is what
+// is expected; the print file.
+inline QByteArray expectPrintedAsShown(EditAndPrint &m, const PassValues &engrave, const PassValues &cut)
+{
+    const PassValues shownEngrave = shownForProcess(m, 0), shownCut = shownForProcess(m, 1);
+    EXPECT_EQ(text(shownEngrave), text(engrave)) << "the engraving's process shows";
+    EXPECT_EQ(text(shownCut), text(cut)) << "the cut's process shows";
+    previewPage(m);
+    const QByteArray file = m.quickPrint();
+    const Received got = received(file);
+    EXPECT_EQ(text(got.engraved), text(shownEngrave)) << "the machine engraves with";
+    EXPECT_EQ(text(got.cut), text(shownCut)) << "the machine cuts with";
+    expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
+    return file;
+}
+
+// The engraving's process takes the black parts, the cut's the red ones;
+// the values of each as given.
+inline QString blackEngravedRedCut(const QString &engrave = QStringLiteral("rasterSpeed=\"50\" rasterPower=\"40\" rasterFreq=\"50\""),
+                  const QString &cut = QStringLiteral("vectorSpeed=\"30\" vectorPower=\"70\" vectorFreq=\"50\""))
+{
+    return QStringLiteral(
+               "<list><process processName=\"E\" processType=\"1\" passes=\"1\" %1>%3<objects><processPage page=\"0\">"
+               "<object id=\"engraved\"/></processPage></objects></process>"
+               "<process processName=\"V\" processType=\"2\" passes=\"1\" %2>%4<objects><processPage page=\"0\">"
+               "<object id=\"cut\"/></processPage></objects></process></list>")
+        .arg(engrave, cut, colourQuery(Qt::black), colourQuery(Qt::red));
+}
+
+// A slider row of laser values moved by its keys until it shows at least
+// `atLeast`; what it shows then.
+inline double slideUp(QQuickItem *values, const char *title, double atLeast)
+{
+    QQuickItem *row = titled(values, QString::fromLatin1(title));
+    QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+    QQuickItem *slider = row ? named("slider", row) : nullptr;
+    EXPECT_TRUE(control && slider) << title;
+    if (!control || !slider)
+        return -1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control->property("hasSetValue").toBool(); }, 5000));
+    slider->forceActiveFocus();
+    for (int i = 0; i < 40 && control->property("value").toDouble() < atLeast; ++i)
+        QTest::keyClick(view(), Qt::Key_Right);
+    return control->property("value").toDouble();
+}
+
+// The material of that name opened from the Material Settings tab, its
+// power (shown as `shown`) raised on its slider to at least `atLeast` and
+// saved, the editor closed once the library holds it; `raised` is the
+// power it was raised to.
+inline void raisePowerInTheTab(const QString &name, ProcessTypes::Type kind, double shown, double atLeast, double &raised)
+{
+    QQuickItem *editor = editMaterial(name, kind);
+    ASSERT_TRUE(editor);
+    QQuickItem *values = named("processPage", editor);
+    ASSERT_TRUE(values);
+    ASSERT_EVENTUALLY(shownIn(values).power == shown, 5000) << text(shownIn(values));
+    raised = slideUp(values, "Power", atLeast);
+    ASSERT_GE(raised, atLeast);
+    QQuickItem *save = nullptr;
+    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
+    driver().click(save);
+    const QString power = QStringLiteral("%1Power=\"%2\"")
+                              .arg(kind == ProcessTypes::Type::ProcessVector ? QStringLiteral("vector")
+                                                                             : QStringLiteral("raster"))
+                              .arg(raised);
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = ?"));
+    query.addBindValue(name);
+    const auto stored = [&] { return query.exec() && query.next() ? query.value(0).toString() : QString(); };
+    ASSERT_EVENTUALLY(stored().contains(power), 10000) << stored().toStdString();
+    driver().closeAll();
 }
 
 } // namespace LibraryTest

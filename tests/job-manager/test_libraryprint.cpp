@@ -35,90 +35,11 @@ using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace LibraryTest;
 
-// The engraving's process takes the black parts, the cut's the red ones;
-// the values of each as given.
-QString processes(const QString &engrave = QStringLiteral("rasterSpeed=\"50\" rasterPower=\"40\" rasterFreq=\"50\""),
-                  const QString &cut = QStringLiteral("vectorSpeed=\"30\" vectorPower=\"70\" vectorFreq=\"50\""))
-{
-    return QStringLiteral(
-               "<list><process processName=\"E\" processType=\"1\" passes=\"1\" %1>%3<objects><processPage page=\"0\">"
-               "<object id=\"engraved\"/></processPage></objects></process>"
-               "<process processName=\"V\" processType=\"2\" passes=\"1\" %2>%4<objects><processPage page=\"0\">"
-               "<object id=\"cut\"/></processPage></objects></process></list>")
-        .arg(engrave, cut, colourQuery(Qt::black), colourQuery(Qt::red));
-}
-
 // The processes of a job whose settings are taken into another.
 QString sourceProcesses()
 {
-    return processes(QStringLiteral("rasterSpeed=\"45\" rasterPower=\"66\" rasterFreq=\"35\""),
-                     QStringLiteral("vectorSpeed=\"15\" vectorPower=\"81\" vectorFreq=\"40\""));
-}
-
-// Speed, power and frequency of a pass, as the machine gets them and as the
-// dialog shows them.
-struct PassValues {
-    double speed = -1, power = -1, frequency = -1;
-    bool operator<(const PassValues &o) const
-    {
-        return std::tie(speed, power, frequency) < std::tie(o.speed, o.power, o.frequency);
-    }
-};
-
-std::string text(const std::set<PassValues> &lasers)
-{
-    std::string out;
-    for (const PassValues &l : lasers)
-        out += (out.empty() ? "" : ", ") + QStringLiteral("speed %1 power %2 frequency %3")
-                                               .arg(l.speed).arg(l.power).arg(l.frequency).toStdString();
-    return out.empty() ? "none" : out;
-}
-
-std::string text(const PassValues &l)
-{
-    return text(std::set<PassValues>{l});
-}
-
-// The values the machine got for the engraving (its raster rows) and for the
-// cut (its strokes), each every distinct set it got.
-struct Received {
-    std::set<PassValues> engraved, cut;
-};
-
-Received received(const QByteArray &file)
-{
-    Received r;
-    EXPECT_FALSE(file.isEmpty()) << "the machine got nothing";
-    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
-    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
-    for (const PrintFileDecoder::RasterRow &row : d.rows)
-        r.engraved.insert({row.pen.speed, row.pen.power, row.pen.frequency});
-    for (const PrintFileDecoder::Pen &pen : d.pens)
-        r.cut.insert({pen.speed, pen.power, pen.frequency});
-    return r;
-}
-
-// What a set of laser rows (speed, power, frequency) shows.
-PassValues shownIn(QQuickItem *values)
-{
-    const auto of = [&](const char *title) {
-        QQuickItem *row = titled(values, QString::fromLatin1(title));
-        QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
-        return control && control->property("hasSetValue").toBool() ? control->property("value").toDouble() : -1.0;
-    };
-    return {of("Speed"), of("Power"), of("Frequency")};
-}
-
-// What the processes page shows for that process.
-PassValues shownForProcess(EditAndPrint &m, int index)
-{
-    if (!chooseProcess(m, index))
-        return {};
-    QQuickItem *values = named("currentProcessValues", named("processesPage", m.dialog));
-    // The page reads the process again after the choice, before it is
-    // drawn.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return values && values->property("listIndex").toInt() == index; }, 5000));
-    return values && settledOnScreen(values) ? shownIn(values) : PassValues();
+    return blackEngravedRedCut(QStringLiteral("rasterSpeed=\"45\" rasterPower=\"66\" rasterFreq=\"35\""),
+                               QStringLiteral("vectorSpeed=\"15\" vectorPower=\"81\" vectorFreq=\"40\""));
 }
 
 // The "Advanced" page of the dialog, its tab clicked.
@@ -137,23 +58,6 @@ void typeCopies(EditAndPrint &m, const QString &copies)
     ASSERT_TRUE(page);
     typeInto(page, "copiesRow", copies);
     ASSERT_EVENTUALLY(page->property("copies").toString() == copies, 5000);
-}
-
-// The machine got, for the engraving and the cut, just what the dialog
-// shows for their processes (0 the engraving, 1 the cut), and that is what
-// is expected; the print file.
-QByteArray expectPrintedAsShown(EditAndPrint &m, const PassValues &engrave, const PassValues &cut)
-{
-    const PassValues shownEngrave = shownForProcess(m, 0), shownCut = shownForProcess(m, 1);
-    EXPECT_EQ(text(shownEngrave), text(engrave)) << "the engraving's process shows";
-    EXPECT_EQ(text(shownCut), text(cut)) << "the cut's process shows";
-    previewPage(m);
-    const QByteArray file = m.quickPrint();
-    const Received got = received(file);
-    EXPECT_EQ(text(got.engraved), text(shownEngrave)) << "the machine engraves with";
-    EXPECT_EQ(text(got.cut), text(shownCut)) << "the machine cuts with";
-    expectPrinted(file, engravedAndCutParts(), 1.5 / m.pixel + 0.03);
-    return file;
 }
 
 class LibraryThenPrint : public EditThenPrint
@@ -178,7 +82,7 @@ TEST_F(LibraryThenPrint, MaterialsImportedIntoTheProcessesArePrintedAsShown)
     addMaterial(QStringLiteral("Birch 3 mm cut"),
                 QStringLiteral("<process processType=\"2\" vectorSpeed=\"12\" vectorPower=\"88\" vectorFreq=\"20\"/>"));
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials imported"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials imported"), engravedAndCutDrawing(), blackEngravedRedCut()));
     {
         SCOPED_TRACE("as stored");
         expectPrintedAsShown(m, {50, 40, 50}, {30, 70, 50});
@@ -196,26 +100,6 @@ TEST_F(LibraryThenPrint, MaterialsImportedIntoTheProcessesArePrintedAsShown)
     }
 }
 
-namespace {
-
-// A slider row of laser values moved by its keys until it shows at least
-// `atLeast`; what it shows then.
-double slideUp(QQuickItem *values, const char *title, double atLeast)
-{
-    QQuickItem *row = titled(values, QString::fromLatin1(title));
-    QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
-    QQuickItem *slider = row ? named("slider", row) : nullptr;
-    EXPECT_TRUE(control && slider) << title;
-    if (!control || !slider)
-        return -1;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return control->property("hasSetValue").toBool(); }, 5000));
-    slider->forceActiveFocus();
-    for (int i = 0; i < 40 && control->property("value").toDouble() < atLeast; ++i)
-        QTest::keyClick(view(), Qt::Key_Right);
-    return control->property("value").toDouble();
-}
-
-} // namespace
 
 // A material imported into a job's process, then changed in the Material
 // Settings tab (its power raised in its edit dialog, saved): the job keeps
@@ -223,30 +107,18 @@ double slideUp(QQuickItem *values, const char *title, double atLeast)
 // again; the material imported anew gives the job the changed values.
 TEST_F(LibraryThenPrint, AMaterialChangedInTheLibraryLeavesTheJobsCopyUntilImportedAgain)
 {
-    const int id = addMaterial(QStringLiteral("Walnut 6 mm"),
-                               QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" rasterFreq=\"25\"/>"));
+    addMaterial(QStringLiteral("Walnut 6 mm"),
+                QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" rasterFreq=\"25\"/>"));
     const PassValues cut{30, 70, 50};
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Walnut job"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Walnut job"), engravedAndCutDrawing(), blackEngravedRedCut()));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Walnut 6 mm")));
     previewPage(m);
     ASSERT_NO_FATAL_FAILURE(m.save(false));
 
-    QQuickItem *editor = editMaterial(QStringLiteral("Walnut 6 mm"));
-    ASSERT_TRUE(editor);
-    QQuickItem *values = named("processPage", editor);
-    ASSERT_TRUE(values);
-    ASSERT_EVENTUALLY(shownIn(values).power == 47, 5000) << text(shownIn(values));
-    const double raised = slideUp(values, "Power", 70);
-    ASSERT_GE(raised, 70);
-    QQuickItem *save = nullptr;
-    ASSERT_EVENTUALLY((save = driver().areaButton(false, QStringLiteral("saveButton"))) != nullptr, 5000);
-    driver().click(save);
-    const QString power = QStringLiteral("rasterPower=\"%1\"").arg(raised);
-    ASSERT_EVENTUALLY(storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)).contains(power),
-                      10000)
-        << storedValue(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID=%1").arg(id)).toStdString();
-    driver().closeAll();
+    double raised = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        raisePowerInTheTab(QStringLiteral("Walnut 6 mm"), ProcessTypes::Type::ProcessEngrave, 47, 70, raised));
 
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
     {
@@ -282,7 +154,7 @@ TEST_F(LibraryThenPrint, JobSettingsExportedFromAJobPrintTheSameInAnother)
         ASSERT_NO_FATAL_FAILURE(exportSettings(source, QStringLiteral("Cherry set")));
     }
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Settings taken"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Settings taken"), engravedAndCutDrawing(), blackEngravedRedCut()));
     ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Cherry set")));
     for (const bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "saved, closed and opened again" : "imported");
@@ -316,7 +188,7 @@ TEST_F(LibraryThenPrint, ProcessesExportedAsMaterialsPrintTheSameInAnotherJob)
         ASSERT_NO_FATAL_FAILURE(exportMaterial(source, 1, QStringLiteral("Exported cut")));
     }
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials taken"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Materials taken"), engravedAndCutDrawing(), blackEngravedRedCut()));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 0, QStringLiteral("Exported engraving")));
     ASSERT_NO_FATAL_FAILURE(importMaterial(m, 1, QStringLiteral("Exported cut")));
     expectPrintedAsShown(m, engrave, cut);
@@ -332,7 +204,7 @@ TEST_F(LibraryThenPrint, AMaterialImportedOnThePreviewsOtherRowGoesToThatProcess
     addMaterial(QStringLiteral("Felt cut"),
                 QStringLiteral("<process processType=\"2\" vectorSpeed=\"\" vectorPower=\"36\" vectorFreq=\"60\"/>"));
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Felt job"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Felt job"), engravedAndCutDrawing(), blackEngravedRedCut()));
     QQuickItem *list = named("processList", named("previewTab", m.dialog));
     ASSERT_TRUE(list);
     list->setProperty("currentIndex", 0);
@@ -373,7 +245,7 @@ TEST_F(LibraryThenPrint, JobSettingsForSomeOfTheColoursLeaveTheRestToANewProcess
                                     .arg(colourQuery(Qt::black))}});
     ListManager::inst()->refreshJobSettingsLibrary();
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Partly set"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Partly set"), engravedAndCutDrawing(), blackEngravedRedCut()));
     ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Black only")));
     QObject *model = m.dialog->property("processModel").value<QObject *>();
     ASSERT_TRUE(model);

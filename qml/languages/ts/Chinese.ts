@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>不存在的機器</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>無法匯入材料：無法從資料庫讀取。其他程式可能已在此期間將其移除。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Niet-bestaande machine</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Waarschuwing</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Het materiaal kon niet worden geïmporteerd: het kon niet uit de database worden gelezen. Een ander programma heeft het intussen mogelijk verwijderd.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

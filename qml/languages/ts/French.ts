@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Machine inexistante</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Le matériau n'a pas pu être importé : il n'a pas pu être lu dans la base de données. Un autre programme l'a peut-être supprimé entre-temps.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

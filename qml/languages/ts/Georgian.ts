@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

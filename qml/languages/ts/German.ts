@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Nicht vorhandene Maschine</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Das Material konnte nicht importiert werden: Es konnte nicht aus der Datenbank gelesen werden. Ein anderes Programm hat es möglicherweise inzwischen entfernt.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

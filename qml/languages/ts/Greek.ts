@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Ανύπαρκτο μηχάνημα</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Προειδοποίηση</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή του υλικού: δεν ήταν δυνατή η ανάγνωσή του από τη βάση δεδομένων. Ένα άλλο πρόγραμμα ενδέχεται να το έχει αφαιρέσει στο μεταξύ.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

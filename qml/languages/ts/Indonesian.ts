@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Mesin tidak ada</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Peringatan</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Bahan tidak dapat diimpor: bahan tidak dapat dibaca dari basis data. Program lain mungkin telah menghapusnya sementara itu.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

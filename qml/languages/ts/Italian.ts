@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Macchina inesistente</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Impossibile importare il materiale: non è stato possibile leggerlo dal database. Un altro programma potrebbe averlo rimosso nel frattempo.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

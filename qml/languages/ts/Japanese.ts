@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>存在しないマシン</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>素材をインポートできませんでした: データベースから読み取れませんでした。その間に別のプログラムが削除した可能性があります。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>존재하지 않는 기계</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>소재를 가져올 수 없습니다: 데이터베이스에서 읽을 수 없습니다. 그 사이에 다른 프로그램이 제거했을 수 있습니다.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Máquina inexistente</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Não foi possível importar o material: não foi possível lê-lo do banco de dados. Outro programa pode tê-lo removido nesse meio tempo.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

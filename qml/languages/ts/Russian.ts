@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Несуществующий станок</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Не удалось импортировать материал: его не удалось прочитать из базы данных. Возможно, другая программа тем временем удалила его.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Neexistujúci stroj</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Upozornenie</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Materiál sa nepodarilo importovať: nepodarilo sa ho načítať z databázy. Iný program ho medzitým mohol odstrániť.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

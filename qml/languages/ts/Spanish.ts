@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Máquina inexistente</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>No se pudo importar el material: no se pudo leer de la base de datos. Es posible que otro programa lo haya eliminado mientras tanto.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

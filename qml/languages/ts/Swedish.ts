@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Maskin som inte finns</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Varning</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Materialet kunde inte importeras: det kunde inte läsas från databasen. Ett annat program kan ha tagit bort det under tiden.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Var olmayan makine</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Malzeme içe aktarılamadı: veritabanından okunamadı. Başka bir program bu arada onu kaldırmış olabilir.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>Máy không tồn tại</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Cảnh báo</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>Không thể nhập vật liệu: không thể đọc vật liệu từ cơ sở dữ liệu. Có thể một chương trình khác đã xóa nó trong lúc đó.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

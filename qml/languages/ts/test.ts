@@ -3901,6 +3901,14 @@
             <source>Non-Existant Machine</source>
             <translation>»Non-Existant Machine«</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>»Warning«</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
+            <translation>»The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.«</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>
