@@ -282,6 +282,12 @@ QString ZipperThread::addFileToPackage(ZipArchive &archive, const QString &fileP
         qCritical() << "File did not exist to be added to the package:" << filePath;
         return QString();
     }
+    // A named pipe or a device has no end to read to: packing it would hold
+    // the package up for ever (or fill the disk from /dev/zero).
+    if (!info.isFile()) {
+        qCritical() << "Not a plain file, left out of the package:" << filePath;
+        return QString();
+    }
     const QString entryName = folder + info.fileName();
     // Two registered files with one name (or a pattern finding a file that is
     // also registered) would give two entries of one name, which unpackers

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -283,6 +287,30 @@ TEST_F(ZipperThreadTest, ArchiveThatCannotBeWrittenStillFails)
     EXPECT_FALSE(archive.errorString().isEmpty());
     EXPECT_TRUE(archive.vanishedEntries().isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A registered path that is not a plain file (a named pipe, a device) has no
+// end to read: it is left out instead of holding the package up for ever.
+TEST_F(ZipperThreadTest, AFileThatIsNotAPlainFileIsLeftOut)
+{
+    const QString pipe = root + "files/pipe.log";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false,
+                        {pipe, root + "files/notes.txt"}, {}, {});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    zipper.start();
+    const bool ended = zipper.wait(30000);
+    if (!ended) {
+        // Held at the pipe: an end of file lets it go.
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        ASSERT_TRUE(zipper.wait(60000));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_EQ(entryNames(zipper.packagePath()), QStringList({"ipconfig.log", "notes.txt"}));
 }
 
 // A damaged database (its first page garbled behind a sound header) cannot
