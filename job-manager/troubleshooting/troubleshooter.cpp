@@ -196,15 +196,27 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
 
     QFile notesFile(FileUtil::appDataFilePath(QStringLiteral("notes.txt")));
     FileUtil::ensurePathExists(QFileInfo(notesFile).absolutePath());
+    bool notesWritten = false;
     if (notesFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        notesFile.write(notesText(email, buildDate, dashboardVersion, jobManagerVersion, ghostscriptVersion, notes));
+        const QByteArray text = notesText(email, buildDate, dashboardVersion, jobManagerVersion, ghostscriptVersion, notes);
+        notesWritten = notesFile.write(text) == text.size() && notesFile.flush();
+    }
+    if (notesWritten) {
         notesFile.close();
         registerFile(notesFile.fileName());
     } else {
+        // Not a cut notes file (the disk full), nor the notes of an earlier
+        // package, goes in this one.
+        const QString error = notesFile.errorString();
+        if (notesFile.isOpen()) {
+            notesFile.close();
+            notesFile.remove();
+        }
+        unregisterFile(notesFile.fileName());
         MessageDialog::inst()->showSynchronousMessage(
             QMessageBox::Critical, tr("Troubleshooting Report"),
             tr("Could not add notes to the troubleshooting package.") + QStringLiteral("<ul>")
-                + MessageDialog::htmlListItem(notesFile.errorString()) + QStringLiteral("</ul>"),
+                + MessageDialog::htmlListItem(error) + QStringLiteral("</ul>"),
             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     }
 

@@ -125,6 +125,33 @@ TEST(Troubleshooter, CreatesAPackageAndReportsItsSizeThenTheFailedConnection)
 
 }
 
+// The operator's notes written to a full disk (here the notes file leads to
+// /dev/full): the operator is told they are not in the package, and the
+// package is made without them rather than with a cut or empty notes file.
+TEST(Troubleshooter, NotesThatCannotBeWrittenAreToldAndLeftOut)
+{
+    Troubleshooter &t = Troubleshooter::inst();
+    t.setGatherMachineLogs(false);
+    const QString notes = FileUtil::appDataFilePath("notes.txt");
+    QFile::remove(notes);
+    ASSERT_TRUE(QFile::link("/dev/full", notes));
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    LogCapture log;
+    QSignalSpy created(&t, &Troubleshooter::packageCreated);
+    t.createPackage("cai@example.org", true, "2025-01-01", "1.0", "1.1", "10.0", "lost words", false);
+    const bool made = created.wait(60000);
+    MessageDialog::setAutoAnswer(false);
+    QFile::remove(notes);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(log.contains("Could not add notes to the troubleshooting package."))
+        << log.lines().join('\n').toStdString();
+    QProcess unzip;
+    unzip.start("unzip", {"-t", t.pendingPackagePath()});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+    EXPECT_FALSE(unzip.readAllStandardOutput().contains("notes.txt"));
+}
+
 // A package asked for while the job manager has one file descriptor left
 // (its notes are written with it): the zipper's thread, whose start takes
 // one more for its event loop's wakeup (and ended the program without it),
