@@ -96,6 +96,10 @@ void ZipperThread::run()
 
     const QString error = zipPackage();
     if (isInterruptionRequested()) {
+        // Given up for a newer package, whose start has already cleared the
+        // folder: this one must not lie there beside it.
+        if (error.isEmpty())
+            QFile::remove(m_packagePath);
         qDebug() << "Zipper interrupted";
         return;
     }

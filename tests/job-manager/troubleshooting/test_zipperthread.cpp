@@ -3,6 +3,7 @@
 #include "job-manager/troubleshooting/zipperthread.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/logcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,44 @@ TEST_F(ZipperThreadTest, AFileThatIsNotAPlainFileIsLeftOut)
     EXPECT_TRUE(ended);
     ASSERT_EQ(ready.count(), 1);
     EXPECT_EQ(entryNames(zipper.packagePath()), QStringList({"ipconfig.log", "notes.txt"}));
+}
+
+// A package given up while it is being written (the operator closed the page
+// and asked for a new one, whose start has already cleared the folder) does
+// not stay in the folder beside the new one: the operator would be shown two
+// help files to send. The zipper is held at a database another connection
+// has locked, asked to stop there, then let go.
+TEST_F(ZipperThreadTest, APackageGivenUpWhileWrittenIsNotLeftBehind)
+{
+    const QString database = root + "files/TalvexJobManagement.db3";
+    const QString connection = QStringLiteral("zipper-locked-database");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE Jobs (ID INTEGER PRIMARY KEY, Name TEXT)"));
+        ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(q.exec("INSERT INTO Jobs (Name) VALUES ('plaque')"));
+
+        LogCapture log;
+        ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false,
+                            {database, root + "files/notes.txt"}, {}, {});
+        QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+        QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+        zipper.start();
+        const bool adding = QTest::qWaitFor([&log] { return log.contains("Adding files to package..."); }, 30000);
+        zipper.requestInterruption();
+        EXPECT_TRUE(q.exec("COMMIT"));
+        ASSERT_TRUE(zipper.wait(60000));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(adding);
+        EXPECT_EQ(ready.count(), 0);
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_EQ(QDir(packages).entryList(QDir::Files), QStringList());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 // A damaged database (its first page garbled behind a sound header) cannot
