@@ -8,6 +8,7 @@
 #include "loguploader.h"
 #include "zipperthread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 #include <QDesktopServices>
@@ -20,6 +21,9 @@
 #include <QUrl>
 
 namespace {
+
+// How long the end of the program waits for a package being made to stop.
+constexpr unsigned long zipperEndWaitMs = 20000;
 
 const QString packageExtension = QStringLiteral("talhelp");
 const QString dumpPattern = QStringLiteral("*.dmp");
@@ -69,6 +73,8 @@ QStringList Troubleshooter::crashReportFolders()
 Troubleshooter::Troubleshooter()
     : m_logUploader(new LogUploader(), [](LogUploader *uploader) { uploader->deleteLater(); })
 {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &Troubleshooter::stopZippers);
     m_packageFolder = FileUtil::appDataDirectory(QStringLiteral("troubleshooting")).absolutePath();
     m_packageFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!m_packageFolder.endsWith(QLatin1Char('/')))
@@ -252,6 +258,28 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
         return true;
     };
     ThreadStartWait::start(this, std::move(start));
+}
+
+Troubleshooter::~Troubleshooter()
+{
+    stopZippers();
+}
+
+// The program ends while a package is being made: its thread stops at its
+// next step and is waited for, while the program's libraries still work
+// (the event loop's end) and in any case before it is destroyed, since
+// destroying it running ends the program with a crash. One that does not
+// stop in time (a machine that does not answer) is left to end with the
+// process.
+void Troubleshooter::stopZippers()
+{
+    emit cancelPreviousZippers();
+    for (ZipperThread *zipper : findChildren<ZipperThread *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (zipper->wait(zipperEndWaitMs))
+            continue;
+        qCritical() << "The troubleshooting package did not stop at the end of the program";
+        zipper->setParent(nullptr);
+    }
 }
 
 QString Troubleshooter::currentMachineAddress() const

@@ -7,10 +7,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -150,6 +155,37 @@ TEST(Troubleshooter, NotesThatCannotBeWrittenAreToldAndLeftOut)
     ASSERT_TRUE(unzip.waitForFinished(10000));
     EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
     EXPECT_FALSE(unzip.readAllStandardOutput().contains("notes.txt"));
+}
+
+// The dashboard is quit while a package is being made (its zipper held at a
+// database another connection has locked): the program ends cleanly rather
+// than crashing on the running thread, which would greet the operator with
+// the crash report at the next start.
+TEST(Troubleshooter, TheProgramEndingWhileAPackageIsMadeEndsCleanly)
+{
+    // The program's threads (D-Bus, network) are needed in the child: it is
+    // started afresh rather than forked.
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            Troubleshooter &t = Troubleshooter::inst();
+            t.setGatherMachineLogs(false);
+            const QString database = FileUtil::appDataFilePath("held.db3");
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "held");
+            db.setDatabaseName(database);
+            QSqlQuery q(db);
+            const bool held = db.open() && q.exec("CREATE TABLE IF NOT EXISTS Jobs (ID INTEGER PRIMARY KEY)")
+                              && q.exec("BEGIN EXCLUSIVE") && q.exec("INSERT INTO Jobs DEFAULT VALUES");
+            t.registerFile(database);
+            LogCapture log;
+            t.createPackage("", true, "2025-01-01", "1.0", "1.1", "10.0", "", false);
+            const bool adding = QTest::qWaitFor([&log] { return log.contains("Adding files to package..."); }, 30000);
+            // The operator quits: the event loop ends, then the program.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+            std::exit(!held ? 3 : !adding ? 4 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A package asked for while the job manager has one file descriptor left
