@@ -1,14 +1,13 @@
 #include "common/utilities/common/file_utils.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "common/messages/messagedialog.h"
+#include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimer>
 
 #include <QTest>
@@ -171,11 +170,9 @@ TEST(Troubleshooter, TheProgramEndingWhileAPackageIsMadeEndsCleanly)
             Troubleshooter &t = Troubleshooter::inst();
             t.setGatherMachineLogs(false);
             const QString database = FileUtil::appDataFilePath("held.db3");
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "held");
-            db.setDatabaseName(database);
-            QSqlQuery q(db);
-            const bool held = db.open() && q.exec("CREATE TABLE IF NOT EXISTS Jobs (ID INTEGER PRIMARY KEY)")
-                              && q.exec("BEGIN EXCLUSIVE") && q.exec("INSERT INTO Jobs DEFAULT VALUES");
+            const bool made = QProcess::execute("sqlite3", {database, "CREATE TABLE Jobs (ID INTEGER PRIMARY KEY);"}) == 0;
+            DatabaseHeldElsewhere holder(database);
+            const bool held = made && holder.held();
             t.registerFile(database);
             LogCapture log;
             t.createPackage("", true, "2025-01-01", "1.0", "1.1", "10.0", "", false);

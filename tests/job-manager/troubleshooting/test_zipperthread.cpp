@@ -3,6 +3,7 @@
 #include "job-manager/troubleshooting/zipperthread.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
 #include <QDir>
@@ -323,34 +324,25 @@ TEST_F(ZipperThreadTest, AFileThatIsNotAPlainFileIsLeftOut)
 TEST_F(ZipperThreadTest, APackageGivenUpWhileWrittenIsNotLeftBehind)
 {
     const QString database = root + "files/TalvexJobManagement.db3";
-    const QString connection = QStringLiteral("zipper-locked-database");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("CREATE TABLE Jobs (ID INTEGER PRIMARY KEY, Name TEXT)"));
-        ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
-        ASSERT_TRUE(q.exec("INSERT INTO Jobs (Name) VALUES ('plaque')"));
+    ASSERT_EQ(QProcess::execute("sqlite3", {database, "CREATE TABLE Jobs (ID INTEGER PRIMARY KEY);"}), 0);
+    DatabaseHeldElsewhere holder(database);
+    ASSERT_TRUE(holder.held());
 
-        LogCapture log;
-        ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false,
-                            {database, root + "files/notes.txt"}, {}, {});
-        QSignalSpy ready(&zipper, &ZipperThread::packageReady);
-        QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
-        zipper.start();
-        const bool adding = QTest::qWaitFor([&log] { return log.contains("Adding files to package..."); }, 30000);
-        zipper.requestInterruption();
-        EXPECT_TRUE(q.exec("COMMIT"));
-        ASSERT_TRUE(zipper.wait(60000));
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(adding);
-        EXPECT_EQ(ready.count(), 0);
-        EXPECT_EQ(failed.count(), 0);
-        EXPECT_EQ(QDir(packages).entryList(QDir::Files), QStringList());
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    LogCapture log;
+    ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false,
+                        {database, root + "files/notes.txt"}, {}, {});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+    zipper.start();
+    const bool adding = QTest::qWaitFor([&log] { return log.contains("Adding files to package..."); }, 30000);
+    zipper.requestInterruption();
+    EXPECT_TRUE(holder.release());
+    ASSERT_TRUE(zipper.wait(60000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(adding);
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(QDir(packages).entryList(QDir::Files), QStringList());
 }
 
 // A damaged database (its first page garbled behind a sound header) cannot
