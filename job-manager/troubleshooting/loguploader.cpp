@@ -155,7 +155,8 @@ QString LogUploader::uploadFile(const QString &fileName, const QString &uniqueId
     qInfo() << QStringLiteral("Upload file open") + QStringLiteral(" (id: ") + uniqueId + QStringLiteral(",")
                    + QStringLiteral(" uuid: ") + uuid + QStringLiteral(",") + QStringLiteral(" file: ")
                    + uploadName + QStringLiteral(")");
-    qInfo() << QStringLiteral("Uploading to URL") + m_request.url().toString();
+    // A password in the address stays out of the log.
+    qInfo() << QStringLiteral("Uploading to URL") + m_request.url().toDisplayString();
 
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     const auto addTextPart = [multiPart](const QString &name, const QByteArray &body) {
@@ -197,7 +198,7 @@ void LogUploader::logReplyEvents(QNetworkReply *reply)
             [] { qWarning() << "Network reply authentication required"; });
     connect(reply, &QNetworkReply::redirectAllowed, this, [] { qWarning() << "Network reply redirect allowed"; });
     connect(reply, &QNetworkReply::redirected, this,
-            [](const QUrl &url) { qWarning() << "Network reply redirected: " + url.toString(); });
+            [](const QUrl &url) { qWarning() << "Network reply redirected: " + url.toDisplayString(); });
     connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
         qWarning() << "Network reply has SSL errors: " + QString::number(errors.size());
         for (const QSslError &error : errors)
@@ -234,10 +235,14 @@ void LogUploader::updateUploadProgress(qulonglong bytesSent, qulonglong bytesTot
 
 void LogUploader::uploadDone()
 {
-    const bool success = m_uploadReply && m_uploadReply->error() == QNetworkReply::NoError;
+    // Redirects are not followed, and a redirect finishes without an error:
+    // only an answer with a success status means the server kept the package.
+    const int status = m_uploadReply ? m_uploadReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    const bool success = m_uploadReply && m_uploadReply->error() == QNetworkReply::NoError && status >= 200
+                         && status < 300;
     if (m_uploadReply)
         qInfo() << "Upload done!" << " Success:" << int(success) << " Code: " << m_uploadReply->error()
-                << " Error: " << m_uploadReply->errorString();
+                << " Error: " << m_uploadReply->errorString() << " Status: " << status;
     else
         qInfo() << "Upload done!" << " Success:" << 0;
     abortUpload();

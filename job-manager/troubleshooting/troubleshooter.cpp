@@ -8,6 +8,7 @@
 #include "loguploader.h"
 #include "zipperthread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 #include <QDesktopServices>
@@ -20,6 +21,9 @@
 #include <QUrl>
 
 namespace {
+
+// How long the end of the program waits for a package being made to stop.
+constexpr unsigned long zipperEndWaitMs = 20000;
 
 const QString packageExtension = QStringLiteral("talhelp");
 const QString dumpPattern = QStringLiteral("*.dmp");
@@ -69,6 +73,8 @@ QStringList Troubleshooter::crashReportFolders()
 Troubleshooter::Troubleshooter()
     : m_logUploader(new LogUploader(), [](LogUploader *uploader) { uploader->deleteLater(); })
 {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &Troubleshooter::stopZippers);
     m_packageFolder = FileUtil::appDataDirectory(QStringLiteral("troubleshooting")).absolutePath();
     m_packageFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!m_packageFolder.endsWith(QLatin1Char('/')))
@@ -196,15 +202,27 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
 
     QFile notesFile(FileUtil::appDataFilePath(QStringLiteral("notes.txt")));
     FileUtil::ensurePathExists(QFileInfo(notesFile).absolutePath());
+    bool notesWritten = false;
     if (notesFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        notesFile.write(notesText(email, buildDate, dashboardVersion, jobManagerVersion, ghostscriptVersion, notes));
+        const QByteArray text = notesText(email, buildDate, dashboardVersion, jobManagerVersion, ghostscriptVersion, notes);
+        notesWritten = notesFile.write(text) == text.size() && notesFile.flush();
+    }
+    if (notesWritten) {
         notesFile.close();
         registerFile(notesFile.fileName());
     } else {
+        // Not a cut notes file (the disk full), nor the notes of an earlier
+        // package, goes in this one.
+        const QString error = notesFile.errorString();
+        if (notesFile.isOpen()) {
+            notesFile.close();
+            notesFile.remove();
+        }
+        unregisterFile(notesFile.fileName());
         MessageDialog::inst()->showSynchronousMessage(
             QMessageBox::Critical, tr("Troubleshooting Report"),
             tr("Could not add notes to the troubleshooting package.") + QStringLiteral("<ul>")
-                + MessageDialog::htmlListItem(notesFile.errorString()) + QStringLiteral("</ul>"),
+                + MessageDialog::htmlListItem(error) + QStringLiteral("</ul>"),
             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
     }
 
@@ -240,6 +258,28 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
         return true;
     };
     ThreadStartWait::start(this, std::move(start));
+}
+
+Troubleshooter::~Troubleshooter()
+{
+    stopZippers();
+}
+
+// The program ends while a package is being made: its thread stops at its
+// next step and is waited for, while the program's libraries still work
+// (the event loop's end) and in any case before it is destroyed, since
+// destroying it running ends the program with a crash. One that does not
+// stop in time (a machine that does not answer) is left to end with the
+// process.
+void Troubleshooter::stopZippers()
+{
+    emit cancelPreviousZippers();
+    for (ZipperThread *zipper : findChildren<ZipperThread *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (zipper->wait(zipperEndWaitMs))
+            continue;
+        qCritical() << "The troubleshooting package did not stop at the end of the program";
+        zipper->setParent(nullptr);
+    }
 }
 
 QString Troubleshooter::currentMachineAddress() const

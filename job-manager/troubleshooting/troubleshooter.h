@@ -83,6 +83,8 @@ public slots:
 
 private:
     Troubleshooter();
+    ~Troubleshooter() override;
+    void stopZippers();
     QString currentMachineAddress() const;
 
     QString m_packageFolder;

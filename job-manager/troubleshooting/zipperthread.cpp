@@ -96,6 +96,10 @@ void ZipperThread::run()
 
     const QString error = zipPackage();
     if (isInterruptionRequested()) {
+        // Given up for a newer package, whose start has already cleared the
+        // folder: this one must not lie there beside it.
+        if (error.isEmpty())
+            QFile::remove(m_packagePath);
         qDebug() << "Zipper interrupted";
         return;
     }
@@ -280,6 +284,12 @@ QString ZipperThread::addFileToPackage(ZipArchive &archive, const QString &fileP
     const QFileInfo info(filePath);
     if (!info.exists()) {
         qCritical() << "File did not exist to be added to the package:" << filePath;
+        return QString();
+    }
+    // A named pipe or a device has no end to read to: packing it would hold
+    // the package up for ever (or fill the disk from /dev/zero).
+    if (!info.isFile()) {
+        qCritical() << "Not a plain file, left out of the package:" << filePath;
         return QString();
     }
     const QString entryName = folder + info.fileName();

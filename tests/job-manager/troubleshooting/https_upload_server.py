@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """A one-purpose HTTPS server for the uploader's tests.
 
-Usage: https_upload_server.py CERT KEY OUTPUT_JSON [SECONDS]
+Usage: https_upload_server.py CERT KEY OUTPUT_JSON [SECONDS [ANSWER]]
 Listens on 127.0.0.1 (an ephemeral port, printed as the first line of
 standard output). GET answers "ok"; a POST to /api/logreport is parsed as
 multipart/form-data and its parts are written to OUTPUT_JSON. Ends after
 SECONDS (60 when not given) or when its standard input closes.
+ANSWER is how a POST is answered: "ok" (the default) as above; "redirect"
+with 302 to a plain-HTTP address, "error" with 500, both after reading the
+body; "close" by closing the connection halfway through the body; "stall"
+by never answering.
 """
 import email.parser
 import email.policy
 import http.server
 import json
 import os
+import socket
 import ssl
 import sys
 import threading
@@ -28,9 +33,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def answer(self, status, headers=()):
+        body = b"not kept"
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
+        if ANSWER == "close":
+            self.rfile.read(length // 2)
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        if ANSWER == "stall":
+            self.rfile.read(length)
+            threading.Event().wait()
         data = self.rfile.read(length)
+        if ANSWER == "redirect":
+            self.answer(302, [("Location", "http://127.0.0.1:9/api/logreport")])
+            return
+        if ANSWER == "error":
+            self.answer(500)
+            return
         message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
             b"Content-Type: " + self.headers["Content-Type"].encode() + b"\r\n\r\n" + data)
         parts = []
@@ -49,6 +77,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+
+
+ANSWER = sys.argv[5] if len(sys.argv) > 5 else "ok"
 
 
 def main():

@@ -3,7 +3,8 @@
 // A local HTTPS server for uploads (https_upload_server.py, in Python) with a
 // certificate made for the test: GET answers, a POST's form parts are kept
 // as JSON in received(). It ends with the object, or after `lifetimeSeconds`
-// (a minute unless given). The
+// (a minute unless given). `answer` picks how a POST is answered: "ok", or
+// one of the failures the script lists (redirect, error, close, stall). The
 // includer defines TALVEX_UPLOAD_SERVER, the script's path.
 #include <QProcess>
 #include <QString>
@@ -11,9 +12,11 @@
 class HttpsUploadServer
 {
 public:
-    explicit HttpsUploadServer(const QString &folder, int lifetimeSeconds = 60)
+    explicit HttpsUploadServer(const QString &folder, int lifetimeSeconds = 60,
+                               const QString &answer = QStringLiteral("ok"))
         : m_folder(folder)
         , m_lifetimeSeconds(lifetimeSeconds)
+        , m_answer(answer)
     {
     }
     ~HttpsUploadServer()
@@ -36,7 +39,7 @@ public:
             return false;
         m_process.start(QStringLiteral("python3"), {script, certificate(),
                                                     m_folder + "/key.pem", received(),
-                                                    QString::number(m_lifetimeSeconds)});
+                                                    QString::number(m_lifetimeSeconds), m_answer});
         while (!m_process.canReadLine()) {
             if (!m_process.waitForReadyRead(10000))
                 return false;
@@ -52,6 +55,7 @@ public:
 private:
     QString m_folder;
     int m_lifetimeSeconds;
+    QString m_answer;
     QProcess m_process;
     int m_port = 0;
 };

@@ -1,5 +1,6 @@
 #include "job-manager/troubleshooting/loguploader.h"
 #include "tests/job-manager/troubleshooting/httpsuploadserver.h"
+#include "tests/support/logcapture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,6 +9,9 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,84 @@ TEST_F(LogUploaderTest, ReachabilityTestNeedsAnAnswerWithABody)
     uploader.checkInternetConnection();
     ASSERT_TRUE(state.wait(20000));
     EXPECT_TRUE(state.at(0).at(0).toBool());
+}
+
+// A server that does not keep the package must not be told to the operator
+// as an upload done: a redirect (here to a plain-HTTP address, which is not
+// followed), an error status, or a connection closed halfway through.
+TEST(LogUploaderRefused, AnUploadTheServerDidNotKeepFails)
+{
+    for (const char *answer : {"redirect", "error", "close"}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        HttpsUploadServer server(dir.path(), 60, QString::fromLatin1(answer));
+        ASSERT_TRUE(server.start()) << answer;
+        QFile package(dir.path() + "/no-email.1.talhelp");
+        ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+        package.write(QByteArray(256 * 1024, 'p'));
+        package.close();
+
+        LogUploader uploader(LogUploaderSettings{server.host(), server.certificate()});
+        QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+        ASSERT_FALSE(uploader.uploadFile(package.fileName(), "id", SoftwareSuite, UserInitiated).isEmpty());
+        ASSERT_TRUE(finished.wait(30000)) << answer;
+        QTest::qWait(200);
+        ASSERT_EQ(finished.count(), 1) << answer;
+        EXPECT_FALSE(finished.at(0).at(0).toBool()) << answer;
+        EXPECT_FALSE(QFile::exists(server.received())) << answer;
+    }
+}
+
+// A server that takes the package and never answers: the upload ends when
+// it is cancelled (the page closed), told once as failed; an uploader
+// destroyed with an upload running (the program ending) ends it cleanly.
+TEST(LogUploaderRefused, AStalledUploadEndsWhenCancelledOrDestroyed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HttpsUploadServer server(dir.path(), 60, QStringLiteral("stall"));
+    ASSERT_TRUE(server.start());
+    QFile package(dir.path() + "/no-email.1.talhelp");
+    ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+    package.write(QByteArray(64 * 1024, 'p'));
+    package.close();
+
+    auto uploader = std::make_unique<LogUploader>(LogUploaderSettings{server.host(), server.certificate()});
+    QSignalSpy progress(uploader.get(), &LogUploader::uploadProgressUpdated);
+    QSignalSpy finished(uploader.get(), &LogUploader::uploadFinished);
+    ASSERT_FALSE(uploader->uploadFile(package.fileName(), "id", SoftwareSuite, UserInitiated).isEmpty());
+    const auto allSent = [&progress] {
+        return !progress.isEmpty() && progress.last().at(1).toULongLong() > 0
+               && progress.last().at(0).toULongLong() == progress.last().at(1).toULongLong();
+    };
+    for (int i = 0; i < 300 && !allSent(); ++i)
+        progress.wait(100);
+    ASSERT_TRUE(allSent());
+    QTest::qWait(300);
+    EXPECT_EQ(finished.count(), 0);
+
+    uploader->cancel();
+    QTest::qWait(200);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+
+    ASSERT_FALSE(uploader->uploadFile(package.fileName(), "id", SoftwareSuite, UserInitiated).isEmpty());
+    progress.wait(5000);
+    uploader.reset();
+    QTest::qWait(200);
+}
+
+// The log tells where packages go, never with a password given in the
+// server setting.
+TEST_F(LogUploaderTest, ThePasswordOfTheServerAddressIsNotLogged)
+{
+    LogCapture log;
+    LogUploader uploader(LogUploaderSettings{"support:s3cret-word@" + server.host(), server.certificate()});
+    QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+    ASSERT_FALSE(uploader.uploadFile(package, "id", SoftwareSuite, UserInitiated).isEmpty());
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(log.contains("Uploading to URL"));
+    EXPECT_FALSE(log.contains("s3cret-word")) << log.lines().join('\n').toStdString();
 }
 
 TEST(LogUploaderBasics, MissingFileOrHostGivesNoUploadAndNoSignal)

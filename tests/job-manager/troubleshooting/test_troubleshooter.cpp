@@ -1,16 +1,20 @@
 #include "common/utilities/common/file_utils.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "common/messages/messagedialog.h"
+#include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -123,6 +127,62 @@ TEST(Troubleshooter, CreatesAPackageAndReportsItsSizeThenTheFailedConnection)
     EXPECT_TRUE(unzip.readAllStandardOutput().endsWith("Ghostscript: 10.0\n\nit broke"));
 }
 
+}
+
+// The operator's notes written to a full disk (here the notes file leads to
+// /dev/full): the operator is told they are not in the package, and the
+// package is made without them rather than with a cut or empty notes file.
+TEST(Troubleshooter, NotesThatCannotBeWrittenAreToldAndLeftOut)
+{
+    Troubleshooter &t = Troubleshooter::inst();
+    t.setGatherMachineLogs(false);
+    const QString notes = FileUtil::appDataFilePath("notes.txt");
+    QFile::remove(notes);
+    ASSERT_TRUE(QFile::link("/dev/full", notes));
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    LogCapture log;
+    QSignalSpy created(&t, &Troubleshooter::packageCreated);
+    t.createPackage("cai@example.org", true, "2025-01-01", "1.0", "1.1", "10.0", "lost words", false);
+    const bool made = created.wait(60000);
+    MessageDialog::setAutoAnswer(false);
+    QFile::remove(notes);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(log.contains("Could not add notes to the troubleshooting package."))
+        << log.lines().join('\n').toStdString();
+    QProcess unzip;
+    unzip.start("unzip", {"-t", t.pendingPackagePath()});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
+    EXPECT_FALSE(unzip.readAllStandardOutput().contains("notes.txt"));
+}
+
+// The dashboard is quit while a package is being made (its zipper held at a
+// database another connection has locked): the program ends cleanly rather
+// than crashing on the running thread, which would greet the operator with
+// the crash report at the next start.
+TEST(Troubleshooter, TheProgramEndingWhileAPackageIsMadeEndsCleanly)
+{
+    // The program's threads (D-Bus, network) are needed in the child: it is
+    // started afresh rather than forked.
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            Troubleshooter &t = Troubleshooter::inst();
+            t.setGatherMachineLogs(false);
+            const QString database = FileUtil::appDataFilePath("held.db3");
+            const bool made = QProcess::execute("sqlite3", {database, "CREATE TABLE Jobs (ID INTEGER PRIMARY KEY);"}) == 0;
+            DatabaseHeldElsewhere holder(database);
+            const bool held = made && holder.held();
+            t.registerFile(database);
+            LogCapture log;
+            t.createPackage("", true, "2025-01-01", "1.0", "1.1", "10.0", "", false);
+            const bool adding = QTest::qWaitFor([&log] { return log.contains("Adding files to package..."); }, 30000);
+            // The operator quits: the event loop ends, then the program.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+            std::exit(!held ? 3 : !adding ? 4 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A package asked for while the job manager has one file descriptor left

@@ -3,6 +3,8 @@
 #include "job-manager/troubleshooting/zipperthread.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/helddatabase.h"
+#include "tests/support/logcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +14,13 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -283,6 +290,59 @@ TEST_F(ZipperThreadTest, ArchiveThatCannotBeWrittenStillFails)
     EXPECT_FALSE(archive.errorString().isEmpty());
     EXPECT_TRUE(archive.vanishedEntries().isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A registered path that is not a plain file (a named pipe, a device) has no
+// end to read: it is left out instead of holding the package up for ever.
+TEST_F(ZipperThreadTest, AFileThatIsNotAPlainFileIsLeftOut)
+{
+    const QString pipe = root + "files/pipe.log";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false,
+                        {pipe, root + "files/notes.txt"}, {}, {});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    zipper.start();
+    const bool ended = zipper.wait(30000);
+    if (!ended) {
+        // Held at the pipe: an end of file lets it go.
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        ASSERT_TRUE(zipper.wait(60000));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_EQ(entryNames(zipper.packagePath()), QStringList({"ipconfig.log", "notes.txt"}));
+}
+
+// A package given up while it is being written (the operator closed the page
+// and asked for a new one, whose start has already cleared the folder) does
+// not stay in the folder beside the new one: the operator would be shown two
+// help files to send. The zipper is held at a database another connection
+// has locked, asked to stop there, then let go.
+TEST_F(ZipperThreadTest, APackageGivenUpWhileWrittenIsNotLeftBehind)
+{
+    const QString database = root + "files/TalvexJobManagement.db3";
+    ASSERT_EQ(QProcess::execute("sqlite3", {database, "CREATE TABLE Jobs (ID INTEGER PRIMARY KEY);"}), 0);
+    DatabaseHeldElsewhere holder(database);
+    ASSERT_TRUE(holder.held());
+
+    LogCapture log;
+    ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false,
+                        {database, root + "files/notes.txt"}, {}, {});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+    zipper.start();
+    const bool adding = QTest::qWaitFor([&log] { return log.contains("Adding files to package..."); }, 30000);
+    zipper.requestInterruption();
+    EXPECT_TRUE(holder.release());
+    ASSERT_TRUE(zipper.wait(60000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(adding);
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(QDir(packages).entryList(QDir::Files), QStringList());
 }
 
 // A damaged database (its first page garbled behind a sound header) cannot
