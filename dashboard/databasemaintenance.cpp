@@ -423,9 +423,9 @@ bool DatabaseMaintenance::clearConfirmed(const QString &question, const std::fun
     return true;
 }
 
-void DatabaseMaintenance::clearDatabase()
+bool DatabaseMaintenance::clearDatabase()
 {
-    clearConfirmed(
+    return clearConfirmed(
         QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete the contents of the entire database?"),
         [](DBMain &db) {
             for (const auto &table : db.tables()) {
@@ -446,9 +446,9 @@ void DatabaseMaintenance::clearDatabase()
         });
 }
 
-void DatabaseMaintenance::clearAllJobs()
+bool DatabaseMaintenance::clearAllJobs()
 {
-    clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all jobs in the database?"), [](DBMain &db) {
+    return clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all jobs in the database?"), [](DBMain &db) {
         // The settings rows of the jobs go with them. Rows of the folder 0
         // are the job manager's uncategorized job-settings presets, no
         // job's: they stay, as do the presets in folders and the materials.
@@ -465,17 +465,17 @@ void DatabaseMaintenance::clearAllJobs()
     });
 }
 
-void DatabaseMaintenance::clearQueuedJobs()
+bool DatabaseMaintenance::clearQueuedJobs()
 {
-    clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all queued jobs in the database?"), [this](DBMain &db) {
+    return clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all queued jobs in the database?"), [this](DBMain &db) {
         std::vector<int> ids;
         return selectIds(QStringLiteral("SELECT ID FROM NewJobs"), ids) && removeListOfJobs(db.newJobTable(), ids);
     });
 }
 
-void DatabaseMaintenance::clearUncategorizedJobs()
+bool DatabaseMaintenance::clearUncategorizedJobs()
 {
-    clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all uncategorized jobs in the database?"), [this](DBMain &db) {
+    return clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all uncategorized jobs in the database?"), [this](DBMain &db) {
         std::vector<int> ids;
         return selectIds(QStringLiteral("SELECT ID FROM Jobs WHERE FolderID = 0"), ids)
                && removeListOfJobs(db.jobTable(), ids);

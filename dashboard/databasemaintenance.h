@@ -59,10 +59,12 @@ public:
     // success; an error is shown to the operator too.
     QString restoreDatabaseFromLocation(const QString &location, const QString &target);
 
-    void clearDatabase();
-    void clearAllJobs();
-    void clearQueuedJobs();
-    void clearUncategorizedJobs();
+    // Each asks first, clears in one transaction and restarts the program;
+    // true once cleared.
+    bool clearDatabase();
+    bool clearAllJobs();
+    bool clearQueuedJobs();
+    bool clearUncategorizedJobs();
     // Removes the jobs with their settings and their entries in the machines'
     // print histories; false when a step failed.
     bool removeListOfJobs(const std::shared_ptr<Table> &jobTable, const std::vector<int> &jobIds);

@@ -1107,9 +1107,9 @@ void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jo
     }
     maintenance().restoreDatabaseFromLocation(location, jobDatabaseFile());
 }
-void QmlWindowApplication::clearDatabase() { maintenance().clearDatabase(); }
-void QmlWindowApplication::clearAllJobs() { maintenance().clearAllJobs(); }
-void QmlWindowApplication::clearQueuedJobs() { maintenance().clearQueuedJobs(); }
+void QmlWindowApplication::clearDatabase() { m_newJobsCleared = maintenance().clearDatabase() || m_newJobsCleared; }
+void QmlWindowApplication::clearAllJobs() { m_newJobsCleared = maintenance().clearAllJobs() || m_newJobsCleared; }
+void QmlWindowApplication::clearQueuedJobs() { m_newJobsCleared = maintenance().clearQueuedJobs() || m_newJobsCleared; }
 void QmlWindowApplication::clearUncategorizedJobs() { maintenance().clearUncategorizedJobs(); }
 void QmlWindowApplication::removeListOfJobs(std::shared_ptr<Table> jobTable, std::vector<int> jobIds)
 {
@@ -1352,6 +1352,10 @@ void QmlWindowApplication::quitProgram(int exitCode)
 
 void QmlWindowApplication::keepNewJobEdits()
 {
+    if (std::exchange(m_newJobsCleared, false)) {
+        qDebug() << "The new jobs were cleared: the changes of the new job on show are not stored";
+        return;
+    }
     NewJobEditsAtEnd::keep(m_windows ? m_windows->rootItem() : nullptr, m_incomingJobModel);
 }
 

@@ -257,6 +257,9 @@ private:
     std::unique_ptr<DashboardWindows> m_windows;
     std::unique_ptr<QThread, DeleteLater> m_databaseThread;
     QString m_restoreLocation;
+    // The operator cleared the new jobs: the restart keeps no edits of the
+    // job on show, which went with them.
+    bool m_newJobsCleared = false;
     bool m_workersEnded = true;
     QmlJobModel *m_incomingJobModel = nullptr;
     // A read of the new jobs put off while the job on show was being saved.

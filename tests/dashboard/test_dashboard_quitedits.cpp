@@ -682,6 +682,30 @@ TEST(DashboardQuitEdits, AJobManagersPrintFileGivenUpAsTheRunEndsIsAnsweredToIt)
     EXPECT_TRUE(told.endsWith(QStringLiteral("\"FirmwareUpload\" (Bench laser)"))) << told.toStdString();
 }
 
+// The operator clears the dashboard's jobs from the Database page while the
+// new-job dialog holds edits of the job on show: the program restarts, the
+// job stays cleared, and nothing tells the operator that its changes were
+// lost or that another program removed it (the operator removed it). Before,
+// the restart's end tried to store the edits into the row the clear had
+// deleted and told of a job another program may have removed. (The dialog
+// still shows the cleared job here, where the real program starts anew: the
+// case comes last.)
+TEST(DashboardQuitEdits, EditsOfAJobTheOperatorClearedAreNeitherStoredNorToldAsLost)
+{
+    Shown s;
+    Edited e;
+    ASSERT_NO_FATAL_FAILURE(showEdited(s, QStringLiteral("Edited then cleared"), &e));
+    LogCapture log;
+    EXPECT_EQ(clickDatabasePageButton("clearDashboardJobsButton", QDialogButtonBox::Yes, log), -123456789)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs")).toInt(), 0);
+    EXPECT_EQ(storedRows(e.name).toStdString(), "");
+    EXPECT_EQ(storedRows(e.renamed).toStdString(), "");
+    EXPECT_EQ(log.count(QStringLiteral("could not be saved to the database")), 0)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("are stored as the program ends")), 0);
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);

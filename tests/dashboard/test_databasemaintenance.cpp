@@ -370,7 +370,7 @@ TEST_F(Maintenance, RestoreTakesOnlyAJobDatabaseOfThisProgramAndBringsItBackWhol
         {"no configuration table", copyOf("noconfig.taldb", "DROP TABLE Configuration;")},
     };
     const QString target = folder + "/kept.db3";
-    for (const QString &suffix : {"", "-wal", "-shm", "-journal"})
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(target + suffix);
     sqlite(jobFile(), ".backup '" + target + "'");
     sqlite(target, "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SortID) VALUES (40, 'current', 0, 0, 40);");
@@ -534,7 +534,7 @@ TEST_F(Maintenance, ClearingWhileJobsArriveClearsAllThatCameBeforeAndKeepsTheRes
 {
     struct Case {
         const char *name;
-        void (DatabaseMaintenance::*clear)();
+        bool (DatabaseMaintenance::*clear)();
     };
     for (const Case &c : {Case{"all jobs", &DatabaseMaintenance::clearAllJobs},
                           Case{"queued jobs", &DatabaseMaintenance::clearQueuedJobs}}) {
