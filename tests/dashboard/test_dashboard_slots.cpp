@@ -504,13 +504,26 @@ TEST_F(DashboardProgram, AJobManagerLinkThatOnlyListensKeepsItsSlotOverSilentHol
         ASSERT_GE(holders.back(), 0);
     }
 
-    LocalSocketWorker link;
+    // The connections that counted the free slots were closed just before:
+    // the dashboard may not have taken their slots back when the link comes,
+    // and turns it away then. The link is made again while that lasts
+    // (bounded); holders that took more than their slots keep turning it away.
+    std::unique_ptr<LocalSocketWorker> made;
     bool linkLost = false;
-    QObject::connect(&link, &LocalSocketWorker::signal_disconnected, [&] { linkLost = true; });
     int counts = 0;
-    QObject::connect(&link, &LocalSocketWorker::signal_commandReady, &link,
-                     [&](QString, QString command, QVariantList) { counts += command == QLatin1String("15"); });
-    link.connectToServer(QStringLiteral("TalvexDriver") + backendUserName(), QDataStream::BigEndian, 0);
+    for (int attempt = 0; attempt < 5 && counts == 0; ++attempt) {
+        made.reset();
+        linkLost = false;
+        made = std::make_unique<LocalSocketWorker>();
+        QObject::connect(made.get(), &LocalSocketWorker::signal_disconnected, [&] { linkLost = true; });
+        QObject::connect(made.get(), &LocalSocketWorker::signal_commandReady, made.get(),
+                         [&](QString, QString command, QVariantList) { counts += command == QLatin1String("15"); });
+        made->connectToServer(QStringLiteral("TalvexDriver") + backendUserName(), QDataStream::BigEndian, 0);
+        (void)QTest::qWaitFor([&] { return counts > 0 || linkLost; }, 30000);
+        if (counts == 0 && linkLost)
+            QTest::qWait(1000);
+    }
+    LocalSocketWorker &link = *made;
     ASSERT_EVENTUALLY(counts > 0, 30000);
     ASSERT_FALSE(linkLost) << "the link was turned away: the holders took more slots than they were given";
     // Every client rests for longer than the socket layer's minute.
