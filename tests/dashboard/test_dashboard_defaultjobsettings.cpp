@@ -332,21 +332,11 @@ QString storedProcesses(const QString &name)
         return ::testing::AssertionFailure() << "the dialog offers no " << name.toStdString();
     job.d->click(combo);
     QObject *popup = combo->property("popup").value<QObject *>();
-    QQuickItem *list = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
     QQuickItem *entry = nullptr;
-    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!entry && child->inherits("QQuickAbstractButton") && child->isVisible() && child->width() > 0) {
-                QString label = child->property("text").toString();
-                if (QQuickItem *content = label.isEmpty() ? child->property("contentItem").value<QQuickItem *>() : nullptr)
-                    label = content->property("text").toString();
-                if (label == text)
-                    entry = child;
-            }
-            search(child);
-        }
-    };
-    if (!list || !QTest::qWaitFor([&] { search(list); return entry && popup->property("opened").toBool(); }, 10000))
+    if (!popup || !QTest::qWaitFor([&] {
+            entry = popupEntry(popup, text);
+            return entry && popup->property("opened").toBool();
+        }, 10000))
         return ::testing::AssertionFailure() << name.toStdString() << " offers no \"" << text.toStdString() << "\"";
     job.d->click(entry);
     if (!QTest::qWaitFor([&] { return box->property("currentText").toString() == text; }, 5000))
