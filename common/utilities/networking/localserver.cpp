@@ -144,11 +144,14 @@ void LocalServer::watchAccepts()
 
 bool LocalServer::eventFilter(QObject *watched, QEvent *event)
 {
+    // A client is accepted only once there are descriptors to serve it with
+    // as well: one taken with too few left would be turned away at once.
     if (watched != m_acceptNotifier.data() || event->type() != QEvent::SockAct
-        || SpareDescriptors::available(1))
+        || SpareDescriptors::available(1 + kDescriptorsForAConnection))
         return QLocalServer::eventFilter(watched, event);
     if (!m_acceptHeld)
-        qWarning() << "Local Server has no file descriptor left to accept a client; the clients wait:" << m_serverName;
+        qWarning() << "Local Server has too few file descriptors left to serve a client; the clients wait:"
+                   << m_serverName;
     m_acceptHeld = true;
     QPointer<QSocketNotifier> notifier = m_acceptNotifier;
     notifier->setEnabled(false);

@@ -20,6 +20,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
@@ -424,6 +425,9 @@ TEST(LocalServer, AClientMetWithNoDescriptorLeftWaitsAndIsServed)
 {
     const QString name = uniqueName();
     const QString path = LocalSocketPath::fullPath(name);
+    // Connections of earlier cases that still end would free descriptors
+    // in the middle of the case.
+    ASSERT_EVENTUALLY_EQ(LocalSocketWorker::runningConnections(), 0, 10000);
     LocalServer server(name);
     server.startServer();
     ASSERT_TRUE(server.isListening());
@@ -454,8 +458,18 @@ TEST(LocalServer, AClientMetWithNoDescriptorLeftWaitsAndIsServed)
     const bool connected = ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     const QByteArray frame = Socket::buildFrame("5", QByteArray());
     const bool sent = connected && ::send(client, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL) == frame.size();
-    // The server meets the client with no descriptor to take it with.
+    // The server meets the client with no descriptor to take it with; then
+    // a few come free (another connection of the process ends), not enough
+    // to serve the client with: it goes on waiting, not turned away.
     QTest::qWait(300);
+    for (int i = 0; i < 2 && !taken.empty(); ++i) {
+        ::close(taken.back());
+        taken.pop_back();
+    }
+    QTest::qWait(300);
+    char byte = 0;
+    const ssize_t peeked = ::recv(client, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+    const bool turnedAway = peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     const bool fileStayed = QFileInfo::exists(path);
     for (int fd : taken)
         ::close(fd);
@@ -463,6 +477,7 @@ TEST(LocalServer, AClientMetWithNoDescriptorLeftWaitsAndIsServed)
     ASSERT_TRUE(connected);
     ASSERT_TRUE(sent);
     EXPECT_TRUE(fileStayed) << "the listening socket was closed";
+    EXPECT_FALSE(turnedAway) << "the client was turned away while descriptors were short";
     EXPECT_TRUE(QTest::qWaitFor([&] { return commands.count() == 1; }, 10000)) << "the waiting client was not served";
     EXPECT_EQ(listening.count(), 0) << "the server had to listen again";
     EXPECT_EQ(newClientServed(server, path), 0);
@@ -557,46 +572,48 @@ private:
     std::vector<int> m_taken;
 };
 
-// A client is accepted with the process's last free descriptor, so that its
-// connection has none left for the thread that would serve it; then the
-// descriptors come back and another client connects. Run in a child process
-// of its own (what fails ends the whole process): the exit code names the
-// step that failed, 0 when the server served on.
-int serveAfterAClientTookTheLastDescriptor()
+// A client connects while the process has one free descriptor left: taken
+// for its connection, it would leave none for the thread that serves it.
+// The client waits until the descriptors come back and is served then, and
+// so is the next one. Run in a child process of its own (what fails ends the
+// whole process): the exit code names the step that failed, 0 when the
+// server served on. Before, the client was accepted and turned away.
+int serveAfterAClientMetTheLastDescriptor()
 {
     const QString name = uniqueName();
     const QString path = LocalSocketPath::fullPath(name);
     LocalServer server(name);
+    QSignalSpy commands(&server, &LocalServer::signal_commandReady);
     server.startServer();
     if (!server.isListening())
         return 2;
     const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray encoded = path.toLocal8Bit();
-    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    const sockaddr_un address = addressOf(path);
+    const QByteArray frame = Socket::buildFrame("5", QByteArray());
     {
         DescriptorsTaken taken(1);
-        if (::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        if (::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+            || ::send(client, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL) != frame.size())
             return 3;
         QTest::qWait(500);
     }
-    // The client that could not be served sees its end closed.
+    // Not turned away while it waited.
     pollfd closed{client, POLLIN, 0};
-    char byte = 0;
-    if (::poll(&closed, 1, 10000) != 1 || ::recv(client, &byte, 1, 0) != 0)
+    if (::poll(&closed, 1, 0) != 0)
         return 4;
+    if (!QTest::qWaitFor([&] { return commands.count() == 1; }, 10000))
+        return 5;
     ::close(client);
     if (const int failed = newClientServed(server, path))
-        return 4 + failed;
+        return 5 + failed;
     return 0;
 }
 
-TEST(LocalServer, ClientAcceptedWithTheLastDescriptorLeavesTheServerServing)
+TEST(LocalServer, AClientMetWithTheLastDescriptorWaitsAndTheServerServesOn)
 {
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     // exit, not _Exit: the child's own private folders go as it ends.
-    EXPECT_EXIT(std::exit(serveAfterAClientTookTheLastDescriptor()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(serveAfterAClientMetTheLastDescriptor()), ::testing::ExitedWithCode(0), "");
 }
 
 // Whether the descriptor has something to read (or its end) within the time,
