@@ -20,6 +20,10 @@ bool NewJobEditsAtEnd::keep(QQuickItem *scene, QmlJobModel *jobs)
     if (!jobs)
         return true;
     NewJobEditsAtEnd end(jobs);
+    // Whatever the new-job dialog still has queued (a check for the next
+    // job, come in while a question was open) leaves the job on show where
+    // it is from now on.
+    jobs->setRunEnded(true);
     // A refusal from here on is told as one of a job whose editor is going.
     jobs->setEditorEnding(true);
     const auto editorBack = qScopeGuard([jobs] { jobs->setEditorEnding(false); });

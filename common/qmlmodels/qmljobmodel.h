@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <optional>
+#include <utility>
 
 class DatabaseSaveWorker;
 class JobImageProvider;
@@ -62,6 +63,7 @@ public:
                                               const QByteArray &originalJobData);
 
 signals:
+    void runEndedChanged();
     void signal_settingsDatabaseSave(EntryStructure entry);
     void signal_settingsDatabaseAdd(EntryStructure entry);
     void signal_settingsDatabaseRemove(int id);
@@ -120,6 +122,15 @@ public:
     // tells the operator that the changes were not saved, not that they are
     // still in the editor.
     void setEditorEnding(bool ending) { m_editorEnding = ending; }
+    // The program's run has ended with a new job on show: it stays where the
+    // end stored it and makes way for no job that comes in after (it would
+    // be filed away from the new jobs as the program goes).
+    void setRunEnded(bool ended)
+    {
+        if (std::exchange(m_runEnded, ended) != ended)
+            emit runEndedChanged();
+    }
+    Q_INVOKABLE bool runEnded() const { return m_runEnded; }
 
 protected:
     bool m_appendSettingsPrefix = true;
@@ -182,4 +193,5 @@ private:
     int m_drawingStoreFailures = 0;
     int m_movesRefused = 0;
     bool m_editorEnding = false;
+    bool m_runEnded = false;
 };

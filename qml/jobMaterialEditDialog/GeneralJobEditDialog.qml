@@ -746,8 +746,11 @@ DialogTemplate {
     // the answer is for the job on show.
     // Nor while the job's direct print is on its way: the job on show is
     // the one being printed until that print has ended.
+    // Nor once the program's run has ended: the end keeps the job on show
+    // among the new jobs.
     function canMakeWay() {
         return saveEnable && !secondaryOpen && !docActions.questionOpen && !directPrintProcessing
+                && !(model && model.runEnded && model.runEnded())
     }
     function checkJobQueue() {
         if (!allowRequest || !hasIncomingJob || !(svgDocLoaded || !allowPreview) || !hasLoadedValues
@@ -912,6 +915,8 @@ DialogTemplate {
         function onSignal_jobDataSaveFailed(saveType) { root.onSaveFailed() }
         function onSignal_jobSettingsSavedToDatabase(saveType) { root.onSaved(saveType) }
         function onUpdateDialogValues() { root.loadValues(false); root.refreshRunTime() }
+        // The run goes on after all (a job that waited makes way now).
+        function onRunEndedChanged() { if (!root.model.runEnded()) Qt.callLater(root.checkJobQueue) }
     }
     Connections {
         target: root.processModel

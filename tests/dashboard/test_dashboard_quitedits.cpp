@@ -143,6 +143,7 @@ void showAgain()
 {
     windows().showNormal();
     PrintingManager::inst().takeNewPrintsAgain();
+    incomingJobs()->setRunEnded(false);
 }
 
 // A job named `name` come in through the CUPS backend, on show in the
@@ -535,6 +536,12 @@ TEST(DashboardQuitEdits, AJobComeInWhileAskedLeavesTheEditsOfTheJobOnShowKept)
         return rowsNamed("NewJobs", next) == 1;
     });
     ASSERT_EQ(title.toStdString(), "Delete Confirmation");
+    // The dialog's check for the waiting job, queued as the question was
+    // given up, may come only once the end has stored the edits (it did, now
+    // and then): the job on show stays where the end put it.
+    QTest::qWait(200);
+    QMetaObject::invokeMethod(s.job.editor, "checkJobQueue");
+    QTest::qWait(1000);
     ASSERT_EQ(storedRows(next).toStdString(), "NewJobs|0|0|1") << "the next job is not kept as it came in";
     ASSERT_NO_FATAL_FAILURE(editsKept(s, e));
 }
