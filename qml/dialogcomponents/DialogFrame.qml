@@ -38,6 +38,7 @@ Item {
     property bool primaryPrintLoading: false
     property bool primaryPreviousEnable: true
     property bool primaryNextEnable: true
+    property bool primarySaveButtonEnable: true
     property bool primaryCloseAfterSave: true
     property bool primaryPreventEscape: false
     property bool primaryFillParent: false
@@ -56,6 +57,7 @@ Item {
     property bool secondarySaveEnable: true
     property bool secondaryPreviousEnable: true
     property bool secondaryNextEnable: true
+    property bool secondarySaveButtonEnable: true
     property bool secondaryCloseAfterSave: true
     property bool secondaryPreventEscape: false
     property bool secondaryFillParent: false
@@ -78,7 +80,8 @@ Item {
         ["cancelText", "CancelText"], ["removeText", "RemoveText"], ["previousText", "PreviousText"],
         ["nextText", "NextText"], ["saveEnable", "SaveEnable"], ["printEnable", "PrintEnable"],
         ["printLoading", "PrintLoading"], ["previousButtonEnabled", "PreviousEnable"],
-        ["nextButtonEnabled", "NextEnable"], ["closeAfterSave", "CloseAfterSave"],
+        ["nextButtonEnabled", "NextEnable"], ["saveButtonEnabled", "SaveButtonEnable"],
+        ["closeAfterSave", "CloseAfterSave"],
         ["preventEscape", "PreventEscape"], ["fillParent", "FillParent"],
         ["allowSizeAnimation", "AllowSizeAnimation"], ["dialogWidth", "DialogWidth"],
         ["dialogHeight", "DialogHeight"]]
@@ -441,6 +444,7 @@ Item {
         printLoading: root.primaryPrintLoading
         previousButtonEnabled: root.primaryPreviousEnable
         nextButtonEnabled: root.primaryNextEnable
+        saveButtonEnabled: root.primarySaveButtonEnable
         showBackground: root.showBackground
         onCancelButtonClicked: {
             root.closePrimaryDialog()
@@ -497,6 +501,7 @@ Item {
         // Only Save, Save As and Cancel have handlers in this area.
         cancelText: root.secondaryCancelText
         saveEnable: root.secondarySaveEnable
+        saveButtonEnabled: root.secondarySaveButtonEnable
         onCancelButtonClicked: {
             root.closeSecondaryDialog()
             manager.abortCurrentCameraProcess()

@@ -20,6 +20,7 @@ Item {
     property bool printLoading: true
     property bool previousButtonEnabled: true
     property bool nextButtonEnabled: true
+    property bool saveButtonEnabled: true
     property bool closeAfterSave: true
     property bool preventEscape: false
     property bool fillParent: false

@@ -143,6 +143,10 @@ DialogTemplate {
     saveEnable: nameField.text !== "" && (svgDocLoaded || !allowPreview)
     printEnable: !printLoading && (!allowPreview || svgDocLoaded)
     printLoading: directPrintProcessing || printDelay.running
+    // The job on show is the one being printed until its direct print has
+    // ended: it is not sent to the job manager meanwhile (its print would be
+    // recorded for a job no longer among the new jobs).
+    saveButtonEnabled: !directPrintProcessing
 
     JobEditActions { id: docActions }
 
@@ -476,7 +480,7 @@ DialogTemplate {
             setItemValue(subfolderIdColumn, -1)
     }
     function save() {
-        if (!saveEnable)
+        if (!saveEnable || directPrintProcessing)
             return false
         // Confirming the marks moves the guide on; the job is saved later.
         if (previewTab && instructionStep === QmlManualSteps.StepConfirmAndPrint) {

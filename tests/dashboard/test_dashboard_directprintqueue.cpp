@@ -9,6 +9,7 @@
 #include "tests/dashboard/printqueuetestsupport.h"
 
 #include "common/machine-control/machinelist/machines.h"
+#include "common/messages/messagedialog.h"
 #include "common/machine-control/machines/machine.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
@@ -313,6 +314,58 @@ TEST(DashboardDirectPrintQueue, TheNextJobIsShownOnceTheDialogsPrintHasEnded)
     const std::vector<ShopMachine::Job> got = p.bench.listener->jobs();
     ASSERT_EQ(got.size(), 1u) << "the job was printed more than once, or the cancelled print was sent";
     ASSERT_NO_FATAL_FAILURE(expectPrintOf(got[0].data, name, p.shift));
+}
+
+// While the dialog's print waits behind the job manager's long print, Send
+// to JM is not offered: the job on show is the one being printed. Before, it
+// filed the job among the jobs at once; the print then went on for a job no
+// longer among the new jobs, and the filed job showed as never printed.
+// Once the print has ended, Send to JM files the job with its print
+// recorded. Discard stays offered: the job confirmed deleted meanwhile is
+// gone, and its print still reaches the machine whole.
+TEST(DashboardDirectPrintQueue, SendToJmWaitsForTheDialogsPrintAndDiscardLetsItGoOut)
+{
+    for (const bool discarding : {false, true}) {
+        SCOPED_TRACE(discarding ? "Discard while the print waits" : "Send to JM once printed");
+        const QString name = discarding ? QStringLiteral("Discarded while it printed")
+                                        : QStringLiteral("Sent to the job manager while it printed");
+        BehindALongPrint p;
+        ASSERT_NO_FATAL_FAILURE(p.start(name));
+        NewJobDialog &job = p.job;
+        PrintLog &prints = p.prints;
+        QQuickItem *send = findItem(job.d->area(false), QStringLiteral("saveButton"));
+        QQuickItem *discard = findItem(job.d->area(false), QStringLiteral("removeButton"));
+        ASSERT_TRUE(send && discard && send->isVisible() && discard->isVisible());
+        QTest::qWait(2500); // the print's save is stored by now
+        ASSERT_FALSE(prints.ended.contains(p.own));
+        EXPECT_FALSE(send->isEnabled()) << "Send to JM is offered while the dialog's print waits";
+        job.d->click(send);
+        QTest::qWait(1000);
+        EXPECT_EQ(rowsNamed("NewJobs", name), 1) << "the job left the new jobs while its print waited";
+        if (discarding) {
+            MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes); // asked whether to delete it
+            const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
+            ASSERT_TRUE(discard->isEnabled());
+            job.d->click(discard);
+            ASSERT_EVENTUALLY(rowsNamed("NewJobs", name) == 0, 30000) << "the job is not discarded";
+        }
+
+        ASSERT_NO_FATAL_FAILURE(clickCancel(prints.idOf(p.longName)));
+        ASSERT_EVENTUALLY(prints.ended.contains(p.own), 120000) << "the dialog's print does not end";
+        EXPECT_TRUE(prints.ended.value(p.own)) << "the dialog's print was not sent";
+        if (!discarding) {
+            ASSERT_EVENTUALLY(send->isEnabled(), 20000) << "Send to JM is not offered once the print has ended";
+            job.d->click(send);
+            ASSERT_EVENTUALLY(rowsNamed("Jobs", name) == 1, 60000) << "Send to JM does not file the job";
+            EXPECT_GT(sql(QStringLiteral("SELECT Printed FROM Jobs WHERE Name = '%1'").arg(name)).toLongLong(), 0)
+                << "the filed job shows as never printed";
+        } else {
+            EXPECT_EQ(storedRows(name).toStdString(), "");
+        }
+        const std::vector<ShopMachine::Job> got = p.bench.listener->jobs();
+        ASSERT_EQ(got.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(got[0].data, name, p.shift));
+    }
 }
 
 int main(int argc, char **argv)
