@@ -38,7 +38,11 @@ DialogTemplate {
     property bool machineMatch: true
     property string detectedVersion: "0.0.0.0"
     readonly property bool unchecked: driver === 1 || driver === 2 || driver === 3
-    saveEnable: machineHasValidDriver && hasValidFileLocation && fileValid && fileUsable
+    // Set once Upload has handed the file on: the dialog stays up until the
+    // frame takes it away, and a second click meanwhile would send the
+    // firmware to the machine a second time.
+    property bool uploadAsked: false
+    saveEnable: !uploadAsked && machineHasValidDriver && hasValidFileLocation && fileValid && fileUsable
 
     function checkFile() {
         fileValid = true; fileUsable = true; checksumError = false; machineMatch = true
@@ -61,6 +65,11 @@ DialogTemplate {
     function save() {
         if (!saveEnable)
             return false
+        // The file as it is now, not as it was when it was chosen.
+        checkFile()
+        if (!saveEnable)
+            return false
+        uploadAsked = true
         manager.printFirmwareFile(fileLocation)
         return true
     }

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>已成功儲存螢幕截圖。</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>所选文件不是备份存档或已损坏。未向机器发送任何内容。</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>De schermafbeelding is opgeslagen.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Het geselecteerde bestand is geen back-uparchief of het is beschadigd. Er is niets naar de machine verzonden.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>La capture d'écran a été enregistrée.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Le fichier sélectionné n’est pas une archive de sauvegarde ou il est endommagé. Rien n’a été envoyé à la machine.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

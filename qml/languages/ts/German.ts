@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Das Bildschirmfoto wurde erfolgreich gespeichert.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Die ausgewählte Datei ist kein Sicherungsarchiv oder sie ist beschädigt. Es wurde nichts an die Maschine gesendet.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Το στιγμιότυπο οθόνης αποθηκεύτηκε.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Το επιλεγμένο αρχείο δεν είναι αρχείο αντιγράφου ασφαλείας ή είναι κατεστραμμένο. Δεν στάλθηκε τίποτα στο μηχάνημα.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

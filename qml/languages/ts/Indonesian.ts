@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Tangkapan layar berhasil disimpan.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>File yang dipilih bukan arsip cadangan atau rusak. Tidak ada yang dikirim ke mesin.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>스크린샷을 저장했습니다.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>선택한 파일이 백업 아카이브가 아니거나 손상되었습니다. 기계로 아무것도 전송되지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

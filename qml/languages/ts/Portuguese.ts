@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>A captura de tela foi salva.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>O arquivo selecionado não é um arquivo de backup ou está danificado. Nada foi enviado para a máquina.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

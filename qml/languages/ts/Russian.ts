@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Снимок экрана сохранён.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Выбранный файл не является архивом резервной копии или повреждён. На машину ничего не отправлено.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>La captura de pantalla se guardó correctamente.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>El archivo seleccionado no es un archivo de copia de seguridad o está dañado. No se envió nada a la máquina.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Skärmbilden har sparats.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Den valda filen är inte ett säkerhetskopieringsarkiv eller så är den skadad. Ingenting skickades till maskinen.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

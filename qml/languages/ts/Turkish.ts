@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Ekran görüntüsü başarıyla kaydedildi.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Seçilen dosya bir yedek arşivi değil veya hasarlı. Makineye hiçbir şey gönderilmedi.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>

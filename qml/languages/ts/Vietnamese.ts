@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Đã lưu ảnh chụp màn hình.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Tệp đã chọn không phải là tệp lưu trữ sao lưu hoặc đã bị hỏng. Không có gì được gửi đến máy.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
