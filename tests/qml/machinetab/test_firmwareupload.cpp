@@ -63,6 +63,15 @@ QByteArray taggedFile()
     return file;
 }
 
+// A file of the folder holding the bytes; its path, empty when it could not
+// be written.
+QString fileWith(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+}
+
 QObject *frame()
 {
     return root()->property("dialogFrame").value<QObject *>();
@@ -114,12 +123,13 @@ void select(const char *machine)
 // its print queue, and on to the machine.
 struct DashboardFirmware
 {
-    ShopMachine machine{"127.0.0.1", 0, true};
+    ShopMachine machine;
     SocketCommandHandler handler;
     QSignalSpy asked{&handler, &SocketCommandHandler::signal_requestPrintFirmwareFile};
     QMetaObject::Connection commands, uploads;
 
-    DashboardFirmware()
+    // A machine of the older series takes LPD jobs, the newer raw data.
+    explicit DashboardFirmware(bool lpd = true) : machine("127.0.0.1", 0, lpd)
     {
         sendPrintsToPort(machine.port());
         commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
@@ -208,11 +218,8 @@ TEST(FirmwareUpload, FilesThatAreNotTheMachinesFirmwareAreRefusedBeforeAnythingI
     int index = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.machine) + ": " + c.what);
-        const QString path = dir.filePath(QStringLiteral("fw%1.hex").arg(index++));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.file);
-        file.close();
+        const QString path = fileWith(dir, QStringLiteral("fw%1.hex").arg(index++), c.file);
+        ASSERT_FALSE(path.isEmpty());
         QQuickItem *dialog = openWithFile(d, c.machine, path);
         ASSERT_TRUE(dialog);
         EXPECT_EQ(shownMessages(dialog).toStdString(), c.shown.toStdString());
@@ -227,34 +234,45 @@ TEST(FirmwareUpload, FilesThatAreNotTheMachinesFirmwareAreRefusedBeforeAnythingI
 }
 
 // The machine's own firmware is sent as it is, once, even when Upload is
-// clicked twice before the dialog has gone.
+// clicked twice before the dialog has gone: the tagged file of the older
+// series as an LPD job, the record file of the galvo as raw data.
 TEST(FirmwareUpload, TheMachinesFirmwareReachesItByteForByteOnce)
 {
     DialogFrameDriver &d = driver();
-    DashboardFirmware dashboard;
-    QTemporaryDir dir;
-    const QByteArray firmware = taggedFile();
-    const QString path = dir.filePath(QStringLiteral("laser.hex"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(firmware);
-    file.close();
-    QQuickItem *dialog = openWithFile(d, "Flashed laser", path);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(shownMessages(dialog).toStdString(), "Detected Version: 2.10.0.7");
-    QQuickItem *upload = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (upload = d.areaButton(false, QStringLiteral("saveButton"))) && upload->isEnabled(); }, 5000));
-    ASSERT_TRUE(settledOnScreen(upload));
-    const QPoint at = upload->mapToScene(QPointF(upload->width() / 2, upload->height() / 2)).toPoint();
-    QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(dashboard.machine.waitForJobs(1, std::chrono::seconds(60)));
-    QTest::qWait(1500);
-    EXPECT_EQ(dashboard.asked.count(), 1);
-    const std::vector<ShopMachine::Job> jobs = dashboard.machine.jobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_TRUE(jobs.front().data == firmware.toStdString()) << jobs.front().data.size() << " of " << firmware.size();
-    d.closeAll();
+    struct Case {
+        const char *machine;
+        QByteArray firmware;
+        bool lpd;
+        const char *version;
+    };
+    for (const Case &c : {Case{"Flashed laser", taggedFile(), true, "Detected Version: 2.10.0.7"},
+                          Case{"Flashed galvo", recordFile("4"), false, "Detected Version: 1.2.3.4"}}) {
+        SCOPED_TRACE(c.machine);
+        DashboardFirmware dashboard(c.lpd);
+        QTemporaryDir dir;
+        const QString path = fileWith(dir, QStringLiteral("firmware.hex"), c.firmware);
+        ASSERT_FALSE(path.isEmpty());
+        QQuickItem *dialog = openWithFile(d, c.machine, path);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(shownMessages(dialog).toStdString(), c.version);
+        QQuickItem *upload = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (upload = d.areaButton(false, QStringLiteral("saveButton"))) && upload->isEnabled(); }, 5000));
+        ASSERT_TRUE(settledOnScreen(upload));
+        const QPoint at = upload->mapToScene(QPointF(upload->width() / 2, upload->height() / 2)).toPoint();
+        QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, at);
+        // The request reaches the dashboard's end, and the print queue sends
+        // it, through this thread's event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dashboard.machine.jobs().empty(); }, 60000));
+        QTest::qWait(1500);
+        EXPECT_EQ(dashboard.asked.count(), 1);
+        const std::vector<ShopMachine::Job> jobs = dashboard.machine.jobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_TRUE(jobs.front().data == c.firmware.toStdString())
+            << jobs.front().data.size() << " of " << c.firmware.size();
+        d.closeAll();
+    }
 }
 
 // The files of a family that carry nothing to check go to the dashboard as

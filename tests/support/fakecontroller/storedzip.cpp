@@ -29,6 +29,23 @@ void put32(std::string& out, uint32_t v)
     put16(out, v >> 16);
 }
 
+// The fields the local header and the directory entry share: version 1.0
+// needed, no flags, stored, 1 Jan 2020 00:00, checksum, sizes, name length,
+// no extra field.
+void putEntryFields(std::string& out, uint32_t crc, uint32_t size, uint32_t nameSize)
+{
+    put16(out, 10);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, (40 << 9) | (1 << 5) | 1);
+    put32(out, crc);
+    put32(out, size);
+    put32(out, size);
+    put16(out, nameSize);
+    put16(out, 0);
+}
+
 } // namespace
 
 std::string storedZip(const std::vector<std::pair<std::string, std::string>>& entries)
@@ -37,37 +54,17 @@ std::string storedZip(const std::vector<std::pair<std::string, std::string>>& en
     for (const auto& [name, content] : entries) {
         const uint32_t offset = uint32_t(out.size());
         const uint32_t crc = crc32(content);
-        const uint32_t size = uint32_t(content.size());
-        // Local header: version 1.0, no flags, stored, 1 Jan 2020 00:00.
         put32(out, 0x04034b50);
-        put16(out, 10);
-        put16(out, 0);
-        put16(out, 0);
-        put16(out, 0);
-        put16(out, (40 << 9) | (1 << 5) | 1);
-        put32(out, crc);
-        put32(out, size);
-        put32(out, size);
-        put16(out, uint32_t(name.size()));
-        put16(out, 0);
+        putEntryFields(out, crc, uint32_t(content.size()), uint32_t(name.size()));
         out += name;
         out += content;
         put32(directory, 0x02014b50);
-        put16(directory, 20);
-        put16(directory, 10);
-        put16(directory, 0);
-        put16(directory, 0);
-        put16(directory, 0);
-        put16(directory, (40 << 9) | (1 << 5) | 1);
-        put32(directory, crc);
-        put32(directory, size);
-        put32(directory, size);
-        put16(directory, uint32_t(name.size()));
-        put16(directory, 0);
-        put16(directory, 0);
-        put16(directory, 0);
-        put16(directory, 0);
-        put32(directory, 0);
+        put16(directory, 20); // made by version 2.0
+        putEntryFields(directory, crc, uint32_t(content.size()), uint32_t(name.size()));
+        put16(directory, 0); // comment
+        put16(directory, 0); // disk
+        put16(directory, 0); // internal attributes
+        put32(directory, 0); // external attributes
         put32(directory, offset);
         directory += name;
     }
