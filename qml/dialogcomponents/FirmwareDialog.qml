@@ -100,5 +100,7 @@ DialogTemplate {
         Label { objectName: "versionLabel"; visible: dialog.detectedVersion !== "0.0.0.0"; text: qsTr("Detected Version:") + " " + dialog.detectedVersion }
         Label { visible: dialog.checksumError; text: qsTr("The checksum does not match! The file is corrupt."); color: "red" }
         Label { objectName: "mismatchLabel"; visible: !dialog.machineMatch; text: qsTr("This hex file does not match the selected machine."); color: "red" }
+        // A file that is gone or cannot be read: Upload stays disabled, and this says why.
+        Label { objectName: "unreadableLabel"; visible: !dialog.fileUsable; text: qsTr("The file you selected cannot be opened."); color: "red" }
     }
 }

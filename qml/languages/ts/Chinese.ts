@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>此 hex 檔案與所選機器不符。</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>無法開啟選取的檔案。</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Dit hex-bestand past niet bij de geselecteerde machine.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Het geselecteerde bestand kan niet worden geopend.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

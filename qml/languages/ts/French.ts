@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Ce fichier hex ne correspond pas à la machine sélectionnée.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Impossible d'ouvrir le fichier sélectionné.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Diese Hex-Datei passt nicht zur ausgewählten Maschine.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Die ausgewählte Datei kann nicht geöffnet werden.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

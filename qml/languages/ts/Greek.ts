@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Αυτό το αρχείο hex δεν αντιστοιχεί στο επιλεγμένο μηχάνημα.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Δεν είναι δυνατό το άνοιγμα του επιλεγμένου αρχείου.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

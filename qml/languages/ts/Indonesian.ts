@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>File hex ini tidak cocok dengan mesin yang dipilih.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>File yang Anda pilih tidak dapat dibuka.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

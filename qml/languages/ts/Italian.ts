@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Questo file hex non corrisponde alla macchina selezionata.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Impossibile aprire il file selezionato.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

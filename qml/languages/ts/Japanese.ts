@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>このHEXファイルは選択したマシンに対応していません。</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>選択したファイルを開けません。</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>이 hex 파일은 선택한 기계와 맞지 않습니다.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>선택한 파일을 열 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

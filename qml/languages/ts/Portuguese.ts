@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Este arquivo hex não corresponde à máquina selecionada.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Não é possível abrir o arquivo selecionado.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Этот файл hex не подходит для выбранного станка.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Не удаётся открыть выбранный файл.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

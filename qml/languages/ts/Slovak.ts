@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Tento súbor hex nezodpovedá vybranému stroju.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Vybraný súbor nemožno otvoriť.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Este archivo hex no corresponde a la máquina seleccionada.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>No se puede abrir el archivo seleccionado.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Hex-filen passar inte den valda maskinen.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Den valda filen kan inte öppnas.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Bu hex dosyası seçili makineyle eşleşmiyor.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Seçtiğiniz dosya açılamıyor.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

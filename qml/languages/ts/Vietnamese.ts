@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>Tệp hex này không khớp với máy đã chọn.</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Không thể mở tệp bạn chọn.</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -1049,6 +1049,10 @@
             <source>This hex file does not match the selected machine.</source>
             <translation>»This hex file does not match the selected machine.«</translation>
         </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>»The file you selected cannot be opened.«</translation>
+        </message>
     </context>
     <context>
         <name>FolderSelector</name>

@@ -173,7 +173,7 @@ QString shownMessages(QQuickItem *dialog)
     QStringList shown;
     for (QQuickItem *item : dialog->findChildren<QQuickItem *>())
         if (item->isVisible() && item->metaObject()->indexOfProperty("color") >= 0
-            && item->property("text").toString().contains(QRegularExpression(QStringLiteral("(match|corrupt|Version)"))))
+            && item->property("text").toString().contains(QRegularExpression(QStringLiteral("(match|corrupt|Version|opened)"))))
             shown << item->property("text").toString();
     shown.sort();
     return shown.join(QStringLiteral(" | "));
@@ -182,8 +182,8 @@ QString shownMessages(QQuickItem *dialog)
 } // namespace
 
 // Files that are not firmware for the machine (damaged, cut short, for the
-// other series, not firmware at all, empty) keep Upload disabled with the
-// reason shown, and nothing reaches the dashboard.
+// other series, not firmware at all, empty, gone) keep Upload disabled with
+// the reason shown, and nothing reaches the dashboard.
 TEST(FirmwareUpload, FilesThatAreNotTheMachinesFirmwareAreRefusedBeforeAnythingIsSent)
 {
     DialogFrameDriver &d = driver();
@@ -228,6 +228,20 @@ TEST(FirmwareUpload, FilesThatAreNotTheMachinesFirmwareAreRefusedBeforeAnythingI
                      d.areaButton(false, QStringLiteral("saveButton"))->isEnabled());
         d.closeAll();
     }
+    // The machine's own firmware, gone by the time Upload is clicked.
+    const QString gone = fileWith(dir, QStringLiteral("gone.hex"), taggedFile());
+    QQuickItem *dialog = openWithFile(d, "Flashed laser", gone);
+    ASSERT_TRUE(dialog);
+    QQuickItem *upload = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (upload = d.areaButton(false, QStringLiteral("saveButton"))) && upload->isEnabled(); }, 5000));
+    ASSERT_TRUE(QFile::remove(gone));
+    d.click(upload);
+    QTest::qWait(300);
+    EXPECT_EQ(shownMessages(dialog).toStdString(), "The file you selected cannot be opened.");
+    EXPECT_FALSE(upload->isEnabled());
+    d.closeAll();
+
     QTest::qWait(300);
     EXPECT_EQ(dashboard.asked.count(), 0);
     EXPECT_EQ(dashboard.machine.connections(), 0);
