@@ -216,9 +216,9 @@ TEST_F(MachineBackups, BackupsKeepWhatTheMachineAnsweredOrTellWhyNot)
 }
 
 // A backup is restored byte for byte. A file that is no whole archive (empty,
-// cut short, a byte changed, another kind of file) is refused before
-// anything reaches the machine, and the operator is told; so is a machine
-// that refuses a whole one.
+// cut short, a byte changed, another kind of file) or cannot be read whole is
+// refused before anything reaches the machine, and the operator is told; so
+// is a machine that refuses a whole one.
 TEST_F(MachineBackups, RestoresSendWholeBackupsOnly)
 {
     const std::string config = storedZip({{"machine.cfg", std::string(3000, 'c')}, {"lasers.cfg", "co2=40"}});
@@ -244,6 +244,8 @@ TEST_F(MachineBackups, RestoresSendWholeBackupsOnly)
         {"a picture", "restoreConfigButton", "setConfigZip", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'),
          false, kNotABackup, false},
         {"machine refuses", "restoreJobsButton", "setJobsZip", config, true, kMachineFailed, true},
+        // Larger than can be held: it reads as nothing.
+        {"too large", "restoreConfigButton", "setConfigZip", {}, false, kFileFailed, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,6 +262,8 @@ TEST_F(MachineBackups, RestoresSendWholeBackupsOnly)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.file.data(), qint64(c.file.size()));
+        if (c.file.empty() && c.told == kFileFailed)
+            ASSERT_TRUE(file.resize(qint64(3) << 30)); // sparse: takes no room
         file.close();
         LogCapture log;
         ASSERT_TRUE(run(c.button, path)) << log.lines().join('\n').toStdString();
