@@ -5,6 +5,7 @@
 // link, wired as the dashboard wires it, to its print queue and on to the
 // machine, a listener of the test on 127.0.0.1 that takes LPD jobs as the
 // machine's series does; what it got is compared with the file.
+#include "common/qmlmodels/qmlmodel.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
@@ -13,12 +14,19 @@
 #include "tests/support/shopmachine.h"
 #include "tests/support/transmittertiming.h"
 
+#include <QAbstractItemModel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 namespace {
 
@@ -40,12 +48,12 @@ QByteArray record(int address, int type, const QByteArray &data)
 }
 
 // A record firmware file for `series`, version 1.2.3.4: the header record,
-// data records and the file checksum record.
-QByteArray recordFile(const char *series)
+// `records` data records and the file checksum record.
+QByteArray recordFile(const char *series, int records = 8)
 {
     QList<QByteArray> lines{record(0, 6, QByteArray("\x01\x02\x03\x04", 4) + series + '\0' + "12" + '\0')};
-    for (int i = 0; i < 8; ++i)
-        lines << record(16 * i, 0, QByteArray(16, char(0x30 + i)));
+    for (int i = 0; i < records; ++i)
+        lines << record((16 * i) & 0xFFFF, 0, QByteArray(16, char(0x30 + i % 64)));
     quint32 sum = 0;
     for (const QByteArray &line : lines)
         sum += quint8(QByteArray::fromHex(line.right(2)).at(0));
@@ -315,5 +323,67 @@ TEST(FirmwareUpload, AFileTheDashboardCannotReadWholeIsToldAndNotSent)
     QTest::qWait(500);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(dashboard.machine.connections(), 0);
+    d.closeAll();
+}
+
+// A machine that goes away while the firmware comes in (it takes the
+// connection, reads a little and resets it): the operator is told that not
+// all of it was sent, and its print-queue row never says it was.
+TEST(FirmwareUpload, AMachineGoingAwayMidUploadIsToldAsNotSent)
+{
+    DialogFrameDriver &d = driver();
+    std::uint16_t port = 0;
+    const int listening = listenOnLoopback(&port, 4, 65536);
+    ASSERT_GE(listening, 0);
+    std::thread machine([listening] {
+        const int c = acceptConnection(listening);
+        if (c < 0)
+            return;
+        char buffer[65536];
+        for (ssize_t got = 0, total = 0; total < 100000 && (got = ::read(c, buffer, sizeof buffer)) > 0;)
+            total += got;
+        const linger reset{1, 0};
+        ::setsockopt(c, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(c);
+    });
+    const auto stop = qScopeGuard([&] {
+        ::shutdown(listening, SHUT_RDWR);
+        machine.join();
+        ::close(listening);
+        DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    });
+    SocketCommandHandler handler;
+    const auto commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
+                                           &SocketCommandHandler::handleCommand);
+    const auto uploads = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrintFirmwareFile,
+                                          &PrintingManager::inst(), &PrintingManager::printFirmwareFile);
+    const auto unwire = qScopeGuard([&] {
+        QObject::disconnect(commands);
+        QObject::disconnect(uploads);
+    });
+    sendPrintsToPort(port);
+    QSignalSpy errors(&PrintingManager::inst(), &PrintingManager::signal_error);
+    QStringList rowMessages;
+    QAbstractItemModel *rows = PrintingManager::inst().printQueueModel();
+    const auto watch = QObject::connect(rows, &QAbstractItemModel::dataChanged, rows, [&](const QModelIndex &from) {
+        rowMessages << PrintingManager::inst().printQueueModel()->dataAtIndex(from.row(), "Message").toString();
+    });
+    const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
+
+    QTemporaryDir dir;
+    const QByteArray firmware = recordFile("4", 200000); // some 8 MB
+    const QString path = fileWith(dir, QStringLiteral("galvo.hex"), firmware);
+    ASSERT_FALSE(path.isEmpty());
+    QQuickItem *dialog = openWithFile(d, "Flashed galvo", path);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(shownMessages(dialog).toStdString(), "Detected Version: 1.2.3.4");
+    QQuickItem *upload = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (upload = d.areaButton(false, QStringLiteral("saveButton"))) && upload->isEnabled(); }, 5000));
+    d.click(upload);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 90000)) << rowMessages.join(" | ").toStdString();
+    EXPECT_EQ(errors.at(0).at(1).toString().toStdString(), "Not all of the print \"FirmwareUpload\" was sent to 127.0.0.1.");
+    QTest::qWait(500);
+    EXPECT_FALSE(rowMessages.contains(QStringLiteral("Finished sending print file."))) << rowMessages.join(" | ").toStdString();
     d.closeAll();
 }
