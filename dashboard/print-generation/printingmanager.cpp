@@ -832,8 +832,16 @@ bool PrintingManager::printFile(int machineId, QString fileLocation)
         return false;
     }
     const QByteArray data = file.readAll();
-    if (data.isEmpty()) {
+    if (data.isEmpty() && file.size() == 0) {
         tellError(tr("Firmware Error"), tr("The file you selected is empty."));
+        return false;
+    }
+    // Read short: a read error, or a file larger than can be held whole
+    // (which reads as nothing). Sent as it is, part of a file would reach the
+    // machine as if it were all of it.
+    if (data.size() != file.size()) {
+        qCritical() << "Read" << data.size() << "of" << file.size() << "bytes of" << fileLocation << file.errorString();
+        tellError(tr("Firmware Error"), tr("The file you selected cannot be opened."));
         return false;
     }
     takeMachineList();

@@ -38,7 +38,11 @@ DialogTemplate {
     property bool machineMatch: true
     property string detectedVersion: "0.0.0.0"
     readonly property bool unchecked: driver === 1 || driver === 2 || driver === 3
-    saveEnable: machineHasValidDriver && hasValidFileLocation && fileValid && fileUsable
+    // Set once Upload has handed the file on: the dialog stays up until the
+    // frame takes it away, and a second click meanwhile would send the
+    // firmware to the machine a second time.
+    property bool uploadAsked: false
+    saveEnable: !uploadAsked && machineHasValidDriver && hasValidFileLocation && fileValid && fileUsable
 
     function checkFile() {
         fileValid = true; fileUsable = true; checksumError = false; machineMatch = true
@@ -61,6 +65,11 @@ DialogTemplate {
     function save() {
         if (!saveEnable)
             return false
+        // The file as it is now, not as it was when it was chosen.
+        checkFile()
+        if (!saveEnable)
+            return false
+        uploadAsked = true
         manager.printFirmwareFile(fileLocation)
         return true
     }
@@ -91,5 +100,7 @@ DialogTemplate {
         Label { objectName: "versionLabel"; visible: dialog.detectedVersion !== "0.0.0.0"; text: qsTr("Detected Version:") + " " + dialog.detectedVersion }
         Label { visible: dialog.checksumError; text: qsTr("The checksum does not match! The file is corrupt."); color: "red" }
         Label { objectName: "mismatchLabel"; visible: !dialog.machineMatch; text: qsTr("This hex file does not match the selected machine."); color: "red" }
+        // A file that is gone or cannot be read: Upload stays disabled, and this says why.
+        Label { objectName: "unreadableLabel"; visible: !dialog.fileUsable; text: qsTr("The file you selected cannot be opened."); color: "red" }
     }
 }

@@ -1265,7 +1265,7 @@ TEST(MainWindowJMMachines, AMachineBackupAskedForWithNoDescriptorLeftIsMadeOnceT
         << log.lines().join('\n').toStdString();
     QFile made(backup);
     ASSERT_TRUE(made.open(QIODevice::ReadOnly)) << log.lines().join('\n').toStdString();
-    EXPECT_EQ(made.readAll(), QByteArray("config-archive"));
+    EXPECT_EQ(made.readAll(), QByteArray::fromStdString(talvex::test::FakeMachineState().config));
     EXPECT_TRUE(log.contains("The configuration has been backed up successfully."));
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(controller.callCount("getJobsZip"), 0);

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>已成功儲存螢幕截圖。</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>所选文件不是备份存档或已损坏。未向机器发送任何内容。</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>此 hex 檔案與所選機器不符。</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>無法開啟選取的檔案。</translation>
         </message>
     </context>
     <context>

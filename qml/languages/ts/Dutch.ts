@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>De schermafbeelding is opgeslagen.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Het geselecteerde bestand is geen back-uparchief of het is beschadigd. Er is niets naar de machine verzonden.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Dit hex-bestand past niet bij de geselecteerde machine.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Het geselecteerde bestand kan niet worden geopend.</translation>
         </message>
     </context>
     <context>

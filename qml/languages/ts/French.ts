@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>La capture d'écran a été enregistrée.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Le fichier sélectionné n’est pas une archive de sauvegarde ou il est endommagé. Rien n’a été envoyé à la machine.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Ce fichier hex ne correspond pas à la machine sélectionnée.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Impossible d'ouvrir le fichier sélectionné.</translation>
         </message>
     </context>
     <context>

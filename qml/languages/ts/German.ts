@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Das Bildschirmfoto wurde erfolgreich gespeichert.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Die ausgewählte Datei ist kein Sicherungsarchiv oder sie ist beschädigt. Es wurde nichts an die Maschine gesendet.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Diese Hex-Datei passt nicht zur ausgewählten Maschine.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Die ausgewählte Datei kann nicht geöffnet werden.</translation>
         </message>
     </context>
     <context>

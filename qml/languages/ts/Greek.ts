@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Το στιγμιότυπο οθόνης αποθηκεύτηκε.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Το επιλεγμένο αρχείο δεν είναι αρχείο αντιγράφου ασφαλείας ή είναι κατεστραμμένο. Δεν στάλθηκε τίποτα στο μηχάνημα.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Αυτό το αρχείο hex δεν αντιστοιχεί στο επιλεγμένο μηχάνημα.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Δεν είναι δυνατό το άνοιγμα του επιλεγμένου αρχείου.</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Tangkapan layar berhasil disimpan.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>File yang dipilih bukan arsip cadangan atau rusak. Tidak ada yang dikirim ke mesin.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>File hex ini tidak cocok dengan mesin yang dipilih.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>File yang Anda pilih tidak dapat dibuka.</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Lo screenshot è stato salvato.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Il file selezionato non è un archivio di backup oppure è danneggiato. Non è stato inviato nulla alla macchina.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Questo file hex non corrisponde alla macchina selezionata.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Impossibile aprire il file selezionato.</translation>
         </message>
     </context>
     <context>

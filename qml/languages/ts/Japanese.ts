@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>スクリーンショットを保存しました。</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>選択したファイルはバックアップアーカイブではないか、破損しています。マシンには何も送信されていません。</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>このHEXファイルは選択したマシンに対応していません。</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>選択したファイルを開けません。</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>스크린샷을 저장했습니다.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>선택한 파일이 백업 아카이브가 아니거나 손상되었습니다. 기계로 아무것도 전송되지 않았습니다.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>이 hex 파일은 선택한 기계와 맞지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>선택한 파일을 열 수 없습니다.</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>A captura de tela foi salva.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>O arquivo selecionado não é um arquivo de backup ou está danificado. Nada foi enviado para a máquina.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Este arquivo hex não corresponde à máquina selecionada.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Não é possível abrir o arquivo selecionado.</translation>
         </message>
     </context>
     <context>

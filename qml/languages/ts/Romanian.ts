@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1043,6 +1047,10 @@
         </message>
         <message>
             <source>This hex file does not match the selected machine.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
             <translation type="unfinished" />
         </message>
     </context>

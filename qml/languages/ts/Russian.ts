@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Снимок экрана сохранён.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Выбранный файл не является архивом резервной копии или повреждён. На машину ничего не отправлено.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Этот файл hex не подходит для выбранного станка.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Не удаётся открыть выбранный файл.</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Snímka obrazovky bola úspešne uložená.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Vybraný súbor nie je archív zálohy alebo je poškodený. Do stroja sa nič neodoslalo.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Tento súbor hex nezodpovedá vybranému stroju.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Vybraný súbor nemožno otvoriť.</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>La captura de pantalla se guardó correctamente.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>El archivo seleccionado no es un archivo de copia de seguridad o está dañado. No se envió nada a la máquina.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Este archivo hex no corresponde a la máquina seleccionada.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>No se puede abrir el archivo seleccionado.</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Skärmbilden har sparats.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Den valda filen är inte ett säkerhetskopieringsarkiv eller så är den skadad. Ingenting skickades till maskinen.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Hex-filen passar inte den valda maskinen.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Den valda filen kan inte öppnas.</translation>
         </message>
     </context>
     <context>

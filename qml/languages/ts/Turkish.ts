@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Ekran görüntüsü başarıyla kaydedildi.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Seçilen dosya bir yedek arşivi değil veya hasarlı. Makineye hiçbir şey gönderilmedi.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Bu hex dosyası seçili makineyle eşleşmiyor.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Seçtiğiniz dosya açılamıyor.</translation>
         </message>
     </context>
     <context>

@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>Đã lưu ảnh chụp màn hình.</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>Tệp đã chọn không phải là tệp lưu trữ sao lưu hoặc đã bị hỏng. Không có gì được gửi đến máy.</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>Tệp hex này không khớp với máy đã chọn.</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>Không thể mở tệp bạn chọn.</translation>
         </message>
     </context>
     <context>

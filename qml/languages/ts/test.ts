@@ -200,6 +200,10 @@
             <source>The screenshot has been saved successfully.</source>
             <translation>»The screenshot has been saved successfully.«</translation>
         </message>
+        <message>
+            <source>The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.</source>
+            <translation>»The selected file is not a backup archive or it is damaged. Nothing was sent to the machine.«</translation>
+        </message>
     </context>
     <context>
         <name>AutoFocusSelect</name>
@@ -1044,6 +1048,10 @@
         <message>
             <source>This hex file does not match the selected machine.</source>
             <translation>»This hex file does not match the selected machine.«</translation>
+        </message>
+        <message>
+            <source>The file you selected cannot be opened.</source>
+            <translation>»The file you selected cannot be opened.«</translation>
         </message>
     </context>
     <context>

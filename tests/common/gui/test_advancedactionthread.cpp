@@ -44,14 +44,12 @@ TEST_F(AdvancedActions, BackupWritesTheArchiveAndRestoreSendsTheFile)
     runAction(AdvancedActionThread::BackupConfig, "config.zip");
     QFile backup(dir.filePath("config.zip"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(backup.readAll(), QByteArray("config-archive"));
+    EXPECT_EQ(backup.readAll(), QByteArray::fromStdString(talvex::test::FakeMachineState().config));
     EXPECT_TRUE(log.contains("The configuration has been backed up successfully."));
 
-    QFile empty(dir.filePath("empty.zip"));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    runAction(AdvancedActionThread::RestoreJobs, "empty.zip");
+    runAction(AdvancedActionThread::RestoreJobs, "config.zip");
     EXPECT_EQ(controller.callCount("setJobsZip"), 1);
+    EXPECT_TRUE(controller.machine().lastArguments("setJobsZip") == talvex::test::FakeMachineState().config);
     EXPECT_TRUE(log.contains("The saved jobs have been restored successfully."));
 }
 

@@ -116,7 +116,7 @@ TEST_F(ZipperThreadTest, PacksFilesPatternsFoldersAndMachineArchives)
     EXPECT_EQ(entryContents(package, "jm-logs/sub/x.log"), QByteArray("log x"));
     // Partial logs: the archive the machine prepared, fetched in one ranged read.
     EXPECT_EQ(entryContents(package, "logs.zip"), QByteArray("partial-log-archive"));
-    EXPECT_EQ(entryContents(package, "config.zip"), QByteArray("config-archive"));
+    EXPECT_EQ(entryContents(package, "config.zip"), QByteArray::fromStdString(talvex::test::FakeMachineState().config));
     EXPECT_TRUE(entryContents(package, "ipconfig.log").contains("lo"));
     EXPECT_EQ(controller.callCount("saveLogsToFile"), 1);
     EXPECT_EQ(controller.callCount("clearLogsZip"), 2);

@@ -2,6 +2,7 @@
 
 #include "MachineRpcService.h"
 #include "SystemMessageService.h"
+#include "tests/support/fakecontroller/storedzip.h"
 
 #include <map>
 #include <mutex>
@@ -23,8 +24,9 @@ struct FakeMachineState
     machinerpc::Point fieldSize;
     machinerpc::Point centerPoint;
     machinerpc::RpcResult rpcResult; // answer of the motion calls
-    std::string config = "config-archive";
-    std::string jobsZip = "jobs-archive";
+    // Archives, as a machine keeps them.
+    std::string config = storedZip({{"machine.cfg", "config-archive"}});
+    std::string jobsZip = storedZip({{"jobs/job-a.job", "jobs-archive"}});
     std::string logs = "log-archive";
     std::string partialLogArchive = "partial-log-archive";
     int64_t savedLogSize = -2; // < -1: the size of partialLogArchive

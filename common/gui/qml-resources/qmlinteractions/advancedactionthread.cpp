@@ -1,5 +1,7 @@
 #include "common/gui/qml-resources/qmlinteractions/advancedactionthread.h"
 
+#include "common/gui/qml-resources/qmlinteractions/ziparchivecheck.h"
+
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "common/messages/messagedialog.h"
 
@@ -74,6 +76,16 @@ void AdvancedActionThread::backup(bool jobs)
         warn(tr("Unable to execute action on machine. The machine's firmware may require an update."));
         return;
     }
+    // An answer that is not a whole archive (empty, cut short) could never
+    // be restored: it is not kept as a backup.
+    QString why;
+    if (!ZipArchiveCheck::isWholeArchive(QByteArray::fromStdString(data), &why)) {
+        qCritical() << (jobs ? "The machine's saved jobs are not a whole archive:"
+                             : "The machine's configuration is not a whole archive:")
+                    << why;
+        warn(tr("Unable to execute action on machine. The machine's firmware may require an update."));
+        return;
+    }
     // Written aside and put in place whole: an earlier backup under the name
     // stays until the new one is complete. The flush is asked for on its own
     // because the commit puts a file that was cut short in place all the same.
@@ -104,7 +116,22 @@ void AdvancedActionThread::restore(bool jobs)
         warn(tr("Unable to access selected file."));
         return;
     }
-    const std::string data = file.readAll().toStdString();
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size() || file.error() != QFileDevice::NoError) {
+        qCritical() << "Unable to read file " << fileUrl << file.errorString();
+        warn(tr("Unable to access selected file."));
+        return;
+    }
+    // The machine takes whatever it is given in place of what it has: a file
+    // that is not a whole archive (empty, cut short, damaged, or another kind
+    // of file) is refused before anything is sent.
+    QString why;
+    if (!ZipArchiveCheck::isWholeArchive(bytes, &why)) {
+        qCritical() << "Not restored, the file is not a whole archive:" << fileUrl << why;
+        warn(tr("The selected file is not a backup archive or it is damaged. Nothing was sent to the machine."));
+        return;
+    }
+    const std::string data = bytes.toStdString();
     const int result = jobs ? client->setJobsZip(data) : client->setConfigZip(data);
     if (result != 0) {
         qCritical() << (jobs ? "Thrift call failed. Unable to update saved jobs."

@@ -77,7 +77,7 @@ TEST(MachineRpcClient, ConnectsMultiplexedAndCallsBothShapes)
 
     std::string config;
     EXPECT_EQ(c.client->getConfig(config), 0);
-    EXPECT_EQ(config, "config-archive");
+    EXPECT_EQ(config, talvex::test::FakeMachineState().config);
     EXPECT_EQ(c.client->setJobsZip(std::string("\0zip", 4)), 0);
     EXPECT_EQ(c.controller.machine().lastArguments("setJobsZip"), std::string("\0zip", 4));
 
@@ -497,7 +497,7 @@ TEST(MachineRpcClient, CallsFromSeveralThreadsAtOnce)
     threads.emplace_back([&] {
         for (int i = 0; i < rounds; ++i) {
             std::string config;
-            check(c.client->getConfig(config) == 0 && config == "config-archive");
+            check(c.client->getConfig(config) == 0 && config == talvex::test::FakeMachineState().config);
         }
     });
     threads.emplace_back([&] {
