@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +33,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using talvex::test::FakeController;
 using talvex::test::ScriptedAction;
@@ -154,6 +158,31 @@ protected:
 
 FakeController *MachineBackups::controller = nullptr;
 
+// A tar archive of the entries (name, content) as Debian's tar writes it:
+// what some machines answer for their configuration instead of a zip.
+std::string tarOf(const std::vector<std::pair<std::string, std::string>> &entries)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    QStringList names;
+    for (const auto &[name, content] : entries) {
+        const QString path = folder.filePath(QString::fromStdString(name));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(content.data(), qint64(content.size()));
+        names << QString::fromStdString(name);
+    }
+    QProcess tar;
+    tar.start(QStringLiteral("tar"), QStringList{QStringLiteral("-cf"), QStringLiteral("-"), QStringLiteral("-C"),
+                                                 folder.path()} + names);
+    if (!tar.waitForFinished(30000) || tar.exitCode() != 0)
+        return {};
+    return tar.readAllStandardOutput().toStdString();
+}
+
 } // namespace
 
 // What the machine answers for a backup is written byte for byte and the
@@ -165,6 +194,8 @@ TEST_F(MachineBackups, BackupsKeepWhatTheMachineAnsweredOrTellWhyNot)
 {
     const std::string config = storedZip({{"machine.cfg", std::string(3000, 'c')}, {"lasers.cfg", "co2=40"}});
     const std::string jobs = storedZip({{"jobs/a.job", "cut"}, {"jobs/b.job", std::string(5000, 'e')}});
+    const std::string tarConfig = tarOf({{"machine.cfg", std::string(3000, 'c')}, {"etc/lasers.cfg", "co2=40"}});
+    ASSERT_GT(tarConfig.size(), 3000u);
     struct Case {
         const char *what;
         const char *button;
@@ -177,6 +208,8 @@ TEST_F(MachineBackups, BackupsKeepWhatTheMachineAnsweredOrTellWhyNot)
     const Case cases[] = {
         {"configuration", "backupConfigButton", config, {}, false, kConfigSaved, true},
         {"saved jobs", "backupJobsButton", jobs, {}, false, kJobsSaved, true},
+        {"configuration as tar", "backupConfigButton", tarConfig, {}, false, kConfigSaved, true},
+        {"tar cut short", "backupConfigButton", tarConfig.substr(0, 1536), {}, false, kMachineFailed, false},
         {"empty answer", "backupConfigButton", "", {}, false, kMachineFailed, false},
         {"answer cut short", "backupJobsButton", jobs.substr(0, jobs.size() / 2), {}, false, kMachineFailed, false},
         {"refused", "backupConfigButton", config,
@@ -224,6 +257,10 @@ TEST_F(MachineBackups, RestoresSendWholeBackupsOnly)
     const std::string config = storedZip({{"machine.cfg", std::string(3000, 'c')}, {"lasers.cfg", "co2=40"}});
     std::string changed = config;
     changed[100] = 'x'; // inside the first entry's content: its checksum no longer holds
+    const std::string tarConfig = tarOf({{"machine.cfg", std::string(3000, 'c')}, {"etc/lasers.cfg", "co2=40"}});
+    ASSERT_GT(tarConfig.size(), 3000u);
+    std::string tarHeaderChanged = tarConfig;
+    tarHeaderChanged[10] = 'x'; // inside the first header's name: its checksum no longer holds
     struct Case {
         const char *what;
         const char *button;
@@ -237,6 +274,10 @@ TEST_F(MachineBackups, RestoresSendWholeBackupsOnly)
         {"configuration", "restoreConfigButton", "setConfigZip", config, false, kConfigRestored, true},
         {"saved jobs", "restoreJobsButton", "setJobsZip", storedZip({{"jobs/a.job", "cut"}}), false, kJobsRestored,
          true},
+        {"configuration as tar", "restoreConfigButton", "setConfigZip", tarConfig, false, kConfigRestored, true},
+        {"tar header changed", "restoreConfigButton", "setConfigZip", tarHeaderChanged, false, kNotABackup, false},
+        {"tar cut short", "restoreConfigButton", "setConfigZip", tarConfig.substr(0, 1000), false, kNotABackup,
+         false},
         {"empty file", "restoreConfigButton", "setConfigZip", "", false, kNotABackup, false},
         {"cut short", "restoreJobsButton", "setJobsZip", config.substr(0, config.size() - 30), false, kNotABackup,
          false},

@@ -1,6 +1,6 @@
 #include "common/gui/qml-resources/qmlinteractions/advancedactionthread.h"
 
-#include "common/gui/qml-resources/qmlinteractions/ziparchivecheck.h"
+#include "common/gui/qml-resources/qmlinteractions/machinearchivecheck.h"
 
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "common/messages/messagedialog.h"
@@ -79,7 +79,7 @@ void AdvancedActionThread::backup(bool jobs)
     // An answer that is not a whole archive (empty, cut short) could never
     // be restored: it is not kept as a backup.
     QString why;
-    if (!ZipArchiveCheck::isWholeArchive(QByteArray::fromStdString(data), &why)) {
+    if (!MachineArchiveCheck::isWholeArchive(QByteArray::fromStdString(data), &why)) {
         qCritical() << (jobs ? "The machine's saved jobs are not a whole archive:"
                              : "The machine's configuration is not a whole archive:")
                     << why;
@@ -126,7 +126,7 @@ void AdvancedActionThread::restore(bool jobs)
     // that is not a whole archive (empty, cut short, damaged, or another kind
     // of file) is refused before anything is sent.
     QString why;
-    if (!ZipArchiveCheck::isWholeArchive(bytes, &why)) {
+    if (!MachineArchiveCheck::isWholeArchive(bytes, &why)) {
         qCritical() << "Not restored, the file is not a whole archive:" << fileUrl << why;
         warn(tr("The selected file is not a backup archive or it is damaged. Nothing was sent to the machine."));
         return;
