@@ -18,6 +18,7 @@
 #include "dashboard/migration/databaseupdater.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QDateTime>
@@ -26,9 +27,12 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -108,30 +112,73 @@ bool removeSettingsRows(const QSet<int> &ids)
     }
 }
 
-// The jobs printed into the suite in the job database at path, each by name
-// and arrival, read through a connection of its own. `waiting`: those the
-// operator has not dealt with yet, in the incoming list or filed by it among
-// the temporary jobs before they were printed (a burst files all but the one
-// shown). Otherwise every job the database holds, in either list.
-QList<QPair<QString, QString>> suiteJobs(const QString &path, bool waiting)
+// A job printed into the suite, known by its name and arrival, and what the
+// operator may have changed of it: its drawing and its settings.
+struct SuiteJob {
+    QString name, arrived;
+    QVariant jobDataId, settingsId;
+    QByteArray content; // filled in only where it is compared
+
+    bool sameJob(const SuiteJob &other) const { return name == other.name && arrived == other.arrived; }
+};
+
+// A digest of the job's drawing and settings in db (not of where it is
+// filed: the incoming list files a job with the same rows).
+QByteArray contentOf(const QSqlDatabase &db, const SuiteJob &job)
 {
-    QList<QPair<QString, QString>> jobs;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto &[sql, id] :
+         {std::pair{QStringLiteral("SELECT JobData FROM JobData WHERE ID = ?"), job.jobDataId},
+          std::pair{QStringLiteral("SELECT GlobalSettings, ProcessSettings FROM Settings WHERE ID = ?"),
+                    job.settingsId}}) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(sql);
+        query.addBindValue(id);
+        const bool found = query.exec() && query.next();
+        for (int i = 0; found && i < query.record().count(); ++i) {
+            const QVariant value = query.value(i);
+            hash.addData(value.type() == QVariant::ByteArray ? value.toByteArray() : value.toString().toUtf8());
+            hash.addData("\0", 1);
+        }
+        hash.addData(found ? "+" : "-", 1);
+    }
+    return hash.result();
+}
+
+// The jobs printed into the suite in the job database at path, read through
+// a connection of its own. `waiting`: those the operator has not dealt with
+// yet, in the incoming list or filed by it among the temporary jobs before
+// they were printed (a burst files all but the one shown), with what they
+// hold. Otherwise every job the database holds, in either list; of those
+// that are one of `compared`, what they hold too.
+QList<SuiteJob> suiteJobs(const QString &path, bool waiting, const QList<SuiteJob> &compared = {})
+{
+    QList<SuiteJob> jobs;
     const QString name = QStringLiteral("restore-queued-") + QString::number(quintptr(&jobs));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
+            const QString columns = QStringLiteral("SELECT Name, CreationDate, JobDataID, SettingsID FROM ");
             const QString filed =
-                waiting ? QStringLiteral("SELECT Name, CreationDate FROM Jobs WHERE FolderID LIKE '-2' AND "
-                                         "SubFolderID LIKE '-2' AND (Printed IS NULL OR trim(Printed) IN ('', '0'))")
-                        : QStringLiteral("SELECT Name, CreationDate FROM Jobs");
-            for (const QString &sql : {QStringLiteral("SELECT Name, CreationDate FROM NewJobs ORDER BY ID"),
+                columns
+                + (waiting ? QStringLiteral("Jobs WHERE FolderID LIKE '-2' AND SubFolderID LIKE '-2' AND "
+                                            "(Printed IS NULL OR trim(Printed) IN ('', '0'))")
+                           : QStringLiteral("Jobs"));
+            for (const QString &sql : {columns + QStringLiteral("NewJobs ORDER BY ID"),
                                        filed + QStringLiteral(" ORDER BY SortID")}) {
                 QSqlQuery query(db);
                 if (query.exec(sql))
                     while (query.next())
-                        jobs.append({query.value(0).toString(), query.value(1).toString()});
+                        jobs.append({query.value(0).toString(), query.value(1).toString(), query.value(2),
+                                     query.value(3), QByteArray()});
+            }
+            for (SuiteJob &job : jobs) {
+                if (waiting || std::any_of(compared.begin(), compared.end(),
+                                           [&job](const SuiteJob &c) { return c.sameJob(job); }))
+                    job.content = contentOf(db, job);
             }
         }
         db.close();
@@ -163,6 +210,21 @@ bool isDatabaseInUse(const QString &path)
         }
     }
     return false;
+}
+
+QString inUseText(const QString &path)
+{
+    return QStringLiteral("%1 is a database the program has open").arg(path);
+}
+
+// Why the file cannot take the job database's place; empty when it can.
+QString restoreRefusal(const QString &location)
+{
+    if (isDatabaseInUse(location))
+        return inUseText(location);
+    if (const QString damage = DatabaseBackup::checkDatabaseFile(location); !damage.isEmpty())
+        return damage;
+    return DatabaseUpdater::restoreProblem(location);
 }
 
 } // namespace
@@ -207,9 +269,8 @@ QString DatabaseMaintenance::backupDatabaseToFile(const QString &fileName)
     // A consistent copy of the open database, checked before it replaces an
     // earlier file of that name.
     const QString source = DBMain::inst().path();
-    const QString error = isDatabaseInUse(fileName)
-                              ? QStringLiteral("%1 is a database the program has open").arg(fileName)
-                              : DatabaseBackup::backupDatabaseFile(source, fileName);
+    const QString error =
+        isDatabaseInUse(fileName) ? inUseText(fileName) : DatabaseBackup::backupDatabaseFile(source, fileName);
     if (!error.isEmpty()) {
         qDebug() << "Could not backup database file" << source << fileName << error;
         return error;
@@ -323,6 +384,16 @@ QString DatabaseMaintenance::restoreDatabase()
                                                      + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
         return QString();
     }
+    // A file that cannot take the database's place is refused now, while
+    // both programs go on; the end of the run looks at it again.
+    if (const QString refusal = restoreRefusal(location); !refusal.isEmpty()) {
+        qWarning() << "The database is not restored from" << location << ":" << refusal;
+        showFailure(QCoreApplication::translate("QmlWindowApplication", "Database Restore Error"),
+                    QCoreApplication::translate("QmlWindowApplication", "The database could not be restored.")
+                        + MessageDialog::htmlUnorderedList({refusal})
+                        + QCoreApplication::translate("QmlWindowApplication", "Cancelling restore process."));
+        return QString();
+    }
     // The file is replaced once this program has ended; the job manager
     // must not write into the old one meanwhile, nor lose an edit.
     if (!closeJobManager()) {
@@ -344,6 +415,9 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
         error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(location);
     else if (!QFileInfo::exists(target))
         error = QCoreApplication::translate("QmlWindowApplication", "The file %1 does not exist.").arg(target);
+    // Copied onto itself, or over another database of the suite.
+    else if (isDatabaseInUse(location))
+        error = inUseText(location);
     // A sound database file of another program, or of a newer version of
     // this one, would take the place of the operator's jobs and be emptied or
     // removed at the next start: it changes nothing.
@@ -352,24 +426,41 @@ QString DatabaseMaintenance::restoreDatabaseFromLocation(const QString &location
     // Jobs printed into the suite that wait in the database being replaced
     // and that the backup does not hold are gone with it: the operator is
     // told which.
-    const auto waiting = error.isEmpty() ? suiteJobs(target, true) : QList<QPair<QString, QString>>();
+    const auto waiting = error.isEmpty() ? suiteJobs(target, true) : QList<SuiteJob>();
     if (error.isEmpty())
         error = DatabaseBackup::restoreDatabaseFile(location, target);
     if (error.isEmpty() && !waiting.isEmpty()) {
-        const auto restored = suiteJobs(target, false);
-        QStringList gone;
-        for (const auto &job : waiting)
-            if (!restored.contains(job))
-                gone << (job.first.isEmpty() ? QStringLiteral("-") : job.first);
-        if (!gone.isEmpty()) {
-            qWarning() << "Jobs printed into the suite that the restored database does not hold:" << gone;
+        // Those the backup holds as they were before the operator changed
+        // them (in the new-job dialog, or as its edits were kept at the end
+        // of the run) lose the changes.
+        const auto restored = suiteJobs(target, false, waiting);
+        QStringList gone, unchanged;
+        for (const auto &job : waiting) {
+            const QString named = job.name.isEmpty() ? QStringLiteral("-") : job.name;
+            const auto same = [&job](const SuiteJob &r) { return r.sameJob(job); };
+            if (std::none_of(restored.begin(), restored.end(), same))
+                gone << named;
+            else if (std::none_of(restored.begin(), restored.end(),
+                                  [&](const SuiteJob &r) { return same(r) && r.content == job.content; }))
+                unchanged << named;
+        }
+        if (!gone.isEmpty() || !unchanged.isEmpty()) {
+            qWarning() << "Jobs printed into the suite that the restored database does not hold:" << gone
+                       << "; holds without their changes:" << unchanged;
+            QString text;
+            if (!gone.isEmpty())
+                text += QCoreApplication::translate("QmlWindowApplication",
+                                                    "These jobs printed into the suite are not in the restored "
+                                                    "database; print them again:")
+                        + MessageDialog::htmlUnorderedList(gone);
+            if (!unchanged.isEmpty())
+                text += QCoreApplication::translate("QmlWindowApplication",
+                                                    "These jobs printed into the suite are in the restored database "
+                                                    "without the changes made to them since the backup:")
+                        + MessageDialog::htmlUnorderedList(unchanged);
             if (m_hooks.ask)
                 m_hooks.ask(QMessageBox::Warning, QCoreApplication::translate("QmlWindowApplication", "Database Restore"),
-                            QCoreApplication::translate("QmlWindowApplication",
-                                                        "These jobs printed into the suite are not in the restored "
-                                                        "database; print them again:")
-                                + MessageDialog::htmlUnorderedList(gone),
-                            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+                            text, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         }
     }
     if (!error.isEmpty()) {

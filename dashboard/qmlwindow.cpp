@@ -1086,7 +1086,15 @@ QString QmlWindowApplication::backupDatabase(bool showError, bool allowRestart)
 QString QmlWindowApplication::backupDatabaseDefault() { return backupDatabase(true, true); }
 bool QmlWindowApplication::compressDatabase() { return maintenance().compressDatabase(); }
 bool QmlWindowApplication::compressDatabaseAndRestart() { return maintenance().compressDatabaseAndRestart(); }
-void QmlWindowApplication::restoreDatabase() { m_restoreLocation = maintenance().restoreDatabase(); }
+void QmlWindowApplication::restoreDatabase()
+{
+    // The restore ends the job manager (it has the database open); the
+    // restarted dashboard opens it again, as after any other restart.
+    const bool jobManagerWasOpen = m_jobManagerOpened;
+    m_restoreLocation = maintenance().restoreDatabase();
+    if (!m_restoreLocation.isEmpty() && jobManagerWasOpen)
+        m_jobManagerOpened = true;
+}
 void QmlWindowApplication::restoreDatabaseFromLocation(QString location, bool jobManagerClosed)
 {
     // The job manager still running has the old file open and may write it.

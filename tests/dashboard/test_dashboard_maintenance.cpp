@@ -7,13 +7,14 @@
 // running, and the database is left as it was and the operator told. A job
 // manager that hangs is ended after the time-out, as before.
 //
-// The job manager here is a stand-in program that notes the end request
-// (SIGTERM) and ends when the test tells it; the test speaks for it on its
-// command link as the job manager's window does.
+// The job manager here is a stand-in program (standinjobmanager.h); the
+// test speaks for it on its command link as the job manager's window does.
 //
 // A backup is made through the platform's save dialog while prints come in
 // through the suite's CUPS backend, and read back with sqlite3.
 #include "tests/dashboard/dashboardapptestsupport.h"
+#include "tests/dashboard/backendburst.h"
+#include "tests/dashboard/standinjobmanager.h"
 
 #include "common/jobmanagerendtypes.h"
 #include "dashboard/databasemaintenance.h"
@@ -40,51 +41,6 @@
 using namespace DashboardAppTest;
 
 namespace {
-
-// A program in the job manager's place: notes each SIGTERM in the file
-// "termed" beside it and ends once the file "quit" appears there.
-class StandIn
-{
-public:
-    StandIn()
-    {
-        m_script = m_dir.filePath(QStringLiteral("jobmanager.sh"));
-        QFile file(m_script);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write("#!/bin/sh\n"
-                       "dir=$(dirname \"$0\")\n"
-                       "trap 'echo >> \"$dir/termed\"' TERM\n"
-                       "while [ ! -e \"$dir/quit\" ]; do sleep 0.05; done\n");
-            file.close();
-            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        QmlWindowApplication::setJobManagerProgram(m_script);
-    }
-    ~StandIn()
-    {
-        quit();
-        QmlWindowApplication::setJobManagerProgram(QString());
-        app().closeJobManager();
-    }
-    bool termed() const { return QFileInfo::exists(m_dir.filePath(QStringLiteral("termed"))); }
-    void quit()
-    {
-        QFile file(m_dir.filePath(QStringLiteral("quit")));
-        file.open(QIODevice::WriteOnly);
-    }
-    // Running programs of this script (its process is the shell).
-    bool running() const
-    {
-        QProcess pgrep;
-        pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-f"), m_script});
-        pgrep.waitForFinished(10000);
-        return !pgrep.readAllStandardOutput().trimmed().isEmpty();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_script;
-};
 
 enum class Operator { KeepsEditing, Saves, NotAsked };
 
@@ -171,67 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"OperatorSavesAfterTheHangTimeOut", Operator::Saves, true, false},
                       EndCase{"HangingJobManagerIsEnded", Operator::NotAsked, true, false}),
     [](const ::testing::TestParamInfo<EndCase> &info) { return std::string(info.param.name); });
-
-namespace {
-
-// The suite's manual page set as PostScript by groff: a job of a few pages.
-void manualPagePostScript(QByteArray &ps)
-{
-    QProcess groff;
-    groff.start(QStringLiteral("groff"), {QStringLiteral("-Tps"), QStringLiteral("-man"),
-                                          qEnvironmentVariable("TALVEX_SOURCE_DIR")
-                                              + QStringLiteral("/tests/dashboard/fixtures/talvex-test.1")});
-    ASSERT_TRUE(groff.waitForFinished(60000));
-    ps = groff.readAllStandardOutput();
-    ASSERT_FALSE(ps.isEmpty());
-}
-
-// Prints of a PostScript job through the suite's CUPS backend: each a copy
-// of the job titled "<prefix>-NN" (NN counting from 00 in the order printed),
-// its CUPS job number `base` + NN + 1.
-class BackendBurst
-{
-public:
-    BackendBurst(const QByteArray &ps, const QString &prefix, int base) : m_ps(ps), m_prefix(prefix), m_base(base) {}
-
-    // `count` more prints, each written whole to a backend of its own.
-    void print(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            const QString title = (m_prefix + QStringLiteral("-%1")).arg(titles.size(), 2, 10, QLatin1Char('0'));
-            titles << title;
-            QByteArray job = m_ps;
-            job.replace("%%Creator:", "%%Title: " + title.toUtf8() + "\n%%Creator:");
-            auto backend = std::make_unique<QProcess>();
-            auto env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DEVICE_URI"), QStringLiteral("talvex:/"));
-            backend->setProcessEnvironment(env);
-            backend->start(binary(QStringLiteral("dashboard/cups-backend/talvex")),
-                           {QString::number(m_base + titles.size()),
-                            QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), title, QStringLiteral("1"),
-                            QString()});
-            backend->waitForStarted(10000);
-            backend->write(job);
-            backend->closeWriteChannel();
-            backends.push_back(std::move(backend));
-        }
-    }
-    bool allDone() const
-    {
-        return std::all_of(backends.begin(), backends.end(),
-                           [](const auto &b) { return b->state() == QProcess::NotRunning; });
-    }
-
-    QStringList titles;                              // in the order printed
-    std::vector<std::unique_ptr<QProcess>> backends; // in the same order
-
-private:
-    QByteArray m_ps;
-    QString m_prefix;
-    int m_base;
-};
-
-} // namespace
 
 // A backup clicked on the Database page after a burst of prints came in:
 // the platform's save dialog is accepted with the name it offers. The backup

@@ -716,11 +716,11 @@ TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
     // Filed by the incoming list among the temporary jobs: one not printed,
     // one printed, and the backup's queued job "q"; one the operator filed
     // in a folder of the job list.
-    sqlite(target, "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SortID, CreationDate, Printed) VALUES "
-                   "(10, 'Sign filed by the burst', -2, -2, 10, 1700000100, ''),"
-                   "(11, 'Tag printed meanwhile', -2, -2, 11, 1700000200, '1700000300'),"
-                   "(12, 'q', -2, -2, 12, NULL, NULL),"
-                   "(13, 'Plaque filed by the operator', 5, 0, 13, 1700000400, '');");
+    sqlite(target, "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SettingsID, SortID, CreationDate, Printed) "
+                   "VALUES (10, 'Sign filed by the burst', -2, -2, NULL, 10, 1700000100, ''),"
+                   "(11, 'Tag printed meanwhile', -2, -2, NULL, 11, 1700000200, '1700000300'),"
+                   "(12, 'q', -2, -2, 14, 12, NULL, NULL),"
+                   "(13, 'Plaque filed by the operator', 5, 0, NULL, 13, 1700000400, '');");
     asked.clear();
     EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
     EXPECT_EQ(sqlite(target, "SELECT group_concat(Name) FROM NewJobs"), "q");
@@ -734,8 +734,16 @@ TEST_F(Maintenance, ARestoreTellsWhichJobsPrintedIntoTheSuiteItDoesNotHold)
     EXPECT_FALSE(asked[0].contains("Plaque filed by the operator")) << asked[0].toStdString();
     EXPECT_FALSE(asked[0].contains("<li>q</li>")) << asked[0].toStdString();
 
-    // Nothing to tell when the backup holds every waiting job.
+    // Nothing to tell when the backup holds every waiting job as it is.
     asked.clear();
     EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
     EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+
+    // Its settings changed since: told as held without the changes.
+    sqlite(target, "UPDATE Settings SET ProcessSettings = 'changed since' WHERE ID = 14;");
+    asked.clear();
+    EXPECT_EQ(m.restoreDatabaseFromLocation(backup, target), QString());
+    ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
+    EXPECT_EQ(asked[0].toStdString(), "Database Restore: These jobs printed into the suite are in the restored "
+                                      "database without the changes made to them since the backup:<ul><li>q</li></ul>");
 }

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>資料庫已清除，但無法重設程式設定。</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>以下列印到套件中的工作在還原的資料庫中，但不含備份之後對它們所做的變更：</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

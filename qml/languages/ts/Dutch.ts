@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>De database is gewist, maar de programma-instellingen konden niet worden teruggezet.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Deze naar de suite afgedrukte taken staan in de herstelde database zonder de wijzigingen die sinds de back-up zijn aangebracht:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>La base de données a été vidée, mais les réglages du programme n'ont pas pu être réinitialisés.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Ces travaux imprimés dans la suite figurent dans la base de données restaurée sans les modifications apportées depuis la sauvegarde :</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

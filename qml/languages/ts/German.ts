@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>Die Datenbank wurde geleert, aber die Programmeinstellungen konnten nicht zurückgesetzt werden.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Diese in die Suite gedruckten Aufträge sind in der wiederhergestellten Datenbank ohne die seit der Sicherung vorgenommenen Änderungen:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

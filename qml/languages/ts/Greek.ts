@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>Η βάση δεδομένων εκκαθαρίστηκε, αλλά δεν ήταν δυνατή η επαναφορά των ρυθμίσεων του προγράμματος.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Αυτές οι εργασίες που εκτυπώθηκαν στη σουίτα υπάρχουν στη βάση δεδομένων που επαναφέρθηκε χωρίς τις αλλαγές που έγιναν σε αυτές μετά το αντίγραφο ασφαλείας:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>Basis data telah dikosongkan, tetapi pengaturan program tidak dapat diatur ulang.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Pekerjaan yang dicetak ke suite ini ada di basis data yang dipulihkan tanpa perubahan yang dibuat sejak cadangan:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

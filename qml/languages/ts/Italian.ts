@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>Il database è stato svuotato, ma non è stato possibile ripristinare le impostazioni del programma.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Questi lavori stampati nella suite sono nel database ripristinato senza le modifiche apportate dopo il backup:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>データベースは消去されましたが、プログラムの設定をリセットできませんでした。</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>スイートに印刷された次のジョブは、バックアップ後に加えた変更なしで復元したデータベースにあります：</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>데이터베이스는 지워졌지만 프로그램 설정을 재설정할 수 없습니다.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>제품군으로 인쇄된 다음 작업은 백업 이후의 변경 내용 없이 복원된 데이터베이스에 있습니다:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>O banco de dados foi limpo, mas não foi possível redefinir as configurações do programa.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Estes trabalhos impressos na suíte estão no banco de dados restaurado sem as alterações feitas desde o backup:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>База данных очищена, но сбросить параметры программы не удалось.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Эти задания, напечатанные в пакет, есть в восстановленной базе данных, но без изменений, внесённых после резервной копии:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>Databáza bola vymazaná, ale nastavenia programu sa nepodarilo obnoviť.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Tieto úlohy vytlačené do balíka sú v obnovenej databáze bez zmien urobených od zálohy:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>La base de datos se vació, pero no se pudieron restablecer los ajustes del programa.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Estos trabajos impresos en la suite están en la base de datos restaurada sin los cambios realizados desde la copia de seguridad:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>Databasen tömdes, men programinställningarna kunde inte återställas.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Dessa jobb som skrevs ut till sviten finns i den återställda databasen utan de ändringar som gjorts sedan säkerhetskopian:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>Veritabanı temizlendi, ancak program ayarları sıfırlanamadı.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Pakete yazdırılan bu işler geri yüklenen veritabanında, yedeklemeden sonra yapılan değişiklikler olmadan bulunuyor:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>Cơ sở dữ liệu đã được xóa, nhưng không thể đặt lại thiết lập của chương trình.</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>Các lệnh in vào bộ phần mềm này có trong cơ sở dữ liệu đã khôi phục nhưng không có các thay đổi đã thực hiện từ sau bản sao lưu:</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4236,6 +4236,10 @@
             <source>The database was cleared, but the program settings could not be reset.</source>
             <translation>»The database was cleared, but the program settings could not be reset.«</translation>
         </message>
+        <message>
+            <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
+            <translation>»These jobs printed into the suite are in the restored database without the changes made to them since the backup:«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
