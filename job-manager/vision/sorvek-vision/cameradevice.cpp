@@ -63,6 +63,13 @@ bool CameraDevice::hasValidCalibration()
     return m_validCalibration;
 }
 
+void CameraDevice::clearCalibration()
+{
+    m_cameraMatrix = cv::Mat(), m_distCoeffs = cv::Mat(), m_rvec = cv::Mat(), m_tvec = cv::Mat();
+    m_pose = cv::Mat(), m_warp = cv::Mat();
+    m_validCalibration = false;
+}
+
 bool CameraDevice::isCalibrated()
 {
     if (m_cameraMatrix.empty())

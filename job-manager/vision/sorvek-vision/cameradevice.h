@@ -41,8 +41,11 @@ public:
     QPointF auxiliaryPoint() const { return QPointF(m_auxX, m_auxY); }
 
     // Latches the calibration flag once a camera matrix and distortion
-    // coefficients are present; never clears it.
+    // coefficients are present; only clearCalibration clears it.
     bool hasValidCalibration();
+    // Forgets intrinsics, extrinsics, pose and warp: the camera is
+    // uncalibrated again.
+    void clearCalibration();
     bool isCalibrated();
 
     // Image position of the table point (x, y, z); (0, 0) without a full

@@ -4,6 +4,7 @@
 #include "common/utilities/logging/visionimagelogfolders.h"
 #include "common/utilities/vision/imageprocessing.h"
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
+#include "job-manager/vision/sorvek-vision/imageprocessingsorvek.h"
 
 #include <QDebug>
 #include <QQmlContext>
@@ -292,16 +293,28 @@ void SorvekVision::disconnected()
     }
 }
 
-void SorvekVision::sendCalibration(bool blocking)
+bool SorvekVision::sendCalibration(const XmlCalibrationData &previous)
 {
     if (!m_captureSource)
-        return;
+        return true;
     const QString text = m_xmlData.data();
-    QMetaObject::invokeMethod(m_captureSource, "saveCalibrationFile",
-                              blocking && m_captureSource->thread() != thread() ? Qt::BlockingQueuedConnection
-                                                                                : Qt::QueuedConnection,
-                              Q_ARG(QString, text));
+    // The server's answer is waited for: a calibration it did not take is
+    // not the one in use, and never reported as finished.
+    bool sent = false;
+    if (m_captureSource->thread() == thread())
+        sent = m_captureSource->saveCalibrationFile(text);
+    else
+        QMetaObject::invokeMethod(m_captureSource, "saveCalibrationFile", Qt::BlockingQueuedConnection,
+                                  Q_RETURN_ARG(bool, sent), Q_ARG(QString, text));
+    if (!sent) {
+        qCritical() << "The calibration could not be stored on the camera server; the one stored before stays in use";
+        m_xmlData = previous;
+        refreshDoorCalibration();
+        emit signal_error(ERROR_CALIBRATION_FAILED);
+        return false;
+    }
     emit signal_xmlUpdated();
+    return true;
 }
 
 void SorvekVision::updateXMLCalibration(QString data)
@@ -324,16 +337,26 @@ void SorvekVision::updateXMLCalibration(QString data)
 
 void SorvekVision::refreshDoorCalibration()
 {
-    const QPointF lensOffset = m_xmlData.m_lensCameraOffset;
-    if (m_doorCamLeft && m_xmlData.m_hasLeftDoorCalibration) {
-        m_xmlData.loadLeftDoorCamera(*m_doorCamLeft);
-        m_doorCamLeft->setOffset(lensOffset);
-        m_doorCamLeft->hasValidCalibration();
-    }
-    if (m_doorCamRight && m_xmlData.m_hasRightDoorCalibration) {
-        m_xmlData.loadRightDoorCamera(*m_doorCamRight);
-        m_doorCamRight->setOffset(lensOffset);
-        m_doorCamRight->hasValidCalibration();
+    // The door cameras carry this machine's calibration or none: what an
+    // earlier machine (or an earlier read) left in them is never kept.
+    const QPointF lensOffset = m_xmlData.m_hasLensCameraOffset ? m_xmlData.m_lensCameraOffset : QPointF();
+    const struct
+    {
+        CameraDevice *camera;
+        bool present;
+        double (XmlCalibrationData::*load)(CameraDevice &) const;
+    } sides[] = {{m_doorCamLeft, m_xmlData.m_hasLeftDoorCalibration, &XmlCalibrationData::loadLeftDoorCamera},
+                 {m_doorCamRight, m_xmlData.m_hasRightDoorCalibration, &XmlCalibrationData::loadRightDoorCamera}};
+    for (const auto &side : sides) {
+        if (!side.camera)
+            continue;
+        if (side.present) {
+            (m_xmlData.*side.load)(*side.camera);
+            side.camera->hasValidCalibration();
+        } else {
+            side.camera->clearCalibration();
+        }
+        side.camera->setOffset(lensOffset);
     }
 }
 
@@ -431,6 +454,7 @@ void SorvekVision::resetDoorFocus()
 
 void SorvekVision::saveCurrentFocus()
 {
+    const XmlCalibrationData previous = m_xmlData;
     VideoCapture::CameraSettings left;
     if (m_xmlData.m_hasLeftDoorCameraSettings) {
         left = m_xmlData.m_leftDoorCameraSettings;
@@ -448,7 +472,7 @@ void SorvekVision::saveCurrentFocus()
     right.exposure = lastKnownExposure();
     right.focusAbsolute = m_lastKnownFocusRigth;
     m_xmlData.setRightDoorCameraSettings(right);
-    sendCalibration(false);
+    sendCalibration(previous);
 }
 
 void SorvekVision::setCameraSettings(const unsigned int &camera, const VideoCapture::CameraSettings &settings)
@@ -657,8 +681,11 @@ void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
 void SorvekVision::updateCalibrationTargetMeasurements(PointList nominal, PointList measured)
 {
     qDebug() << "In update calibration slot";
+    const XmlCalibrationData previous = m_xmlData;
     m_xmlData.setCalibrationTarget(nominal, measured);
-    sendCalibration(true);
+    // The door calibration goes on only from measurements that were stored.
+    if (!sendCalibration(previous))
+        return;
     SorvekCalibrationParams params;
     if (!readCalibrationParams(params, "Reading calibration parameters from XML file: "))
         return;
@@ -681,6 +708,7 @@ void SorvekVision::updateDoorCalibrationXMLChessboard(double aReprojLeft, double
                                                       cv::Mat aRightCamDist, cv::Mat aRightCamRvec,
                                                       cv::Mat aRightCamTvec)
 {
+    const XmlCalibrationData previous = m_xmlData;
     const struct
     {
         CameraDevice *camera;
@@ -701,10 +729,15 @@ void SorvekVision::updateDoorCalibrationXMLChessboard(double aReprojLeft, double
             qCritical().noquote() << "Door camera pose:" << QString::fromUtf8(e.what());
         }
     }
-    setDoorCalibration(aReprojLeft, aReprojRight);
+    keepDoorCalibration(aReprojLeft, aReprojRight, previous);
 }
 
 void SorvekVision::setDoorCalibration(double reprojErrLeft, double reprojErrRight)
+{
+    keepDoorCalibration(reprojErrLeft, reprojErrRight, m_xmlData);
+}
+
+void SorvekVision::keepDoorCalibration(double reprojErrLeft, double reprojErrRight, const XmlCalibrationData &previous)
 {
     const PointList origin{cv::Point2f(0, 0)};
     m_xmlData.setCenterPairLeft(PointListPair(origin, origin));
@@ -714,8 +747,8 @@ void SorvekVision::setDoorCalibration(double reprojErrLeft, double reprojErrRigh
         m_xmlData.setLeftDoorCamera(reprojErrLeft, *m_doorCamLeft);
     if (m_doorCamRight)
         m_xmlData.setRightDoorCamera(reprojErrRight, *m_doorCamRight);
-    sendCalibration(false);
-    emit signal_calibrationComplete();
+    if (sendCalibration(previous))
+        emit signal_calibrationComplete();
 }
 
 QPointF SorvekVision::estimateOffsetLegacy()
@@ -803,6 +836,7 @@ void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, d
 {
     qDebug() << "Saving XML data in updateLensCameraCalibration.  Lens offset (" << lensOffset.x() << ","
              << lensOffset.y() << ")";
+    const XmlCalibrationData previous = m_xmlData;
     m_xmlData.setLensFiducialOffset(QPointF(0, 0));
     m_xmlData.setTableHeight(0);
     m_xmlData.setLensCameraOffset(lensOffset);
@@ -818,8 +852,8 @@ void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, d
     qDebug() << "In updateLensCameraCalibration: updating XML with new iHc:";
     if (iHc.cols >= 3)
         printH(iHc);
-    sendCalibration(false);
-    emit signal_calibrationComplete();
+    if (sendCalibration(previous))
+        emit signal_calibrationComplete();
 }
 
 void SorvekVision::startOverheadPreview(Sorvek *dev, double lZHeight)
@@ -848,7 +882,7 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
             point += cv::Point2f(float(m_xmlData.m_lensCameraOffset.x()), float(m_xmlData.m_lensCameraOffset.y()));
             qDebug() << "Adjusted target pt: " << point.x << point.y;
         }
-        if (m_xmlData.m_cHi.rows != 3 || m_xmlData.m_cHi.cols != 3) {
+        if (!lensCalibrationUsable()) {
             emit signal_error(ERROR_CALIBRATION_PARAMETERS_INCOMPLETE);
             break;
         }
@@ -859,6 +893,17 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
         connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
         startWorker(worker, dev);
     }
+}
+
+bool SorvekVision::lensCalibrationUsable() const
+{
+    // A mark is found where the lens camera sees it: without this machine's
+    // offset and resolution, or with a homography that maps no image, the
+    // job would be placed beside the marks.
+    const XmlCalibrationData &d = m_xmlData;
+    return d.m_hasCHi && isUsableHomography(d.m_cHi) && d.m_hasLensCameraPPI && std::isfinite(d.m_lensCameraPPI)
+        && d.m_lensCameraPPI > 0 && d.m_hasLensCameraOffset && std::isfinite(d.m_lensCameraOffset.x())
+        && std::isfinite(d.m_lensCameraOffset.y());
 }
 
 void SorvekVision::outputFiducialLocation(QPointF location)

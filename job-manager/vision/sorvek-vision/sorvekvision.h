@@ -182,7 +182,14 @@ private:
     // capture source the worker is discarded (false).
     bool startWorker(VisionWorker *worker, Sorvek *machine);
     VisionWorker *newWorker(bool advanced) { return new VisionWorker(advanced, nullptr); }
-    void sendCalibration(bool blocking);
+    // Stores the calibration data on the camera server. When the server
+    // cannot take it, previous goes back into use, the operator is told and
+    // the result is false. Without a capture source the data stays here.
+    bool sendCalibration(const XmlCalibrationData &previous);
+    void keepDoorCalibration(double reprojErrLeft, double reprojErrRight, const XmlCalibrationData &previous);
+    // The lens calibration that places marks: homography, resolution and
+    // offset present and usable.
+    bool lensCalibrationUsable() const;
     int activeDeviceId() const;
     QImage toImage(const cv::Mat &image) const;
 

@@ -135,9 +135,10 @@ bool VideoCapture::writeToSocket(const QByteArray &frame)
         return false;
     }
     try {
-        m_socket->write(frame);
+        // A frame the socket did not take whole is a failed write.
+        const bool whole = m_socket->write(frame) == frame.size();
         m_socket->flush();
-        return true;
+        return whole;
     } catch (const std::exception &e) {
         qCritical() << e.what();
     } catch (...) {
@@ -208,17 +209,20 @@ void VideoCapture::getCalibrationFile()
     writeToSocket(CameraServerFrame::build([](QDataStream &out) { out << QString("get-file") << kCalibrationFile; }));
 }
 
-void VideoCapture::saveCalibrationFile(const QString &xmlData)
+bool VideoCapture::saveCalibrationFile(const QString &xmlData)
 {
     if (xmlData.size() < kCalibrationDeclarationLength) {
         qWarning() << "Attempted to save invalid xml calibration!";
-        return;
+        return false;
     }
-    if (!m_socket || !m_socket->isOpen())
-        return;
+    if (!m_socket || !m_socket->isOpen() || m_socket->state() != QAbstractSocket::ConnectedState) {
+        qWarning() << "The calibration file cannot be saved: the camera server is not connected";
+        return false;
+    }
     qDebug() << "saveCalibrationFile - Updating xmlData!";
-    writeToSocket(CameraServerFrame::build(
-        [&](QDataStream &out) { out << QString("save-file") << kCalibrationFile << xmlData.toUtf8(); }));
+    const QByteArray frame = CameraServerFrame::build(
+        [&](QDataStream &out) { out << QString("save-file") << kCalibrationFile << xmlData.toUtf8(); });
+    return writeToSocket(frame);
 }
 
 void VideoCapture::readyRead()

@@ -75,7 +75,8 @@ public slots:
     void getControl(qint32 cameraDevice, qint32 id);
     void setVerified(qint32 cameraDevice);
     void getCalibrationFile();
-    void saveCalibrationFile(const QString &xmlData);
+    // True once the whole file has gone to the server's connection.
+    bool saveCalibrationFile(const QString &xmlData);
     void updateState(qint32 cameraDevice, quint32 state);
     void updateImage(qint32 cameraDevice, cv::Mat image);
     void releaseSocket(qint32 cameraDevice);

@@ -1,0 +1,244 @@
+// The calibration of a USB camera machine as the shop meets it: the results
+// of a calibration stored on the machine's camera server (a server of the
+// test on 127.0.0.1) and read back by the next controller; a store that
+// cannot be made; damaged calibrations and those of another machine never
+// used to find registration marks.
+#include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
+
+#include "job-manager/vision/sorvek-vision/cameradevice.h"
+#include "job-manager/vision/sorvek-vision/sorvekvision.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+const QString kFile = QStringLiteral("calibrationData.xml");
+
+void registerTypes()
+{
+    qRegisterMetaType<cv::Mat>("cv::Mat");
+    qRegisterMetaType<SorvekVision::ERROR_CODES>("SorvekVision::ERROR_CODES");
+    qRegisterMetaType<HuntFailure::Reason>("HuntFailure::Reason");
+}
+
+QList<int> errorsOf(const QSignalSpy &spy)
+{
+    QList<int> out;
+    for (const QList<QVariant> &args : spy)
+        out << int(args.at(0).value<SorvekVision::ERROR_CODES>());
+    return out;
+}
+
+// The controller takes the announcement of the server for its active serial,
+// as the program does, and connects; when the server keeps a calibration the
+// controller has read it on return.
+bool connectTo(SorvekVision &vision, FakeServer &server, const QString &serial)
+{
+    if (vision.isConnected()) {
+        QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+        vision.setActiveSerial(serial);
+        if (!disconnected.wait(10000))
+            return false;
+    }
+    vision.setActiveSerial(serial);
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy updated(&vision, &SorvekVision::signal_xmlUpdated);
+    vision.receiveCameraServerBroadcast("127.0.0.1", "1", server.port(), server.port(), "r7-" + serial);
+    if (!connected.wait(10000))
+        return false;
+    return !server.files.contains(kFile) || QTest::qWaitFor([&] { return !updated.isEmpty(); }, 10000);
+}
+
+cv::Mat lensHomography(double ppi, double offsetX, double offsetY)
+{
+    return (cv::Mat_<double>(3, 3) << 1 / ppi, 0, offsetX, 0, 1 / ppi, offsetY, 0, 0, 1);
+}
+
+// What the lens camera calibration hands the controller at its end.
+void lensResult(SorvekVision &vision, QPointF offset, double ppi)
+{
+    const cv::Mat cHi = lensHomography(ppi, -1.2, -0.9);
+    vision.updateLensCameraCalibration(offset, ppi, 0.3, cHi, cHi.inv());
+}
+
+// What the chessboard calibration of both door cameras hands the controller.
+void doorResult(SorvekVision &vision, double focal)
+{
+    const cv::Mat K = (cv::Mat_<double>(3, 3) << focal, 0, 1296, 0, focal, 972, 0, 0, 1);
+    const cv::Mat D = (cv::Mat_<double>(5, 1) << -0.12, 0.05, 0, 0, 0);
+    const cv::Mat r = (cv::Mat_<double>(3, 1) << 0.01, -0.02, 0.003);
+    const cv::Mat tl = (cv::Mat_<double>(3, 1) << -6, -6, 24), tr = (cv::Mat_<double>(3, 1) << -18, -6, 24);
+    vision.updateDoorCalibrationXMLChessboard(0.21, 0.26, K, D, r, tl, K, D, r, tr);
+}
+
+// A whole calibration of a machine as its camera server keeps it.
+QByteArray wholeCalibration(QPointF lensOffset, double focal)
+{
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    lensResult(vision, lensOffset, 650);
+    doorResult(vision, focal);
+    return vision.calibrationData().data().toUtf8();
+}
+
+} // namespace
+
+TEST(CalibrationStore, StoredWholeAndReadBackTheSameAfterARestart)
+{
+    registerTypes();
+    FakeServer server;
+    server.keepFiles();
+    QString stored;
+    cv::Mat leftMatrix;
+    {
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, server, "4711"));
+        QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        lensResult(vision, QPointF(-1.381, 0.22), 652.5);
+        doorResult(vision, 2443.0);
+        EXPECT_EQ(complete.count(), 2);
+        EXPECT_EQ(errorsOf(errors), QList<int>());
+        stored = vision.calibrationData().data();
+        leftMatrix = vision.doorCameraLeft()->m_cameraMatrix.clone();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.files.value(kFile) == stored.toUtf8(); }, 10000))
+            << "the server never held the whole calibration";
+    }
+    // The program starts again and reads the calibration from the server.
+    SorvekVision restarted(nullptr, 0);
+    restarted.setTableSize(QSizeF(24, 12));
+    restarted.attemptConnect();
+    QSignalSpy errors(&restarted, &SorvekVision::signal_error);
+    ASSERT_TRUE(connectTo(restarted, server, "4711"));
+    EXPECT_EQ(errorsOf(errors), QList<int>());
+    EXPECT_TRUE(restarted.calibrationData().data() == stored) << "the calibration read back differs";
+    EXPECT_EQ(cv::norm(restarted.doorCameraLeft()->m_cameraMatrix, leftMatrix, cv::NORM_INF), 0.0);
+    EXPECT_EQ(restarted.doorCameraRight()->offset(), QPointF(-1.381, 0.22));
+    EXPECT_EQ(restarted.calibrationData().m_lensCameraPPI, 652.5);
+}
+
+// The results of a calibration that the camera server can no longer take are
+// not stored: the operator hears that the calibration failed (never that it
+// finished), and the calibration stored before stays the one in use.
+TEST(CalibrationStore, AStoreThatCannotBeMadeIsReportedAndThePreviousCalibrationStays)
+{
+    registerTypes();
+    const struct
+    {
+        const char *name;
+        std::function<void(SorvekVision &)> result;
+    } cases[] = {
+        {"lens camera", [](SorvekVision &v) { lensResult(v, QPointF(-1.5, 0.4), 700); }},
+        {"door cameras", [](SorvekVision &v) { doorResult(v, 2100.0); }},
+        {"target measurement",
+         [](SorvekVision &v) {
+             v.updateCalibrationTargetMeasurements(PointList{{0, 0}, {2, 0}}, PointList{{0.75f, 0.75f}, {2.75f, 0.75f}});
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer server;
+        server.keepFiles();
+        server.files[kFile] = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, server, "4711"));
+        const QString before = vision.calibrationData().data();
+        const cv::Mat leftBefore = vision.doorCameraLeft()->m_cameraMatrix.clone();
+        ASSERT_FALSE(leftBefore.empty());
+
+        // The camera server goes away before the results arrive.
+        QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+        server.clients.first()->abort();
+        ASSERT_TRUE(disconnected.wait(10000));
+        const int saves = server.names().count("save-file");
+
+        QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+        QSignalSpy updated(&vision, &SorvekVision::signal_xmlUpdated);
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        c.result(vision);
+        EXPECT_EQ(complete.count(), 0);
+        EXPECT_EQ(updated.count(), 0);
+        EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_FAILED});
+        EXPECT_TRUE(vision.calibrationData().data() == before) << "the calibration in use changed";
+        EXPECT_EQ(cv::norm(vision.doorCameraLeft()->m_cameraMatrix, leftBefore, cv::NORM_INF), 0.0);
+        EXPECT_EQ(vision.doorCameraLeft()->offset(), QPointF(-1.381, 0.22));
+        EXPECT_EQ(server.names().count("save-file"), saves);
+    }
+}
+
+// The controller moves from a calibrated machine to another one whose camera
+// server keeps a calibration that is damaged, incomplete or absent: the
+// operator is told, and neither the hunt for registration marks nor the
+// overhead view works with what is left of the first machine's calibration.
+TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
+{
+    registerTypes();
+    const QByteArray first = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+    // The other machine's calibration, changed by one setter.
+    const auto other = [](const std::function<void(XmlCalibrationData &)> &change) {
+        XmlCalibrationData data;
+        data.updateData(QString::fromUtf8(wholeCalibration(QPointF(-1.3, 0.3), 2200.0)));
+        change(data);
+        return data.data().toUtf8();
+    };
+    const double nan = std::nan("");
+    const QByteArray whole = other([](XmlCalibrationData &) {});
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+        bool invalidFile;    // the operator is told when the file is read
+        bool doorCalibrated; // the other machine's door cameras are usable
+    } cases[] = {
+        {"never calibrated", QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n</opencv_storage>\n"), false,
+         false},
+        {"half a file", whole.left(whole.size() / 2), true, false},
+        {"infinite lens offset",
+         other([](XmlCalibrationData &d) { d.setLensCameraOffset(QPointF(std::numeric_limits<double>::infinity(), 0)); }),
+         true, true},
+        {"not-a-number in the lens homography",
+         other([&](XmlCalibrationData &d) { d.setCHi(lensHomography(nan, -1.2, -0.9)); }), false, true},
+        {"singular lens homography", other([](XmlCalibrationData &d) { d.setCHi(cv::Mat::zeros(3, 3, CV_64F)); }),
+         false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer firstServer, secondServer;
+        firstServer.keepFiles();
+        secondServer.keepFiles();
+        firstServer.files[kFile] = first;
+        secondServer.files[kFile] = c.file;
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, firstServer, "4711"));
+        ASSERT_TRUE(vision.doorCameraLeft()->isCalibrated());
+
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        ASSERT_TRUE(connectTo(vision, secondServer, "4712"));
+        EXPECT_EQ(errorsOf(errors).contains(SorvekVision::ERROR_INVALID_CALIBRATION_FILE), c.invalidFile);
+        errors.clear();
+        const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
+        vision.huntForAllCircles(nullptr, 3, marks, marks, 1.0, 1.0, 0.0625);
+        EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_PARAMETERS_INCOMPLETE});
+        for (CameraDevice *door : {vision.doorCameraLeft(), vision.doorCameraRight()}) {
+            EXPECT_EQ(door->isCalibrated(), c.doorCalibrated);
+            if (c.doorCalibrated && door->isCalibrated())
+                EXPECT_EQ(door->m_cameraMatrix.at<double>(0, 0), 2200.0);
+            // No offset of the first machine's lens camera is left on them.
+            EXPECT_NE(door->offset(), QPointF(-1.381, 0.22));
+        }
+    }
+}
