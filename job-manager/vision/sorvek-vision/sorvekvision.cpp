@@ -212,6 +212,15 @@ void SorvekVision::stopWorkers(const bool &resume)
     m_pool.clear();
     m_pool.waitForDone();
     VisionWorker::s_abort = resume;
+    // Results the stopped jobs sent on their way are still queued here.
+    m_dropResults = true;
+}
+
+bool SorvekVision::cancelledResult(const char *what) const
+{
+    if (m_dropResults)
+        qDebug() << "Dropped, its command was cancelled:" << what;
+    return m_dropResults;
 }
 
 bool SorvekVision::startWorker(VisionWorker *worker, Sorvek *machine)
@@ -646,6 +655,7 @@ bool SorvekVision::readCalibrationParams(SorvekCalibrationParams &params, const 
 
 void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
 {
+    m_dropResults = false;
     if (!m_doorCamLeft || !m_doorCamRight) {
         qWarning() << (!m_doorCamLeft ? "No m_doorCamLeft" : "No m_doorCamRight");
         emit signal_error(ERROR_INVALID_LEFT_CAMERA);
@@ -680,6 +690,8 @@ void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
 
 void SorvekVision::updateCalibrationTargetMeasurements(PointList nominal, PointList measured)
 {
+    if (cancelledResult("target measurement"))
+        return;
     qDebug() << "In update calibration slot";
     const XmlCalibrationData previous = m_xmlData;
     m_xmlData.setCalibrationTarget(nominal, measured);
@@ -708,6 +720,8 @@ void SorvekVision::updateDoorCalibrationXMLChessboard(double aReprojLeft, double
                                                       cv::Mat aRightCamDist, cv::Mat aRightCamRvec,
                                                       cv::Mat aRightCamTvec)
 {
+    if (cancelledResult("door calibration"))
+        return;
     const XmlCalibrationData previous = m_xmlData;
     const struct
     {
@@ -734,6 +748,8 @@ void SorvekVision::updateDoorCalibrationXMLChessboard(double aReprojLeft, double
 
 void SorvekVision::setDoorCalibration(double reprojErrLeft, double reprojErrRight)
 {
+    if (cancelledResult("door calibration"))
+        return;
     keepDoorCalibration(reprojErrLeft, reprojErrRight, m_xmlData);
 }
 
@@ -814,6 +830,7 @@ QPointF SorvekVision::estimateOffsetLegacy()
 
 void SorvekVision::recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &)
 {
+    m_dropResults = false;
     setStreamingMode(3);
     const QDateTime start = QDateTime::currentDateTime();
     VisionImageLogFolders folders;
@@ -834,6 +851,8 @@ void SorvekVision::recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &)
 void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, double rotation, cv::Mat cHi,
                                                cv::Mat iHc)
 {
+    if (cancelledResult("lens calibration"))
+        return;
     qDebug() << "Saving XML data in updateLensCameraCalibration.  Lens offset (" << lensOffset.x() << ","
              << lensOffset.y() << ")";
     const XmlCalibrationData previous = m_xmlData;
@@ -868,6 +887,7 @@ void SorvekVision::startOverheadPreview(Sorvek *dev, double lZHeight)
 void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> targets, QList<QPointF> compare,
                                      double resolution, double jobResolution, double targetDiameter)
 {
+    m_dropResults = false;
     m_targetsToCompare = compare;
     m_foundList.clear();
     m_resolution = resolution;
@@ -908,6 +928,8 @@ bool SorvekVision::lensCalibrationUsable() const
 
 void SorvekVision::outputFiducialLocation(QPointF location)
 {
+    if (cancelledResult("registration mark"))
+        return;
     const bool notFound = isMissedMark(location);
     if (m_xmlData.m_hasLensCameraOffset && !notFound) {
         qDebug() << "Received new fiducial location.  Carriage coords (with camera offset): " << location;
@@ -921,6 +943,8 @@ void SorvekVision::outputFiducialLocation(QPointF location)
 
 void SorvekVision::finalizeHuntProcess()
 {
+    if (cancelledResult("hunt"))
+        return;
     if (m_foundList.size() != m_targetsToCompare.size()) {
         emit signal_huntFailed(HuntFailure::InputOutputMismatch);
         return;

@@ -190,6 +190,9 @@ private:
     // The lens calibration that places marks: homography, resolution and
     // offset present and usable.
     bool lensCalibrationUsable() const;
+    // True (with a log line) for a job's result that arrives after the
+    // workers were stopped: it belongs to a cancelled command.
+    bool cancelledResult(const char *what) const;
     int activeDeviceId() const;
     QImage toImage(const cv::Mat &image) const;
 
@@ -220,4 +223,6 @@ private:
     QSizeF m_tableSize;
     int m_captureMode = 4;
     bool m_removeSourceOnDisconnect = false;
+    // Raised by stopWorkers, lowered by the next calibration or hunt.
+    bool m_dropResults = false;
 };

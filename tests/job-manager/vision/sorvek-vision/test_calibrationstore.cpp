@@ -242,3 +242,43 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
         }
     }
 }
+
+// A result that its job sent just before the operator cancelled reaches the
+// controller after the cancel: it is dropped, so nothing of the cancelled
+// command is applied, stored or carried on (no job placed, no door
+// calibration started); the next command's results count again.
+TEST(CalibrationStore, AResultArrivingAfterACancelIsDropped)
+{
+    registerTypes();
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    const QPointF offset(-1.381, 0.22);
+    lensResult(vision, offset, 650);
+    const QString before = vision.calibrationData().data();
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+    QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
+    QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
+    const QPointF moved(2, 3);
+
+    vision.huntForAllCircles(nullptr, 3, marks, marks, 1.0, 1.0, 0.0625);
+    vision.outputFiducialLocation(marks[0] + moved + offset);
+    vision.outputFiducialLocation(marks[1] + moved + offset);
+    vision.stopWorkers(false); // the operator cancels
+    vision.outputFiducialLocation(marks[2] + moved + offset);
+    lensResult(vision, QPointF(-1.5, 0.4), 700);
+    doorResult(vision, 2100.0);
+    vision.updateCalibrationTargetMeasurements(PointList{{0, 0}, {2, 0}}, PointList{{0.75f, 0.75f}, {2.75f, 0.75f}});
+    EXPECT_EQ(placed.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_EQ(errorsOf(errors), QList<int>());
+    EXPECT_TRUE(vision.calibrationData().data() == before) << "a cancelled calibration changed the one in use";
+
+    vision.huntForAllCircles(nullptr, 4, marks, marks, 1.0, 1.0, 0.0625);
+    for (const QPointF &m : marks)
+        vision.outputFiducialLocation(m + moved + offset);
+    ASSERT_EQ(placed.count(), 1);
+    EXPECT_EQ(placed.at(0).at(0).toInt(), 4);
+}
