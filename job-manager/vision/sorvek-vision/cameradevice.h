@@ -46,6 +46,10 @@ public:
     // Forgets intrinsics, extrinsics, pose and warp: the camera is
     // uncalibrated again.
     void clearCalibration();
+    // The matrices are ones a projection can use: a 3x3 camera matrix with
+    // positive focal lengths, 4, 5, 8, 12 or 14 distortion coefficients, a
+    // rotation and a translation of three, all finite.
+    bool hasUsableCalibration() const;
     bool isCalibrated();
 
     // Image position of the table point (x, y, z); (0, 0) without a full

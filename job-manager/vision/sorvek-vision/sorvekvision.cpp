@@ -356,17 +356,28 @@ void SorvekVision::refreshDoorCalibration()
         double (XmlCalibrationData::*load)(CameraDevice &) const;
     } sides[] = {{m_doorCamLeft, m_xmlData.m_hasLeftDoorCalibration, &XmlCalibrationData::loadLeftDoorCamera},
                  {m_doorCamRight, m_xmlData.m_hasRightDoorCalibration, &XmlCalibrationData::loadRightDoorCamera}};
+    bool unusable = false;
     for (const auto &side : sides) {
         if (!side.camera)
             continue;
         if (side.present) {
             (m_xmlData.*side.load)(*side.camera);
-            side.camera->hasValidCalibration();
+            // Matrices no projection can use would turn every overhead frame
+            // into an error or a picture of the wrong place.
+            if (side.camera->hasUsableCalibration()) {
+                side.camera->hasValidCalibration();
+            } else {
+                qWarning() << "Door camera calibration refused: its matrices are of another size or not finite";
+                side.camera->clearCalibration();
+                unusable = true;
+            }
         } else {
             side.camera->clearCalibration();
         }
         side.camera->setOffset(lensOffset);
     }
+    if (unusable)
+        emit signal_error(ERROR_INVALID_DOOR_CALIBRATION);
 }
 
 void SorvekVision::verifySettings(int cameraDevice)

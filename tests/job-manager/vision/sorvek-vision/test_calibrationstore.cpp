@@ -195,23 +195,32 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
     };
     const double nan = std::nan("");
     const QByteArray whole = other([](XmlCalibrationData &) {});
+    const QList<int> none, invalidFile{SorvekVision::ERROR_INVALID_CALIBRATION_FILE},
+        invalidDoors{SorvekVision::ERROR_INVALID_DOOR_CALIBRATION};
     const struct
     {
         const char *name;
         QByteArray file;
-        bool invalidFile;    // the operator is told when the file is read
+        QList<int> told;     // what the operator is told when the file is read
+        bool lensUsable;     // the other machine's lens calibration finds marks
         bool doorCalibrated; // the other machine's door cameras are usable
     } cases[] = {
-        {"never calibrated", QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n</opencv_storage>\n"), false,
-         false},
-        {"half a file", whole.left(whole.size() / 2), true, false},
+        {"never calibrated", QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n</opencv_storage>\n"), none,
+         false, false},
+        {"half a file", whole.left(whole.size() / 2), invalidFile, false, false},
         {"infinite lens offset",
          other([](XmlCalibrationData &d) { d.setLensCameraOffset(QPointF(std::numeric_limits<double>::infinity(), 0)); }),
-         true, true},
+         invalidFile, false, true},
         {"not-a-number in the lens homography",
-         other([&](XmlCalibrationData &d) { d.setCHi(lensHomography(nan, -1.2, -0.9)); }), false, true},
+         other([&](XmlCalibrationData &d) { d.setCHi(lensHomography(nan, -1.2, -0.9)); }), none, false, true},
         {"singular lens homography", other([](XmlCalibrationData &d) { d.setCHi(cv::Mat::zeros(3, 3, CV_64F)); }),
-         false, true},
+         none, false, true},
+        {"door cameras of another size or with not-a-number",
+         other([&](XmlCalibrationData &d) {
+             d.m_leftCameraMatrix = cv::Mat::eye(2, 2, CV_64F);
+             d.m_rightDistCoeffs.at<double>(1) = nan;
+         }),
+         invalidDoors, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,11 +237,13 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
 
         QSignalSpy errors(&vision, &SorvekVision::signal_error);
         ASSERT_TRUE(connectTo(vision, secondServer, "4712"));
-        EXPECT_EQ(errorsOf(errors).contains(SorvekVision::ERROR_INVALID_CALIBRATION_FILE), c.invalidFile);
-        errors.clear();
-        const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
-        vision.huntForAllCircles(nullptr, 3, marks, marks, 1.0, 1.0, 0.0625);
-        EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_PARAMETERS_INCOMPLETE});
+        EXPECT_EQ(errorsOf(errors), c.told);
+        if (!c.lensUsable) {
+            errors.clear();
+            const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
+            vision.huntForAllCircles(nullptr, 3, marks, marks, 1.0, 1.0, 0.0625);
+            EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_PARAMETERS_INCOMPLETE});
+        }
         for (CameraDevice *door : {vision.doorCameraLeft(), vision.doorCameraRight()}) {
             EXPECT_EQ(door->isCalibrated(), c.doorCalibrated);
             if (c.doorCalibrated && door->isCalibrated())
