@@ -904,13 +904,16 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
     m_resolution = resolution;
     m_jobResolution = jobResolution;
     m_jobId = dbJobId;
+    m_huntLensOffset.reset();
+    if (m_xmlData.m_hasLensCameraOffset)
+        m_huntLensOffset = m_xmlData.m_lensCameraOffset;
     setStreamingMode(3);
     VisionImageLogFolders().clearFolder(VisionImageLogFolders::VisionJobImages);
     for (const QPointF &t : targets) {
         cv::Point2f point(float(t.x()), float(t.y()));
-        if (m_xmlData.m_hasLensCameraOffset) {
-            qDebug() << "Lens camera offset: " << m_xmlData.m_lensCameraOffset;
-            point += cv::Point2f(float(m_xmlData.m_lensCameraOffset.x()), float(m_xmlData.m_lensCameraOffset.y()));
+        if (m_huntLensOffset) {
+            qDebug() << "Lens camera offset: " << *m_huntLensOffset;
+            point += cv::Point2f(float(m_huntLensOffset->x()), float(m_huntLensOffset->y()));
             qDebug() << "Adjusted target pt: " << point.x << point.y;
         }
         if (!lensCalibrationUsable()) {
@@ -942,9 +945,10 @@ void SorvekVision::outputFiducialLocation(QPointF location)
     if (cancelledResult("registration mark"))
         return;
     const bool notFound = isMissedMark(location);
-    if (m_xmlData.m_hasLensCameraOffset && !notFound) {
+    // A lens calibration that ended meanwhile does not apply to this hunt.
+    if (m_huntLensOffset && !notFound) {
         qDebug() << "Received new fiducial location.  Carriage coords (with camera offset): " << location;
-        location -= m_xmlData.m_lensCameraOffset;
+        location -= *m_huntLensOffset;
         qDebug() << "Fiducial location with camera offset removed (raw carriage coord)    : " << location;
     }
     m_foundList.append(location);

@@ -220,6 +220,8 @@ private:
     double m_resolution = 0;
     double m_jobResolution = 0;
     int m_jobId = -1;
+    // The lens offset the hunt's carriage positions were computed with.
+    std::optional<QPointF> m_huntLensOffset;
     QSizeF m_tableSize;
     int m_captureMode = 4;
     bool m_removeSourceOnDisconnect = false;

@@ -293,3 +293,30 @@ TEST(CalibrationStore, AResultArrivingAfterACancelIsDropped)
     ASSERT_EQ(placed.count(), 1);
     EXPECT_EQ(placed.at(0).at(0).toInt(), 4);
 }
+
+// A lens calibration that ends while a hunt runs (both queued on the one
+// worker thread) does not change the hunt halfway: the marks found before
+// and after it are all taken back by the offset the hunt started with, which
+// is the one its carriage positions were computed from.
+TEST(CalibrationStore, ALensCalibrationEndingMidHuntLeavesTheHuntOnItsOwnOffset)
+{
+    registerTypes();
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    const QPointF offset(-1.381, 0.22);
+    lensResult(vision, offset, 650);
+    QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
+    const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
+    const QPointF moved(2, 3);
+    vision.huntForAllCircles(nullptr, 5, marks, marks, 1.0, 1.0, 0.0625);
+    vision.outputFiducialLocation(marks[0] + moved + offset);
+    lensResult(vision, QPointF(-1.6, 0.5), 640);
+    vision.outputFiducialLocation(marks[1] + moved + offset);
+    vision.outputFiducialLocation(marks[2] + moved + offset);
+    ASSERT_EQ(placed.count(), 1);
+    const QTransform t = placed.at(0).at(1).value<QTransform>();
+    for (const QPointF &m : marks) {
+        EXPECT_NEAR(t.map(m).x(), (m + moved).x(), 1e-4);
+        EXPECT_NEAR(t.map(m).y(), (m + moved).y(), 1e-4);
+    }
+}
