@@ -656,6 +656,14 @@ bool SorvekVision::readCalibrationParams(SorvekCalibrationParams &params, const 
             return false;
         }
         params.read(n);
+        // A value that is no number would send the carriage nowhere: the
+        // installed file is damaged.
+        if (std::string key; !params.isFinite(&key)) {
+            qCritical() << "Calibration parameter" << key.c_str() << "of" << node << "in" << kParameterFile
+                        << "is not a finite number";
+            emit signal_error(ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND);
+            return false;
+        }
         return true;
     } catch (const std::exception &e) {
         qCritical().noquote() << "Unreadable calibration parameters:" << QString::fromUtf8(e.what());

@@ -113,7 +113,8 @@ public:
     const QList<QPointF> &foundFiducials() const { return m_foundList; }
 
     // Reads the node of the table's machine type from the parameter file
-    // into params; emits error 16 or 17 and gives false when it cannot.
+    // into params; emits error 16 (no file, or a value in the node that is
+    // not finite) or 17 (no node) and gives false when it cannot.
     bool readCalibrationParams(SorvekCalibrationParams &params, const char *logText = nullptr);
     static QString parameterNodeName(double tableWidth);
 

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -318,5 +320,45 @@ TEST(CalibrationStore, ALensCalibrationEndingMidHuntLeavesTheHuntOnItsOwnOffset)
     for (const QPointF &m : marks) {
         EXPECT_NEAR(t.map(m).x(), (m + moved).x(), 1e-4);
         EXPECT_NEAR(t.map(m).y(), (m + moved).y(), 1e-4);
+    }
+}
+
+// The machine type's node of the installed parameter file holds a value that
+// is not finite (a damaged installation): no calibration starts with it, for
+// it would send the carriage to no place at all, and the operator is told.
+TEST(CalibrationStore, AParameterFileWithValuesThatAreNotFiniteStartsNoCalibration)
+{
+    registerTypes();
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char *name;
+        std::function<void(SorvekCalibrationParams &)> damage;
+    } cases[] = {
+        {"lens offset guess", [&](SorvekCalibrationParams &p) { p.LensCameraOffsetGuessX = nan; }},
+        {"carriage home", [&](SorvekCalibrationParams &p) { p.CarriageHomeY = inf; }},
+        {"table height", [&](SorvekCalibrationParams &p) { p.TableHeights = {6.0, nan}; }},
+        {"measurement point", [&](SorvekCalibrationParams &p) { p.ImageToCarriagePointsToMeasure[2].x = float(inf); }},
+        {"intrinsic guess", [&](SorvekCalibrationParams &p) { p.IntrinsicGuess.at<double>(0, 2) = nan; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        {
+            SorvekCalibrationParams damaged;
+            c.damage(damaged);
+            cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
+            damaged.write(fs, "Machine_Type_10");
+        }
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(32, 20));
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        vision.recalibrateLensCamera(nullptr, {});
+        vision.recalibrateDoorCameras(nullptr);
+        QDir::setCurrent(previous);
+        EXPECT_EQ(errorsOf(errors), (QList<int>{SorvekVision::ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND,
+                                                 SorvekVision::ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND}));
     }
 }
