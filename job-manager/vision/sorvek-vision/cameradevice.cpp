@@ -1,5 +1,7 @@
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 
+#include "common/utilities/vision/imageprocessing.h"
+
 #include <QDebug>
 
 #include <opencv2/calib3d.hpp>
@@ -72,22 +74,7 @@ void CameraDevice::clearCalibration()
 
 bool CameraDevice::hasUsableCalibration() const
 {
-    const auto finiteValues = [](const cv::Mat &m) {
-        cv::Mat d;
-        m.convertTo(d, CV_64F);
-        return allFinite(d);
-    };
-    const auto vector = [&](const cv::Mat &m, std::initializer_list<size_t> lengths) {
-        return !m.empty() && m.channels() == 1 && (m.rows == 1 || m.cols == 1)
-            && std::find(lengths.begin(), lengths.end(), m.total()) != lengths.end() && finiteValues(m);
-    };
-    if (m_cameraMatrix.rows != 3 || m_cameraMatrix.cols != 3 || m_cameraMatrix.channels() != 1
-        || !finiteValues(m_cameraMatrix))
-        return false;
-    cv::Mat K;
-    m_cameraMatrix.convertTo(K, CV_64F);
-    return K.at<double>(0, 0) > 0 && K.at<double>(1, 1) > 0 && vector(m_distCoeffs, {4, 5, 8, 12, 14})
-        && vector(m_rvec, {3}) && vector(m_tvec, {3});
+    return isUsableCameraModel(m_cameraMatrix, m_distCoeffs, m_rvec, m_tvec, true);
 }
 
 bool CameraDevice::isCalibrated()
