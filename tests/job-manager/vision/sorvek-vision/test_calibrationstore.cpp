@@ -91,6 +91,25 @@ QByteArray wholeCalibration(QPointF lensOffset, double focal)
     return vision.calibrationData().data().toUtf8();
 }
 
+// A controller without a camera server whose lens camera is calibrated, and
+// a job whose marks lie `moved` away from where the job puts them.
+struct LensCalibrated
+{
+    const QPointF offset{-1.381, 0.22};
+    const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
+    const QPointF moved{2, 3};
+    SorvekVision vision{nullptr, 0};
+
+    LensCalibrated()
+    {
+        registerTypes();
+        vision.setTableSize(QSizeF(24, 12));
+        lensResult(vision, offset, 650);
+    }
+    // The carriage position at which the hunt reports mark i.
+    QPointF found(int i) const { return marks[i] + moved + offset; }
+};
+
 } // namespace
 
 TEST(CalibrationStore, StoredWholeAndReadBackTheSameAfterARestart)
@@ -262,24 +281,19 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
 // calibration started); the next command's results count again.
 TEST(CalibrationStore, AResultArrivingAfterACancelIsDropped)
 {
-    registerTypes();
-    SorvekVision vision(nullptr, 0);
-    vision.setTableSize(QSizeF(24, 12));
-    const QPointF offset(-1.381, 0.22);
-    lensResult(vision, offset, 650);
+    LensCalibrated lens;
+    SorvekVision &vision = lens.vision;
     const QString before = vision.calibrationData().data();
     QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
     QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
     QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
     QSignalSpy errors(&vision, &SorvekVision::signal_error);
-    const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
-    const QPointF moved(2, 3);
 
-    vision.huntForAllCircles(nullptr, 3, marks, marks, 1.0, 1.0, 0.0625);
-    vision.outputFiducialLocation(marks[0] + moved + offset);
-    vision.outputFiducialLocation(marks[1] + moved + offset);
+    vision.huntForAllCircles(nullptr, 3, lens.marks, lens.marks, 1.0, 1.0, 0.0625);
+    vision.outputFiducialLocation(lens.found(0));
+    vision.outputFiducialLocation(lens.found(1));
     vision.stopWorkers(false); // the operator cancels
-    vision.outputFiducialLocation(marks[2] + moved + offset);
+    vision.outputFiducialLocation(lens.found(2));
     lensResult(vision, QPointF(-1.5, 0.4), 700);
     doorResult(vision, 2100.0);
     vision.updateCalibrationTargetMeasurements(PointList{{0, 0}, {2, 0}}, PointList{{0.75f, 0.75f}, {2.75f, 0.75f}});
@@ -289,9 +303,9 @@ TEST(CalibrationStore, AResultArrivingAfterACancelIsDropped)
     EXPECT_EQ(errorsOf(errors), QList<int>());
     EXPECT_TRUE(vision.calibrationData().data() == before) << "a cancelled calibration changed the one in use";
 
-    vision.huntForAllCircles(nullptr, 4, marks, marks, 1.0, 1.0, 0.0625);
-    for (const QPointF &m : marks)
-        vision.outputFiducialLocation(m + moved + offset);
+    vision.huntForAllCircles(nullptr, 4, lens.marks, lens.marks, 1.0, 1.0, 0.0625);
+    for (int i = 0; i < lens.marks.size(); ++i)
+        vision.outputFiducialLocation(lens.found(i));
     ASSERT_EQ(placed.count(), 1);
     EXPECT_EQ(placed.at(0).at(0).toInt(), 4);
 }
@@ -302,24 +316,19 @@ TEST(CalibrationStore, AResultArrivingAfterACancelIsDropped)
 // is the one its carriage positions were computed from.
 TEST(CalibrationStore, ALensCalibrationEndingMidHuntLeavesTheHuntOnItsOwnOffset)
 {
-    registerTypes();
-    SorvekVision vision(nullptr, 0);
-    vision.setTableSize(QSizeF(24, 12));
-    const QPointF offset(-1.381, 0.22);
-    lensResult(vision, offset, 650);
+    LensCalibrated lens;
+    SorvekVision &vision = lens.vision;
     QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
-    const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
-    const QPointF moved(2, 3);
-    vision.huntForAllCircles(nullptr, 5, marks, marks, 1.0, 1.0, 0.0625);
-    vision.outputFiducialLocation(marks[0] + moved + offset);
+    vision.huntForAllCircles(nullptr, 5, lens.marks, lens.marks, 1.0, 1.0, 0.0625);
+    vision.outputFiducialLocation(lens.found(0));
     lensResult(vision, QPointF(-1.6, 0.5), 640);
-    vision.outputFiducialLocation(marks[1] + moved + offset);
-    vision.outputFiducialLocation(marks[2] + moved + offset);
+    vision.outputFiducialLocation(lens.found(1));
+    vision.outputFiducialLocation(lens.found(2));
     ASSERT_EQ(placed.count(), 1);
     const QTransform t = placed.at(0).at(1).value<QTransform>();
-    for (const QPointF &m : marks) {
-        EXPECT_NEAR(t.map(m).x(), (m + moved).x(), 1e-4);
-        EXPECT_NEAR(t.map(m).y(), (m + moved).y(), 1e-4);
+    for (const QPointF &m : lens.marks) {
+        EXPECT_NEAR(t.map(m).x(), (m + lens.moved).x(), 1e-4);
+        EXPECT_NEAR(t.map(m).y(), (m + lens.moved).y(), 1e-4);
     }
 }
 
