@@ -34,6 +34,19 @@ VideoCapture::VideoCapture(QObject *parent) : QObject(parent)
 VideoCapture::~VideoCapture()
 {
     emit signal_forceDisconnect();
+    // What is still on its way to the server (a calibration file above all)
+    // goes out before the link closes: a socket destroyed with bytes to write
+    // drops them and leaves the server with part of a frame.
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->bytesToWrite() > 0) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (m_socket->bytesToWrite() > 0 && elapsed.elapsed() < kFlushOnEndMs
+               && m_socket->waitForBytesWritten(int(kFlushOnEndMs - elapsed.elapsed()))) {
+        }
+        if (m_socket->bytesToWrite() > 0)
+            qWarning() << "The camera server did not take" << m_socket->bytesToWrite() << "bytes before the link closed";
+        m_socket->disconnectFromHost();
+    }
 }
 
 void VideoCapture::run()

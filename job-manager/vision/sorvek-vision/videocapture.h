@@ -48,6 +48,8 @@ public:
 
     static constexpr int kDeviceCount = 3;
     static constexpr int kConnectTimeoutMs = 5000;
+    // How long the end of the client waits for unsent bytes to go out.
+    static constexpr int kFlushOnEndMs = 3000;
     static constexpr qint32 kFocusAbsoluteControl = 10094858; // V4L2_CID_FOCUS_ABSOLUTE
     static inline const QString kCalibrationFile = QStringLiteral("calibrationData.xml");
 

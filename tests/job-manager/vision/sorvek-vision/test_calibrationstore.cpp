@@ -4,21 +4,27 @@
 // cannot be made; damaged calibrations and those of another machine never
 // used to find registration marks.
 #include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
+#include "tests/support/loopbacklistener.h"
 
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -42,7 +48,7 @@ QList<int> errorsOf(const QSignalSpy &spy)
 // The controller takes the announcement of the server for its active serial,
 // as the program does, and connects; when the server keeps a calibration the
 // controller has read it on return.
-bool connectTo(SorvekVision &vision, FakeServer &server, const QString &serial)
+bool connectTo(SorvekVision &vision, quint16 port, const QString &serial, bool keepsFile)
 {
     if (vision.isConnected()) {
         QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
@@ -53,10 +59,93 @@ bool connectTo(SorvekVision &vision, FakeServer &server, const QString &serial)
     vision.setActiveSerial(serial);
     QSignalSpy connected(&vision, &SorvekVision::signal_connected);
     QSignalSpy updated(&vision, &SorvekVision::signal_xmlUpdated);
-    vision.receiveCameraServerBroadcast("127.0.0.1", "1", server.port(), server.port(), "r7-" + serial);
+    vision.receiveCameraServerBroadcast("127.0.0.1", "1", port, port, "r7-" + serial);
     if (!connected.wait(10000))
         return false;
-    return !server.files.contains(kFile) || QTest::qWaitFor([&] { return !updated.isEmpty(); }, 10000);
+    return !keepsFile || QTest::qWaitFor([&] { return !updated.isEmpty(); }, 10000);
+}
+
+bool connectTo(SorvekVision &vision, FakeServer &server, const QString &serial)
+{
+    return connectTo(vision, server.port(), serial, server.files.contains(kFile));
+}
+
+// A camera server at the end of a slow link: it takes nothing of what it is
+// sent until released, then reads everything until the connection ends.
+class HoldingServer
+{
+public:
+    HoldingServer()
+    {
+        m_listener = listenOnLoopback(&m_port, 1, 4096);
+        if (m_listener < 0)
+            return;
+        m_thread = std::thread([this] {
+            const int client = acceptConnection(m_listener);
+            if (client < 0)
+                return;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_released.wait_for(lock, std::chrono::seconds(60), [this] { return m_release; });
+            }
+            const timeval bound{20, 0};
+            ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
+            m_received = readUntilClosed(client);
+        });
+    }
+    ~HoldingServer()
+    {
+        release();
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_release = true;
+        m_released.notify_all();
+    }
+    // Everything received, once the connection has ended.
+    QByteArray received()
+    {
+        release();
+        if (m_thread.joinable())
+            m_thread.join();
+        return QByteArray::fromStdString(m_received);
+    }
+
+private:
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_release = false;
+    std::string m_received;
+};
+
+// The calibration texts of the save-file frames that arrived whole.
+QStringList savedFiles(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CameraServerFrame frame;
+    QStringList out;
+    QByteArray payload;
+    while (frame.read(buffer, payload) == CameraServerFrame::Result::Frame) {
+        QDataStream in(payload);
+        CameraServerFrame::prepare(in);
+        QString name, file;
+        QByteArray contents;
+        in >> name >> file >> contents;
+        if (name == QLatin1String("save-file"))
+            out << QString::fromUtf8(contents);
+    }
+    return out;
 }
 
 cv::Mat lensHomography(double ppi, double offsetX, double offsetY)
@@ -146,6 +235,35 @@ TEST(CalibrationStore, StoredWholeAndReadBackTheSameAfterARestart)
     EXPECT_EQ(cv::norm(restarted.doorCameraLeft()->m_cameraMatrix, leftMatrix, cv::NORM_INF), 0.0);
     EXPECT_EQ(restarted.doorCameraRight()->offset(), QPointF(-1.381, 0.22));
     EXPECT_EQ(restarted.calibrationData().m_lensCameraPPI, 652.5);
+}
+
+// The program ends right after a calibration was stored, while the link to
+// the camera server still carries it: the calibration reaches the server
+// whole before the link is closed, never cut off.
+TEST(CalibrationStore, TheProgramEndingMidStoreStillSendsTheWholeCalibration)
+{
+    registerTypes();
+    HoldingServer server;
+    ASSERT_NE(server.port(), 0);
+    auto vision = std::make_unique<SorvekVision>(nullptr, 0);
+    vision->setTableSize(QSizeF(24, 12));
+    vision->attemptConnect();
+    ASSERT_TRUE(connectTo(*vision, server.port(), "4711", false));
+    // Measurements enough to make the file larger than the link holds.
+    PointList many;
+    for (int i = 0; i < 250000; ++i)
+        many.emplace_back(float(i % 500) * 0.0625f, float(i / 500) * 0.0625f);
+    vision->calibrationData().setCalibrationTarget(many, many);
+    QSignalSpy complete(vision.get(), &SorvekVision::signal_calibrationComplete);
+    lensResult(*vision, QPointF(-1.381, 0.22), 650);
+    ASSERT_EQ(complete.count(), 1);
+    const QString stored = vision->calibrationData().data();
+
+    server.release();
+    vision.reset(); // the program ends
+    const QStringList saved = savedFiles(server.received());
+    ASSERT_EQ(saved.size(), 1) << "the calibration did not reach the server whole";
+    EXPECT_TRUE(saved.first() == stored);
 }
 
 // The results of a calibration that the camera server can no longer take are
