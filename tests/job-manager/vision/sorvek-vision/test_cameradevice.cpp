@@ -194,18 +194,25 @@ TEST(CameraDevice, DegenerateFitsGiveMinusOneNeverNaN)
     EXPECT_EQ(camera.computeReprojectionErrors({{}}, {{}}, perView), -1);
 }
 
+// A table of w x h inches at 95 pixels per inch, in squares of random colours.
+static cv::Mat texturedTable(double w, double h, int seed)
+{
+    cv::Mat table(int(h * 95), int(w * 95), CV_8UC3);
+    cv::RNG rng{uint64(seed)};
+    for (int y = 0; y < table.rows; y += 19)
+        for (int x = 0; x < table.cols; x += 19)
+            cv::rectangle(table, cv::Rect(x, y, 19, 19), cv::Scalar(rng.uniform(0, 255), rng.uniform(0, 255), 90),
+                          cv::FILLED);
+    return table;
+}
+
 // The overhead frame: two door cameras look at a textured table; the frame
 // composed from their undistorted, warped images shows the texture at 95
 // pixels per inch.
 TEST(VisionWorkerComposition, DoorImagesComposeIntoTableView)
 {
     const double w = 24, h = 12;
-    cv::Mat table(int(h * 95), int(w * 95), CV_8UC3);
-    cv::RNG rng(3);
-    for (int y = 0; y < table.rows; y += 19)
-        for (int x = 0; x < table.cols; x += 19)
-            cv::rectangle(table, cv::Rect(x, y, 19, 19), cv::Scalar(rng.uniform(0, 255), rng.uniform(0, 255), 90),
-                          cv::FILLED);
+    const cv::Mat table = texturedTable(w, h, 3);
 
     auto makeCamera = [&](double centreX) {
         auto *camera = new CameraDevice(QSize(2592, 1944));
@@ -257,12 +264,7 @@ TEST(VisionWorkerComposition, DoorImagesComposeIntoTableView)
 TEST(VisionWorkerComposition, DistortedTiltedDoorImagesComposeIntoTableView)
 {
     const double w = 24, h = 10;
-    cv::Mat table(int(h * 95), int(w * 95), CV_8UC3);
-    cv::RNG rng(5);
-    for (int y = 0; y < table.rows; y += 19)
-        for (int x = 0; x < table.cols; x += 19)
-            cv::rectangle(table, cv::Rect(x, y, 19, 19), cv::Scalar(rng.uniform(0, 255), rng.uniform(0, 255), 90),
-                          cv::FILLED);
+    const cv::Mat table = texturedTable(w, h, 5);
     const cv::Mat K = (cv::Mat_<double>(3, 3) << 900, 0, 648, 0, 905, 486, 0, 0, 1);
     const cv::Mat D = (cv::Mat_<double>(5, 1) << -0.15, 0.04, 0.001, -0.0005, 0);
     const cv::Size raw(1296, 972);
