@@ -1,6 +1,7 @@
 #include "common/vision/previewimageproviderclassic.h"
 
 #include "common/machine-control/machines/machine.h"
+#include "common/utilities/vision/imageprocessing.h"
 #include "common/vision/calibrationtext.h"
 #include "common/vision/camerarpc.h"
 #include "common/vision/visionglobal.h"
@@ -227,6 +228,13 @@ bool PreviewImageProviderClassic::assignCameraRoles()
             qCritical() << "One or more camera instrinsics or extrinsics failed to be read."
                         << m_cameraMatrices[id].empty() << m_distCoeffs[id].empty() << m_rvecs[id].empty()
                         << m_tvecs[id].empty();
+            failed = true;
+            continue;
+        }
+        // Values no projection can use would compose the preview of the
+        // wrong place: refused like a missing calibration.
+        if (!isUsableCameraModel(m_cameraMatrices[id], m_distCoeffs[id], m_rvecs[id], m_tvecs[id], true)) {
+            qCritical() << "The calibration of camera" << id.c_str() << "is damaged.";
             failed = true;
             continue;
         }

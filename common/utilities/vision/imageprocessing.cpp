@@ -598,6 +598,29 @@ bool imWriteEncrypted(const char *name, const char *extension, const cv::Mat &im
     return true;
 }
 
+bool isUsableCameraModel(const cv::Mat &cameraMatrix, const cv::Mat &distortion, const cv::Mat &rvec,
+                         const cv::Mat &tvec, bool distortionRequired)
+{
+    const auto finite = [](const cv::Mat &m) {
+        cv::Mat d;
+        m.convertTo(d, CV_64F);
+        return cv::checkRange(d);
+    };
+    const auto vector = [&](const cv::Mat &m, std::initializer_list<size_t> lengths) {
+        return !m.empty() && m.channels() == 1 && (m.rows == 1 || m.cols == 1)
+            && std::find(lengths.begin(), lengths.end(), m.total()) != lengths.end() && finite(m);
+    };
+    if (cameraMatrix.rows != 3 || cameraMatrix.cols != 3 || cameraMatrix.channels() != 1 || !finite(cameraMatrix))
+        return false;
+    cv::Mat K;
+    cameraMatrix.convertTo(K, CV_64F);
+    if (!(K.at<double>(0, 0) > 0) || !(K.at<double>(1, 1) > 0))
+        return false;
+    if ((distortionRequired || !distortion.empty()) && !vector(distortion, {4, 5, 8, 12, 14}))
+        return false;
+    return vector(rvec, {3}) && vector(tvec, {3});
+}
+
 void printH(const cv::Mat &matrix)
 {
     qDebug() << "H:";

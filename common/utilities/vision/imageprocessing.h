@@ -35,6 +35,13 @@ cv::Point2f findCornerFromLines(cv::Mat image, const char *folder, const char *t
 // False only when the image could not be encoded.
 bool imWriteEncrypted(const char *name, const char *extension, const cv::Mat &image, float scale);
 
+// A camera model a projection can use: a 3x3 camera matrix with positive
+// focal lengths, no distortion or 4, 5, 8, 12 or 14 coefficients (empty
+// allowed only when distortionRequired is false), a rotation vector and a
+// translation of three; every value finite.
+bool isUsableCameraModel(const cv::Mat &cameraMatrix, const cv::Mat &distortion, const cv::Mat &rvec,
+                         const cv::Mat &tvec, bool distortionRequired);
+
 // Logs a 3x3 matrix.
 void printH(const cv::Mat &matrix);
 

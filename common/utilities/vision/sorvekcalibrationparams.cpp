@@ -3,6 +3,8 @@
 #include "common/utilities/vision/calibrationparamfields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -133,6 +135,31 @@ void SorvekCalibrationParams::write(cv::FileStorage &fs, const char *name) const
     writeParam(IntrinsicGuess, fs, "IntrinsicGuess");
     visitStoredFields(*this, [&](const auto &field, const char *key) { writeParam(field, fs, key); });
     fs << "}";
+}
+
+bool SorvekCalibrationParams::isFinite(std::string *key) const
+{
+    const char *bad = nullptr;
+    const auto check = [&](const auto &field, const char *name) {
+        using T = std::decay_t<decltype(field)>;
+        bool ok = true;
+        if constexpr (std::is_same_v<T, double>)
+            ok = std::isfinite(field);
+        else if constexpr (std::is_same_v<T, std::vector<double>>)
+            ok = std::all_of(field.begin(), field.end(), [](double v) { return std::isfinite(v); });
+        else if constexpr (std::is_same_v<T, std::vector<cv::Point2f>>)
+            ok = std::all_of(field.begin(), field.end(),
+                             [](const cv::Point2f &p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+        else if constexpr (std::is_same_v<T, cv::Mat>)
+            ok = field.empty() || cv::checkRange(field);
+        if (!ok && !bad)
+            bad = name;
+    };
+    check(static_cast<const cv::Mat &>(IntrinsicGuess), "IntrinsicGuess");
+    visitStoredFields(*this, check);
+    if (bad && key)
+        *key = bad;
+    return !bad;
 }
 
 std::string SorvekCalibrationParams::nodeNameForTableWidth(double widthInches)

@@ -125,6 +125,9 @@ struct SorvekCalibrationParams
     // Reads the fields present under the node; absent keys keep their value.
     void read(const cv::FileNode &node);
     void write(cv::FileStorage &fs, const char *name) const;
+    // True when every real, every list element and the intrinsic guess is a
+    // finite number; otherwise false with the first other key in key.
+    bool isFinite(std::string *key = nullptr) const;
 
     // The node name of a machine type in "calibrationParams.xml": number 11
     // for a table 40 inches wide, 10 otherwise.

@@ -197,6 +197,10 @@ void HuntingRoutineClassic::huntForAllCirclesThreadFunc(int jobId, std::vector<c
 
         if (m_cameraMatrix.empty() || m_rvec.empty() || m_tvec.empty())
             throw std::runtime_error("The carriage camera has no calibration");
+        // Positions worked out from a damaged calibration are no places on
+        // the table: the carriage is not sent there.
+        if (!isUsableCameraModel(m_cameraMatrix, m_distortion, m_rvec, m_tvec, false))
+            throw std::runtime_error("The carriage camera's calibration is damaged");
         const cv::Point2f reference = nadirImagePoint(m_cameraMatrix, m_rvec, m_tvec, cv::Mat());
         const double scale = pixelsPerUnit(m_cameraMatrix, m_rvec, m_tvec, reference);
 

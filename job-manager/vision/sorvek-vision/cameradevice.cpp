@@ -1,5 +1,7 @@
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 
+#include "common/utilities/vision/imageprocessing.h"
+
 #include <QDebug>
 
 #include <opencv2/calib3d.hpp>
@@ -61,6 +63,18 @@ bool CameraDevice::hasValidCalibration()
         return true;
     }
     return m_validCalibration;
+}
+
+void CameraDevice::clearCalibration()
+{
+    m_cameraMatrix = cv::Mat(), m_distCoeffs = cv::Mat(), m_rvec = cv::Mat(), m_tvec = cv::Mat();
+    m_pose = cv::Mat(), m_warp = cv::Mat();
+    m_validCalibration = false;
+}
+
+bool CameraDevice::hasUsableCalibration() const
+{
+    return isUsableCameraModel(m_cameraMatrix, m_distCoeffs, m_rvec, m_tvec, true);
 }
 
 bool CameraDevice::isCalibrated()

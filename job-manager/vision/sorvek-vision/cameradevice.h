@@ -41,8 +41,15 @@ public:
     QPointF auxiliaryPoint() const { return QPointF(m_auxX, m_auxY); }
 
     // Latches the calibration flag once a camera matrix and distortion
-    // coefficients are present; never clears it.
+    // coefficients are present; only clearCalibration clears it.
     bool hasValidCalibration();
+    // Forgets intrinsics, extrinsics, pose and warp: the camera is
+    // uncalibrated again.
+    void clearCalibration();
+    // The matrices are ones a projection can use: a 3x3 camera matrix with
+    // positive focal lengths, 4, 5, 8, 12 or 14 distortion coefficients, a
+    // rotation and a translation of three, all finite.
+    bool hasUsableCalibration() const;
     bool isCalibrated();
 
     // Image position of the table point (x, y, z); (0, 0) without a full

@@ -4,6 +4,7 @@
 #include "common/utilities/logging/visionimagelogfolders.h"
 #include "common/utilities/vision/imageprocessing.h"
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
+#include "job-manager/vision/sorvek-vision/imageprocessingsorvek.h"
 
 #include <QDebug>
 #include <QQmlContext>
@@ -211,6 +212,15 @@ void SorvekVision::stopWorkers(const bool &resume)
     m_pool.clear();
     m_pool.waitForDone();
     VisionWorker::s_abort = resume;
+    // Results the stopped jobs sent on their way are still queued here.
+    m_dropResults = true;
+}
+
+bool SorvekVision::cancelledResult(const char *what) const
+{
+    if (m_dropResults)
+        qDebug() << "Dropped, its command was cancelled:" << what;
+    return m_dropResults;
 }
 
 bool SorvekVision::startWorker(VisionWorker *worker, Sorvek *machine)
@@ -292,16 +302,28 @@ void SorvekVision::disconnected()
     }
 }
 
-void SorvekVision::sendCalibration(bool blocking)
+bool SorvekVision::sendCalibration(const XmlCalibrationData &previous)
 {
     if (!m_captureSource)
-        return;
+        return true;
     const QString text = m_xmlData.data();
-    QMetaObject::invokeMethod(m_captureSource, "saveCalibrationFile",
-                              blocking && m_captureSource->thread() != thread() ? Qt::BlockingQueuedConnection
-                                                                                : Qt::QueuedConnection,
-                              Q_ARG(QString, text));
+    // The server's answer is waited for: a calibration it did not take is
+    // not the one in use, and never reported as finished.
+    bool sent = false;
+    if (m_captureSource->thread() == thread())
+        sent = m_captureSource->saveCalibrationFile(text);
+    else
+        QMetaObject::invokeMethod(m_captureSource, "saveCalibrationFile", Qt::BlockingQueuedConnection,
+                                  Q_RETURN_ARG(bool, sent), Q_ARG(QString, text));
+    if (!sent) {
+        qCritical() << "The calibration could not be stored on the camera server; the one stored before stays in use";
+        m_xmlData = previous;
+        refreshDoorCalibration();
+        emit signal_error(ERROR_CALIBRATION_FAILED);
+        return false;
+    }
     emit signal_xmlUpdated();
+    return true;
 }
 
 void SorvekVision::updateXMLCalibration(QString data)
@@ -324,17 +346,38 @@ void SorvekVision::updateXMLCalibration(QString data)
 
 void SorvekVision::refreshDoorCalibration()
 {
-    const QPointF lensOffset = m_xmlData.m_lensCameraOffset;
-    if (m_doorCamLeft && m_xmlData.m_hasLeftDoorCalibration) {
-        m_xmlData.loadLeftDoorCamera(*m_doorCamLeft);
-        m_doorCamLeft->setOffset(lensOffset);
-        m_doorCamLeft->hasValidCalibration();
+    // The door cameras carry this machine's calibration or none: what an
+    // earlier machine (or an earlier read) left in them is never kept.
+    const QPointF lensOffset = m_xmlData.m_hasLensCameraOffset ? m_xmlData.m_lensCameraOffset : QPointF();
+    const struct
+    {
+        CameraDevice *camera;
+        bool present;
+        double (XmlCalibrationData::*load)(CameraDevice &) const;
+    } sides[] = {{m_doorCamLeft, m_xmlData.m_hasLeftDoorCalibration, &XmlCalibrationData::loadLeftDoorCamera},
+                 {m_doorCamRight, m_xmlData.m_hasRightDoorCalibration, &XmlCalibrationData::loadRightDoorCamera}};
+    bool unusable = false;
+    for (const auto &side : sides) {
+        if (!side.camera)
+            continue;
+        if (side.present) {
+            (m_xmlData.*side.load)(*side.camera);
+            // Matrices no projection can use would turn every overhead frame
+            // into an error or a picture of the wrong place.
+            if (side.camera->hasUsableCalibration()) {
+                side.camera->hasValidCalibration();
+            } else {
+                qWarning() << "Door camera calibration refused: its matrices are of another size or not finite";
+                side.camera->clearCalibration();
+                unusable = true;
+            }
+        } else {
+            side.camera->clearCalibration();
+        }
+        side.camera->setOffset(lensOffset);
     }
-    if (m_doorCamRight && m_xmlData.m_hasRightDoorCalibration) {
-        m_xmlData.loadRightDoorCamera(*m_doorCamRight);
-        m_doorCamRight->setOffset(lensOffset);
-        m_doorCamRight->hasValidCalibration();
-    }
+    if (unusable)
+        emit signal_error(ERROR_INVALID_DOOR_CALIBRATION);
 }
 
 void SorvekVision::verifySettings(int cameraDevice)
@@ -431,6 +474,7 @@ void SorvekVision::resetDoorFocus()
 
 void SorvekVision::saveCurrentFocus()
 {
+    const XmlCalibrationData previous = m_xmlData;
     VideoCapture::CameraSettings left;
     if (m_xmlData.m_hasLeftDoorCameraSettings) {
         left = m_xmlData.m_leftDoorCameraSettings;
@@ -448,7 +492,7 @@ void SorvekVision::saveCurrentFocus()
     right.exposure = lastKnownExposure();
     right.focusAbsolute = m_lastKnownFocusRigth;
     m_xmlData.setRightDoorCameraSettings(right);
-    sendCalibration(false);
+    sendCalibration(previous);
 }
 
 void SorvekVision::setCameraSettings(const unsigned int &camera, const VideoCapture::CameraSettings &settings)
@@ -612,6 +656,14 @@ bool SorvekVision::readCalibrationParams(SorvekCalibrationParams &params, const 
             return false;
         }
         params.read(n);
+        // A value that is no number would send the carriage nowhere: the
+        // installed file is damaged.
+        if (std::string key; !params.isFinite(&key)) {
+            qCritical() << "Calibration parameter" << key.c_str() << "of" << node << "in" << kParameterFile
+                        << "is not a finite number";
+            emit signal_error(ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND);
+            return false;
+        }
         return true;
     } catch (const std::exception &e) {
         qCritical().noquote() << "Unreadable calibration parameters:" << QString::fromUtf8(e.what());
@@ -622,6 +674,7 @@ bool SorvekVision::readCalibrationParams(SorvekCalibrationParams &params, const 
 
 void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
 {
+    m_dropResults = false;
     if (!m_doorCamLeft || !m_doorCamRight) {
         qWarning() << (!m_doorCamLeft ? "No m_doorCamLeft" : "No m_doorCamRight");
         emit signal_error(ERROR_INVALID_LEFT_CAMERA);
@@ -656,9 +709,14 @@ void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
 
 void SorvekVision::updateCalibrationTargetMeasurements(PointList nominal, PointList measured)
 {
+    if (cancelledResult("target measurement"))
+        return;
     qDebug() << "In update calibration slot";
+    const XmlCalibrationData previous = m_xmlData;
     m_xmlData.setCalibrationTarget(nominal, measured);
-    sendCalibration(true);
+    // The door calibration goes on only from measurements that were stored.
+    if (!sendCalibration(previous))
+        return;
     SorvekCalibrationParams params;
     if (!readCalibrationParams(params, "Reading calibration parameters from XML file: "))
         return;
@@ -681,6 +739,9 @@ void SorvekVision::updateDoorCalibrationXMLChessboard(double aReprojLeft, double
                                                       cv::Mat aRightCamDist, cv::Mat aRightCamRvec,
                                                       cv::Mat aRightCamTvec)
 {
+    if (cancelledResult("door calibration"))
+        return;
+    const XmlCalibrationData previous = m_xmlData;
     const struct
     {
         CameraDevice *camera;
@@ -701,10 +762,17 @@ void SorvekVision::updateDoorCalibrationXMLChessboard(double aReprojLeft, double
             qCritical().noquote() << "Door camera pose:" << QString::fromUtf8(e.what());
         }
     }
-    setDoorCalibration(aReprojLeft, aReprojRight);
+    keepDoorCalibration(aReprojLeft, aReprojRight, previous);
 }
 
 void SorvekVision::setDoorCalibration(double reprojErrLeft, double reprojErrRight)
+{
+    if (cancelledResult("door calibration"))
+        return;
+    keepDoorCalibration(reprojErrLeft, reprojErrRight, m_xmlData);
+}
+
+void SorvekVision::keepDoorCalibration(double reprojErrLeft, double reprojErrRight, const XmlCalibrationData &previous)
 {
     const PointList origin{cv::Point2f(0, 0)};
     m_xmlData.setCenterPairLeft(PointListPair(origin, origin));
@@ -714,8 +782,8 @@ void SorvekVision::setDoorCalibration(double reprojErrLeft, double reprojErrRigh
         m_xmlData.setLeftDoorCamera(reprojErrLeft, *m_doorCamLeft);
     if (m_doorCamRight)
         m_xmlData.setRightDoorCamera(reprojErrRight, *m_doorCamRight);
-    sendCalibration(false);
-    emit signal_calibrationComplete();
+    if (sendCalibration(previous))
+        emit signal_calibrationComplete();
 }
 
 QPointF SorvekVision::estimateOffsetLegacy()
@@ -781,6 +849,7 @@ QPointF SorvekVision::estimateOffsetLegacy()
 
 void SorvekVision::recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &)
 {
+    m_dropResults = false;
     setStreamingMode(3);
     const QDateTime start = QDateTime::currentDateTime();
     VisionImageLogFolders folders;
@@ -801,8 +870,11 @@ void SorvekVision::recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &)
 void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, double rotation, cv::Mat cHi,
                                                cv::Mat iHc)
 {
+    if (cancelledResult("lens calibration"))
+        return;
     qDebug() << "Saving XML data in updateLensCameraCalibration.  Lens offset (" << lensOffset.x() << ","
              << lensOffset.y() << ")";
+    const XmlCalibrationData previous = m_xmlData;
     m_xmlData.setLensFiducialOffset(QPointF(0, 0));
     m_xmlData.setTableHeight(0);
     m_xmlData.setLensCameraOffset(lensOffset);
@@ -818,8 +890,8 @@ void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, d
     qDebug() << "In updateLensCameraCalibration: updating XML with new iHc:";
     if (iHc.cols >= 3)
         printH(iHc);
-    sendCalibration(false);
-    emit signal_calibrationComplete();
+    if (sendCalibration(previous))
+        emit signal_calibrationComplete();
 }
 
 void SorvekVision::startOverheadPreview(Sorvek *dev, double lZHeight)
@@ -834,21 +906,25 @@ void SorvekVision::startOverheadPreview(Sorvek *dev, double lZHeight)
 void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> targets, QList<QPointF> compare,
                                      double resolution, double jobResolution, double targetDiameter)
 {
+    m_dropResults = false;
     m_targetsToCompare = compare;
     m_foundList.clear();
     m_resolution = resolution;
     m_jobResolution = jobResolution;
     m_jobId = dbJobId;
+    m_huntLensOffset.reset();
+    if (m_xmlData.m_hasLensCameraOffset)
+        m_huntLensOffset = m_xmlData.m_lensCameraOffset;
     setStreamingMode(3);
     VisionImageLogFolders().clearFolder(VisionImageLogFolders::VisionJobImages);
     for (const QPointF &t : targets) {
         cv::Point2f point(float(t.x()), float(t.y()));
-        if (m_xmlData.m_hasLensCameraOffset) {
-            qDebug() << "Lens camera offset: " << m_xmlData.m_lensCameraOffset;
-            point += cv::Point2f(float(m_xmlData.m_lensCameraOffset.x()), float(m_xmlData.m_lensCameraOffset.y()));
+        if (m_huntLensOffset) {
+            qDebug() << "Lens camera offset: " << *m_huntLensOffset;
+            point += cv::Point2f(float(m_huntLensOffset->x()), float(m_huntLensOffset->y()));
             qDebug() << "Adjusted target pt: " << point.x << point.y;
         }
-        if (m_xmlData.m_cHi.rows != 3 || m_xmlData.m_cHi.cols != 3) {
+        if (!lensCalibrationUsable()) {
             emit signal_error(ERROR_CALIBRATION_PARAMETERS_INCOMPLETE);
             break;
         }
@@ -861,12 +937,26 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
     }
 }
 
+bool SorvekVision::lensCalibrationUsable() const
+{
+    // A mark is found where the lens camera sees it: without this machine's
+    // offset and resolution, or with a homography that maps no image, the
+    // job would be placed beside the marks.
+    const XmlCalibrationData &d = m_xmlData;
+    return d.m_hasCHi && isUsableHomography(d.m_cHi) && d.m_hasLensCameraPPI && std::isfinite(d.m_lensCameraPPI)
+        && d.m_lensCameraPPI > 0 && d.m_hasLensCameraOffset && std::isfinite(d.m_lensCameraOffset.x())
+        && std::isfinite(d.m_lensCameraOffset.y());
+}
+
 void SorvekVision::outputFiducialLocation(QPointF location)
 {
+    if (cancelledResult("registration mark"))
+        return;
     const bool notFound = isMissedMark(location);
-    if (m_xmlData.m_hasLensCameraOffset && !notFound) {
+    // A lens calibration that ended meanwhile does not apply to this hunt.
+    if (m_huntLensOffset && !notFound) {
         qDebug() << "Received new fiducial location.  Carriage coords (with camera offset): " << location;
-        location -= m_xmlData.m_lensCameraOffset;
+        location -= *m_huntLensOffset;
         qDebug() << "Fiducial location with camera offset removed (raw carriage coord)    : " << location;
     }
     m_foundList.append(location);
@@ -876,6 +966,8 @@ void SorvekVision::outputFiducialLocation(QPointF location)
 
 void SorvekVision::finalizeHuntProcess()
 {
+    if (cancelledResult("hunt"))
+        return;
     if (m_foundList.size() != m_targetsToCompare.size()) {
         emit signal_huntFailed(HuntFailure::InputOutputMismatch);
         return;

@@ -113,7 +113,8 @@ public:
     const QList<QPointF> &foundFiducials() const { return m_foundList; }
 
     // Reads the node of the table's machine type from the parameter file
-    // into params; emits error 16 or 17 and gives false when it cannot.
+    // into params; emits error 16 (no file, or a value in the node that is
+    // not finite) or 17 (no node) and gives false when it cannot.
     bool readCalibrationParams(SorvekCalibrationParams &params, const char *logText = nullptr);
     static QString parameterNodeName(double tableWidth);
 
@@ -182,7 +183,17 @@ private:
     // capture source the worker is discarded (false).
     bool startWorker(VisionWorker *worker, Sorvek *machine);
     VisionWorker *newWorker(bool advanced) { return new VisionWorker(advanced, nullptr); }
-    void sendCalibration(bool blocking);
+    // Stores the calibration data on the camera server. When the server
+    // cannot take it, previous goes back into use, the operator is told and
+    // the result is false. Without a capture source the data stays here.
+    bool sendCalibration(const XmlCalibrationData &previous);
+    void keepDoorCalibration(double reprojErrLeft, double reprojErrRight, const XmlCalibrationData &previous);
+    // The lens calibration that places marks: homography, resolution and
+    // offset present and usable.
+    bool lensCalibrationUsable() const;
+    // True (with a log line) for a job's result that arrives after the
+    // workers were stopped: it belongs to a cancelled command.
+    bool cancelledResult(const char *what) const;
     int activeDeviceId() const;
     QImage toImage(const cv::Mat &image) const;
 
@@ -210,7 +221,11 @@ private:
     double m_resolution = 0;
     double m_jobResolution = 0;
     int m_jobId = -1;
+    // The lens offset the hunt's carriage positions were computed with.
+    std::optional<QPointF> m_huntLensOffset;
     QSizeF m_tableSize;
     int m_captureMode = 4;
     bool m_removeSourceOnDisconnect = false;
+    // Raised by stopWorkers, lowered by the next calibration or hunt.
+    bool m_dropResults = false;
 };

@@ -34,6 +34,19 @@ VideoCapture::VideoCapture(QObject *parent) : QObject(parent)
 VideoCapture::~VideoCapture()
 {
     emit signal_forceDisconnect();
+    // What is still on its way to the server (a calibration file above all)
+    // goes out before the link closes: a socket destroyed with bytes to write
+    // drops them and leaves the server with part of a frame.
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->bytesToWrite() > 0) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (m_socket->bytesToWrite() > 0 && elapsed.elapsed() < kFlushOnEndMs
+               && m_socket->waitForBytesWritten(int(kFlushOnEndMs - elapsed.elapsed()))) {
+        }
+        if (m_socket->bytesToWrite() > 0)
+            qWarning() << "The camera server did not take" << m_socket->bytesToWrite() << "bytes before the link closed";
+        m_socket->disconnectFromHost();
+    }
 }
 
 void VideoCapture::run()
@@ -135,9 +148,10 @@ bool VideoCapture::writeToSocket(const QByteArray &frame)
         return false;
     }
     try {
-        m_socket->write(frame);
+        // A frame the socket did not take whole is a failed write.
+        const bool whole = m_socket->write(frame) == frame.size();
         m_socket->flush();
-        return true;
+        return whole;
     } catch (const std::exception &e) {
         qCritical() << e.what();
     } catch (...) {
@@ -208,17 +222,20 @@ void VideoCapture::getCalibrationFile()
     writeToSocket(CameraServerFrame::build([](QDataStream &out) { out << QString("get-file") << kCalibrationFile; }));
 }
 
-void VideoCapture::saveCalibrationFile(const QString &xmlData)
+bool VideoCapture::saveCalibrationFile(const QString &xmlData)
 {
     if (xmlData.size() < kCalibrationDeclarationLength) {
         qWarning() << "Attempted to save invalid xml calibration!";
-        return;
+        return false;
     }
-    if (!m_socket || !m_socket->isOpen())
-        return;
+    if (!m_socket || !m_socket->isOpen() || m_socket->state() != QAbstractSocket::ConnectedState) {
+        qWarning() << "The calibration file cannot be saved: the camera server is not connected";
+        return false;
+    }
     qDebug() << "saveCalibrationFile - Updating xmlData!";
-    writeToSocket(CameraServerFrame::build(
-        [&](QDataStream &out) { out << QString("save-file") << kCalibrationFile << xmlData.toUtf8(); }));
+    const QByteArray frame = CameraServerFrame::build(
+        [&](QDataStream &out) { out << QString("save-file") << kCalibrationFile << xmlData.toUtf8(); });
+    return writeToSocket(frame);
 }
 
 void VideoCapture::readyRead()

@@ -48,6 +48,8 @@ public:
 
     static constexpr int kDeviceCount = 3;
     static constexpr int kConnectTimeoutMs = 5000;
+    // How long the end of the client waits for unsent bytes to go out.
+    static constexpr int kFlushOnEndMs = 3000;
     static constexpr qint32 kFocusAbsoluteControl = 10094858; // V4L2_CID_FOCUS_ABSOLUTE
     static inline const QString kCalibrationFile = QStringLiteral("calibrationData.xml");
 
@@ -75,7 +77,8 @@ public slots:
     void getControl(qint32 cameraDevice, qint32 id);
     void setVerified(qint32 cameraDevice);
     void getCalibrationFile();
-    void saveCalibrationFile(const QString &xmlData);
+    // True once the whole file has gone to the server's connection.
+    bool saveCalibrationFile(const QString &xmlData);
     void updateState(qint32 cameraDevice, quint32 state);
     void updateImage(qint32 cameraDevice, cv::Mat image);
     void releaseSocket(qint32 cameraDevice);

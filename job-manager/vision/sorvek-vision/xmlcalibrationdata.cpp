@@ -353,16 +353,18 @@ bool XmlCalibrationData::read(const cv::FileStorage &fs)
     const Reader r(fs);
     bool invalid = false;
 
+    // A real that is not finite (NaN or an infinity) is no value of a
+    // calibration: its group is refused.
     DoorGroup door;
     if (readDoorGroup(r, "Left_Door_Camera_", door)) {
-        if (std::isnan(door.error))
+        if (!std::isfinite(door.error))
             invalid = true;
         else
             setLeftDoorCamera(door.error, door.mats[0], door.mats[1], door.mats[2], door.mats[3], door.mats[4],
                               door.mats[5]);
     }
     if (readDoorGroup(r, "Right_Door_Camera_", door)) {
-        if (std::isnan(door.error))
+        if (!std::isfinite(door.error))
             invalid = true;
         else
             setRightDoorCamera(door.error, door.mats[0], door.mats[1], door.mats[2], door.mats[3], door.mats[4],
@@ -381,7 +383,7 @@ bool XmlCalibrationData::read(const cv::FileStorage &fs)
         if (!r.has(real.key))
             continue;
         const double value = r.real(real.key);
-        if (std::isnan(value))
+        if (!std::isfinite(value))
             invalid = true;
         else
             (this->*real.set)(value);
@@ -400,7 +402,7 @@ bool XmlCalibrationData::read(const cv::FileStorage &fs)
         if (!r.has(pair.x) || !r.has(pair.y))
             continue;
         const double x = r.real(pair.x), y = r.real(pair.y);
-        if (std::isnan(x) || std::isnan(y)) {
+        if (!std::isfinite(x) || !std::isfinite(y)) {
             invalid = true;
             continue;
         }

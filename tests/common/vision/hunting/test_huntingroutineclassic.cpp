@@ -82,14 +82,14 @@ std::string writeFile(const QTemporaryDir &dir, const char *name, const std::str
     return path;
 }
 
-std::string calibrationText(bool pose)
+std::string calibrationText(bool pose, const cv::Matx33d &camera = kCamera)
 {
     cv::FileStorage fs(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
     if (pose) {
         fs << "rveccarriage-0" << cv::Mat(kRvec);
         fs << "tveccarriage-0" << cv::Mat(kTvec);
     } else {
-        fs << "camMatcarriage-0" << cv::Mat(kCamera);
+        fs << "camMatcarriage-0" << cv::Mat(camera);
         fs << "distCoeffscarriage-0" << cv::Mat::zeros(1, 5, CV_64F);
     }
     return fs.releaseAndGetString();
@@ -106,9 +106,9 @@ struct Hunt
     std::shared_ptr<HuntingRoutineClassic> routine = std::make_shared<HuntingRoutineClassic>();
     bool initialised = false;
 
-    explicit Hunt(std::vector<std::string> settings = {})
+    explicit Hunt(std::vector<std::string> settings = {}, const cv::Matx33d &camera = kCamera)
         : fake([&] {
-            settings.push_back("calibFile=" + writeFile(dir, "calib.yml", calibrationText(false)));
+            settings.push_back("calibFile=" + writeFile(dir, "calib.yml", calibrationText(false, camera)));
             settings.push_back("cameraFile=" + writeFile(dir, "pose.yml", calibrationText(true)));
             return settings;
         }())
@@ -275,6 +275,33 @@ TEST(HuntingRoutineClassic, WithoutACarriageCameraInitFailsAndAHuntReportsUnknow
     ASSERT_EVENTUALLY_EQ(hunt.receiver->result(), std::string("failed"), 10000);
     EXPECT_EQ(hunt.receiver->reason, HuntFailure::Unknown);
     EXPECT_EQ(hunt.fake.count("CALL gotoPoint"), 0);
+}
+
+// The camera system keeps a damaged calibration of the carriage camera: the
+// hunt fails before the carriage moves instead of driving it to positions
+// worked out from it.
+TEST(HuntingRoutineClassic, ADamagedCarriageCalibrationFailsBeforeTheCarriageMoves)
+{
+    const struct
+    {
+        const char *name;
+        cv::Matx33d camera;
+    } cases[] = {
+        {"not-a-number focal length", cv::Matx33d(NAN, 0, 321.7, 0, 800, 242.4, 0, 0, 1)},
+        {"no focal length", cv::Matx33d(0, 0, 321.7, 0, 0, 242.4, 0, 0, 1)},
+        {"infinite principal point", cv::Matx33d(800, 0, INFINITY, 0, 800, 242.4, 0, 0, 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Hunt hunt({}, c.camera);
+        ASSERT_TRUE(hunt.initialised);
+        hunt.routine->beginHunting(2, {cv::Point2f(kMarks[0]), cv::Point2f(kMarks[1])},
+                                   {jobPoint(kMarks[0]), jobPoint(kMarks[1])}, 1.0, 1.0, kRadius);
+        hunt.playCamera(kMarks);
+        ASSERT_EQ(hunt.receiver->result(), "failed");
+        EXPECT_EQ(hunt.receiver->reason, HuntFailure::Unknown);
+        EXPECT_EQ(hunt.fake.count("CALL gotoPoint"), 0);
+    }
 }
 
 TEST(HuntingRoutineClassic, RemoveUnfoundPointsKeepsOrderAndChecksLengths)

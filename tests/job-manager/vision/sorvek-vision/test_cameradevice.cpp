@@ -194,18 +194,25 @@ TEST(CameraDevice, DegenerateFitsGiveMinusOneNeverNaN)
     EXPECT_EQ(camera.computeReprojectionErrors({{}}, {{}}, perView), -1);
 }
 
+// A table of w x h inches at 95 pixels per inch, in squares of random colours.
+static cv::Mat texturedTable(double w, double h, int seed)
+{
+    cv::Mat table(int(h * 95), int(w * 95), CV_8UC3);
+    cv::RNG rng{uint64(seed)};
+    for (int y = 0; y < table.rows; y += 19)
+        for (int x = 0; x < table.cols; x += 19)
+            cv::rectangle(table, cv::Rect(x, y, 19, 19), cv::Scalar(rng.uniform(0, 255), rng.uniform(0, 255), 90),
+                          cv::FILLED);
+    return table;
+}
+
 // The overhead frame: two door cameras look at a textured table; the frame
 // composed from their undistorted, warped images shows the texture at 95
 // pixels per inch.
 TEST(VisionWorkerComposition, DoorImagesComposeIntoTableView)
 {
     const double w = 24, h = 12;
-    cv::Mat table(int(h * 95), int(w * 95), CV_8UC3);
-    cv::RNG rng(3);
-    for (int y = 0; y < table.rows; y += 19)
-        for (int x = 0; x < table.cols; x += 19)
-            cv::rectangle(table, cv::Rect(x, y, 19, 19), cv::Scalar(rng.uniform(0, 255), rng.uniform(0, 255), 90),
-                          cv::FILLED);
+    const cv::Mat table = texturedTable(w, h, 3);
 
     auto makeCamera = [&](double centreX) {
         auto *camera = new CameraDevice(QSize(2592, 1944));
@@ -249,6 +256,66 @@ TEST(VisionWorkerComposition, DoorImagesComposeIntoTableView)
     EXPECT_EQ(sideBySide.at<cv::Vec3b>(479, 639), cv::Vec3b(10, 20, 30));
     EXPECT_EQ(sideBySide.at<cv::Vec3b>(599, 639), cv::Vec3b(0, 0, 0));
     EXPECT_EQ(sideBySide.at<cv::Vec3b>(599, 640), cv::Vec3b(40, 50, 60));
+}
+
+// The same with tilted cameras whose lenses distort, the raw images made by
+// tracing each pixel's ray to the table with OpenCV's own undistortion: the
+// frame still shows each table point where it lies.
+TEST(VisionWorkerComposition, DistortedTiltedDoorImagesComposeIntoTableView)
+{
+    const double w = 24, h = 10;
+    const cv::Mat table = texturedTable(w, h, 5);
+    const cv::Mat K = (cv::Mat_<double>(3, 3) << 900, 0, 648, 0, 905, 486, 0, 0, 1);
+    const cv::Mat D = (cv::Mat_<double>(5, 1) << -0.15, 0.04, 0.001, -0.0005, 0);
+    const cv::Size raw(1296, 972);
+
+    auto makeCamera = [&](double centreX, const cv::Vec3d &r) {
+        auto *camera = new CameraDevice(QSize(raw.width, raw.height));
+        camera->m_cameraMatrix = K.clone();
+        camera->m_distCoeffs = D.clone();
+        camera->m_rvec = cv::Mat(r).clone();
+        cv::Mat R;
+        cv::Rodrigues(camera->m_rvec, R);
+        const cv::Mat centre = (cv::Mat_<double>(3, 1) << centreX, 5, -12);
+        camera->m_tvec = -R * centre;
+        return camera;
+    };
+    // What the camera sees: every pixel's ray, undistorted by OpenCV, traced
+    // to the table.
+    auto render = [&](CameraDevice *camera) {
+        std::vector<cv::Point2f> pixels;
+        for (int v = 0; v < raw.height; ++v)
+            for (int u = 0; u < raw.width; ++u)
+                pixels.emplace_back(float(u), float(v));
+        std::vector<cv::Point2f> normalised;
+        cv::undistortPoints(pixels, normalised, K, D);
+        cv::Mat R;
+        cv::Rodrigues(camera->m_rvec, R);
+        const cv::Mat Rt = R.t(), C = -Rt * camera->m_tvec;
+        cv::Mat mapX(raw, CV_32F), mapY(raw, CV_32F);
+        for (size_t i = 0; i < normalised.size(); ++i) {
+            const cv::Mat d = Rt * (cv::Mat_<double>(3, 1) << normalised[i].x, normalised[i].y, 1);
+            const double s = -C.at<double>(2) / d.at<double>(2);
+            mapX.at<float>(int(i)) = float((C.at<double>(0) + s * d.at<double>(0)) * 95);
+            mapY.at<float>(int(i)) = float((C.at<double>(1) + s * d.at<double>(1)) * 95);
+        }
+        cv::Mat out;
+        cv::remap(table, out, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+        return out;
+    };
+    std::unique_ptr<CameraDevice> left(makeCamera(6, {0.03, -0.02, 0.01})),
+        right(makeCamera(18, {-0.02, 0.025, -0.015}));
+
+    const bool advanced = false;
+    VisionWorker worker(advanced);
+    worker.nextDoorFrame(left.get(), right.get(), QSizeF(w, h));
+    const cv::Mat frame = worker.composeDoorImages(left.get(), right.get(), render(left.get()), render(right.get()));
+    ASSERT_EQ(frame.size(), table.size());
+    for (const cv::Rect area : {cv::Rect(150, 150, 700, 600), cv::Rect(1430, 150, 700, 600)}) {
+        cv::Mat diff;
+        cv::absdiff(frame(area), table(area), diff);
+        EXPECT_LT(cv::mean(diff)[0], 12.0) << area;
+    }
 }
 
 TEST(CameraDevice, DrawImageRegionsFollowTheWarpedLeftEdge)

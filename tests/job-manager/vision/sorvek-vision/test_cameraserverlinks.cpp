@@ -2,6 +2,7 @@
 // 127.0.0.1: the channels' frame, image requests, the command channel, the
 // announcement listener, the service manager client and the palette converter.
 #include "tests/support/logcapture.h"
+#include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
 
 #include "job-manager/vision/sorvek-vision/broadcastreceiver.h"
 #include "job-manager/vision/sorvek-vision/cameraserverframe.h"
@@ -30,49 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A camera server of the test: collects each received frame's payload and
-// answers through `reply`.
-class FakeServer : public QObject
-{
-public:
-    FakeServer()
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = server.nextPendingConnection()) {
-                clients.append(s);
-                auto frame = std::make_shared<CameraServerFrame>();
-                QObject::connect(s, &QTcpSocket::readyRead, this, [this, s, frame] {
-                    QByteArray payload;
-                    while (frame->read(*s, payload) == CameraServerFrame::Result::Frame) {
-                        received.append(payload);
-                        if (reply)
-                            reply(s, payload);
-                    }
-                });
-            }
-        });
-    }
-    quint16 port() const { return server.serverPort(); }
-    QStringList names() const
-    {
-        QStringList out;
-        for (const QByteArray &payload : received) {
-            QDataStream in(payload);
-            CameraServerFrame::prepare(in);
-            QString name;
-            in >> name;
-            out << name;
-        }
-        return out;
-    }
-
-    QTcpServer server;
-    QList<QTcpSocket *> clients;
-    QList<QByteArray> received;
-    std::function<void(QTcpSocket *, const QByteArray &)> reply;
-};
 
 QByteArray yuyvFrame(int width, int height)
 {

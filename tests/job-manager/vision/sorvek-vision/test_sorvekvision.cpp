@@ -204,6 +204,7 @@ TEST(SorvekVision, HuntCollectsReportsAndEstimatesTheTransform)
     EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_CALIBRATION_PARAMETERS_INCOMPLETE);
 
     vision.calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
+    vision.calibrationData().setLensCameraPPI(650);
     vision.calibrationData().setLensCameraOffset(QPointF(0.25, -0.5));
     vision.huntForAllCircles(nullptr, 7, marks, marks, 1.0, 1.0, 0.0625);
     EXPECT_EQ(errors.count(), 1);
@@ -245,6 +246,8 @@ TEST(SorvekVision, AMissedMarkIsLeftOutOfThePlacement)
         SCOPED_TRACE(c.name);
         SorvekVision vision(nullptr, 0);
         vision.calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
+        vision.calibrationData().setLensCameraPPI(650);
+        vision.calibrationData().setLensCameraOffset(QPointF(0, 0));
         QSignalSpy completed(&vision, &SorvekVision::signal_huntCompleted);
         QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
         vision.huntForAllCircles(nullptr, 9, c.marks, c.marks, 1.0, 1.0, 0.0625);

@@ -188,6 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const XmlCalibrationData &d) {
                      EXPECT_FALSE(d.m_hasTableHeight); EXPECT_EQ(d.m_tableHeight, -1.0);
                  }},
+        // Infinities are no values a calibration can hold: refused as NaN is.
+        TextCase{"LensOffsetInfinite",
+                 "<Lens_Camera_Offset_X>.Inf</Lens_Camera_Offset_X><Lens_Camera_Offset_Y>0.2</Lens_Camera_Offset_Y>\n",
+                 false, [](const XmlCalibrationData &d) { EXPECT_FALSE(d.m_hasLensCameraOffset); }},
+        TextCase{"LensPpiInfinite", "<Lens_Camera_PPI>-.Inf</Lens_Camera_PPI>\n", false,
+                 [](const XmlCalibrationData &d) {
+                     EXPECT_FALSE(d.m_hasLensCameraPPI); EXPECT_EQ(d.m_lensCameraPPI, -1.0);
+                 }},
         TextCase{"OffsetYWithoutX", "<Lens_Camera_Offset_Y>1.</Lens_Camera_Offset_Y>\n", true,
                  [](const XmlCalibrationData &d) { EXPECT_FALSE(d.m_hasLensCameraOffset); }},
         TextCase{"IncompleteDoorGroup",
@@ -349,11 +357,12 @@ TEST(XmlCalibrationData, WriterFormsPassTheCheck)
         "<Image_To_Camera_Mat type_id=\"opencv-matrix\"><rows>0</rows><cols>0</cols><dt>u</dt><data></data>"
         "</Image_To_Camera_Mat>\n"
         "<Lens_Camera_Settings_focus>007</Lens_Camera_Settings_focus>\n"
-        "<Lens_Camera_Rotation>-.Inf</Lens_Camera_Rotation>\n")));
+        "<Chessboard_IP_Params_TargetCoverage>-.Inf</Chessboard_IP_Params_TargetCoverage>\n")));
     EXPECT_EQ(data.m_iHc.type(), CV_32FC3);
     EXPECT_EQ(data.m_iHc.at<cv::Vec3f>(0, 1), cv::Vec3f(4, 5, 6));
     EXPECT_TRUE(data.m_hasCHi);
     EXPECT_TRUE(data.m_cHi.empty());
     EXPECT_EQ(data.m_lensCameraSettings.focusAbsolute, 7);
-    EXPECT_TRUE(std::isinf(data.m_lensCameraRotation));
+    // An infinity reaches the record where no check refuses it.
+    EXPECT_TRUE(std::isinf(data.m_calibrationParams.TargetCoverage));
 }

@@ -1,0 +1,491 @@
+// The calibration of a USB camera machine as the shop meets it: the results
+// of a calibration stored on the machine's camera server (a server of the
+// test on 127.0.0.1) and read back by the next controller; a store that
+// cannot be made; damaged calibrations and those of another machine never
+// used to find registration marks.
+#include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
+#include "tests/support/loopbacklistener.h"
+
+#include "job-manager/vision/sorvek-vision/cameradevice.h"
+#include "job-manager/vision/sorvek-vision/sorvekvision.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+const QString kFile = QStringLiteral("calibrationData.xml");
+
+void registerTypes()
+{
+    qRegisterMetaType<cv::Mat>("cv::Mat");
+    qRegisterMetaType<SorvekVision::ERROR_CODES>("SorvekVision::ERROR_CODES");
+    qRegisterMetaType<HuntFailure::Reason>("HuntFailure::Reason");
+}
+
+QList<int> errorsOf(const QSignalSpy &spy)
+{
+    QList<int> out;
+    for (const QList<QVariant> &args : spy)
+        out << int(args.at(0).value<SorvekVision::ERROR_CODES>());
+    return out;
+}
+
+// The controller takes the announcement of the server for its active serial,
+// as the program does, and connects; when the server keeps a calibration the
+// controller has read it on return.
+bool connectTo(SorvekVision &vision, quint16 port, const QString &serial, bool keepsFile)
+{
+    if (vision.isConnected()) {
+        QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+        vision.setActiveSerial(serial);
+        if (!disconnected.wait(10000))
+            return false;
+    }
+    vision.setActiveSerial(serial);
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy updated(&vision, &SorvekVision::signal_xmlUpdated);
+    vision.receiveCameraServerBroadcast("127.0.0.1", "1", port, port, "r7-" + serial);
+    if (!connected.wait(10000))
+        return false;
+    return !keepsFile || QTest::qWaitFor([&] { return !updated.isEmpty(); }, 10000);
+}
+
+bool connectTo(SorvekVision &vision, FakeServer &server, const QString &serial)
+{
+    return connectTo(vision, server.port(), serial, server.files.contains(kFile));
+}
+
+// A camera server at the end of a slow link: it takes nothing of what it is
+// sent until released, then reads everything until the connection ends.
+class HoldingServer
+{
+public:
+    HoldingServer()
+    {
+        m_listener = listenOnLoopback(&m_port, 1, 4096);
+        if (m_listener < 0)
+            return;
+        m_thread = std::thread([this] {
+            const int client = acceptConnection(m_listener);
+            if (client < 0)
+                return;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_released.wait_for(lock, std::chrono::seconds(60), [this] { return m_release; });
+            }
+            const timeval bound{20, 0};
+            ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
+            m_received = readUntilClosed(client);
+        });
+    }
+    ~HoldingServer()
+    {
+        release();
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_release = true;
+        m_released.notify_all();
+    }
+    // Everything received, once the connection has ended.
+    QByteArray received()
+    {
+        release();
+        if (m_thread.joinable())
+            m_thread.join();
+        return QByteArray::fromStdString(m_received);
+    }
+
+private:
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_release = false;
+    std::string m_received;
+};
+
+// The calibration texts of the save-file frames that arrived whole.
+QStringList savedFiles(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CameraServerFrame frame;
+    QStringList out;
+    QByteArray payload;
+    while (frame.read(buffer, payload) == CameraServerFrame::Result::Frame) {
+        QDataStream in(payload);
+        CameraServerFrame::prepare(in);
+        QString name, file;
+        QByteArray contents;
+        in >> name >> file >> contents;
+        if (name == QLatin1String("save-file"))
+            out << QString::fromUtf8(contents);
+    }
+    return out;
+}
+
+cv::Mat lensHomography(double ppi, double offsetX, double offsetY)
+{
+    return (cv::Mat_<double>(3, 3) << 1 / ppi, 0, offsetX, 0, 1 / ppi, offsetY, 0, 0, 1);
+}
+
+// What the lens camera calibration hands the controller at its end.
+void lensResult(SorvekVision &vision, QPointF offset, double ppi)
+{
+    const cv::Mat cHi = lensHomography(ppi, -1.2, -0.9);
+    vision.updateLensCameraCalibration(offset, ppi, 0.3, cHi, cHi.inv());
+}
+
+// What the chessboard calibration of both door cameras hands the controller.
+void doorResult(SorvekVision &vision, double focal)
+{
+    const cv::Mat K = (cv::Mat_<double>(3, 3) << focal, 0, 1296, 0, focal, 972, 0, 0, 1);
+    const cv::Mat D = (cv::Mat_<double>(5, 1) << -0.12, 0.05, 0, 0, 0);
+    const cv::Mat r = (cv::Mat_<double>(3, 1) << 0.01, -0.02, 0.003);
+    const cv::Mat tl = (cv::Mat_<double>(3, 1) << -6, -6, 24), tr = (cv::Mat_<double>(3, 1) << -18, -6, 24);
+    vision.updateDoorCalibrationXMLChessboard(0.21, 0.26, K, D, r, tl, K, D, r, tr);
+}
+
+// A whole calibration of a machine as its camera server keeps it.
+QByteArray wholeCalibration(QPointF lensOffset, double focal)
+{
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    lensResult(vision, lensOffset, 650);
+    doorResult(vision, focal);
+    return vision.calibrationData().data().toUtf8();
+}
+
+// A controller without a camera server whose lens camera is calibrated, and
+// a job whose marks lie `moved` away from where the job puts them.
+struct LensCalibrated
+{
+    const QPointF offset{-1.381, 0.22};
+    const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
+    const QPointF moved{2, 3};
+    SorvekVision vision{nullptr, 0};
+
+    LensCalibrated()
+    {
+        registerTypes();
+        vision.setTableSize(QSizeF(24, 12));
+        lensResult(vision, offset, 650);
+    }
+    // The carriage position at which the hunt reports mark i.
+    QPointF found(int i) const { return marks[i] + moved + offset; }
+};
+
+} // namespace
+
+TEST(CalibrationStore, StoredWholeAndReadBackTheSameAfterARestart)
+{
+    registerTypes();
+    FakeServer server;
+    server.keepFiles();
+    QString stored;
+    cv::Mat leftMatrix;
+    {
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, server, "4711"));
+        QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        lensResult(vision, QPointF(-1.381, 0.22), 652.5);
+        doorResult(vision, 2443.0);
+        EXPECT_EQ(complete.count(), 2);
+        EXPECT_EQ(errorsOf(errors), QList<int>());
+        stored = vision.calibrationData().data();
+        leftMatrix = vision.doorCameraLeft()->m_cameraMatrix.clone();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.files.value(kFile) == stored.toUtf8(); }, 10000))
+            << "the server never held the whole calibration";
+    }
+    // The program starts again and reads the calibration from the server.
+    SorvekVision restarted(nullptr, 0);
+    restarted.setTableSize(QSizeF(24, 12));
+    restarted.attemptConnect();
+    QSignalSpy errors(&restarted, &SorvekVision::signal_error);
+    ASSERT_TRUE(connectTo(restarted, server, "4711"));
+    EXPECT_EQ(errorsOf(errors), QList<int>());
+    EXPECT_TRUE(restarted.calibrationData().data() == stored) << "the calibration read back differs";
+    EXPECT_EQ(cv::norm(restarted.doorCameraLeft()->m_cameraMatrix, leftMatrix, cv::NORM_INF), 0.0);
+    EXPECT_EQ(restarted.doorCameraRight()->offset(), QPointF(-1.381, 0.22));
+    EXPECT_EQ(restarted.calibrationData().m_lensCameraPPI, 652.5);
+}
+
+// The program ends right after a calibration was stored, while the link to
+// the camera server still carries it: the calibration reaches the server
+// whole before the link is closed, never cut off.
+TEST(CalibrationStore, TheProgramEndingMidStoreStillSendsTheWholeCalibration)
+{
+    registerTypes();
+    HoldingServer server;
+    ASSERT_NE(server.port(), 0);
+    auto vision = std::make_unique<SorvekVision>(nullptr, 0);
+    vision->setTableSize(QSizeF(24, 12));
+    vision->attemptConnect();
+    ASSERT_TRUE(connectTo(*vision, server.port(), "4711", false));
+    // Measurements enough to make the file larger than the link holds.
+    PointList many;
+    for (int i = 0; i < 250000; ++i)
+        many.emplace_back(float(i % 500) * 0.0625f, float(i / 500) * 0.0625f);
+    vision->calibrationData().setCalibrationTarget(many, many);
+    QSignalSpy complete(vision.get(), &SorvekVision::signal_calibrationComplete);
+    lensResult(*vision, QPointF(-1.381, 0.22), 650);
+    ASSERT_EQ(complete.count(), 1);
+    const QString stored = vision->calibrationData().data();
+
+    server.release();
+    vision.reset(); // the program ends
+    const QStringList saved = savedFiles(server.received());
+    ASSERT_EQ(saved.size(), 1) << "the calibration did not reach the server whole";
+    EXPECT_TRUE(saved.first() == stored);
+}
+
+// The results of a calibration that the camera server can no longer take are
+// not stored: the operator hears that the calibration failed (never that it
+// finished), and the calibration stored before stays the one in use.
+TEST(CalibrationStore, AStoreThatCannotBeMadeIsReportedAndThePreviousCalibrationStays)
+{
+    registerTypes();
+    const struct
+    {
+        const char *name;
+        std::function<void(SorvekVision &)> result;
+    } cases[] = {
+        {"lens camera", [](SorvekVision &v) { lensResult(v, QPointF(-1.5, 0.4), 700); }},
+        {"door cameras", [](SorvekVision &v) { doorResult(v, 2100.0); }},
+        {"target measurement",
+         [](SorvekVision &v) {
+             v.updateCalibrationTargetMeasurements(PointList{{0, 0}, {2, 0}}, PointList{{0.75f, 0.75f}, {2.75f, 0.75f}});
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer server;
+        server.keepFiles();
+        server.files[kFile] = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, server, "4711"));
+        const QString before = vision.calibrationData().data();
+        const cv::Mat leftBefore = vision.doorCameraLeft()->m_cameraMatrix.clone();
+        ASSERT_FALSE(leftBefore.empty());
+
+        // The camera server goes away before the results arrive.
+        QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+        server.clients.first()->abort();
+        ASSERT_TRUE(disconnected.wait(10000));
+        const int saves = server.names().count("save-file");
+
+        QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+        QSignalSpy updated(&vision, &SorvekVision::signal_xmlUpdated);
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        c.result(vision);
+        EXPECT_EQ(complete.count(), 0);
+        EXPECT_EQ(updated.count(), 0);
+        EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_FAILED});
+        EXPECT_TRUE(vision.calibrationData().data() == before) << "the calibration in use changed";
+        EXPECT_EQ(cv::norm(vision.doorCameraLeft()->m_cameraMatrix, leftBefore, cv::NORM_INF), 0.0);
+        EXPECT_EQ(vision.doorCameraLeft()->offset(), QPointF(-1.381, 0.22));
+        EXPECT_EQ(server.names().count("save-file"), saves);
+    }
+}
+
+// The controller moves from a calibrated machine to another one whose camera
+// server keeps a calibration that is damaged, incomplete or absent: the
+// operator is told, and neither the hunt for registration marks nor the
+// overhead view works with what is left of the first machine's calibration.
+TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
+{
+    registerTypes();
+    const QByteArray first = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+    // The other machine's calibration, changed by one setter.
+    const auto other = [](const std::function<void(XmlCalibrationData &)> &change) {
+        XmlCalibrationData data;
+        data.updateData(QString::fromUtf8(wholeCalibration(QPointF(-1.3, 0.3), 2200.0)));
+        change(data);
+        return data.data().toUtf8();
+    };
+    const double nan = std::nan("");
+    const QByteArray whole = other([](XmlCalibrationData &) {});
+    const QList<int> none, invalidFile{SorvekVision::ERROR_INVALID_CALIBRATION_FILE},
+        invalidDoors{SorvekVision::ERROR_INVALID_DOOR_CALIBRATION};
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+        QList<int> told;     // what the operator is told when the file is read
+        bool lensUsable;     // the other machine's lens calibration finds marks
+        bool doorCalibrated; // the other machine's door cameras are usable
+    } cases[] = {
+        {"never calibrated", QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n</opencv_storage>\n"), none,
+         false, false},
+        {"half a file", whole.left(whole.size() / 2), invalidFile, false, false},
+        {"infinite lens offset",
+         other([](XmlCalibrationData &d) { d.setLensCameraOffset(QPointF(std::numeric_limits<double>::infinity(), 0)); }),
+         invalidFile, false, true},
+        {"not-a-number in the lens homography",
+         other([&](XmlCalibrationData &d) { d.setCHi(lensHomography(nan, -1.2, -0.9)); }), none, false, true},
+        {"singular lens homography", other([](XmlCalibrationData &d) { d.setCHi(cv::Mat::zeros(3, 3, CV_64F)); }),
+         none, false, true},
+        {"door cameras of another size or with not-a-number",
+         other([&](XmlCalibrationData &d) {
+             d.m_leftCameraMatrix = cv::Mat::eye(2, 2, CV_64F);
+             d.m_rightDistCoeffs.at<double>(1) = nan;
+         }),
+         invalidDoors, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer firstServer, secondServer;
+        firstServer.keepFiles();
+        secondServer.keepFiles();
+        firstServer.files[kFile] = first;
+        secondServer.files[kFile] = c.file;
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(24, 12));
+        vision.attemptConnect();
+        ASSERT_TRUE(connectTo(vision, firstServer, "4711"));
+        ASSERT_TRUE(vision.doorCameraLeft()->isCalibrated());
+
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        ASSERT_TRUE(connectTo(vision, secondServer, "4712"));
+        EXPECT_EQ(errorsOf(errors), c.told);
+        if (!c.lensUsable) {
+            errors.clear();
+            const QList<QPointF> marks{{1, 1}, {5, 1}, {5, 4}};
+            vision.huntForAllCircles(nullptr, 3, marks, marks, 1.0, 1.0, 0.0625);
+            EXPECT_EQ(errorsOf(errors), QList<int>{SorvekVision::ERROR_CALIBRATION_PARAMETERS_INCOMPLETE});
+        }
+        for (CameraDevice *door : {vision.doorCameraLeft(), vision.doorCameraRight()}) {
+            EXPECT_EQ(door->isCalibrated(), c.doorCalibrated);
+            if (c.doorCalibrated && door->isCalibrated())
+                EXPECT_EQ(door->m_cameraMatrix.at<double>(0, 0), 2200.0);
+            // No offset of the first machine's lens camera is left on them.
+            EXPECT_NE(door->offset(), QPointF(-1.381, 0.22));
+        }
+    }
+}
+
+// A result that its job sent just before the operator cancelled reaches the
+// controller after the cancel: it is dropped, so nothing of the cancelled
+// command is applied, stored or carried on (no job placed, no door
+// calibration started); the next command's results count again.
+TEST(CalibrationStore, AResultArrivingAfterACancelIsDropped)
+{
+    LensCalibrated lens;
+    SorvekVision &vision = lens.vision;
+    const QString before = vision.calibrationData().data();
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+    QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
+    QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+
+    vision.huntForAllCircles(nullptr, 3, lens.marks, lens.marks, 1.0, 1.0, 0.0625);
+    vision.outputFiducialLocation(lens.found(0));
+    vision.outputFiducialLocation(lens.found(1));
+    vision.stopWorkers(false); // the operator cancels
+    vision.outputFiducialLocation(lens.found(2));
+    lensResult(vision, QPointF(-1.5, 0.4), 700);
+    doorResult(vision, 2100.0);
+    vision.updateCalibrationTargetMeasurements(PointList{{0, 0}, {2, 0}}, PointList{{0.75f, 0.75f}, {2.75f, 0.75f}});
+    EXPECT_EQ(placed.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_EQ(errorsOf(errors), QList<int>());
+    EXPECT_TRUE(vision.calibrationData().data() == before) << "a cancelled calibration changed the one in use";
+
+    vision.huntForAllCircles(nullptr, 4, lens.marks, lens.marks, 1.0, 1.0, 0.0625);
+    for (int i = 0; i < lens.marks.size(); ++i)
+        vision.outputFiducialLocation(lens.found(i));
+    ASSERT_EQ(placed.count(), 1);
+    EXPECT_EQ(placed.at(0).at(0).toInt(), 4);
+}
+
+// A lens calibration that ends while a hunt runs (both queued on the one
+// worker thread) does not change the hunt halfway: the marks found before
+// and after it are all taken back by the offset the hunt started with, which
+// is the one its carriage positions were computed from.
+TEST(CalibrationStore, ALensCalibrationEndingMidHuntLeavesTheHuntOnItsOwnOffset)
+{
+    LensCalibrated lens;
+    SorvekVision &vision = lens.vision;
+    QSignalSpy placed(&vision, &SorvekVision::signal_huntCompleted);
+    vision.huntForAllCircles(nullptr, 5, lens.marks, lens.marks, 1.0, 1.0, 0.0625);
+    vision.outputFiducialLocation(lens.found(0));
+    lensResult(vision, QPointF(-1.6, 0.5), 640);
+    vision.outputFiducialLocation(lens.found(1));
+    vision.outputFiducialLocation(lens.found(2));
+    ASSERT_EQ(placed.count(), 1);
+    const QTransform t = placed.at(0).at(1).value<QTransform>();
+    for (const QPointF &m : lens.marks) {
+        EXPECT_NEAR(t.map(m).x(), (m + lens.moved).x(), 1e-4);
+        EXPECT_NEAR(t.map(m).y(), (m + lens.moved).y(), 1e-4);
+    }
+}
+
+// The machine type's node of the installed parameter file holds a value that
+// is not finite (a damaged installation): no calibration starts with it, for
+// it would send the carriage to no place at all, and the operator is told.
+TEST(CalibrationStore, AParameterFileWithValuesThatAreNotFiniteStartsNoCalibration)
+{
+    registerTypes();
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char *name;
+        std::function<void(SorvekCalibrationParams &)> damage;
+    } cases[] = {
+        {"lens offset guess", [&](SorvekCalibrationParams &p) { p.LensCameraOffsetGuessX = nan; }},
+        {"carriage home", [&](SorvekCalibrationParams &p) { p.CarriageHomeY = inf; }},
+        {"table height", [&](SorvekCalibrationParams &p) { p.TableHeights = {6.0, nan}; }},
+        {"measurement point", [&](SorvekCalibrationParams &p) { p.ImageToCarriagePointsToMeasure[2].x = float(inf); }},
+        {"intrinsic guess", [&](SorvekCalibrationParams &p) { p.IntrinsicGuess.at<double>(0, 2) = nan; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        {
+            SorvekCalibrationParams damaged;
+            c.damage(damaged);
+            cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
+            damaged.write(fs, "Machine_Type_10");
+        }
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(32, 20));
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        vision.recalibrateLensCamera(nullptr, {});
+        vision.recalibrateDoorCameras(nullptr);
+        QDir::setCurrent(previous);
+        EXPECT_EQ(errorsOf(errors), (QList<int>{SorvekVision::ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND,
+                                                 SorvekVision::ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND}));
+    }
+}
