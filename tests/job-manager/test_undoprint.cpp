@@ -421,8 +421,9 @@ TEST_F(UndoThenPrint, PrintsAndSavesAskedAroundAnUndoTakeTheStateOfTheirClick)
 // A part copied from another job and pasted onto the second page, where it
 // gains the job a process of pasted items: the paste undone, the job asks
 // nothing on close, stores nothing new and opens with its own process
-// alone; pasted, undone and redone with the first page shown, the job asks
-// on close, and a Save stores the copy, printed on its page.
+// alone; pasted again and the job's process split by colour, both undone
+// and redone with the first page shown, the job asks on close, and a Save
+// stores the copy and the split, the copy printed on its page.
 TEST_F(UndoThenPrint, APasteFromAnotherJobUndoneLeavesNothingAndRedoneIsStored)
 {
     const QRectF copied{5.0, 5.0, 1.0, 0.5};
@@ -464,18 +465,27 @@ TEST_F(UndoThenPrint, APasteFromAnotherJobUndoneLeavesNothingAndRedoneIsStored)
     EXPECT_EQ(unsavedQuestions(log), 0);
     EXPECT_EQ(storedDrawing(job), drawingBefore);
 
+    // Pasted again and the job's process split by colour after it; both
+    // undone, and redone with the first page shown.
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
     EXPECT_EQ(processNames(), "E");
     ASSERT_NO_FATAL_FAILURE(pasteInPlace());
+    ASSERT_NO_FATAL_FAILURE(m.chooseRow(m.rowOf(QString::fromLatin1(id("red", 0)))));
+    click(named("splitColorButton", m.processesPage()));
+    ASSERT_EVENTUALLY(m.model()->count() == 3, 5000) << processNames();
+    const std::string split = processNames();
     ASSERT_NO_FATAL_FAILURE(m.stepTo(0));
+    EXPECT_EQ(processNames(), "E");
     ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
     ASSERT_NO_FATAL_FAILURE(m.stepTo(1));
     EXPECT_EQ(processNames(), withPasted);
+    ASSERT_NO_FATAL_FAILURE(m.stepTo(2));
+    EXPECT_EQ(processNames(), split);
     LogCapture asked;
     ASSERT_NO_FATAL_FAILURE(m.closeAnswering(QDialogButtonBox::Save));
     EXPECT_EQ(unsavedQuestions(asked), 1);
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
-    EXPECT_EQ(processNames(), withPasted);
+    EXPECT_EQ(processNames(), split);
     Pages expected = asDrawn;
     expected[1]["the copy"] = {pastedAt, true, false, -1};
     ASSERT_NO_FATAL_FAILURE(m.expectPages(0, expected, "redone, saved at the close and opened again"));
