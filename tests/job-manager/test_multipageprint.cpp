@@ -14,6 +14,7 @@
 #include "common/svg/nodes/snode.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/job-manager/pagedjobtestsupport.h"
 #include "tests/support/eventually.h"
 
 #include <QLineF>
@@ -35,59 +36,11 @@ constexpr int kPages = 3;
 constexpr int kPower = 23;
 using Pages = std::array<std::map<QString, Printed>, kPages>;
 
-// Each page holds a black part and a red one in a column of its own, so
-// that a page's ink tells which page it came from, and a part in the bottom
-// right corner (the fitted view shows the whole page).
-QRectF blackBox(int page)
-{
-    return {1.0 + 2.5 * page, 1.0, 1.0, 0.5};
-}
-QRectF redBox(int page)
-{
-    return {1.0 + 2.5 * page, 3.0, 1.0, 0.5};
-}
-const QRectF stillBox{8.0, 8.0, 1.0, 0.5};
-
-QByteArray id(const char *name, int page)
-{
-    return name + QByteArray::number(page);
-}
-
-QByteArray threePagesDrawing()
-{
-    QByteArray pages;
-    for (int p = 0; p < kPages; ++p)
-        pages += "<page ignore=\"0\" x=\"0\" y=\"0\">" + rect(blackBox(p), id("black", p))
-                 + rect(redBox(p), id("red", p), "fill=\"#ff0000\"") + rect(stillBox, id("still", p)) + "</page>";
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" viewBox=\"0 0 684 648\">"
-           "<pageSet>"
-           + pages + "</pageSet></svg>";
-}
-
-// One engrave process that holds every part, page by page.
-QString threePagesProcesses()
-{
-    QString objects;
-    for (int p = 0; p < kPages; ++p) {
-        objects += QStringLiteral("<processPage page=\"%1\">").arg(p);
-        for (const char *name : {"black", "red", "still"})
-            objects += QStringLiteral("<object id=\"%1\"/>").arg(QString::fromLatin1(id(name, p)));
-        objects += QStringLiteral("</processPage>");
-    }
-    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
-                          "rasterPower=\"%1\"><objects>%2</objects></process></list>")
-        .arg(kPower)
-        .arg(objects);
-}
+using namespace PagedJobTest;
 
 Pages asDrawn()
 {
-    Pages pages;
-    for (int p = 0; p < kPages; ++p)
-        pages[size_t(p)] = {{"black", {blackBox(p), true, false, kPower}},
-                            {"red", {redBox(p), true, false, kPower}},
-                            {"still", {stillBox, true, false, kPower}}};
-    return pages;
+    return pagesAsDrawn<kPages>(kPower);
 }
 
 QmlProcessModel *processModelOf(QQuickItem *dialog)
@@ -287,7 +240,7 @@ TEST_P(MultiPageEditThenPrint, OnlyTheEditedPageChangesInPrint)
     const PageEdit &edit = GetParam();
     EditAndPrint m;
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Three pages, ") + QString::fromLatin1(edit.name),
-                                   threePagesDrawing(), threePagesProcesses()));
+                                   pagesDrawing(kPages), pagesProcesses(kPages, kPower)));
     ASSERT_EQ(pageTabs(m.dialog).size(), size_t(kPages)) << "page tabs";
     const double tolerance = 1.5 / m.pixel + 0.03;
     const Pages drawn = asDrawn();
@@ -339,8 +292,8 @@ void clickPrintPage(EditAndPrint &m, int page, bool checked)
 TEST_F(MultiPagePrint, APageLeftOutIsNotPrintedWhicheverPageIsShown)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Three pages, one left out"), threePagesDrawing(),
-                                   threePagesProcesses()));
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Three pages, one left out"), pagesDrawing(kPages),
+                                   pagesProcesses(kPages, kPower)));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const Pages drawn = asDrawn();
     const auto printedWithout = [&](const char *when) {

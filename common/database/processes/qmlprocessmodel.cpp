@@ -408,6 +408,40 @@ void QmlProcessModel::assignItemsToProcesses(std::unordered_set<SNode *> items, 
         p->addWhiteSvgNodes(page, onPage.second);
 }
 
+bool QmlProcessModel::hasPastedItemsProcess() const
+{
+    for (const auto &p : processes())
+        if (nameOfProcess(p.get()) == QLatin1String("pasted"))
+            return true;
+    return false;
+}
+
+std::shared_ptr<QmlStructureProcess> QmlProcessModel::takeEmptyPastedItemsProcess()
+{
+    const auto list = processes();
+    for (int i = 0; i < int(list.size()); ++i) {
+        const auto &p = list[size_t(i)];
+        if (nameOfProcess(p.get()) != QLatin1String("pasted"))
+            continue;
+        const auto nodes = p->allSvgNodes();
+        if (std::any_of(nodes.begin(), nodes.end(), [](const SNode *n) { return n && !n->isDeleted(); }))
+            return nullptr;
+        const int row = indexOfItem(p);
+        if (row < 0 || !doListRemove(row))
+            return nullptr;
+        return p;
+    }
+    return nullptr;
+}
+
+void QmlProcessModel::putBackProcess(const std::shared_ptr<QmlStructureProcess> &process)
+{
+    if (!process || indexOfItem(process) >= 0)
+        return;
+    prepareAddItem(process, -1);
+    endProcessListChange();
+}
+
 std::shared_ptr<QmlStructureProcess> QmlProcessModel::allItemsHaveSameProcess(std::set<SNode *> nodes) const
 {
     std::map<SNode *, std::shared_ptr<QmlStructureProcess>> owner;

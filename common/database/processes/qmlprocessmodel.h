@@ -79,6 +79,12 @@ public slots:
                                 int toJobDataId, bool separateWhiteNodes);
     void updateSvgNodeStatus();
     std::shared_ptr<QmlStructureProcess> allItemsHaveSameProcess(std::set<SNode *> nodes) const;
+    bool hasPastedItemsProcess() const;
+    // The process of pasted items taken out of the list when it holds
+    // nothing but deleted nodes (its paste undone); null when there is none
+    // such. putBackProcess puts a process so taken back into the list.
+    std::shared_ptr<QmlStructureProcess> takeEmptyPastedItemsProcess();
+    void putBackProcess(const std::shared_ptr<QmlStructureProcess> &process);
     void subtractNodesFromProcess(std::shared_ptr<QmlStructureProcess> process, std::set<SNode *> nodes);
     std::set<SNode *> allRegistrationNodes(int page) const;
     bool hasRegistrationMarkProcess() const;

@@ -1115,9 +1115,28 @@ void GraphicsDisplay::pasteFromClipboard(bool pasteInPlace)
         delete command;
         return;
     }
+    const QPointer<QmlProcessModel> processes = processModel;
+    const bool hadPastedItems = processes && processes->hasPastedItemsProcess();
     UndoRedoManager::inst().addUndoCommand(command);
     info->setSelectedItems(items);
+    // The paste is given to the processes as it is announced; a process of
+    // pasted items made for it is part of the paste: an undo of the paste
+    // takes it out of the list (it holds nothing the job shows then), a redo
+    // puts it back.
     emit itemsHaveBeenPasted(items, sourceId);
+    if (processes && !hadPastedItems && processes->hasPastedItemsProcess()) {
+        auto takenOut = std::make_shared<std::shared_ptr<QmlStructureProcess>>();
+        command->setAlongside([processes, takenOut](bool redone) {
+            if (!processes)
+                return;
+            if (!redone) {
+                *takenOut = processes->takeEmptyPastedItemsProcess();
+            } else if (*takenOut) {
+                processes->putBackProcess(*takenOut);
+                takenOut->reset();
+            }
+        });
+    }
 }
 
 void GraphicsDisplay::deleteSelectedItems()

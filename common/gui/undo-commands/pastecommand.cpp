@@ -77,6 +77,8 @@ void PasteCommand::redo()
         node->setDeleted(false);
         node->requestUpdate();
     }
+    if (alongside)
+        alongside(true);
 }
 
 void PasteCommand::undo()
@@ -85,4 +87,6 @@ void PasteCommand::undo()
         node->setDeleted(true);
         node->requestUpdate();
     }
+    if (alongside)
+        alongside(false);
 }

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     bool mergeWith(const QUndoCommand *) override { return false; }
 
     std::unordered_set<SNode *> pastedNodes() const { return pasted; }
+    // What the paste set up beside the drawing once it was pushed (a process
+    // made for what came from another job): run with false after each undo
+    // and with true after each later redo, so that it goes and comes back
+    // with the pasted nodes.
+    void setAlongside(std::function<void(bool redone)> step) { alongside = std::move(step); }
 
     // The drawable top-level nodes of a pasted document: the children of its
     // first page, or the root's own children when it has no pages (without
@@ -39,4 +45,5 @@ private:
     std::shared_ptr<SvgDoc> targetDocument;
     SNode *parent = nullptr;
     std::unordered_set<SNode *> pasted;
+    std::function<void(bool)> alongside;
 };
