@@ -38,6 +38,20 @@ bool isFolderEntry(const QmlStructure *row)
     return row && row->getTrailing(kFolderItem).toBool();
 }
 
+// The settings table on the stored row of that id; null when the row is no
+// longer stored (another program removed it): logged with `what` and the
+// operator told `refusal`.
+std::shared_ptr<SettingsTable> storedSettingsRow(int id, const char *what, const QString &name, const QString &refusal)
+{
+    const auto settingsTable = DBMain::inst().settingsTable();
+    if (settingsTable && settingsTable->selectFirst(kId, id, WHERE_EQUAL))
+        return settingsTable;
+    qCritical() << what << id << name;
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, QmlJobMaterialModel::tr("Warning"), refusal, false,
+                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    return nullptr;
+}
+
 } // namespace
 
 // ---- construction -------------------------------------------------------------
@@ -1551,14 +1565,32 @@ void QmlJobMaterialModel::deleteProcessNoSvg(int processIndex, bool separateWhit
 
 // ---- settings import, hatching, colours, history and registration marks ---------------------
 
-void QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc,
+bool QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc,
                                          bool separateWhiteNodes)
 {
     if (!jobSettingsEntry) {
         qCritical() << "Cannot import job settings: no settings provided.";
-        return;
+        return false;
     }
-    importSettingsFromEntry(jobSettingsEntry->entries(), std::move(doc), separateWhiteNodes);
+    // As with a material: the list the operator chose from may be older than
+    // the stored row, so what is imported is the row as stored now.
+    EntryStructure source = jobSettingsEntry->entries();
+    if (const int id = source.get(kId).toInt(); id > 0) {
+        const auto settingsTable = storedSettingsRow(
+            id, "Cannot import job settings: they are no longer in the database:",
+            source.get(QStringLiteral("Name")).toString(),
+            tr("The job settings could not be imported: they could not be read from the database. Another "
+               "program may have removed them meanwhile."));
+        if (!settingsTable)
+            return false;
+        for (const QString &name : {QStringLiteral("GlobalSettings"), QStringLiteral("ProcessSettings")}) {
+            if (!source.has(name))
+                source.append(EntryColumn(name, QStringLiteral("TEXT"), QString()));
+            source.set(name, settingsTable->get(name));
+        }
+    }
+    importSettingsFromEntry(source, std::move(doc), separateWhiteNodes);
+    return true;
 }
 
 void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
@@ -1671,16 +1703,12 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
     QString processSettings = materialEntry->get(QStringLiteral("ProcessSettings")).toString();
     QString materialName = materialEntry->get(QStringLiteral("Name")).toString();
     if (const int id = materialEntry->get(QStringLiteral("ID")).toInt(); id > 0) {
-        const auto settingsTable = DBMain::inst().settingsTable();
-        if (!settingsTable || !settingsTable->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL)) {
-            qCritical() << "Cannot import material: it is no longer in the database:" << id << materialName;
-            MessageDialog::inst()->showMessage(
-                QMessageBox::Warning, tr("Warning"),
-                tr("The material could not be imported: it could not be read from the database. Another program "
-                   "may have removed it meanwhile."),
-                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        const auto settingsTable =
+            storedSettingsRow(id, "Cannot import material: it is no longer in the database:", materialName,
+                              tr("The material could not be imported: it could not be read from the database. "
+                                 "Another program may have removed it meanwhile."));
+        if (!settingsTable)
             return false;
-        }
         processSettings = settingsTable->get(QStringLiteral("ProcessSettings")).toString();
         materialName = settingsTable->get(QStringLiteral("Name")).toString();
     }

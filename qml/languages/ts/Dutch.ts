@@ -3909,6 +3909,10 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Het materiaal kon niet worden geïmporteerd: het kon niet uit de database worden gelezen. Een ander programma heeft het intussen mogelijk verwijderd.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>De opdrachtinstellingen konden niet worden geïmporteerd: ze konden niet uit de database worden gelezen. Een ander programma heeft ze intussen mogelijk verwijderd.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

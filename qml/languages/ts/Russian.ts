@@ -3909,6 +3909,10 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Не удалось импортировать материал: его не удалось прочитать из базы данных. Возможно, другая программа тем временем удалила его.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Не удалось импортировать настройки задания: их не удалось прочитать из базы данных. Возможно, другая программа тем временем удалила их.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

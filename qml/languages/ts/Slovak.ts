@@ -3909,6 +3909,10 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Materiál sa nepodarilo importovať: nepodarilo sa ho načítať z databázy. Iný program ho medzitým mohol odstrániť.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Nastavenia úlohy sa nepodarilo importovať: nepodarilo sa ich načítať z databázy. Iný program ich medzitým mohol odstrániť.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>
