@@ -38,6 +38,13 @@ bool isFolderEntry(const QmlStructure *row)
     return row && row->getTrailing(kFolderItem).toBool();
 }
 
+// The operator told why an import from the library was refused.
+void tellImportRefused(const QString &refusal)
+{
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, QmlJobMaterialModel::tr("Warning"), refusal, false,
+                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
 // The settings table on the stored row of that id; null when the row is no
 // longer stored (another program removed it): logged with `what` and the
 // operator told `refusal`.
@@ -47,8 +54,7 @@ std::shared_ptr<SettingsTable> storedSettingsRow(int id, const char *what, const
     if (settingsTable && settingsTable->selectFirst(kId, id, WHERE_EQUAL))
         return settingsTable;
     qCritical() << what << id << name;
-    MessageDialog::inst()->showMessage(QMessageBox::Warning, QmlJobMaterialModel::tr("Warning"), refusal, false,
-                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    tellImportRefused(refusal);
     return nullptr;
 }
 
@@ -1700,9 +1706,11 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
     // The list the operator chose from may be older than the stored row: the
     // dashboard or another program may have changed the material or removed
     // it since. What is imported is the material as stored now.
-    QString processSettings = materialEntry->get(QStringLiteral("ProcessSettings")).toString();
+    const QString listedSettings = materialEntry->get(QStringLiteral("ProcessSettings")).toString();
+    QString processSettings = listedSettings;
     QString materialName = materialEntry->get(QStringLiteral("Name")).toString();
-    if (const int id = materialEntry->get(QStringLiteral("ID")).toInt(); id > 0) {
+    const int id = materialEntry->get(QStringLiteral("ID")).toInt();
+    if (id > 0) {
         const auto settingsTable =
             storedSettingsRow(id, "Cannot import material: it is no longer in the database:", materialName,
                               tr("The material could not be imported: it could not be read from the database. "
@@ -1719,13 +1727,28 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
         return false;
     }
     const QMap<QString, QString> settings = processes.front()->settingsMap();
+    const int processType = settings.value(QStringLiteral("processType")).toInt();
+    // Changed meanwhile into a material of another kind than the list showed
+    // (an engraving become a cut): taken, it would change what the process
+    // does to the parts.
+    if (id > 0 && processSettings != listedSettings) {
+        const auto listed = QmlStructureProcess::parseProcessXmlDataSharedPtrs(listedSettings, nullptr, nullptr, false);
+        const int listedType =
+            listed.empty() ? processType : listed.front()->settingsMap().value(QStringLiteral("processType")).toInt();
+        if (listedType != processType) {
+            qCritical() << "Cannot import material: it is now of another kind:" << id << materialName << listedType
+                        << processType;
+            tellImportRefused(tr("The material could not be imported: another program has changed it meanwhile "
+                                 "into a material of another kind."));
+            return false;
+        }
+    }
     const auto target = m_processModel ? std::dynamic_pointer_cast<QmlStructureProcess>(m_processModel->at(processIndex))
                                        : nullptr;
     if (!target) {
         qCritical() << "Cannot import material: invalid job process index.";
         return false;
     }
-    const int processType = settings.value(QStringLiteral("processType")).toInt();
     for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
         if (!it.value().isEmpty()) {
             target->set(it.key(), it.value());

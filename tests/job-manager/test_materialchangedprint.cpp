@@ -48,6 +48,19 @@ void waitUntilOffered(const QString &name)
         << "the library does not offer " << name.toStdString();
 }
 
+// The open import dialog no longer offers the entry of that name, and has
+// nothing chosen to import.
+void expectGoneAndNothingChosen(QmlJobMaterialModel *library, const QString &name)
+{
+    ASSERT_EVENTUALLY(visibleWith(secondaryArea(), "importRow", "name", name) == nullptr, 10000)
+        << name.toStdString() << " removed is still offered";
+    EXPECT_LT(library->currentIndex(), 0) << "row " << library->currentIndex() << " is chosen";
+    EXPECT_LE(library->currentItemId(), 0) << name.toStdString() << " removed is still chosen";
+    QQuickItem *importButton = named("saveButton", secondaryArea());
+    ASSERT_TRUE(importButton && importButton->isVisible());
+    EXPECT_FALSE(importButton->isEnabled()) << "Import is offered with nothing chosen";
+}
+
 class MaterialChangedThenPrint : public EditThenPrint
 {
 protected:
@@ -146,13 +159,31 @@ TEST_F(MaterialChangedThenPrint, TheImportDialogListsTheMaterialsAsTheDashboardC
     ASSERT_NO_FATAL_FAILURE(pick(library, QStringLiteral("Cedar 3 mm")));
     sqlite(QStringLiteral("DELETE FROM Settings WHERE ID=%1").arg(cedar));
     program().dashboard->write(QStringLiteral("21"), QVariantList{cedar});
-    ASSERT_EVENTUALLY(visibleWith(secondaryArea(), "importRow", "name", QStringLiteral("Cedar 3 mm")) == nullptr, 10000)
-        << "the removed material is still offered";
-    EXPECT_LT(library->currentIndex(), 0);
-    EXPECT_LE(library->currentItemId(), 0) << "the removed material is still chosen";
-    QQuickItem *importButton = named("saveButton", secondaryArea());
-    ASSERT_TRUE(importButton && importButton->isVisible());
-    EXPECT_FALSE(importButton->isEnabled()) << "Import is offered with nothing chosen";
+    ASSERT_NO_FATAL_FAILURE(expectGoneAndNothingChosen(library, QStringLiteral("Cedar 3 mm")));
+}
+
+// An engrave material chosen in the import dialog's Engrave tab, which the
+// other program meanwhile makes a cut (and tells no one): Import refuses it
+// and tells the operator; the engraving stays an engraving with its values,
+// and the machine engraves the parts it engraved.
+TEST_F(MaterialChangedThenPrint, AMaterialMadeAnotherKindWhileTheImportIsOpenIsRefused)
+{
+    const int fir = addMaterial(QStringLiteral("Fir 3 mm"),
+                                QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" rasterFreq=\"25\"/>"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Fir job"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(openMaterialImport(m, 0));
+    ASSERT_NO_FATAL_FAILURE(pick(ListManager::inst()->libraryModel(), QStringLiteral("Fir 3 mm")));
+    sqlite(QStringLiteral("UPDATE Settings SET ProcessSettings='<list><process processType=\"2\" "
+                          "vectorSpeed=\"11\" vectorPower=\"88\" vectorFreq=\"20\"/></list>' WHERE ID=%1")
+               .arg(fir));
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(clickImport());
+    EXPECT_EQ(log.count("Message answered automatically:"), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("changed it meanwhile into a material of another kind"))
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(processName(m, 0), "E");
+    expectPrintedAsShown(m, {50, 40, 50}, {30, 70, 50});
 }
 
 // Job settings chosen in their import dialog while the other program
@@ -202,6 +233,33 @@ TEST_F(MaterialChangedThenPrint, JobSettingsChangedOrRemovedWhileTheImportIsOpen
         SCOPED_TRACE("job settings removed while the import was open");
         expectPrintedAsShown(m, stored, cut);
     }
+}
+
+// Two sets of job settings in the import dialog's folder, the second one
+// chosen; the dashboard removes it and tells the job manager. The dialog
+// lists the first alone, nothing chosen, Import not offered.
+TEST_F(MaterialChangedThenPrint, JobSettingsChosenAndRemovedAtTheDashboardsNoticeLeaveNothingToImport)
+{
+    const auto [folder, group] = settingsFolder();
+    const auto preset = [&, folder = folder, group = group](const QString &name) {
+        return addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                       {"FolderID", folder},
+                                                       {"SubFolderID", group},
+                                                       {"ProcessSettings", blackEngravedRedCut()}});
+    };
+    preset(QStringLiteral("Alder set"));
+    const int gone = preset(QStringLiteral("Aspen set"));
+    QmlJobSettingsModel *library = ListManager::inst()->jobSettingsLibraryModel();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Alder job"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(openSettingsImport(m, QStringLiteral("Aspen set")));
+    ASSERT_NO_FATAL_FAILURE(waitUntilOffered(QStringLiteral("Alder set")));
+    ASSERT_NO_FATAL_FAILURE(pick(library, QStringLiteral("Aspen set")));
+
+    sqlite(QStringLiteral("DELETE FROM Settings WHERE ID=%1").arg(gone));
+    program().dashboard->write(QStringLiteral("3"), QVariantList{gone});
+    ASSERT_NO_FATAL_FAILURE(expectGoneAndNothingChosen(library, QStringLiteral("Aspen set")));
+    EXPECT_TRUE(visibleWith(secondaryArea(), "importRow", "name", QStringLiteral("Alder set")));
 }
 
 // "Export to Material" and "Export Job Settings" open while the other
