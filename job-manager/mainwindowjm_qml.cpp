@@ -55,6 +55,9 @@ void MainWindowJM::initializeDashboardLink()
     connect(handler, &SocketCommandHandler::signal_newJobAdded, this, &MainWindowJM::newJobReady);
     connect(handler, &SocketCommandHandler::signal_materialSettingsChangedinDashboard, lists,
             &ListManager::refreshMaterials);
+    // An import dialog open meanwhile lists the materials as they now are.
+    connect(handler, &SocketCommandHandler::signal_materialSettingsChangedinDashboard, lists,
+            &ListManager::readLibraryAgain);
     connect(handler, &SocketCommandHandler::signal_newJobSettingsAdded, lists, &ListManager::readJobSettingsAgain);
     connect(handler, &SocketCommandHandler::signal_restartRequested, this, &MainWindowJM::rebootApplication);
     connect(handler, &SocketCommandHandler::signal_jobManagerBringToFront, this, &MainWindowJM::bringToFront);
@@ -167,6 +170,15 @@ void MainWindowJM::initializeQmlModels()
         connect(materials, &QmlModel::signal_databaseSaveAndBringToTop, this,
                 &MainWindowJM::updateMaterialListSaveAndBringToTop);
         connect(materials, &QmlModel::signal_databaseAdd, this, &MainWindowJM::updateMaterialListAdd);
+        // The import dialog's list follows what is stored here too (queued:
+        // read once the store is done).
+        const auto readLibraryLater = [lists] {
+            QMetaObject::invokeMethod(lists, &ListManager::readLibraryAgain, Qt::QueuedConnection);
+        };
+        for (auto stored : {&QmlModel::signal_databaseSave, &QmlModel::signal_databaseSaveAndBringToTop,
+                            &QmlModel::signal_databaseAdd})
+            connect(materials, stored, lists, readLibraryLater);
+        connect(materials, &QmlModel::signal_databaseRemove, lists, readLibraryLater);
     }
     if (QmlJobSettingsModel *jobSettings = lists->jobSettingsModel()) {
         connect(jobSettings, &QmlModel::signal_databaseSave, this, &MainWindowJM::updateJobSettingsListSave);

@@ -1037,15 +1037,22 @@ void ListManager::refreshJobSettingsLibraryCount()
     countJobSettingsSubFolderList(m_jobSettingsLibraryFolders.get(), m_jobSettingsLibrary.get(), true);
 }
 
+namespace {
+
+// The item current before a list was read again, selected again where it is
+// listed (one kept current for an open editor is left as it is, with its
+// edit).
+void reselect(QmlJobMaterialModel *list, int chosen)
+{
+    const int row = chosen > 0 ? list->indexOfRow(chosen, false) : -1;
+    if (row >= 0 && list->currentItemId() != chosen)
+        list->selectItem(row);
+}
+
+} // namespace
+
 void ListManager::readJobSettingsAgain()
 {
-    // The preset current before, selected again where it is listed (one
-    // kept current for an open editor is left as it is, with its edit).
-    const auto reselect = [](QmlJobMaterialModel *list, int chosen) {
-        const int row = chosen > 0 ? list->indexOfRow(chosen, false) : -1;
-        if (row >= 0 && list->currentItemId() != chosen)
-            list->selectItem(row);
-    };
     // The tab's list: its open group stays open (the folder's own group
     // when that one is gone).
     if (m_jobSettings && m_jobSettingsFolders) {
@@ -1063,6 +1070,19 @@ void ListManager::readJobSettingsAgain()
         populateJobSettingsFolderList(m_jobSettingsLibraryFolders.get(), folder ? folder->get(kId).toInt() : -1);
         reselect(m_jobSettingsLibrary.get(), chosen);
     }
+}
+
+void ListManager::readLibraryAgain()
+{
+    if (!m_library)
+        return;
+    // The kind and the search are the model's own and stay; the material
+    // chosen is taken again by its id. One removed meanwhile (or moved to
+    // another kind) is no longer listed and leaves nothing chosen, so
+    // nothing is imported from the list's old copy of it.
+    const int chosen = m_library->currentItemId();
+    refreshLibrary();
+    reselect(m_library.get(), chosen);
 }
 
 // ---- machines, print history, default settings ----------------------------------------------------

@@ -112,6 +112,10 @@ public slots:
     // At the dashboard's notice of an added preset: both preset lists read
     // again on the operator's folder, group and preset.
     void readJobSettingsAgain();
+    // When materials were added, changed or removed (by the dashboard or
+    // here): the import dialog's list read again on the operator's kind,
+    // search and material, where that is still listed.
+    void readLibraryAgain();
 
     // Machines, print history and default settings.
     void populateMachineList();

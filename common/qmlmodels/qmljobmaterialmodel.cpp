@@ -38,6 +38,26 @@ bool isFolderEntry(const QmlStructure *row)
     return row && row->getTrailing(kFolderItem).toBool();
 }
 
+// The operator told why an import from the library was refused.
+void tellImportRefused(const QString &refusal)
+{
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, QmlJobMaterialModel::tr("Warning"), refusal, false,
+                                       QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+// The settings table on the stored row of that id; null when the row is no
+// longer stored (another program removed it): logged with `what` and the
+// operator told `refusal`.
+std::shared_ptr<SettingsTable> storedSettingsRow(int id, const char *what, const QString &name, const QString &refusal)
+{
+    const auto settingsTable = DBMain::inst().settingsTable();
+    if (settingsTable && settingsTable->selectFirst(kId, id, WHERE_EQUAL))
+        return settingsTable;
+    qCritical() << what << id << name;
+    tellImportRefused(refusal);
+    return nullptr;
+}
+
 } // namespace
 
 // ---- construction -------------------------------------------------------------
@@ -1551,14 +1571,32 @@ void QmlJobMaterialModel::deleteProcessNoSvg(int processIndex, bool separateWhit
 
 // ---- settings import, hatching, colours, history and registration marks ---------------------
 
-void QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc,
+bool QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc,
                                          bool separateWhiteNodes)
 {
     if (!jobSettingsEntry) {
         qCritical() << "Cannot import job settings: no settings provided.";
-        return;
+        return false;
     }
-    importSettingsFromEntry(jobSettingsEntry->entries(), std::move(doc), separateWhiteNodes);
+    // As with a material: the list the operator chose from may be older than
+    // the stored row, so what is imported is the row as stored now.
+    EntryStructure source = jobSettingsEntry->entries();
+    if (const int id = source.get(kId).toInt(); id > 0) {
+        const auto settingsTable = storedSettingsRow(
+            id, "Cannot import job settings: they are no longer in the database:",
+            source.get(QStringLiteral("Name")).toString(),
+            tr("The job settings could not be imported: they could not be read from the database. Another "
+               "program may have removed them meanwhile."));
+        if (!settingsTable)
+            return false;
+        for (const QString &name : {QStringLiteral("GlobalSettings"), QStringLiteral("ProcessSettings")}) {
+            if (!source.has(name))
+                source.append(EntryColumn(name, QStringLiteral("TEXT"), QString()));
+            source.set(name, settingsTable->get(name));
+        }
+    }
+    importSettingsFromEntry(source, std::move(doc), separateWhiteNodes);
+    return true;
 }
 
 void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
@@ -1668,19 +1706,17 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
     // The list the operator chose from may be older than the stored row: the
     // dashboard or another program may have changed the material or removed
     // it since. What is imported is the material as stored now.
-    QString processSettings = materialEntry->get(QStringLiteral("ProcessSettings")).toString();
+    const QString listedSettings = materialEntry->get(QStringLiteral("ProcessSettings")).toString();
+    QString processSettings = listedSettings;
     QString materialName = materialEntry->get(QStringLiteral("Name")).toString();
-    if (const int id = materialEntry->get(QStringLiteral("ID")).toInt(); id > 0) {
-        const auto settingsTable = DBMain::inst().settingsTable();
-        if (!settingsTable || !settingsTable->selectFirst(QStringLiteral("ID"), id, WHERE_EQUAL)) {
-            qCritical() << "Cannot import material: it is no longer in the database:" << id << materialName;
-            MessageDialog::inst()->showMessage(
-                QMessageBox::Warning, tr("Warning"),
-                tr("The material could not be imported: it could not be read from the database. Another program "
-                   "may have removed it meanwhile."),
-                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    const int id = materialEntry->get(QStringLiteral("ID")).toInt();
+    if (id > 0) {
+        const auto settingsTable =
+            storedSettingsRow(id, "Cannot import material: it is no longer in the database:", materialName,
+                              tr("The material could not be imported: it could not be read from the database. "
+                                 "Another program may have removed it meanwhile."));
+        if (!settingsTable)
             return false;
-        }
         processSettings = settingsTable->get(QStringLiteral("ProcessSettings")).toString();
         materialName = settingsTable->get(QStringLiteral("Name")).toString();
     }
@@ -1691,13 +1727,28 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
         return false;
     }
     const QMap<QString, QString> settings = processes.front()->settingsMap();
+    const int processType = settings.value(QStringLiteral("processType")).toInt();
+    // Changed meanwhile into a material of another kind than the list showed
+    // (an engraving become a cut): taken, it would change what the process
+    // does to the parts.
+    if (id > 0 && processSettings != listedSettings) {
+        const auto listed = QmlStructureProcess::parseProcessXmlDataSharedPtrs(listedSettings, nullptr, nullptr, false);
+        const int listedType =
+            listed.empty() ? processType : listed.front()->settingsMap().value(QStringLiteral("processType")).toInt();
+        if (listedType != processType) {
+            qCritical() << "Cannot import material: it is now of another kind:" << id << materialName << listedType
+                        << processType;
+            tellImportRefused(tr("The material could not be imported: another program has changed it meanwhile "
+                                 "into a material of another kind."));
+            return false;
+        }
+    }
     const auto target = m_processModel ? std::dynamic_pointer_cast<QmlStructureProcess>(m_processModel->at(processIndex))
                                        : nullptr;
     if (!target) {
         qCritical() << "Cannot import material: invalid job process index.";
         return false;
     }
-    const int processType = settings.value(QStringLiteral("processType")).toInt();
     for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
         if (!it.value().isEmpty()) {
             target->set(it.key(), it.value());

@@ -236,7 +236,8 @@ public:
     Q_INVOKABLE void deleteProcessNoSvg(int processIndex, bool separateWhiteNodes);
 
     // Settings import, hatching, colours, history and registration marks.
-    void importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
+    // False, the operator told, when the settings are no longer stored.
+    bool importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
     void importSettingsFromEntry(EntryStructure jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
     // False, logged, when the material could not be read into the process
     // (nothing changed then).

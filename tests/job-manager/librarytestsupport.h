@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -114,19 +115,31 @@ inline QQuickItem *chooseProcess(EditAndPrint &m, int index)
     return row;
 }
 
-// The library entry of that name clicked in the open import dialog, and
-// "Import".
-inline void pickAndImport(QmlJobMaterialModel *library, const QString &name)
+// The library entry of that name clicked in the open import dialog.
+inline void pick(QmlJobMaterialModel *library, const QString &name)
 {
     QQuickItem *row = nullptr;
     ASSERT_EVENTUALLY((row = visibleWith(secondaryArea(), "importRow", "name", name)) != nullptr, 10000)
         << "the library does not offer " << name.toStdString();
     driver().click(row);
     ASSERT_EVENTUALLY(library->currentItemName() == name, 5000);
+}
+
+// "Import" clicked in the open import dialog: the dialog closes.
+inline void clickImport()
+{
     QQuickItem *importButton = nullptr;
     ASSERT_EVENTUALLY((importButton = driver().areaButton(true, QStringLiteral("saveButton"))) != nullptr, 5000);
     driver().click(importButton);
     ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+}
+
+// The library entry of that name clicked in the open import dialog, and
+// "Import".
+inline void pickAndImport(QmlJobMaterialModel *library, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(pick(library, name));
+    ASSERT_NO_FATAL_FAILURE(clickImport());
 }
 
 // "Import Material Settings" clicked on the process's row: the library's
@@ -152,13 +165,17 @@ inline void importMaterial(EditAndPrint &m, int index, const QString &name)
     ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->libraryModel(), name));
 }
 
-// The export dialog that `button` opens, the name typed into it, saved: the
-// library holds one entry of that name.
-inline void exportUnderName(QQuickItem *button, int dialogType, const QString &name)
+// The export dialog that `button` opens, `meanwhile` run (when given) while
+// it is open, the name typed into it, saved: the library holds one entry of
+// that name.
+inline void exportUnderName(QQuickItem *button, int dialogType, const QString &name,
+                            const std::function<void()> &meanwhile = {})
 {
     ASSERT_TRUE(button) << "no export offered";
     driver().click(button);
     ASSERT_EVENTUALLY(secondaryType() == dialogType && secondaryArea()->isVisible(), 10000);
+    if (meanwhile)
+        meanwhile();
     QQuickItem *nameRow = nullptr;
     ASSERT_EVENTUALLY((nameRow = named("nameRow", secondaryArea())) && nameRow->isVisible(), 10000);
     settledOnScreen(nameRow);
@@ -177,12 +194,13 @@ inline void exportUnderName(QQuickItem *button, int dialogType, const QString &n
 
 // A process of the job exported as a material: "Export to Material" on its
 // row, the name typed, Save.
-inline void exportMaterial(EditAndPrint &m, int index, const QString &name)
+inline void exportMaterial(EditAndPrint &m, int index, const QString &name, const std::function<void()> &meanwhile = {})
 {
     materialFolder();
     QQuickItem *row = chooseProcess(m, index);
     ASSERT_TRUE(row);
-    exportUnderName(visibleWith(row, "exportButton", nullptr, {}), DialogTypes::DialogExportMaterialFromProcess, name);
+    exportUnderName(visibleWith(row, "exportButton", nullptr, {}), DialogTypes::DialogExportMaterialFromProcess, name,
+                    meanwhile);
 }
 
 // The material of that name chosen in the Material Settings tab (on the
@@ -253,17 +271,17 @@ inline std::pair<int, int> settingsFolder()
 
 // The job's settings exported under that name as the operator does it:
 // "Export Job Settings", the name typed, Save.
-inline void exportSettings(EditAndPrint &m, const QString &name)
+inline void exportSettings(EditAndPrint &m, const QString &name, const std::function<void()> &meanwhile = {})
 {
     settingsFolder();
     previewPage(m);
     exportUnderName(visibleWith(m.dialog, "exportSettingsButton", nullptr, {}), DialogTypes::DialogExportJobSettings,
-                    name);
+                    name, meanwhile);
 }
 
-// The job settings of that name imported as the operator does it: "Import
-// Job Settings", the folder they are in and they clicked, "Import".
-inline void importSettings(EditAndPrint &m, const QString &name)
+// "Import Job Settings" clicked and the folder of the job settings of that
+// name clicked in the dialog.
+inline void openSettingsImport(EditAndPrint &m, const QString &name)
 {
     previewPage(m);
     QQuickItem *importIt = visibleWith(m.dialog, "importSettingsButton", nullptr, {});
@@ -287,6 +305,13 @@ inline void importSettings(EditAndPrint &m, const QString &name)
     QMetaObject::invokeMethod(folderList, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, folderItem), Q_ARG(int, folderRow));
     ASSERT_TRUE(folderItem);
     driver().click(folderItem);
+}
+
+// The job settings of that name imported as the operator does it: "Import
+// Job Settings", the folder they are in and they clicked, "Import".
+inline void importSettings(EditAndPrint &m, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(openSettingsImport(m, name));
     ASSERT_NO_FATAL_FAILURE(pickAndImport(ListManager::inst()->jobSettingsLibraryModel(), name));
 }
 

@@ -48,6 +48,19 @@ void waitUntilOffered(const QString &name)
         << "the library does not offer " << name.toStdString();
 }
 
+// The open import dialog no longer offers the entry of that name, and has
+// nothing chosen to import.
+void expectGoneAndNothingChosen(QmlJobMaterialModel *library, const QString &name)
+{
+    ASSERT_EVENTUALLY(visibleWith(secondaryArea(), "importRow", "name", name) == nullptr, 10000)
+        << name.toStdString() << " removed is still offered";
+    EXPECT_LT(library->currentIndex(), 0) << "row " << library->currentIndex() << " is chosen";
+    EXPECT_LE(library->currentItemId(), 0) << name.toStdString() << " removed is still chosen";
+    QQuickItem *importButton = named("saveButton", secondaryArea());
+    ASSERT_TRUE(importButton && importButton->isVisible());
+    EXPECT_FALSE(importButton->isEnabled()) << "Import is offered with nothing chosen";
+}
+
 class MaterialChangedThenPrint : public EditThenPrint
 {
 protected:
@@ -99,6 +112,200 @@ TEST_F(MaterialChangedThenPrint, AMaterialChangedOrRemovedWhileTheImportIsOpenIs
         SCOPED_TRACE("a material removed while the import was open");
         expectPrintedAsShown(m, stored, cut);
     }
+}
+
+// The import dialog open on the engraving's process with a material
+// chosen; the dashboard adds a material, raises the chosen one's power and
+// renames it, removes another, and tells the job manager. The dialog lists
+// the materials as they now are, on the operator's choice, and Import gives
+// the job the chosen one as stored. The chosen one removed at a further
+// notice leaves nothing chosen to import from.
+TEST_F(MaterialChangedThenPrint, TheImportDialogListsTheMaterialsAsTheDashboardChangedThem)
+{
+    const int birch = addMaterial(QStringLiteral("Birch 4 mm"),
+                                  QStringLiteral("<process processType=\"1\" rasterSpeed=\"36\" rasterPower=\"44\" rasterFreq=\"30\"/>"));
+    const int pine = addMaterial(QStringLiteral("Pine 6 mm"),
+                                 QStringLiteral("<process processType=\"1\" rasterSpeed=\"24\" rasterPower=\"58\" rasterFreq=\"40\"/>"));
+    QmlMaterialModel *library = ListManager::inst()->libraryModel();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Birch job"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(openMaterialImport(m, 0));
+    ASSERT_NO_FATAL_FAILURE(pick(library, QStringLiteral("Birch 4 mm")));
+    ASSERT_NO_FATAL_FAILURE(waitUntilOffered(QStringLiteral("Pine 6 mm")));
+
+    const int cedar = addMaterial(QStringLiteral("Cedar 3 mm"),
+                                  QStringLiteral("<process processType=\"1\" rasterSpeed=\"28\" rasterPower=\"50\"/>"));
+    sqlite(QStringLiteral("UPDATE Settings SET Name='Birch 4 mm waxed', ProcessSettings='<list><process processType=\"1\" "
+                          "rasterSpeed=\"36\" rasterPower=\"63\" rasterFreq=\"30\"/></list>' WHERE ID=%1")
+               .arg(birch));
+    sqlite(QStringLiteral("DELETE FROM Settings WHERE ID=%1").arg(pine));
+    program().dashboard->write(QStringLiteral("21"), QVariantList{cedar});
+    ASSERT_NO_FATAL_FAILURE(waitUntilOffered(QStringLiteral("Cedar 3 mm")));
+    ASSERT_NO_FATAL_FAILURE(waitUntilOffered(QStringLiteral("Birch 4 mm waxed")));
+    EXPECT_EQ(visibleWith(secondaryArea(), "importRow", "name", QStringLiteral("Pine 6 mm")), nullptr)
+        << "a removed material is still offered";
+    EXPECT_EQ(library->currentItemId(), birch) << "the operator's choice was lost";
+    EXPECT_EQ(library->dataAtIndex(library->currentIndex(), "ID").toInt(), birch);
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(clickImport());
+    EXPECT_EQ(log.count("Message answered automatically:"), 0) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(processName(m, 0), "Birch 4 mm waxed");
+    {
+        SCOPED_TRACE("the chosen material changed and the list read again");
+        expectPrintedAsShown(m, {36, 63, 30}, {30, 70, 50});
+    }
+
+    ASSERT_NO_FATAL_FAILURE(openMaterialImport(m, 0));
+    ASSERT_NO_FATAL_FAILURE(pick(library, QStringLiteral("Cedar 3 mm")));
+    sqlite(QStringLiteral("DELETE FROM Settings WHERE ID=%1").arg(cedar));
+    program().dashboard->write(QStringLiteral("21"), QVariantList{cedar});
+    ASSERT_NO_FATAL_FAILURE(expectGoneAndNothingChosen(library, QStringLiteral("Cedar 3 mm")));
+}
+
+// An engrave material chosen in the import dialog's Engrave tab, which the
+// other program meanwhile makes a cut (and tells no one): Import refuses it
+// and tells the operator; the engraving stays an engraving with its values,
+// and the machine engraves the parts it engraved.
+TEST_F(MaterialChangedThenPrint, AMaterialMadeAnotherKindWhileTheImportIsOpenIsRefused)
+{
+    const int fir = addMaterial(QStringLiteral("Fir 3 mm"),
+                                QStringLiteral("<process processType=\"1\" rasterSpeed=\"33\" rasterPower=\"47\" rasterFreq=\"25\"/>"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Fir job"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(openMaterialImport(m, 0));
+    ASSERT_NO_FATAL_FAILURE(pick(ListManager::inst()->libraryModel(), QStringLiteral("Fir 3 mm")));
+    sqlite(QStringLiteral("UPDATE Settings SET ProcessSettings='<list><process processType=\"2\" "
+                          "vectorSpeed=\"11\" vectorPower=\"88\" vectorFreq=\"20\"/></list>' WHERE ID=%1")
+               .arg(fir));
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(clickImport());
+    EXPECT_EQ(log.count("Message answered automatically:"), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("changed it meanwhile into a material of another kind"))
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(processName(m, 0), "E");
+    expectPrintedAsShown(m, {50, 40, 50}, {30, 70, 50});
+}
+
+// Job settings chosen in their import dialog while the other program
+// raises their engraving's power (and tells no one): Import gives the job
+// the settings as stored, and the machine gets them. Job settings removed
+// meanwhile give the job nothing of the dialog's old copy: the operator is
+// told and the job keeps its processes.
+TEST_F(MaterialChangedThenPrint, JobSettingsChangedOrRemovedWhileTheImportIsOpenAreTakenAsStoredOrRefused)
+{
+    const auto [folder, group] = settingsFolder();
+    const auto preset = [&, folder = folder, group = group](const QString &name, const QString &engrave, const QString &cut) {
+        return addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                       {"FolderID", folder},
+                                                       {"SubFolderID", group},
+                                                       {"ProcessSettings", blackEngravedRedCut(engrave, cut)}});
+    };
+    const int walnut = preset(QStringLiteral("Walnut set"), QStringLiteral("rasterSpeed=\"41\" rasterPower=\"52\" rasterFreq=\"45\""),
+                              QStringLiteral("vectorSpeed=\"20\" vectorPower=\"65\" vectorFreq=\"40\""));
+    const int doomed = preset(QStringLiteral("Doomed set"), QStringLiteral("rasterSpeed=\"12\" rasterPower=\"90\" rasterFreq=\"20\""),
+                              QStringLiteral("vectorSpeed=\"8\" vectorPower=\"95\" vectorFreq=\"20\""));
+    QmlJobSettingsModel *library = ListManager::inst()->jobSettingsLibraryModel();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Walnut job"), engravedAndCutDrawing(), blackEngravedRedCut()));
+
+    ASSERT_NO_FATAL_FAILURE(openSettingsImport(m, QStringLiteral("Walnut set")));
+    ASSERT_NO_FATAL_FAILURE(pick(library, QStringLiteral("Walnut set")));
+    sqlite(QStringLiteral("UPDATE Settings SET ProcessSettings='%1' WHERE ID=%2")
+               .arg(blackEngravedRedCut(QStringLiteral("rasterSpeed=\"41\" rasterPower=\"61\" rasterFreq=\"45\""),
+                                        QStringLiteral("vectorSpeed=\"20\" vectorPower=\"65\" vectorFreq=\"40\""))
+                        .replace('\'', QStringLiteral("''")))
+               .arg(walnut));
+    ASSERT_NO_FATAL_FAILURE(clickImport());
+    const PassValues stored{41, 61, 45}, cut{20, 65, 40};
+    {
+        SCOPED_TRACE("job settings changed while the import was open");
+        expectPrintedAsShown(m, stored, cut);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(openSettingsImport(m, QStringLiteral("Doomed set")));
+    ASSERT_NO_FATAL_FAILURE(pick(library, QStringLiteral("Doomed set")));
+    sqlite(QStringLiteral("DELETE FROM Settings WHERE ID=%1").arg(doomed));
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(clickImport());
+    EXPECT_EQ(log.count("Message answered automatically:"), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("The job settings could not be imported")) << log.lines().join('\n').toStdString();
+    {
+        SCOPED_TRACE("job settings removed while the import was open");
+        expectPrintedAsShown(m, stored, cut);
+    }
+}
+
+// Two sets of job settings in the import dialog's folder, the second one
+// chosen; the dashboard removes it and tells the job manager. The dialog
+// lists the first alone, nothing chosen, Import not offered.
+TEST_F(MaterialChangedThenPrint, JobSettingsChosenAndRemovedAtTheDashboardsNoticeLeaveNothingToImport)
+{
+    const auto [folder, group] = settingsFolder();
+    const auto preset = [&, folder = folder, group = group](const QString &name) {
+        return addRow(DBMain::inst().settingsTable(), {{"Name", name},
+                                                       {"FolderID", folder},
+                                                       {"SubFolderID", group},
+                                                       {"ProcessSettings", blackEngravedRedCut()}});
+    };
+    preset(QStringLiteral("Alder set"));
+    const int gone = preset(QStringLiteral("Aspen set"));
+    QmlJobSettingsModel *library = ListManager::inst()->jobSettingsLibraryModel();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Alder job"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(openSettingsImport(m, QStringLiteral("Aspen set")));
+    ASSERT_NO_FATAL_FAILURE(waitUntilOffered(QStringLiteral("Alder set")));
+    ASSERT_NO_FATAL_FAILURE(pick(library, QStringLiteral("Aspen set")));
+
+    sqlite(QStringLiteral("DELETE FROM Settings WHERE ID=%1").arg(gone));
+    program().dashboard->write(QStringLiteral("3"), QVariantList{gone});
+    ASSERT_NO_FATAL_FAILURE(expectGoneAndNothingChosen(library, QStringLiteral("Aspen set")));
+    EXPECT_TRUE(visibleWith(secondaryArea(), "importRow", "name", QStringLiteral("Alder set")));
+}
+
+// "Export to Material" and "Export Job Settings" open while the other
+// program renames a material and a set of job settings in the folders the
+// exports go to, changes their values and adds one of each, telling the job
+// manager: each export adds its own row and leaves the other program's rows
+// as it wrote them.
+TEST_F(MaterialChangedThenPrint, AnExportWhileTheOtherProgramEditsTheLibraryLeavesItsRowsAsItWroteThem)
+{
+    const int oak = addMaterial(QStringLiteral("Oak 5 mm"),
+                                QStringLiteral("<process processType=\"1\" rasterSpeed=\"40\" rasterPower=\"45\"/>"));
+    const auto [folder, group] = settingsFolder();
+    const int teak = addRow(DBMain::inst().settingsTable(), {{"Name", "Teak set"},
+                                                             {"FolderID", folder},
+                                                             {"SubFolderID", group},
+                                                             {"ProcessSettings", blackEngravedRedCut()}});
+    const QString asStored = QStringLiteral("SELECT Name || '|' || ProcessSettings || '|' || FolderID || '|' || "
+                                            "ifnull(SubFolderID, '') FROM Settings WHERE ID=%1");
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Exported job"), engravedAndCutDrawing(), blackEngravedRedCut()));
+
+    QString oakWritten;
+    ASSERT_NO_FATAL_FAILURE(exportMaterial(m, 0, QStringLiteral("Exported engraving"), [&] {
+        sqlite(QStringLiteral("UPDATE Settings SET Name='Oak 5 mm oiled', ProcessSettings='<list><process "
+                              "processType=\"1\" rasterSpeed=\"40\" rasterPower=\"66\"/></list>' WHERE ID=%1")
+                   .arg(oak));
+        const int added = addMaterial(QStringLiteral("Larch 2 mm"), QStringLiteral("<process processType=\"1\"/>"));
+        program().dashboard->write(QStringLiteral("21"), QVariantList{added});
+        oakWritten = storedValue(asStored.arg(oak));
+    }));
+    EXPECT_EQ(storedValue(asStored.arg(oak)), oakWritten) << "the export wrote over the other program's material";
+
+    QString teakWritten;
+    ASSERT_NO_FATAL_FAILURE(exportSettings(m, QStringLiteral("Exported set"), [&, folder = folder, group = group] {
+        sqlite(QStringLiteral("UPDATE Settings SET Name='Teak set, darker', ProcessSettings='%1' WHERE ID=%2")
+                   .arg(blackEngravedRedCut(QStringLiteral("rasterSpeed=\"35\" rasterPower=\"77\""))
+                            .replace('\'', QStringLiteral("''")))
+                   .arg(teak));
+        const int added = addRow(DBMain::inst().settingsTable(), {{"Name", "Iroko set"},
+                                                                  {"FolderID", folder},
+                                                                  {"SubFolderID", group},
+                                                                  {"ProcessSettings", blackEngravedRedCut()}});
+        program().dashboard->write(QStringLiteral("3"), QVariantList{added});
+        teakWritten = storedValue(asStored.arg(teak));
+    }));
+    EXPECT_EQ(storedValue(asStored.arg(teak)), teakWritten) << "the export wrote over the other program's settings";
 }
 
 namespace {

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>無法匯入材料：無法從資料庫讀取。其他程式可能已在此期間將其移除。</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>無法匯入工作設定：無法從資料庫讀取。其他程式可能已在此期間將其移除。</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>無法匯入材料：其他程式已在此期間將其變更為另一種類的材料。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Het materiaal kon niet worden geïmporteerd: het kon niet uit de database worden gelezen. Een ander programma heeft het intussen mogelijk verwijderd.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>De opdrachtinstellingen konden niet worden geïmporteerd: ze konden niet uit de database worden gelezen. Een ander programma heeft ze intussen mogelijk verwijderd.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Het materiaal kon niet worden geïmporteerd: een ander programma heeft het intussen veranderd in een materiaal van een andere soort.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

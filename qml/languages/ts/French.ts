@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Le matériau n'a pas pu être importé : il n'a pas pu être lu dans la base de données. Un autre programme l'a peut-être supprimé entre-temps.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Les paramètres de travail n'ont pas pu être importés : ils n'ont pas pu être lus dans la base de données. Un autre programme les a peut-être supprimés entre-temps.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Le matériau n'a pas pu être importé : un autre programme l'a modifié entre-temps en un matériau d'un autre type.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

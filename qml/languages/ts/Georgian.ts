@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Das Material konnte nicht importiert werden: Es konnte nicht aus der Datenbank gelesen werden. Ein anderes Programm hat es möglicherweise inzwischen entfernt.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Die Auftragseinstellungen konnten nicht importiert werden: Sie konnten nicht aus der Datenbank gelesen werden. Ein anderes Programm hat sie möglicherweise inzwischen entfernt.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Das Material konnte nicht importiert werden: Ein anderes Programm hat es inzwischen in ein Material einer anderen Art geändert.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Δεν ήταν δυνατή η εισαγωγή του υλικού: δεν ήταν δυνατή η ανάγνωσή του από τη βάση δεδομένων. Ένα άλλο πρόγραμμα ενδέχεται να το έχει αφαιρέσει στο μεταξύ.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή των ρυθμίσεων εργασίας: δεν ήταν δυνατή η ανάγνωσή τους από τη βάση δεδομένων. Ένα άλλο πρόγραμμα ενδέχεται να τις έχει αφαιρέσει στο μεταξύ.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Δεν ήταν δυνατή η εισαγωγή του υλικού: ένα άλλο πρόγραμμα το άλλαξε στο μεταξύ σε υλικό άλλου είδους.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

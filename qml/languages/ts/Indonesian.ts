@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Bahan tidak dapat diimpor: bahan tidak dapat dibaca dari basis data. Program lain mungkin telah menghapusnya sementara itu.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Pengaturan pekerjaan tidak dapat diimpor: pengaturan tidak dapat dibaca dari basis data. Program lain mungkin telah menghapusnya sementara itu.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Bahan tidak dapat diimpor: program lain telah mengubahnya sementara itu menjadi bahan dengan jenis lain.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

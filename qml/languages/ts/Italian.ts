@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Impossibile importare il materiale: non è stato possibile leggerlo dal database. Un altro programma potrebbe averlo rimosso nel frattempo.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Impossibile importare le impostazioni lavoro: non è stato possibile leggerle dal database. Un altro programma potrebbe averle rimosse nel frattempo.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Impossibile importare il materiale: un altro programma lo ha nel frattempo trasformato in un materiale di un altro tipo.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>素材をインポートできませんでした: データベースから読み取れませんでした。その間に別のプログラムが削除した可能性があります。</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>ジョブ設定をインポートできませんでした: データベースから読み取れませんでした。その間に別のプログラムが削除した可能性があります。</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>素材をインポートできませんでした: その間に別のプログラムが別の種類の素材に変更しました。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>소재를 가져올 수 없습니다: 데이터베이스에서 읽을 수 없습니다. 그 사이에 다른 프로그램이 제거했을 수 있습니다.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>작업 설정을 가져올 수 없습니다: 데이터베이스에서 읽을 수 없습니다. 그 사이에 다른 프로그램이 제거했을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>소재를 가져올 수 없습니다: 그 사이에 다른 프로그램이 다른 종류의 소재로 변경했습니다.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Não foi possível importar o material: não foi possível lê-lo do banco de dados. Outro programa pode tê-lo removido nesse meio tempo.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Não foi possível importar as configurações de trabalho: não foi possível lê-las do banco de dados. Outro programa pode tê-las removido nesse meio tempo.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Não foi possível importar o material: outro programa o alterou nesse meio tempo para um material de outro tipo.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Не удалось импортировать материал: его не удалось прочитать из базы данных. Возможно, другая программа тем временем удалила его.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Не удалось импортировать настройки задания: их не удалось прочитать из базы данных. Возможно, другая программа тем временем удалила их.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Не удалось импортировать материал: другая программа тем временем изменила его на материал другого вида.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

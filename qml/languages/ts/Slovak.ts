@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Materiál sa nepodarilo importovať: nepodarilo sa ho načítať z databázy. Iný program ho medzitým mohol odstrániť.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Nastavenia úlohy sa nepodarilo importovať: nepodarilo sa ich načítať z databázy. Iný program ich medzitým mohol odstrániť.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Materiál sa nepodarilo importovať: iný program ho medzitým zmenil na materiál iného druhu.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>No se pudo importar el material: no se pudo leer de la base de datos. Es posible que otro programa lo haya eliminado mientras tanto.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>No se pudieron importar los ajustes de trabajo: no se pudieron leer de la base de datos. Es posible que otro programa los haya eliminado mientras tanto.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>No se pudo importar el material: otro programa lo ha cambiado mientras tanto a un material de otro tipo.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Materialet kunde inte importeras: det kunde inte läsas från databasen. Ett annat program kan ha tagit bort det under tiden.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Jobbinställningarna kunde inte importeras: de kunde inte läsas från databasen. Ett annat program kan ha tagit bort dem under tiden.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Materialet kunde inte importeras: ett annat program har under tiden ändrat det till ett material av ett annat slag.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

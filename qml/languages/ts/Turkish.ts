@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Malzeme içe aktarılamadı: veritabanından okunamadı. Başka bir program bu arada onu kaldırmış olabilir.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>İş ayarları içe aktarılamadı: veritabanından okunamadı. Başka bir program bu arada onları kaldırmış olabilir.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Malzeme içe aktarılamadı: başka bir program bu arada onu başka türde bir malzemeye dönüştürdü.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3917,6 +3917,14 @@
             <source>The material could not be imported: it could not be read from the database. Another program may have removed it meanwhile.</source>
             <translation>Không thể nhập vật liệu: không thể đọc vật liệu từ cơ sở dữ liệu. Có thể một chương trình khác đã xóa nó trong lúc đó.</translation>
         </message>
+        <message>
+            <source>The job settings could not be imported: they could not be read from the database. Another program may have removed them meanwhile.</source>
+            <translation>Không thể nhập cài đặt công việc: không thể đọc cài đặt từ cơ sở dữ liệu. Có thể một chương trình khác đã xóa chúng trong lúc đó.</translation>
+        </message>
+        <message>
+            <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
+            <translation>Không thể nhập vật liệu: một chương trình khác đã đổi nó trong lúc đó thành vật liệu thuộc loại khác.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -188,8 +188,7 @@ bool JobEditActions::importSettings(QObject *itemModel, QObject *entry, QObject 
     const std::shared_ptr<SvgDoc> doc = documentOf(display);
     if (!model || !structure || !doc)
         return false;
-    model->importSettings(structure, doc, separateWhiteNodes);
-    return true;
+    return model->importSettings(structure, doc, separateWhiteNodes);
 }
 
 bool JobEditActions::restoreProcesses(QObject *itemModel, QObject *display, const QString &backup)
