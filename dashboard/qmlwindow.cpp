@@ -22,6 +22,7 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
+#include "common/database/processes/timeestimationworker.h"
 #include "common/utilities/common/boundedpool.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/unithandler.h"
@@ -833,6 +834,14 @@ void QmlWindowApplication::deconstruct()
     if (m_windows)
         m_windows->deconstruct();
     QCoreApplication::sendPostedEvents();
+    // Time estimations and thumbnails still on pool threads paint: they end
+    // while the application object is there, not as the pools end with the
+    // program's last objects after it.
+    TimeEstimationWorker::abortAll();
+    if (!endBoundedPoolTasks(10000)) {
+        qCritical() << "A pool thread's task did not end in time; the program ends without it";
+        m_workersEnded = false;
+    }
     // Prints still queued are not sent once the program has ended; a print
     // that reaches its machine meanwhile is recorded while the databases
     // are open.

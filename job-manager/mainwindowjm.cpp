@@ -3,6 +3,8 @@
 #include "job-manager/mainwindowjm.h"
 
 #include "common/database/config.h"
+#include "common/database/processes/timeestimationworker.h"
+#include "common/utilities/common/boundedpool.h"
 #include "common/gui/qml-resources/qmlinteractions/jobeditactions.h"
 #include "common/jobmanagerendtypes.h"
 #include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
@@ -163,6 +165,11 @@ MainWindowJM::~MainWindowJM()
     qmlManager.reset();
     socketCommandHandler.reset();
     localSocketWorker.reset();
+    // Time estimations and thumbnails still on pool threads paint: they end
+    // while the application object is there (the pool itself lives on with
+    // the lists after it).
+    TimeEstimationWorker::abortAll();
+    endBoundedPoolTasks(10000);
     threadPool.reset();
 }
 

@@ -5,6 +5,11 @@
 
 #include <QDebug>
 
+namespace {
+// Raised by abortAll: the workers made before it stop.
+std::atomic<unsigned> s_generation{0};
+} // namespace
+
 TimeEstimationWorker::TimeEstimationWorker(const QUuid &uuid, const std::shared_ptr<SvgDoc> &doc,
                                            const QMap<QString, QString> &globalSettings,
                                            const std::vector<std::shared_ptr<QmlStructureProcess>> &processes,
@@ -12,7 +17,7 @@ TimeEstimationWorker::TimeEstimationWorker(const QUuid &uuid, const std::shared_
                                            const QSizeF &tableSize, MachineRpcCapabilities machineCapabilities,
                                            const QString &forcedLaserType, bool jobIsPriorToVersion2,
                                            bool stitchVectors, int pageNumber, QObject *parent)
-    : QObject(parent), m_uuid(uuid), m_machineId(machineId), m_pageNumber(pageNumber)
+    : QObject(parent), m_uuid(uuid), m_machineId(machineId), m_pageNumber(pageNumber), m_generation(s_generation)
 {
     setAutoDelete(false);
     if (processIndex >= 0 && processIndex < int(processes.size()))
@@ -48,12 +53,17 @@ void TimeEstimationWorker::abort()
     m_aborted = true;
 }
 
+void TimeEstimationWorker::abortAll()
+{
+    ++s_generation;
+}
+
 void TimeEstimationWorker::run()
 {
     if (!m_estimate) {
         emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, 0.0);
     } else {
-        while (!m_aborted) {
+        while (!m_aborted && m_generation == s_generation) {
             if (m_estimate->step()) {
                 emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, m_estimate->seconds());
                 break;

@@ -32,6 +32,9 @@ public:
     ~TimeEstimationWorker() override;
 
     void run() override;
+    // Every estimation made so far stops at its next step (the program
+    // ends); those made afterwards run as usual.
+    static void abortAll();
 
 signals:
     void timeEstimationComplete(QUuid uuid, int pageNumber, int machineId, double time);
@@ -45,5 +48,6 @@ private:
     int m_machineId;
     int m_pageNumber;
     std::atomic<bool> m_aborted{false};
+    unsigned m_generation;
     std::unique_ptr<ProcessTimeEstimate> m_estimate;
 };

@@ -10,3 +10,10 @@ class QThreadPool;
 // rather than destroyed: its destructor would wait for ever, and the program
 // would never end. The pool is ended on its own thread.
 std::shared_ptr<QThreadPool> makeBoundedPool(int waitMs = 30000);
+
+// Waits for the tasks of every pool made by makeBoundedPool that is still in
+// use, at most `waitMs` in all; tasks not started yet are dropped. Called
+// while the application object still exists: a task that paints (a time
+// estimation, a thumbnail) must not run on once it is gone, as the pools end
+// with the program's last objects. False when a pool is not done in time.
+bool endBoundedPoolTasks(int waitMs);
