@@ -834,14 +834,6 @@ void QmlWindowApplication::deconstruct()
     if (m_windows)
         m_windows->deconstruct();
     QCoreApplication::sendPostedEvents();
-    // Time estimations and thumbnails still on pool threads paint: they end
-    // while the application object is there, not as the pools end with the
-    // program's last objects after it.
-    TimeEstimationWorker::abortAll();
-    if (!endBoundedPoolTasks(10000)) {
-        qCritical() << "A pool thread's task did not end in time; the program ends without it";
-        m_workersEnded = false;
-    }
     // Prints still queued are not sent once the program has ended; a print
     // that reaches its machine meanwhile is recorded while the databases
     // are open.
@@ -877,6 +869,14 @@ void QmlWindowApplication::deconstruct()
     // Taken jobs that were not stored are taken in again at the next start.
     if (m_newJobThread)
         NewJobHandler::inst().keepUnstoredJobs();
+    // Time estimations and thumbnails still on pool threads paint: they end
+    // while the application object is there, not as the pools end with the
+    // program's last objects after it.
+    TimeEstimationWorker::abortAll();
+    if (!endBoundedPoolTasks(10000)) {
+        qCritical() << "A pool thread's task did not end in time; the program ends without it";
+        m_workersEnded = false;
+    }
 }
 
 void QmlWindowApplication::showErrorMessage(QString title, QString message)

@@ -65,7 +65,6 @@ bool endBoundedPoolTasks(int waitMs)
     const QDeadlineTimer deadline(waitMs);
     bool done = true;
     for (const auto &pool : alive) {
-        pool->clear();
         if (!pool->waitForDone(int(std::max<qint64>(0, deadline.remainingTime())))) {
             qWarning() << "A thread pool's tasks are not done after" << waitMs << "ms as the program ends";
             done = false;

@@ -12,8 +12,9 @@ class QThreadPool;
 std::shared_ptr<QThreadPool> makeBoundedPool(int waitMs = 30000);
 
 // Waits for the tasks of every pool made by makeBoundedPool that is still in
-// use, at most `waitMs` in all; tasks not started yet are dropped. Called
-// while the application object still exists: a task that paints (a time
-// estimation, a thumbnail) must not run on once it is gone, as the pools end
-// with the program's last objects. False when a pool is not done in time.
+// use, queued ones included, at most `waitMs` in all. Called as the program
+// ends while the application object still exists: a task that paints (a
+// time estimation, a thumbnail) must not run on once it is gone, as the
+// pools end with the program's last objects. False when a pool is not done
+// in time.
 bool endBoundedPoolTasks(int waitMs);

@@ -1,7 +1,8 @@
-// The end of the program's bounded pools: their tasks are waited for while
-// the application still exists (a time estimation paints; run on after the
-// application object is gone, it crashed the program as it ended), tasks not
-// started yet are dropped, and a task past the bound is told.
+// The end of the program's bounded pools: their tasks, queued ones too (a
+// save may wait among them), are waited for while the application still
+// exists (a time estimation paints; run on after the application object is
+// gone, it crashed the program as it ended), and a task past the bound is
+// told.
 #include "common/utilities/common/boundedpool.h"
 
 #include <QRunnable>
@@ -27,24 +28,22 @@ QRunnable *sleeper(std::chrono::milliseconds time, std::atomic<int> *done)
 
 } // namespace
 
-TEST(BoundedPool, TheEndWaitsForRunningTasksAndDropsTheOthers)
+TEST(BoundedPool, TheEndWaitsForEveryTaskOfThePools)
 {
     std::atomic<int> done{0};
     // Held on by a list as the program's last objects would hold it.
-    std::shared_ptr<QThreadPool> pool = makeBoundedPool();
+    std::shared_ptr<QThreadPool> pool = makeBoundedPool(), other = makeBoundedPool();
     pool->setMaxThreadCount(1);
-    pool->start(sleeper(std::chrono::milliseconds(300), &done));
-    QThread::msleep(50); // the first is running
-    for (int i = 0; i < 5; ++i)
-        pool->start(sleeper(std::chrono::milliseconds(300), &done));
+    pool->start(sleeper(std::chrono::milliseconds(200), &done));
+    for (int i = 0; i < 3; ++i)
+        pool->start(sleeper(std::chrono::milliseconds(100), &done));
+    other->start(sleeper(std::chrono::milliseconds(300), &done));
     EXPECT_TRUE(endBoundedPoolTasks(10000));
-    EXPECT_EQ(done, 1) << "the running task was not waited for, or queued ones ran";
-    QThread::msleep(400);
-    EXPECT_EQ(done, 1) << "a queued task ran after the end";
+    EXPECT_EQ(done, 5) << "the end did not wait for every task";
     // The pool still takes work afterwards (the job manager starts again).
     pool->start(sleeper(std::chrono::milliseconds(0), &done));
     EXPECT_TRUE(pool->waitForDone(10000));
-    EXPECT_EQ(done, 2);
+    EXPECT_EQ(done, 6);
 }
 
 TEST(BoundedPool, ATaskPastTheBoundIsToldAndPoolsGoneAreLeftOut)
