@@ -25,7 +25,9 @@ void AskedPrints::asked(int jobId)
 {
     if (!m_recordedBefore.contains(jobId))
         m_recordedBefore.insert(jobId, recordedPrints(jobId));
-    m_asks.append({jobId, false});
+    Ask ask{jobId, false, {}};
+    ask.since.start();
+    m_asks.append(ask);
     while (m_asks.size() > kMostAsks)
         forgetUnasked(m_asks.takeFirst().jobId);
 }
@@ -38,6 +40,7 @@ void AskedPrints::forgetUnasked(int jobId)
 
 void AskedPrints::queueCountTold(int count)
 {
+    m_countsTold = true;
     if (count > m_lastCount) {
         // The dashboard reads the requests in the order they were written,
         // one at a time, and tells its count as it lists each: a count grown
@@ -69,6 +72,15 @@ void AskedPrints::queueCountTold(int count)
         m_recordedBefore = before;
     }
     m_lastCount = count;
+}
+
+bool AskedPrints::unread(int jobId) const
+{
+    if (m_linkGone || !m_countsTold)
+        return false;
+    return std::any_of(m_asks.cbegin(), m_asks.cend(), [jobId](const Ask &a) {
+        return a.jobId == jobId && !a.listed && !a.since.hasExpired(kReadBoundMs);
+    });
 }
 
 bool AskedPrints::refused(int jobId)

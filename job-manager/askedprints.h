@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -32,11 +33,25 @@ public:
     QStringList unconfirmed();
     int pending() const { return int(m_asks.size()); }
 
+    // The dashboard reads a print's job from the database when it takes the
+    // request, not when it was asked for: a save of the job stored before
+    // then would be printed in place of the job as it was asked for. True
+    // while an ask of the job is not yet listed, for at most
+    // kReadBoundMs from the ask (a request the dashboard gave up without a
+    // word is not waited for longer), and not once the link is gone. Only a
+    // dashboard heard telling its queue's count (it does as the link opens)
+    // is waited for: nothing else would tell that it has read.
+    bool unread(int jobId) const;
+    static constexpr int kReadBoundMs = 10000;
+    // The link to the dashboard is gone: no ask is read any more.
+    void linkGone() { m_linkGone = true; }
+
 private:
     struct Ask
     {
         int jobId = 0;
         bool listed = false;
+        QElapsedTimer since;
     };
     // The number of prints recorded in the job's row; -1 when it is gone or
     // could not be read.
@@ -49,4 +64,6 @@ private:
     // Per job with asks: its recorded prints before the oldest of them.
     QHash<int, int> m_recordedBefore;
     int m_lastCount = 0;
+    bool m_linkGone = false;
+    bool m_countsTold = false;
 };

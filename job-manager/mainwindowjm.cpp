@@ -364,6 +364,7 @@ void MainWindowJM::showPrintRefused(int jobId, QString reason)
         qDebug() << "A print of job" << jobId << "asked elsewhere was refused:" << reason;
         return;
     }
+    releaseSavesHeldForPrints();
     const QString title = tr("Print Error");
     qCritical() << "Error message recieved:" << title << reason;
     MessageDialog::inst()->showMessage(QMessageBox::Critical, title, reason, false, QDialogButtonBox::Ok,
@@ -373,7 +374,10 @@ void MainWindowJM::showPrintRefused(int jobId, QString reason)
 void MainWindowJM::showErrorAndQuit(QString title, QString message, int exitCode)
 {
     // Saves on their way are stored first, and a print that waited for one
-    // is asked now: the message below then tells of it too.
+    // is asked now: the message below then tells of it too. The dashboard
+    // reads no print any more: no save waits for it.
+    askedPrints.linkGone();
+    releaseSavesHeldForPrints();
     letBackgroundSavesEnd();
     // The dashboard keeps its print queue in memory: prints it held when the
     // link broke (it was killed, say) are lost with it, and only this
@@ -484,6 +488,12 @@ void MainWindowJM::printJobToDashboard(int jobId, int machineId, QTransform tran
     // when the program ends on the lost link.
     askedPrints.asked(jobId);
     writeToDashboard(8, {jobId, machineId, QVariant::fromValue(transform)});
+}
+
+void MainWindowJM::releaseSavesHeldForPrints()
+{
+    if (QmlJobModel *jobs = ListManager::inst() ? ListManager::inst()->jobsModel() : nullptr)
+        jobs->releaseHeldSaves();
 }
 
 void MainWindowJM::showPrintQueue()

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointF>
+#include <QTimer>
 #include <QTransform>
 
 #include <atomic>
@@ -219,6 +220,9 @@ private:
     void writeToDashboard(int code, const QVariantList &data = QVariantList());
     // Waits (bounded) for the job saves made in the background to be stored.
     void letBackgroundSavesEnd();
+    // Saves held back while the dashboard had still to read a print of
+    // their job are stored once it has (or once it no longer will).
+    void releaseSavesHeldForPrints();
     int currentMachineId() const;
     // The current machine of the camera family with its camera add-on on;
     // null otherwise, after the "No Pexo System" warning when the add-on is

@@ -64,7 +64,10 @@ void MainWindowJM::initializeDashboardLink()
     connect(handler, &SocketCommandHandler::signal_printQueueUpdate, qmlManager.get(),
             &QmlManager::setPrintQueueCount);
     connect(handler, &SocketCommandHandler::signal_printQueueUpdate, this,
-            [this](int count) { askedPrints.queueCountTold(count); });
+            [this](int count) {
+                askedPrints.queueCountTold(count);
+                releaseSavesHeldForPrints();
+            });
     connect(handler, &SocketCommandHandler::signal_printError, this, &MainWindowJM::showPrintRefused);
     connect(handler, &SocketCommandHandler::signal_machineListChanged, this, &MainWindowJM::updateMachineList);
     connect(handler, &SocketCommandHandler::signal_currentMachineChangedDashboard, this,
@@ -260,8 +263,13 @@ void MainWindowJM::connectRootSignals()
             [this](int jobId, int machineId, QTransform transform, QString) {
                 printJobToDashboard(jobId, machineId, transform);
             });
-    if (jobs)
+    if (jobs) {
         connect(printing, &PrintingHelper::currentJobInfoHasChanged, jobs, &QmlJobModel::updateCurrentItem);
+        // The dashboard reads a print's job when it takes the request: a
+        // later save of the job waits until it has, so that the print is
+        // the job as it was when it was asked for.
+        jobs->setSaveHold([this](int jobId) { return askedPrints.unread(jobId); });
+    }
     connect(printing, &PrintingHelper::requestUpdateMachineHistory, lists, &ListManager::populateMachineHistoryList);
     connect(printing, &PrintingHelper::requestUpdateJobListIfPrintDateSort, lists,
             &ListManager::populateJobListIfPrintSort);

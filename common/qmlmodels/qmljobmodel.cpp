@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -596,24 +597,75 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
             [this, processes, asked, placeAsked, choices](quint64 sequence, int id, JobSaveTypes::SaveType type,
                                                           bool top, bool fromColors, bool, bool dirty,
                                                           QByteArray data, QByteArray original) {
-                // Done in the background: what the save's signals set off
-                // (a print, a refresh of the list) sees it finished.
-                --m_backgroundSaves;
-                // Chosen again since, the current item is the listed row;
-                // but while an editor is open it is the editor's (kept by a
-                // list read again under it), edit and all.
-                bool refused = false;
-                const QMetaObject::Connection watch = connect(this, &QmlJobModel::signal_jobDataSaveFailed, this,
-                                                              [&refused] { refused = true; }, Qt::DirectConnection);
-                applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
-                                    choices != m_choices && !itemOfOpenEditor(), dirty, data, original);
-                disconnect(watch);
-                if (refused)
-                    emit signal_backgroundSaveRefused(id);
-                if (m_backgroundSaves == 0)
-                    emit signal_backgroundSavesEnded();
+                auto apply = [this, processes, asked, placeAsked, choices, sequence, id, type, top, fromColors,
+                              dirty, data, original] {
+                    // Done in the background: what the save's signals set
+                    // off (a print, a refresh of the list) sees it finished.
+                    --m_backgroundSaves;
+                    // Chosen again since, the current item is the listed
+                    // row; but while an editor is open it is the editor's
+                    // (kept by a list read again under it), edit and all.
+                    bool refused = false;
+                    const QMetaObject::Connection watch =
+                        connect(this, &QmlJobModel::signal_jobDataSaveFailed, this, [&refused] { refused = true; },
+                                Qt::DirectConnection);
+                    applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
+                                        choices != m_choices && !itemOfOpenEditor(), dirty, data, original);
+                    disconnect(watch);
+                    if (refused)
+                        emit signal_backgroundSaveRefused(id);
+                    if (m_backgroundSaves == 0)
+                        emit signal_backgroundSavesEnded();
+                };
+                if (saveHeld(id)) {
+                    qDebug() << "The save of job" << id << "waits until the print asked of it has been read";
+                    m_heldSaves.push_back({id, std::move(apply)});
+                    releaseHeldSaves();
+                    return;
+                }
+                apply();
             });
     return worker;
+}
+
+bool QmlJobModel::saveHeld(int jobId) const
+{
+    if (jobId == -1)
+        return false;
+    // A later save of a job stays behind an earlier one that is held.
+    return (m_saveHold && m_saveHold(jobId))
+           || std::any_of(m_heldSaves.cbegin(), m_heldSaves.cend(),
+                          [jobId](const HeldSave &held) { return held.jobId == jobId; });
+}
+
+void QmlJobModel::releaseHeldSaves()
+{
+    // Each save applied may hold or release others (its signals set off
+    // prints): the list is taken in turn, in the order the saves came.
+    for (size_t i = 0; i < m_heldSaves.size();) {
+        const int jobId = m_heldSaves[i].jobId;
+        const bool earlierHeld = std::any_of(m_heldSaves.cbegin(), m_heldSaves.cbegin() + std::ptrdiff_t(i),
+                                             [jobId](const HeldSave &held) { return held.jobId == jobId; });
+        if (earlierHeld || (m_saveHold && m_saveHold(jobId))) {
+            ++i;
+            continue;
+        }
+        std::function<void()> apply = std::move(m_heldSaves[i].apply);
+        m_heldSaves.erase(m_heldSaves.begin() + std::ptrdiff_t(i));
+        apply();
+        i = 0;
+    }
+    if (m_heldSaves.empty())
+        return;
+    if (!m_heldSavesCheck) {
+        m_heldSavesCheck = new QTimer(this);
+        m_heldSavesCheck->setSingleShot(true);
+        m_heldSavesCheck->setTimerType(Qt::PreciseTimer);
+        m_heldSavesCheck->setInterval(kHeldSavesCheckMs);
+        connect(m_heldSavesCheck, &QTimer::timeout, this, &QmlJobModel::releaseHeldSaves);
+    }
+    if (!m_heldSavesCheck->isActive())
+        m_heldSavesCheck->start();
 }
 
 QVariantMap QmlJobModel::storedPlace(int jobId) const

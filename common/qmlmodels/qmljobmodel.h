@@ -4,9 +4,12 @@
 #include "common/qmlmodels/qmljobmaterialmodel.h"
 
 #include <QHash>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class DatabaseSaveWorker;
 class JobImageProvider;
@@ -131,6 +134,14 @@ public:
             emit runEndedChanged();
     }
     Q_INVOKABLE bool runEnded() const { return m_runEnded; }
+    // Whether a save of the job made in the background is to wait before it
+    // is stored (a print of the job asked for that its reader has not taken
+    // yet); it waits until releaseHeldSaves finds it free. Saves of one job
+    // are stored in the order they were made.
+    void setSaveHold(std::function<bool(int jobId)> held) { m_saveHold = std::move(held); }
+    // Stores the held saves that are free now. While any is left it looks
+    // again every little while: a hold may end at a bound of its own.
+    void releaseHeldSaves();
 
 protected:
     bool m_appendSettingsPrefix = true;
@@ -145,6 +156,8 @@ private:
     // How long the writer of a save waits for a thread before it writes on
     // the GUI thread.
     static constexpr int kSaveWriterWaitMs = 3000;
+    // How often held saves are looked at again.
+    static constexpr int kHeldSavesCheckMs = 250;
     // The writer started on its thread, once the process has descriptors
     // left for it.
     void startSaveWriter(DatabaseSaveWorker *worker);
@@ -194,4 +207,13 @@ private:
     int m_movesRefused = 0;
     bool m_editorEnding = false;
     bool m_runEnded = false;
+    struct HeldSave
+    {
+        int jobId = -1;
+        std::function<void()> apply;
+    };
+    bool saveHeld(int jobId) const;
+    std::function<bool(int)> m_saveHold;
+    std::vector<HeldSave> m_heldSaves;
+    QTimer *m_heldSavesCheck = nullptr;
 };

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -505,36 +506,65 @@ TEST_F(UndoThenPrint, APasteFromAnotherJobUndoneLeavesNothingAndRedoneIsStored)
 // Quick Print, Ctrl+Z while its save is on its way, and Quick Print again:
 // the first print is to be the job as it was at the first click. The
 // dashboard reads the job from the database when the print request reaches
-// it; here it reads both requests only after the second save was stored, as
-// it may when it is slow to answer, and the first print then has the state
-// of the second click. Off until the job manager holds a save of a job back
-// while the dashboard has still to read a print of it.
-TEST_F(UndoThenPrint, DISABLED_AFirstPrintKeepsItsStateWhenTheDashboardReadsItAfterTheNextSave)
+// it; here it is slow to read the requests, and the second save waits until
+// the first print is listed: the first print has the state of the first
+// click, the second that of the second.
+TEST_F(UndoThenPrint, AFirstPrintKeepsItsStateWhenTheDashboardReadsItLate)
 {
     UndoSteps m;
     UndoSteps::Moved moved;
     ASSERT_NO_FATAL_FAILURE(m.openMovedForPrint(QStringLiteral("Printed twice around an undo"), moved));
 
-    // The dashboard's commands held back until both saves are stored.
+    // The dashboard's commands held back, as a dashboard busy elsewhere does.
     QObject::disconnect(m.commands);
     std::vector<std::tuple<QString, QString, QVariantList>> held;
     const QMetaObject::Connection hold = QObject::connect(
         program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
         [&held](QString id, QString command, QVariantList data) { held.emplace_back(id, command, data); });
+    const auto printsAsked = [&held] {
+        return std::count_if(held.cbegin(), held.cend(),
+                             [](const auto &command) { return std::get<1>(command) == QLatin1String("8"); });
+    };
     const size_t files = m.received().size();
     const int saves = m.saved->count();
+    LogCapture log;
     ASSERT_NO_FATAL_FAILURE(m.clickThenUndo(moved.print));
     click(moved.print);
-    const bool bothStored = QTest::qWaitFor([&] { return m.saved->count() >= saves + 2; }, 30000);
+    const QString waits = QStringLiteral("waits until the print asked of it has been read");
+    (void)QTest::qWaitFor([&] { return m.saved->count() >= saves + 2 || (printsAsked() == 1 && log.contains(waits)); },
+                    30000);
+    EXPECT_EQ(printsAsked(), 1) << "the first print was not asked, or the second asked before the first was read";
+    EXPECT_EQ(m.saved->count(), saves + 1) << "the second save was stored before the first print was read";
     QObject::disconnect(hold);
     m.commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
                                   &SocketCommandHandler::handleCommand);
     for (auto &[id, command, data] : held)
         m.handler.handleCommand(id, command, data);
-    ASSERT_TRUE(bothStored) << "the two prints' saves were not both stored";
+    ASSERT_EVENTUALLY(m.saved->count() >= saves + 2, 30000) << "the second save was not stored";
     for (int file = 0; file < 2 * kPages; ++file) {
         SCOPED_TRACE("print " + std::to_string(file / kPages + 1) + ", page " + std::to_string(file % kPages + 1));
         const Pages &expected = file < kPages ? moved.pages : asDrawn;
         expectPrinted(m.file(files + size_t(file)), expected[size_t(file % kPages)], m.tolerance);
     }
+}
+
+// A print the dashboard never lists (it refused it to its own operator, or
+// never read the request): the next save of the job waits for it only so
+// long, and is stored.
+TEST_F(UndoThenPrint, ASaveHeldForAPrintNeverListedIsStoredAfterAWhile)
+{
+    UndoSteps m;
+    UndoSteps::Moved moved;
+    ASSERT_NO_FATAL_FAILURE(m.openMovedForPrint(QStringLiteral("Printed and never listed"), moved));
+    QObject::disconnect(m.commands);
+    const int saves = m.saved->count();
+    ASSERT_NO_FATAL_FAILURE(m.clickThenUndo(moved.print));
+    ASSERT_EVENTUALLY(m.saved->count() == saves + 1, 30000) << "the print's save was not stored";
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(m.saved->count() == saves + 2, 60000) << "the save made after the print was never stored";
+    m.commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
+                                  &SocketCommandHandler::handleCommand);
+    ASSERT_NO_FATAL_FAILURE(m.closeAnswering(QDialogButtonBox::Discard));
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    ASSERT_NO_FATAL_FAILURE(m.expectPages(0, asDrawn, "the undone state saved after the print"));
 }
