@@ -132,6 +132,21 @@ void showTheTable(EditAndPrint &m)
                       5000);
 }
 
+// The part under `middle` chosen and put by its top left corner at the
+// typed position `typed` (inches from the table origin), which is `at` on
+// the table.
+void putByItsTopLeft(EditAndPrint &m, const QPointF &middle, const QPointF &typed, const QPointF &at)
+{
+    ASSERT_NO_FATAL_FAILURE(m.choose(middle));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 0));
+    m.type("xField", typed.x());
+    m.type("yField", typed.y());
+    ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), at).length() < 0.01, 5000)
+        << "the typed position moved nothing";
+}
+
 // The preview and the print of the job as it stands: the print has each
 // part of `expected` where it is expected and nothing else, and the preview
 // shows each of them over the same box (within a pixel and the print's
@@ -215,17 +230,9 @@ TEST_F(EditThenPrint, ThePreviewShowsWhatIsPrintedAfterAMoveATurnADeleteAndAnUnd
     ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QStringLiteral("as-drawn"), expected));
 
     // Moved by its typed position (its top left corner at 2, 3).
-    m.choose(expected["engraved"].box.center());
-    QQuickItem *tools = named("previewTools", m.dialog);
-    ASSERT_TRUE(tools);
-    ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 0));
-    m.type("xField", 2.0);
-    m.type("yField", 3.0);
+    ASSERT_NO_FATAL_FAILURE(putByItsTopLeft(m, expected["engraved"].box.center(), {2, 3}, {2, 3}));
     expected["engraved"].box.moveTopLeft({2.0, 3.0});
-    ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(), QPointF(2, 3)).length()
-                          < 0.01,
-                      5000)
-        << "the typed position moved nothing";
+    QQuickItem *tools = named("previewTools", m.dialog);
     // Turned by 30 degrees about its middle.
     m.choose({5.0, 1.5});
     m.type("angleField", 30);
@@ -346,16 +353,9 @@ TEST_F(EditThenPrint, ThePreviewOfAHatchedJobOnTheGalvoShowsWhatIsHatched)
     const QPointF fromTheMiddle(2, 2);
     ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QStringLiteral("galvo-as-drawn"), parts, {4, 4}, fromTheMiddle));
 
-    m.choose(parts["moved"].box.center());
-    QQuickItem *tools = named("previewTools", m.dialog);
-    ASSERT_TRUE(tools);
-    ASSERT_NO_FATAL_FAILURE(chooseShownCorner(tools, 0));
     // Typed from the origin in the middle of the field: the top left corner
     // at 2.3, 2.5 from the field's top left corner.
-    m.type("xField", 0.3);
-    m.type("yField", 0.5);
-    ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - 2.5) < 0.01, 5000)
-        << "the typed position moved nothing";
+    ASSERT_NO_FATAL_FAILURE(putByItsTopLeft(m, parts["moved"].box.center(), {0.3, 0.5}, {2.3, 2.5}));
     m.type("angleField", 30);
     ASSERT_EVENTUALLY(std::abs(std::abs(m.info->property("selectionAngle").toDouble()) - M_PI / 6) < 1e-3, 5000);
     const QRectF moved(2.3, 2.5, 1.2, 0.8);
