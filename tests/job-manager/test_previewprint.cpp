@@ -362,3 +362,28 @@ TEST_F(EditThenPrint, ThePreviewOfAHatchedJobOnTheGalvoShowsWhatIsHatched)
     parts["moved"].box = turnAbout(moved.center(), 30).mapRect(moved);
     ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QStringLiteral("galvo-moved-turned"), parts, {4, 4}, fromTheMiddle));
 }
+
+// A page boundary typed as the whole table, then its right edge typed
+// through the page: the part beyond the new edge leaves the preview as it
+// leaves the print, with no other change of the view to make the preview
+// draw anew.
+TEST_F(EditThenPrint, APartBeyondATypedBoundaryLeavesThePreviewAsItLeavesThePrint)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Preview, typed boundary"), previewDrawing(), previewProcesses()));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    const QSizeF table = tools->property("tableSize").toSizeF();
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    m.type("bottomField", table.height());
+    m.type("rightField", table.width());
+    ASSERT_EVENTUALLY(m.display->property("clippingRect").toRectF().isValid(), 5000) << "no boundary was set";
+    ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QStringLiteral("boundary-table"), previewParts()));
+
+    // The right edge at 7 inches, between the cut rectangle and the part
+    // left alone in the bottom right corner.
+    m.type("rightField", 7);
+    std::map<QString, Printed> inside = previewParts();
+    inside.erase("still");
+    ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QStringLiteral("boundary-through-the-page"), inside));
+}
