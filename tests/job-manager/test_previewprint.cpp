@@ -215,6 +215,18 @@ QString previewProcesses()
         "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
 }
 
+// The job of the preview's parts opened under that name; the size of the
+// machine's table (inches) that its tools give.
+void openThePreviewJob(EditAndPrint &m, const QString &name, QSizeF &table)
+{
+    ASSERT_NO_FATAL_FAILURE(m.open(name, previewDrawing(), previewProcesses()));
+    QQuickItem *tools = named("previewTools", m.dialog);
+    ASSERT_TRUE(tools);
+    table = tools->property("tableSize").toSizeF();
+    ASSERT_GT(table.width(), 10);
+    ASSERT_GT(table.height(), 10);
+}
+
 } // namespace
 
 // A job of an engraved rectangle, a cut rectangle and an engraved picture:
@@ -283,12 +295,9 @@ TEST_F(EditThenPrint, ThePreviewOfTheNextJobOpenedShowsNothingOfTheJobBefore)
 TEST_F(EditThenPrint, ToolValuesBeyondTheirRangesAreRefusedAndTheJobPrintsAsDrawn)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Preview, tools beyond"), previewDrawing(), previewProcesses()));
+    QSizeF table;
+    ASSERT_NO_FATAL_FAILURE(openThePreviewJob(m, QStringLiteral("Preview, tools beyond"), table));
     QQuickItem *tools = named("previewTools", m.dialog);
-    ASSERT_TRUE(tools);
-    const QSizeF table = tools->property("tableSize").toSizeF();
-    ASSERT_GT(table.width(), 10);
-    ASSERT_GT(table.height(), 10);
     // The item bounds reach 50 inches beyond the table on every side.
     struct Beyond {
         const char *field;
@@ -370,10 +379,8 @@ TEST_F(EditThenPrint, ThePreviewOfAHatchedJobOnTheGalvoShowsWhatIsHatched)
 TEST_F(EditThenPrint, APartBeyondATypedBoundaryLeavesThePreviewAsItLeavesThePrint)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Preview, typed boundary"), previewDrawing(), previewProcesses()));
-    QQuickItem *tools = named("previewTools", m.dialog);
-    ASSERT_TRUE(tools);
-    const QSizeF table = tools->property("tableSize").toSizeF();
+    QSizeF table;
+    ASSERT_NO_FATAL_FAILURE(openThePreviewJob(m, QStringLiteral("Preview, typed boundary"), table));
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     m.type("bottomField", table.height());
     m.type("rightField", table.width());
