@@ -227,6 +227,18 @@ void openThePreviewJob(EditAndPrint &m, const QString &name, QSizeF &table)
     ASSERT_GT(table.height(), 10);
 }
 
+// A job of one engraved rectangle opened under that name, its preview
+// (kept as `shot`) held against its print.
+void expectTheLonePartJobShown(EditAndPrint &m, const QString &name, const char *shot)
+{
+    const std::map<QString, Printed> parts{{"only", {{6.0, 6.0, 1.0, 1.0}}}};
+    ASSERT_NO_FATAL_FAILURE(m.open(name, page(rect(parts.at("only").box, "only")),
+                                   QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
+                                                  "rasterSpeed=\"50\"><objects><processPage page=\"0\">"
+                                                  "<object id=\"only\"/></processPage></objects></process></list>")));
+    ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QString::fromLatin1(shot), parts));
+}
+
 } // namespace
 
 // A job of an engraved rectangle, a cut rectangle and an engraved picture:
@@ -279,12 +291,7 @@ TEST_F(EditThenPrint, ThePreviewOfTheNextJobOpenedShowsNothingOfTheJobBefore)
     closeTheDialog();
 
     EditAndPrint next;
-    const std::map<QString, Printed> parts{{"only", {{6.0, 6.0, 1.0, 1.0}}}};
-    ASSERT_NO_FATAL_FAILURE(next.open(QStringLiteral("Preview, the next job"), page(rect(parts.at("only").box, "only")),
-                                      QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
-                                                     "rasterSpeed=\"50\"><objects><processPage page=\"0\">"
-                                                     "<object id=\"only\"/></processPage></objects></process></list>")));
-    ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(next, QStringLiteral("next-job"), parts));
+    ASSERT_NO_FATAL_FAILURE(expectTheLonePartJobShown(next, QStringLiteral("Preview, the next job"), "next-job"));
 }
 
 // Values typed into the preview's tool fields beyond what each takes: a
@@ -393,4 +400,26 @@ TEST_F(EditThenPrint, APartBeyondATypedBoundaryLeavesThePreviewAsItLeavesThePrin
     std::map<QString, Printed> inside = previewParts();
     inside.erase("still");
     ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QStringLiteral("boundary-through-the-page"), inside));
+}
+
+// A job of 40,000 parts opened and its dialog closed while its drawing is
+// still read, then another job opened: the reading ends without harm, and
+// the preview shows the other job's part alone, where it is printed.
+TEST_F(EditThenPrint, AJobClosedWhileItsLargeDrawingIsReadLeavesNothingInTheNextPreview)
+{
+    QByteArray many;
+    for (int i = 0; i < 40000; ++i)
+        many += rect(QRectF(0.5 + (i % 200) * 0.04, 0.5 + (i / 200) * 0.04, 0.02, 0.02), QByteArray());
+    addJobRows(QStringLiteral("Preview, many parts"), sceneFolder(), page(many),
+               QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\">"
+                              "<objects/></process></list>"));
+    ASSERT_TRUE(chooseJobInTheList(QStringLiteral("Preview, many parts"), sceneFolder()));
+    QPointer<QQuickItem> dialog = askForTheJobDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->property("svgDocLoaded").toBool()) << "the drawing was read before the dialog closed";
+    closeTheDialog();
+
+    EditAndPrint next;
+    ASSERT_NO_FATAL_FAILURE(
+        expectTheLonePartJobShown(next, QStringLiteral("Preview, after many parts"), "after-many-parts"));
 }
