@@ -10,6 +10,7 @@
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
+#include "tests/job-manager/pagedjobtestsupport.h"
 #include "tests/support/artefactdir.h"
 #include "tests/support/eventually.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -153,14 +155,16 @@ void putByItsTopLeft(EditAndPrint &m, const QPointF &middle, const QPointF &type
 // dots), and nothing else. A print whose coordinates start elsewhere than
 // the table's top left corner (the galvo's, at the middle of its field) is
 // moved by `inkOffset` onto the table, and held against the preview alone.
+// The print file is Quick Print's first, or what `print` gives.
 void expectShownAsPrinted(EditAndPrint &m, const QString &name, const std::map<QString, Printed> &expected,
-                          const QSizeF &pageInches = {9.5, 9}, const QPointF &inkOffset = QPointF())
+                          const QSizeF &pageInches = {9.5, 9}, const QPointF &inkOffset = QPointF(),
+                          const std::function<QByteArray()> &print = {})
 {
     SCOPED_TRACE(name.toStdString());
     ASSERT_NO_FATAL_FAILURE(m.deselect());
     ASSERT_NO_FATAL_FAILURE(showTheTable(m));
     const Shown shown = shownInThePreview(m, name, expected, pageInches);
-    const QByteArray file = m.quickPrint();
+    const QByteArray file = print ? print() : m.quickPrint();
     if (inkOffset.isNull())
         expectPrinted(file, expected, 0.06);
     const std::map<QString, QRectF> printed = printedBoxes(file, expected, inkOffset);
@@ -422,4 +426,29 @@ TEST_F(EditThenPrint, AJobClosedWhileItsLargeDrawingIsReadLeavesNothingInTheNext
     EditAndPrint next;
     ASSERT_NO_FATAL_FAILURE(
         expectTheLonePartJobShown(next, QStringLiteral("Preview, after many parts"), "after-many-parts"));
+}
+
+// A job of three pages, each with its parts in a column of its own: the
+// second page shown, its black part moved by the arrow keys, the third page
+// shown and the second again. Each page shown has its own parts alone
+// where that page's print puts them, the moved part where it went.
+TEST_F(EditThenPrint, EachPageShownHasItsOwnPartsWhereItsPrintHasThem)
+{
+    using namespace PagedJobTest;
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Preview, pages"), pagesDrawing(3), pagesProcesses(3, 50)));
+    std::array<std::map<QString, Printed>, 3> pages = pagesAsDrawn<3>(50);
+    const auto pageShownAsPrinted = [&](int page, const char *name) {
+        ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, page));
+        ASSERT_NO_FATAL_FAILURE(expectShownAsPrinted(m, QString::fromLatin1(name), pages[size_t(page)], {9.5, 9},
+                                                     QPointF(), [&] { return m.quickPrintPages(3)[size_t(page)]; }));
+    };
+    ASSERT_NO_FATAL_FAILURE(pageShownAsPrinted(1, "page-2"));
+    m.choose(blackBox(1).center());
+    // A press moves by a pixel of the view as it is now shown.
+    m.pixel = QLineF(m.at({0, 0}), m.at({1, 0})).length();
+    const QPointF by = m.nudge(Qt::Key_Down, 10);
+    pages[1]["black"].box.translate(by);
+    ASSERT_NO_FATAL_FAILURE(pageShownAsPrinted(2, "page-3-after-a-move-on-page-2"));
+    ASSERT_NO_FATAL_FAILURE(pageShownAsPrinted(1, "page-2-moved"));
 }
