@@ -69,58 +69,100 @@ Rectangle {
         return jobDisplayPointer.cornerLocation(corner, rect, info.machineTableOriginOffset, info.selectionAngle)
     }
     function readNumber(text) { return Global.localeNumberOrNaN(text) }
+    // The corner `corner` of a rectangle of the scene, in inches from the
+    // table origin, unturned.
+    function straightCorner(rect, corner) {
+        return jobDisplayPointer.cornerLocation(corner, rect, info.machineTableOriginOffset, 0)
+    }
+    // Whether a typed value (in inches) lies between two limits, rounding
+    // of the unit conversion aside.
+    function within(value, low, high) {
+        return value >= Math.min(low, high) - 1e-6 && value <= Math.max(low, high) + 1e-6
+    }
+    // Whether a field's text is other than the value it shows.
+    function changed(field, inches) { return field.editableText !== shown(inches) }
+    // A typed value that a field does not take is refused: nothing changes
+    // and the fields show the selection and the boundary as they are.
+    function refuse() {
+        refreshFields(true)
+    }
     function commitPosition() {
         if (!jobDisplayPointer || !info || !info.hasSelectedItems)
             return
         var x = readNumber(xField.editableText), y = readNumber(yField.editableText)
-        if (isNaN(x) || isNaN(y))
-            return
+        // A corner is put anywhere within the item bounds, nowhere beyond
+        // (a value left as shown is taken as it is).
+        var low = straightCorner(info.itemBounds, QmlOriginCorners.TopLeft)
+        var high = straightCorner(info.itemBounds, QmlOriginCorners.BottomRight)
+        var now = cornerPoint(info.selectionRect, originGrid.corner)
+        if (isNaN(x) || isNaN(y) || (changed(xField, now.x) && !within(x / unitMultiply, low.x, high.x))
+                || (changed(yField, now.y) && !within(y / unitMultiply, low.y, high.y)))
+            return refuse()
         jobDisplayPointer.setCornerLocation(originGrid.corner, Qt.point(x / unitMultiply, y / unitMultiply),
                                                   info.selectionRect, info.machineTableOriginOffset,
                                                   info.selectionAngle, accuracy)
     }
     function commitWidth() {
-        var w = readNumber(widthField.editableText)
-        if (!jobDisplayPointer || !info || !info.hasSelectedItems || isNaN(w) || Math.abs(w / unitMultiply) > 1.5 * tableSize.width)
+        if (!jobDisplayPointer || !info || !info.hasSelectedItems)
             return
+        var w = readNumber(widthField.editableText)
+        if (isNaN(w) || Math.abs(w / unitMultiply) > 1.5 * tableSize.width)
+            return refuse()
         jobDisplayPointer.setSelectionWidthAt(originGrid.corner, w / unitMultiply, accuracy, linked)
     }
     function commitHeight() {
-        var h = readNumber(heightField.editableText)
-        if (!jobDisplayPointer || !info || !info.hasSelectedItems || isNaN(h) || Math.abs(h / unitMultiply) > 1.5 * tableSize.height)
+        if (!jobDisplayPointer || !info || !info.hasSelectedItems)
             return
+        var h = readNumber(heightField.editableText)
+        if (isNaN(h) || Math.abs(h / unitMultiply) > 1.5 * tableSize.height)
+            return refuse()
         jobDisplayPointer.setSelectionHeightAt(originGrid.corner, h / unitMultiply, accuracy, linked)
     }
     function commitAngle() {
-        var a = readNumber(angleField.editableText)
-        if (!jobDisplayPointer || !info || !info.hasSelectedItems || isNaN(a) || a < -360 || a > 360)
+        if (!jobDisplayPointer || !info || !info.hasSelectedItems)
             return
+        var a = readNumber(angleField.editableText)
+        if (isNaN(a) || a < -360 || a > 360)
+            return refuse()
         jobDisplayPointer.setSelectionAngle(-a * Math.PI / 180, 0.01)
     }
     function commitBoundary() {
-        if (!jobDisplayPointer)
+        if (!jobDisplayPointer || !info)
             return
         var t = readNumber(topField.editableText), b = readNumber(bottomField.editableText)
         var l = readNumber(leftField.editableText), r = readNumber(rightField.editableText)
-        if (isNaN(t) || isNaN(b) || isNaN(l) || isNaN(r))
-            return
+        // An edge typed lies on the table, between its corners in that axis
+        // (an edge left as shown is taken as it is).
+        var low = straightCorner(info.machineTableRect, QmlOriginCorners.TopLeft)
+        var high = straightCorner(info.machineTableRect, QmlOriginCorners.BottomRight)
+        var clip = jobDisplayPointer.clippingRect
+        var topLeft = straightCorner(clip, QmlOriginCorners.TopLeft)
+        var bottomRight = straightCorner(clip, QmlOriginCorners.BottomRight)
+        var edges = [[topField, t, topLeft.y, low.y, high.y], [bottomField, b, bottomRight.y, low.y, high.y],
+                     [leftField, l, topLeft.x, low.x, high.x], [rightField, r, bottomRight.x, low.x, high.x]]
+        for (var i = 0; i < edges.length; ++i) {
+            var e = edges[i]
+            if (isNaN(e[1]) || (changed(e[0], e[2]) && !within(e[1] / unitMultiply, e[3], e[4])))
+                return refuse()
+        }
         // The display takes the rectangle in inches from the table origin.
         jobDisplayPointer.clippingRect = Qt.rect(l / unitMultiply, t / unitMultiply,
                                                  (r - l) / unitMultiply, (b - t) / unitMultiply)
     }
-    function refreshFields() {
+    // A field being typed in keeps its text, unless `all`.
+    function refreshFields(all) {
         if (!info)
             return
-        if (!xField.input.activeFocus && !yField.input.activeFocus) {
+        if (all || (!xField.input.activeFocus && !yField.input.activeFocus)) {
             var p = cornerPoint(info.selectionRect, originGrid.corner)
             xField.editableText = shown(p.x)
             yField.editableText = shown(p.y)
         }
         var r = info.selectionRectInInches
-        if (!widthField.input.activeFocus) widthField.editableText = shown(r.width)
-        if (!heightField.input.activeFocus) heightField.editableText = shown(r.height)
-        if (!angleField.input.activeFocus) angleField.editableText = Global.realToLocale(info.negativeWrappedSelectionAngle * 180 / Math.PI, 3)
-        refreshBoundary(false)
+        if (all || !widthField.input.activeFocus) widthField.editableText = shown(r.width)
+        if (all || !heightField.input.activeFocus) heightField.editableText = shown(r.height)
+        if (all || !angleField.input.activeFocus) angleField.editableText = Global.realToLocale(info.negativeWrappedSelectionAngle * 180 / Math.PI, 3)
+        refreshBoundary(!!all)
     }
     // A field being typed in keeps its text, unless `all`: another page is
     // shown, and a text typed for the page before would be committed, with

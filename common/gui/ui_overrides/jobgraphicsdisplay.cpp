@@ -153,4 +153,7 @@ void JobGraphicsDisplay::updateClippingRectFromReferences()
         return;
     }
     doc->setCurrentPageClip(info->referencesRect());
+    // The artwork is drawn clipped to the page boundary: drawn again now, a
+    // part beyond a new edge leaves the view as it leaves the print.
+    emit info->requestViewUpdate(QRectF());
 }
