@@ -16,6 +16,8 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
+#include <QFont>
+#include <QPainterPath>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -37,28 +40,15 @@ using namespace LibraryTest;
 // The artwork of the stamps: a rectangle, in inches on the page.
 const QRectF artwork(1.0, 1.0, 1.0, 0.5);
 
-QString engraving(const QByteArray &object = "engraved", int power = 100)
+// The engraving's process, at full power (the rows' grey is then the
+// stamp's own), taking the object of that id; `query`, when given, is what
+// the process takes in another job its settings are imported into.
+QString engraving(const QByteArray &object = "engraved", const QString &query = QString())
 {
     return QStringLiteral("<process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
-                          "rasterPower=\"%1\"><objects><processPage page=\"0\"><object id=\"%2\"/></processPage>"
+                          "rasterPower=\"100\">%1<objects><processPage page=\"0\"><object id=\"%2\"/></processPage>"
                           "</objects></process>")
-        .arg(power)
-        .arg(QString::fromLatin1(object));
-}
-
-// A job of this version (older ones engrave a stamp without its relief)
-// opened in the dialog.
-void openStamp(EditAndPrint &m, const QString &name, const QByteArray &drawing, const QString &processes)
-{
-    ASSERT_NE(m.machine.port, 0);
-    m.name = name;
-    addJobRows(name, sceneFolder(), drawing, processes);
-    QSqlQuery update(DBMain::inst().database());
-    update.prepare(QStringLiteral("UPDATE Jobs SET Version = ? WHERE Name = ?"));
-    update.addBindValue(QStringLiteral("3.0.0.0"));
-    update.addBindValue(name);
-    ASSERT_TRUE(update.exec());
-    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        .arg(query, QString::fromLatin1(object));
 }
 
 double unit(QQuickItem *page)
@@ -176,10 +166,29 @@ cv::Mat rectangleArt(const cv::Size &size, int resolution, const QRectF &r)
     return art;
 }
 
-// The printed dots against the stamp expected inside the fence (the artwork's
-// box grown by the fence margins, less a dot for the fence's edge), and
-// nothing burnt beyond it; the number of dots that differ and by how much at
-// most.
+// What a print of the job engraved "Standard" burns (its process dithers
+// with none, burning every grey above 0, as the stamp takes any grey for
+// artwork), on a picture of that size: the artwork as the stamp sees it.
+cv::Mat artOfStandardPrint(const QByteArray &file, const cv::Size &size, QRectF *box)
+{
+    cv::Mat art = cv::Mat::zeros(size, CV_8U);
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+    EXPECT_FALSE(d.rows.empty()) << "the standard engraving burns nothing";
+    for (const PrintFileDecoder::RasterRow &row : d.rows) {
+        EXPECT_FALSE(row.grey);
+        for (int i = 0; i < row.bits.size() * 8; ++i)
+            if ((uchar(row.bits[i / 8]) & (0x80 >> (i % 8))) && row.y < size.height && row.x + i < size.width)
+                art.at<uchar>(row.y, row.x + i) = 255;
+    }
+    const cv::Rect r = cv::boundingRect(art);
+    *box = QRectF(r.x, r.y, r.width, r.height);
+    return art;
+}
+
+// The printed dots against the stamp expected inside the fence (the
+// artwork's box, in dots, grown by the fence margins, less a dot for the
+// fence's edge), and nothing burnt beyond it; the number of dots that differ
+// and by how much at most.
 struct Difference {
     int dots = 0;
     int most = 0;
@@ -187,11 +196,10 @@ struct Difference {
     std::string where;
 };
 
-Difference compare(const GreyDots &p, const cv::Mat &expected, const QRectF &box, double fenceMargins)
+Difference compare(const GreyDots &p, const cv::Mat &expected, const QRectF &inner, double fenceMargins)
 {
     Difference d;
     const double res = p.resolution;
-    const QRectF inner = QRectF(box.topLeft() * res, box.bottomRight() * res);
     const double margin = fenceMargins * res;
     for (int y = 0; y < expected.rows; ++y)
         for (int x = 0; x < expected.cols; ++x) {
@@ -227,7 +235,8 @@ void expectStamp(const QByteArray &file, const QRectF &box, double shoulder, dou
     ASSERT_GT(p.resolution, 0);
     const cv::Size size(int((box.right() + 1) * p.resolution), int((box.bottom() + 1) * p.resolution));
     const cv::Mat expected = stampOf(rectangleArt(size, p.resolution, box), p.resolution, shoulder, widening, profile);
-    const Difference d = compare(p, expected, box, fenceMargins);
+    const Difference d =
+        compare(p, expected, QRectF(box.topLeft() * p.resolution, box.bottomRight() * p.resolution), fenceMargins);
     EXPECT_EQ(d.dots, 0) << d.dots << " dots not as the stamp, by up to " << d.most << "; first " << d.where;
     EXPECT_EQ(d.outside, 0) << "dots burnt beyond the fence";
 }
@@ -271,12 +280,12 @@ QMap<QString, QString> storedStampSettings(const QString &jobName)
 // widening and fence typed, and the shoulder's profile drawn in the control
 // (two points put in by double clicks, one dragged, one moved by the keys).
 // The machine gets the stamp the control shows, whose shoulder bends as the
-// profile does; saved, the file holds the profile drawn, and the job opened
-// again shows it and prints the same.
+// profile does. The print saved the profile it printed, a second print is
+// the same, and the job opened again shows the profile and prints the same.
 TEST_F(EditThenPrint, AStampDrawnInTheProfileControlIsPrintedAsShown)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(openStamp(m, QStringLiteral("Stamp drawn"), page(rect(artwork, "engraved")),
+    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp drawn"), page(rect(artwork, "engraved")),
                                       "<list>" + engraving() + "</list>"));
     QQuickItem *page = advancedPage(m);
     ASSERT_TRUE(page);
@@ -295,13 +304,19 @@ TEST_F(EditThenPrint, AStampDrawnInTheProfileControlIsPrintedAsShown)
         QTest::keyClick(view(), Qt::Key_Down);
     const QVector<QPointF> drawn = control->controls();
     ASSERT_EQ(drawn.size(), 2);
+    EXPECT_GT(drawn[0].x(), 0.32) << "the drag did not move the point";
     EXPECT_GT(drawn[0].y(), 0.72) << "the drag did not move the point";
     EXPECT_LT(drawn[1].y(), 0.92) << "the keys did not move the point";
     previewPage(m);
+    const QByteArray first = m.quickPrint();
     {
         SCOPED_TRACE("printed as set up");
-        expectStamp(m.quickPrint(), artwork, shoulder, widening, margins, drawn);
+        expectStamp(first, artwork, shoulder, widening, margins, drawn);
     }
+    // The print saved what it printed; printed again, the machine gets the
+    // same rows.
+    EXPECT_TRUE(sameProfile(StampProfile::controlsFromString(storedStampSettings(m.name).value("stampProfile")), drawn));
+    EXPECT_EQ(rowsOf(m.quickPrint()), rowsOf(first)) << "printed again, the stamp differs";
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     EXPECT_TRUE(sameProfile(StampProfile::controlsFromString(storedStampSettings(m.name).value("stampProfile")), drawn));
     page = advancedPage(m);
@@ -324,7 +339,7 @@ TEST_F(EditThenPrint, AShoulderFarWiderThanTheArtworkIsPrintedByTheRule)
 {
     EditAndPrint m;
     const QRectF wide(0.5, 1.0, 11.0, 0.5);
-    ASSERT_NO_FATAL_FAILURE(openStamp(m, QStringLiteral("Stamp of a wide shoulder"), page(rect(wide, "engraved")),
+    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp of a wide shoulder"), page(rect(wide, "engraved")),
                                       "<list>" + engraving() + "</list>"));
     QQuickItem *page = advancedPage(m);
     ASSERT_TRUE(page);
@@ -336,4 +351,107 @@ TEST_F(EditThenPrint, AShoulderFarWiderThanTheArtworkIsPrintedByTheRule)
     ASSERT_EQ(control->controls().size(), 1);
     previewPage(m);
     expectStamp(m.quickPrint(), wide, shoulder, 0, margins, control->controls());
+}
+
+// A text as the outlines of its letters (height in inches, the baseline's
+// start at `at`), a path the engraving takes like any other.
+QByteArray lettering(const QString &text, const QPointF &at, double height)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(100);
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, 0), font, text);
+    const QPainterPath placed =
+        (QTransform::fromScale(height * 72 / 100, height * 72 / 100) * QTransform::fromTranslate(at.x() * 72, at.y() * 72))
+            .map(glyphs);
+    QByteArray d;
+    for (int i = 0; i < placed.elementCount(); ++i) {
+        const QPainterPath::Element e = placed.elementAt(i);
+        d += e.isMoveTo() ? " M" : e.isLineTo() ? " L" : e.type == QPainterPath::CurveToElement ? " C" : " ";
+        d += QByteArray::number(e.x, 'f', 3) + ' ' + QByteArray::number(e.y, 'f', 3);
+    }
+    return "<path id=\"engraved\" fill=\"#000000\" d=\"" + d.trimmed() + "\"/>";
+}
+
+// Stamps of a text and of a picture (half black, half white): each is the
+// stamp of what the same job engraved "Standard" burns, the text's glyphs
+// and the picture's black half standing raised in their shoulders.
+TEST_F(EditThenPrint, StampsOfTextAndOfAPictureAreThoseOfTheirArtwork)
+{
+    struct Case {
+        const char *name;
+        QByteArray drawing;
+    };
+    const std::vector<Case> cases{
+        {"text", page(lettering("Ag&8", QPointF(1.1, 1.5), 0.55))},
+        {"picture", page(picture(QRectF(1.0, 1.0, 1.2, 0.6), "engraved", true, 20))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditAndPrint m;
+        ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp of a ") + QLatin1String(c.name), c.drawing,
+                                          "<list>" + engraving() + "</list>"));
+        const QByteArray standard = m.quickPrint();
+        QQuickItem *page = advancedPage(m);
+        ASSERT_TRUE(page);
+        const double shoulder = 0.05, widening = 0.004, margins = 0.2;
+        ASSERT_NO_FATAL_FAILURE(setUpStamp(page, shoulder, widening, margins));
+        StampControl *control = stampControl(page);
+        ASSERT_TRUE(control);
+        QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, shown(control, QPointF(0.4, 0.8)));
+        ASSERT_EQ(control->controls().size(), 1);
+        previewPage(m);
+        const GreyDots p = printedDots(m.quickPrint());
+        ASSERT_GT(p.resolution, 0);
+        QRectF box;
+        const cv::Mat art = artOfStandardPrint(standard, cv::Size(4 * p.resolution, 3 * p.resolution), &box);
+        ASSERT_GT(box.width(), 100) << "the artwork is not engraved";
+        const Difference d = compare(p, stampOf(art, p.resolution, shoulder, widening, control->controls()), box,
+                                     margins);
+        EXPECT_EQ(d.dots, 0) << d.dots << " dots not as the stamp, by up to " << d.most << "; first " << d.where;
+    }
+}
+
+// A stamp's job settings, its profile drawn in the control, exported to the
+// library and imported into a job engraved "Standard": that job shows the
+// stamp settings and profile and prints the stamp; so too once saved,
+// closed and opened again.
+TEST_F(EditThenPrint, AStampsSettingsFromTheLibraryPrintTheStampInAnotherJob)
+{
+    const double shoulder = 0.06, widening = 0, margins = 0.25;
+    QVector<QPointF> drawn;
+    {
+        EditAndPrint source;
+        ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(source, QStringLiteral("Stamp settings source"), page(rect(artwork, "engraved")),
+                                          "<list>" + engraving("engraved", colourQuery(Qt::black)) + "</list>"));
+        QQuickItem *page = advancedPage(source);
+        ASSERT_TRUE(page);
+        ASSERT_NO_FATAL_FAILURE(setUpStamp(page, shoulder, widening, margins));
+        StampControl *control = stampControl(page);
+        ASSERT_TRUE(control);
+        QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, shown(control, QPointF(0.6, 0.2)));
+        drawn = control->controls();
+        ASSERT_EQ(drawn.size(), 1);
+        ASSERT_NO_FATAL_FAILURE(exportSettings(source, QStringLiteral("Rubber stamp")));
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp settings taken"), page(rect(artwork, "engraved")),
+                                      "<list>" + engraving() + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Rubber stamp")));
+    ASSERT_EVENTUALLY(!secondaryArea() || !secondaryArea()->isVisible(), 10000) << "the import dialog stays";
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "saved, closed and opened again" : "imported");
+        if (reopened) {
+            ASSERT_NO_FATAL_FAILURE(m.save(true));
+        }
+        QQuickItem *page = advancedPage(m);
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->property("showStampSettings").toBool()) << "the job is not shown as a stamp";
+        StampControl *control = stampControl(page);
+        ASSERT_TRUE(control);
+        EXPECT_TRUE(sameProfile(control->controls(), drawn)) << "the control shows another profile";
+        previewPage(m);
+        expectStamp(m.quickPrint(), artwork, shoulder, widening, margins, drawn);
+    }
+    driver().closeAll();
 }
