@@ -51,6 +51,14 @@ QString engraving(const QByteArray &object = "engraved", const QString &query = 
         .arg(query, QString::fromLatin1(object));
 }
 
+// A job of this version of the drawing, the engraving taking its artwork,
+// opened in the dialog.
+void openStamp(EditAndPrint &m, const QString &name, const QByteArray &drawing, const QString &query = QString())
+{
+    ASSERT_NO_FATAL_FAILURE(
+        openAsJobOfThisVersion(m, name, drawing, "<list>" + engraving("engraved", query) + "</list>"));
+}
+
 double unit(QQuickItem *page)
 {
     return page->property("unitMultiply").toDouble();
@@ -81,6 +89,24 @@ void setUpStamp(QQuickItem *page, double shoulder, double widening, double fence
     typeInto(page, "stampShoulderRow", QString::number(shoulder * unit(page)));
     typeInto(page, "stampWideningRow", QString::number(widening * unit(page)));
     nextFrame();
+}
+
+// The "Advanced" page shown with the stamp set up on it (see setUpStamp);
+// its profile control.
+StampControl *stampSetUp(EditAndPrint &m, double shoulder, double widening, double fenceMargins)
+{
+    QQuickItem *page = advancedPage(m);
+    EXPECT_TRUE(page);
+    if (!page)
+        return nullptr;
+    setUpStamp(page, shoulder, widening, fenceMargins);
+    return ::testing::Test::HasFatalFailure() ? nullptr : stampControl(page);
+}
+
+// A point put into the profile by a double click where it is to be.
+void addPoint(StampControl *control, const QPointF &profile)
+{
+    QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, shown(control, profile), 1000);
 }
 
 // The grey rows of a print file as one picture of the machine's dots, from
@@ -274,6 +300,12 @@ QMap<QString, QString> storedStampSettings(const QString &jobName)
     return settings;
 }
 
+// The profile the SQLite file holds for the job.
+QVector<QPointF> storedProfile(const QString &jobName)
+{
+    return StampProfile::controlsFromString(storedStampSettings(jobName).value(QStringLiteral("stampProfile")));
+}
+
 } // namespace
 
 // The operator makes a stamp of a rectangle: "Stamp" chosen, the shoulder,
@@ -285,16 +317,12 @@ QMap<QString, QString> storedStampSettings(const QString &jobName)
 TEST_F(EditThenPrint, AStampDrawnInTheProfileControlIsPrintedAsShown)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp drawn"), page(rect(artwork, "engraved")),
-                                      "<list>" + engraving() + "</list>"));
-    QQuickItem *page = advancedPage(m);
-    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(openStamp(m, QStringLiteral("Stamp drawn"), page(rect(artwork, "engraved"))));
     const double shoulder = 0.08, widening = 0.012, margins = 0.25;
-    ASSERT_NO_FATAL_FAILURE(setUpStamp(page, shoulder, widening, margins));
-    StampControl *control = stampControl(page);
+    StampControl *control = stampSetUp(m, shoulder, widening, margins);
     ASSERT_TRUE(control);
-    QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, shown(control, QPointF(0.3, 0.7)));
-    QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, shown(control, QPointF(0.7, 0.95)), 1000);
+    addPoint(control, QPointF(0.3, 0.7));
+    addPoint(control, QPointF(0.7, 0.95));
     ASSERT_EQ(control->controls().size(), 2);
     // The first point dragged down and right on the screen (x grows to the
     // left, y downwards), the second moved by the keys.
@@ -315,11 +343,11 @@ TEST_F(EditThenPrint, AStampDrawnInTheProfileControlIsPrintedAsShown)
     }
     // The print saved what it printed; printed again, the machine gets the
     // same rows.
-    EXPECT_TRUE(sameProfile(StampProfile::controlsFromString(storedStampSettings(m.name).value("stampProfile")), drawn));
+    EXPECT_TRUE(sameProfile(storedProfile(m.name), drawn));
     EXPECT_EQ(rowsOf(m.quickPrint()), rowsOf(first)) << "printed again, the stamp differs";
     ASSERT_NO_FATAL_FAILURE(m.save(true));
-    EXPECT_TRUE(sameProfile(StampProfile::controlsFromString(storedStampSettings(m.name).value("stampProfile")), drawn));
-    page = advancedPage(m);
+    EXPECT_TRUE(sameProfile(storedProfile(m.name), drawn));
+    QQuickItem *page = advancedPage(m);
     ASSERT_TRUE(page);
     control = stampControl(page);
     ASSERT_TRUE(control);
@@ -339,15 +367,11 @@ TEST_F(EditThenPrint, AShoulderFarWiderThanTheArtworkIsPrintedByTheRule)
 {
     EditAndPrint m;
     const QRectF wide(0.5, 1.0, 11.0, 0.5);
-    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp of a wide shoulder"), page(rect(wide, "engraved")),
-                                      "<list>" + engraving() + "</list>"));
-    QQuickItem *page = advancedPage(m);
-    ASSERT_TRUE(page);
+    ASSERT_NO_FATAL_FAILURE(openStamp(m, QStringLiteral("Stamp of a wide shoulder"), page(rect(wide, "engraved"))));
     const double shoulder = 40, margins = 0.25;
-    ASSERT_NO_FATAL_FAILURE(setUpStamp(page, shoulder, 0, margins));
-    StampControl *control = stampControl(page);
+    StampControl *control = stampSetUp(m, shoulder, 0, margins);
     ASSERT_TRUE(control);
-    QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, shown(control, QPointF(0.03, 0.5)));
+    addPoint(control, QPointF(0.03, 0.5));
     ASSERT_EQ(control->controls().size(), 1);
     previewPage(m);
     expectStamp(m.quickPrint(), wide, shoulder, 0, margins, control->controls());
@@ -361,9 +385,9 @@ QByteArray lettering(const QString &text, const QPointF &at, double height)
     font.setPixelSize(100);
     QPainterPath glyphs;
     glyphs.addText(QPointF(0, 0), font, text);
-    const QPainterPath placed =
-        (QTransform::fromScale(height * 72 / 100, height * 72 / 100) * QTransform::fromTranslate(at.x() * 72, at.y() * 72))
-            .map(glyphs);
+    const QTransform place = QTransform::fromScale(height * 72 / 100, height * 72 / 100)
+                             * QTransform::fromTranslate(at.x() * 72, at.y() * 72);
+    const QPainterPath placed = place.map(glyphs);
     QByteArray d;
     for (int i = 0; i < placed.elementCount(); ++i) {
         const QPainterPath::Element e = placed.elementAt(i);
@@ -389,16 +413,12 @@ TEST_F(EditThenPrint, StampsOfTextAndOfAPictureAreThoseOfTheirArtwork)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EditAndPrint m;
-        ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp of a ") + QLatin1String(c.name), c.drawing,
-                                          "<list>" + engraving() + "</list>"));
+        ASSERT_NO_FATAL_FAILURE(openStamp(m, QStringLiteral("Stamp of a ") + QLatin1String(c.name), c.drawing));
         const QByteArray standard = m.quickPrint();
-        QQuickItem *page = advancedPage(m);
-        ASSERT_TRUE(page);
         const double shoulder = 0.05, widening = 0.004, margins = 0.2;
-        ASSERT_NO_FATAL_FAILURE(setUpStamp(page, shoulder, widening, margins));
-        StampControl *control = stampControl(page);
+        StampControl *control = stampSetUp(m, shoulder, widening, margins);
         ASSERT_TRUE(control);
-        QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, shown(control, QPointF(0.4, 0.8)));
+        addPoint(control, QPointF(0.4, 0.8));
         ASSERT_EQ(control->controls().size(), 1);
         previewPage(m);
         const GreyDots p = printedDots(m.quickPrint());
@@ -422,21 +442,17 @@ TEST_F(EditThenPrint, AStampsSettingsFromTheLibraryPrintTheStampInAnotherJob)
     QVector<QPointF> drawn;
     {
         EditAndPrint source;
-        ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(source, QStringLiteral("Stamp settings source"), page(rect(artwork, "engraved")),
-                                          "<list>" + engraving("engraved", colourQuery(Qt::black)) + "</list>"));
-        QQuickItem *page = advancedPage(source);
-        ASSERT_TRUE(page);
-        ASSERT_NO_FATAL_FAILURE(setUpStamp(page, shoulder, widening, margins));
-        StampControl *control = stampControl(page);
+        ASSERT_NO_FATAL_FAILURE(openStamp(source, QStringLiteral("Stamp settings source"),
+                                          page(rect(artwork, "engraved")), colourQuery(Qt::black)));
+        StampControl *control = stampSetUp(source, shoulder, widening, margins);
         ASSERT_TRUE(control);
-        QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, shown(control, QPointF(0.6, 0.2)));
+        addPoint(control, QPointF(0.6, 0.2));
         drawn = control->controls();
         ASSERT_EQ(drawn.size(), 1);
         ASSERT_NO_FATAL_FAILURE(exportSettings(source, QStringLiteral("Rubber stamp")));
     }
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp settings taken"), page(rect(artwork, "engraved")),
-                                      "<list>" + engraving() + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(openStamp(m, QStringLiteral("Stamp settings taken"), page(rect(artwork, "engraved"))));
     ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Rubber stamp")));
     ASSERT_EVENTUALLY(!secondaryArea() || !secondaryArea()->isVisible(), 10000) << "the import dialog stays";
     for (const bool reopened : {false, true}) {
