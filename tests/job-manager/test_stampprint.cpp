@@ -14,7 +14,6 @@
 #include "tests/job-manager/librarytestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
-#include "tests/support/logcapture.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -41,22 +40,22 @@ using namespace LibraryTest;
 const QRectF artwork(1.0, 1.0, 1.0, 0.5);
 
 // The engraving's process, at full power (the rows' grey is then the
-// stamp's own), taking the object of that id; `query`, when given, is what
-// the process takes in another job its settings are imported into.
-QString engraving(const QByteArray &object = "engraved", const QString &query = QString())
+// stamp's own), taking the artwork (the object "engraved"); `query`, when
+// given, is what the process takes in another job its settings are
+// imported into.
+QString engraving(const QString &query)
 {
-    return QStringLiteral("<process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
-                          "rasterPower=\"100\">%1<objects><processPage page=\"0\"><object id=\"%2\"/></processPage>"
-                          "</objects></process>")
-        .arg(query, QString::fromLatin1(object));
+    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" "
+                          "rasterPower=\"100\">%1<objects><processPage page=\"0\"><object id=\"engraved\"/>"
+                          "</processPage></objects></process></list>")
+        .arg(query);
 }
 
 // A job of this version of the drawing, the engraving taking its artwork,
 // opened in the dialog.
 void openStamp(EditAndPrint &m, const QString &name, const QByteArray &drawing, const QString &query = QString())
 {
-    ASSERT_NO_FATAL_FAILURE(
-        openAsJobOfThisVersion(m, name, drawing, "<list>" + engraving("engraved", query) + "</list>"));
+    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, name, drawing, engraving(query)));
 }
 
 double unit(QQuickItem *page)
