@@ -13,9 +13,10 @@
 
 ImageProcessor::ImageProcessor(cv::Mat tile, std::shared_ptr<SvgDoc> document, int pageIndex,
                                std::set<SNode *> nodes, const QRectF &target, const QRectF &source,
-                               std::shared_ptr<CvFilter> filter)
+                               std::shared_ptr<CvFilter> filter, const QRect &reach)
     : m_tile(tile), m_document(std::move(document)), m_pageIndex(pageIndex), m_nodes(std::move(nodes)),
-      m_target(target), m_source(source), m_filter(std::move(filter)), m_border(m_filter ? m_filter->margin() : 0),
+      m_target(target), m_source(source), m_filter(std::move(filter)), m_reach(reach),
+      m_border(m_filter ? m_filter->margin() : 0),
       m_scaleX(target.width() / source.width()), m_scaleY(target.height() / source.height())
 {
 }
@@ -23,12 +24,24 @@ ImageProcessor::ImageProcessor(cv::Mat tile, std::shared_ptr<SvgDoc> document, i
 void ImageProcessor::run()
 {
     const int m = std::max(0, m_border);
-    const int width = int(m_target.width()) + 2 * m;
-    const int height = int(m_target.height()) + 2 * m;
+    const int tileWidth = int(m_target.width());
+    const int tileHeight = int(m_target.height());
+    // The canvas's extra pixels on each side: the margin, but none past the
+    // reach (a shoulder far wider than the artwork would otherwise ask for
+    // a canvas of more memory than there is).
+    int left = m, top = m, right = m, bottom = m;
+    if (m_reach.isValid()) {
+        left = std::clamp(-m_reach.left(), 0, m);
+        top = std::clamp(-m_reach.top(), 0, m);
+        right = std::clamp(m_reach.right() + 1 - tileWidth, 0, m);
+        bottom = std::clamp(m_reach.bottom() + 1 - tileHeight, 0, m);
+    }
+    const int width = tileWidth + left + right;
+    const int height = tileHeight + top + bottom;
     if (width <= 0 || height <= 0 || !m_document)
         return;
-    const QRectF source(m_source.x() - m / m_scaleX, m_source.y() - m / m_scaleY, m_source.width() + 2 * m / m_scaleX,
-                        m_source.height() + 2 * m / m_scaleY);
+    const QRectF source(m_source.x() - left / m_scaleX, m_source.y() - top / m_scaleY,
+                        m_source.width() + (left + right) / m_scaleX, m_source.height() + (top + bottom) / m_scaleY);
     QImage canvas(width, height, QImage::Format_RGB888);
     canvas.fill(Qt::white);
     {
@@ -66,9 +79,9 @@ void ImageProcessor::run()
             cv::subtract(grey, fenceGrey, grey);
         }
     }
-    const int copyWidth = std::min(int(m_target.width()), grey.cols - m);
-    const int copyHeight = std::min(int(m_target.height()), grey.rows - m);
+    const int copyWidth = std::min(tileWidth, grey.cols - left);
+    const int copyHeight = std::min(tileHeight, grey.rows - top);
     if (copyWidth <= 0 || copyHeight <= 0)
         return;
-    grey(cv::Rect(m, m, copyWidth, copyHeight)).copyTo(m_tile(cv::Rect(0, 0, copyWidth, copyHeight)));
+    grey(cv::Rect(left, top, copyWidth, copyHeight)).copyTo(m_tile(cv::Rect(0, 0, copyWidth, copyHeight)));
 }

@@ -8,7 +8,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -69,19 +71,35 @@ void RasterRenderer::paintBand(int band)
         const QRectF source((m_pixelRect.left() + x0) / m_scaleX,
                             (m_pixelRect.top() + band * BandHeight - 1) / m_scaleY, TileWidth / m_scaleX,
                             (BandHeight + 3) / m_scaleY);
+        // All of the process's artwork lies in the pixel rectangle: a
+        // filter's canvas needs to reach no further, but for room around it.
+        const QPoint origin(m_pixelRect.left() + x0, m_pixelRect.top() + band * BandHeight - 1);
+        const QRect reach = m_pixelRect.adjusted(-2, -2, 2, 2).translated(-origin);
         tiles.push_back(std::make_unique<ImageProcessor>(m_band.colRange(x0, x0 + TileWidth), m_document,
                                                          m_pageIndex, m_nodes, QRectF(0, 0, TileWidth, BandHeight + 3),
-                                                         source, m_filter));
+                                                         source, m_filter, reach));
     }
     // The tiles are painted by helper threads and by this one, each tile
     // into its own columns of the band. A helper that cannot be started
     // (the process at its limit of threads or of memory) leaves its tiles
     // to the others: a pool would count such a thread as busy for good and
     // never finish the band.
+    // A tile that fails (no memory for its canvas) fails the band: the
+    // first failure is handed to the caller once every thread has ended,
+    // as a failure of the thread that asked for the row.
     std::atomic<std::size_t> next{0};
-    const auto paintTiles = [&tiles, &next] {
-        for (std::size_t i = next++; i < tiles.size(); i = next++)
-            tiles[i]->run();
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto paintTiles = [&tiles, &next, &failureLock, &failure] {
+        try {
+            for (std::size_t i = next++; i < tiles.size(); i = next++)
+                tiles[i]->run();
+        } catch (...) {
+            next = tiles.size();
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
     };
     std::vector<std::thread> helpers;
     const int wanted = qMin(QThread::idealThreadCount(), m_tilesAcross) - 1;
@@ -95,6 +113,10 @@ void RasterRenderer::paintBand(int band)
     paintTiles();
     for (std::thread &helper : helpers)
         helper.join();
+    if (failure) {
+        m_bandHeld = -1;
+        std::rethrow_exception(failure);
+    }
     // Once every band is painted the pictures are let go; a band painted
     // again decodes them again.
     const int bands = (m_pixelRect.height() + BandHeight - 1) / BandHeight;

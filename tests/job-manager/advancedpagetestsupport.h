@@ -7,9 +7,17 @@
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/support/eventually.h"
 
+#include "tests/road/printfiledecoder.h"
+
+#include <QMap>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <tuple>
+#include <vector>
 
 namespace {
 namespace AdvancedPageTest {
@@ -77,6 +85,41 @@ inline void choose(QQuickItem *page, const char *row, const QString &entry)
     ASSERT_EVENTUALLY(!combo->property("popupVisible").toBool(), 5000) << row;
     ASSERT_EQ(found->property("currentText").toString(), entry) << row;
     nextFrame();
+}
+
+// A job of the drawing and processes of this version of the program (a job
+// of a version before 2 is engraved as such a version engraved it: a stamp
+// without the stamp's relief), its job-wide settings those given (when
+// given), opened in the dialog.
+inline void openAsJobOfThisVersion(EditAndPrint &m, const QString &name, const QByteArray &drawing,
+                                   const QString &processes, const QMap<QString, QString> &globals = {})
+{
+    ASSERT_NE(m.machine.port, 0);
+    m.name = name;
+    addJobRows(name, sceneFolder(), drawing, processes);
+    QSqlQuery update(DBMain::inst().database());
+    update.prepare(QStringLiteral("UPDATE Jobs SET Version = ? WHERE Name = ?"));
+    update.addBindValue(QStringLiteral("3.0.0.0"));
+    update.addBindValue(name);
+    ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
+    if (!globals.isEmpty()) {
+        QSqlQuery settings(DBMain::inst().database());
+        settings.prepare(QStringLiteral("UPDATE Settings SET GlobalSettings = ? WHERE Name = ?"));
+        settings.addBindValue(Table::stringMapToXmlString(globals));
+        settings.addBindValue(name);
+        ASSERT_TRUE(settings.exec()) << settings.lastError().text().toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+}
+
+// The raster rows of a print file: where each is and what it burns.
+inline std::vector<std::tuple<int, int, QByteArray>> rowsOf(const QByteArray &file)
+{
+    std::vector<std::tuple<int, int, QByteArray>> rows;
+    EXPECT_FALSE(file.isEmpty()) << "the machine got nothing";
+    for (const PrintFileDecoder::RasterRow &row : PrintFileDecoder::decode(file).rows)
+        rows.emplace_back(row.y, row.x, row.bits);
+    return rows;
 }
 
 } // namespace AdvancedPageTest

@@ -85,30 +85,12 @@ void expectToldAsEstimated(EditAndPrint &m, const std::vector<double> &before, c
     EXPECT_EQ(text(changed), text(estimated)) << "the machine is told the time of before the change";
 }
 
-// The raster rows of a print file: where each is and what it burns.
-std::vector<std::tuple<int, int, QByteArray>> rowsOf(const QByteArray &file)
-{
-    std::vector<std::tuple<int, int, QByteArray>> rows;
-    EXPECT_FALSE(file.isEmpty()) << "the machine got nothing";
-    for (const PrintFileDecoder::RasterRow &row : PrintFileDecoder::decode(file).rows)
-        rows.emplace_back(row.y, row.x, row.bits);
-    return rows;
-}
-
 // A job of the drawing and processes opened in the dialog as a job made by
 // this version of the program (a job of a version before 2 is engraved as
 // such a version engraved it: a stamp without the stamp's relief).
 void openAsNewJob(EditAndPrint &m, const QString &name)
 {
-    ASSERT_NE(m.machine.port, 0);
-    m.name = name;
-    addJobRows(name, sceneFolder(), engravedAndCutDrawing(), processes());
-    QSqlQuery update(DBMain::inst().database());
-    update.prepare(QStringLiteral("UPDATE Jobs SET Version = ? WHERE Name = ?"));
-    update.addBindValue(QStringLiteral("3.0.0.0"));
-    update.addBindValue(name);
-    ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
-    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, name, engravedAndCutDrawing(), processes()));
 }
 
 // A job of this version opened in the dialog, its "Advanced" page made ready

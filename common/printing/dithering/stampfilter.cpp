@@ -7,10 +7,17 @@
 #include <cstdlib>
 
 namespace {
+// Far more dots than any picture has: a length beyond it is kept there, so
+// that it stays a count of dots (a widening or shoulder of a billion inches
+// overflowed and acted as none at all).
+constexpr double FarDots = 1 << 28;
+
 // Half away from zero.
 int roundHalfAway(double x)
 {
-    return int(std::round(x));
+    if (std::isnan(x))
+        return 0;
+    return int(std::round(std::clamp(x, -FarDots, FarDots)));
 }
 } // namespace
 
@@ -33,6 +40,16 @@ int StampFilter::margin() const
 
 void StampFilter::widenBy(cv::Mat &image, int pixels)
 {
+    // A widening past every distance in the picture grows any artwork over
+    // all of it, or takes all of it away: the passes would end there too.
+    if (std::abs(pixels) > image.rows + image.cols + 10) {
+        const int artwork = cv::countNonZero(image);
+        if (pixels > 0 && artwork > 0)
+            image.setTo(255);
+        else if (pixels < 0 && artwork < image.rows * image.cols)
+            image.setTo(0);
+        return;
+    }
     int n = 2 * std::abs(pixels) + 1;
     auto pass = [&](int size) {
         const cv::Mat element = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(size, size));

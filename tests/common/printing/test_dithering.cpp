@@ -225,6 +225,35 @@ TEST(StampFilter, WideningGrowsAndShrinks)
     EXPECT_EQ(cv::countNonZero(image), 1);
 }
 
+// A widening or shoulder typed far beyond any picture (more dots than an
+// int holds): the artwork grows over everything or is gone, and the shoulder
+// stands as a falloff too slow to see within the picture; the margin stays a
+// count of dots.
+TEST(StampFilter, LengthsBeyondAnyPictureActAsSuch)
+{
+    struct Case {
+        double widening, shoulder;
+        int everywhere; // the grey every dot has after the filter
+    };
+    for (const Case &c : {Case{1e9, 0.02, 255}, Case{-1e9, 0.02, 0}, Case{1e9, 0, 255}, Case{-1e9, 0, 0},
+                          Case{100, 0.02, 255}, Case{-100, 0.02, 0}}) {
+        SCOPED_TRACE(testing::Message() << "widening " << c.widening << ", shoulder " << c.shoulder);
+        const StampFilter filter(c.widening, c.shoulder, 500, 500, QPainterPath(), 0, QTransform(), {});
+        EXPECT_GE(filter.margin(), 0);
+        cv::Mat image = cv::Mat::zeros(60, 80, CV_8U);
+        image(cv::Rect(30, 20, 10, 10)).setTo(255);
+        filter.apply(image);
+        EXPECT_EQ(cv::countNonZero(image != c.everywhere), 0);
+    }
+    const StampFilter far(0, 1e9, 500, 500, QPainterPath(), 0, QTransform(), {});
+    EXPECT_GE(far.margin(), 0);
+    cv::Mat image = cv::Mat::zeros(60, 80, CV_8U);
+    image(cv::Rect(30, 20, 10, 10)).setTo(255);
+    far.apply(image);
+    EXPECT_EQ(image.at<unsigned char>(25, 35), 255);
+    EXPECT_GE(image.at<unsigned char>(0, 0), 254) << "a shoulder of a billion inches falls off within the picture";
+}
+
 TEST(StampFilter, ProfileShapesTheShoulder)
 {
     const StampProfile profile({QPointF(0.5, 0.25)});

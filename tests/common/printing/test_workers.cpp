@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -407,6 +408,25 @@ TEST(Workers, NarrowedStampTilesJoinWithoutSeams)
         EXPECT_GT(inked, 100);
         EXPECT_EQ(differing, 0) << "dots near the seam unlike one whole tile";
     }
+}
+
+// A tile that cannot be painted (its filter finds no memory) on a band of
+// two tiles, one painted by a helper thread: the row asked for fails in the
+// thread that asked for it, again when asked again, and the program goes on.
+TEST(Workers, ATileThatFailsFailsTheRowItWasAskedFor)
+{
+    struct FailingFilter : CvFilter {
+        int margin() const override { return 4; }
+        bool enabled() const override { return true; }
+        void apply(cv::Mat &) const override { throw std::bad_alloc(); }
+    };
+    auto doc = wideDocument();
+    auto *node = addPath(doc->page(0), rect(10, 10, 96 * 11, 60), QPen(Qt::NoPen), QBrush(Qt::black));
+    RasterRenderer tiled(doc, 0, QPointF(500 / 96.0, 500 / 96.0), QRectF(0, 0, 96 * 12, 96), {node},
+                         std::make_shared<FailingFilter>());
+    ASSERT_EQ((tiled.rect().width() + 4999) / 5000, 2);
+    EXPECT_THROW(tiled.line(tiled.rect().top() + 100), std::bad_alloc);
+    EXPECT_THROW(tiled.line(tiled.rect().top() + 101), std::bad_alloc);
 }
 
 // A page of five photos, more decoded pixels than the process's cache of
