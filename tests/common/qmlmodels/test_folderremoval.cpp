@@ -41,30 +41,9 @@ protected:
     QmlJobModel *jobs() { return lists()->jobsModel(); }
     QmlJobFolderModel *folders() { return lists()->jobFolderModel(); }
 
-    void openFolder(int folderId)
-    {
-        jobs()->setSearchText(QString());
-        jobs()->setSortTypeInt(0);
-        lists()->populateJobFolderList(folders(), folderId, true);
-    }
-
-    int headingIndex(const QString &name)
-    {
-        for (int i = 0; i < jobs()->count(); ++i) {
-            if (jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
-                return i;
-        }
-        return -1;
-    }
-
-    int itemIndex(const QString &name)
-    {
-        for (int i = 0; i < jobs()->count(); ++i) {
-            if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
-                return i;
-        }
-        return -1;
-    }
+    void openFolder(int folderId) { openJobFolder(folderId); }
+    int headingIndex(const QString &name) { return LibraryTest::headingIndex(*jobs(), name); }
+    int itemIndex(const QString &name) { return LibraryTest::itemIndex(*jobs(), name); }
 
     static int settingsIdOf(int jobId)
     {
@@ -229,11 +208,7 @@ TEST_F(FolderRemoval, ADeletedMaterialFolderTakesItsMaterials)
     }
     QmlMaterialModel *list = lists()->materialsModel();
     list->setMaterialListType(ProcessTypes::Type::ProcessEngrave, true);
-    int heading = -1;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->isFolderRow(i) && list->dataAtIndex(i, "Name").toString() == name)
-            heading = i;
-    }
+    const int heading = LibraryTest::headingIndex(*list, name);
     ASSERT_GE(heading, 0);
     // The material tab has no folder column: the folder id it passes is -1.
     ASSERT_TRUE(list->requestRemoveSubfolder(heading, -1));
@@ -289,6 +264,28 @@ TEST_F(FolderRemoval, ADeletedJobSettingsFolderTakesItsJobSettings)
     EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM MaterialSubfolders WHERE ID=%1").arg(shelf)), 0);
     EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM MaterialFolders WHERE ID=%1").arg(folder)), 0);
     EXPECT_EQ(sqliteInt(QString("SELECT count(*) FROM Settings WHERE ID=%1").arg(other)), 1);
+}
+
+// Names with quotes and the SQL LIKE characters are stored and listed as
+// typed, for a folder and for a subfolder, and the folder's jobs stay
+// listed under it.
+TEST_F(FolderRemoval, FolderAndSubfolderNamesWithQuotesAndLikeCharactersAreKeptAsTyped)
+{
+    const int folder = addFolder(unique("Plain"));
+    const int sub = addSubfolder(folder, "Sub");
+    addJob("inside", folder, sub);
+    openFolder(folder);
+    const QString name = unique("50% _off_ 'o\"k\"'");
+    folders()->currentItem()->set("Name", name);
+    ASSERT_TRUE(folders()->requestDatabaseSave());
+    jobs()->requestRenameSubfolder(headingIndex("Sub"), "a_b%c'd");
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM JobFolders WHERE ID=%1").arg(folder)), name);
+    EXPECT_EQ(sqlite(QString("SELECT Name FROM JobSubfolders WHERE ID=%1").arg(sub)), "a_b%c'd");
+    openFolder(folder);
+    EXPECT_EQ(folders()->dataAtIndex(folders()->currentIndex(), "Name").toString(), name);
+    EXPECT_EQ(headingNames(*jobs()), (QStringList{name, "a_b%c'd"}));
+    jobs()->selectItem(headingIndex("a_b%c'd"));
+    EXPECT_EQ(itemNames(*jobs()), QStringList{"inside"});
 }
 
 } // namespace
