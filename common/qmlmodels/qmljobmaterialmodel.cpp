@@ -818,6 +818,27 @@ static bool isSpecialFolder(int id)
     return id == 0 || id == -2;
 }
 
+bool QmlJobMaterialModel::refuseFilingInGoneGroup(int folderId, int subfolderId)
+{
+    const auto stored = [](const std::shared_ptr<Table> &t, int id) {
+        return !t || id <= 0 || t->countEntries(kId, id, WHERE_EQUAL) > 0;
+    };
+    // Without a folder table the list's groups are the rows of its subfolder
+    // table, and an item's folder is one of them.
+    const auto folders = folderTable();
+    const bool folderStored = stored(folders ? folders : subfolderTable(), folderId);
+    const bool subfolderStored = !folders || stored(subfolderTable(), subfolderId);
+    if (folderStored && subfolderStored)
+        return false;
+    qWarning() << "Cannot move item: its new folder or subfolder is no longer stored:" << folderId << subfolderId;
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Warning"),
+                                       folderStored ? tr("Please choose a valid subfolder to save to.")
+                                                    : tr("Please choose a valid folder to save to."),
+                                       false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    emit signal_requestRefresh();
+    return true;
+}
+
 int QmlJobMaterialModel::headingForMove(int itemIndex, int subfolderIndex)
 {
     if (!isValidIndex(itemIndex) || !isValidIndex(subfolderIndex) || isFolderRow(itemIndex) ||
@@ -840,10 +861,15 @@ void QmlJobMaterialModel::moveItemToSubfolderAtIndex(int itemIndex, int subfolde
     const int headingId = headingForMove(itemIndex, subfolderIndex);
     if (headingId == kNoHeading)
         return;
-    if (currentFolderId == -1)
+    if (currentFolderId == -1) {
+        if (refuseFilingInGoneGroup(headingId, 0))
+            return;
         setGroupOfCurrentItem(headingId, isSpecialFolder(headingId) ? headingId : 0);
-    else
+    } else {
+        if (refuseFilingInGoneGroup(0, headingId))
+            return;
         m_currentListItem->set(m_columns.subfolderId, headingId);
+    }
     saveColumnsOfCurrentItem(groupColumns(), true);
 }
 
@@ -852,6 +878,8 @@ void QmlJobMaterialModel::moveItemToFolderAtIndex(int itemIndex, int subfolderIn
     const int headingId = headingForMove(itemIndex, subfolderIndex);
     if (headingId == kNoHeading)
         return;
+    if (refuseFilingInGoneGroup(headingId, 0))
+        return;
     setGroupOfCurrentItem(headingId, 0);
     saveColumnsOfCurrentItem(groupColumns(), true);
 }
@@ -859,6 +887,8 @@ void QmlJobMaterialModel::moveItemToFolderAtIndex(int itemIndex, int subfolderIn
 void QmlJobMaterialModel::moveItemAtIndexToFolderAtId(int itemIndex, int currentFolderId)
 {
     if (!selectItemToMove(itemIndex, "Cannot move item to folder.", "Selecting item to move to folder."))
+        return;
+    if (refuseFilingInGoneGroup(currentFolderId, 0))
         return;
     setGroupOfCurrentItem(currentFolderId, isSpecialFolder(currentFolderId) ? currentFolderId : 0);
     saveColumnsOfCurrentItem(groupColumns(), true);
@@ -912,6 +942,7 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
     }
 
     const int g = toGroup.toInt();
+    const QVariant ownGroup = m_currentListItem->get(groupColumn);
     m_currentListItem->set(groupColumn, g);
     std::vector<EntryStructure> group = DBMain::inst().sortedSubfolderEntries(g, tableName(), groupColumn, false);
     group.push_back(items().at(from)->entries());
@@ -931,6 +962,9 @@ void QmlJobMaterialModel::moveItemToItemAtIndex(int from, int to, bool insertBef
     }
     if (i == j || i == -1 || j == -1) {
         qCritical() << "Cannot move item to index." << "Invalid item sorting.";
+        // Not moved: a later save of the item (the editor's) keeps it in its
+        // own group, not in one that may be gone with the job dropped on.
+        m_currentListItem->set(groupColumn, ownGroup);
         return;
     }
     const bool inPlace = insertBeforeItem ? i == j - 1 : i == j + 1;
@@ -1136,22 +1170,39 @@ bool QmlJobMaterialModel::removeSubfolder(int index, int folderId, int subfolder
     const auto itemTable = table();
     QList<int> ids;
     QList<int> dataIds;
+    QList<int> settingsIds;
+    // Without a folder table the list's groups are folders themselves (the
+    // material list): a group's items are those filed in that folder.
+    const bool groupsAreFolders = m_folderTableName.isEmpty() && !m_columns.folderId.isEmpty();
+    const QString groupColumn = groupsAreFolders ? m_columns.folderId : m_columns.subfolderId;
+    // Matched as the lists match them (LIKE): a folder id kept as text by an
+    // older file or another writer is the folder's all the same.
     if (itemTable) {
-        const bool selected = m_columns.folderId.isEmpty()
-                                  ? itemTable->selectEntries(m_columns.subfolderId, subfolderId, WHERE_EQUAL)
+        const bool selected = m_columns.folderId.isEmpty() || groupsAreFolders
+                                  ? itemTable->selectEntries(groupColumn, subfolderId, WHERE_LIKE)
                                   : itemTable->selectEntries_LL(m_columns.subfolderId, m_columns.folderId,
-                                                                subfolderId, folderId, WHERE_EQUAL, WHERE_EQUAL);
+                                                                subfolderId, folderId, WHERE_LIKE, WHERE_LIKE);
         const bool hasData = itemTable->has(QStringLiteral("JobDataID"));
+        // A job's print settings are a row of their own; it goes with the job.
+        const bool hasSettings = itemTable->has(QStringLiteral("SettingsID"));
         while (selected && itemTable->next(true, false)) {
             ids << itemTable->get(kId).toInt();
             if (hasData)
                 dataIds << itemTable->get(QStringLiteral("JobDataID")).toInt();
+            if (hasSettings)
+                settingsIds << itemTable->get(QStringLiteral("SettingsID")).toInt();
         }
     }
     for (int id : ids)
         emit signal_databaseRemove(id);
     for (int id : dataIds)
         emit signal_jobDataRemove(id);
+    if (const auto settings = settingsIds.isEmpty() ? nullptr : DBMain::inst().settingsTable()) {
+        for (int id : settingsIds) {
+            if (id > 0 && !settings->remove(id))
+                noteStoreFailure(*settings, id);
+        }
+    }
     if (index == -1) {
         removeAllItems(true);
         // The heading of a subfolder that goes with its folder goes too.
@@ -1167,7 +1218,7 @@ bool QmlJobMaterialModel::removeSubfolder(int index, int folderId, int subfolder
     if (subfolderId > 0) {
         int remaining = 0;
         if (itemTable) {
-            remaining = itemTable->countEntries(m_columns.subfolderId, subfolderId, WHERE_EQUAL);
+            remaining = itemTable->countEntries(groupColumn, subfolderId, WHERE_LIKE);
             for (int id : ids) {
                 if (itemTable->selectFirst(kId, id, WHERE_EQUAL))
                     --remaining;

@@ -314,6 +314,11 @@ protected:
     // The "ID" of the heading an item is moved under, after checking both
     // rows and selecting the item; a value below every id when refused.
     int headingForMove(int itemIndex, int subfolderIndex);
+    // True, with the operator told and the list read again, when the folder
+    // or subfolder an item is to be filed in is no longer stored (the other
+    // program removed it after this list was read); ids of 0 or less are the
+    // lists' own groups and always there.
+    bool refuseFilingInGoneGroup(int folderId, int subfolderId);
 
 private:
     void init();

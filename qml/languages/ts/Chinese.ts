@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>無法匯入材料：其他程式已在此期間將其變更為另一種類的材料。</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>請選擇有效的子資料夾來儲存。</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>請選擇有效的資料夾來儲存。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

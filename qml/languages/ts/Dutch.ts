@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Het materiaal kon niet worden geïmporteerd: een ander programma heeft het intussen veranderd in een materiaal van een andere soort.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Kies een geldige submap om in op te slaan.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Kies een geldige map om in op te slaan.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

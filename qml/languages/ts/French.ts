@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Le matériau n'a pas pu être importé : un autre programme l'a modifié entre-temps en un matériau d'un autre type.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Choisissez un sous-dossier de destination valide.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Choisissez un dossier de destination valide.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Das Material konnte nicht importiert werden: Ein anderes Programm hat es inzwischen in ein Material einer anderen Art geändert.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Bitte wählen Sie einen gültigen Zielunterordner.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Bitte wählen Sie einen gültigen Zielordner.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

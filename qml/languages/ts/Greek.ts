@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Δεν ήταν δυνατή η εισαγωγή του υλικού: ένα άλλο πρόγραμμα το άλλαξε στο μεταξύ σε υλικό άλλου είδους.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Επιλέξτε έγκυρο υποφάκελο αποθήκευσης.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Επιλέξτε έγκυρο φάκελο αποθήκευσης.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

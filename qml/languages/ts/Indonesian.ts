@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Bahan tidak dapat diimpor: program lain telah mengubahnya sementara itu menjadi bahan dengan jenis lain.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Pilih subfolder yang valid untuk menyimpan.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Pilih folder yang valid untuk menyimpan.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Impossibile importare il materiale: un altro programma lo ha nel frattempo trasformato in un materiale di un altro tipo.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Scegli una sottocartella valida in cui salvare.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Scegli una cartella valida in cui salvare.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

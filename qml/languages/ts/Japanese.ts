@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>素材をインポートできませんでした: その間に別のプログラムが別の種類の素材に変更しました。</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>保存先として有効なサブフォルダーを選択してください。</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>保存先として有効なフォルダーを選択してください。</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

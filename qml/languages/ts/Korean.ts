@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>소재를 가져올 수 없습니다: 그 사이에 다른 프로그램이 다른 종류의 소재로 변경했습니다.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>저장할 유효한 하위 폴더를 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>저장할 유효한 폴더를 선택하세요.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Não foi possível importar o material: outro programa o alterou nesse meio tempo para um material de outro tipo.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Escolha uma subpasta válida para salvar.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Escolha uma pasta válida para salvar.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

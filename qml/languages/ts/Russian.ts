@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Не удалось импортировать материал: другая программа тем временем изменила его на материал другого вида.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Выберите допустимую подпапку для сохранения.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Выберите допустимую папку для сохранения.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

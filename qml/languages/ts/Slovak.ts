@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Materiál sa nepodarilo importovať: iný program ho medzitým zmenil na materiál iného druhu.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Vyberte platný podpriečinok na uloženie.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Vyberte platný priečinok na uloženie.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>No se pudo importar el material: otro programa lo ha cambiado mientras tanto a un material de otro tipo.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Elija una subcarpeta válida donde guardar.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Elija una carpeta válida donde guardar.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

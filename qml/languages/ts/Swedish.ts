@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Materialet kunde inte importeras: ett annat program har under tiden ändrat det till ett material av ett annat slag.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Välj en giltig undermapp att spara i.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Välj en giltig mapp att spara i.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

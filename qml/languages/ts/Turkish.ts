@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Malzeme içe aktarılamadı: başka bir program bu arada onu başka türde bir malzemeye dönüştürdü.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Lütfen kaydetmek için geçerli bir alt klasör seçin.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Lütfen kaydetmek için geçerli bir klasör seçin.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

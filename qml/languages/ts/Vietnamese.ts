@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>Không thể nhập vật liệu: một chương trình khác đã đổi nó trong lúc đó thành vật liệu thuộc loại khác.</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>Vui lòng chọn thư mục con hợp lệ để lưu.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>Vui lòng chọn thư mục hợp lệ để lưu.</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

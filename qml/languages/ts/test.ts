@@ -3925,6 +3925,14 @@
             <source>The material could not be imported: another program has changed it meanwhile into a material of another kind.</source>
             <translation>»The material could not be imported: another program has changed it meanwhile into a material of another kind.«</translation>
         </message>
+        <message>
+            <source>Please choose a valid subfolder to save to.</source>
+            <translation>»Please choose a valid subfolder to save to.«</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder to save to.</source>
+            <translation>»Please choose a valid folder to save to.«</translation>
+        </message>
     </context>
     <context>
         <name>QmlJobModel</name>

@@ -8,6 +8,8 @@
 #include "common/print-generation/settingkeys.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmljobfoldermodel.h"
+#include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobmaterialmodel.h"
 #include "common/qmlmodels/xmlmodelhatching.h"
 #include "common/qmlmodels/xmlmodelreadonly.h"
@@ -132,6 +134,33 @@ QStringList headingNames(const QmlJobMaterialModel &model)
             names << model.dataAtIndex(i, QStringLiteral("Name")).toString();
     }
     return names;
+}
+
+static int rowIndex(const QmlJobMaterialModel &model, const QString &name, bool heading)
+{
+    for (int i = 0; i < model.count(); ++i) {
+        if (model.isFolderRow(i) == heading && model.dataAtIndex(i, QStringLiteral("Name")).toString() == name)
+            return i;
+    }
+    return -1;
+}
+
+int headingIndex(const QmlJobMaterialModel &model, const QString &name)
+{
+    return rowIndex(model, name, true);
+}
+
+int itemIndex(const QmlJobMaterialModel &model, const QString &name)
+{
+    return rowIndex(model, name, false);
+}
+
+void openJobFolder(int folderId)
+{
+    ListManager *lists = ListManager::inst();
+    lists->jobsModel()->setSearchText(QString());
+    lists->jobsModel()->setSortTypeInt(0);
+    lists->populateJobFolderList(lists->jobFolderModel(), folderId, true);
 }
 
 }

@@ -34,5 +34,13 @@ int addJob(const QString &name, int folderId, int subfolderId, qint64 created = 
 QStringList itemNames(const QmlJobMaterialModel &model);
 // Names of the heading rows.
 QStringList headingNames(const QmlJobMaterialModel &model);
+// The index of the heading row, or of the item row, of that name; -1 when
+// none is listed.
+int headingIndex(const QmlJobMaterialModel &model, const QString &name);
+int itemIndex(const QmlJobMaterialModel &model, const QString &name);
+// Chooses a job folder as the operator does: the group rows are built, the
+// folder's own group is selected and its items listed (no search, default
+// sort).
+void openJobFolder(int folderId);
 
 }

@@ -62,12 +62,7 @@ protected:
 
     // Chooses a folder as the operator does: the group rows are built, the
     // folder's own group is selected and its items listed.
-    void openFolder(int folderId)
-    {
-        jobs()->setSearchText(QString());
-        jobs()->setSortTypeInt(0);
-        lists()->populateJobFolderList(folders(), folderId, true);
-    }
+    void openFolder(int folderId) { openJobFolder(folderId); }
 
     // A folder of two groups, one job "<p>x" in "Left" and "<p>1" to "<p>3"
     // in "Right", opened and searched for p so that both groups' rows show
@@ -85,23 +80,8 @@ protected:
         return right;
     }
 
-    int headingIndex(const QString &name)
-    {
-        for (int i = 0; i < jobs()->count(); ++i) {
-            if (jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
-                return i;
-        }
-        return -1;
-    }
-
-    int itemIndex(const QString &name)
-    {
-        for (int i = 0; i < jobs()->count(); ++i) {
-            if (!jobs()->isFolderRow(i) && jobs()->dataAtIndex(i, "Name").toString() == name)
-                return i;
-        }
-        return -1;
-    }
+    int headingIndex(const QString &name) { return LibraryTest::headingIndex(*jobs(), name); }
+    int itemIndex(const QString &name) { return LibraryTest::itemIndex(*jobs(), name); }
 
     void openGroup(const QString &name)
     {
