@@ -22,13 +22,15 @@ using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace AdvancedPageTest;
 
-QString processes()
+// A job of the engraved-and-cut drawing opened, its "Advanced" page shown
+// with the custom centering point and `x` typed as its X position.
+void openWithCustomCentre(EditAndPrint &m, const QString &name, const QString &x, QQuickItem **page)
 {
-    return QStringLiteral(
-        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
-        "<objects><processPage page=\"0\"><object id=\"engraved\"/></processPage></objects></process>"
-        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"30\" vectorPower=\"70\"><objects>"
-        "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, engravedAndCutDrawing(), engravedAndCutProcesses()));
+    *page = advancedPage(m);
+    ASSERT_TRUE(*page);
+    ASSERT_NO_FATAL_FAILURE(choose(*page, "centeringRow", QStringLiteral("Custom")));
+    typeInto(*page, "centerXRow", x);
 }
 
 // The values a print file gives a command.
@@ -63,11 +65,8 @@ TEST_F(EditThenPrint, LengthsTypedBeforeAUnitSwitchKeepTheirLength)
 {
     const OperatorUnit unit(2);
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Units switched"), engravedAndCutDrawing(), processes()));
-    QQuickItem *page = advancedPage(m);
-    ASSERT_TRUE(page);
-    ASSERT_NO_FATAL_FAILURE(choose(page, "centeringRow", QStringLiteral("Custom")));
-    typeInto(page, "centerXRow", QStringLiteral("50.8"));
+    QQuickItem *page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWithCustomCentre(m, QStringLiteral("Units switched"), QStringLiteral("50.8"), &page));
     typeInto(page, "centerYRow", QStringLiteral("38.1"));
     ASSERT_NO_FATAL_FAILURE(flip(page, "rotaryRow"));
     ASSERT_NO_FATAL_FAILURE(choose(page, "rotaryTypeRow", QStringLiteral("3-Jaw Chuck")));
@@ -108,11 +107,9 @@ TEST_F(EditThenPrint, AUnitSwitchAloneLeavesTheJobUnchanged)
 {
     const OperatorUnit unit(0);
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Units switched, unchanged"), engravedAndCutDrawing(), processes()));
-    QQuickItem *page = advancedPage(m);
-    ASSERT_TRUE(page);
-    ASSERT_NO_FATAL_FAILURE(choose(page, "centeringRow", QStringLiteral("Custom")));
-    typeInto(page, "centerXRow", QStringLiteral("1.2345"));
+    QQuickItem *page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        openWithCustomCentre(m, QStringLiteral("Units switched, unchanged"), QStringLiteral("1.2345"), &page));
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     page = advancedPage(m);
     ASSERT_TRUE(page);
@@ -129,13 +126,15 @@ TEST_F(EditThenPrint, AUnitSwitchAloneLeavesTheJobUnchanged)
 // In the preview's tools, in millimetres, a part's X position typed and not
 // yet committed, then the unit switched to inches and Return pressed: the
 // field then holds the typed length in inches and the Y field the part's
-// place in inches (of its centre, the origin grid's corner at first), so the part is put where the operator typed it (and not
-// at a position read in the wrong unit); the machine gets it there.
+// place in inches (of its centre, the origin grid's corner at first), so
+// the part is put where the operator typed it (and not at a position read
+// in the wrong unit); the machine gets it there.
 TEST_F(EditThenPrint, APositionTypedBeforeAUnitSwitchPutsThePartThere)
 {
     const OperatorUnit unit(2);
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Units switched, tools"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Units switched, tools"), engravedAndCutDrawing(), engravedAndCutProcesses()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     QQuickItem *tools = named("previewTools", m.dialog);
     ASSERT_TRUE(tools);
