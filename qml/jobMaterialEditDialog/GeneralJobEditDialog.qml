@@ -86,6 +86,84 @@ DialogTemplate {
     readonly property int machineId: machine ? machine.id : -1
     readonly property real unitMultiply: typeof unitHandler !== "undefined" ? unitHandler.unitMultiply : 1
     readonly property int unitDecimals: typeof unitHandler !== "undefined" ? unitHandler.unitDecimals : 2
+    // The lengths of the "Advanced" page are texts in the operator's unit
+    // (field of the page, global setting). A unit chosen while the dialog is
+    // open writes them again in the new unit; what each one stands for is
+    // kept in inches beside the text shown for it (from the loading on), so
+    // that switching back and forth neither converts a length twice nor
+    // rounds it off a little more each time. A text the operator types is
+    // read as it shows.
+    readonly property var lengthFields: [["rotaryDiameter", "rotaryDiameter"], ["pageWidth", "width"],
+                                         ["pageHeight", "height"], ["stampShoulder", "stampShoulder"],
+                                         ["stampWidening", "stampWidening"], ["stampFenceMargins", "stampFenceMargins"],
+                                         ["centerX", "leftOffset"], ["centerY", "topOffset"],
+                                         ["centerOffsetX", "centerOffsetX"], ["centerOffsetY", "centerOffsetY"]]
+    // The unit factor the length texts are written in, and the lengths in
+    // inches of the texts written at a change of unit (by field).
+    property real lengthsMultiply: 0
+    property var lengthsInInches: ({})
+    onUnitMultiplyChanged: rewriteLengths()
+    // The length of a field in inches (NaN when its text is no number).
+    function lengthInInches(field) {
+        var text = advanced[field]
+        var known = lengthsInInches[field]
+        if (known && known.text === text)
+            return known.inches
+        var number = Global.localeNumberOrNaN(text)
+        return isNaN(number) || lengthsMultiply === 0 ? NaN : number / lengthsMultiply
+    }
+    // The lengths as loaded stand for the stored ones, which their texts
+    // show rounded to the unit's decimals.
+    function rememberStoredLengths() {
+        var known = {}
+        if (model && model.currentListItem && model.getCurrentItemGlobalSetting) {
+            for (var i = 0; i < lengthFields.length; ++i) {
+                var stored = model.getCurrentItemGlobalSetting(lengthFields[i][1], 1)
+                var inches = typeof stored === "number" ? stored : Global.localeNumberOrNaN(String(stored))
+                if (!isNaN(inches))
+                    known[lengthFields[i][0]] = { text: advanced[lengthFields[i][0]], inches: inches }
+            }
+        }
+        lengthsInInches = known
+    }
+    // A length as the form state compares it: the same length is the same
+    // in every unit.
+    function lengthState(field) {
+        var inches = lengthInInches(field)
+        return isNaN(inches) ? String(advanced[field]) : Number(inches.toFixed(9))
+    }
+    function rewriteLengths() {
+        if (!hasLoadedValues || lengthsMultiply === 0) {
+            lengthsMultiply = unitMultiply
+            return
+        }
+        if (lengthsMultiply === unitMultiply)
+            return
+        var inches = lengthFields.map(function(f) { return lengthInInches(f[0]) })
+        lengthsMultiply = unitMultiply
+        // Read from the unit itself: this dialog's copy of the decimals may
+        // not have followed the change yet.
+        var decimals = typeof unitHandler !== "undefined" ? unitHandler.unitDecimals : unitDecimals
+        var known = {}
+        for (var i = 0; i < lengthFields.length; ++i) {
+            if (isNaN(inches[i]))
+                continue
+            var text = Global.realToLocale(inches[i] * unitMultiply, decimals)
+            known[lengthFields[i][0]] = { text: text, inches: inches[i] }
+            advanced[lengthFields[i][0]] = text
+        }
+        lengthsInInches = known
+    }
+    // A length of the page stored: one written at a change of unit and not
+    // typed over since keeps the length it stood for.
+    function setLengthSetting(field, name) {
+        var known = lengthsInInches[field]
+        if (known && known.text === advanced[field] && model && model.currentListItem && !loadingValues
+                && model.setCurrentItemGlobalSetting)
+            model.setCurrentItemGlobalSetting(name, 1, known.inches)
+        else
+            setCurrentItemGlobalSetting(name, advanced[field], true)
+    }
     readonly property bool separateWhite: typeof config !== "undefined" && config ? config.separateWhitespaceFromNewJobs : true
     readonly property bool showRunTime: allowPreview && machine !== null && machine.allowsTimeEstimation === true
     property string runTimeText: "..."
@@ -242,6 +320,8 @@ DialogTemplate {
         advanced.centerY = getCurrentItemGlobalSetting("topOffset", true)
         advanced.centerOffsetX = getCurrentItemGlobalSetting("centerOffsetX", true)
         advanced.centerOffsetY = getCurrentItemGlobalSetting("centerOffsetY", true)
+        lengthsMultiply = unitMultiply
+        rememberStoredLengths()
         notes.editableText = String(itemValue("Notes", ""))
         updateHasRegistrationMarks()
         hasLoadedValues = true
@@ -256,10 +336,11 @@ DialogTemplate {
                                globalRow.autoFocus, globalRow.autoFocusType, globalRow.resolution, globalRow.rasterOrder,
                                advanced.engraveType, advanced.vectorGridInstalled, advanced.speedCompEnabled,
                                advanced.powerCompEnabled, advanced.rotaryEnabled, advanced.rotaryType,
-                               advanced.rotaryDiameter, advanced.pageWidth, advanced.pageHeight, advanced.stampProfile,
-                               advanced.stampShoulder, advanced.stampWidening, advanced.stampFence,
-                               advanced.stampFenceMargins, advanced.copies, advanced.centeringType, advanced.centerX,
-                               advanced.centerY, advanced.centerOffsetX, advanced.centerOffsetY])
+                               lengthState("rotaryDiameter"), lengthState("pageWidth"), lengthState("pageHeight"),
+                               advanced.stampProfile, lengthState("stampShoulder"), lengthState("stampWidening"),
+                               advanced.stampFence, lengthState("stampFenceMargins"), advanced.copies,
+                               advanced.centeringType, lengthState("centerX"), lengthState("centerY"),
+                               lengthState("centerOffsetX"), lengthState("centerOffsetY")])
     }
     // The pages' "Print Page" choices, which the drawing stores: one
     // character a page, "1" for a page that prints.
@@ -441,22 +522,22 @@ DialogTemplate {
         setCurrentItemGlobalSetting("vectorPowerComp", advanced.powerCompEnabled ? 1 : 0)
         setCurrentItemGlobalSetting("rotaryEnable", advanced.rotaryEnabled ? 1 : 0)
         setCurrentItemGlobalSetting("rotaryType", advanced.rotaryType)
-        setCurrentItemGlobalSetting("rotaryDiameter", advanced.rotaryDiameter, true)
+        setLengthSetting("rotaryDiameter", "rotaryDiameter")
         if (advanced.pageWidthValue > 0)
-            setCurrentItemGlobalSetting("width", advanced.pageWidth, true)
+            setLengthSetting("pageWidth", "width")
         if (advanced.pageHeightValue > 0)
-            setCurrentItemGlobalSetting("height", advanced.pageHeight, true)
+            setLengthSetting("pageHeight", "height")
         setCurrentItemGlobalSetting("stampProfile", advanced.stampProfile)
-        setCurrentItemGlobalSetting("stampShoulder", advanced.stampShoulder, true)
-        setCurrentItemGlobalSetting("stampWidening", advanced.stampWidening, true)
+        setLengthSetting("stampShoulder", "stampShoulder")
+        setLengthSetting("stampWidening", "stampWidening")
         setCurrentItemGlobalSetting("stampFence", advanced.stampFence)
-        setCurrentItemGlobalSetting("stampFenceMargins", advanced.stampFenceMargins, true)
+        setLengthSetting("stampFenceMargins", "stampFenceMargins")
         setCurrentItemGlobalSetting("copies", Math.max(1, Number(advanced.copies) || 1))
         setCurrentItemGlobalSetting("centerEngraving", advanced.centeringType)
-        setCurrentItemGlobalSetting("leftOffset", advanced.centerX, true)
-        setCurrentItemGlobalSetting("topOffset", advanced.centerY, true)
-        setCurrentItemGlobalSetting("centerOffsetX", advanced.centerOffsetX, true)
-        setCurrentItemGlobalSetting("centerOffsetY", advanced.centerOffsetY, true)
+        setLengthSetting("centerX", "leftOffset")
+        setLengthSetting("centerY", "topOffset")
+        setLengthSetting("centerOffsetX", "centerOffsetX")
+        setLengthSetting("centerOffsetY", "centerOffsetY")
         loadingValues = was
         setItemValue("Notes", notes.editableText)
     }

@@ -62,7 +62,11 @@ Rectangle {
     signal receivedHdPlusCancellationReason(string reasonString)
 
     // Field texts in the operator's units.
-    function shown(inches) { return Global.realToLocale(inches * unitMultiply, unitDecimals) }
+    // (The decimals are read from the unit itself: at a change of unit this
+    // item's copy may not have followed yet.)
+    function shown(inches) {
+        return Global.realToLocale(inches * unitMultiply, typeof unitHandler !== "undefined" ? unitHandler.unitDecimals : unitDecimals)
+    }
     function cornerPoint(rect, corner) {
         if (!jobDisplayPointer || !info)
             return Qt.point(0, 0)
@@ -148,6 +152,26 @@ Rectangle {
         // The display takes the rectangle in inches from the table origin.
         jobDisplayPointer.clippingRect = Qt.rect(l / unitMultiply, t / unitMultiply,
                                                  (r - l) / unitMultiply, (b - t) / unitMultiply)
+    }
+    // The unit factor the fields' texts are written in. A unit chosen while
+    // the tools show writes every field again in the new unit: a text being
+    // typed keeps the length typed, the others show the selection and the
+    // boundary again (a text left in the unit before would be read in the
+    // new one when its field is committed, and move the part).
+    property real fieldsMultiply: 0
+    onUnitMultiplyChanged: rewriteFields()
+    function rewriteFields() {
+        var from = fieldsMultiply
+        fieldsMultiply = unitMultiply
+        if (from === 0 || from === unitMultiply)
+            return
+        var fields = [xField, yField, widthField, heightField, topField, leftField, bottomField, rightField]
+        for (var i = 0; i < fields.length; ++i) {
+            var number = readNumber(fields[i].editableText)
+            if (!isNaN(number))
+                fields[i].editableText = shown(number / from)
+        }
+        refreshFields()
     }
     // A field being typed in keeps its text, unless `all`.
     function refreshFields(all) {
@@ -284,6 +308,7 @@ Rectangle {
     Component.onCompleted: {
         if (info && info.userMode === GraphicsDisplayInfo.MODE_PAN_ONLY) panButton.checked = true
         else editButton.checked = true
+        fieldsMultiply = unitMultiply
         refreshFields()
     }
 

@@ -34,6 +34,17 @@ inline void nextFrame()
     EXPECT_TRUE(drawn.wait(5000)) << "the window is not drawn";
 }
 
+// The processes of the engraved-and-cut drawing: an engraving of the
+// engraved part, a cut of the other.
+inline QString engravedAndCutProcesses()
+{
+    return QStringLiteral(
+        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
+        "<objects><processPage page=\"0\"><object id=\"engraved\"/></processPage></objects></process>"
+        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"30\" vectorPower=\"70\"><objects>"
+        "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
+}
+
 // The "Advanced" page of the dialog, its tab clicked.
 inline QQuickItem *advancedPage(EditAndPrint &m)
 {

@@ -28,15 +28,6 @@ using namespace EditSceneTest;
 using namespace EditPrintTest;
 using namespace AdvancedPageTest;
 
-QString processes()
-{
-    return QStringLiteral(
-        "<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\" rasterPower=\"40\">"
-        "<objects><processPage page=\"0\"><object id=\"engraved\"/></processPage></objects></process>"
-        "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"30\" vectorPower=\"70\"><objects>"
-        "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
-}
-
 // Back on the preview, where Quick Print is.
 void previewPage(EditAndPrint &m)
 {
@@ -174,7 +165,8 @@ TEST_F(EditThenPrint, EachAdvancedOptionReachesTheMachine)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EditAndPrint m;
-        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced: ") + QLatin1String(c.name), engravedAndCutDrawing(), processes()));
+        ASSERT_NO_FATAL_FAILURE(
+            m.open(QStringLiteral("Advanced: ") + QLatin1String(c.name), engravedAndCutDrawing(), engravedAndCutProcesses()));
         const double tolerance = 1.5 / m.pixel + 0.03;
         const QByteArray before = m.quickPrint();
         expectPrinted(before, engravedAndCutParts(), tolerance);
@@ -207,7 +199,8 @@ TEST_F(EditThenPrint, EachAdvancedOptionReachesTheMachine)
 TEST_F(EditThenPrint, AnOptionSetAfterACanvasEditStaysWhenTheEditIsUndone)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced after a move"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Advanced after a move"), engravedAndCutDrawing(), engravedAndCutProcesses()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const QByteArray before = m.quickPrint();
     m.choose(engravedAndCutParts().at("engraved").box.center());
@@ -243,7 +236,8 @@ TEST_F(EditThenPrint, AnOptionSetAfterACanvasEditStaysWhenTheEditIsUndone)
 TEST_F(EditThenPrint, OptionsChangedWhileTheTimeEstimateRunsArePrinted)
 {
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced while estimating"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Advanced while estimating"), engravedAndCutDrawing(), engravedAndCutProcesses()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const QByteArray before = m.quickPrint();
     QQuickItem *page = advancedPage(m);
@@ -262,7 +256,8 @@ TEST_F(EditThenPrint, LengthsTypedInMillimetresReachTheMachine)
     const OperatorUnit millimetres(2);
     ASSERT_EQ(millimetres.multiply(), 25.4);
     EditAndPrint m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced in millimetres"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Advanced in millimetres"), engravedAndCutDrawing(), engravedAndCutProcesses()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const QByteArray before = m.quickPrint();
     QQuickItem *page = advancedPage(m);
@@ -339,7 +334,8 @@ TEST_F(EditThenPrint, TheOlderFamilysSwitchesReachTheMachine)
             files.push_back(job.data);
         return files;
     };
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Advanced on the older family"), engravedAndCutDrawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Advanced on the older family"), engravedAndCutDrawing(), engravedAndCutProcesses()));
     const double tolerance = 1.5 / m.pixel + 0.03;
     const QByteArray before = m.quickPrint();
     expectPrinted(before, engravedAndCutParts(), tolerance);
