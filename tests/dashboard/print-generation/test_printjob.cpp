@@ -234,6 +234,18 @@ QString printRecord(int jobId, bool withMachine = true)
              withMachine ? machines->get(QStringLiteral("JobHistory")).toString() : QString());
 }
 
+// The test machine chosen as the current one, as the job manager's prints
+// go to it; whether it is current.
+bool testMachineMadeCurrent()
+{
+    Machines &list = Machines::inst();
+    const auto all = list.allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->databaseId() == kMachineId && list.currentMachine() != all[i])
+            list.setCurrentIndex(i, true, false);
+    return list.currentMachine() && list.currentMachine()->databaseId() == kMachineId;
+}
+
 } // namespace
 
 // A print asked for the way the job manager asks (the printing helper's
@@ -244,12 +256,7 @@ QString printRecord(int jobId, bool withMachine = true)
 // recorded once.
 TEST_F(PrintJobTest, APrintIsRecordedOnlyOnceTheMachineHasItWhole)
 {
-    Machines &list = Machines::inst();
-    const auto all = list.allMachines();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i]->databaseId() == kMachineId && list.currentMachine() != all[i])
-            list.setCurrentIndex(i, true, false);
-    ASSERT_TRUE(list.currentMachine() && list.currentMachine()->databaseId() == kMachineId);
+    ASSERT_TRUE(testMachineMadeCurrent());
     const StoredJob job = storeJob(QStringLiteral("Recorded once"), false);
     PrintingManager manager;
     QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
@@ -311,12 +318,7 @@ TEST_F(PrintJobTest, APrintIsRecordedOnlyOnceTheMachineHasItWhole)
 // went to the machine, not as the job is called since.
 TEST_F(PrintJobTest, APrintIsInTheHistoryUnderTheNameItWasPrintedWith)
 {
-    Machines &list = Machines::inst();
-    const auto all = list.allMachines();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i]->databaseId() == kMachineId && list.currentMachine() != all[i])
-            list.setCurrentIndex(i, true, false);
-    ASSERT_TRUE(list.currentMachine() && list.currentMachine()->databaseId() == kMachineId);
+    ASSERT_TRUE(testMachineMadeCurrent());
     RawListener machine;
     sendTo(machine.port);
     PrintingManager manager;
