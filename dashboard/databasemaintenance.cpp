@@ -600,14 +600,18 @@ bool DatabaseMaintenance::removeListOfJobs(const std::shared_ptr<Table> &jobTabl
             return false;
     }
 
+    // The library and the queue number their jobs each on their own: an
+    // entry of a removed job's number whose printed settings a job that
+    // stays keeps is that job's print, and stays in the history.
     const QSet<int> removed(jobIds.begin(), jobIds.end());
+    const auto ofARemovedJob = [&](const auto &t) {
+        return removed.contains(std::get<0>(t).toInt()) && !keptIds.contains(std::get<1>(t).toInt());
+    };
     const auto machines = db.machineTable();
     for (EntryStructure &row : allRows(machines)) {
         auto history = MachineTable::jobHistory(row.get(kJobHistory).toString());
         const auto before = history.size();
-        history.erase(std::remove_if(history.begin(), history.end(),
-                                     [&](const auto &t) { return removed.contains(std::get<0>(t).toInt()); }),
-                      history.end());
+        history.erase(std::remove_if(history.begin(), history.end(), ofARemovedJob), history.end());
         if (history.size() == before)
             continue;
         row.set(kJobHistory, Table::stringTripletListToXmlString(history));

@@ -84,7 +84,8 @@ void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> 
     emit requestJobPrint(jobId, machineId, transform, m_jobListModel ? m_jobListModel->tableName() : QString());
 }
 
-bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId)
+bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId,
+                                 const QString &printedName)
 {
     DBMain &db = DBMain::inst();
     auto settings = db.settingsTable();
@@ -112,7 +113,8 @@ bool PrintingHelper::recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, 
                     << (jobTable ? jobTable->name() : QString());
         return false;
     }
-    const QString jobName = jobTable->get("Name").toString();
+    // A job renamed while its print waited is in the history as it printed.
+    const QString jobName = printedName.isNull() ? jobTable->get("Name").toString() : printedName;
     if (!settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL)) {
         qCritical() << "Could not record the print, the job's settings are gone:" << jobId;
         return false;

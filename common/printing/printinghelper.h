@@ -61,8 +61,10 @@ public slots:
     // settings snapshot and history, the machine's job history, all written
     // as one. False, with nothing of it stored, when the job is gone or the
     // database did not take the record (a full disk, held by the other
-    // program).
-    bool recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId);
+    // program). The machine's history names the print `printedName`, the
+    // name the job was printed under; when that is null, the job's name now.
+    bool recordPrint(int jobId, std::shared_ptr<JobTable> jobTable, int machineId,
+                     const QString &printedName = QString());
     // Records a print of a job removed from its list while the print waited:
     // the machine's job history gets it, with a copy of the settings it was
     // printed with (`printedSettings`, a row of the settings table as read

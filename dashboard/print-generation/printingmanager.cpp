@@ -648,7 +648,7 @@ void PrintingManager::recordPrint(const PrintRecord &record)
                         << "was sent but could not be recorded";
         return;
     }
-    if (!jobs || !PrintingHelper::inst()->recordPrint(record.jobId, jobs, record.machineId))
+    if (!jobs || !PrintingHelper::inst()->recordPrint(record.jobId, jobs, record.machineId, record.jobName))
         qCritical() << "The print of job" << record.jobId << "in" << record.jobsTableName
                     << "was sent but could not be recorded";
 }
@@ -700,7 +700,6 @@ bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const s
     };
     if (!jobs->selectFirst(QStringLiteral("ID"), record.jobId, WHERE_EQUAL))
         return refused("the job is gone");
-    const QString jobName = jobs->get(QStringLiteral("Name")).toString();
     const QVariant currentId = jobs->get(QStringLiteral("SettingsID"));
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     // The printed settings as a print records them: dated, the placement
@@ -744,7 +743,7 @@ bool PrintingManager::recordPrintOfResavedJob(const PrintRecord &record, const s
     EntryStructure machineBefore;
     if (machines && record.machineId >= 0 && machines->selectFirst(QStringLiteral("ID"), record.machineId, WHERE_EQUAL)) {
         machineBefore = machines->structure();
-        if (!machines->recordPrintedJob(record.jobId, printedId, jobName))
+        if (!machines->recordPrintedJob(record.jobId, printedId, record.jobName))
             return refused("the machine's print history was not written");
     } else {
         machines.reset();

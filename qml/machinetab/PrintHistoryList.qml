@@ -8,6 +8,7 @@ import "qrc:/main/_globals.js" as Global
 // printed with.
 ListView {
     id: history
+    objectName: "printHistoryList"
     readonly property var historyModel: typeof printHistory !== "undefined" ? printHistory : null
     model: historyModel
     clip: true

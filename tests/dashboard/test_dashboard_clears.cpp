@@ -78,6 +78,7 @@ struct Clear {
     const char *jobsLeft;
     bool queuedJobLeft;
     const char *settingsLeft; // without the queued job's settings row
+    const char *historyLeft;  // the job names in the machine's print history
 };
 
 class DashboardClears : public ::testing::TestWithParam<Clear>
@@ -99,6 +100,15 @@ TEST_P(DashboardClears, RemoveTheJobsWithAllTheirSettingsAndLeaveThePresets)
     printThroughCups(QStringLiteral("Queued coaster"));
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT count(*) FROM NewJobs")) == QLatin1String("1"), 180000);
     const QString queuedSettings = sql(QStringLiteral("SELECT SettingsID FROM NewJobs"));
+    // The library and the queue number their jobs each from 1: "Lid" takes
+    // the queued job's number, as one of them soon does in any shop. Its
+    // print is in the machine's history.
+    const QString queuedId = sql(QStringLiteral("SELECT ID FROM NewJobs"));
+    sql(QStringLiteral("UPDATE Jobs SET ID = ID + 100000; UPDATE Jobs SET ID = %1 WHERE Name = 'Lid'; "
+                       "UPDATE Jobs SET ID = %1 + 1 WHERE Name = 'Box'; UPDATE Machines SET JobHistory = '%2' "
+                       "WHERE ID = (SELECT MIN(ID) FROM Machines)")
+            .arg(queuedId, Table::stringTripletListToXmlString({{queuedId, QStringLiteral("103"),
+                                                                  QStringLiteral("Lid")}})));
     ASSERT_EQ(sql(QStringLiteral("SELECT count(*) FROM Settings WHERE ID = %1").arg(queuedSettings)).toStdString(),
               "1");
 
@@ -128,17 +138,23 @@ TEST_P(DashboardClears, RemoveTheJobsWithAllTheirSettingsAndLeaveThePresets)
                                   "ORDER BY ID)")
                        .arg(queuedSettings)),
               c.settingsLeft);
+    const QString history = sql(QStringLiteral("SELECT JobHistory FROM Machines WHERE ID = (SELECT MIN(ID) FROM Machines)"));
+    QStringList names;
+    for (const auto &[job, settings, name] : Table::xmlStringToStringTripletList(history))
+        names << name;
+    EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(), c.historyLeft) << history.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Clears, DashboardClears,
     ::testing::Values(
-        Clear{"AllJobs", "clearAllJobsButton", "", false, "Birch preset, Acrylic preset, Oak material"},
+        Clear{"AllJobs", "clearAllJobsButton", "", false, "Birch preset, Acrylic preset, Oak material", ""},
         Clear{"Uncategorized", "clearUncategorizedButton", "Box", true,
-              "Box own, Box first save, Birch preset, Acrylic preset, Oak material"},
+              "Box own, Box first save, Birch preset, Acrylic preset, Oak material", ""},
         Clear{"DashboardJobs", "clearDashboardJobsButton", "Lid, Box", false,
               "Lid own, Lid first save, Lid printed, Box own, Box first save, Birch preset, Acrylic preset, "
-              "Oak material"}),
+              "Oak material",
+              "Lid"}),
     [](const ::testing::TestParamInfo<Clear> &info) { return std::string(info.param.name); });
 
 int main(int argc, char **argv)

@@ -28,7 +28,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,18 @@ QString printRecord(int jobId, bool withMachine = true)
              withMachine ? machines->get(QStringLiteral("JobHistory")).toString() : QString());
 }
 
+// The test machine chosen as the current one, as the job manager's prints
+// go to it; whether it is current.
+bool testMachineMadeCurrent()
+{
+    Machines &list = Machines::inst();
+    const auto all = list.allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->databaseId() == kMachineId && list.currentMachine() != all[i])
+            list.setCurrentIndex(i, true, false);
+    return list.currentMachine() && list.currentMachine()->databaseId() == kMachineId;
+}
+
 } // namespace
 
 // A print asked for the way the job manager asks (the printing helper's
@@ -242,12 +256,7 @@ QString printRecord(int jobId, bool withMachine = true)
 // recorded once.
 TEST_F(PrintJobTest, APrintIsRecordedOnlyOnceTheMachineHasItWhole)
 {
-    Machines &list = Machines::inst();
-    const auto all = list.allMachines();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i]->databaseId() == kMachineId && list.currentMachine() != all[i])
-            list.setCurrentIndex(i, true, false);
-    ASSERT_TRUE(list.currentMachine() && list.currentMachine()->databaseId() == kMachineId);
+    ASSERT_TRUE(testMachineMadeCurrent());
     const StoredJob job = storeJob(QStringLiteral("Recorded once"), false);
     PrintingManager manager;
     QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
@@ -302,6 +311,64 @@ TEST_F(PrintJobTest, APrintIsRecordedOnlyOnceTheMachineHasItWhole)
     const QString jobHistory = machines->get(QStringLiteral("JobHistory")).toString();
     EXPECT_EQ(jobHistory.count(QStringLiteral("Recorded once")), 1) << jobHistory.toStdString();
     EXPECT_EQ(errors.count(), errorsBefore);
+}
+
+// A job renamed by the other program while its print waits (alone, or with
+// its settings saved anew): the machine's job history names the print as it
+// went to the machine, not as the job is called since.
+TEST_F(PrintJobTest, APrintIsInTheHistoryUnderTheNameItWasPrintedWith)
+{
+    ASSERT_TRUE(testMachineMadeCurrent());
+    RawListener machine;
+    sendTo(machine.port);
+    PrintingManager manager;
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::requestJobPrint, &manager,
+                     [&](int jobId, int machineId, QTransform transform, QString) {
+                         manager.printJob(jobId, machineId, transform);
+                     });
+    const QString other = QStringLiteral("renaming program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(DBMain::inst().database().databaseName());
+        ASSERT_TRUE(db.open());
+    }
+    const auto closeOther = qScopeGuard([&] { QSqlDatabase::removeDatabase(other); });
+    struct Case {
+        QString name;
+        bool settingsSavedToo;
+    };
+    for (const Case &c : {Case{QStringLiteral("Renamed while waiting"), false},
+                          Case{QStringLiteral("Renamed and saved while waiting"), true}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const StoredJob job = storeJob(c.name, false);
+        const std::size_t before = machine.received().size();
+        // Asked for; the other program renames the job before the print has
+        // even been made (the record is written on this thread, later).
+        PrintingHelper::inst()->updateJobInfoForPrint(job.jobId, DBMain::inst().jobTable(), true);
+        QSqlQuery rename(QSqlDatabase::database(other));
+        ASSERT_TRUE(rename.exec(QStringLiteral("UPDATE Jobs SET Name = 'Later name' WHERE ID = %1").arg(job.jobId)))
+            << rename.lastError().text().toStdString();
+        if (c.settingsSavedToo) {
+            ASSERT_TRUE(rename.exec(QStringLiteral("UPDATE Settings SET ProcessSettings = replace(ProcessSettings, "
+                                                   "'vectorSpeed=\"50\"', 'vectorSpeed=\"20\"') WHERE ID = %1")
+                                        .arg(job.settingsId)));
+        }
+        ASSERT_EVENTUALLY(machine.received().size() == before + 1, 60000);
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(machine.received().back()));
+        EXPECT_TRUE(d.pjl.contains(QStringLiteral("@PJL JOB NAME=") + c.name)) << d.pjl.join('\n').toStdString();
+        const auto printedOne = [&] {
+            const auto machines = DBMain::inst().machineTable();
+            if (!machines->selectFirst(QStringLiteral("ID"), kMachineId, WHERE_EQUAL))
+                return QString();
+            const auto history = MachineTable::jobHistory(machines->get(QStringLiteral("JobHistory")).toString());
+            for (const auto &[jobId, settingsId, name] : history)
+                if (jobId == QString::number(job.jobId))
+                    return name;
+            return QString();
+        };
+        ASSERT_EVENTUALLY(!printedOne().isEmpty(), 10000) << "the print was not recorded";
+        EXPECT_EQ(printedOne().toStdString(), c.name.toStdString());
+    }
 }
 
 // A drawing placed wholly off its page (which clips it, as every page of a

@@ -1,0 +1,134 @@
+// The print history of a machine in the machine tab of the real main window,
+// as the operator pages through it: a machine with thousands of prints, the
+// list opened, scrolled to its end and "Show More" clicked; the history
+// cleared by the dashboard, which tells the job manager so.
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
+#include "common/database/machinetable.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/qmlmodels/listmanager.h"
+#include "common/qmlmodels/qmlmodel.h"
+#include "tests/job-manager/editscenetestsupport.h"
+#include "tests/support/dialogframedriver.h"
+#include "tests/support/eventually.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace EditSceneTest;
+
+namespace {
+
+constexpr int kPrints = 3000;
+constexpr qint64 kFirstPrint = 1700000000;
+
+// A machine of its own with `kPrints` prints of one job, one settings row
+// each ("Print 0" the oldest), chosen as the current machine; its id.
+int machineWithALongHistory()
+{
+    DBMain &db = DBMain::inst();
+    QSqlDatabase store = db.database();
+    EXPECT_TRUE(store.transaction());
+    QSqlQuery query(store);
+    QList<std::tuple<QString, QString, QString>> history;
+    query.prepare(QStringLiteral("INSERT INTO Settings(Name, ProcessSettings, PrintDate) VALUES (?, '<list/>', ?)"));
+    for (int i = 0; i < kPrints; ++i) {
+        query.addBindValue(QStringLiteral("Print %1").arg(i));
+        query.addBindValue(kFirstPrint + i * 60);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        history.append({QString::number(program().jobId), query.lastInsertId().toString(),
+                        QStringLiteral("Print %1").arg(i)});
+    }
+    query.prepare(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, JobHistory) VALUES "
+                                 "('Busy laser', 4, '127.0.0.1', ?)"));
+    query.addBindValue(Table::stringTripletListToXmlString(history));
+    EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    const int id = query.lastInsertId().toInt();
+    EXPECT_TRUE(store.commit());
+    window().updateMachineList();
+    Machines &list = Machines::inst();
+    const auto all = list.allMachines();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->databaseId() == id)
+            list.setCurrentIndex(i, true, false);
+    EXPECT_TRUE(list.currentMachine() && list.currentMachine()->databaseId() == id);
+    // What the application does when the current machine changes.
+    ListManager::inst()->populateMachineHistoryList();
+    return id;
+}
+
+QStringList shownNames(QmlModel *model)
+{
+    QStringList names;
+    for (int i = 0; i < model->count(); ++i)
+        names << model->dataAtIndex(i, QStringLiteral("Name")).toString();
+    return names;
+}
+
+// The names the history should show, newest first, for its first `n` rows.
+QStringList newest(int n)
+{
+    QStringList names;
+    for (int i = kPrints - 1; i >= kPrints - n; --i)
+        names << QStringLiteral("Print %1").arg(i);
+    return names;
+}
+
+} // namespace
+
+TEST(MachineHistory, AThousandsLongHistoryPagesOnShowMoreAndEmptiesWhenCleared)
+{
+    program();
+    showTheBareWindow();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    // The window bare: the start-up notice the frame loads is closed.
+    ASSERT_EVENTUALLY(primaryQueueEmpty(), 5000);
+    if (primaryDialog()) {
+        QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
+        ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 5000);
+    }
+    const int machineId = machineWithALongHistory();
+    QObject *tabs = tabView();
+    ASSERT_TRUE(tabs);
+    tabs->setProperty("currentTab", 0);
+    QmlModel *history = ListManager::inst()->printHistoryModel();
+    ASSERT_TRUE(history);
+    ASSERT_EVENTUALLY(history->count() == 50, 10000) << history->count();
+    QQuickItem *list = nullptr;
+    ASSERT_EVENTUALLY((list = named("printHistoryList")) != nullptr && list->isVisible(), 10000);
+    EXPECT_EQ(shownNames(history), newest(50));
+    QQuickItem *first = nullptr;
+    ASSERT_EVENTUALLY((first = named("machineHistoryRow0", list)) != nullptr && first->isVisible(), 10000)
+        << "the list is " << list->height() << " high";
+    EXPECT_EQ(first->property("pName").toString(), "Print 2999");
+    EXPECT_EQ(first->property("pLastPrint").toString(), jobs()->dateFromInt(int(kFirstPrint + (kPrints - 1) * 60)));
+
+    // Scrolled to the end, "Show More" three times: 20 more each, in order,
+    // none twice.
+    for (int page = 1; page <= 3; ++page) {
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QQuickItem *more = nullptr;
+        ASSERT_EVENTUALLY((more = named("showMoreButton", list)) != nullptr && more->isVisible(), 10000);
+        click(settledOnScreen(more));
+        ASSERT_EVENTUALLY(history->count() == 50 + 20 * page, 10000) << history->count();
+        EXPECT_TRUE(history->canLoadMore());
+    }
+    EXPECT_EQ(shownNames(history), newest(110));
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QQuickItem *last = nullptr;
+    ASSERT_EVENTUALLY((last = named("machineHistoryRow109", list)) != nullptr && last->isVisible(), 10000);
+    EXPECT_EQ(last->property("pName").toString(), "Print 2890");
+
+    // The dashboard clears the history and tells the job manager: no row is
+    // left and nothing more to show.
+    QSqlQuery clear(DBMain::inst().database());
+    ASSERT_TRUE(clear.exec(QStringLiteral("UPDATE Machines SET JobHistory = '' WHERE ID = %1").arg(machineId)));
+    program().dashboard->write(QStringLiteral("20"), QVariantList{});
+    ASSERT_EVENTUALLY(history->count() == 0, 10000) << history->count();
+    EXPECT_FALSE(history->canLoadMore());
+    ASSERT_EVENTUALLY(list->property("count").toInt() == 0, 10000);
+    QQuickItem *more = named("showMoreButton", list);
+    EXPECT_TRUE(!more || !more->isVisible());
+}
