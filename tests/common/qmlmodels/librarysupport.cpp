@@ -15,6 +15,7 @@
 #include "common/qmlmodels/xmlmodelreadonly.h"
 #include "common/sorttypes.h"
 
+#include <QUuid>
 #include <QProcess>
 #include <QQmlEngine>
 
@@ -48,6 +49,11 @@ QQmlEngine *sharedLibraryEngine()
         initializeLibraryModels(engine);
     }
     return engine;
+}
+
+QString unique(const QString &name)
+{
+    return name + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(8);
 }
 
 QString databasePath()

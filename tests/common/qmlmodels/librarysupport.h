@@ -21,6 +21,9 @@ void initializeLibraryModels(QQmlEngine *engine);
 QQmlEngine *sharedLibraryEngine();
 
 QString databasePath();
+// The name with a few random letters after it: rows of one test program
+// stay apart in the shared database.
+QString unique(const QString &name);
 // The sqlite3 command-line tool on the job database; its output, trimmed.
 QString sqlite(const QString &sql);
 int sqliteInt(const QString &sql);

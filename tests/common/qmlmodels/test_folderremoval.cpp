@@ -27,11 +27,6 @@ using namespace LibraryTest;
 
 namespace {
 
-QString unique(const QString &name)
-{
-    return name + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(8);
-}
-
 class FolderRemoval : public ::testing::Test
 {
 protected:

@@ -109,11 +109,6 @@ QtObject {
 }
 )";
 
-QString unique(const QString &name)
-{
-    return name + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(6);
-}
-
 // A folder of the material library or of the job-settings sets of machine 1.
 int addSettingsFolder(const QString &name, bool forJobSettings)
 {

@@ -168,11 +168,6 @@ bool settles(const std::function<bool()> &condition)
     return true;
 }
 
-QString unique(const QString &name)
-{
-    return name + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(6);
-}
-
 } // namespace
 
 TEST_F(QmlLibraryTabs, JobTabShowsFoldersGroupsAndJobsAndFollowsTheOperator)
