@@ -226,6 +226,15 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
         emit signal_jobDataSaveFailed(saveType);
         return false;
     }
+    // Filed under a folder the other program removed since the dialog
+    // listed it, the job would be in no list: it stays where it is stored,
+    // the edit in the dialog.
+    if (!newJobs && refusesGoneGroup(job)) {
+        store.abandon();
+        m_savingInProgress = false;
+        emit signal_jobDataSaveFailed(saveType);
+        return false;
+    }
     setStoreFailuresShown(false);
     // A save limited to some of the job's own columns (a job filed
     // elsewhere) leaves its settings row as it is stored.
@@ -369,6 +378,14 @@ bool QmlJobModel::addJobItem(const std::shared_ptr<QmlStructure> &item, JobSaveT
     };
     if (!store.begin())
         return fail();
+    // A copy filed under a folder removed meanwhile would be in no list.
+    if (tableName() != QLatin1String("NewJobs") && refusesGoneGroup(parts.value(QString()))) {
+        store.abandon();
+        item->setEntry(original);
+        m_savingInProgress = false;
+        emit signal_jobDataSaveFailed(saveType);
+        return false;
+    }
 
     int jobDataId = -1;
     if (addJobData) {
@@ -626,6 +643,16 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                 apply();
             });
     return worker;
+}
+
+bool QmlJobModel::refusesGoneGroup(const EntryStructure &job)
+{
+    const QStringList columns = groupColumns();
+    if (columns.isEmpty() || !job.has(columns.at(0)))
+        return false;
+    const QString subfolder = columns.value(1);
+    return refuseFilingInGoneGroup(job.get(columns.at(0)).toInt(),
+                                   !subfolder.isEmpty() && job.has(subfolder) ? job.get(subfolder).toInt() : 0);
 }
 
 bool QmlJobModel::saveHeld(int jobId) const

@@ -213,6 +213,9 @@ private:
         std::function<void()> apply;
     };
     bool saveHeld(int jobId) const;
+    // True, with the operator told, when the job's row names a folder or
+    // subfolder that is no longer stored.
+    bool refusesGoneGroup(const EntryStructure &job);
     std::function<bool(int)> m_saveHold;
     std::vector<HeldSave> m_heldSaves;
     QTimer *m_heldSavesCheck = nullptr;

@@ -15,11 +15,13 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
+#include "tests/support/logcapture.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QTest>
@@ -372,4 +374,61 @@ TEST_F(EditThenPrint, AMoveUndoneAfterASaveIsSavedUndone)
         }
         expectPrinted(m.quickPrint(), drawn, tolerance);
     }
+}
+
+// The job's folder changed in the dialog to one the other program then
+// removes, and Save: the job stays filed where it was (filed under a folder
+// that is gone, it would be in no list), the edit stays in the dialog and
+// the operator is told; with a folder that is there the save goes through.
+TEST_F(EditThenPrint, AJobSavedIntoAFolderRemovedMeanwhileStaysWhereItWas)
+{
+    const std::map<QString, Printed> drawn{{"part", {{2.0, 2.0, 1.0, 0.5}}}};
+    DBMain &db = DBMain::inst();
+    const int goneSoon = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Gone soon"}, {"Subfolders", "<list/>"}});
+    const int kept = addRow(db.table(QStringLiteral("JobFolders")), {{"Name", "Kept"}, {"Subfolders", "<list/>"}});
+    ASSERT_GT(goneSoon, 0);
+    ASSERT_GT(kept, 0);
+    ListManager::inst()->populateAllFolders();
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Filed while its folder goes"), page(rect(drawn.at("part").box, "part")),
+                                   QStringLiteral("<list/>")));
+    const auto jobFolder = [&] {
+        const auto jobs = db.jobTable();
+        return jobs && jobs->selectFirst(QStringLiteral("Name"), m.name, WHERE_EQUAL)
+                   ? jobs->get(QStringLiteral("FolderID")).toInt()
+                   : -100;
+    };
+    ASSERT_EQ(jobFolder(), sceneFolder());
+    QObject *folders = qvariant_cast<QObject *>(window().view()->rootContext()->contextProperty("foldersDropdown"));
+    ASSERT_TRUE(folders);
+    QQuickItem *combo = named("folderCombo", m.dialog);
+    ASSERT_TRUE(combo);
+    const auto chooseFolder = [&](int folderId) {
+        for (int i = 0; i < folders->property("count").toInt(); ++i) {
+            folders->setProperty("currentIndex", i);
+            if (folders->property("currentId").toInt() == folderId) {
+                QMetaObject::invokeMethod(combo, "itemSelected", Q_ARG(QVariant, i));
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(chooseFolder(goneSoon)) << "the dialog does not offer the folder";
+    m.choose(drawn.at("part").box.center());
+    m.key(Qt::Key_Down);
+    QSqlQuery(db.database()).exec(QStringLiteral("DELETE FROM JobFolders WHERE ID = %1").arg(goneSoon));
+    LogCapture log;
+    const int saves = m.saved->count();
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("no longer stored")) || m.saved->count() > saves, 10000);
+    EXPECT_EQ(jobFolder(), sceneFolder()) << "the job was filed under a folder that is gone";
+    EXPECT_EQ(m.saved->count(), saves) << "a save into a folder that is gone was reported as made";
+    EXPECT_TRUE(primaryDialog()) << "the dialog closed with the edit";
+
+    ASSERT_TRUE(chooseFolder(kept));
+    const int savesAfter = m.saved->count();
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(m.saved->count() > savesAfter, 10000) << "the save into a folder that is there was not made";
+    EXPECT_EQ(jobFolder(), kept);
 }
