@@ -2,10 +2,9 @@
 // meets it: the machine's answers fill it, values are typed with the keys,
 // and Save sends to the machine only what lies within each field's range,
 // the angle read with the decimal comma the field shows and takes.
-#include "common/machine-control/machinelist/machines.h"
-#include "common/machine-control/serial/k5.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/dialogtypes.h"
+#include "tests/job-manager/k5paneltestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
@@ -49,17 +48,6 @@ DialogFrameDriver &driver()
     return *instance;
 }
 
-void typeInto(DialogFrameDriver &d, const char *name, const QString &text)
-{
-    QQuickItem *field = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (field = named(name)) && field->isVisible(); }, 5000)) << name;
-    d.click(field);
-    field->setProperty("text", QString());
-    for (const QChar ch : text)
-        QTest::keyClick(window().view(), ch.toLatin1());
-    EXPECT_EQ(field->property("text").toString(), text) << name;
-}
-
 } // namespace
 
 TEST(JobManagerK5Panel, SavesOnlyValuesWithinTheirRangesAndReadsTheAngleInTheLocale)
@@ -68,17 +56,7 @@ TEST(JobManagerK5Panel, SavesOnlyValuesWithinTheirRangesAndReadsTheAngleInTheLoc
     DialogFrameDriver &d = driver();
     d.closeAll();
     LogCapture log;
-    Machines &machines = Machines::inst();
-    EntryStructure row = DBMain::inst().machineTable()->structure();
-    row.setAllNull();
-    row.set(QStringLiteral("Name"), QStringLiteral("Galvo bench"));
-    row.set(QStringLiteral("Type"), int(Machine::GALVO_24));
-    row.set(QStringLiteral("SerialNumber"), QStringLiteral("1234"));
-    auto k5 = std::make_shared<K5>(row);
-    QTest::qWait(150);   // it binds itself to its (absent) device first
-    const int index = machines.appendMachine(k5);
-    machines.setCurrentIndex(index, true, false);
-    k5->setUsbConnected(true);
+    const std::shared_ptr<K5> k5 = K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo bench"), QStringLiteral("1234"));
     window().manager()->setAdvancedMode(true);
     const auto restore = qScopeGuard([&] {
         window().manager()->setAdvancedMode(false);
@@ -94,12 +72,7 @@ TEST(JobManagerK5Panel, SavesOnlyValuesWithinTheirRangesAndReadsTheAngleInTheLoc
     d.click(button);
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogGalvoControl && d.area(false)->isVisible(), 10000);
 
-    k5->processRequest(1234, "serialnumber", "Serial Number: 1234");
-    k5->processRequest(1234, "ifconfig --address", "127.0.0.20");
-    k5->processRequest(1234, "ifconfig --netmask", "255.0.0.0");
-    k5->processRequest(1234, "ifconfig --gateway", "127.0.0.1");
-    k5->processRequest(1234, "alignment 1", "Alignment[1]: 12 3 -1.5207963267948966");
-    k5->processRequest(1234, "laserdelays", "Jump:100\nLaserOff:50\nLaserOn:60\nMark:70\nPoly:80\n");
+    K5PanelTest::answerTheReads(*k5);
     // The angle as the field takes it, with the decimal comma.
     EXPECT_EQ(named("k5Align1Angle")->property("text").toString(), "50,0");
     EXPECT_TRUE(named("k5Align1Angle")->property("acceptableInput").toBool());
@@ -120,13 +93,14 @@ TEST(JobManagerK5Panel, SavesOnlyValuesWithinTheirRangesAndReadsTheAngleInTheLoc
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.text.toStdString());
-        typeInto(d, c.field, c.text);
+        K5PanelTest::typeKeysInto(d, c.field, c.text);
         EXPECT_EQ(bool(d.areaButton(false, QStringLiteral("saveButton"))), c.saves);
-        typeInto(d, c.field, c.field == QByteArray("k5SerialNumber") ? QStringLiteral("1234") : QStringLiteral("0"));
+        const bool serial = c.field == QByteArray("k5SerialNumber");
+        K5PanelTest::typeKeysInto(d, c.field, serial ? QStringLiteral("1234") : QStringLiteral("0"));
     }
 
     // An angle typed with the comma reaches the machine as typed.
-    typeInto(d, "k5Align2Angle", "-12,5");
+    K5PanelTest::typeKeysInto(d, "k5Align2Angle", "-12,5");
     QSignalSpy commands(k5.get(), &K5::signal_requestCommand);
     QQuickItem *save = d.areaButton(false, QStringLiteral("saveButton"));
     ASSERT_TRUE(save);
