@@ -24,6 +24,14 @@ DialogTemplate {
                                                 && gatewayField.acceptableInput && machine.isIpFormat(ipField.text)
                                                 && machine.isIpFormat(netmaskField.text)
                                                 && machine.isIpFormat(gatewayField.text)
+    // In advanced mode every value goes to the machine: each must lie in
+    // its range (an empty field is no value).
+    readonly property bool advancedAcceptable: !advanced
+                                               || (serialField.acceptableInput && alignment.count === 3
+                                                   && alignment.itemAt(0).acceptable && alignment.itemAt(1).acceptable
+                                                   && alignment.itemAt(2).acceptable && jumpField.acceptableInput
+                                                   && laserOffField.acceptableInput && laserOnField.acceptableInput
+                                                   && markField.acceptableInput && polyField.acceptableInput)
     property bool saving: false
     property var loadedMachine: null
 
@@ -35,11 +43,18 @@ DialogTemplate {
     previousText: ""
     nextText: ""
     closeAfterSave: false
-    saveEnable: queueEmpty && addressesAcceptable
+    saveEnable: queueEmpty && addressesAcceptable && advancedAcceptable
     dialogWidth: 520
     dialogHeight: 130 + form.implicitHeight
 
     function number(value) { return value === undefined || value === null || isNaN(value) ? 0 : Number(value) }
+    // The angle in mrad as the operator reads and types it: with the
+    // decimal sign of the locale, as the field's validator takes it.
+    function angleText(radians) { return (number(radians) * 1000).toFixed(1).replace(".", Global.decimalChar) }
+    function angleRadians(text) {
+        var mrad = Global.localeNumberOrNaN(text)
+        return isNaN(mrad) ? 0 : mrad / 1000
+    }
     function text(value) { return value === undefined || value === null ? "" : String(value) }
 
     function request() {
@@ -66,7 +81,7 @@ DialogTemplate {
         for (var i = 0; i < 3; ++i) {
             alignment.itemAt(i).offsetX = text(number(machine["align" + i + "OffsetX"]))
             alignment.itemAt(i).offsetY = text(number(machine["align" + i + "OffsetY"]))
-            alignment.itemAt(i).angle = (number(machine["align" + i + "AngleAdjust"]) * 1000).toFixed(1)
+            alignment.itemAt(i).angle = angleText(machine["align" + i + "AngleAdjust"])
         }
         jumpField.text = text(number(machine.delayJump))
         laserOffField.text = text(number(machine.delayLaserOff))
@@ -90,11 +105,11 @@ DialogTemplate {
         machine.requestUpdateGateway(gatewayField.text)
         if (advanced) {
             machine.requestUpdateAlignment0(number(alignment.itemAt(0).offsetX), number(alignment.itemAt(0).offsetY),
-                                            number(alignment.itemAt(0).angle) / 1000)
+                                            angleRadians(alignment.itemAt(0).angle))
             machine.requestUpdateAlignment1(number(alignment.itemAt(1).offsetX), number(alignment.itemAt(1).offsetY),
-                                            number(alignment.itemAt(1).angle) / 1000)
+                                            angleRadians(alignment.itemAt(1).angle))
             machine.requestUpdateAlignment2(number(alignment.itemAt(2).offsetX), number(alignment.itemAt(2).offsetY),
-                                            number(alignment.itemAt(2).angle) / 1000)
+                                            angleRadians(alignment.itemAt(2).angle))
             machine.requestUpdateDelays(number(jumpField.text), number(laserOffField.text), number(laserOnField.text),
                                         number(markField.text), number(polyField.text))
             machine.requestUpdateSerialNumber(number(serialField.text))
@@ -164,6 +179,8 @@ DialogTemplate {
                     property alias offsetX: xField.text
                     property alias offsetY: yField.text
                     property alias angle: angleField.text
+                    readonly property bool acceptable: xField.acceptableInput && yField.acceptableInput
+                                                       && angleField.acceptableInput
                     spacing: 2
                     Label { text: [qsTr("Small"), qsTr("Mid"), qsTr("Large")][index] }
                     TextField { id: xField; objectName: "k5Align" + index + "X"; width: 90; validator: IntValidator { bottom: 0; top: 65535 } }

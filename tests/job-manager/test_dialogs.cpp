@@ -20,6 +20,7 @@
 #include "common/qmlmodels/qmljobmodel.h"
 #include "tests/common/database/databasetestutil.h"
 #include "tests/common/machine-control/mdns/mdnstestpackets.h"
+#include "tests/job-manager/k5paneltestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
@@ -316,13 +317,7 @@ void clickAreaButton(DialogFrameDriver &d, bool secondary, const char *name)
 
 void typeInto(DialogFrameDriver &d, const char *name, const QString &text)
 {
-    QQuickItem *field = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (field = named(name)) && field->isVisible(); }, 5000)) << name;
-    d.click(field);
-    field->setProperty("text", QString());
-    for (const QChar ch : text)
-        QTest::keyClick(window().view(), ch.toLatin1());
-    EXPECT_EQ(field->property("text").toString(), text) << name;
+    K5PanelTest::typeKeysInto(d, name, text);
 }
 
 // The wizard's pages slide in: controls are clicked once they stand still.
@@ -957,19 +952,7 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
     d.closeAll();
     LogCapture log;
     Machines &machines = Machines::inst();
-    EntryStructure row = DBMain::inst().machineTable()->structure();
-    row.setAllNull();
-    row.set(QStringLiteral("Name"), QStringLiteral("Galvo bench"));
-    row.set(QStringLiteral("Type"), int(Machine::GALVO_24));
-    row.set(QStringLiteral("SerialNumber"), QStringLiteral("1234"));
-    auto k5 = std::make_shared<K5>(row);
-    // A machine made from its row binds itself to its device 100 ms later
-    // (and finds none here); a timer of the same thread started after it
-    // expires after it, so the link is up only from then on.
-    QTest::qWait(150);
-    const int index = machines.appendMachine(k5);
-    machines.setCurrentIndex(index, true, false);
-    k5->setUsbConnected(true);
+    const std::shared_ptr<K5> k5 = K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo bench"), QStringLiteral("1234"));
     window().manager()->setAdvancedMode(true);
     QSignalSpy commands(k5.get(), &K5::signal_requestCommand);
     auto sent = [&] {
@@ -1000,12 +983,7 @@ TEST(JobManagerK5, ControlPanelReadsAndWritesTheMachineSettings)
                                    "alignment 0", "alignment 1", "alignment 2", "laserdelays"}));
 
     // The machine's answers fill the panel (the angle in mrad).
-    k5->processRequest(1234, "serialnumber", "Serial Number: 1234");
-    k5->processRequest(1234, "ifconfig --address", "127.0.0.20");
-    k5->processRequest(1234, "ifconfig --netmask", "255.0.0.0");
-    k5->processRequest(1234, "ifconfig --gateway", "127.0.0.1");
-    k5->processRequest(1234, "alignment 1", "Alignment[1]: 12 3 -1.5207963267948966");
-    k5->processRequest(1234, "laserdelays", "Jump:100\nLaserOff:50\nLaserOn:60\nMark:70\nPoly:80\n");
+    K5PanelTest::answerTheReads(*k5);
     EXPECT_EQ(named("k5IpAddress")->property("text").toString(), "127.0.0.20");
     EXPECT_EQ(named("k5Align1X")->property("text").toString(), "12");
     EXPECT_EQ(named("k5Align1Angle")->property("text").toString(), "50.0");

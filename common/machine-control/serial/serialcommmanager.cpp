@@ -80,6 +80,13 @@ int SerialCommManager::serialNumberOf(const SerialPortEntry &entry, bool *ok)
     return entry.serialNumber.toInt(ok, 10);
 }
 
+bool SerialCommManager::isMachinePort(const SerialPortEntry &entry, int *serialNumber)
+{
+    bool ok = false;
+    *serialNumber = serialNumberOf(entry, &ok);
+    return ok && entry.hasVendorIdentifier && entry.vendorIdentifier == VendorId;
+}
+
 void SerialCommManager::checkSerialPortConnections()
 {
     const QList<SerialPortEntry> available = m_enumerator ? m_enumerator() : QList<SerialPortEntry>();
@@ -109,9 +116,8 @@ void SerialCommManager::checkSerialPortConnections()
     }
 
     for (const SerialPortEntry &entry : available) {
-        bool ok = false;
-        const int number = serialNumberOf(entry, &ok);
-        if (!ok || !entry.hasVendorIdentifier || entry.vendorIdentifier != VendorId)
+        int number = 0;
+        if (!isMachinePort(entry, &number))
             continue;
         QSerialPort *p = port(number);
         if (p && p->isOpen())
@@ -305,9 +311,31 @@ void SerialCommManager::requestTimedOut()
 {
     if (!m_requestInFlight || m_requests.empty())
         return;
+    const int number = m_requests.front().serialNumber;
     m_requests.front().result.clear();
     // The silent device is closed, which ends the request.
-    handleSerialError(m_requests.front().serialNumber, QSerialPort::TimeoutError);
+    handleSerialError(number, QSerialPort::TimeoutError);
+    // A machine that was only slow is still plugged in, and no USB arrival
+    // or removal will come to open it again: it is opened once more a little
+    // later (its late answer is dropped before the next request).
+    QTimer::singleShot(ReopenDelay, this, [this, number]() { reopenIfStillListed(number); });
+}
+
+void SerialCommManager::reopenIfStillListed(int serialNumber)
+{
+    QSerialPort *p = port(serialNumber);
+    if (!p || p->isOpen())
+        return;
+    const QList<SerialPortEntry> available = m_enumerator ? m_enumerator() : QList<SerialPortEntry>();
+    for (const SerialPortEntry &entry : available) {
+        int number = 0;
+        if (!isMachinePort(entry, &number) || number != serialNumber)
+            continue;
+        if (p->portName() != entry.portName)
+            p->setPortName(entry.portName);
+        openDevice(serialNumber);
+        return;
+    }
 }
 
 void SerialCommManager::abandonRequestInFlight(int serialNumber)

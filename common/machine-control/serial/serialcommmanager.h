@@ -77,11 +77,14 @@ protected:
 
 private:
     static constexpr int MaxUntoldErrors = 8;
+    // After a time-out, the wait before a device still listed is opened again.
+    static constexpr int ReopenDelay = 1000;
     QSerialPort *port(int serialNumber) const;
     void handleSerialRead(QSerialPort *port, const QString &commandLine);
     void completeRequest(const QString &commandLine);
     void startNextRequest();
     void requestTimedOut();
+    void reopenIfStillListed(int serialNumber);
     void finishRequest();
     void stopWatching();
     void abandonRequestInFlight(int serialNumber);
@@ -93,6 +96,8 @@ private:
     // its reply was awaited).
     void tellUnreachable(int serialNumber);
     static int serialNumberOf(const SerialPortEntry &entry, bool *ok);
+    // Whether the port is one of the maker's with a numeric serial number.
+    static bool isMachinePort(const SerialPortEntry &entry, int *serialNumber);
     static QString htmlUnorderedList(const QStringList &items);
 
     SerialPortEnumerator m_enumerator;

@@ -428,3 +428,58 @@ TEST(SerialLinkPollTest, APortThatCannotBeOpenedAtStartIsToldOnceTheWindowListen
     EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("Connection Error"));
     EXPECT_TRUE(error.at(0).at(1).toString().contains(QStringLiteral("<li>Serial Number: 31</li>")));
 }
+
+TEST_F(SerialLinkTest, ASlowDeviceThatStaysPluggedInIsOpenedAgainWithoutAPlugEvent)
+{
+    // A machine that answers too late once is closed by the time-out. It is
+    // still on the bus, so the link opens it again by itself: no USB arrival
+    // or removal will come to do it, and until then its panel stays hidden.
+    QSignalSpy connected(manager.get(), &SerialCommManager::signal_deviceConnected);
+    QSignalSpy disconnected(manager.get(), &SerialCommManager::signal_deviceDisconnected);
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    QSignalSpy error(manager.get(), &SerialCommManager::signal_error);
+    bool slow = true;
+    peer->respond = [&](const QByteArray &line) {
+        if (slow)
+            QTimer::singleShot(600, manager.get(), [this, line]() { peer->write(line + "late\n>"); });
+        else
+            peer->write(line + "Serial Number: 1234\n>");
+    };
+    manager->sendCommand(1234, QString(), QStringLiteral("serialnumber"), {}, false, 1, 200);
+    ASSERT_TRUE(waitFor([&]() { return disconnected.count() == 1; }));
+    EXPECT_FALSE(manager->deviceIsOpen(1234));
+    EXPECT_EQ(error.count(), 1);
+    ASSERT_TRUE(waitFor([&]() { return connected.count() == 1; }, 10000));
+    EXPECT_TRUE(manager->deviceIsOpen(1234));
+
+    // The late answer is not taken for the next request's reply.
+    waitFor([]() { return false; }, 700);
+    slow = false;
+    manager->sendCommand(1234, QStringLiteral("Serial Number: ([0-9]+)"), QStringLiteral("serialnumber"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 1; }));
+    EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("1234"));
+    EXPECT_EQ(error.count(), 1);
+}
+
+TEST(SerialLinkPollTest, ADeviceUnpluggedAfterItsTimeOutIsNotOpenedAgain)
+{
+    // The reopening after a time-out is for a device still listed: one gone
+    // meanwhile stays closed, and is told once, not at every attempt.
+    PtyPair pty;
+    ASSERT_TRUE(pty.isReady());
+    ScriptedPeer peer(pty.peerPath());
+    ASSERT_TRUE(peer.isOpen());
+    QList<SerialPortEntry> ports = {entry(pty.devicePath(), QStringLiteral("8"))};
+    SerialCommManager manager([&ports]() { return ports; });
+    ASSERT_TRUE(manager.deviceIsOpen(8));
+    QSignalSpy connected(&manager, &SerialCommManager::signal_deviceConnected);
+    QSignalSpy error(&manager, &SerialCommManager::signal_error);
+    QSignalSpy empty(&manager, &SerialCommManager::signal_requestQueueEmpty);
+    manager.sendCommand(8, QString(), QStringLiteral("serialnumber"), {}, false, 1, 200);
+    ASSERT_TRUE(waitFor([&]() { return empty.count() == 1; }));
+    ports.clear();
+    waitFor([]() { return false; }, 3000);
+    EXPECT_EQ(connected.count(), 0);
+    EXPECT_FALSE(manager.deviceIsOpen(8));
+    EXPECT_EQ(error.count(), 1);
+}
