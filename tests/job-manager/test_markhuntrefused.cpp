@@ -1,9 +1,9 @@
-// A job with registration marks quick printed from the job list on a
-// machine whose camera is switched on in its settings but whose model has
-// no way to hunt the marks: the real main window over private databases,
-// the print asked for as the list asks for it. Nothing is printed, no
-// hunting dialog is opened for a hunt that never starts, and the operator
-// is told why.
+// A job with registration marks on a machine whose camera is switched on in
+// its settings but whose model has no way to hunt the marks: the real main
+// window over private databases, the job quick printed as the job list asks
+// for it, or its marks confirmed in the job edit dialog. Nothing is
+// printed, nothing waits for a hunt that never starts, and the operator is
+// told why.
 #include "common/database/config.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
@@ -14,6 +14,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -104,6 +105,44 @@ TEST_F(EditThenPrint, AQuickPrintOfMarksOnAMachineThatCannotHuntThemPrintsNothin
         EXPECT_TRUE(prints.isEmpty()) << "printed without the marks";
         EXPECT_TRUE(log.contains(told)) << log.lines().join('\n').toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The camera job's marks confirmed in the job edit dialog ("Confirm") on an
+// older model of the camera series whose camera is on but which cannot hunt
+// the marks: the job is saved, nothing is printed and the operator is told.
+TEST_F(EditThenPrint, MarksConfirmedInTheDialogOnAMachineThatCannotHuntThemAreNotPrintedAndSaysWhy)
+{
+    CameraSwitchedOn machine(Machine::SORVEK_32);
+    ASSERT_FALSE(PrintingHelper::inst()->machineCanHunt(Machine::SORVEK_32));
+    const QString name = QStringLiteral("Marks confirmed on the wrong machine");
+    addJobRows(name, sceneFolder(), markedDrawing(), markProcess());
+    QPointer<QQuickItem> dialog = openJobDialog(name);
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("currentEditTab", 0);
+    ASSERT_EVENTUALLY(dialog->property("hasRegistrationMarks").toBool(), 10000);
+    QQuickItem *guide = named("camInstructions", dialog);
+    ASSERT_TRUE(guide);
+    // The two marks picked on the camera picture: the guide at its last step
+    // before the hunt.
+    QMetaObject::invokeMethod(guide, "beginStep", Q_ARG(QVariant, 2));
+    ASSERT_EQ(dialog->property("saveTextOverride").toString(), QStringLiteral("Confirm"));
+
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    QQuickItem *confirm = nullptr;
+    ASSERT_EVENTUALLY((confirm = areaButton("saveButton")) != nullptr, 5000);
+    click(confirm);
+    const QString told = QStringLiteral("The current laser system is not able to hunt for registration marks.");
+    ASSERT_EVENTUALLY(log.contains(told) || primaryDialog() == nullptr, 30000)
+        << dialog->property("instructionStep").toInt() << " " << log.lines().join('\n').right(3000).toStdString();
+    EXPECT_TRUE(log.contains(told)) << "closed without a word\n" << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(prints.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return primaryDialog() == nullptr; }, 10000))
+        << "the dialog waits for a hunt that never comes";
 }
 
 } // namespace
