@@ -351,14 +351,21 @@ bool PrintingHelper::huntForRegistrationMarks(int jobId, std::vector<QPointF> ca
     }
     const QList<QPointF> cameraList(cameraMarks.begin(), cameraMarks.end());
     const QList<QPointF> jobList(jobMarks.begin(), jobMarks.end());
-    if (machine) {
-        const int series = int(Machine::driverFromType(machine->machineType()));
-        if (series == 0)
-            emit huntForCirclesSorvekVision(dynamic_cast<Sorvek *>(machine.get()), jobId, cameraList, jobList,
-                                            resolutionX, resolutionY, radius);
-        else if (machine->isSorvekRpcMachine())
-            emit huntForCirclesProtoVision(jobId, jobList, cameraList, resolutionX, resolutionY, radius);
+    const int series = machine ? int(Machine::driverFromType(machine->machineType())) : -1;
+    // A machine whose camera is switched on in its settings but which has
+    // no camera system to hunt with: no hunt would start, and the hunting
+    // dialog would wait for it with the job never printed.
+    const bool bySorvekVision = series == 0 && machineCanHunt(machine->machineType());
+    const bool byProtoVision = machine && series != 0 && machine->isSorvekRpcMachine();
+    if (!bySorvekVision && !byProtoVision) {
+        showMachineCanNotHuntMessage();
+        return false;
     }
+    if (bySorvekVision)
+        emit huntForCirclesSorvekVision(dynamic_cast<Sorvek *>(machine.get()), jobId, cameraList, jobList, resolutionX,
+                                        resolutionY, radius);
+    else
+        emit huntForCirclesProtoVision(jobId, jobList, cameraList, resolutionX, resolutionY, radius);
     emit openHuntingDialog();
     return true;
 }

@@ -715,6 +715,15 @@ DialogTemplate {
                 // The saved job is looked for on the bed; the dialog stays open.
                 finishEditing()
                 previewTab.huntForTransformedRegistrationMarks(jobId)
+            } else if (hasRegistrationMarks && previewTab && instructionStep === QmlManualSteps.StepHunting
+                    && typeof printing !== "undefined" && printing) {
+                // Confirmed on a machine that cannot hunt the marks: no hunt
+                // would come to end the guide's wait. The job stays saved,
+                // is not printed, and the operator hears why.
+                printing.showMachineCanNotHuntMessage()
+                askBeforeClosingItself()
+                finishEditing()
+                requestClose()
             } else if (closeAfterSave || closeNow) {
                 askBeforeClosingItself()
                 finishEditing()

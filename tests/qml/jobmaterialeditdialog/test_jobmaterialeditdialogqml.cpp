@@ -1402,7 +1402,12 @@ QtObject {
 )");
     QObject *printing = make(R"(
 import QtQuick 2.15
-QtObject { property bool canHunt: true; function machineCanHunt(t) { return canHunt } }
+QtObject {
+    property bool canHunt: true
+    property int refusals: 0
+    function machineCanHunt(t) { return canHunt }
+    function showMachineCanNotHuntMessage() { refusals++ }
+}
 )");
     engine->rootContext()->setContextProperty("printing", printing);
     const int job = selectNewJob("Camera", "marked");
@@ -1429,10 +1434,13 @@ QtObject { property bool canHunt: true; function machineCanHunt(t) { return canH
     EXPECT_TRUE(guide->property("preventPreviewFromShowing").toBool());
     EXPECT_EQ(closes.count(), 0);
 
-    // A machine that cannot hunt saves as usual: the dialog closes.
+    // A machine that cannot hunt: the job saved, the operator told that it
+    // is not hunted, and the dialog closes.
+    EXPECT_EQ(printing->property("refusals").toInt(), 0);
     printing->setProperty("canHunt", false);
     call(view, "onSaved", {3});
     EXPECT_EQ(closes.count(), 1);
+    EXPECT_EQ(printing->property("refusals").toInt(), 1);
     EXPECT_EQ(calls().count(QString("hunt%1").arg(job)), 1);
     EXPECT_TRUE(scriptErrors().isEmpty()) << scriptErrors().join("\n").toStdString();
     engine->rootContext()->setContextProperty("printing", nullptr);
