@@ -63,6 +63,7 @@ PageTimeEstimate::PageTimeEstimate(const Request &request)
     m_worker = std::make_unique<PageWorker>(m_document, PrintOutputList{m_estimator}, job, machine,
                                             request.processIndex, request.pageNumber, false);
     m_worker->setShowMessages(false);
+    m_worker->setStopFlag(request.stop);
 }
 
 PageTimeEstimate::~PageTimeEstimate() = default;

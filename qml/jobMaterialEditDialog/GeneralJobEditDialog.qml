@@ -1072,7 +1072,17 @@ DialogTemplate {
             root.processModel.forceUiTimeEstimationUpdate()
         }
     }
-    onMachineIdChanged: correctForMachine()
+    onMachineIdChanged: {
+        correctForMachine()
+        // The estimates stored are those of the machine they were made for:
+        // one that has none yet for the job has it estimated.
+        if (svgLoaded && processModel && processModel.getTotalTimeEstimation
+                && processModel.getTotalTimeEstimation(currentPage, machineId, 1) < 0)
+            refreshAllTimeEstimations()
+        refreshRunTime()
+    }
+    // The run time shown is that of the page on show and of the copies set.
+    onCurrentPageChanged: refreshRunTime()
     Connections {
         target: root.machine
         ignoreUnknownSignals: true
@@ -1570,7 +1580,7 @@ DialogTemplate {
             onStampWideningChanged: { root.setCurrentItemGlobalSetting("stampWidening", stampWidening, true); root.refreshAllTimeEstimations() }
             onStampFenceChanged: { root.setCurrentItemGlobalSetting("stampFence", stampFence); root.refreshAllTimeEstimations() }
             onStampFenceMarginsChanged: { root.setCurrentItemGlobalSetting("stampFenceMargins", stampFenceMargins, true); root.refreshAllTimeEstimations() }
-            onCopiesChanged: root.setCurrentItemGlobalSetting("copies", Math.max(1, Number(copies) || 1))
+            onCopiesChanged: { root.setCurrentItemGlobalSetting("copies", Math.max(1, Number(copies) || 1)); root.refreshRunTime() }
             onCenteringTypeChanged: root.setCurrentItemGlobalSetting("centerEngraving", centeringType)
             onCenterXChanged: root.setCurrentItemGlobalSetting("leftOffset", centerX, true)
             onCenterYChanged: root.setCurrentItemGlobalSetting("topOffset", centerY, true)

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,9 @@ public:
         bool jobIsPriorToVersion2 = false;
         bool stitchVectors = false;
         int pageNumber = 0;
+        // Raised once the estimate is no longer wanted: a long step of the
+        // pipeline (a sort of a huge cut) gives up part way.
+        std::shared_ptr<const std::atomic<bool>> stop;
     };
     using Factory = std::function<std::unique_ptr<ProcessTimeEstimate>(const Request &)>;
 

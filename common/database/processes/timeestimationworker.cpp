@@ -5,9 +5,16 @@
 
 #include <QDebug>
 
+#include <mutex>
+#include <set>
+
 namespace {
 // Raised by abortAll: the workers made before it stop.
 std::atomic<unsigned> s_generation{0};
+
+// The stop flags of the workers alive, for abortAll to raise inside a step.
+std::mutex s_liveMutex;
+std::set<std::atomic<bool> *> s_live;
 } // namespace
 
 TimeEstimationWorker::TimeEstimationWorker(const QUuid &uuid, const std::shared_ptr<SvgDoc> &doc,
@@ -20,6 +27,10 @@ TimeEstimationWorker::TimeEstimationWorker(const QUuid &uuid, const std::shared_
     : QObject(parent), m_uuid(uuid), m_machineId(machineId), m_pageNumber(pageNumber), m_generation(s_generation)
 {
     setAutoDelete(false);
+    {
+        std::lock_guard<std::mutex> lock(s_liveMutex);
+        s_live.insert(m_stop.get());
+    }
     if (processIndex >= 0 && processIndex < int(processes.size()))
         m_process = processes[size_t(processIndex)];
     if (!m_process)
@@ -37,6 +48,7 @@ TimeEstimationWorker::TimeEstimationWorker(const QUuid &uuid, const std::shared_
     request.jobIsPriorToVersion2 = jobIsPriorToVersion2;
     request.stitchVectors = stitchVectors;
     request.pageNumber = pageNumber;
+    request.stop = m_stop;
     m_estimate = ProcessTimeEstimate::create(request);
     if (!m_estimate)
         qWarning() << "Print time estimation is not available: the print pipeline is not installed.";
@@ -46,16 +58,22 @@ TimeEstimationWorker::~TimeEstimationWorker()
 {
     m_estimate.reset();
     m_process.reset();
+    std::lock_guard<std::mutex> lock(s_liveMutex);
+    s_live.erase(m_stop.get());
 }
 
 void TimeEstimationWorker::abort()
 {
     m_aborted = true;
+    *m_stop = true;
 }
 
 void TimeEstimationWorker::abortAll()
 {
     ++s_generation;
+    std::lock_guard<std::mutex> lock(s_liveMutex);
+    for (std::atomic<bool> *stop : s_live)
+        *stop = true;
 }
 
 void TimeEstimationWorker::run()
@@ -64,8 +82,11 @@ void TimeEstimationWorker::run()
         emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, 0.0);
     } else {
         while (!m_aborted && m_generation == s_generation) {
+            // A step given up part way ends the estimate too: that is no
+            // time of the process and is not reported.
             if (m_estimate->step()) {
-                emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, m_estimate->seconds());
+                if (!*m_stop)
+                    emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, m_estimate->seconds());
                 break;
             }
         }

@@ -32,8 +32,8 @@ public:
     ~TimeEstimationWorker() override;
 
     void run() override;
-    // Every estimation made so far stops at its next step (the program
-    // ends); those made afterwards run as usual.
+    // Every estimation made so far stops at its next step, or inside a long
+    // one (the program ends); those made afterwards run as usual.
     static void abortAll();
 
 signals:
@@ -48,6 +48,8 @@ private:
     int m_machineId;
     int m_pageNumber;
     std::atomic<bool> m_aborted{false};
+    // What the pipeline reads inside its steps; raised with m_aborted.
+    std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
     unsigned m_generation;
     std::unique_ptr<ProcessTimeEstimate> m_estimate;
 };
