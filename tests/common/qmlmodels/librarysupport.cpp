@@ -84,14 +84,16 @@ int addFolder(const QString &name)
     return t->add(row, false);
 }
 
-int addSubfolder(int folderId, const QString &name)
+int addSubfolder(int folderId, const QString &name, bool ofMaterialFolder)
 {
-    const auto t = DBMain::inst().table(QStringLiteral("JobSubfolders"));
+    const auto t = DBMain::inst().table(ofMaterialFolder ? QStringLiteral("MaterialSubfolders")
+                                                         : QStringLiteral("JobSubfolders"));
     EntryStructure row = t->unpackStructure();
     row.setAllNull();
     row.set(QStringLiteral("Name"), name);
     const int id = t->add(row, false);
-    const auto folders = DBMain::inst().table(QStringLiteral("JobFolders"));
+    const auto folders =
+        DBMain::inst().table(ofMaterialFolder ? QStringLiteral("MaterialFolders") : QStringLiteral("JobFolders"));
     folders->selectFirst(QStringLiteral("ID"), folderId, WHERE_EQUAL);
     QList<int> ids = Table::xmlStringToIntList(folders->get(QStringLiteral("Subfolders")).toString());
     ids << id;

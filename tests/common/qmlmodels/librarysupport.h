@@ -30,7 +30,8 @@ int sqliteInt(const QString &sql);
 
 int addFolder(const QString &name);
 // A subfolder of the folder; also listed in the folder's subfolder list.
-int addSubfolder(int folderId, const QString &name);
+// Of a job folder, or of a material folder (materials and job settings).
+int addSubfolder(int folderId, const QString &name, bool ofMaterialFolder = false);
 // A job with its own settings row; returns the job's "ID".
 int addJob(const QString &name, int folderId, int subfolderId, qint64 created = 0, const QString &notes = QString());
 // Names of the item rows of a list, in order.

@@ -217,7 +217,6 @@ TEST_F(FolderRemoval, ADeletedMaterialFolderTakesItsMaterials)
 TEST_F(FolderRemoval, ADeletedJobSettingsFolderTakesItsJobSettings)
 {
     const auto folders = DBMain::inst().table("MaterialFolders");
-    const auto subfolders = DBMain::inst().table("MaterialSubfolders");
     const auto settings = DBMain::inst().table("Settings");
     const auto folderOf = [&](const QString &name) {
         EntryStructure row = folders->unpackStructure();
@@ -239,13 +238,7 @@ TEST_F(FolderRemoval, ADeletedJobSettingsFolderTakesItsJobSettings)
     };
     const int folder = folderOf(unique("Presets"));
     const int kept = folderOf(unique("Kept presets"));
-    EntryStructure subRow = subfolders->unpackStructure();
-    subRow.setAllNull();
-    subRow.set("Name", "Shelf");
-    const int shelf = subfolders->add(subRow, false);
-    sqlite(QString("UPDATE MaterialFolders SET Subfolders='%1' WHERE ID=%2")
-               .arg(Table::intListToXmlString({shelf}))
-               .arg(folder));
+    const int shelf = addSubfolder(folder, "Shelf", true);
     const QList<int> doomed{entryIn("loose", folder, 0), entryIn("shelved", folder, shelf)};
     const int other = entryIn("elsewhere", kept, 0);
 

@@ -2174,14 +2174,7 @@ TEST_F(Library, SettingAndMaterialMovesTheDatabaseRefusesAreToldOnceAndListedAsS
         folderRow.set("MachineID", "");
         folderRow.set("ForJobSettings", 1);
         const int folder = materialFolders->add(folderRow, false);
-        const auto subfolders = DBMain::inst().table("MaterialSubfolders");
-        EntryStructure subRow = subfolders->unpackStructure();
-        subRow.setAllNull();
-        subRow.set("Name", "Shelf");
-        const int shelf = subfolders->add(subRow, false);
-        sqlite(QString("UPDATE MaterialFolders SET Subfolders='%1' WHERE ID=%2")
-                   .arg(Table::intListToXmlString({shelf}))
-                   .arg(folder));
+        const int shelf = addSubfolder(folder, "Shelf", true);
         for (const char *name : {"sa", "sb", "sc", "sd"}) {
             const int id = addSettingsRow(name, folder, -1, "1");
             sqlite(QString("UPDATE Settings SET SubFolderID=%1, MachineID='' WHERE ID=%2").arg(shelf).arg(id));
