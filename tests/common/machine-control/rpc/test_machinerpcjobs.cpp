@@ -18,6 +18,8 @@
 #include <set>
 #include <thread>
 
+#include <sys/resource.h>
+
 using talvex::test::FakeController;
 using talvex::test::FakeMachineState;
 using talvex::test::ScriptedAction;
@@ -247,4 +249,45 @@ TEST(MachineRpcJobs, LargeAndEmptyJobsAndArchives)
     EXPECT_EQ(archive, "");
     EXPECT_EQ(c.client->setJobsZip(""), 0);
     EXPECT_EQ(c.controller.machine().lastArguments("setJobsZip"), "");
+}
+// A broken answer whose list announces millions of entries in a few bytes
+// fails the call without the program making room for them first.
+TEST(MachineRpcJobs, ListAnnouncingMoreEntriesThanItCarriesIsRefusedUnread)
+{
+    Connected c(FakeController::Protocol::Multiplexed, ConnectionLimits::job(), ConnectionLimits::command());
+    using namespace apache::thrift::protocol;
+    struct Case
+    {
+        const char *method;
+        TType type;
+        int32_t entries;
+    };
+    // Each within its connection's byte cap at the smallest size on the wire.
+    const Case cases[] = {
+        {"queryJobList", T_STRING, 26 * 1000 * 1000},
+        {"getLogSizes", T_STRUCT, 60 * 1000 * 1000},
+    };
+    for (const Case &k : cases) {
+        c.controller.script(k.method, ScriptedAction::raw(replyStart(k.method,
+                                                                     [&](TBinaryProtocol &p) {
+                                                                         p.writeFieldBegin("success", T_LIST, 0);
+                                                                         p.writeListBegin(k.type, uint32_t(k.entries));
+                                                                     }),
+                                                          true, 1));
+        rusage before{};
+        ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
+        std::vector<std::string> jobs;
+        std::vector<machinerpc::LogFileTypeSize> sizes;
+        const int r = std::string(k.method) == "queryJobList" ? c.client->queryJobList(jobs)
+                                                              : c.client->getLogSizes(sizes, {});
+        rusage after{};
+        ASSERT_EQ(::getrusage(RUSAGE_SELF, &after), 0);
+        EXPECT_EQ(r, ConnectionResult::RemoteError) << k.method;
+        // The peak of the process's memory (kilobytes) stays where it was,
+        // give or take what the rest of the test moves.
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024) << k.method;
+    }
+    std::vector<std::string> jobs;
+    EXPECT_EQ(c.client->queryJobList(jobs), 0);
+    EXPECT_EQ(jobs, (std::vector<std::string>{"job-a", "job-b"}));
 }
