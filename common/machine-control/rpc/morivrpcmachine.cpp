@@ -99,7 +99,7 @@ bool MorivRpcMachine::connectToMorivRpcMachine(const std::string &address, int p
     }
     TSocketNoLookupIfHostIsIP::keepFromChildren(*m_socket);
     m_protocol = std::make_shared<protocol::TBinaryProtocol>(m_transport, limits.maxMessageBytes,
-                                                             limits.maxMessageBytes, false, true);
+                                                             limits.maxContainerEntries, false, true);
     m_serviceProtocol = std::make_shared<protocol::TMultiplexedProtocol>(m_protocol, "SorvekVantaControl");
     m_configClient = std::make_unique<talvex::config::ConfigServiceClient>(m_serviceProtocol);
     if (usbAddress)

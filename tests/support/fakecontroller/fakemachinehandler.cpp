@@ -1,5 +1,6 @@
 #include "tests/support/fakecontroller/fakemachinehandler.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace talvex::test {
@@ -216,6 +217,25 @@ void FakeMachineHandler::toggleSaveJob(machinerpc::JobResult& _return, const std
     _return = state().toggleSaveJobAnswer;
 }
 
+void FakeMachineHandler::runJob(const std::string& jobData) { record("runJob", jobData); }
+
+void FakeMachineHandler::sendBinaryJob(const std::string& jobFilePath) { record("sendBinaryJob", jobFilePath); }
+
+void FakeMachineHandler::deleteJob(const std::string& jobPath)
+{
+    record("deleteJob", jobPath);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& jobs = m_state.jobList;
+    jobs.erase(std::remove(jobs.begin(), jobs.end(), jobPath), jobs.end());
+}
+
+void FakeMachineHandler::deleteAllJobs()
+{
+    record("deleteAllJobs", "");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.jobList.clear();
+}
+
 void FakeMachineHandler::setSimmer(const int32_t value) { record("setSimmer", std::to_string(value)); }
 
 void FakeMachineHandler::getAll(std::map<std::string, std::string>& _return) { _return = state().all; }
@@ -273,5 +293,12 @@ void FakeMachineHandler::setOverheadFrameRate(const int32_t overheadFrameRate)
 }
 
 void FakeMachineHandler::queryJobList(std::vector<std::string>& _return) { _return = state().jobList; }
+
+void FakeMachineHandler::queryJobData(job::JobData& _return, const std::string& filePath)
+{
+    record("queryJobData", filePath);
+    _return = state().jobData;
+    _return.filePath = filePath;
+}
 
 } // namespace talvex::test

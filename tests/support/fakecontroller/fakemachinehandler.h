@@ -46,6 +46,8 @@ struct FakeMachineState
     std::string passcodeStored;
     std::string passcodeDisplay;
     std::vector<std::string> jobList{"job-a", "job-b"};
+    // queryJobData answers with this, its filePath set to the path asked for.
+    job::JobData jobData;
     machinerpc::JobResult toggleSaveJobAnswer;
 };
 
@@ -113,6 +115,12 @@ public:
     void saveScreenCapturePNG(const std::string& fileName) override;
     void getScreenCapturePNG(std::string& _return, const std::string& fileName) override;
     void toggleSaveJob(machinerpc::JobResult& _return, const std::string& jobPath) override;
+    // The jobs the machine is given, by bytes or by path; deleteJob takes
+    // the path off the job list and deleteAllJobs empties it.
+    void runJob(const std::string& jobData) override;
+    void sendBinaryJob(const std::string& jobFilePath) override;
+    void deleteJob(const std::string& jobPath) override;
+    void deleteAllJobs() override;
     void setSimmer(const int32_t value) override;
 
     // Configuration service
@@ -134,6 +142,7 @@ public:
 
     // Job service
     void queryJobList(std::vector<std::string>& _return) override;
+    void queryJobData(job::JobData& _return, const std::string& filePath) override;
 
 private:
     void record(const std::string& method, const std::string& arguments);

@@ -100,7 +100,7 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
     }
 
     auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<protocol::TBinaryProtocol>(
-        socket, m_limits.maxMessageBytes, m_limits.maxMessageBytes, false, true));
+        socket, m_limits.maxMessageBytes, m_limits.maxContainerEntries, false, true));
     if (multiplexed)
         m_protocol = std::make_shared<protocol::TMultiplexedProtocol>(binary, m_protocolName);
     else

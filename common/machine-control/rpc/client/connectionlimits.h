@@ -13,6 +13,12 @@ struct ConnectionLimits
     // Largest string, binary or container a reply may carry; checked before
     // anything is allocated.
     int32_t maxMessageBytes = 100 * 1024 * 1024;
+    // Most entries a list, set or map of a reply may announce. The reader
+    // makes room for all of them before it reads one, several times their
+    // size on the wire, so the byte cap alone would let a few bytes of a
+    // broken answer claim close to a gigabyte. No answer of the machine
+    // comes near this.
+    int32_t maxContainerEntries = 1000 * 1000;
     // Least pace of a reply or request once its first bytes have come or
     // gone: a machine that trickles fails the call (0: no such check).
     int64_t leastBytesPerSecond = 4096;

@@ -125,6 +125,10 @@ int MachineRpcClient::mapRpcResult(const machinerpc::RpcResult &result)
         return ok;                                                                                             \
     })
 
+// The answer is read aside and handed to the out-parameter only when whole.
+#define FETCH(channel, mode, out, method, ...)                                                                 \
+    fetch(Channel::channel, Catch::mode, out, [&](Client &c, auto &answer) { c.method(answer, ##__VA_ARGS__); })
+
 int MachineRpcClient::abortJoystickCal() { return VOID_CALL(Command, Logged, abortJoystickCal()); }
 int MachineRpcClient::abortTableOperation() { return VOID_CALL(Command, Logged, abortTableOperation()); }
 int MachineRpcClient::applyConfigZip() { return VOID_CALL(Job, SilentAny, applyConfigZip()); }
@@ -254,8 +258,8 @@ int MachineRpcClient::getCenterPoint(float &x, float &y)
     });
 }
 
-int MachineRpcClient::getConfig(std::string &configZip) { return VOID_CALL(Job, SilentAny, getConfig(configZip)); }
-int MachineRpcClient::getConfigFile(std::string &config) { return VOID_CALL(Command, Logged, getConfigFile(config)); }
+int MachineRpcClient::getConfig(std::string &configZip) { return FETCH(Job, SilentAny, configZip, getConfig); }
+int MachineRpcClient::getConfigFile(std::string &config) { return FETCH(Command, Logged, config, getConfigFile); }
 
 int MachineRpcClient::getFieldSize(float &x, float &y)
 {
@@ -279,10 +283,10 @@ int MachineRpcClient::getFilterEnable(bool &enabled)
 
 int MachineRpcClient::getInterlocksClosedDebounced(std::vector<bool> &closed)
 {
-    return VOID_CALL(Command, Silent, getInterlocksClosedDebounced(closed));
+    return FETCH(Command, Silent, closed, getInterlocksClosedDebounced);
 }
 
-int MachineRpcClient::getJobsZip(std::string &jobsZip) { return VOID_CALL(Job, SilentAny, getJobsZip(jobsZip)); }
+int MachineRpcClient::getJobsZip(std::string &jobsZip) { return FETCH(Job, SilentAny, jobsZip, getJobsZip); }
 
 int MachineRpcClient::getLensType(config::LensType::type &lensType)
 {
@@ -296,19 +300,15 @@ int MachineRpcClient::getLensType(config::LensType::type &lensType)
 int MachineRpcClient::getLogSizes(std::vector<machinerpc::LogFileTypeSize> &sizes,
                                   const std::set<machinerpc::LogFileType::type> &logTypes)
 {
-    return run(
-        Channel::Job, Catch::SilentAny,
-        [&](Client &c) {
-            c.getLogSizes(sizes, logTypes);
-            return ok;
-        });
+    return fetch(Channel::Job, Catch::SilentAny, sizes,
+                 [&](Client &c, std::vector<machinerpc::LogFileTypeSize> &answer) { c.getLogSizes(answer, logTypes); });
 }
 
-int MachineRpcClient::getLogs(std::string &logs) { return VOID_CALL(Job, SilentAny, getLogs(logs)); }
+int MachineRpcClient::getLogs(std::string &logs) { return FETCH(Job, SilentAny, logs, getLogs); }
 
 int MachineRpcClient::getPartialLog(std::string &log, int64_t offset, int64_t size)
 {
-    return VOID_CALL(Job, SilentAny, getPartialLog(log, offset, size));
+    return FETCH(Job, SilentAny, log, getPartialLog, offset, size);
 }
 
 int MachineRpcClient::getProductionMode(bool &mode)
@@ -329,13 +329,13 @@ int MachineRpcClient::getSafetyMode(bool &mode)
 
 int MachineRpcClient::getScreenCapturePNG(std::string &png, const std::string &fileName)
 {
-    return VOID_CALL(Job, SilentAny, getScreenCapturePNG(png, fileName));
+    return FETCH(Job, SilentAny, png, getScreenCapturePNG, fileName);
 }
 
 int MachineRpcClient::getTimeEstimatorInstaller(std::string &installer)
 {
     installer.clear();
-    return VOID_CALL(Command, Silent, getTimeEstimatorInstaller(installer));
+    return FETCH(Command, Silent, installer, getTimeEstimatorInstaller);
 }
 
 int MachineRpcClient::getUiStarted(bool &started)
@@ -404,7 +404,7 @@ int MachineRpcClient::moveDoor(bool up)
 
 int MachineRpcClient::prepareCalibrationJob(std::string &result, int32_t id, const job::Process &process)
 {
-    return VOID_CALL(Job, Silent, prepareCalibrationJob(result, job::FocusCalibrationType::type(id), process));
+    return FETCH(Job, Silent, result, prepareCalibrationJob, job::FocusCalibrationType::type(id), process);
 }
 
 int MachineRpcClient::prepareFirstEngraving(bool &result)
@@ -444,10 +444,10 @@ int MachineRpcClient::queryCurrentPosition()
 
 int MachineRpcClient::queryJobData(const std::string &filePath, job::JobData &data)
 {
-    return VOID_CALL(Command, Logged, queryJobData(data, filePath));
+    return FETCH(Command, Logged, data, queryJobData, filePath);
 }
 
-int MachineRpcClient::queryJobList(std::vector<std::string> &jobs) { return VOID_CALL(Command, Logged, queryJobList(jobs)); }
+int MachineRpcClient::queryJobList(std::vector<std::string> &jobs) { return FETCH(Command, Logged, jobs, queryJobList); }
 int MachineRpcClient::queryJoystickCal() { return VOID_CALL(Command, Logged, queryJoystickCal()); }
 int MachineRpcClient::queryJoystickPos() { return VOID_CALL(Command, Logged, queryJoystickPos()); }
 
@@ -531,13 +531,13 @@ int MachineRpcClient::requestJobMode(bool mode)
 
 int MachineRpcClient::requestMaintenanceItems(std::vector<machinerpc::MaintenanceData> &items)
 {
-    return VOID_CALL(Command, Silent, requestMaintenanceItems(items));
+    return FETCH(Command, Silent, items, requestMaintenanceItems);
 }
 
 int MachineRpcClient::requestMaintenanceLogs(std::vector<machinerpc::MaintenanceData> &logs, int32_t fromNewestIndex,
                                              int32_t numLogs)
 {
-    return VOID_CALL(Command, Silent, requestMaintenanceLogs(logs, fromNewestIndex, numLogs));
+    return FETCH(Command, Silent, logs, requestMaintenanceLogs, fromNewestIndex, numLogs);
 }
 
 int MachineRpcClient::requestSystemState()
@@ -838,7 +838,9 @@ int MachineRpcClient::verifyConfiguration(std::string &report)
     entry("MachineRpcClient::verifyConfiguration");
     report.clear();
     return run(Channel::Command, Catch::Logged, [&](Client &c) {
-        c.verifyConfiguration(report);
+        std::string answer;
+        c.verifyConfiguration(answer);
+        report = std::move(answer);
         if (report.empty())
             return ok;
         if (report.rfind("Missing files: ", 0) == 0)
@@ -848,3 +850,4 @@ int MachineRpcClient::verifyConfiguration(std::string &report)
 }
 
 #undef VOID_CALL
+#undef FETCH

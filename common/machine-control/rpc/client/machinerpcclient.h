@@ -320,6 +320,19 @@ private:
         return invoke(conn.client(), mode, std::forward<F>(call), prefix);
     }
 
+    // An operation whose answer the generated client reads into an
+    // out-parameter: read aside and handed over whole, so that an answer
+    // that breaks off part-way leaves the caller's value as it was.
+    template <typename T, typename F> int fetch(Channel channel, Catch mode, T &out, F &&call)
+    {
+        return run(channel, mode, [&](talvex::machinerpc::MachineRpcServiceClient &c) {
+            T answer{};
+            call(c, answer);
+            out = std::move(answer);
+            return int(ConnectionResult::Success);
+        });
+    }
+
     // An operation answered by an RpcResult: callingRpcResult 2 and 3 are failures.
     template <typename F> int runRpcResult(Channel channel, F &&call)
     {
@@ -368,7 +381,11 @@ private:
     }
     template <typename T, typename C> int callGetRef(void (C::*method)(T &), T &out)
     {
-        return callRpc([&](talvex::machinerpc::MachineRpcServiceClient &c) { (c.*method)(out); });
+        return callRpc([&](talvex::machinerpc::MachineRpcServiceClient &c) {
+            T answer{};
+            (c.*method)(answer);
+            out = std::move(answer);
+        });
     }
     template <typename P, typename C, typename V> int callSet(void (C::*method)(P), const V &value)
     {

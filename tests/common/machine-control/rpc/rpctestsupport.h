@@ -2,11 +2,16 @@
 
 #include "tests/support/logcapture.h"
 #include "common/machine-control/rpc/client/connectionlimits.h"
+#include "common/machine-control/rpc/client/machinerpcclient.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -33,3 +38,19 @@ inline ConnectionLimits quickLimits()
     return l;
 }
 
+
+// A fake controller on 127.0.0.1 and a client connected to it.
+struct Connected
+{
+    talvex::test::FakeController controller;
+    std::unique_ptr<MachineRpcClient> client;
+
+    explicit Connected(talvex::test::FakeController::Protocol protocol = talvex::test::FakeController::Protocol::Multiplexed,
+                       ConnectionLimits job = quickLimits(), ConnectionLimits command = quickLimits())
+        : controller(protocol)
+    {
+        EXPECT_TRUE(controller.start());
+        client = std::make_unique<MachineRpcClient>("::", 9191, job, command);
+        EXPECT_EQ(client->connect(controller.host(), controller.port(), 1000), 0);
+    }
+};

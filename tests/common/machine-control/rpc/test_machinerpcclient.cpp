@@ -29,21 +29,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Connected
-{
-    FakeController controller;
-    std::unique_ptr<MachineRpcClient> client;
-
-    explicit Connected(FakeController::Protocol protocol = FakeController::Protocol::Multiplexed,
-                       ConnectionLimits job = quickLimits(), ConnectionLimits command = quickLimits())
-        : controller(protocol)
-    {
-        EXPECT_TRUE(controller.start());
-        client = std::make_unique<MachineRpcClient>("::", 9191, job, command);
-        EXPECT_EQ(client->connect(controller.host(), controller.port(), 1000), 0);
-    }
-};
-
 // The reply of the machine service's getVersion as the machine writes it.
 std::string versionReply(const std::string &version, int32_t seqid = 0)
 {
