@@ -236,6 +236,25 @@ Rectangle {
         }
     }
 
+    // After an edit (a move, a delete, an undo) the marks shown are those of
+    // the drawing as it is now: the hunt and the placement it finds work
+    // from them. Marks that moved make the marks picked so far void, so the
+    // guide starts again; an edit that left the marks where they were keeps
+    // its step. Once the hunt is under way the marks confirmed stand.
+    function _refreshMarksAfterEdit() {
+        if (!_artworkSeen || !_cameraEnabled() || !processModel || !jobDisplayPointer
+                || !jobDisplayPointer.info.svgDocIsLoaded)
+            return
+        if (currentStep === QmlManualSteps.StepHunting || currentStep === QmlManualSteps.StepFinished)
+            return
+        if (markActions.registrationMarksShown())
+            return
+        var overlaid = currentStep === QmlManualSteps.StepConfirmAndPrint
+        updateRegistrationMarks()
+        if (overlaid && camDisplayPointer)
+            camDisplayPointer.clear()
+    }
+
     function huntForTransformedRegistrationMarks(jobId) {
         var resolution = jobDisplayPointer.svgResolution
         if (!(resolution.x > 0 && resolution.y > 0))
@@ -267,6 +286,11 @@ Rectangle {
             if (root._cameraEnabled())
                 root.updateRegistrationMarks()
         }
+    }
+    Connections {
+        target: typeof undo_redo !== "undefined" ? undo_redo : null
+        ignoreUnknownSignals: true
+        function onUndoStackChanged() { root._refreshMarksAfterEdit() }
     }
     Connections {
         target: root.camDisplayPointer ? root.camDisplayPointer.info : null

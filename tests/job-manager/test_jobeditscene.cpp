@@ -27,6 +27,7 @@
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "common/machinelistaccess.h"
+#include "common/manualsteps.h"
 #include "common/messages/messagedialog.h"
 #include "common/printing/pipelinehooks.h"
 #include "common/printing/printinghelper.h"
@@ -2822,6 +2823,13 @@ QPointF storedPointOf(const QByteArray &svg, const QString &id, const QPointF &f
             found = transform.map(QPointF(v("x") + fraction.x() * v("width"), v("y") + fraction.y() * v("height")));
             return true;
         }
+        if (xml.name() == QLatin1String("circle") || xml.name() == QLatin1String("ellipse")) {
+            const auto v = [&](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+            const bool circle = xml.name() == QLatin1String("circle");
+            const double rx = circle ? v("r") : v("rx"), ry = circle ? v("r") : v("ry");
+            found = transform.map(QPointF(v("cx") + (2 * fraction.x() - 1) * rx, v("cy") + (2 * fraction.y() - 1) * ry));
+            return true;
+        }
         const QPolygonF points = svgPathPoints(a.value(QLatin1String("d")).toString(), transform);
         if (points.isEmpty())
             return false;
@@ -3434,6 +3442,100 @@ TEST_F(Scene, ACameraJobOfTwoPagesIsNeitherHuntedNorGuided)
     click(proceed);
     QTest::qWait(200);
     EXPECT_EQ(guide->property("currentStep").toInt(), step);
+}
+
+// The operator of a camera machine moves the whole marked drawing in the job
+// edit dialog, then picks the two marks on the camera picture where the
+// material has them and confirms: the hunt works from the marks where the
+// drawing now has them, and the print goes out with every mark of the
+// drawing as stored on the mark found for it (the marks were taken from the
+// drawing as it was loaded, and the print came out shifted by the move).
+// Moved again after the marks were picked, the guide starts again with the
+// marks of the drawing as it is then.
+TEST_F(Scene, MarksOfADrawingMovedInTheDialogAreHuntedWhereTheDrawingHasThemNow)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    CameraJobInTheDialog c;
+    ASSERT_TRUE(c.fake.command("set visionJob 1"));
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Moved marks"), Machine::SORVEK_VANTA_24, markedDrawing(4, drawn),
+                                   markProcesses(drawn.size())));
+    ASSERT_EVENTUALLY(c.tab->property("hasRegistrationMarks").toBool(), 10000) << "not taken as a camera job";
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, c.vision->target.get(),
+                     &VisionTargetQml::beginHuntingRoutineQt);
+    QObject::connect(c.vision->system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
+                     &MainWindowJM::finalizeCameraJob);
+    QObject::connect(c.vision->system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
+                     &MainWindowJM::handleCameraJobError);
+    QQuickItem *guide = named("camInstructions", c.tab);
+    ASSERT_TRUE(guide);
+    ASSERT_EVENTUALLY(guide->isEnabled() && c.info->property("registrationMarksInInches").toList().size() == 4, 10000);
+    // The job display made large enough to drag on.
+    click(named("viewButton", guide));
+    ASSERT_EVENTUALLY(!c.tab->property("jobPreviewIsShrunk").toBool(), 5000);
+    QTest::qWait(300);
+
+    // Where the material's marks lie: placed by the drawing as moved.
+    const QPointF moveBy(1.25, 0.75);
+    std::vector<QPointF> material;
+    for (const QPointF &p : drawn)
+        material.push_back(materialPlacement().map(p + moveBy));
+    QStringList marks;
+    for (const QPointF &p : material)
+        marks << QStringLiteral("%1,%2").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17);
+    ASSERT_TRUE(c.fake.command("set marks " + marks.join(';').toStdString()));
+    ASSERT_TRUE(c.fake.command(QStringLiteral("set table %1,%2").arg(c.table.width()).arg(c.table.height()).toStdString()));
+
+    // The mark of the drawing nearest to where the job display highlights
+    // one, and the camera picture's pick of that mark on the material.
+    const auto pickOnTheCamera = [&](const std::vector<QPointF> &at) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.info->property("hasSelectedRegistrationMark").toBool(); }, 5000));
+        const QPointF shown = c.info->property("selectedRegistrationMarkInInches").toPointF();
+        size_t nearest = 0;
+        for (size_t i = 0; i < at.size(); ++i)
+            if (QLineF(at[i], shown).length() < QLineF(at[nearest], shown).length())
+                nearest = i;
+        EXPECT_LT(QLineF(at[nearest], shown).length(), 0.1) << "a mark highlighted where the drawing has none";
+        EXPECT_TRUE(QMetaObject::invokeMethod(guide, "camMarkSelected", Q_ARG(QVariant, QVariant(material[nearest]))));
+    };
+    const auto step = [&] { return guide->property("currentStep").toInt(); };
+
+    // Moved after the first mark was picked: the guide starts again.
+    pickOnTheCamera(drawn);
+    ASSERT_EQ(step(), int(ManualSteps::StepSelectMark2));
+    // Picked up on the red rectangle off its middle, where the selection's
+    // centre handle lies.
+    const QPointF grip(1.6, 2.1);
+    ASSERT_NO_FATAL_FAILURE(c.selectAll());
+    c.drag(grip, windowPointOfTable(c.display, grip + moveBy));
+    ASSERT_EVENTUALLY(step() == int(ManualSteps::StepSelectMark1), 5000)
+        << "the guide kept a mark picked before the marks moved";
+    screenshot("camera-marks-moved");
+    // The marks highlighted where the drawing now has them (the drop lands on
+    // a whole pixel).
+    std::vector<QPointF> moved;
+    for (const QPointF &p : drawn)
+        moved.push_back(p + moveBy);
+    pickOnTheCamera(moved);
+    ASSERT_EQ(step(), int(ManualSteps::StepSelectMark2));
+    pickOnTheCamera(moved);
+    ASSERT_EQ(step(), int(ManualSteps::StepConfirmAndPrint));
+
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    QQuickItem *confirm = nullptr;
+    ASSERT_EVENTUALLY((confirm = areaButton("saveButton")) != nullptr, 5000);
+    click(confirm);
+    ASSERT_EVENTUALLY(prints.count() == 1, 30000) << "not printed\n" << log.lines().join('\n').toStdString();
+    const QTransform printed = prints.front().at(2).value<QTransform>();
+    const QByteArray stored = sqliteText(QStringLiteral("SELECT JobData FROM JobData WHERE ID=%1").arg(c.e.dataId)).toUtf8();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const QPointF mark = storedMiddleOf(stored, QStringLiteral("m%1").arg(i));
+        ASSERT_FALSE(std::isnan(mark.x()));
+        EXPECT_GT(QLineF(mark / c.perInch, drawn[i]).length(), 1) << "the drawing was stored unmoved";
+        const QPointF at = printed.map(mark) / c.perInch;
+        EXPECT_NEAR(at.x(), material[i].x(), 2e-3) << "mark " << i << " printed off the material's mark";
+        EXPECT_NEAR(at.y(), material[i].y(), 2e-3) << "mark " << i << " printed off the material's mark";
+    }
 }
 
 namespace {

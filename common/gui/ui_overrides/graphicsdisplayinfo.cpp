@@ -699,7 +699,9 @@ void GraphicsDisplayInfo::setCanSelectRegistrationMarks(bool value)
     emit canSelectRegistrationMarksChanged(value);
 }
 
-void GraphicsDisplayInfo::setRegistrationMarks(const std::vector<QPointF> &list)
+// The marks in the order the guide offers them: from the one farthest from
+// their centre onwards, nearest first.
+std::vector<QPointF> GraphicsDisplayInfo::orderedRegistrationMarks(const std::vector<QPointF> &list)
 {
     std::vector<QPointF> sorted = list;
     if (!sorted.empty()) {
@@ -720,13 +722,24 @@ void GraphicsDisplayInfo::setRegistrationMarks(const std::vector<QPointF> &list)
             return PointComparison::distance(a, reference) < PointComparison::distance(b, reference);
         });
     }
+    return sorted;
+}
+
+bool GraphicsDisplayInfo::showsRegistrationMarks(const std::vector<QPointF> &list) const
+{
+    const std::vector<QPointF> sorted = orderedRegistrationMarks(list);
     bool same = sorted.size() == marks.size();
     for (size_t i = 0; same && i < sorted.size(); ++i)
         same = pointsFuzzyEqual(sorted[i], marks[i]);
-    if (same)
+    return same;
+}
+
+void GraphicsDisplayInfo::setRegistrationMarks(const std::vector<QPointF> &list)
+{
+    if (showsRegistrationMarks(list))
         return;
     setSelectedRegistrationMark(-1);
-    marks = sorted;
+    marks = orderedRegistrationMarks(list);
     emit registrationMarksChanged();
 }
 

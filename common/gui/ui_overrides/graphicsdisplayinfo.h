@@ -193,6 +193,9 @@ public:
     bool canSelectRegistrationMarks() const { return canSelectMarks; }
     const std::vector<QPointF> &registrationMarks() const { return marks; }
     std::vector<QPointF> registrationMarksInInches() const;
+    // Whether these marks (scene units) are the ones shown, in any order.
+    bool showsRegistrationMarks(const std::vector<QPointF> &list) const;
+    static std::vector<QPointF> orderedRegistrationMarks(const std::vector<QPointF> &list);
     QVariantList registrationMarksInInchesVariant() const;
     int registrationMarkCount() const { return int(marks.size()); }
     int selectedRegistrationMark() const { return selectedMark; }

@@ -125,6 +125,14 @@ QVariant PreviewTabActions::registrationCentersForCurrentPage() const
     return QVariant::fromValue(centres);
 }
 
+bool PreviewTabActions::registrationMarksShown() const
+{
+    if (!m_display)
+        return true;
+    return m_display->infoPointer()->showsRegistrationMarks(
+        registrationCentersForCurrentPage().value<std::vector<QPointF>>());
+}
+
 bool PreviewTabActions::updateThumbnails()
 {
     const std::shared_ptr<QmlProcessModel> processes = processModel();

@@ -52,6 +52,9 @@ public:
     // value the display's registration-mark setter takes; an empty list
     // without drawing or model.
     Q_INVOKABLE QVariant registrationCentersForCurrentPage() const;
+    // Whether the display shows the registration marks where the drawing
+    // has them now (not where they were before an edit).
+    Q_INVOKABLE bool registrationMarksShown() const;
     // Redraws the process thumbnails of the current page.
     Q_INVOKABLE bool updateThumbnails();
 
