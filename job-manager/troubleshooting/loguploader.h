@@ -11,6 +11,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace LogUploaderCommon {
 
@@ -54,6 +55,16 @@ public:
     // "https://<host>/api/logreport", or empty when no host is set.
     QUrl uploadAddress() const { return m_request.url(); }
 
+    // A server that accepts and then holds a transfer (never answers, takes
+    // the package a few bytes at a time, or trickles its answer) would leave
+    // the page waiting for good: the connection test and the answer to an
+    // upload must come within this time, and an upload must move at least
+    // leastUploadBytes within each such time until all of it is sent.
+    static constexpr int defaultTransferTimeoutMs = 60000;
+    static constexpr qint64 leastUploadBytes = 16 * 1024;
+    void setTransferTimeoutMs(int ms);
+    int transferTimeoutMs() const { return m_transferTimeoutMs; }
+
 signals:
     void internetConnectionStateUpdated(bool isConnected);
     void uploadStarted(QString uploadCode);
@@ -75,9 +86,19 @@ public slots:
 
 private:
     void logReplyEvents(QNetworkReply *reply);
+    void uploadMoved(qint64 bytesSent, qint64 bytesTotal);
+    void connectionCheckTimedOut();
+    void uploadTimedOut();
 
     QNetworkReply *m_connectionCheckReply = nullptr;
     QNetworkReply *m_uploadReply = nullptr;
     QNetworkAccessManager *m_manager;
     QNetworkRequest m_request;
+    QTimer *m_connectionCheckTimer;
+    QTimer *m_uploadTimer;
+    int m_transferTimeoutMs = defaultTransferTimeoutMs;
+    // Bytes of the current upload sent when its time last started anew, and
+    // whether all of it has gone (the answer is awaited).
+    qint64 m_uploadMark = 0;
+    bool m_uploadAllSent = false;
 };

@@ -24,6 +24,13 @@ bool ZipArchive::open(const QString &path)
         zip_error_fini(&error);
         return false;
     }
+    zip_register_cancel_callback_with_state(
+        m_archive,
+        [](zip_t *, void *state) -> int {
+            const auto *self = static_cast<const ZipArchive *>(state);
+            return self->m_cancelled && self->m_cancelled() ? 1 : 0;
+        },
+        nullptr, this);
     return true;
 }
 
@@ -81,6 +88,10 @@ bool ZipArchive::close()
     // entries of the files gone are dropped and the write is tried again.
     while (zip_close(m_archive) != 0) {
         takeError();
+        if (m_cancelled && m_cancelled()) {
+            discard();
+            return false;
+        }
         bool dropped = false;
         for (auto it = m_fileEntries.begin(); it != m_fileEntries.end();) {
             if (QFile::exists(it->second)) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct zip;
 
 // A zip archive being written, over libzip. The archive is created (an
@@ -19,6 +21,9 @@ public:
     ZipArchive &operator=(const ZipArchive &) = delete;
 
     bool open(const QString &path);
+    // Asked while the archive is written: true stops the write (close()
+    // then fails and no file is left).
+    void setCancelCheck(std::function<bool()> cancelled) { m_cancelled = std::move(cancelled); }
     bool isOpen() const { return m_archive != nullptr; }
 
     // True when an entry of that name is already in the archive.
@@ -46,4 +51,5 @@ private:
     // Entry index and the file it is read from, for the files added.
     QList<QPair<qint64, QString>> m_fileEntries;
     QStringList m_vanished;
+    std::function<bool()> m_cancelled;
 };

@@ -7,9 +7,12 @@ standard output). GET answers "ok"; a POST to /api/logreport is parsed as
 multipart/form-data and its parts are written to OUTPUT_JSON. Ends after
 SECONDS (60 when not given) or when its standard input closes.
 ANSWER is how a POST is answered: "ok" (the default) as above; "redirect"
-with 302 to a plain-HTTP address, "error" with 500, both after reading the
-body; "close" by closing the connection halfway through the body; "stall"
-by never answering.
+with 302 to a plain-HTTP address, "error" with 500 and "forbidden" with 403,
+all after reading the body; "close" by closing the connection halfway
+through the body and "reset" by resetting it there; "stall" by never
+answering; "trickle" by sending the answer one byte a second; "slow-read" by
+taking the body a few bytes a second. "check-stall" answers a POST as "ok"
+does but never answers a GET.
 """
 import email.parser
 import email.policy
@@ -18,8 +21,10 @@ import json
 import os
 import socket
 import ssl
+import struct
 import sys
 import threading
+import time
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -27,6 +32,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        if ANSWER == "check-stall":
+            threading.Event().wait()
         body = b"ok"
         self.send_response(200)
         self.send_header("Content-Length", str(len(body)))
@@ -49,15 +56,35 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
             return
+        if ANSWER == "reset":
+            self.rfile.read(length // 2)
+            self.close_connection = True
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.connection.close()
+            return
         if ANSWER == "stall":
             self.rfile.read(length)
             threading.Event().wait()
+        if ANSWER == "slow-read":
+            while True:
+                if not self.rfile.read(4):
+                    return
+                time.sleep(1)
         data = self.rfile.read(length)
+        if ANSWER == "trickle":
+            for byte in b"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nreceived":
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(1)
+            return
         if ANSWER == "redirect":
             self.answer(302, [("Location", "http://127.0.0.1:9/api/logreport")])
             return
         if ANSWER == "error":
             self.answer(500)
+            return
+        if ANSWER == "forbidden":
+            self.answer(403)
             return
         message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
             b"Content-Type: " + self.headers["Content-Type"].encode() + b"\r\n\r\n" + data)

@@ -186,6 +186,53 @@ TEST(LogUploaderRefused, AStalledUploadEndsWhenCancelledOrDestroyed)
     QTest::qWait(200);
 }
 
+// A server that accepts and then holds the transfer: it takes the package
+// and never answers, answers a byte a second, or takes the package a few
+// bytes a second. The page must not wait for good: the upload ends as
+// failed, once, and the server kept nothing.
+TEST(LogUploaderRefused, AServerThatHoldsTheTransferEndsItAsFailed)
+{
+    const struct { const char *answer; int packageBytes; } cases[] = {
+        {"stall", 64 * 1024}, {"trickle", 64 * 1024}, {"slow-read", 48 * 1024 * 1024}};
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        HttpsUploadServer server(dir.path(), 120, QString::fromLatin1(c.answer));
+        ASSERT_TRUE(server.start()) << c.answer;
+        QFile package(dir.path() + "/no-email.1.talhelp");
+        ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(package.resize(c.packageBytes));
+        package.close();
+
+        LogUploader uploader(LogUploaderSettings{server.host(), server.certificate()});
+        uploader.setTransferTimeoutMs(1500);
+        QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+        ASSERT_FALSE(uploader.uploadFile(package.fileName(), "id", SoftwareSuite, UserInitiated).isEmpty());
+        EXPECT_TRUE(finished.wait(40000)) << c.answer;
+        QTest::qWait(200);
+        ASSERT_EQ(finished.count(), 1) << c.answer;
+        EXPECT_FALSE(finished.at(0).at(0).toBool()) << c.answer;
+        EXPECT_FALSE(QFile::exists(server.received())) << c.answer;
+    }
+}
+
+// A server that never answers the connection test: the test ends as not
+// reachable, so that the page offers the manual hand-over.
+TEST(LogUploaderRefused, AConnectionTestNeverAnsweredCountsAsUnreachable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HttpsUploadServer server(dir.path(), 120, QStringLiteral("check-stall"));
+    ASSERT_TRUE(server.start());
+    LogUploader uploader(LogUploaderSettings{server.host(), server.certificate()});
+    uploader.setTransferTimeoutMs(1500);
+    QSignalSpy state(&uploader, &LogUploader::internetConnectionStateUpdated);
+    uploader.checkInternetConnection();
+    EXPECT_TRUE(state.wait(40000));
+    ASSERT_EQ(state.count(), 1);
+    EXPECT_FALSE(state.at(0).at(0).toBool());
+}
+
 // The log tells where packages go, never with a password given in the
 // server setting.
 TEST_F(LogUploaderTest, ThePasswordOfTheServerAddressIsNotLogged)
