@@ -15,6 +15,7 @@ bool ZipArchive::open(const QString &path)
     m_error.clear();
     m_fileEntries.clear();
     m_vanished.clear();
+    m_unreadable.clear();
     int errorCode = 0;
     m_archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
     if (!m_archive) {
@@ -83,9 +84,10 @@ bool ZipArchive::close()
         m_error = QStringLiteral("Archive is not open");
         return false;
     }
-    // The files are read only now. One that went away since it was added
-    // fails the whole write; libzip keeps the archive open then, so the
-    // entries of the files gone are dropped and the write is tried again.
+    // The files are read only now. One that went away since it was added,
+    // or that may not be read (a log another user's service wrote), fails
+    // the whole write; libzip keeps the archive open then, so the entries
+    // of those files are dropped and the write is tried again.
     while (zip_close(m_archive) != 0) {
         takeError();
         if (m_cancelled && m_cancelled()) {
@@ -94,7 +96,9 @@ bool ZipArchive::close()
         }
         bool dropped = false;
         for (auto it = m_fileEntries.begin(); it != m_fileEntries.end();) {
-            if (QFile::exists(it->second)) {
+            const bool exists = QFile::exists(it->second);
+            QFile file(it->second);
+            if (exists && file.open(QIODevice::ReadOnly)) {
                 ++it;
                 continue;
             }
@@ -104,7 +108,7 @@ bool ZipArchive::close()
                 ++it;
                 continue;
             }
-            m_vanished.append(entryName);
+            (exists ? m_unreadable : m_vanished).append(entryName);
             it = m_fileEntries.erase(it);
             dropped = true;
         }

@@ -38,6 +38,8 @@ public:
     bool close();
     // The entries left out at the close because their files had gone.
     QStringList vanishedEntries() const { return m_vanished; }
+    // The entries left out at the close because their files could not be read.
+    QStringList unreadableEntries() const { return m_unreadable; }
     // Drops everything added; no file is written.
     void discard();
 
@@ -51,5 +53,6 @@ private:
     // Entry index and the file it is read from, for the files added.
     QList<QPair<qint64, QString>> m_fileEntries;
     QStringList m_vanished;
+    QStringList m_unreadable;
     std::function<bool()> m_cancelled;
 };

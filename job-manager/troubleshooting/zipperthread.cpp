@@ -401,6 +401,8 @@ QString ZipperThread::zipPackage()
     }
     for (const QString &entry : archive.vanishedEntries())
         qCritical() << "File did not exist to be added to the package:" << entry;
+    for (const QString &entry : archive.unreadableEntries())
+        qCritical() << "File could not be read, left out of the package:" << entry;
     qDebug() << "Package has been created:" << m_packagePath;
     return QString();
 }

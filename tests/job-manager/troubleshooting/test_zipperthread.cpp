@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -364,6 +365,41 @@ TEST_F(ZipperThreadTest, AFileThatIsNotAPlainFileIsLeftOut)
     EXPECT_TRUE(ended);
     ASSERT_EQ(ready.count(), 1);
     EXPECT_EQ(entryNames(zipper.packagePath()), QStringList({"ipconfig.log", "notes.txt"}));
+}
+
+// A log the operator may not read (one a service of another user wrote into
+// the logs folder): the package is made without it, with all else, instead
+// of failing whole. Run as root, the zipper's thread is started with the
+// file-system identity of an ordinary user, which it keeps.
+TEST_F(ZipperThreadTest, AFileThatCannotBeReadIsLeftOut)
+{
+    const QString locked = root + "jm-logs/locked.log";
+    writeFile(locked, "not for this user");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(packages).constData(), 0777), 0);
+
+    ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false, {root + "files/notes.txt"},
+                        {}, {root + "jm-logs"});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+    MessageDialog::inst(true);
+    MessageDialog::setAutoAnswer(true);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ::setfsuid(65534);
+    zipper.start();
+    if (root)
+        ::setfsuid(0);
+    ASSERT_TRUE(zipper.wait(60000));
+    QCoreApplication::processEvents();
+    MessageDialog::setAutoAnswer(false);
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(ready.count(), 1);
+    QStringList names = entryNames(zipper.packagePath());
+    names.removeAll(QStringLiteral("ipconfig.log"));
+    EXPECT_EQ(names, QStringList({"jm-logs/", "jm-logs/empty/", "jm-logs/one.log", "jm-logs/sub/", "jm-logs/sub/x.log",
+                                  "notes.txt"}));
 }
 
 // A package given up while it is being written (the operator closed the page
