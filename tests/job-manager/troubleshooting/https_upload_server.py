@@ -7,10 +7,9 @@ standard output). GET answers "ok"; a POST to /api/logreport is parsed as
 multipart/form-data and its parts are written to OUTPUT_JSON. Ends after
 SECONDS (60 when not given) or when its standard input closes.
 ANSWER is how a POST is answered: "ok" (the default) as above; "redirect"
-with 302 to a plain-HTTP address, "error" with 500 and "forbidden" with 403,
-all after reading the body; "close" by closing the connection halfway
-through the body and "reset" by resetting it there; "stall" by never
-answering; "trickle" by sending the answer one byte a second; "slow-read" by
+with 302 to a plain-HTTP address, "error" with 500, both after reading the
+body; "close" by closing the connection halfway through the body; "stall" by
+never answering; "trickle" by sending the answer one byte a second; "slow-read" by
 taking the body a few bytes a second. "check-stall" answers a POST as "ok"
 does but never answers a GET.
 """
@@ -21,7 +20,6 @@ import json
 import os
 import socket
 import ssl
-import struct
 import sys
 import threading
 import time
@@ -56,12 +54,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
             return
-        if ANSWER == "reset":
-            self.rfile.read(length // 2)
-            self.close_connection = True
-            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
-            self.connection.close()
-            return
         if ANSWER == "stall":
             self.rfile.read(length)
             threading.Event().wait()
@@ -82,9 +74,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if ANSWER == "error":
             self.answer(500)
-            return
-        if ANSWER == "forbidden":
-            self.answer(403)
             return
         message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
             b"Content-Type: " + self.headers["Content-Type"].encode() + b"\r\n\r\n" + data)
