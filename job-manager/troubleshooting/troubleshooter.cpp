@@ -200,6 +200,9 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
 
     emit creatingPackage();
     removeOldPackages();
+    // The folder may have gone since the start (the user's data folder
+    // cleaned up): the package is made in it anew.
+    FileUtil::ensurePathExists(m_packageFolder);
     const QString shorthand = emailShorthand(email, emailIsValid);
 
     QFile notesFile(FileUtil::appDataFilePath(QStringLiteral("notes.txt")));

@@ -9,6 +9,7 @@
 #include "tests/job-manager/troubleshooting/httpsuploadserver.h"
 #include "tests/support/dialogframedriver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -98,6 +99,28 @@ TEST(TroubleshootingPage, AnUploadTheServerNeverAnswersEndsInTheManualHandOver)
     ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
 }
 
+
+// The help files' folder was removed while the dashboard ran (a clean-up of
+// the user's data folder): Generate Report makes the package all the same,
+// in the folder made anew, rather than telling that it cannot be made.
+TEST(TroubleshootingPage, APackageFolderRemovedMeanwhileIsMadeAgain)
+{
+    const QString folder = Troubleshooter::inst().packageFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    openFromTheJobManager();
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    QSignalSpy failed(&Troubleshooter::inst(), &Troubleshooter::packageFailed);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    click(pageItem("saveButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return created.count() + failed.count() > 0; }, 120000));
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(currentView(), "ready");
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.talhelp")}, QDir::Files).size(), 1);
+    EXPECT_TRUE(QFile::exists(Troubleshooter::inst().pendingPackagePath()));
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+}
 }
 
 int main(int argc, char **argv)
