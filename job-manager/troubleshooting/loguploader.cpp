@@ -51,6 +51,19 @@ std::pair<qint64, QString> fileSize(const QString &path)
     return {size, QString::fromLatin1(units[unit])};
 }
 
+QString fileNamePart(const QString &text)
+{
+    QString part = text;
+    for (QChar &c : part) {
+        const ushort u = c.unicode();
+        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '.'
+                           || u == '-' || u == '_' || u == '+';
+        if (!plain)
+            c = QLatin1Char('_');
+    }
+    return part;
+}
+
 std::pair<qint64, QByteArray> fileSize(const QByteArray &path)
 {
     const auto result = fileSize(QString::fromUtf8(path));
@@ -173,7 +186,7 @@ QString LogUploader::uploadFile(const QString &fileName, const QString &uniqueId
     const QString uploadCode = uuid.section(QLatin1Char('-'), 0, 0);
     QString uploadName;
     if (!uniqueId.isEmpty())
-        uploadName = uniqueId + QLatin1Char('.');
+        uploadName = LogUploaderCommon::fileNamePart(uniqueId) + QLatin1Char('.');
     uploadName += uuid + QLatin1Char('.') + QFileInfo(fileName).suffix();
 
     qInfo() << QStringLiteral("Upload file open") + QStringLiteral(" (id: ") + uniqueId + QStringLiteral(",")

@@ -24,6 +24,12 @@ QString reportTypeText(int type);
 // The file's size in whole units of 1024 ("B" to "TB"); (0, "") when the
 // file does not exist.
 std::pair<qint64, QString> fileSize(const QString &path);
+
+// The text as a part of a file name: every character other than an ASCII
+// letter, digit, ".", "-", "_" and "+" becomes "_" (an address's local part
+// may hold "/", quotes or blanks, which would make a folder of the name or
+// break the quoting of the upload's file name).
+QString fileNamePart(const QString &text);
 std::pair<qint64, QByteArray> fileSize(const QByteArray &path);
 
 }

@@ -4,6 +4,7 @@
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "common/messages/messagedialog.h"
 #include "common/utilities/common/file_utils.h"
+#include "loguploader.h"
 #include "ziparchive.h"
 
 #include <QDateTime>
@@ -107,7 +108,7 @@ ZipperThread::ZipperThread(const QString &packageFolder, const QString &emailSho
                            const QStringList &directories, QObject *parent)
     : QThread(parent)
     , m_packageFolder(packageFolder)
-    , m_packagePath(packageFolder + emailShorthand + QLatin1Char('.')
+    , m_packagePath(packageFolder + LogUploaderCommon::fileNamePart(emailShorthand) + QLatin1Char('.')
                     + QDateTime::currentDateTime().toString(QStringLiteral("MMddyyyy.HHmmss.zzz"))
                     + QStringLiteral(".talhelp"))
     , m_emailShorthand(emailShorthand)

@@ -97,6 +97,25 @@ TEST_F(LogUploaderTest, EmptyIdGivesBareUuidName)
     EXPECT_EQ(parts.at(4).toObject()["body"].toString(), "crash");
 }
 
+// The part of an address before "@" may hold quotes, blanks or "/": the
+// upload's file name keeps its quoting whole, with those characters as "_",
+// while the "serialnum" part carries the text as it is.
+TEST_F(LogUploaderTest, AnIdWithQuotesOrSlashesGivesAPlainUploadName)
+{
+    LogUploader uploader(trusted());
+    QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+    const QString code = uploader.uploadFile(package, QStringLiteral("\"ann/lee\""), SoftwareSuite, UserInitiated);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    const QJsonArray parts = received()["parts"].toArray();
+    ASSERT_EQ(parts.size(), 5);
+    const QString fileName = parts.at(0).toObject()["filename"].toString();
+    EXPECT_TRUE(fileName.startsWith("_ann_lee_." + code + "-")) << fileName.toStdString();
+    EXPECT_TRUE(fileName.endsWith(".talhelp")) << fileName.toStdString();
+    EXPECT_EQ(parts.at(0).toObject()["body"].toString(), QString(QByteArray(5000, 'z') + "end"));
+    EXPECT_EQ(parts.at(1).toObject()["body"].toString(), "\"ann/lee\"");
+}
+
 TEST_F(LogUploaderTest, UntrustedCertificateFailsTheUploadAndTheCheck)
 {
     LogUploader uploader(LogUploaderSettings{server.host(), QString()});

@@ -61,6 +61,13 @@ void click(QQuickItem *target)
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// Typed on the keyboard into what has the focus on the page.
+void type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(page(), c.toLatin1());
+}
+
 void openFromTheJobManager()
 {
     Peer jobManager("TalvexDriver");
@@ -118,6 +125,30 @@ TEST(TroubleshootingPage, APackageFolderRemovedMeanwhileIsMadeAgain)
     EXPECT_EQ(currentView(), "ready");
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.talhelp")}, QDir::Files).size(), 1);
     EXPECT_TRUE(QFile::exists(Troubleshooter::inst().pendingPackagePath()));
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+}
+
+// An address whose part before "@" holds a "/" (valid to the page): the
+// package is made, named with "_" in its place, instead of failing for a
+// folder of that name that does not exist.
+TEST(TroubleshootingPage, AnAddressWithASlashStillGivesAPackage)
+{
+    openFromTheJobManager();
+    type(QStringLiteral("shop/laser@example.com"));
+    ASSERT_FALSE(page()->property("emailWarningShown").toBool());
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    QSignalSpy failed(&Troubleshooter::inst(), &Troubleshooter::packageFailed);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    click(pageItem("saveButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return created.count() + failed.count() > 0; }, 120000));
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(currentView(), "ready");
+    const QString package = Troubleshooter::inst().pendingPackagePath();
+    EXPECT_TRUE(QFileInfo(package).fileName().startsWith("shop_laser.")) << package.toStdString();
+    EXPECT_EQ(QFileInfo(package).absolutePath() + "/", Troubleshooter::inst().packageFolder());
+    EXPECT_TRUE(QFile::exists(package));
     click(pageItem("cancelButton"));
     ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
 }
