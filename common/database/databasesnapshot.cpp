@@ -5,7 +5,32 @@
 
 #include <sqlite3.h>
 
-QString DatabaseSnapshot::copy(const QString &source, const QString &target)
+namespace {
+
+constexpr int busyWaitMs = 10000;
+constexpr int busyStepMs = 20;
+
+// Waits for a database another connection holds, as a busy time-out of
+// busyWaitMs does, but in short steps that end at once when cancelled.
+int busyWait(void *state, int count)
+{
+    const auto *cancelled = static_cast<const std::function<bool()> *>(state);
+    if (*cancelled && (*cancelled)())
+        return 0;
+    if (count * busyStepMs >= busyWaitMs)
+        return 0;
+    sqlite3_sleep(busyStepMs);
+    return 1;
+}
+
+void waitWhenBusy(sqlite3 *db, const std::function<bool()> &cancelled)
+{
+    sqlite3_busy_handler(db, busyWait, const_cast<std::function<bool()> *>(&cancelled));
+}
+
+}
+
+QString DatabaseSnapshot::copy(const QString &source, const QString &target, const std::function<bool()> &cancelled)
 {
     sqlite3 *from = nullptr;
     sqlite3 *to = nullptr;
@@ -18,8 +43,8 @@ QString DatabaseSnapshot::copy(const QString &source, const QString &target)
         error = QString::fromUtf8(sqlite3_errmsg(to));
     if (error.isEmpty()) {
         // A writer of the source holds it only for its commit.
-        sqlite3_busy_timeout(from, 10000);
-        sqlite3_busy_timeout(to, 10000);
+        waitWhenBusy(from, cancelled);
+        waitWhenBusy(to, cancelled);
         // One read transaction over the whole source: a consistent copy even
         // while another connection or program writes to it.
         sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
@@ -49,7 +74,7 @@ QString DatabaseSnapshot::copy(const QString &source, const QString &target)
     return error;
 }
 
-bool DatabaseSnapshot::isDatabaseFile(const QString &path)
+bool DatabaseSnapshot::isDatabaseFile(const QString &path, const std::function<bool()> &cancelled)
 {
     // Through SQLite, which shares its file handles among its connections:
     // a handle of our own on a database in use would, when closed, drop
@@ -60,7 +85,7 @@ bool DatabaseSnapshot::isDatabaseFile(const QString &path)
     sqlite3 *db = nullptr;
     bool database = false;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 10000);
+        waitWhenBusy(db, cancelled);
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &statement, nullptr) == SQLITE_OK)
             database = sqlite3_step(statement) == SQLITE_ROW;

@@ -10,6 +10,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QTimer>
 #include <QUuid>
 
 namespace LogUploaderCommon {
@@ -50,6 +51,19 @@ std::pair<qint64, QString> fileSize(const QString &path)
     return {size, QString::fromLatin1(units[unit])};
 }
 
+QString fileNamePart(const QString &text)
+{
+    QString part = text;
+    for (QChar &c : part) {
+        const ushort u = c.unicode();
+        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '.'
+                           || u == '-' || u == '_' || u == '+';
+        if (!plain)
+            c = QLatin1Char('_');
+    }
+    return part;
+}
+
 std::pair<qint64, QByteArray> fileSize(const QByteArray &path)
 {
     const auto result = fileSize(QString::fromUtf8(path));
@@ -70,7 +84,13 @@ LogUploaderSettings LogUploaderSettings::fromProgramSettings()
 
 LogUploader::LogUploader(const LogUploaderSettings &settings)
     : m_manager(new QNetworkAccessManager(this))
+    , m_connectionCheckTimer(new QTimer(this))
+    , m_uploadTimer(new QTimer(this))
 {
+    m_connectionCheckTimer->setSingleShot(true);
+    m_uploadTimer->setSingleShot(true);
+    connect(m_connectionCheckTimer, &QTimer::timeout, this, &LogUploader::connectionCheckTimedOut);
+    connect(m_uploadTimer, &QTimer::timeout, this, &LogUploader::uploadTimedOut);
     if (settings.host.isEmpty()) {
         qWarning() << "No diagnostics server is set; uploads are not available";
     } else {
@@ -95,6 +115,11 @@ LogUploader::~LogUploader()
     cancel();
 }
 
+void LogUploader::setTransferTimeoutMs(int ms)
+{
+    m_transferTimeoutMs = qMax(1, ms);
+}
+
 void LogUploader::cancel()
 {
     abortInternetConnectionCheck();
@@ -110,10 +135,22 @@ void LogUploader::checkInternetConnection()
     }
     m_connectionCheckReply = m_manager->get(QNetworkRequest(m_request));
     connect(m_connectionCheckReply, &QNetworkReply::finished, this, &LogUploader::internetConnectionCheckFinished);
+    m_connectionCheckTimer->start(m_transferTimeoutMs);
+}
+
+// The server did not answer the test in time: it counts as not reachable.
+void LogUploader::connectionCheckTimedOut()
+{
+    if (!m_connectionCheckReply)
+        return;
+    qWarning() << "The diagnostics server did not answer the connection test in time";
+    // Finishes the reply, which tells the test's result.
+    m_connectionCheckReply->abort();
 }
 
 void LogUploader::abortInternetConnectionCheck()
 {
+    m_connectionCheckTimer->stop();
     if (!m_connectionCheckReply)
         return;
     QNetworkReply *reply = m_connectionCheckReply;
@@ -149,7 +186,7 @@ QString LogUploader::uploadFile(const QString &fileName, const QString &uniqueId
     const QString uploadCode = uuid.section(QLatin1Char('-'), 0, 0);
     QString uploadName;
     if (!uniqueId.isEmpty())
-        uploadName = uniqueId + QLatin1Char('.');
+        uploadName = LogUploaderCommon::fileNamePart(uniqueId) + QLatin1Char('.');
     uploadName += uuid + QLatin1Char('.') + QFileInfo(fileName).suffix();
 
     qInfo() << QStringLiteral("Upload file open") + QStringLiteral(" (id: ") + uniqueId + QStringLiteral(",")
@@ -180,10 +217,17 @@ QString LogUploader::uploadFile(const QString &fileName, const QString &uniqueId
     QNetworkReply *reply = m_manager->post(QNetworkRequest(m_request), multiPart);
     multiPart->setParent(reply);
     m_uploadReply = reply;
-    connect(reply, &QNetworkReply::uploadProgress, this,
-            [this](qint64 sent, qint64 total) { updateUploadProgress(qulonglong(sent), qulonglong(total)); });
+    connect(reply, &QNetworkReply::uploadProgress, this, [this, reply](qint64 sent, qint64 total) {
+        if (reply == m_uploadReply)
+            uploadMoved(sent, total);
+        updateUploadProgress(qulonglong(sent), qulonglong(total));
+    });
     connect(reply, &QNetworkReply::finished, this, &LogUploader::uploadDone);
     logReplyEvents(reply);
+
+    m_uploadMark = 0;
+    m_uploadAllSent = false;
+    m_uploadTimer->start(m_transferTimeoutMs);
 
     qInfo() << "Request posted";
     emit uploadStarted(uploadCode);
@@ -207,8 +251,35 @@ void LogUploader::logReplyEvents(QNetworkReply *reply)
     });
 }
 
+// The time starts anew when enough of the package went, and once more when
+// all of it has gone: the answer is then awaited for that long, however
+// little of it comes meanwhile.
+void LogUploader::uploadMoved(qint64 bytesSent, qint64 bytesTotal)
+{
+    if (m_uploadAllSent)
+        return;
+    if (bytesTotal > 0 && bytesSent >= bytesTotal) {
+        m_uploadAllSent = true;
+        m_uploadTimer->start(m_transferTimeoutMs);
+    } else if (bytesSent - m_uploadMark >= leastUploadBytes) {
+        m_uploadMark = bytesSent;
+        m_uploadTimer->start(m_transferTimeoutMs);
+    }
+}
+
+void LogUploader::uploadTimedOut()
+{
+    if (!m_uploadReply)
+        return;
+    qWarning() << (m_uploadAllSent ? "The diagnostics server did not answer the upload in time"
+                                   : "The upload to the diagnostics server stalled");
+    // Finishes the reply with an error: the upload is told as failed.
+    m_uploadReply->abort();
+}
+
 void LogUploader::abortUpload()
 {
+    m_uploadTimer->stop();
     if (!m_uploadReply)
         return;
     QNetworkReply *reply = m_uploadReply;
@@ -219,7 +290,11 @@ void LogUploader::abortUpload()
 
 void LogUploader::internetConnectionCheckFinished()
 {
-    const bool connected = m_connectionCheckReply && m_connectionCheckReply->bytesAvailable() > 0;
+    m_connectionCheckTimer->stop();
+    // Whatever status it has, an answer with a body; not one cut off here.
+    const bool connected = m_connectionCheckReply
+                           && m_connectionCheckReply->error() != QNetworkReply::OperationCanceledError
+                           && m_connectionCheckReply->bytesAvailable() > 0;
     if (m_connectionCheckReply) {
         m_connectionCheckReply->deleteLater();
         m_connectionCheckReply = nullptr;
@@ -245,6 +320,7 @@ void LogUploader::uploadDone()
                 << " Error: " << m_uploadReply->errorString() << " Status: " << status;
     else
         qInfo() << "Upload done!" << " Success:" << 0;
+    m_uploadTimer->stop();
     abortUpload();
     emit uploadFinished(success);
 }

@@ -23,7 +23,9 @@
 namespace {
 
 // How long the end of the program waits for a package being made to stop.
-constexpr unsigned long zipperEndWaitMs = 20000;
+// Asked to stop, a zipper ends the step under way at once; only a machine
+// still being connected to holds it, for that connection's time-out.
+constexpr unsigned long zipperEndWaitMs = 6000;
 
 const QString packageExtension = QStringLiteral("talhelp");
 const QString dumpPattern = QStringLiteral("*.dmp");
@@ -198,6 +200,9 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
 
     emit creatingPackage();
     removeOldPackages();
+    // The folder may have gone since the start (the user's data folder
+    // cleaned up): the package is made in it anew.
+    FileUtil::ensurePathExists(m_packageFolder);
     const QString shorthand = emailShorthand(email, emailIsValid);
 
     QFile notesFile(FileUtil::appDataFilePath(QStringLiteral("notes.txt")));
@@ -231,7 +236,7 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
 
     auto *zipper = new ZipperThread(m_packageFolder, shorthand, machineAddress, isCrashReport, m_gatherAdvancedLogs,
                                     m_registeredFiles, m_registeredFilePatterns, m_registeredDirectories, this);
-    connect(this, &Troubleshooter::cancelPreviousZippers, zipper, [zipper] { zipper->requestInterruption(); });
+    connect(this, &Troubleshooter::cancelPreviousZippers, zipper, [zipper] { zipper->cancel(); });
     connect(zipper, &ZipperThread::packageReady, this, &Troubleshooter::handlePackageSuccess);
     connect(zipper, &ZipperThread::packageFailed, this, &Troubleshooter::handlePackageFail);
     connect(zipper, &QThread::finished, zipper, &QObject::deleteLater);
@@ -265,8 +270,8 @@ Troubleshooter::~Troubleshooter()
     stopZippers();
 }
 
-// The program ends while a package is being made: its thread stops at its
-// next step and is waited for, while the program's libraries still work
+// The program ends while a package is being made: its thread ends the step
+// under way and is waited for, while the program's libraries still work
 // (the event loop's end) and in any case before it is destroyed, since
 // destroying it running ends the program with a crash. One that does not
 // stop in time (a machine that does not answer) is left to end with the

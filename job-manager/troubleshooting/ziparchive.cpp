@@ -15,6 +15,7 @@ bool ZipArchive::open(const QString &path)
     m_error.clear();
     m_fileEntries.clear();
     m_vanished.clear();
+    m_unreadable.clear();
     int errorCode = 0;
     m_archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
     if (!m_archive) {
@@ -24,6 +25,13 @@ bool ZipArchive::open(const QString &path)
         zip_error_fini(&error);
         return false;
     }
+    zip_register_cancel_callback_with_state(
+        m_archive,
+        [](zip_t *, void *state) -> int {
+            const auto *self = static_cast<const ZipArchive *>(state);
+            return self->m_cancelled && self->m_cancelled() ? 1 : 0;
+        },
+        nullptr, this);
     return true;
 }
 
@@ -76,14 +84,21 @@ bool ZipArchive::close()
         m_error = QStringLiteral("Archive is not open");
         return false;
     }
-    // The files are read only now. One that went away since it was added
-    // fails the whole write; libzip keeps the archive open then, so the
-    // entries of the files gone are dropped and the write is tried again.
+    // The files are read only now. One that went away since it was added,
+    // or that may not be read (a log another user's service wrote), fails
+    // the whole write; libzip keeps the archive open then, so the entries
+    // of those files are dropped and the write is tried again.
     while (zip_close(m_archive) != 0) {
         takeError();
+        if (m_cancelled && m_cancelled()) {
+            discard();
+            return false;
+        }
         bool dropped = false;
         for (auto it = m_fileEntries.begin(); it != m_fileEntries.end();) {
-            if (QFile::exists(it->second)) {
+            const bool exists = QFile::exists(it->second);
+            QFile file(it->second);
+            if (exists && file.open(QIODevice::ReadOnly)) {
                 ++it;
                 continue;
             }
@@ -93,7 +108,7 @@ bool ZipArchive::close()
                 ++it;
                 continue;
             }
-            m_vanished.append(entryName);
+            (exists ? m_unreadable : m_vanished).append(entryName);
             it = m_fileEntries.erase(it);
             dropped = true;
         }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct zip;
 
 // A zip archive being written, over libzip. The archive is created (an
@@ -19,6 +21,9 @@ public:
     ZipArchive &operator=(const ZipArchive &) = delete;
 
     bool open(const QString &path);
+    // Asked while the archive is written: true stops the write (close()
+    // then fails and no file is left).
+    void setCancelCheck(std::function<bool()> cancelled) { m_cancelled = std::move(cancelled); }
     bool isOpen() const { return m_archive != nullptr; }
 
     // True when an entry of that name is already in the archive.
@@ -33,6 +38,8 @@ public:
     bool close();
     // The entries left out at the close because their files had gone.
     QStringList vanishedEntries() const { return m_vanished; }
+    // The entries left out at the close because their files could not be read.
+    QStringList unreadableEntries() const { return m_unreadable; }
     // Drops everything added; no file is written.
     void discard();
 
@@ -46,4 +53,6 @@ private:
     // Entry index and the file it is read from, for the files added.
     QList<QPair<qint64, QString>> m_fileEntries;
     QStringList m_vanished;
+    QStringList m_unreadable;
+    std::function<bool()> m_cancelled;
 };

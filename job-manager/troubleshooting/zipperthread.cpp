@@ -4,6 +4,7 @@
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "common/messages/messagedialog.h"
 #include "common/utilities/common/file_utils.h"
+#include "loguploader.h"
 #include "ziparchive.h"
 
 #include <QDateTime>
@@ -16,10 +17,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 namespace {
+
+// The result of a step given up because the zipper was asked to stop.
+const QString interruptedText = QStringLiteral("Interrupted");
 
 // Backslashes become "/", and a non-empty folder ends with "/".
 QString normalisedFolder(QString folder)
@@ -30,22 +35,69 @@ QString normalisedFolder(QString folder)
     return folder;
 }
 
-// Writes an archive received from the machine as "<baseName>.zip" or
-// "<baseName>.tar" in the data folder; an empty path when it cannot be written.
-QString writeMachineArchive(const std::string &bytes, const QString &baseName)
+// The data folder's file for an archive received from the machine:
+// "<baseName>.zip" or "<baseName>.tar", after what its first bytes are.
+QString machineArchivePath(const QByteArray &start, const QString &baseName)
 {
-    const QByteArray content = QByteArray::fromStdString(bytes);
-    FileUtil::CompressionType type = FileUtil::getFileCompressionType(content);
+    FileUtil::CompressionType type = FileUtil::getFileCompressionType(start);
     if (type != FileUtil::Tar)
         type = FileUtil::Zip;
     const QString path = FileUtil::appDataFilePath(baseName + QLatin1Char('.')
                                                    + FileUtil::getFileCompressionExtension(type));
     FileUtil::ensurePathExists(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
-        || !file.flush())
-        return QString();
     return QFileInfo(path).absoluteFilePath();
+}
+
+// An archive received from the machine in pieces, written as they come. A
+// file not finished (a piece that could not be fetched or written) is
+// removed.
+class MachineArchiveFile
+{
+public:
+    explicit MachineArchiveFile(const QString &baseName) : m_baseName(baseName) {}
+    ~MachineArchiveFile()
+    {
+        if (m_file.isOpen()) {
+            m_file.close();
+            m_file.remove();
+        }
+    }
+
+    bool write(const std::string &piece)
+    {
+        if (!m_file.isOpen()) {
+            m_file.setFileName(machineArchivePath(QByteArray::fromRawData(piece.data(), int(piece.size())), m_baseName));
+            if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+        }
+        return m_file.write(piece.data(), qint64(piece.size())) == qint64(piece.size());
+    }
+
+    // The file's path, or empty when it could not be written whole.
+    QString finish()
+    {
+        if (!m_file.isOpen() && !write(std::string()))
+            return QString();
+        if (!m_file.flush()) {
+            m_file.close();
+            m_file.remove();
+            return QString();
+        }
+        m_file.close();
+        return m_file.fileName();
+    }
+
+private:
+    QString m_baseName;
+    QFile m_file;
+};
+
+// Writes an archive received from the machine in one piece; an empty path
+// when it cannot be written.
+QString writeMachineArchive(const std::string &bytes, const QString &baseName)
+{
+    MachineArchiveFile file(baseName);
+    return file.write(bytes) ? file.finish() : QString();
 }
 
 }
@@ -56,7 +108,7 @@ ZipperThread::ZipperThread(const QString &packageFolder, const QString &emailSho
                            const QStringList &directories, QObject *parent)
     : QThread(parent)
     , m_packageFolder(packageFolder)
-    , m_packagePath(packageFolder + emailShorthand + QLatin1Char('.')
+    , m_packagePath(packageFolder + LogUploaderCommon::fileNamePart(emailShorthand) + QLatin1Char('.')
                     + QDateTime::currentDateTime().toString(QStringLiteral("MMddyyyy.HHmmss.zzz"))
                     + QStringLiteral(".talhelp"))
     , m_emailShorthand(emailShorthand)
@@ -67,6 +119,14 @@ ZipperThread::ZipperThread(const QString &packageFolder, const QString &emailSho
     , m_isCrashReport(isCrashReport)
     , m_gatherAdvancedLogs(gatherAdvancedLogs)
 {
+}
+
+void ZipperThread::cancel()
+{
+    requestInterruption();
+    std::lock_guard<std::mutex> lock(m_clientMutex);
+    if (m_client)
+        m_client->interrupt();
 }
 
 void ZipperThread::run()
@@ -140,8 +200,17 @@ void ZipperThread::generateIpConfigFile()
         process.setArguments(commands.at(i));
         process.setStandardOutputFile(path, i == 0 ? QIODevice::Truncate : QIODevice::Append);
         process.start();
-        const int remaining = int(qMax<qint64>(0, networkReportTimeoutMs - timer.elapsed()));
-        if (!process.waitForFinished(remaining) || process.exitStatus() != QProcess::NormalExit) {
+        // Waited for in short steps, to stop at once when asked to.
+        bool finished = false;
+        while (!isInterruptionRequested() && timer.elapsed() < networkReportTimeoutMs) {
+            if (process.waitForFinished(int(qMin<qint64>(100, networkReportTimeoutMs - timer.elapsed())))) {
+                finished = true;
+                break;
+            }
+            if (process.state() == QProcess::NotRunning)
+                break; // did not start
+        }
+        if (!finished || process.exitStatus() != QProcess::NormalExit) {
             qCritical() << "Could not get ipconfig data:" << process.error() << process.errorString();
             process.kill();
             process.waitForFinished(1000);
@@ -162,6 +231,22 @@ ZipperThread::MachineFiles ZipperThread::getMachineFiles(const QString &machineA
     MachineFiles result;
     const std::string host = machineAddress.toStdString();
     MachineRpcClient client(host, m_machinePort);
+    // Published for cancel(), which ends a call under way on it.
+    {
+        std::lock_guard<std::mutex> lock(m_clientMutex);
+        m_client = &client;
+        if (isInterruptionRequested())
+            client.interrupt();
+    }
+    struct Unpublish
+    {
+        ZipperThread *zipper;
+        ~Unpublish()
+        {
+            std::lock_guard<std::mutex> lock(zipper->m_clientMutex);
+            zipper->m_client = nullptr;
+        }
+    } unpublish{this};
     if (client.connect(host, m_machinePort, 0) != 0) {
         result.error = QStringLiteral("Unable to connect to %1").arg(machineAddress);
         return result;
@@ -171,8 +256,8 @@ ZipperThread::MachineFiles ZipperThread::getMachineFiles(const QString &machineA
     const int partialCode = client.canGetPartialLogs(partial);
     qDebug() << "Can get partial logs:" << partial;
 
-    std::string logs;
     int logsCode = 0;
+    QString logsPath;
     if (partialCode == 0 && partial) {
         client.clearLogsZip();
         std::set<std::string> foldersToSkip;
@@ -191,30 +276,64 @@ ZipperThread::MachineFiles ZipperThread::getMachineFiles(const QString &machineA
             result.error = QStringLiteral("Unable to save log data from %1: %2").arg(machineAddress).arg(saveCode);
             return result;
         }
-        logsCode = client.getPartialLog(logs, 0, size);
+        // The archive the machine saved can be hundreds of megabytes (its
+        // images with the advanced logs): it is fetched in ranged reads of
+        // a bounded size, each written to the file as it comes.
+        MachineArchiveFile file(QStringLiteral("logs"));
+        int64_t offset = 0;
+        do {
+            if (isInterruptionRequested()) {
+                logsCode = -1;
+                break;
+            }
+            const int64_t wanted = std::min<int64_t>(machineLogPieceBytes, size - offset);
+            std::string piece;
+            logsCode = client.getPartialLog(piece, offset, wanted);
+            if (logsCode != 0)
+                break;
+            // A ranged read that brings other than what was asked is a cut
+            // (or foreign) archive: it does not go into the package as the logs.
+            if (int64_t(piece.size()) != wanted) {
+                client.clearLogsZip();
+                client.disconnect();
+                result.error = QStringLiteral("Unable to get the whole log data from %1: %2 of %3 bytes")
+                                   .arg(machineAddress)
+                                   .arg(qint64(offset) + qint64(piece.size()))
+                                   .arg(qint64(size));
+                return result;
+            }
+            if (!file.write(piece)) {
+                client.clearLogsZip();
+                client.disconnect();
+                result.error = QStringLiteral("Unable to write log data to zip file");
+                return result;
+            }
+            offset += wanted;
+        } while (offset < size);
         client.clearLogsZip();
-        // A ranged read that brings other than the saved size is a cut (or
-        // foreign) archive: it does not go into the package as the logs.
-        if (logsCode == 0 && int64_t(logs.size()) != size) {
-            client.disconnect();
-            result.error = QStringLiteral("Unable to get the whole log data from %1: %2 of %3 bytes")
-                               .arg(machineAddress)
-                               .arg(qint64(logs.size()))
-                               .arg(qint64(size));
-            return result;
+        if (logsCode == 0) {
+            logsPath = file.finish();
+            if (logsPath.isEmpty()) {
+                client.disconnect();
+                result.error = QStringLiteral("Unable to write log data to zip file");
+                return result;
+            }
         }
     } else {
+        std::string logs;
         logsCode = client.getLogs(logs);
+        if (logsCode == 0) {
+            logsPath = writeMachineArchive(logs, QStringLiteral("logs"));
+            if (logsPath.isEmpty()) {
+                client.disconnect();
+                result.error = QStringLiteral("Unable to write log data to zip file");
+                return result;
+            }
+        }
     }
     if (logsCode != 0) {
         client.disconnect();
         result.error = QStringLiteral("Unable to get zip file of log data from %1: %2").arg(machineAddress).arg(logsCode);
-        return result;
-    }
-    const QString logsPath = writeMachineArchive(logs, QStringLiteral("logs"));
-    if (logsPath.isEmpty()) {
-        client.disconnect();
-        result.error = QStringLiteral("Unable to write log data to zip file");
         return result;
     }
 
@@ -244,6 +363,7 @@ QString ZipperThread::zipPackage()
     ZipArchive archive;
     if (!archive.open(m_packagePath))
         return QStringLiteral("Could not open package for writing.");
+    archive.setCancelCheck([this] { return isInterruptionRequested(); });
     // The archive reads its files when it is written, at its close.
     QTemporaryDir snapshots;
     m_snapshotFolder = snapshots.isValid() ? snapshots.path() : QString();
@@ -251,17 +371,23 @@ QString ZipperThread::zipPackage()
     QString error;
     qDebug() << "Adding files to package...";
     for (const QString &file : qAsConst(m_files)) {
+        if (isInterruptionRequested())
+            return interruptedText;
         error = addFileToPackage(archive, file, QString());
         if (!error.isEmpty())
             return error;
     }
     for (const FilePattern &pattern : qAsConst(m_filePatterns)) {
+        if (isInterruptionRequested())
+            return interruptedText;
         error = addFilePatternToPackage(archive, pattern);
         if (!error.isEmpty())
             return error;
     }
     qDebug() << "Adding directories to package...";
     for (const QString &directory : qAsConst(m_directories)) {
+        if (isInterruptionRequested())
+            return interruptedText;
         error = addDirectoryToPackage(archive, directory, directory);
         if (!error.isEmpty())
             return error;
@@ -269,11 +395,15 @@ QString ZipperThread::zipPackage()
 
     qDebug() << "Creating zipped package...";
     if (!archive.close()) {
+        if (isInterruptionRequested())
+            return interruptedText;
         qWarning() << "Failed to write package:" << archive.errorString();
         return QStringLiteral("Could not write package.");
     }
     for (const QString &entry : archive.vanishedEntries())
         qCritical() << "File did not exist to be added to the package:" << entry;
+    for (const QString &entry : archive.unreadableEntries())
+        qCritical() << "File could not be read, left out of the package:" << entry;
     qDebug() << "Package has been created:" << m_packagePath;
     return QString();
 }
@@ -301,12 +431,13 @@ QString ZipperThread::addFileToPackage(ZipArchive &archive, const QString &fileP
         return QString();
     }
     QString contentPath = filePath;
-    if (DatabaseSnapshot::isDatabaseFile(filePath)) {
+    const auto cancelled = [this] { return isInterruptionRequested(); };
+    if (DatabaseSnapshot::isDatabaseFile(filePath, cancelled)) {
         // A database in use keeps its latest commits in its write-ahead log
         // beside the file: the package gets a copy made through SQLite.
         const QString snapshot = QDir(m_snapshotFolder).filePath(QString(entryName).replace(QLatin1Char('/'), QLatin1Char('_')));
         const QString error = m_snapshotFolder.isEmpty() ? QStringLiteral("no temporary folder")
-                                                          : DatabaseSnapshot::copy(filePath, snapshot);
+                                                          : DatabaseSnapshot::copy(filePath, snapshot, cancelled);
         if (error.isEmpty()) {
             contentPath = snapshot;
         } else {
@@ -336,6 +467,8 @@ QString ZipperThread::addFilePatternToPackage(ZipArchive &archive, const FilePat
                     QDir::Files | QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
+        if (isInterruptionRequested())
+            return interruptedText;
         const QString path = it.next();
         // A folder matching the pattern has no file to add.
         if (it.fileInfo().isDir())
@@ -374,6 +507,8 @@ QString ZipperThread::addDirectoryToPackage(ZipArchive &archive, const QString &
     // and one to elsewhere would pack what was never registered.
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &entry : entries) {
+        if (isInterruptionRequested())
+            return interruptedText;
         const QString error = entry.isDir() ? addDirectoryToPackage(archive, entry.absoluteFilePath(), rootPath)
                                             : addFileToPackage(archive, entry.absoluteFilePath(), entryFolder);
         if (!error.isEmpty())

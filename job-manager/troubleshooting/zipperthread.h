@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QThread>
 
+#include <mutex>
+
+class MachineRpcClient;
 class ZipArchive;
 
 // Builds one troubleshooting package (a zip archive with the extension
@@ -26,12 +29,19 @@ public:
                  const QStringList &directories, QObject *parent = nullptr);
 
     QString packagePath() const { return m_packagePath; }
+    // From any thread: asks the zipper to stop and ends the step under way
+    // at once (a machine download, the network report, the archive being
+    // written, a wait for a database), so that it ends without a signal
+    // soon after; the program need not wait for a machine that stalls.
+    void cancel();
     // The machine's RPC port; tests point it at a local controller.
     void setMachinePort(int port) { m_machinePort = port; }
 
     // Port of the machine's RPC service that delivers the archives.
     static constexpr int machinePort = 9191;
     static constexpr int networkReportTimeoutMs = 10000;
+    // Largest piece of the machine's log archive fetched in one read.
+    static constexpr qint64 machineLogPieceBytes = 8 * 1024 * 1024;
 
     struct MachineFiles
     {
@@ -68,4 +78,7 @@ private:
     bool m_isCrashReport;
     bool m_gatherAdvancedLogs;
     int m_machinePort = machinePort;
+    // The machine connection of the download under way, for cancel().
+    std::mutex m_clientMutex;
+    MachineRpcClient *m_client = nullptr;
 };

@@ -8,8 +8,10 @@ multipart/form-data and its parts are written to OUTPUT_JSON. Ends after
 SECONDS (60 when not given) or when its standard input closes.
 ANSWER is how a POST is answered: "ok" (the default) as above; "redirect"
 with 302 to a plain-HTTP address, "error" with 500, both after reading the
-body; "close" by closing the connection halfway through the body; "stall"
-by never answering.
+body; "close" by closing the connection halfway through the body; "stall" by
+never answering; "trickle" by sending the answer one byte a second; "slow-read" by
+taking the body a few bytes a second. "check-stall" answers a POST as "ok"
+does but never answers a GET.
 """
 import email.parser
 import email.policy
@@ -20,6 +22,7 @@ import socket
 import ssl
 import sys
 import threading
+import time
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -27,6 +30,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        if ANSWER == "check-stall":
+            threading.Event().wait()
         body = b"ok"
         self.send_response(200)
         self.send_header("Content-Length", str(len(body)))
@@ -52,7 +57,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if ANSWER == "stall":
             self.rfile.read(length)
             threading.Event().wait()
+        if ANSWER == "slow-read":
+            while True:
+                if not self.rfile.read(4):
+                    return
+                time.sleep(1)
         data = self.rfile.read(length)
+        if ANSWER == "trickle":
+            for byte in b"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nreceived":
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(1)
+            return
         if ANSWER == "redirect":
             self.answer(302, [("Location", "http://127.0.0.1:9/api/logreport")])
             return

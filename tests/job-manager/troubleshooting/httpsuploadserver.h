@@ -4,8 +4,8 @@
 // certificate made for the test: GET answers, a POST's form parts are kept
 // as JSON in received(). It ends with the object, or after `lifetimeSeconds`
 // (a minute unless given). `answer` picks how a POST is answered: "ok", or
-// one of the failures the script lists (redirect, error, close, stall). The
-// includer defines TALVEX_UPLOAD_SERVER, the script's path.
+// one of the failures the script lists (redirect, error, close, stall,
+// trickle, slow-read, check-stall). The includer defines TALVEX_UPLOAD_SERVER, the script's path.
 #include <QProcess>
 #include <QString>
 

@@ -97,6 +97,25 @@ TEST_F(LogUploaderTest, EmptyIdGivesBareUuidName)
     EXPECT_EQ(parts.at(4).toObject()["body"].toString(), "crash");
 }
 
+// The part of an address before "@" may hold quotes, blanks or "/": the
+// upload's file name keeps its quoting whole, with those characters as "_",
+// while the "serialnum" part carries the text as it is.
+TEST_F(LogUploaderTest, AnIdWithQuotesOrSlashesGivesAPlainUploadName)
+{
+    LogUploader uploader(trusted());
+    QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+    const QString code = uploader.uploadFile(package, QStringLiteral("\"ann/lee\""), SoftwareSuite, UserInitiated);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    const QJsonArray parts = received()["parts"].toArray();
+    ASSERT_EQ(parts.size(), 5);
+    const QString fileName = parts.at(0).toObject()["filename"].toString();
+    EXPECT_TRUE(fileName.startsWith("_ann_lee_." + code + "-")) << fileName.toStdString();
+    EXPECT_TRUE(fileName.endsWith(".talhelp")) << fileName.toStdString();
+    EXPECT_EQ(parts.at(0).toObject()["body"].toString(), QString(QByteArray(5000, 'z') + "end"));
+    EXPECT_EQ(parts.at(1).toObject()["body"].toString(), "\"ann/lee\"");
+}
+
 TEST_F(LogUploaderTest, UntrustedCertificateFailsTheUploadAndTheCheck)
 {
     LogUploader uploader(LogUploaderSettings{server.host(), QString()});
@@ -184,6 +203,53 @@ TEST(LogUploaderRefused, AStalledUploadEndsWhenCancelledOrDestroyed)
     progress.wait(5000);
     uploader.reset();
     QTest::qWait(200);
+}
+
+// A server that accepts and then holds the transfer: it takes the package
+// and never answers, answers a byte a second, or takes the package a few
+// bytes a second. The page must not wait for good: the upload ends as
+// failed, once, and the server kept nothing.
+TEST(LogUploaderRefused, AServerThatHoldsTheTransferEndsItAsFailed)
+{
+    const struct { const char *answer; int packageBytes; } cases[] = {
+        {"stall", 64 * 1024}, {"trickle", 64 * 1024}, {"slow-read", 48 * 1024 * 1024}};
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        HttpsUploadServer server(dir.path(), 120, QString::fromLatin1(c.answer));
+        ASSERT_TRUE(server.start()) << c.answer;
+        QFile package(dir.path() + "/no-email.1.talhelp");
+        ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(package.resize(c.packageBytes));
+        package.close();
+
+        LogUploader uploader(LogUploaderSettings{server.host(), server.certificate()});
+        uploader.setTransferTimeoutMs(1500);
+        QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+        ASSERT_FALSE(uploader.uploadFile(package.fileName(), "id", SoftwareSuite, UserInitiated).isEmpty());
+        EXPECT_TRUE(finished.wait(40000)) << c.answer;
+        QTest::qWait(200);
+        ASSERT_EQ(finished.count(), 1) << c.answer;
+        EXPECT_FALSE(finished.at(0).at(0).toBool()) << c.answer;
+        EXPECT_FALSE(QFile::exists(server.received())) << c.answer;
+    }
+}
+
+// A server that never answers the connection test: the test ends as not
+// reachable, so that the page offers the manual hand-over.
+TEST(LogUploaderRefused, AConnectionTestNeverAnsweredCountsAsUnreachable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HttpsUploadServer server(dir.path(), 120, QStringLiteral("check-stall"));
+    ASSERT_TRUE(server.start());
+    LogUploader uploader(LogUploaderSettings{server.host(), server.certificate()});
+    uploader.setTransferTimeoutMs(1500);
+    QSignalSpy state(&uploader, &LogUploader::internetConnectionStateUpdated);
+    uploader.checkInternetConnection();
+    EXPECT_TRUE(state.wait(40000));
+    ASSERT_EQ(state.count(), 1);
+    EXPECT_FALSE(state.at(0).at(0).toBool());
 }
 
 // The log tells where packages go, never with a password given in the

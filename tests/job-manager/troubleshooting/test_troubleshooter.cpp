@@ -1,5 +1,9 @@
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/utilities/common/file_utils.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
+#include "job-manager/troubleshooting/zipperthread.h"
+#include "tests/support/fakecontroller/fakecontroller.h"
 #include "common/messages/messagedialog.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
@@ -181,6 +185,41 @@ TEST(Troubleshooter, TheProgramEndingWhileAPackageIsMadeEndsCleanly)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             QCoreApplication::exec();
             std::exit(!held ? 3 : !adding ? 4 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The dashboard is quit while a package is being made and the machine whose
+// logs it fetches holds its answer: the program ends without waiting for the
+// machine, the package's thread stopped rather than left running.
+TEST(Troubleshooter, TheProgramEndingWhileAMachineHoldsItsLogsDoesNotWaitForIt)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            talvex::test::FakeController controller;
+            controller.machine().update([](talvex::test::FakeMachineState &s) { s.canGetPartialLogs = false; });
+            controller.script("getLogs", talvex::test::ScriptedAction::stall(std::chrono::minutes(10)));
+            const bool up = controller.start("127.0.0.57", ZipperThread::machinePort);
+            Machines &machines = Machines::inst();
+            machines.appendMachine(machines.createMachine(EntryStructure(QList<EntryColumn>{
+                EntryColumn(QStringLiteral("ID"), QStringLiteral("INTEGER"), 7),
+                EntryColumn(QStringLiteral("Type"), QStringLiteral("NUM"), int(Machine::SORVEK_VANTA_24)),
+                EntryColumn(QStringLiteral("Name"), QStringLiteral("TEXT"), QStringLiteral("Shop laser")),
+                EntryColumn(QStringLiteral("IPAddress"), QStringLiteral("TEXT"), QStringLiteral("127.0.0.57"))})));
+            machines.setCurrentIndex(0, false, false);
+            const bool logsMachine = machines.currentMachine()
+                                     && Machine::typeCanGetLogs(machines.currentMachine()->machineType());
+            Troubleshooter &t = Troubleshooter::inst();
+            t.setGatherMachineLogs(true);
+            LogCapture log;
+            t.createPackage("", true, "2025-01-01", "1.0", "1.1", "10.0", "", false);
+            const bool asked = QTest::qWaitFor([&controller] { return controller.callCount("getLogs") == 1; }, 30000);
+            // The operator quits: the event loop ends, then the program.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+            const bool left = log.contains("The troubleshooting package did not stop at the end of the program");
+            std::exit(!up ? 3 : !logsMachine ? 4 : !asked ? 5 : left ? 6 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -5,6 +5,8 @@
 #include "tests/support/fulldisk.h"
 #include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/peakmemory.h"
+#include "tests/support/fakecontroller/storedzip.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +123,54 @@ TEST_F(ZipperThreadTest, PacksFilesPatternsFoldersAndMachineArchives)
     EXPECT_TRUE(entryContents(package, "ipconfig.log").contains("lo"));
     EXPECT_EQ(controller.callCount("saveLogsToFile"), 1);
     EXPECT_EQ(controller.callCount("clearLogsZip"), 2);
+}
+
+// A machine whose saved logs are hundreds of megabytes (its images, with the
+// advanced logs): the archive comes to the file in bounded pieces, so the
+// package is made without holding it in memory, and the logs archive in the
+// package is the machine's, whole, as Python's zip reader reads it.
+TEST_F(ZipperThreadTest, AHugeMachineLogArchiveIsPackedWithoutHoldingItInMemory)
+{
+    const std::size_t logBytes = 160u * 1024 * 1024;
+    std::size_t lines = 0;
+    std::string lastLine;
+    {
+        std::string log;
+        log.reserve(logBytes + 100);
+        while (log.size() < logBytes) {
+            lastLine = "vision_server: frame " + std::to_string(lines++) + " captured, exposure 12 ms";
+            log += lastLine + "\n";
+        }
+        auto archive = std::make_shared<const std::string>(talvex::test::storedZip({{"machine.log", log}}));
+        controller.machine().update([&archive](talvex::test::FakeMachineState &s) { s.partialLogArchive = archive; });
+        const QString expected = QStringLiteral("%1 %2 %3").arg(log.size()).arg(lines).arg(QString::fromStdString(lastLine));
+        lastLine = expected.toStdString();
+    }
+    ASSERT_TRUE(controller.start());
+    ASSERT_TRUE(resetPeakMemory());
+    const long before = peakMemoryKb();
+    const QString package = runZipper(QString::fromStdString(controller.host()), controller.port(), true);
+    const long grown = peakMemoryKb() - before;
+    ASSERT_FALSE(package.isEmpty());
+    EXPECT_GE(controller.callCount("getPartialLog"), 2);
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(grown, 64 * 1024) << "KiB more at the peak while a " << logBytes / (1024 * 1024)
+                                    << " MiB log archive was packed";
+
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import io, sys, zipfile\n"
+                                 "package = zipfile.ZipFile(sys.argv[1])\n"
+                                 "assert package.testzip() is None\n"
+                                 "logs = zipfile.ZipFile(io.BytesIO(package.read('logs.zip')))\n"
+                                 "assert logs.testzip() is None\n"
+                                 "data = logs.read('machine.log')\n"
+                                 "print(len(data), data.count(b'\\n'), data.splitlines()[-1].decode())"),
+                  package});
+    ASSERT_TRUE(python.waitForFinished(120000));
+    EXPECT_EQ(python.readAllStandardOutput().trimmed().toStdString(), lastLine)
+        << python.readAllStandardError().toStdString();
 }
 
 TEST_F(ZipperThreadTest, MachineWithoutPartialLogsSendsItsFullArchive)
@@ -314,6 +365,41 @@ TEST_F(ZipperThreadTest, AFileThatIsNotAPlainFileIsLeftOut)
     EXPECT_TRUE(ended);
     ASSERT_EQ(ready.count(), 1);
     EXPECT_EQ(entryNames(zipper.packagePath()), QStringList({"ipconfig.log", "notes.txt"}));
+}
+
+// A log the operator may not read (one a service of another user wrote into
+// the logs folder): the package is made without it, with all else, instead
+// of failing whole. Run as root, the zipper's thread is started with the
+// file-system identity of an ordinary user, which it keeps.
+TEST_F(ZipperThreadTest, AFileThatCannotBeReadIsLeftOut)
+{
+    const QString locked = root + "jm-logs/locked.log";
+    writeFile(locked, "not for this user");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(packages).constData(), 0777), 0);
+
+    ZipperThread zipper(packages, QStringLiteral("no-email"), QString(), false, false, {root + "files/notes.txt"},
+                        {}, {root + "jm-logs"});
+    QSignalSpy ready(&zipper, &ZipperThread::packageReady);
+    QSignalSpy failed(&zipper, &ZipperThread::packageFailed);
+    MessageDialog::inst(true);
+    MessageDialog::setAutoAnswer(true);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ::setfsuid(65534);
+    zipper.start();
+    if (root)
+        ::setfsuid(0);
+    ASSERT_TRUE(zipper.wait(60000));
+    QCoreApplication::processEvents();
+    MessageDialog::setAutoAnswer(false);
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(ready.count(), 1);
+    QStringList names = entryNames(zipper.packagePath());
+    names.removeAll(QStringLiteral("ipconfig.log"));
+    EXPECT_EQ(names, QStringList({"jm-logs/", "jm-logs/empty/", "jm-logs/one.log", "jm-logs/sub/", "jm-logs/sub/x.log",
+                                  "notes.txt"}));
 }
 
 // A package given up while it is being written (the operator closed the page

@@ -167,15 +167,15 @@ int64_t FakeMachineHandler::saveLogsToFile(const std::set<std::string>& filesToI
 {
     record("saveLogsToFile", joined(filesToIgnore) + "|" + joined(directoriesToIgnore));
     const FakeMachineState s = state();
-    return s.savedLogSize < -1 ? int64_t(s.partialLogArchive.size()) : s.savedLogSize;
+    return s.savedLogSize < -1 ? int64_t(s.partialLogArchive->size()) : s.savedLogSize;
 }
 
 void FakeMachineHandler::getPartialLog(std::string& _return, const int64_t offset, const int64_t size)
 {
     record("getPartialLog", std::to_string(offset) + "," + std::to_string(size));
-    const std::string archive = state().partialLogArchive;
-    if (offset >= 0 && size >= 0 && uint64_t(offset) <= archive.size())
-        _return = archive.substr(size_t(offset), size_t(size));
+    const std::shared_ptr<const std::string> archive = state().partialLogArchive;
+    if (offset >= 0 && size >= 0 && uint64_t(offset) <= archive->size())
+        _return = archive->substr(size_t(offset), size_t(size));
 }
 
 bool FakeMachineHandler::clearLogsZip()

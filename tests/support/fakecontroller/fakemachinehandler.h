@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,9 @@ struct FakeMachineState
     std::string config = storedZip({{"machine.cfg", "config-archive"}});
     std::string jobsZip = storedZip({{"jobs/job-a.job", "jobs-archive"}});
     std::string logs = "log-archive";
-    std::string partialLogArchive = "partial-log-archive";
+    // Shared, not copied with the state on every call: a test's archive may
+    // be hundreds of megabytes.
+    std::shared_ptr<const std::string> partialLogArchive = std::make_shared<const std::string>("partial-log-archive");
     int64_t savedLogSize = -2; // < -1: the size of partialLogArchive
     bool clearLogsZipAnswer = true;
     bool saveLogAnswer = true;

@@ -1,0 +1,163 @@
+// The troubleshooting page of the real dashboard as the operator meets it
+// from the job manager's troubleshooting button (command 18 over its link),
+// against a local HTTPS diagnostics server that accepts an upload and then
+// never answers it.
+#include "tests/dashboard/dashboardapptestsupport.h"
+
+#include "job-manager/troubleshooting/loguploader.h"
+#include "job-manager/troubleshooting/troubleshooter.h"
+#include "tests/job-manager/troubleshooting/httpsuploadserver.h"
+#include "tests/support/dialogframedriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QQuickWindow>
+#include <QWindow>
+
+using namespace DashboardAppTest;
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> uploadFolder;
+std::unique_ptr<HttpsUploadServer> uploadServer;
+
+// Named in the program settings before the dashboard starts, as in a shop.
+void startUploadServer()
+{
+    uploadFolder = std::make_unique<QTemporaryDir>();
+    uploadServer = std::make_unique<HttpsUploadServer>(uploadFolder->path(), 1200, QStringLiteral("stall"));
+    if (!uploadServer->start())
+        return;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Troubleshooting"));
+    settings.setValue(QStringLiteral("diagnosticsHost"), uploadServer->host());
+    settings.setValue(QStringLiteral("diagnosticsCaCertificates"), uploadServer->certificate());
+}
+
+QWindow *page()
+{
+    return qobject_cast<QWindow *>(windows().troubleshootingDialog());
+}
+
+QQuickItem *pageItem(const char *name)
+{
+    return page()->findChild<QQuickItem *>(QLatin1String(name));
+}
+
+QString currentView()
+{
+    return page()->property("currentView").toString();
+}
+
+void click(QQuickItem *target)
+{
+    QQuickItem *item = settledOnScreen(target);
+    ASSERT_TRUE(item);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseMove(item->window(), centre);
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// Typed on the keyboard into what has the focus on the page.
+void type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(page(), c.toLatin1());
+}
+
+void openFromTheJobManager()
+{
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    jobManager.send(18);
+    ASSERT_EVENTUALLY(page()->isVisible(), 10000);
+    ASSERT_EQ(currentView(), "form");
+}
+
+// "Upload Directly" to a server that took the package and never answers:
+// the page does not stay on "Uploading report..." for good; it offers the
+// manual hand-over, and the server kept nothing.
+TEST(TroubleshootingPage, AnUploadTheServerNeverAnswersEndsInTheManualHandOver)
+{
+    ASSERT_TRUE(uploadServer);
+    // The time the uploader gives the server, short for the test.
+    Troubleshooter::inst().logUploader()->setTransferTimeoutMs(2000);
+    openFromTheJobManager();
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    click(pageItem("saveButton"));
+    ASSERT_EVENTUALLY(created.count() == 1, 120000);
+    ASSERT_EVENTUALLY(pageItem("uploadButton")->property("enabled").toBool(), 30000)
+        << "the server did not answer the connection test";
+
+    QSignalSpy started(&Troubleshooter::inst(), &Troubleshooter::uploadStarted);
+    QSignalSpy succeeded(&Troubleshooter::inst(), &Troubleshooter::uploadSucceeded);
+    click(pageItem("uploadButton"));
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(currentView(), "progress");
+    EXPECT_TRUE(QTest::qWaitFor([] { return currentView() == "manual"; }, 60000))
+        << "still showing " << currentView().toStdString();
+    EXPECT_EQ(succeeded.count(), 0);
+    EXPECT_FALSE(QFile::exists(uploadServer->received()));
+
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+}
+
+
+// The help files' folder was removed while the dashboard ran (a clean-up of
+// the user's data folder): Generate Report makes the package all the same,
+// in the folder made anew, rather than telling that it cannot be made.
+TEST(TroubleshootingPage, APackageFolderRemovedMeanwhileIsMadeAgain)
+{
+    const QString folder = Troubleshooter::inst().packageFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    openFromTheJobManager();
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    QSignalSpy failed(&Troubleshooter::inst(), &Troubleshooter::packageFailed);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    click(pageItem("saveButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return created.count() + failed.count() > 0; }, 120000));
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(currentView(), "ready");
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.talhelp")}, QDir::Files).size(), 1);
+    EXPECT_TRUE(QFile::exists(Troubleshooter::inst().pendingPackagePath()));
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+}
+
+// An address whose part before "@" holds a "/" (valid to the page): the
+// package is made, named with "_" in its place, instead of failing for a
+// folder of that name that does not exist.
+TEST(TroubleshootingPage, AnAddressWithASlashStillGivesAPackage)
+{
+    openFromTheJobManager();
+    type(QStringLiteral("shop/laser@example.com"));
+    ASSERT_FALSE(page()->property("emailWarningShown").toBool());
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    QSignalSpy failed(&Troubleshooter::inst(), &Troubleshooter::packageFailed);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    click(pageItem("saveButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return created.count() + failed.count() > 0; }, 120000));
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(currentView(), "ready");
+    const QString package = Troubleshooter::inst().pendingPackagePath();
+    EXPECT_TRUE(QFileInfo(package).fileName().startsWith("shop_laser.")) << package.toStdString();
+    EXPECT_EQ(QFileInfo(package).absolutePath() + "/", Troubleshooter::inst().packageFolder());
+    EXPECT_TRUE(QFile::exists(package));
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+}
+}
+
+int main(int argc, char **argv)
+{
+    const int result = DashboardAppTest::run(argc, argv, startUploadServer);
+    uploadServer.reset();
+    uploadFolder.reset();
+    return result;
+}
