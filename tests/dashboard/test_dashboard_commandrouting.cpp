@@ -1,12 +1,13 @@
 // The dashboard's command routing in the application object, over the real
 // per-user sockets: commands of clients that leave at once, each acted on
-// exactly once.
+// exactly once; the tray menu after the window was shown by a command.
 #include "tests/dashboard/dashboardapptestsupport.h"
 
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 #include "tests/support/serverhammer.h"
 
+#include <QAction>
 #include <QEventLoop>
 #include <QFile>
 #include <QThread>
@@ -84,6 +85,26 @@ TEST(DashboardCommandRouting, CommandsOfClientsThatLeaveAtOnceAreEachTakenOnce)
     ASSERT_EVENTUALLY(jobManager.count(22) > before, 10000);
     ASSERT_EVENTUALLY(last.count(28) >= 1, 10000);
     EXPECT_EQ(jobManager.count(22), kClients + 1);
+}
+
+// The window shown by a second dashboard's request (and by its bring to
+// front) while hidden from the tray: the tray offers to hide it, not to show
+// it again.
+TEST(DashboardCommandRouting, TrayMenuFollowsTheWindowShownByASecondDashboard)
+{
+    DashboardWindows &w = windows();
+    for (int code : {25, 23}) {
+        SCOPED_TRACE(code);
+        w.hideAction()->trigger();
+        ASSERT_FALSE(w.windowIsVisible());
+        ASSERT_TRUE(w.showAction()->isVisible());
+        Peer second("TalvexDashboardService");
+        ASSERT_TRUE(second.isConnected());
+        second.send(code, {0});
+        ASSERT_EVENTUALLY(w.windowIsVisible(), 10000);
+        EXPECT_TRUE(w.hideAction()->isVisible());
+        EXPECT_FALSE(w.showAction()->isVisible());
+    }
 }
 
 int main(int argc, char **argv)
