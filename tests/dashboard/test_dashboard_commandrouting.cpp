@@ -1,7 +1,9 @@
 // The dashboard's command routing in the application object, over the real
 // per-user sockets: commands of clients that leave at once, each acted on
-// exactly once; the tray menu after the window was shown by a command.
+// exactly once; the tray menu after the window was shown by a command; a
+// request to open the job manager once the run has ended.
 #include "tests/dashboard/dashboardapptestsupport.h"
+#include "tests/dashboard/standinjobmanager.h"
 
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
@@ -105,6 +107,31 @@ TEST(DashboardCommandRouting, TrayMenuFollowsTheWindowShownByASecondDashboard)
         EXPECT_TRUE(w.hideAction()->isVisible());
         EXPECT_FALSE(w.showAction()->isVisible());
     }
+}
+
+// A second dashboard's request to open the job manager that arrives once
+// the run has ended (the event loop left, the job manager closed, as main()
+// ends a run) starts no job manager: it would come up to a dashboard that is
+// going away.
+TEST(DashboardCommandRouting, NoJobManagerIsStartedOnceTheRunHasEnded)
+{
+    StandIn standIn;
+    Peer second("TalvexDashboardService");
+    ASSERT_TRUE(second.isConnected());
+    QTimer::singleShot(0, &app(), [] { app().quitProgram(); });
+    ASSERT_EQ(app().exec(), 0);
+    app().markRunEnded();
+    ASSERT_TRUE(app().closeJobManager());
+    LogCapture log;
+    second.send(24, {QStringList{QStringLiteral("--start")}});
+    // What the ending dashboard still handles (it turns its event loop while
+    // the job manager ends, and delivers what was posted as it goes).
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Opening the job manager:"))
+                          || log.contains(QStringLiteral("the job manager is not opened")),
+                      10000);
+    EXPECT_FALSE(standIn.running());
+    EXPECT_FALSE(app().jobManagerOpened());
+    EXPECT_EQ(second.count(26), 0);
 }
 
 int main(int argc, char **argv)
