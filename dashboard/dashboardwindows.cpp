@@ -338,19 +338,22 @@ void DashboardWindows::activate(QSystemTrayIcon::ActivationReason reason)
 void DashboardWindows::showNormal()
 {
     showWindow();
-    if (m_hideAction)
-        m_hideAction->setVisible(true);
-    if (m_showAction)
-        m_showAction->setVisible(false);
 }
 
 void DashboardWindows::hide()
 {
     hideWindow();
+}
+
+void DashboardWindows::offerInTray(bool windowShown)
+{
+    // The window is also shown by requests that come through no tray entry
+    // (a second dashboard's, a job coming in): the menu follows it whatever
+    // showed or hid it.
     if (m_hideAction)
-        m_hideAction->setVisible(false);
+        m_hideAction->setVisible(windowShown);
     if (m_showAction)
-        m_showAction->setVisible(true);
+        m_showAction->setVisible(!windowShown);
 }
 
 void DashboardWindows::showWindow()
@@ -373,6 +376,7 @@ void DashboardWindows::showWindow()
         }
     }
     bringWindowToFront(window);
+    offerInTray(true);
 }
 
 void DashboardWindows::hideWindow()
@@ -383,6 +387,7 @@ void DashboardWindows::hideWindow()
         return;
     }
     m_mainWindow->hide();
+    offerInTray(false);
     if (auto *app = qobject_cast<QTalvexApplication *>(QCoreApplication::instance()))
         app->mainWindowDeactivated();
 }

@@ -119,6 +119,8 @@ private:
     QQmlComponent *loadComponent(const char *url);
     // Creates a secondary window once; its hideWindow() signal goes to hideSlot.
     bool createWindowObject(QQmlComponent *component, QObject *&object, const char *hideSlot);
+    // The tray entry "Hide" while the main window is shown, "Show" while not.
+    void offerInTray(bool windowShown);
     void showSecondary(QObject *object, QWindow *window);
     void hideSecondary(QObject *object, QWindow *window);
 

@@ -184,6 +184,7 @@ int main(int argc, char *argv[])
             if (!terminationSignals->requested())
                 StartDescriptorWait::until(QStringLiteral("the event loop"));
             result = terminationSignals->requested() ? 0 : app->exec();
+            app->markRunEnded();
             reopen = app->jobManagerOpened();
             // The job manager is ended while the servers still take its links:
             // one it is still making (it may have just started) would otherwise

@@ -553,6 +553,13 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
 {
     if (!m_jobManager)
         return;
+    if (m_runEnded) {
+        // Started now, it would come up to a dashboard that is going away
+        // (its link cut, a restore replacing the database under it) and be
+        // killed with it.
+        qWarning() << "The dashboard is ending: the job manager is not opened";
+        return;
+    }
     QStringList known = jobManagerCommandLine(arguments, m_advancedMode,
                                               QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
     Troubleshooter::inst().checkForUnconfirmedDumpFiles();
@@ -829,6 +836,7 @@ void QmlWindowApplication::closeConnections()
 
 void QmlWindowApplication::deconstruct()
 {
+    markRunEnded();
     if (m_lateRefusalShown)
         MessageDialog::letShownMessagesBeRead(PrintsAtEnd::kMessageMs);
     if (m_windows)

@@ -63,6 +63,10 @@ public:
     void forwardOpenJobManager(const QStringList &arguments);
     void forwardOpenDashboard();
     void closeConnections();
+    // The event loop has ended: the job manager is not opened any more (a
+    // request that still comes, a second dashboard's, is refused). main()
+    // calls it as the loop returns; deconstruct does so too.
+    void markRunEnded() { m_runEnded = true; }
     // Ends the intake and database threads. A thread still busy after its
     // time is left running: the taken jobs are kept for the next start, and
     // the program must then end without destroying what that thread uses
@@ -214,6 +218,7 @@ private:
     using DeleteLater = void (*)(QObject *);
     bool m_secondInstance = false;
     bool m_jobManagerOpened = false;
+    bool m_runEnded = false;
     // A job manager asked for before the command server listened.
     bool m_jobManagerPending = false;
     QStringList m_pendingJobManagerArguments;

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
+#include <sys/socket.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 
@@ -123,6 +125,28 @@ qint64 LocalSocket::bytesUnreadByPeer()
     if (::ioctl(int(m_socket->socketDescriptor()), SIOCOUTQ, &unread) != 0)
         return -1;
     return qint64(unread) + m_socket->bytesToWrite();
+}
+
+qint64 LocalSocket::sendWithoutWaiting(const QByteArray &frame)
+{
+    if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState || m_socket->bytesToWrite() > 0)
+        return -1;
+    const int fd = int(m_socket->socketDescriptor());
+    if (fd < 0)
+        return -1;
+    ssize_t sent = 0;
+    do {
+        sent = ::send(fd, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (sent < 0 && errno == EINTR);
+    if (sent >= 0)
+        return qint64(sent);
+    if (errno == EAGAIN || errno == EWOULDBLOCK)
+        return 0;
+    // The peer has closed its end: its end, and what it sent before, are
+    // read by the device as they come.
+    if (errno == EPIPE || errno == ECONNRESET)
+        return kPeerGone;
+    return -1;
 }
 
 void LocalSocket::disconnectDevice()

@@ -29,6 +29,7 @@ public:
     bool openDevice() override;
     bool deviceConnecting() const override;
     qint64 bytesUnreadByPeer() override;
+    qint64 sendWithoutWaiting(const QByteArray &frame) override;
 
     static QString errorText(QLocalSocket::LocalSocketError error);
     // How long a link waits for a server that takes no new link (its queue

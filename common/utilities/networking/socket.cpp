@@ -205,7 +205,30 @@ void Socket::write(QString command, QByteArray data)
     // itself: the peer is behind, and every write queued here would wait in
     // turn while the frames behind it pile up unseen.
     const bool othersWaiting = dev->bytesToWrite() > 0;
-    dev->write(buildFrame(command, data));
+    QByteArray frame = buildFrame(command, data);
+    // Straight to the system while nothing waits before it. Through the
+    // device, a write to a peer that has just closed its end (a client that
+    // sent its command and left, answered or told something meanwhile) fails
+    // inside the device, which then throws away what that peer sent before
+    // it left, unread: its command was lost though it had been sent whole.
+    // Here the failed write is only dropped, and what the peer sent is read
+    // as it would have been had nothing been written.
+    // What the system does not take now waits in the device, unwaited for:
+    // the system's buffers are full, and the writes queued here meanwhile
+    // would pile up.
+    bool systemFull = false;
+    if (!othersWaiting) {
+        const qint64 sent = sendWithoutWaiting(frame);
+        if (sent == kPeerGone || sent == frame.size()) {
+            if (sent == frame.size())
+                lookWhetherThePeerReads();
+            return;
+        }
+        systemFull = sent >= 0;
+        if (sent > 0)
+            frame.remove(0, int(sent));
+    }
+    dev->write(frame);
     if (quint64(dev->bytesToWrite()) > maximumPendingBytes()) {
         qWarning() << "Local socket connection cut: the peer takes its data too slowly;" << dev->bytesToWrite()
                    << "bytes wait for it" << m_id;
@@ -215,7 +238,7 @@ void Socket::write(QString command, QByteArray data)
         abortDevice();
         return;
     }
-    if (!othersWaiting)
+    if (!othersWaiting && !systemFull)
         dev->waitForBytesWritten(1000);
     lookWhetherThePeerReads();
 }

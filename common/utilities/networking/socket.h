@@ -55,6 +55,17 @@ public:
     // Bytes sent that the peer has not read yet (in the device and below it,
     // in the system's buffers); -1 when that cannot be told.
     virtual qint64 bytesUnreadByPeer() { return -1; }
+    // Hands a frame to the system at once, without waiting, while nothing
+    // waits before it in the device: the number of its bytes taken (0 when
+    // the system takes none now), kPeerGone when the peer has closed its
+    // end, -1 when the device cannot be written so (the device's own write
+    // is used then).
+    virtual qint64 sendWithoutWaiting(const QByteArray &frame)
+    {
+        Q_UNUSED(frame)
+        return -1;
+    }
+    static constexpr qint64 kPeerGone = -2;
 
     void setByteOrder(int byteOrder) { m_byteOrder = byteOrder; }
     void setCommandType(int commandType) { m_commandType = commandType; }
