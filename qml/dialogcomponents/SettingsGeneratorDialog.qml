@@ -117,7 +117,12 @@ DialogTemplate {
                              + Number((sizes[i].height * unitMultiply).toFixed(2)) + " " + unitText, size: sizes[i]})
         return list
     }
-    readonly property size chosenFieldSize: fieldBox.currentIndex >= 0 && fieldBox.currentIndex < fieldOptions.length
+    // A K5's field is the one chosen (the row is hidden only while the grid
+    // is placed at the top left). Any other machine offers no choice: its
+    // grid is made for the table it has now, not for the first table size
+    // of its model (a galvo set to its larger field had its grid centred on
+    // the smaller one, off the middle of the field it marks).
+    readonly property size chosenFieldSize: isK5 && fieldBox.currentIndex >= 0 && fieldBox.currentIndex < fieldOptions.length
                                             ? fieldOptions[fieldBox.currentIndex].size : fieldSize
     readonly property bool autoFocusOn: autofocusSelect.autoFocusOn
     readonly property int autoFocusType: autofocusSelect.autoFocusType

@@ -8,12 +8,16 @@
 #include "common/dialogtypes.h"
 #include "common/print-generation/settingsgenerator.h"
 #include "common/qmlmodels/listmanager.h"
+#include "tests/common/database/databasetestutil.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/dialogframedriver.h"
+#include "tests/support/logcapture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -275,4 +279,138 @@ TEST_F(EditThenPrint, ATestGridConstantPastItsLimitCannotBeSaved)
     EXPECT_FALSE(save->isEnabled()) << "Save offered for a thickness past the travel of " << travel << " inches";
     ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_4", QString::number(travel / 2)));
     EXPECT_TRUE(save->isEnabled()) << "Save not offered for a thickness within the travel";
+}
+
+namespace {
+
+// The rows of the job database's three tables that a grid's job takes, read
+// from the file by sqlite3: "jobs,drawings,settings".
+QString rowCounts()
+{
+    return DbTest::sqlite(DBMain::inst().path(), QStringLiteral("SELECT (SELECT count(*) FROM Jobs) || ',' || (SELECT count(*) FROM "
+                                                                "JobData) || ',' || (SELECT count(*) FROM Settings)"));
+}
+
+// The test-grid dialog opened in the dialog frame, standing still.
+QQuickItem *openTheTestGridDialog()
+{
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    if (!QTest::qWaitFor([] { return primaryDialog() != nullptr; }, 5000))
+        return nullptr;
+    return settledOnScreen(primaryDialog());
+}
+
+// A vector grid of three speeds (10 to 90) across and two powers (20 to 60)
+// down designed in the dialog under that name, as the operator designs it.
+void designSpeedsAndPowers(QQuickItem *dialog, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Speed")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    const std::vector<std::pair<const char *, const char *>> typed{
+        {"columnsField", "3"}, {"rowsField", "2"}, {"xMin", "10"}, {"xMax", "90"}, {"yMin", "20"}, {"yMax", "60"}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+}
+
+} // namespace
+
+// A vector grid centred on a galvo of two field sizes (4 and 6 inches
+// square) set to each of them in turn: the grid's job is as large as the
+// field the machine has, and every cell is cut once, inside itself, round
+// the middle of that field (the origin of a galvo), with its own power and
+// speed. (Set to its larger field, the galvo's grid was made for the
+// smaller one: a job of 4 inches square, every cell cut an inch up and to
+// the left of where it was asked for.)
+TEST_F(EditThenPrint, ATestGridIsCentredOnTheFieldTheGalvoHas)
+{
+    const GalvoBench galvo;
+    EditAndPrint m;
+    const QString path = DBMain::inst().path();
+    const QString was = DbTest::sqlite(path, "SELECT TableSize FROM Machines WHERE Name = 'Bench laser'");
+    const auto setField = [](const QString &text) {
+        QSqlQuery update(DBMain::inst().database());
+        update.prepare(QStringLiteral("UPDATE Machines SET TableSize = ? WHERE Name = 'Bench laser'"));
+        update.addBindValue(text);
+        EXPECT_TRUE(update.exec()) << update.lastError().text().toStdString();
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+    };
+    auto restore = qScopeGuard([&] {
+        closeTheDialog();
+        setField(was);
+    });
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    for (const double side : {4.0, 6.0}) {
+        SCOPED_TRACE(QStringLiteral("field of %1 inches").arg(side).toStdString());
+        closeTheDialog();
+        setField(Machine::getTableSizeStringForDatabase(QSizeF(side, side)));
+        ASSERT_EQ(Machines::inst().currentMachine()->currentTableSize(), QSizeF(side, side));
+        QQuickItem *dialog = openTheTestGridDialog();
+        ASSERT_TRUE(dialog);
+        m.name = QStringLiteral("Galvo grid on %1 inches").arg(side);
+        ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, m.name));
+        QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+        click(areaButton("saveButton"));
+        ASSERT_EVENTUALLY(!made.isEmpty(), 30000) << "no job of the grid was stored";
+        const QString size = DbTest::sqlite(
+            path, QStringLiteral("SELECT substr(CAST(JobData AS TEXT), 1, 400) FROM JobData WHERE ID = (SELECT JobDataID FROM Jobs WHERE ID = %1)")
+                      .arg(made.at(0).at(0).toInt()));
+        EXPECT_TRUE(size.contains(QStringLiteral("width=\"%1in\"").arg(side)) && size.contains(QStringLiteral("height=\"%1in\"").arg(side)))
+            << "the grid's job is not as large as the field: " << size.left(200).toStdString();
+
+        ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+        EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+        // Three cells of a quarter inch, a twentieth apart, across; two down;
+        // the grid's middle on the field's.
+        const QPointF origin(-(3 * 0.25 + 2 * 0.05) / 2, -(2 * 0.25 + 0.05) / 2);
+        std::map<std::pair<int, int>, int> cut;
+        for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+            const QRectF box = decoded.strokes[i].boundingRect();
+            const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
+            const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
+            const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
+            ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
+                << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x " << box.height()
+                << " inches from the field's middle)";
+            ++cut[{column, row}];
+            EXPECT_TRUE(decoded.pens[i].power == 20 + 40 * row && decoded.pens[i].speed == 10 + 40 * column)
+                << "cell " << column << "-" << row << " cut with power " << decoded.pens[i].power << " and speed " << decoded.pens[i].speed;
+        }
+        EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+        for (const auto &[cell, strokes] : cut)
+            EXPECT_EQ(strokes, 1) << "cell " << cell.first << "-" << cell.second << " cut " << strokes << " times";
+    }
+}
+
+// A grid saved in the dialog whose job row the database refuses after its
+// drawing and settings were stored (the disk filled up between them): the
+// operator is told the grid was not saved, and the file holds none of the
+// grid's rows, as before the Save. (Its drawing and settings stayed in the
+// file for good, named by no job.)
+TEST_F(EditThenPrint, ATestGridTheDatabaseTakesOnlyInPartIsToldAndLeavesNoRows)
+{
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    const QString path = DBMain::inst().path();
+    const QString name = QStringLiteral("Grid of a full disk");
+    DbTest::sqlite(path, QStringLiteral("CREATE TRIGGER refuse_grid BEFORE INSERT ON Jobs WHEN NEW.Name = '%1' "
+                                        "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                             .arg(name));
+    auto dropTrigger = qScopeGuard([&] { DbTest::sqlite(path, "DROP TRIGGER IF EXISTS refuse_grid"); });
+    const QString before = rowCounts();
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, name));
+    LogCapture log;
+    QSignalSpy notStored(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationNotStored);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(!notStored.isEmpty(), 30000) << "no word of the grid that was not stored";
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("The test grid could not be saved to the database")), 10000)
+        << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rowCounts(), before) << "rows of the grid are left in the database (jobs, drawings, settings)";
 }
