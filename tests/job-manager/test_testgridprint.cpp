@@ -414,3 +414,85 @@ TEST_F(EditThenPrint, ATestGridTheDatabaseTakesOnlyInPartIsToldAndLeavesNoRows)
         << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(rowCounts(), before) << "rows of the grid are left in the database (jobs, drawings, settings)";
 }
+
+namespace {
+
+// A vector grid of frequencies across on a model of the legacy family: what
+// is typed, and the frequencies (hertz) its machine is to be sent.
+struct LegacyFrequencies {
+    const char *name;
+    Machine::MachineType type;
+    const char *laser;
+    const char *from, *to;
+    double hertz[3];
+};
+
+std::ostream &operator<<(std::ostream &out, const LegacyFrequencies &grid) { return out << grid.name; }
+
+class TestGridOfFrequencies : public EditThenPrint, public ::testing::WithParamInterface<LegacyFrequencies>
+{
+};
+
+} // namespace
+
+// Three frequencies across and two powers (20 and 60) down on a model of
+// the legacy family, made in the dialog and printed: each column is cut at
+// its own frequency, each row with its power. (The family answers a vector
+// process's frequency with its unit, "55Hz", which was read as no number:
+// every cell was stored with the frequency 0 and cut at the machine's own
+// default, the frequencies typed and the constant one alike lost.)
+TEST_P(TestGridOfFrequencies, EachColumnIsCutAtItsOwnFrequency)
+{
+    const LegacyFrequencies &c = GetParam();
+    EditAndPrint m;
+    OlderBench older(m, c.type, LaserPairList{{QLatin1String(c.laser), "30"}});
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("%1 frequency grid").arg(QLatin1String(c.name));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Frequency")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    const std::vector<std::pair<const char *, const char *>> typed{{"columnsField", "3"}, {"rowsField", "2"}, {"xMin", c.from},
+                                                                   {"xMax", c.to},        {"yMin", "20"},     {"yMax", "60"}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
+    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+    const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
+    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
+    std::map<std::pair<int, int>, int> cut;
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QRectF box = decoded.strokes[i].boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends, no cell
+        const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
+        const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
+        ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2)
+            << "a stroke outside every cell, at " << box.x() << ", " << box.y();
+        ++cut[{column, row}];
+        const PrintFileDecoder::Pen &pen = decoded.pens[i];
+        EXPECT_TRUE(pen.frequency == c.hertz[column] && pen.power == 20 + 40 * row)
+            << "cell " << column << "-" << row << " cut at " << pen.frequency << " Hz with power " << pen.power << "; asked "
+            << c.hertz[column] << " Hz and " << 20 + 40 * row;
+    }
+    EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legacy, TestGridOfFrequencies,
+    ::testing::Values(
+        // A series whose frequencies run 1 to 100 over 10 to 5000 Hz, in whole tens.
+        LegacyFrequencies{"Tiko", Machine::TIKO_24, "CO2", "10", "100", {460, 2730, 5000}},
+        // A fiber model that runs its frequencies as they stand, up to 18.
+        LegacyFrequencies{"Quorvi", Machine::QUORVI_V3_24, "Fiber", "10", "18", {10, 14, 18}}),
+    [](const ::testing::TestParamInfo<LegacyFrequencies> &info) { return std::string(info.param.name); });
