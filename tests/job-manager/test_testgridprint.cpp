@@ -496,3 +496,35 @@ INSTANTIATE_TEST_SUITE_P(
         // A fiber model that runs its frequencies as they stand, up to 18.
         LegacyFrequencies{"Quorvi", Machine::QUORVI_V3_24, "Fiber", "10", "18", {10, 14, 18}}),
     [](const ::testing::TestParamInfo<LegacyFrequencies> &info) { return std::string(info.param.name); });
+
+// A fiber model of the legacy family whose source runs frequencies up to
+// 18: the grid's frequencies are offered up to there, and one typed past
+// it, across or as the constant of a grid of other settings, cannot be
+// saved. (The dialog offered frequencies up to 100: every cell past 18 was
+// cut at 18, columns of a grid that differed in nothing.)
+TEST_F(EditThenPrint, ATestGridFrequencyPastTheSourcesTopCannotBeSaved)
+{
+    EditAndPrint m;
+    OlderBench older(m, Machine::QUORVI_V3_24, LaserPairList{{"Fiber", "30"}});
+    const int top = Machine::maxFrequency(Machine::QUORVI_V3_24, LaserPairList{{"Fiber", "30"}});
+    ASSERT_EQ(top, 18);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, QStringLiteral("Too high frequencies")));
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
+    // The constant frequency of a grid of speeds and powers.
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_2", QString::number(top + 12)));
+    EXPECT_FALSE(save->isEnabled()) << "Save offered for a frequency of " << top + 12;
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_2", QString::number(top)));
+    EXPECT_TRUE(save->isEnabled()) << "Save not offered for a frequency of " << top;
+    // Frequencies across: they end where the source's end.
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Frequency")));
+    QQuickItem *last = textFieldIn(named("xMax", dialog));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->property("text").toString().toStdString(), std::to_string(top)) << "the frequencies offered end elsewhere";
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "xMin", QStringLiteral("10")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "xMax", QString::number(top + 12)));
+    EXPECT_FALSE(save->isEnabled()) << "Save offered for frequencies up to " << top + 12;
+}
