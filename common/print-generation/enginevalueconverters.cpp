@@ -50,6 +50,14 @@ QString percentTextFromJson(const QJsonValue &value)
     return number(textFromJson(value).remove(QLatin1Char('%')).toDouble());
 }
 
+QString frequencyTextFromJson(const QJsonValue &value)
+{
+    QString text = textFromJson(value);
+    if (text.endsWith(QLatin1String("Hz")))
+        text.chop(2);
+    return number(text.trimmed().remove(QLatin1Char('%')).toDouble());
+}
+
 QString milTextFromMillimetres(const QJsonValue &value)
 {
     return number(textFromJson(value).toDouble() / 25.4 * 1000);

@@ -14,6 +14,10 @@ QString boolTextFromJson(const QJsonValue &value);
 QString emptyTextFromJson(const QJsonValue &value);
 QString stringFromJson(const QJsonValue &value);
 QString percentTextFromJson(const QJsonValue &value);
+// A frequency as a percentage ("45%"), or as the number with its unit
+// ("55Hz"), the form in which the older families answer for vector
+// processes: the number the grid was asked with.
+QString frequencyTextFromJson(const QJsonValue &value);
 QString milTextFromMillimetres(const QJsonValue &value);
 QString inchTextFromMillimetres(const QJsonValue &value, double fallbackMillimetres);
 // The hatch list XML (process setting "hatches") of the engine's "patterns".

@@ -139,9 +139,19 @@ int SettingsGeneratorWorker::saveDatabaseEntries(const GeneratedSettings &settin
         qWarning() << "Failed to save job data from settings generator!";
         return -1;
     }
+    // A grid stored only in part is no job: the rows already added are taken
+    // out again, or a drawing and settings that no job names would stay in
+    // the file for good.
+    const auto takeOut = [&db](int addedJobDataId, int addedSettingsId) {
+        if (addedSettingsId > 0 && !db.settingsTable()->remove(addedSettingsId))
+            qWarning() << "Could not remove the settings of a test grid that was not stored:" << addedSettingsId;
+        if (addedJobDataId > 0 && !db.jobDataTable()->remove(addedJobDataId))
+            qWarning() << "Could not remove the drawing of a test grid that was not stored:" << addedJobDataId;
+    };
     const int settingsId = db.settingsTable()->add(settings.settingsEntry);
     if (settingsId <= 0) {
         qWarning() << "Failed to save settings from settings generator!";
+        takeOut(jobDataId, 0);
         return -1;
     }
     EntryStructure job = settings.jobEntry;
@@ -150,6 +160,7 @@ int SettingsGeneratorWorker::saveDatabaseEntries(const GeneratedSettings &settin
     const int jobId = db.jobTable()->add(job);
     if (jobId < 1) {
         qWarning() << "Failed to save job from settings generator!";
+        takeOut(jobDataId, settingsId);
         return -1;
     }
     return jobId;

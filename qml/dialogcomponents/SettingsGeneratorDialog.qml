@@ -57,6 +57,10 @@ DialogTemplate {
     property bool decimalSpeed: machine ? machine.typeAcceptsDecimalSpeed(machineType) : false
     property bool decimalPower: machine ? machine.typeAcceptsDecimalPower(machineType) : false
     property bool decimalFrequency: machine ? machine.typeAcceptsDecimalFrequency(machineType) : false
+    // The highest frequency the machine's sources run (below 100 on some
+    // fiber models): past it every cell would be cut at it.
+    property int maxFrequency: machine && typeof machine.maxFrequency === "function"
+                               ? machine.maxFrequency(machineType, machine.laserListText) : 100
     property bool hasCo2: machine ? machine.anyLaserCO2 : true
     property bool hasFiber: machine ? machine.anyLaserFiber : false
     property bool hasBlue: machine ? machine.anyLaserBlue : false
@@ -117,7 +121,12 @@ DialogTemplate {
                              + Number((sizes[i].height * unitMultiply).toFixed(2)) + " " + unitText, size: sizes[i]})
         return list
     }
-    readonly property size chosenFieldSize: fieldBox.currentIndex >= 0 && fieldBox.currentIndex < fieldOptions.length
+    // A K5's field is the one chosen (the row is hidden only while the grid
+    // is placed at the top left). Any other machine offers no choice: its
+    // grid is made for the table it has now, not for the first table size
+    // of its model (a galvo set to its larger field had its grid centred on
+    // the smaller one, off the middle of the field it marks).
+    readonly property size chosenFieldSize: isK5 && fieldBox.currentIndex >= 0 && fieldBox.currentIndex < fieldOptions.length
                                             ? fieldOptions[fieldBox.currentIndex].size : fieldSize
     readonly property bool autoFocusOn: autofocusSelect.autoFocusOn
     readonly property int autoFocusType: autofocusSelect.autoFocusType
@@ -192,7 +201,7 @@ DialogTemplate {
                         {type: "slider", step: 5}))
         list.push(entry(qsTr("Power"), QmlSettingsGen.Power, 0, 100, 1, 100, decimalPower ? 2 : 0, "%", {type: "slider", step: 5}))
         if (!engrave || fiber)
-            list.push(entry(qsTr("Frequency"), QmlSettingsGen.Freq, 1, 100, 1, 100, decimalFrequency ? 2 : 0, "%",
+            list.push(entry(qsTr("Frequency"), QmlSettingsGen.Freq, 1, maxFrequency, 1, maxFrequency, decimalFrequency ? 2 : 0, "%",
                             {type: "slider", step: 5}))
         if (waveformLaser && (!dualSource || fiber))
             list.push(entry(qsTr("Wave"), QmlSettingsGen.Waveform, 0, maxWaveform, 0, maxWaveform, 0, "", {type: "slider"}))

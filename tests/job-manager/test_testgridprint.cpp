@@ -8,12 +8,16 @@
 #include "common/dialogtypes.h"
 #include "common/print-generation/settingsgenerator.h"
 #include "common/qmlmodels/listmanager.h"
+#include "tests/common/database/databasetestutil.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/dialogframedriver.h"
+#include "tests/support/logcapture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -275,4 +279,252 @@ TEST_F(EditThenPrint, ATestGridConstantPastItsLimitCannotBeSaved)
     EXPECT_FALSE(save->isEnabled()) << "Save offered for a thickness past the travel of " << travel << " inches";
     ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_4", QString::number(travel / 2)));
     EXPECT_TRUE(save->isEnabled()) << "Save not offered for a thickness within the travel";
+}
+
+namespace {
+
+// The rows of the job database's three tables that a grid's job takes, read
+// from the file by sqlite3: "jobs,drawings,settings".
+QString rowCounts()
+{
+    return DbTest::sqlite(DBMain::inst().path(), QStringLiteral("SELECT (SELECT count(*) FROM Jobs) || ',' || (SELECT count(*) FROM "
+                                                                "JobData) || ',' || (SELECT count(*) FROM Settings)"));
+}
+
+// The test-grid dialog opened in the dialog frame, standing still.
+QQuickItem *openTheTestGridDialog()
+{
+    QMetaObject::invokeMethod(root(), "showPrimaryDialog", Q_ARG(QVariant, int(DialogTypes::DialogGenerateSettings)),
+                              Q_ARG(QVariant, QVariant()));
+    if (!QTest::qWaitFor([] { return primaryDialog() != nullptr; }, 5000))
+        return nullptr;
+    return settledOnScreen(primaryDialog());
+}
+
+// A vector grid of three speeds (10 to 90) across and two powers (20 to 60)
+// down designed in the dialog under that name, as the operator designs it.
+void designSpeedsAndPowers(QQuickItem *dialog, const QString &name)
+{
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Speed")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    const std::vector<std::pair<const char *, const char *>> typed{
+        {"columnsField", "3"}, {"rowsField", "2"}, {"xMin", "10"}, {"xMax", "90"}, {"yMin", "20"}, {"yMax", "60"}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+}
+
+} // namespace
+
+// A vector grid centred on a galvo of two field sizes (4 and 6 inches
+// square) set to each of them in turn: the grid's job is as large as the
+// field the machine has, and every cell is cut once, inside itself, round
+// the middle of that field (the origin of a galvo), with its own power and
+// speed. (Set to its larger field, the galvo's grid was made for the
+// smaller one: a job of 4 inches square, every cell cut an inch up and to
+// the left of where it was asked for.)
+TEST_F(EditThenPrint, ATestGridIsCentredOnTheFieldTheGalvoHas)
+{
+    const GalvoBench galvo;
+    EditAndPrint m;
+    const QString path = DBMain::inst().path();
+    const QString was = DbTest::sqlite(path, "SELECT TableSize FROM Machines WHERE Name = 'Bench laser'");
+    const auto setField = [](const QString &text) {
+        QSqlQuery update(DBMain::inst().database());
+        update.prepare(QStringLiteral("UPDATE Machines SET TableSize = ? WHERE Name = 'Bench laser'"));
+        update.addBindValue(text);
+        EXPECT_TRUE(update.exec()) << update.lastError().text().toStdString();
+        window().updateMachineList();
+        Machines::inst().setCurrentIndex(0, true, false);
+    };
+    auto restore = qScopeGuard([&] {
+        closeTheDialog();
+        setField(was);
+    });
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    for (const double side : {4.0, 6.0}) {
+        SCOPED_TRACE(QStringLiteral("field of %1 inches").arg(side).toStdString());
+        closeTheDialog();
+        setField(Machine::getTableSizeStringForDatabase(QSizeF(side, side)));
+        ASSERT_EQ(Machines::inst().currentMachine()->currentTableSize(), QSizeF(side, side));
+        QQuickItem *dialog = openTheTestGridDialog();
+        ASSERT_TRUE(dialog);
+        m.name = QStringLiteral("Galvo grid on %1 inches").arg(side);
+        ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, m.name));
+        QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+        click(areaButton("saveButton"));
+        ASSERT_EVENTUALLY(!made.isEmpty(), 30000) << "no job of the grid was stored";
+        const QString size = DbTest::sqlite(
+            path, QStringLiteral("SELECT substr(CAST(JobData AS TEXT), 1, 400) FROM JobData WHERE ID = (SELECT JobDataID FROM Jobs WHERE ID = %1)")
+                      .arg(made.at(0).at(0).toInt()));
+        EXPECT_TRUE(size.contains(QStringLiteral("width=\"%1in\"").arg(side)) && size.contains(QStringLiteral("height=\"%1in\"").arg(side)))
+            << "the grid's job is not as large as the field: " << size.left(200).toStdString();
+
+        ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+        EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+        // Three cells of a quarter inch, a twentieth apart, across; two down;
+        // the grid's middle on the field's.
+        const QPointF origin(-(3 * 0.25 + 2 * 0.05) / 2, -(2 * 0.25 + 0.05) / 2);
+        std::map<std::pair<int, int>, int> cut;
+        for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+            const QRectF box = decoded.strokes[i].boundingRect();
+            const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
+            const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
+            const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
+            ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
+                << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x " << box.height()
+                << " inches from the field's middle)";
+            ++cut[{column, row}];
+            EXPECT_TRUE(decoded.pens[i].power == 20 + 40 * row && decoded.pens[i].speed == 10 + 40 * column)
+                << "cell " << column << "-" << row << " cut with power " << decoded.pens[i].power << " and speed " << decoded.pens[i].speed;
+        }
+        EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+        for (const auto &[cell, strokes] : cut)
+            EXPECT_EQ(strokes, 1) << "cell " << cell.first << "-" << cell.second << " cut " << strokes << " times";
+    }
+}
+
+// A grid saved in the dialog whose job row the database refuses after its
+// drawing and settings were stored (the disk filled up between them): the
+// operator is told the grid was not saved, and the file holds none of the
+// grid's rows, as before the Save. (Its drawing and settings stayed in the
+// file for good, named by no job.)
+TEST_F(EditThenPrint, ATestGridTheDatabaseTakesOnlyInPartIsToldAndLeavesNoRows)
+{
+    EditAndPrint m;
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    const QString path = DBMain::inst().path();
+    const QString name = QStringLiteral("Grid of a full disk");
+    DbTest::sqlite(path, QStringLiteral("CREATE TRIGGER refuse_grid BEFORE INSERT ON Jobs WHEN NEW.Name = '%1' "
+                                        "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                             .arg(name));
+    auto dropTrigger = qScopeGuard([&] { DbTest::sqlite(path, "DROP TRIGGER IF EXISTS refuse_grid"); });
+    const QString before = rowCounts();
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, name));
+    LogCapture log;
+    QSignalSpy notStored(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationNotStored);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(!notStored.isEmpty(), 30000) << "no word of the grid that was not stored";
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("The test grid could not be saved to the database")), 10000)
+        << "the operator is not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rowCounts(), before) << "rows of the grid are left in the database (jobs, drawings, settings)";
+}
+
+namespace {
+
+// A vector grid of frequencies across on a model of the legacy family: what
+// is typed, and the frequencies (hertz) its machine is to be sent.
+struct LegacyFrequencies {
+    const char *name;
+    Machine::MachineType type;
+    const char *laser;
+    const char *from, *to;
+    double hertz[3];
+};
+
+std::ostream &operator<<(std::ostream &out, const LegacyFrequencies &grid) { return out << grid.name; }
+
+class TestGridOfFrequencies : public EditThenPrint, public ::testing::WithParamInterface<LegacyFrequencies>
+{
+};
+
+} // namespace
+
+// Three frequencies across and two powers (20 and 60) down on a model of
+// the legacy family, made in the dialog and printed: each column is cut at
+// its own frequency, each row with its power. (The family answers a vector
+// process's frequency with its unit, "55Hz", which was read as no number:
+// every cell was stored with the frequency 0 and cut at the machine's own
+// default, the frequencies typed and the constant one alike lost.)
+TEST_P(TestGridOfFrequencies, EachColumnIsCutAtItsOwnFrequency)
+{
+    const LegacyFrequencies &c = GetParam();
+    EditAndPrint m;
+    OlderBench older(m, c.type, LaserPairList{{QLatin1String(c.laser), "30"}});
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("%1 frequency grid").arg(QLatin1String(c.name));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "nameField", m.name));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "processBox", QStringLiteral("Vector")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Frequency")));
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "yBox", QStringLiteral("Power")));
+    const std::vector<std::pair<const char *, const char *>> typed{{"columnsField", "3"}, {"rowsField", "2"}, {"xMin", c.from},
+                                                                   {"xMax", c.to},        {"yMin", "20"},     {"yMax", "60"}};
+    for (const auto &[field, text] : typed)
+        ASSERT_NO_FATAL_FAILURE(typeValue(dialog, field, QLatin1String(text)));
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
+    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+    const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
+    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
+    std::map<std::pair<int, int>, int> cut;
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QRectF box = decoded.strokes[i].boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends, no cell
+        const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
+        const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
+        ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2)
+            << "a stroke outside every cell, at " << box.x() << ", " << box.y();
+        ++cut[{column, row}];
+        const PrintFileDecoder::Pen &pen = decoded.pens[i];
+        EXPECT_TRUE(pen.frequency == c.hertz[column] && pen.power == 20 + 40 * row)
+            << "cell " << column << "-" << row << " cut at " << pen.frequency << " Hz with power " << pen.power << "; asked "
+            << c.hertz[column] << " Hz and " << 20 + 40 * row;
+    }
+    EXPECT_EQ(cut.size(), 6u) << "cells not cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legacy, TestGridOfFrequencies,
+    ::testing::Values(
+        // A series whose frequencies run 1 to 100 over 10 to 5000 Hz, in whole tens.
+        LegacyFrequencies{"Tiko", Machine::TIKO_24, "CO2", "10", "100", {460, 2730, 5000}},
+        // A fiber model that runs its frequencies as they stand, up to 18.
+        LegacyFrequencies{"Quorvi", Machine::QUORVI_V3_24, "Fiber", "10", "18", {10, 14, 18}}),
+    [](const ::testing::TestParamInfo<LegacyFrequencies> &info) { return std::string(info.param.name); });
+
+// A fiber model of the legacy family whose source runs frequencies up to
+// 18: the grid's frequencies are offered up to there, and one typed past
+// it, across or as the constant of a grid of other settings, cannot be
+// saved. (The dialog offered frequencies up to 100: every cell past 18 was
+// cut at 18, columns of a grid that differed in nothing.)
+TEST_F(EditThenPrint, ATestGridFrequencyPastTheSourcesTopCannotBeSaved)
+{
+    EditAndPrint m;
+    OlderBench older(m, Machine::QUORVI_V3_24, LaserPairList{{"Fiber", "30"}});
+    const int top = Machine::maxFrequency(Machine::QUORVI_V3_24, LaserPairList{{"Fiber", "30"}});
+    ASSERT_EQ(top, 18);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, QStringLiteral("Too high frequencies")));
+    QQuickItem *save = areaButton("saveButton");
+    ASSERT_TRUE(save);
+    ASSERT_EVENTUALLY(save->isEnabled(), 5000) << "Save cannot be clicked";
+    // The constant frequency of a grid of speeds and powers.
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_2", QString::number(top + 12)));
+    EXPECT_FALSE(save->isEnabled()) << "Save offered for a frequency of " << top + 12;
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "remaining_2", QString::number(top)));
+    EXPECT_TRUE(save->isEnabled()) << "Save not offered for a frequency of " << top;
+    // Frequencies across: they end where the source's end.
+    ASSERT_NO_FATAL_FAILURE(choose(dialog, "xBox", QStringLiteral("Frequency")));
+    QQuickItem *last = textFieldIn(named("xMax", dialog));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->property("text").toString().toStdString(), std::to_string(top)) << "the frequencies offered end elsewhere";
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "xMin", QStringLiteral("10")));
+    ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "xMax", QString::number(top + 12)));
+    EXPECT_FALSE(save->isEnabled()) << "Save offered for frequencies up to " << top + 12;
 }

@@ -94,6 +94,47 @@ TEST(SettingsGeneratorWorker, AJobTheDatabaseDoesNotTakeIsReported)
     EXPECT_EQ(DbTest::sqlite(DBMain::inst().path(), "SELECT count(*) FROM Jobs WHERE Name='Held grid'"), "0");
 }
 
+// A grid whose drawing is stored but whose settings, or whose job, the
+// database then refuses (the disk filled up between the rows): the operator
+// is told, and none of the grid's rows is left behind in the file, neither
+// a drawing nor settings that no job names.
+TEST(SettingsGeneratorWorker, AJobStoredOnlyInPartLeavesNoRowsBehind)
+{
+    SettingsGeneratorWorker::installAsStarter();
+    const QString path = DBMain::inst().path();
+    const auto counts = [&] {
+        return DbTest::sqlite(path, "SELECT (SELECT count(*) FROM Jobs) || ',' || (SELECT count(*) FROM JobData) || ',' || "
+                                    "(SELECT count(*) FROM Settings)");
+    };
+    for (const char *refusing : {"Settings", "Jobs"}) {
+        SCOPED_TRACE(refusing);
+        const QString name = QStringLiteral("Grid the %1 refuse").arg(QLatin1String(refusing));
+        // The table refuses the grid's row, as a full disk refuses it.
+        DbTest::sqlite(path, QStringLiteral("CREATE TRIGGER refuse_grid BEFORE INSERT ON %1 WHEN NEW.Name = '%2' "
+                                            "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                                 .arg(QLatin1String(refusing), name));
+        auto dropTrigger = qScopeGuard([&] { DbTest::sqlite(path, "DROP TRIGGER IF EXISTS refuse_grid"); });
+        const QString before = counts();
+        SettingsGenerator g;
+        QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
+        QSignalSpy notStored(&g, &SettingsGenerator::settingsGenerationNotStored);
+        generate(g, name, PT::ProcessVector, 4);
+        ASSERT_TRUE(notStored.wait(60000)) << "no word of the grid that was not stored";
+        EXPECT_EQ(succeeded.size(), 0);
+        EXPECT_EQ(counts(), before) << "rows of the grid that no job names are left in the database (jobs, drawings, settings)";
+    }
+    // With the table taking rows again, the same grid is stored whole.
+    SettingsGenerator g;
+    QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
+    const QString before = counts();
+    generate(g, "Grid stored whole", PT::ProcessVector, 4);
+    ASSERT_TRUE(succeeded.wait(60000));
+    const QStringList was = before.split(','), now = counts().split(',');
+    ASSERT_EQ(now.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(now[i].toInt(), was[i].toInt() + 1) << "table " << i;
+}
+
 // A grid the engine refuses (a speed past the machine's top), or one larger
 // than the machine's table (its cells beyond the table would be cut off the
 // job): the dialog has closed on Save, so the operator is told why no grid
