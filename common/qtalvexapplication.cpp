@@ -16,6 +16,7 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
+#include <clocale>
 #include <exception>
 #include <pwd.h>
 #include <typeinfo>
@@ -87,6 +88,11 @@ template <typename Deleted> void deleteLaterDeleter(Deleted *object)
 QTalvexApplication::QTalvexApplication(int &argc, char **argv, const QString &logName, const QString &crashName)
     : QApplication(argc, argv)
 {
+    // The application object takes the operator's locale for the C library
+    // too; numbers written and read by C code (in drawings, settings and the
+    // libraries we call) keep the decimal point. Texts shown to the operator
+    // follow the operator's locale through QLocale all the same.
+    std::setlocale(LC_NUMERIC, "C");
     // Windows that ask to come to the front are activated by Qt itself on
     // this platform; there is no activation behaviour to switch on.
     initLogging(logName, crashName);

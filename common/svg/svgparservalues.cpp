@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
+#include <stdlib.h>
 #include <vector>
 
 namespace {
@@ -39,10 +41,18 @@ inline bool startsNumber(QChar c)
 constexpr int bufferSize = 256;
 constexpr int maxBuffered = 254;
 
+// Numbers in drawings have a decimal point whatever the locale the program
+// runs in (a decimal comma made "4.5" read as 4).
+locale_t cNumericLocale()
+{
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
 double cLocaleToDouble(const char *text, bool *ok = nullptr)
 {
     char *end = nullptr;
-    const double v = std::strtod(text, &end);
+    const double v = cNumericLocale() ? strtod_l(text, &end, cNumericLocale()) : std::strtod(text, &end);
     if (ok)
         *ok = end != text && *end == '\0';
     return v;

@@ -7,13 +7,21 @@
 #include "common/utilities/common/file_utils.h"
 #include "common/vision/vision-system/visionsystemqml.h"
 #include "common/vision/vision-system/visiontargetqml.h"
+#include "tests/support/commalocale.h"
 #include "tests/support/testenvironment.h"
+
+#include "common/svg/graphics/rectnode.h"
+#include "common/svg/svgdoc.h"
+#include "common/svg/svgparser.h"
 
 #include <QDirIterator>
 #include <QEvent>
 #include <QFile>
+#include <QLocale>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -65,6 +73,35 @@ TEST(QTalvexApplicationDeathTest, TheVisionSystemsThreadEndsWithTheApplication)
             std::_Exit(vision->currentVisionState() == VisionGlobal::Quit ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Set by main() when the application was made under a locale whose
+// decimal sign is a comma, as on a German shop's system.
+bool underCommaLocale = false;
+
+// On a system whose locale writes 4,5 the operator still sees 4,5, but the
+// numbers that C code reads and writes (the drawings' lengths, the print
+// settings, the libraries we call) keep their decimal point: a drawing
+// 4.5 inches wide read as 4, its parts at whole inches.
+TEST(QTalvexApplication, NumbersKeepTheirDecimalPointUnderAnOperatorsLocaleWithADecimalComma)
+{
+    if (!underCommaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma could be made on this machine";
+    EXPECT_EQ(QLocale().toString(4.5), QStringLiteral("4,5")) << "the operator's texts follow the operator's locale";
+    EXPECT_EQ(std::strtod("4.5", nullptr), 4.5);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", 0.25);
+    EXPECT_STREQ(text, "0.25");
+
+    auto doc = std::make_shared<SvgDoc>();
+    SvgParser(doc).parse(QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4.5in\" height=\"2.25in\" viewBox=\"0 0 324 162\">"
+        "<rect id=\"r\" x=\"36.5\" y=\"18.25\" width=\"72.5\" height=\"36.75\"/></svg>"));
+    // 96 units an inch.
+    EXPECT_EQ(doc->getSize(), QSizeF(432, 216));
+    const auto *rect = dynamic_cast<const RectNode *>(doc->nodeForId(QStringLiteral("r")));
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->getRect(), QRectF(36.5, 18.25, 72.5, 36.75));
 }
 
 TEST(QTalvexApplication, PerUserServerNameIsBaseAndLoginName)
@@ -207,6 +244,16 @@ int main(int argc, char **argv)
         deathTestChild = deathTestChild || std::string(argv[i]).rfind("--gtest_internal_run_death_test", 0) == 0;
     if (!deathTestChild)
         TestEnvironment::isolate();
+    // The application takes the locale of the system it runs on, here one
+    // with a decimal comma (the death tests' children inherit it).
+    const std::string comma = deathTestChild ? std::string(std::getenv("LANG") ? std::getenv("LANG") : "")
+                                             : CommaLocale::make();
+    if (!comma.empty()) {
+        ::setenv("LANG", comma.c_str(), 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_NUMERIC");
+        underCommaLocale = true;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     TestApplication application(argc, argv, "test-app-logs", "test-app-crash");

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 #include <string>
 
 namespace settings {
@@ -403,7 +405,9 @@ private:
                     return Json(static_cast<std::int64_t>(v));
             }
         }
-        const double d = std::strtod(text.c_str(), nullptr);
+        // A decimal point whatever the locale of the program that calls us.
+        static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+        const double d = c ? strtod_l(text.c_str(), nullptr, c) : std::strtod(text.c_str(), nullptr);
         if (!std::isfinite(d))
             throw error("number out of range");
         return Json(d);

@@ -1,6 +1,10 @@
 #include "members/talvex-print-api/src/settings/jsonparser.h"
 
+#include "tests/support/commalocale.h"
+
 #include <gtest/gtest.h>
+
+#include <clocale>
 
 using settings::parse_json;
 
@@ -73,4 +77,22 @@ TEST(JsonParser, AcceptsDepthOf128)
 {
     std::string deep = std::string(128, '[') + std::string(128, ']');
     EXPECT_TRUE(parse_json(deep).ok());
+}
+
+// The engine is called by programs whose C library may run under a locale
+// with a decimal comma (a German shop's system): the settings' numbers are
+// read with their decimal point all the same (0.5 was read as 0).
+TEST(JsonParser, ReadsDecimalPointsUnderACallersLocaleWithADecimalComma)
+{
+    const std::string comma = CommaLocale::make();
+    if (comma.empty() || !std::setlocale(LC_ALL, comma.c_str()))
+        GTEST_SKIP() << "no locale with a decimal comma could be made on this machine";
+    auto r = parse_json(R"({"power": 0.5, "speed": 12.75, "tiny": 2.5e-3, "turn": -1.5})");
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE(r.ok()) << r.error();
+    const auto &j = r.value();
+    EXPECT_EQ(j["power"].get<double>(), 0.5);
+    EXPECT_EQ(j["speed"].get<double>(), 12.75);
+    EXPECT_EQ(j["tiny"].get<double>(), 2.5e-3);
+    EXPECT_EQ(j["turn"].get<double>(), -1.5);
 }
