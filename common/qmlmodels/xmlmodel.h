@@ -63,6 +63,9 @@ protected:
     void setListTagValue(const QString &tag) { m_listTag = tag; }
     QString listTagValue() const { return m_listTag; }
     QString elementTagValue() const { return m_elementTag; }
+    // Element and attribute names read without regard to case (the written
+    // text keeps the names of the table).
+    void setNamesIgnoreCase(bool ignore) { m_namesIgnoreCase = ignore; }
 
 private:
     void buildRoleNames();
@@ -72,4 +75,5 @@ private:
     AttributeTable m_attributes;
     std::vector<Record> m_items;
     QHash<int, QByteArray> m_roleNames;
+    bool m_namesIgnoreCase = false;
 };

@@ -37,6 +37,9 @@ XmlModel::AttributeTable XmlModelHatching::hatchAttributes()
 XmlModelHatching::XmlModelHatching()
     : XmlModel(QStringLiteral("list"), QStringLiteral("hatch"), hatchAttributes())
 {
+    // Read as the print reads a hatch list: "HATCH" is a pattern and
+    // "Spacing" its spacing.
+    setNamesIgnoreCase(true);
     connect(this, &XmlModel::countChanged, this, &XmlModelHatching::updateInternalXml, Qt::QueuedConnection);
     connect(this, &XmlModel::contentsChanged, this, &XmlModelHatching::updateInternalXml, Qt::QueuedConnection);
 }
@@ -49,6 +52,7 @@ XmlModelHatching::XmlModelHatching(QObject *parent) : XmlModelHatching()
 XmlModelHatching::XmlModelHatching(const QString &xml)
     : XmlModel(QStringLiteral("list"), QStringLiteral("hatch"), hatchAttributes())
 {
+    setNamesIgnoreCase(true);
     setXml(xml);
 }
 
