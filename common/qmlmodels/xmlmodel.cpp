@@ -78,11 +78,11 @@ void XmlModel::addItemsFromXmlAttributes(const QString &xml, bool clearFirst, bo
         endResetModel();
         return;
     }
-    const Qt::CaseSensitivity names = m_namesIgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity names = m_lenientReading ? Qt::CaseInsensitive : Qt::CaseSensitive;
     // The table's entry of an attribute name as read.
     const auto shapeOf = [&](const QString &name) {
         auto shape = m_attributes.constFind(name);
-        if (shape == m_attributes.constEnd() && m_namesIgnoreCase)
+        if (shape == m_attributes.constEnd() && m_lenientReading)
             for (shape = m_attributes.constBegin(); shape != m_attributes.constEnd(); ++shape)
                 if (shape.key().compare(name, Qt::CaseInsensitive) == 0)
                     break;
@@ -90,10 +90,12 @@ void XmlModel::addItemsFromXmlAttributes(const QString &xml, bool clearFirst, bo
     };
     QXmlStreamReader reader(xml);
     Record current;
+    bool open = false;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && reader.name().compare(m_elementTag, names) == 0) {
             current = defaultRecord();
+            open = true;
             for (const QXmlStreamAttribute &attribute : reader.attributes()) {
                 const QString name = attribute.name().toString();
                 const auto shape = shapeOf(name);
@@ -106,8 +108,11 @@ void XmlModel::addItemsFromXmlAttributes(const QString &xml, bool clearFirst, bo
             }
         } else if (reader.isEndElement() && reader.name().compare(m_elementTag, names) == 0) {
             m_items.push_back(current);
+            open = false;
         }
     }
+    if (open && reader.hasError() && m_lenientReading)
+        m_items.push_back(current);
     endResetModel();
     if (reader.hasError())
         qWarning() << "XML error:" << reader.errorString();

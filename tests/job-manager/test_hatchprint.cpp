@@ -1161,42 +1161,62 @@ TEST_F(HatchThenPrint, ASpacingTypedInMillimetresKeepsItsLengthThroughAUnitSwitc
     EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(std::vector<Pattern>{typed}));
 }
 
-// Hatch lists stored with other capitals ("Hatch", "HATCH", "Spacing"),
-// as the machine's print takes them: the dialog shows and prints the
-// patterns as stored (not a pattern of the defaults in their place), and a
-// field typed keeps the others; so too in the job saved (the database file
+namespace {
+
+// A hatch process of every part holding that stored hatch list as it is.
+QString processHolding(const QString &hatches)
+{
+    return QStringLiteral("<list><process processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" "
+                          "hatches=\"%1\"><objects><processPage page=\"0\"><object id=\"left\"/><object "
+                          "id=\"right\"/><object id=\"frame\"/></processPage></objects></process></list>")
+        .arg(hatches.toHtmlEscaped());
+}
+
+} // namespace
+
+// Hatch lists stored as the print takes them but not as the dialog writes
+// them: with other capitals ("Hatch", "HATCH", "Spacing"), or broken off
+// (a pattern's element left open when the list closes). The dialog shows
+// and prints the patterns as stored (not a pattern of the defaults in
+// their place, nor without the pattern left open), and the passes of the
+// first typed keep the others; so too in the job saved (the database file
 // holds them), closed and opened again.
-TEST_F(HatchThenPrint, AHatchListStoredWithOtherCapitalsIsShownAndPrintedAsStored)
+TEST_F(HatchThenPrint, AHatchListStoredInAnotherFormIsShownAndPrintedAsStored)
 {
     const Pattern one{0.02, 30, 60, 40, 26}, two{0.025, 120, 35, 80, 41};
-    const QString stored = QStringLiteral(
-        "<list><Hatch Name=\"p1\" Style=\"2\" HatchEnabled=\"1\" Spacing=\"0.02\" Angle=\"30\" Passes=\"1\" "
-        "Speed=\"40\" Power=\"60\" Frequency=\"26\" Pulse=\"0\"/><HATCH name=\"p2\" style=\"2\" hatchenabled=\"1\" "
-        "spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"80\" power=\"35\" frequency=\"41\" pulse=\"0\"/></list>");
-    HatchOnTheGalvo m;
-    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch capitals"), drawing(),
-                                   "<list>"
-                                       + QStringLiteral("<process processName=\"H\" processType=\"4\" laserType=\"1\" "
-                                                        "optimizeHatching=\"0\" hatches=\"%1\"><objects><processPage "
-                                                        "page=\"0\"><object id=\"left\"/><object id=\"right\"/><object "
-                                                        "id=\"frame\"/></processPage></objects></process>")
-                                             .arg(stored.toHtmlEscaped())
-                                       + "</list>"));
-    {
-        SCOPED_TRACE("as stored");
-        expectHatched(m.print(), allBy({one, two}));
+    const std::vector<std::pair<const char *, QString>> lists{
+        {"other capitals",
+         "<list><Hatch Name=\"p1\" Style=\"2\" HatchEnabled=\"1\" Spacing=\"0.02\" Angle=\"30\" Passes=\"1\" "
+         "Speed=\"40\" Power=\"60\" Frequency=\"26\" Pulse=\"0\"/><HATCH name=\"p2\" style=\"2\" "
+         "hatchenabled=\"1\" spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"80\" power=\"35\" "
+         "frequency=\"41\" pulse=\"0\"/></list>"},
+        {"broken off",
+         "<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"30\" passes=\"1\" "
+         "speed=\"40\" power=\"60\" frequency=\"26\" pulse=\"0\"/><hatch name=\"p2\" style=\"2\" "
+         "hatchEnabled=\"1\" spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"80\" power=\"35\" "
+         "frequency=\"41\" pulse=\"0\"></list>"},
+    };
+    for (const auto &[form, stored] : lists) {
+        SCOPED_TRACE(form);
+        HatchOnTheGalvo m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch stored, ") + QLatin1String(form), drawing(),
+                                       processHolding(stored)));
+        {
+            SCOPED_TRACE("as stored");
+            expectHatched(m.print(), allBy({one, two}));
+        }
+        QQuickItem *fields = m.patternEditor(0, 0);
+        ASSERT_TRUE(fields);
+        m.inView(named("passesField", fields));
+        typeInto(fields, "passesField", QStringLiteral("2"));
+        Pattern twice = one;
+        twice.passes = 2;
+        ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{twice, two}), 5000)
+            << "the process holds " << describe(m.patternsStored(0));
+        m.expectPrintedAndSaved(allBy({twice, two}), "the passes typed");
+        ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
+        EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(std::vector<Pattern>{twice, two}));
     }
-    QQuickItem *fields = m.patternEditor(0, 1);
-    ASSERT_TRUE(fields);
-    m.inView(named("passesField", fields));
-    typeInto(fields, "passesField", QStringLiteral("2"));
-    Pattern twice = two;
-    twice.passes = 2;
-    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{one, twice}), 5000)
-        << "the process holds " << describe(m.patternsStored(0));
-    m.expectPrintedAndSaved(allBy({one, twice}), "the passes typed");
-    ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
-    EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(std::vector<Pattern>{one, twice}));
 }
 
 namespace {
