@@ -8,7 +8,10 @@
 // test: every part is hatched once by each pattern of the process it is
 // shown in, with that pattern's values, inside the part (its fill region as
 // Clipper gives it) along the pattern's angle and its spacing apart; so too
-// after undo and redo, and in the job saved, closed and opened again.
+// after undo and redo, and in the job saved, closed and opened again. Also
+// a spacing kept through a switch of the operator's unit, hatch lists
+// stored in another form than the dialog writes, and an angle array past a
+// whole turn, read back from the database file with sqlite3.
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/svg/nodes/snode.h"
