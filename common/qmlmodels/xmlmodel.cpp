@@ -78,26 +78,41 @@ void XmlModel::addItemsFromXmlAttributes(const QString &xml, bool clearFirst, bo
         endResetModel();
         return;
     }
+    const Qt::CaseSensitivity names = m_lenientReading ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    // The table's entry of an attribute name as read.
+    const auto shapeOf = [&](const QString &name) {
+        auto shape = m_attributes.constFind(name);
+        if (shape == m_attributes.constEnd() && m_lenientReading)
+            for (shape = m_attributes.constBegin(); shape != m_attributes.constEnd(); ++shape)
+                if (shape.key().compare(name, Qt::CaseInsensitive) == 0)
+                    break;
+        return shape;
+    };
     QXmlStreamReader reader(xml);
     Record current;
+    bool open = false;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isStartElement() && reader.name() == m_elementTag) {
+        if (reader.isStartElement() && reader.name().compare(m_elementTag, names) == 0) {
             current = defaultRecord();
+            open = true;
             for (const QXmlStreamAttribute &attribute : reader.attributes()) {
                 const QString name = attribute.name().toString();
-                const auto shape = m_attributes.constFind(name);
+                const auto shape = shapeOf(name);
                 if (shape != m_attributes.constEnd()) {
                     const QString text = attribute.value().toString();
-                    current[name] = shape->fromText ? shape->fromText(text) : QVariant(text);
+                    current[shape.key()] = shape->fromText ? shape->fromText(text) : QVariant(text);
                 } else if (warnUnknown) {
                     qWarning() << "Encountered an unexpected attribute when parsing xml data:" << name;
                 }
             }
-        } else if (reader.isEndElement() && reader.name() == m_elementTag) {
+        } else if (reader.isEndElement() && reader.name().compare(m_elementTag, names) == 0) {
             m_items.push_back(current);
+            open = false;
         }
     }
+    if (open && reader.hasError() && m_lenientReading)
+        m_items.push_back(current);
     endResetModel();
     if (reader.hasError())
         qWarning() << "XML error:" << reader.errorString();

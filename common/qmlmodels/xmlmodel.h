@@ -63,6 +63,11 @@ protected:
     void setListTagValue(const QString &tag) { m_listTag = tag; }
     QString listTagValue() const { return m_listTag; }
     QString elementTagValue() const { return m_elementTag; }
+    // Reading as a reader of the stored texts reads them: element and
+    // attribute names without regard to case (the written text keeps the
+    // names of the table), and a record whose element an XML error leaves
+    // open kept with what it has.
+    void setLenientReading(bool lenient) { m_lenientReading = lenient; }
 
 private:
     void buildRoleNames();
@@ -72,4 +77,5 @@ private:
     AttributeTable m_attributes;
     std::vector<Record> m_items;
     QHash<int, QByteArray> m_roleNames;
+    bool m_lenientReading = false;
 };

@@ -37,6 +37,10 @@ XmlModel::AttributeTable XmlModelHatching::hatchAttributes()
 XmlModelHatching::XmlModelHatching()
     : XmlModel(QStringLiteral("list"), QStringLiteral("hatch"), hatchAttributes())
 {
+    // Read as the print reads a hatch list: "HATCH" is a pattern,
+    // "Spacing" its spacing, and a pattern whose element an error leaves
+    // open is a pattern still.
+    setLenientReading(true);
     connect(this, &XmlModel::countChanged, this, &XmlModelHatching::updateInternalXml, Qt::QueuedConnection);
     connect(this, &XmlModel::contentsChanged, this, &XmlModelHatching::updateInternalXml, Qt::QueuedConnection);
 }
@@ -49,6 +53,7 @@ XmlModelHatching::XmlModelHatching(QObject *parent) : XmlModelHatching()
 XmlModelHatching::XmlModelHatching(const QString &xml)
     : XmlModel(QStringLiteral("list"), QStringLiteral("hatch"), hatchAttributes())
 {
+    setLenientReading(true);
     setXml(xml);
 }
 

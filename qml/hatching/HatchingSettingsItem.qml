@@ -33,6 +33,11 @@ GridLayout {
     readonly property bool outline: style === 0
     signal fieldEdited(string role, var value)
 
+    // The texts the fields show of the stored values, in the operator's
+    // unit and locale.
+    function spacingText() { return (spacing * unitMultiply).toLocaleString(Qt.locale(), "f", 5) }
+    function angleText() { return angle.toLocaleString(Qt.locale(), "f", 2) + " " + qsTr("deg.") }
+
     Label { text: qsTr("Style") }
     Button {
         objectName: "styleButton"
@@ -52,13 +57,17 @@ GridLayout {
     TextField {
         objectName: "spacingField"
         enabled: !item.outline
-        text: (item.spacing * item.unitMultiply).toLocaleString(Qt.locale(), "f", 5)
+        text: item.spacingText()
         onEditingFinished: {
-            var typed = text
-            try { typed = Number.fromLocaleString(Qt.locale(), text.trim()) } catch (e) { }
-            var v = Hatching.spacingFromText(typed, item.unitMultiply)
-            item.fieldEdited("spacing", v)
-            text = (v * item.unitMultiply).toLocaleString(Qt.locale(), "f", 5)
+            // Only a changed text is taken: the shown one is the stored
+            // spacing rounded to the field's decimals.
+            if (text.trim() !== item.spacingText()) {
+                var typed = text
+                try { typed = Number.fromLocaleString(Qt.locale(), text.trim()) } catch (e) { }
+                item.fieldEdited("spacing", Hatching.spacingFromText(typed, item.unitMultiply))
+            }
+            // The text follows the stored spacing and the unit again.
+            text = Qt.binding(function() { return item.spacingText() })
         }
     }
     Label { text: qsTr("Angle"); visible: item.showAngle }
@@ -66,21 +75,21 @@ GridLayout {
         objectName: "angleField"
         visible: item.showAngle
         enabled: !item.outline
-        text: item.angle.toLocaleString(Qt.locale(), "f", 2) + " " + qsTr("deg.")
+        text: item.angleText()
         onEditingFinished: {
-            var v = Hatching.angleFromText(text.replace(qsTr("deg."), ""))
-            item.fieldEdited("angle", v)
-            text = v.toLocaleString(Qt.locale(), "f", 2) + " " + qsTr("deg.")
+            if (text.trim() !== item.angleText())
+                item.fieldEdited("angle", Hatching.angleFromText(text.replace(qsTr("deg."), "")))
+            text = Qt.binding(function() { return item.angleText() })
         }
     }
     Label { text: qsTr("Passes") }
     TextField {
         objectName: "passesField"
-        text: item.passes
+        text: String(item.passes)
         onEditingFinished: {
-            var v = Hatching.passesFromText(text)
-            item.fieldEdited("passes", v)
-            text = v
+            if (text.trim() !== String(item.passes))
+                item.fieldEdited("passes", Hatching.passesFromText(text))
+            text = Qt.binding(function() { return String(item.passes) })
         }
     }
     // Speed, power, frequency and waveform in the widget library's editor,

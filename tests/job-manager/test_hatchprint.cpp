@@ -8,7 +8,10 @@
 // test: every part is hatched once by each pattern of the process it is
 // shown in, with that pattern's values, inside the part (its fill region as
 // Clipper gives it) along the pattern's angle and its spacing apart; so too
-// after undo and redo, and in the job saved, closed and opened again.
+// after undo and redo, and in the job saved, closed and opened again. Also
+// a spacing kept through a switch of the operator's unit, hatch lists
+// stored in another form than the dialog writes, and an angle array past a
+// whole turn, read back from the database file with sqlite3.
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/svg/nodes/snode.h"
@@ -17,6 +20,7 @@
 #include "tests/job-manager/librarytestsupport.h"
 #include "tests/road/printfiledecoder.h"
 
+#include <QProcess>
 #include <QQmlContext>
 #include <QXmlStreamReader>
 
@@ -1093,4 +1097,214 @@ TEST_F(HatchThenPrint, AWaveformSetForAPatternOnAWaveformSourceIsPrinted)
     ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{waved}), 5000)
         << "the process holds " << describe(m.patternsStored(0));
     m.expectPrintedAndSaved(allBy({waved}), "waveform set");
+}
+
+namespace {
+
+// The hatch list of the job's one process as the database file holds it,
+// read by the sqlite3 program.
+QString hatchesInTheFile(const QString &job)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"), DBMain::inst().database().databaseName(),
+                  QStringLiteral("SELECT s.ProcessSettings FROM Settings s JOIN Jobs j ON j.SettingsID = s.ID "
+                                 "WHERE j.Name = '%1';")
+                      .arg(job)});
+    EXPECT_TRUE(sqlite.waitForFinished(10000));
+    EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    QXmlStreamReader reader(QString::fromUtf8(sqlite.readAllStandardOutput()));
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("process"))
+            return reader.attributes().value(QLatin1String("hatches")).toString();
+    return QString();
+}
+
+// The field of a pattern's fields taken again as it shows: clicked, Return.
+void takeAgain(HatchOnTheGalvo &m, QQuickItem *fields, const char *field)
+{
+    QQuickItem *f = m.inView(named(field, fields));
+    ASSERT_TRUE(f) << field;
+    click(f);
+    ASSERT_EVENTUALLY(f->hasActiveFocus(), 5000) << field;
+    QTest::keyClick(view(), Qt::Key_Return);
+}
+
+} // namespace
+
+// A pattern's spacing typed in millimetres, then the operator's unit
+// switched (to inches, to centimetres) with the dialog open: the field
+// shows the spacing in each unit, and taken again as it shows (clicked,
+// Return) it keeps the length typed rather than the figure of the unit
+// before. The machine hatches at that spacing; so too in the job saved
+// (the database file holds it), closed and opened again.
+TEST_F(HatchThenPrint, ASpacingTypedInMillimetresKeepsItsLengthThroughAUnitSwitch)
+{
+    const OperatorUnit unit(2);
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch units switched"), {{0.02, 0, 60, 40, 26}}));
+    QQuickItem *fields = m.patternEditor(0, 0);
+    ASSERT_TRUE(fields);
+    m.inView(named("spacingField", fields));
+    typeInto(fields, "spacingField", QStringLiteral("0.889"));
+    const Pattern typed{0.035, 0, 60, 40, 26};
+    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{typed}), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE("unit " + std::to_string(type));
+        unit.units->setProperty("unitType", type);
+        EXPECT_EQ(named("spacingField", fields)->property("text").toString().toStdString(),
+                  QLocale().toString(0.035 * unit.multiply(), 'f', 5).toStdString());
+        ASSERT_NO_FATAL_FAILURE(takeAgain(m, fields, "spacingField"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return describe(m.patternsStored(0)) == describe(std::vector<Pattern>{typed}); }, 2000))
+            << "the process holds " << describe(m.patternsStored(0));
+    }
+    m.expectPrintedAndSaved(allBy({typed}), "the unit switched");
+    EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(std::vector<Pattern>{typed}));
+}
+
+namespace {
+
+// A hatch process of every part holding that stored hatch list as it is.
+QString processHolding(const QString &hatches)
+{
+    return QStringLiteral("<list><process processName=\"H\" processType=\"4\" laserType=\"1\" optimizeHatching=\"0\" "
+                          "hatches=\"%1\"><objects><processPage page=\"0\"><object id=\"left\"/><object "
+                          "id=\"right\"/><object id=\"frame\"/></processPage></objects></process></list>")
+        .arg(hatches.toHtmlEscaped());
+}
+
+} // namespace
+
+// Hatch lists stored as the print takes them but not as the dialog writes
+// them: with other capitals ("Hatch", "HATCH", "Spacing"), or broken off
+// (a pattern's element left open when the list closes). The dialog shows
+// and prints the patterns as stored (not a pattern of the defaults in
+// their place, nor without the pattern left open), and the passes of the
+// first typed keep the others; so too in the job saved (the database file
+// holds them), closed and opened again.
+TEST_F(HatchThenPrint, AHatchListStoredInAnotherFormIsShownAndPrintedAsStored)
+{
+    const Pattern one{0.02, 30, 60, 40, 26}, two{0.025, 120, 35, 80, 41};
+    const std::vector<std::pair<const char *, QString>> lists{
+        {"other capitals",
+         "<list><Hatch Name=\"p1\" Style=\"2\" HatchEnabled=\"1\" Spacing=\"0.02\" Angle=\"30\" Passes=\"1\" "
+         "Speed=\"40\" Power=\"60\" Frequency=\"26\" Pulse=\"0\"/><HATCH name=\"p2\" style=\"2\" "
+         "hatchenabled=\"1\" spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"80\" power=\"35\" "
+         "frequency=\"41\" pulse=\"0\"/></list>"},
+        {"broken off",
+         "<list><hatch name=\"p1\" style=\"2\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"30\" passes=\"1\" "
+         "speed=\"40\" power=\"60\" frequency=\"26\" pulse=\"0\"/><hatch name=\"p2\" style=\"2\" "
+         "hatchEnabled=\"1\" spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"80\" power=\"35\" "
+         "frequency=\"41\" pulse=\"0\"></list>"},
+    };
+    for (const auto &[form, stored] : lists) {
+        SCOPED_TRACE(form);
+        HatchOnTheGalvo m;
+        ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch stored, ") + QLatin1String(form), drawing(),
+                                       processHolding(stored)));
+        {
+            SCOPED_TRACE("as stored");
+            expectHatched(m.print(), allBy({one, two}));
+        }
+        QQuickItem *fields = m.patternEditor(0, 0);
+        ASSERT_TRUE(fields);
+        m.inView(named("passesField", fields));
+        typeInto(fields, "passesField", QStringLiteral("2"));
+        Pattern twice = one;
+        twice.passes = 2;
+        ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{twice, two}), 5000)
+            << "the process holds " << describe(m.patternsStored(0));
+        m.expectPrintedAndSaved(allBy({twice, two}), "the passes typed");
+        ASSERT_NO_FATAL_FAILURE(m.expectEditorsShowTheStoredPatterns());
+        EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(std::vector<Pattern>{twice, two}));
+    }
+}
+
+namespace {
+
+// The directions of a print's hatch lines longer than a fifth of an inch,
+// in degrees from 0 to 180 (y downwards), to the nearest 5.
+std::set<int> lineDirections(const QByteArray &file)
+{
+    std::set<int> directions;
+    for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes)
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QPointF d = stroke[i] - stroke[i - 1];
+            if (std::hypot(d.x(), d.y()) < 0.2)
+                continue;
+            const int degrees = int(std::lround(std::atan2(d.y(), d.x()) * 180 / M_PI / 5)) * 5;
+            directions.insert(((degrees % 180) + 180) % 180);
+        }
+    return directions;
+}
+
+} // namespace
+
+// An angle array made on the Processes page by its drop-down entry, from
+// 350 degrees by 40 (the second pattern past a whole turn, at 390), and the
+// fields of that pattern then taken again as they show (clicked, Return):
+// each keeps its angle, and the machine hatches along the first pattern
+// and the two of the array (350 and 390 degrees, 10 and 150 from the
+// x axis downwards); so too in the job saved, closed and opened again.
+TEST_F(HatchThenPrint, AnAngleArrayPastAWholeTurnKeepsItsAnglesWhenItsFieldsAreTakenAgain)
+{
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch array turned"), {{0.05, 0, 60, 40, 26}}));
+    ASSERT_TRUE(m.patternEditor(0, 0));
+    QQuickItem *more = named("hatchMoreCombo", named("hatchingList", named("processesPage", m.dialog)));
+    ASSERT_TRUE(more);
+    click(m.inView(more));
+    QQuickItem *entry = nullptr;
+    ASSERT_EVENTUALLY((entry = firstItem(view()->contentItem(),
+                                         [](QQuickItem *i) {
+                                             return i->inherits("QQuickItemDelegate") && i->isVisible()
+                                                    && i->property("text").toString() == "Hatch Angle Array";
+                                         }))
+                          != nullptr,
+                      5000)
+        << "no angle array in the drop-down";
+    click(entry);
+    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == int(DialogTypes::DialogNewHatchAngleArray), 5000);
+    QQuickItem *area = named("secondaryArea", qobject_cast<QQuickItem *>(frame()));
+    ASSERT_TRUE(area);
+    for (const auto &[name, text] : {std::pair<const char *, QString>{"startField", "350"},
+                                     {"incrementField", "40"},
+                                     {"countField", "2"}}) {
+        QQuickItem *field = nullptr;
+        ASSERT_EVENTUALLY((field = named(name, area)) && field->isVisible(), 5000) << name;
+        click(field);
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(view(), c.toLatin1());
+    }
+    QQuickItem *save = named("saveButton", area);
+    ASSERT_TRUE(save && save->isEnabled());
+    click(save);
+    ASSERT_EVENTUALLY(frame()->property("secondaryDialog").toInt() == 0, 5000);
+    const std::vector<Pattern> made{{0.05, 0, 60, 40, 26}, {0.05, 350, 60, 40, 26}, {0.05, 390, 60, 40, 26}};
+    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(made), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    for (int pattern : {1, 2}) {
+        SCOPED_TRACE("pattern " + std::to_string(pattern));
+        QQuickItem *fields = m.patternEditor(0, pattern);
+        ASSERT_TRUE(fields);
+        for (const char *field : {"angleField", "spacingField", "passesField"})
+            ASSERT_NO_FATAL_FAILURE(takeAgain(m, fields, field));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return describe(m.patternsStored(0)) == describe(made); }, 2000))
+            << "the process holds " << describe(m.patternsStored(0));
+    }
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved, closed and opened again" : "taken again");
+        if (saved) {
+            ASSERT_NO_FATAL_FAILURE(m.save(true));
+        }
+        const QByteArray file = m.print();
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_EQ(lineDirections(file), (std::set<int>{0, 10, 150}));
+        const std::vector<double> angles = PrintFileDecoder::valuesOf(PrintFileDecoder::decode(file), "HA");
+        EXPECT_EQ(std::set<double>(angles.begin(), angles.end()), (std::set<double>{0, 350, 390}));
+    }
+    EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(made));
 }
