@@ -461,6 +461,25 @@ bool QmlJobModel::requestRemoveItem()
     const std::shared_ptr<QmlStructure> asked = QmlStructure::create(currentListItem()->entries());
     if (!confirmRemove(asked))
         return false;
+    // A print of the job asked for that the dashboard has still to read
+    // would find the job gone: the delete waits for it, as a save does, in
+    // turn with the job's other saves held.
+    const int askedId = asked->get(kId).toInt();
+    if (askedId > 0 && saveHeld(askedId)) {
+        // Asked again while it waits, it is the one delete all the same.
+        if (std::any_of(m_heldSaves.cbegin(), m_heldSaves.cend(),
+                        [askedId](const HeldSave &held) { return held.remove && held.jobId == askedId; }))
+            return true;
+        qDebug() << "The delete of job" << askedId << "waits until the print asked of it has been read";
+        m_heldSaves.push_back({askedId, [this, asked] { removeAskedJob(asked); }, true});
+        releaseHeldSaves();
+        return true;
+    }
+    return removeAskedJob(asked);
+}
+
+bool QmlJobModel::removeAskedJob(const std::shared_ptr<QmlStructure> &asked)
+{
     const auto parts = splitJobRow(asked->entries());
     const EntryStructure job = parts.value(QString());
     const int id = job.get(kId).toInt();
