@@ -527,9 +527,11 @@ bool QmlJobModel::removeAskedJob(const std::shared_ptr<QmlStructure> &asked)
     const int listed = indexOfRow(id, false);
     if (id <= 0 || listed == currentItemIndex())
         return doListRemove(currentItemIndex());
-    // Listed but no longer chosen: the list is read again without it,
-    // keeping what is chosen now (not listed any more, nothing is left).
-    if (isValidIndex(listed))
+    // Listed but no longer chosen (a delete that waited for a print, or a
+    // list read again while the question was open): its row goes, and what
+    // is chosen now stays chosen, the open group open. (The list read
+    // again would open the folder's own group and choose nothing.)
+    if (isValidIndex(listed) && !removeUnchosenRow(listed))
         emit signal_requestRefresh();
     return true;
 }

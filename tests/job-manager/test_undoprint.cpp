@@ -574,7 +574,7 @@ TEST_F(UndoThenPrint, ASaveHeldForAPrintNeverListedIsStoredAfterAWhile)
 // is listed, so that the machine gets the job as it was (not the error that
 // the job to print could not be found); then the job is gone from the
 // database and the list. A job deleted with no print on its way goes at
-// once.
+// once, and one chosen while the delete waits stays chosen when it lands.
 TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
 {
     UndoSteps m;
@@ -583,6 +583,8 @@ TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
     const QString otherJob = QStringLiteral("Deleted with no print on its way");
     const auto [jobId, settingsId, dataId] = addJobRows(printedJob, folder, pagesDrawing(1), pagesProcesses(1, kPower));
     const int otherId = std::get<0>(addJobRows(otherJob, folder, pagesDrawing(1), pagesProcesses(1, kPower)));
+    const QString chosenJob = QStringLiteral("Chosen while a delete waits");
+    const int chosenId = std::get<0>(addJobRows(chosenJob, folder, pagesDrawing(1), pagesProcesses(1, kPower)));
     const auto rowsLeft = [](const char *table, int id) {
         return stored(QStringLiteral("SELECT count(*) FROM %1 WHERE ID = %2").arg(QLatin1String(table)).arg(id));
     };
@@ -620,6 +622,8 @@ TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
     ASSERT_TRUE(chooseJobInTheList(otherJob, folder));
     ASSERT_NO_FATAL_FAILURE(clickDelete());
     EXPECT_EQ(rowsLeft("Jobs", otherId), QStringLiteral("0")) << "a job with no print on its way waits";
+    // The operator goes on with another job while the delete waits.
+    ASSERT_TRUE(chooseJobInTheList(chosenJob, folder));
 
     QObject::disconnect(hold);
     m.commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
@@ -632,4 +636,11 @@ TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
     EXPECT_EQ(rowsLeft("Settings", settingsId), QStringLiteral("0"));
     EXPECT_EQ(rowsLeft("JobData", dataId), QStringLiteral("0"));
     ASSERT_EVENTUALLY(jobs()->indexOfRow(jobId, false) < 0, 10000) << "the deleted job is still listed";
+    EXPECT_EQ(jobs()->currentItemId(), chosenId) << "the job chosen while the delete waited is no longer chosen";
+    // The list shows that job's row chosen (the deleted row was above it).
+    QQuickItem *list = named("itemList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(jobs()->dataAtIndex(list->property("currentIndex").toInt(), "ID").toInt(), chosenId)
+        << "the list shows another row chosen";
+    EXPECT_EQ(rowsLeft("Jobs", chosenId), QStringLiteral("1"));
 }
