@@ -326,8 +326,12 @@ void MainWindowJM::letBackgroundSavesEnd()
 {
     QmlJobModel *jobs = ListManager::inst() ? ListManager::inst()->jobsModel() : nullptr;
     // Test grids saved from their dialog are made and stored on threads of
-    // their own: they are saves on their way too.
-    const auto saving = [jobs] { return (jobs && jobs->backgroundSaveRunning()) || SettingsGeneratorWorker::running() > 0; };
+    // their own: they are saves on their way too, as are the saves and
+    // deletes of jobs held for a print the dashboard has still to read.
+    const auto saving = [jobs] {
+        return (jobs && (jobs->backgroundSaveRunning() || jobs->heldSavesWaiting()))
+               || SettingsGeneratorWorker::running() > 0;
+    };
     if (!saving())
         return;
     qDebug() << "The program ends once the saves on their way are stored";

@@ -427,6 +427,23 @@ void QmlJobMaterialModel::keepCurrentItem(const EntryStructure &held, int index)
     emit signal_selectItem();
 }
 
+bool QmlJobMaterialModel::removeUnchosenRow(int index)
+{
+    if (!isValidIndex(index) || index == m_currentItemIndex || index == currentIndex())
+        return false;
+    removeRowKeepingCurrent(index);
+    for (int *at : {&m_currentItemIndex, &m_currentSubfolderIndex}) {
+        if (*at > index)
+            --*at;
+    }
+    if (isValidIndex(m_currentItemIndex)) {
+        m_previousItemName = previousRowInfo(m_currentItemIndex, false).second;
+        m_nextItemName = nextRowInfo(m_currentItemIndex, false).second;
+    }
+    emit signal_selectItem();
+    return true;
+}
+
 void QmlJobMaterialModel::clearCurrentItem()
 {
     // previousIndex is the base's; it reads the current item index here.

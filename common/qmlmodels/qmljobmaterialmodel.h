@@ -149,6 +149,10 @@ public:
     // open editor changes and saves, unsaved values and all) is current
     // again, at its new row, or at none when the list no longer shows it.
     void keepCurrentItem(const EntryStructure &held, int index);
+    // Removes the listed row of an item that is not the chosen one: the
+    // chosen item and the open group stay as they are (an open editor's item
+    // with its edit); false when the row is the chosen one or not listed.
+    bool removeUnchosenRow(int index);
     // The current item is not stored yet (not listed, and without an "ID"):
     // its save adds it. A stored item is saved by its ID, listed or not (a
     // list read again under its editor may no longer show it).

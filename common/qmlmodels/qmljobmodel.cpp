@@ -461,6 +461,25 @@ bool QmlJobModel::requestRemoveItem()
     const std::shared_ptr<QmlStructure> asked = QmlStructure::create(currentListItem()->entries());
     if (!confirmRemove(asked))
         return false;
+    // A print of the job asked for that the dashboard has still to read
+    // would find the job gone: the delete waits for it, as a save does, in
+    // turn with the job's other saves held.
+    const int askedId = asked->get(kId).toInt();
+    if (askedId > 0 && saveHeld(askedId)) {
+        // Asked again while it waits, it is the one delete all the same.
+        if (std::any_of(m_heldSaves.cbegin(), m_heldSaves.cend(),
+                        [askedId](const HeldSave &held) { return held.remove && held.jobId == askedId; }))
+            return true;
+        qDebug() << "The delete of job" << askedId << "waits until the print asked of it has been read";
+        m_heldSaves.push_back({askedId, [this, asked] { removeAskedJob(asked); }, true});
+        releaseHeldSaves();
+        return true;
+    }
+    return removeAskedJob(asked);
+}
+
+bool QmlJobModel::removeAskedJob(const std::shared_ptr<QmlStructure> &asked)
+{
     const auto parts = splitJobRow(asked->entries());
     const EntryStructure job = parts.value(QString());
     const int id = job.get(kId).toInt();
@@ -508,9 +527,11 @@ bool QmlJobModel::requestRemoveItem()
     const int listed = indexOfRow(id, false);
     if (id <= 0 || listed == currentItemIndex())
         return doListRemove(currentItemIndex());
-    // Listed but no longer chosen: the list is read again without it,
-    // keeping what is chosen now (not listed any more, nothing is left).
-    if (isValidIndex(listed))
+    // Listed but no longer chosen (a delete that waited for a print, or a
+    // list read again while the question was open): its row goes, and what
+    // is chosen now stays chosen, the open group open. (The list read
+    // again would open the folder's own group and choose nothing.)
+    if (isValidIndex(listed) && !removeUnchosenRow(listed))
         emit signal_requestRefresh();
     return true;
 }

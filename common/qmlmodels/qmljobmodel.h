@@ -134,14 +134,16 @@ public:
             emit runEndedChanged();
     }
     Q_INVOKABLE bool runEnded() const { return m_runEnded; }
-    // Whether a save of the job made in the background is to wait before it
-    // is stored (a print of the job asked for that its reader has not taken
-    // yet); it waits until releaseHeldSaves finds it free. Saves of one job
-    // are stored in the order they were made.
+    // Whether a save or delete of the job is to wait before it is stored (a
+    // print of the job asked for that its reader has not taken yet); it
+    // waits until releaseHeldSaves finds it free. Saves of one job are
+    // stored in the order they were made.
     void setSaveHold(std::function<bool(int jobId)> held) { m_saveHold = std::move(held); }
     // Stores the held saves that are free now. While any is left it looks
     // again every little while: a hold may end at a bound of its own.
     void releaseHeldSaves();
+    // Saves or deletes of jobs still waiting for a print to be read.
+    bool heldSavesWaiting() const { return !m_heldSaves.empty(); }
 
 protected:
     bool m_appendSettingsPrefix = true;
@@ -211,8 +213,12 @@ private:
     {
         int jobId = -1;
         std::function<void()> apply;
+        bool remove = false;
     };
     bool saveHeld(int jobId) const;
+    // Deletes the job the operator confirmed the delete of, its settings row
+    // and drawing with it; the list follows.
+    bool removeAskedJob(const std::shared_ptr<QmlStructure> &asked);
     // True, with the operator told, when the job's row names a folder or
     // subfolder that is no longer stored.
     bool refusesGoneGroup(const EntryStructure &job);

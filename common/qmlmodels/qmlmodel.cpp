@@ -431,6 +431,20 @@ void QmlModel::removeItem(int idx)
     endRemoveRows();
 }
 
+void QmlModel::removeRowKeepingCurrent(int index)
+{
+    if (!isValidIndex(index) || index == m_currentIndex)
+        return;
+    removeItem(index);
+    for (int *at : {&m_currentIndex, &m_previousIndex}) {
+        if (*at > index)
+            --*at;
+    }
+    m_aboveId = idOfRow(m_currentIndex - 1);
+    m_belowId = idOfRow(m_currentIndex + 1);
+    emit currentIndexChanged();
+}
+
 void QmlModel::prepareRemoveItem(int idx)
 {
     if (isValidIndex(idx))

@@ -211,6 +211,9 @@ protected:
     int insertCopy(const std::shared_ptr<QmlStructure> &entry, int index);
     // Saves the two rows of a move, leaving out rows without an "ID".
     void emitMovedRows(const QPair<EntryStructure, EntryStructure> &moved);
+    // Removes a row that is not the current one: the current row stays
+    // current, its index following it; nothing is chosen anew.
+    void removeRowKeepingCurrent(int index);
     // Replaces the default item by a row object of a subclass's own type.
     void setDefaultItem(std::shared_ptr<QmlStructure> item)
     {

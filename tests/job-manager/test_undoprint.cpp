@@ -568,3 +568,79 @@ TEST_F(UndoThenPrint, ASaveHeldForAPrintNeverListedIsStoredAfterAWhile)
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
     ASSERT_NO_FATAL_FAILURE(m.expectPages(0, asDrawn, "the undone state saved after the print"));
 }
+
+// Quick Print in the job list and Delete Job at once after it, while the
+// dashboard is slow to read its requests: the delete waits until the print
+// is listed, so that the machine gets the job as it was (not the error that
+// the job to print could not be found); then the job is gone from the
+// database and the list. A job deleted with no print on its way goes at
+// once, and one chosen while the delete waits stays chosen when it lands.
+TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
+{
+    UndoSteps m;
+    const int folder = sceneFolder();
+    const QString printedJob = QStringLiteral("Printed from the list, then deleted");
+    const QString otherJob = QStringLiteral("Deleted with no print on its way");
+    const auto [jobId, settingsId, dataId] = addJobRows(printedJob, folder, pagesDrawing(1), pagesProcesses(1, kPower));
+    const int otherId = std::get<0>(addJobRows(otherJob, folder, pagesDrawing(1), pagesProcesses(1, kPower)));
+    const QString chosenJob = QStringLiteral("Chosen while a delete waits");
+    const int chosenId = std::get<0>(addJobRows(chosenJob, folder, pagesDrawing(1), pagesProcesses(1, kPower)));
+    const auto rowsLeft = [](const char *table, int id) {
+        return stored(QStringLiteral("SELECT count(*) FROM %1 WHERE ID = %2").arg(QLatin1String(table)).arg(id));
+    };
+    const auto clickDelete = [] {
+        QQuickItem *del = named("deleteItem");
+        ASSERT_TRUE(del && del->isVisible());
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
+        click(del);
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    };
+
+    ASSERT_TRUE(chooseJobInTheList(printedJob, folder));
+    QQuickItem *quickPrint = nullptr;
+    ASSERT_EVENTUALLY((quickPrint = named("quickPrint")) && quickPrint->isVisible(), 5000);
+    // The dashboard's commands held back, as a dashboard busy elsewhere does.
+    QObject::disconnect(m.commands);
+    std::vector<std::tuple<QString, QString, QVariantList>> held;
+    const QMetaObject::Connection hold = QObject::connect(
+        program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
+        [&held](QString id, QString command, QVariantList data) { held.emplace_back(id, command, data); });
+    const auto printsAsked = [&held] {
+        return std::count_if(held.cbegin(), held.cend(),
+                             [](const auto &command) { return std::get<1>(command) == QLatin1String("8"); });
+    };
+    const size_t files = m.received().size();
+    LogCapture log;
+    click(quickPrint);
+    ASSERT_EVENTUALLY(printsAsked() == 1, 30000) << "the print was not asked";
+    ASSERT_EQ(jobs()->currentItemId(), jobId);
+    ASSERT_NO_FATAL_FAILURE(clickDelete());
+    EXPECT_TRUE(log.contains(QStringLiteral("waits until the print asked of it has been read")));
+    EXPECT_EQ(rowsLeft("Jobs", jobId), QStringLiteral("1")) << "deleted before the dashboard read the print";
+
+    // Another job, with no print of it asked, is deleted at once.
+    ASSERT_TRUE(chooseJobInTheList(otherJob, folder));
+    ASSERT_NO_FATAL_FAILURE(clickDelete());
+    EXPECT_EQ(rowsLeft("Jobs", otherId), QStringLiteral("0")) << "a job with no print on its way waits";
+    // The operator goes on with another job while the delete waits.
+    ASSERT_TRUE(chooseJobInTheList(chosenJob, folder));
+
+    QObject::disconnect(hold);
+    m.commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
+                                  &SocketCommandHandler::handleCommand);
+    for (auto &[id, command, data] : held)
+        m.handler.handleCommand(id, command, data);
+    expectPrinted(m.file(files), pagesAsDrawn<1>(kPower)[0], 0.05);
+    EXPECT_FALSE(log.contains(QStringLiteral("could not be found")));
+    ASSERT_EVENTUALLY(rowsLeft("Jobs", jobId) == QLatin1String("0"), 30000) << "the job was never deleted";
+    EXPECT_EQ(rowsLeft("Settings", settingsId), QStringLiteral("0"));
+    EXPECT_EQ(rowsLeft("JobData", dataId), QStringLiteral("0"));
+    ASSERT_EVENTUALLY(jobs()->indexOfRow(jobId, false) < 0, 10000) << "the deleted job is still listed";
+    EXPECT_EQ(jobs()->currentItemId(), chosenId) << "the job chosen while the delete waited is no longer chosen";
+    // The list shows that job's row chosen (the deleted row was above it).
+    QQuickItem *list = named("itemList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(jobs()->dataAtIndex(list->property("currentIndex").toInt(), "ID").toInt(), chosenId)
+        << "the list shows another row chosen";
+    EXPECT_EQ(rowsLeft("Jobs", chosenId), QStringLiteral("1"));
+}
