@@ -3,7 +3,7 @@
 // (Python's zip reader, Debian's sqlite3): the help file (troubleshooting
 // package) made from the page that the job manager's troubleshooting button
 // opens, and the program settings window writing the configuration.
-#include "dashboardapptestsupport.h"
+#include "tests/dashboard/troubleshootingpagetestsupport.h"
 
 #include "common/utilities/common/file_utils.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
@@ -23,68 +23,9 @@
 #include <QTest>
 
 using namespace DashboardAppTest;
+using namespace TroubleshootingPageTest;
 
 namespace {
-
-// The diagnostics server the program settings name (set before the
-// dashboard starts, as in a shop).
-std::unique_ptr<QTemporaryDir> uploadFolder;
-std::unique_ptr<HttpsUploadServer> uploadServer;
-
-void startUploadServer()
-{
-    uploadFolder = std::make_unique<QTemporaryDir>();
-    // It lives as long as the test program may.
-    uploadServer = std::make_unique<HttpsUploadServer>(uploadFolder->path(), 1200);
-    if (!uploadServer->start())
-        return;
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Troubleshooting"));
-    settings.setValue(QStringLiteral("diagnosticsHost"), uploadServer->host());
-    settings.setValue(QStringLiteral("diagnosticsCaCertificates"), uploadServer->certificate());
-}
-
-QWindow *page()
-{
-    return qobject_cast<QWindow *>(windows().troubleshootingDialog());
-}
-
-QQuickItem *pageItem(const char *name)
-{
-    return page()->findChild<QQuickItem *>(QLatin1String(name));
-}
-
-QString currentView()
-{
-    return page()->property("currentView").toString();
-}
-
-// A left click in the middle of the item, once the page draws it there.
-void click(QQuickItem *target)
-{
-    QQuickItem *item = settledOnScreen(target);
-    ASSERT_TRUE(item);
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseMove(item->window(), centre);
-    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-// Typed on the keyboard into what has the focus on the page.
-void type(const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(page(), c.toLatin1());
-}
-
-// The job manager's troubleshooting button: command 18 over its link.
-void openFromTheJobManager()
-{
-    Peer jobManager("TalvexDriver");
-    ASSERT_TRUE(jobManager.isConnected());
-    jobManager.send(18);
-    ASSERT_EVENTUALLY(page()->isVisible(), 10000);
-    ASSERT_EQ(currentView(), "form");
-}
 
 QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
 {
@@ -424,8 +365,5 @@ TEST(ProgramSettings, ASwitchThatCouldNotBeStoredShowsTheStoredValue)
 
 int main(int argc, char **argv)
 {
-    const int result = DashboardAppTest::run(argc, argv, startUploadServer);
-    uploadServer.reset();
-    uploadFolder.reset();
-    return result;
+    return TroubleshootingPageTest::run(argc, argv);
 }

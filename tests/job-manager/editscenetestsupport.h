@@ -33,6 +33,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -321,9 +322,37 @@ struct DashboardPrinting
     ~DashboardPrinting()
     {
         QObject::disconnect(commands);
+        QObject::disconnect(holding);
         QObject::disconnect(prints);
         QObject::disconnect(counts);
         DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
+    }
+
+    // The dashboard's commands held back, as a dashboard busy elsewhere
+    // does, until they are let through in the order they came.
+    std::vector<std::tuple<QString, QString, QVariantList>> held;
+    QMetaObject::Connection holding;
+    void holdCommands()
+    {
+        QObject::disconnect(commands);
+        holding = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
+                                   [this](QString id, QString command, QVariantList data) {
+                                       held.emplace_back(id, command, data);
+                                   });
+    }
+    void letCommandsThrough()
+    {
+        QObject::disconnect(holding);
+        commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
+                                    &SocketCommandHandler::handleCommand);
+        for (auto &[id, command, data] : std::exchange(held, {}))
+            handler.handleCommand(id, command, data);
+    }
+    // The prints asked for among the commands held.
+    long printsHeld() const
+    {
+        return std::count_if(held.cbegin(), held.cend(),
+                             [](const auto &command) { return std::get<1>(command) == QLatin1String("8"); });
     }
 
     // The print file after the `count` the machine had, once it came whole.

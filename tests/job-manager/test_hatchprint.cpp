@@ -1222,26 +1222,6 @@ TEST_F(HatchThenPrint, AHatchListStoredInAnotherFormIsShownAndPrintedAsStored)
     }
 }
 
-namespace {
-
-// The directions of a print's hatch lines longer than a fifth of an inch,
-// in degrees from 0 to 180 (y downwards), to the nearest 5.
-std::set<int> lineDirections(const QByteArray &file)
-{
-    std::set<int> directions;
-    for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes)
-        for (int i = 1; i < stroke.size(); ++i) {
-            const QPointF d = stroke[i] - stroke[i - 1];
-            if (std::hypot(d.x(), d.y()) < 0.2)
-                continue;
-            const int degrees = int(std::lround(std::atan2(d.y(), d.x()) * 180 / M_PI / 5)) * 5;
-            directions.insert(((degrees % 180) + 180) % 180);
-        }
-    return directions;
-}
-
-} // namespace
-
 // An angle array made on the Processes page by its drop-down entry, from
 // 350 degrees by 40 (the second pattern past a whole turn, at 390), and the
 // fields of that pattern then taken again as they show (clicked, Return):
@@ -1302,7 +1282,7 @@ TEST_F(HatchThenPrint, AnAngleArrayPastAWholeTurnKeepsItsAnglesWhenItsFieldsAreT
         }
         const QByteArray file = m.print();
         ASSERT_FALSE(file.isEmpty());
-        EXPECT_EQ(lineDirections(file), (std::set<int>{0, 10, 150}));
+        EXPECT_EQ(PrintFileDecoder::strokeDirections(PrintFileDecoder::decode(file)), (std::set<int>{0, 10, 150}));
         const std::vector<double> angles = PrintFileDecoder::valuesOf(PrintFileDecoder::decode(file), "HA");
         EXPECT_EQ(std::set<double>(angles.begin(), angles.end()), (std::set<double>{0, 350, 390}));
     }

@@ -2975,6 +2975,18 @@ struct CameraJobInTheDialog
         QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
     }
 
+    // The hunt's request and outcome wired as the application object wires
+    // them.
+    void wireTheHunt()
+    {
+        QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, vision->target.get(),
+                         &VisionTargetQml::beginHuntingRoutineQt);
+        QObject::connect(vision->system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
+                         &MainWindowJM::finalizeCameraJob);
+        QObject::connect(vision->system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
+                         &MainWindowJM::handleCameraJobError);
+    }
+
     // Quick Print clicked; the drawing then stored for the print.
     QByteArray quickPrint(const char *when)
     {
@@ -3460,12 +3472,7 @@ TEST_F(Scene, MarksOfADrawingMovedInTheDialogAreHuntedWhereTheDrawingHasThemNow)
     ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Moved marks"), Machine::SORVEK_VANTA_24, markedDrawing(4, drawn),
                                    markProcesses(drawn.size())));
     ASSERT_EVENTUALLY(c.tab->property("hasRegistrationMarks").toBool(), 10000) << "not taken as a camera job";
-    QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, c.vision->target.get(),
-                     &VisionTargetQml::beginHuntingRoutineQt);
-    QObject::connect(c.vision->system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
-                     &MainWindowJM::finalizeCameraJob);
-    QObject::connect(c.vision->system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
-                     &MainWindowJM::handleCameraJobError);
+    c.wireTheHunt();
     QQuickItem *guide = named("camInstructions", c.tab);
     ASSERT_TRUE(guide);
     ASSERT_EVENTUALLY(guide->isEnabled() && c.info->property("registrationMarksInInches").toList().size() == 4, 10000);
@@ -3757,14 +3764,7 @@ TEST_F(Scene, TwoMarksPickedByClicksOnTheGalvosCameraPictureLeadTheHuntToTheMark
         ASSERT_TRUE(c.fake.command(line));
     ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Picked marks"), Machine::SORVEK_GALVO_K700, markedDrawing(4, drawn),
                                    markProcesses(drawn.size())));
-    // The hunt's request and outcome wired as the application object wires
-    // them.
-    QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, c.vision->target.get(),
-                     &VisionTargetQml::beginHuntingRoutineQt);
-    QObject::connect(c.vision->system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
-                     &MainWindowJM::finalizeCameraJob);
-    QObject::connect(c.vision->system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
-                     &MainWindowJM::handleCameraJobError);
+    c.wireTheHunt();
 
     QQuickItem *cam = named("camDisplay", c.e.dialog);
     QQuickItem *guide = named("camInstructions", c.e.dialog);
@@ -4046,21 +4046,6 @@ struct GalvoJobInTheDialog
     }
 };
 
-// The directions (degrees from 0 to 179, to the nearest 5) of the pen
-// strokes' segments longer than a fifth of an inch.
-std::set<int> strokeDirections(const QByteArray &file)
-{
-    std::set<int> directions;
-    for (const QPolygonF &stroke : PrintFileDecoder::decode(file).strokes)
-        for (int i = 1; i < stroke.size(); ++i) {
-            const QPointF d = stroke[i] - stroke[i - 1];
-            if (std::hypot(d.x(), d.y()) < 0.2)
-                continue;
-            const int degrees = int(std::lround(std::atan2(d.y(), d.x()) * 180 / M_PI / 5)) * 5;
-            directions.insert(((degrees % 180) + 180) % 180);
-        }
-    return directions;
-}
 } // namespace
 
 // The galvo's filled rectangle in a hatch process, turned a quarter by its
@@ -4280,7 +4265,7 @@ TEST_F(Scene, HatchPatternsAddedByAnAngleArrayInTheDialogAreHatchedAlongTheirAng
         ASSERT_NO_FATAL_FAILURE(g.open(QStringLiteral("Galvo plate, array %1").arg(int(onTheCard)), fineHatchProcess()));
         const QByteArray first = g.quickPrint("as it came");
         ASSERT_NO_FATAL_FAILURE(expectHatchedRectangle(first, 0.01));
-        EXPECT_EQ(strokeDirections(first), std::set<int>({0}));
+        EXPECT_EQ(PrintFileDecoder::strokeDirections(PrintFileDecoder::decode(first)), std::set<int>({0}));
         QQuickItem *cards = named("processList", named("processArea", g.e.dialog));
         ASSERT_TRUE(cards);
         cards->setProperty("currentIndex", 0);
@@ -4319,7 +4304,7 @@ TEST_F(Scene, HatchPatternsAddedByAnAngleArrayInTheDialogAreHatchedAlongTheirAng
 
         const QByteArray file = g.quickPrint("with the array");
         ASSERT_FALSE(file.isEmpty());
-        EXPECT_EQ(strokeDirections(file), std::set<int>({0, 45, 135})) << "hatched along other directions";
+        EXPECT_EQ(PrintFileDecoder::strokeDirections(PrintFileDecoder::decode(file)), std::set<int>({0, 45, 135})) << "hatched along other directions";
         const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
         EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join(QLatin1Char('\n')).toStdString();
         const QRectF allowed = kRedOnTheField.adjusted(-0.01, -0.01, 0.01, 0.01);

@@ -29,6 +29,23 @@
 
 namespace {
 
+// The cell (column, row) of a grid of three quarter-inch cells across and two
+// down, a twentieth apart from `origin` (inches), that holds the stroke's box
+// (within a fiftieth); (-1, -1) when none does.
+std::pair<int, int> gridCellOf(const QRectF &box, const QPointF &origin)
+{
+    const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
+    const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
+    const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
+    if (column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
+        return {column, row};
+    return {-1, -1};
+}
+
+} // namespace
+
+namespace {
+
 using namespace EditSceneTest;
 using namespace EditPrintTest;
 
@@ -210,12 +227,9 @@ TEST_P(TestGridOfAFamily, EachCellIsCutWithItsFocusPowerAndSpeed)
         std::map<std::pair<int, int>, int> cut;
         for (size_t i = 0; i < decoded.strokes.size(); ++i) {
             const QRectF box = decoded.strokes[i].boundingRect();
-            const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
-            const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
-            const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
-            ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
-                << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x "
-                << box.height() << " inches)";
+            const auto [column, row] = gridCellOf(box, origin);
+            ASSERT_GE(column, 0) << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " ("
+                                 << box.width() << " x " << box.height() << " inches)";
             ++cut[{column, row}];
             const PrintFileDecoder::Pen &pen = decoded.pens[i], want = c.asked(column, row);
             EXPECT_TRUE(pen.focus == want.focus && pen.power == want.power && pen.speed == want.speed)
@@ -371,12 +385,9 @@ TEST_F(EditThenPrint, ATestGridIsCentredOnTheFieldTheGalvoHas)
         std::map<std::pair<int, int>, int> cut;
         for (size_t i = 0; i < decoded.strokes.size(); ++i) {
             const QRectF box = decoded.strokes[i].boundingRect();
-            const int column = int(std::floor((box.center().x() - origin.x()) / 0.3));
-            const int row = int(std::floor((box.center().y() - origin.y()) / 0.3));
-            const QRectF cell(origin.x() + column * 0.3, origin.y() + row * 0.3, 0.25, 0.25);
-            ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 2 && cell.adjusted(-0.02, -0.02, 0.02, 0.02).contains(box))
-                << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " (" << box.width() << " x " << box.height()
-                << " inches from the field's middle)";
+            const auto [column, row] = gridCellOf(box, origin);
+            ASSERT_GE(column, 0) << "a stroke outside every cell, at " << box.x() << ", " << box.y() << " ("
+                                 << box.width() << " x " << box.height() << " inches)";
             ++cut[{column, row}];
             EXPECT_TRUE(decoded.pens[i].power == 20 + 40 * row && decoded.pens[i].speed == 10 + 40 * column)
                 << "cell " << column << "-" << row << " cut with power " << decoded.pens[i].power << " and speed " << decoded.pens[i].speed;

@@ -515,31 +515,18 @@ TEST_F(UndoThenPrint, AFirstPrintKeepsItsStateWhenTheDashboardReadsItLate)
     UndoSteps::Moved moved;
     ASSERT_NO_FATAL_FAILURE(m.openMovedForPrint(QStringLiteral("Printed twice around an undo"), moved));
 
-    // The dashboard's commands held back, as a dashboard busy elsewhere does.
-    QObject::disconnect(m.commands);
-    std::vector<std::tuple<QString, QString, QVariantList>> held;
-    const QMetaObject::Connection hold = QObject::connect(
-        program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
-        [&held](QString id, QString command, QVariantList data) { held.emplace_back(id, command, data); });
-    const auto printsAsked = [&held] {
-        return std::count_if(held.cbegin(), held.cend(),
-                             [](const auto &command) { return std::get<1>(command) == QLatin1String("8"); });
-    };
+    m.holdCommands();
     const size_t files = m.received().size();
     const int saves = m.saved->count();
     LogCapture log;
     ASSERT_NO_FATAL_FAILURE(m.clickThenUndo(moved.print));
     click(moved.print);
     const QString waits = QStringLiteral("waits until the print asked of it has been read");
-    (void)QTest::qWaitFor([&] { return m.saved->count() >= saves + 2 || (printsAsked() == 1 && log.contains(waits)); },
+    (void)QTest::qWaitFor([&] { return m.saved->count() >= saves + 2 || (m.printsHeld() == 1 && log.contains(waits)); },
                     30000);
-    EXPECT_EQ(printsAsked(), 1) << "the first print was not asked, or the second asked before the first was read";
+    EXPECT_EQ(m.printsHeld(), 1) << "the first print was not asked, or the second asked before the first was read";
     EXPECT_EQ(m.saved->count(), saves + 1) << "the second save was stored before the first print was read";
-    QObject::disconnect(hold);
-    m.commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
-                                  &SocketCommandHandler::handleCommand);
-    for (auto &[id, command, data] : held)
-        m.handler.handleCommand(id, command, data);
+    m.letCommandsThrough();
     ASSERT_EVENTUALLY(m.saved->count() >= saves + 2, 30000) << "the second save was not stored";
     for (int file = 0; file < 2 * kPages; ++file) {
         SCOPED_TRACE("print " + std::to_string(file / kPages + 1) + ", page " + std::to_string(file % kPages + 1));
@@ -599,20 +586,11 @@ TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
     ASSERT_TRUE(chooseJobInTheList(printedJob, folder));
     QQuickItem *quickPrint = nullptr;
     ASSERT_EVENTUALLY((quickPrint = named("quickPrint")) && quickPrint->isVisible(), 5000);
-    // The dashboard's commands held back, as a dashboard busy elsewhere does.
-    QObject::disconnect(m.commands);
-    std::vector<std::tuple<QString, QString, QVariantList>> held;
-    const QMetaObject::Connection hold = QObject::connect(
-        program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
-        [&held](QString id, QString command, QVariantList data) { held.emplace_back(id, command, data); });
-    const auto printsAsked = [&held] {
-        return std::count_if(held.cbegin(), held.cend(),
-                             [](const auto &command) { return std::get<1>(command) == QLatin1String("8"); });
-    };
+    m.holdCommands();
     const size_t files = m.received().size();
     LogCapture log;
     click(quickPrint);
-    ASSERT_EVENTUALLY(printsAsked() == 1, 30000) << "the print was not asked";
+    ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
     ASSERT_EQ(jobs()->currentItemId(), jobId);
     ASSERT_NO_FATAL_FAILURE(clickDelete());
     EXPECT_TRUE(log.contains(QStringLiteral("waits until the print asked of it has been read")));
@@ -625,11 +603,7 @@ TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
     // The operator goes on with another job while the delete waits.
     ASSERT_TRUE(chooseJobInTheList(chosenJob, folder));
 
-    QObject::disconnect(hold);
-    m.commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &m.handler,
-                                  &SocketCommandHandler::handleCommand);
-    for (auto &[id, command, data] : held)
-        m.handler.handleCommand(id, command, data);
+    m.letCommandsThrough();
     expectPrinted(m.file(files), pagesAsDrawn<1>(kPower)[0], 0.05);
     EXPECT_FALSE(log.contains(QStringLiteral("could not be found")));
     ASSERT_EVENTUALLY(rowsLeft("Jobs", jobId) == QLatin1String("0"), 30000) << "the job was never deleted";

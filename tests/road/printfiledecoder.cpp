@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 
 namespace PrintFileDecoder {
 
@@ -341,6 +342,20 @@ Ink rasterInk(const std::vector<RasterRow> &rows)
     if (ink.dots > 0)
         ink.box = QRect(QPoint(left, first), QPoint(right, lastRow));
     return ink;
+}
+
+std::set<int> strokeDirections(const Decoded &decoded)
+{
+    std::set<int> directions;
+    for (const QPolygonF &stroke : decoded.strokes)
+        for (int i = 1; i < stroke.size(); ++i) {
+            const QPointF d = stroke[i] - stroke[i - 1];
+            if (std::hypot(d.x(), d.y()) < 0.2)
+                continue;
+            const int degrees = int(std::lround(std::atan2(d.y(), d.x()) * 180 / M_PI / 5)) * 5;
+            directions.insert(((degrees % 180) + 180) % 180);
+        }
+    return directions;
 }
 
 } // namespace PrintFileDecoder

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <set>
 #include <vector>
 
 namespace PrintFileDecoder {
@@ -72,5 +73,9 @@ struct Ink {
     qint64 dots = 0;
 };
 Ink rasterInk(const std::vector<RasterRow> &rows);
+
+// The directions of the pen strokes' segments longer than a fifth of an
+// inch, in degrees from 0 to 175 (y downwards), to the nearest 5.
+std::set<int> strokeDirections(const Decoded &decoded);
 
 } // namespace PrintFileDecoder

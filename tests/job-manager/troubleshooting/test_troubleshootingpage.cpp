@@ -2,7 +2,7 @@
 // from the job manager's troubleshooting button (command 18 over its link),
 // against a local HTTPS diagnostics server that accepts an upload and then
 // never answers it.
-#include "tests/dashboard/dashboardapptestsupport.h"
+#include "tests/dashboard/troubleshootingpagetestsupport.h"
 
 #include "job-manager/troubleshooting/loguploader.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
@@ -18,64 +18,9 @@
 #include <QWindow>
 
 using namespace DashboardAppTest;
+using namespace TroubleshootingPageTest;
 
 namespace {
-
-std::unique_ptr<QTemporaryDir> uploadFolder;
-std::unique_ptr<HttpsUploadServer> uploadServer;
-
-// Named in the program settings before the dashboard starts, as in a shop.
-void startUploadServer()
-{
-    uploadFolder = std::make_unique<QTemporaryDir>();
-    uploadServer = std::make_unique<HttpsUploadServer>(uploadFolder->path(), 1200, QStringLiteral("stall"));
-    if (!uploadServer->start())
-        return;
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Troubleshooting"));
-    settings.setValue(QStringLiteral("diagnosticsHost"), uploadServer->host());
-    settings.setValue(QStringLiteral("diagnosticsCaCertificates"), uploadServer->certificate());
-}
-
-QWindow *page()
-{
-    return qobject_cast<QWindow *>(windows().troubleshootingDialog());
-}
-
-QQuickItem *pageItem(const char *name)
-{
-    return page()->findChild<QQuickItem *>(QLatin1String(name));
-}
-
-QString currentView()
-{
-    return page()->property("currentView").toString();
-}
-
-void click(QQuickItem *target)
-{
-    QQuickItem *item = settledOnScreen(target);
-    ASSERT_TRUE(item);
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseMove(item->window(), centre);
-    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-// Typed on the keyboard into what has the focus on the page.
-void type(const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(page(), c.toLatin1());
-}
-
-void openFromTheJobManager()
-{
-    Peer jobManager("TalvexDriver");
-    ASSERT_TRUE(jobManager.isConnected());
-    jobManager.send(18);
-    ASSERT_EVENTUALLY(page()->isVisible(), 10000);
-    ASSERT_EQ(currentView(), "form");
-}
 
 // "Upload Directly" to a server that took the package and never answers:
 // the page does not stay on "Uploading report..." for good; it offers the
@@ -156,8 +101,5 @@ TEST(TroubleshootingPage, AnAddressWithASlashStillGivesAPackage)
 
 int main(int argc, char **argv)
 {
-    const int result = DashboardAppTest::run(argc, argv, startUploadServer);
-    uploadServer.reset();
-    uploadFolder.reset();
-    return result;
+    return TroubleshootingPageTest::run(argc, argv, QStringLiteral("stall"));
 }
