@@ -2849,6 +2849,18 @@ QPointF storedMiddleOf(const QByteArray &svg, const QString &id)
 
 namespace {
 
+// The hunt's request and outcome of the vision system wired as the
+// application object wires them.
+void wireTheHuntOf(SceneVision &vision)
+{
+    QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, vision.target.get(),
+                     &VisionTargetQml::beginHuntingRoutineQt);
+    QObject::connect(vision.system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
+                     &MainWindowJM::finalizeCameraJob);
+    QObject::connect(vision.system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
+                     &MainWindowJM::handleCameraJobError);
+}
+
 // A job of the drawing opened in the job edit dialog of a camera machine of
 // the newer platform, the overhead video started from its preview, against
 // the fake camera system; the dialog stays open after a print, so that the
@@ -2975,17 +2987,7 @@ struct CameraJobInTheDialog
         QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, end);
     }
 
-    // The hunt's request and outcome wired as the application object wires
-    // them.
-    void wireTheHunt()
-    {
-        QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, vision->target.get(),
-                         &VisionTargetQml::beginHuntingRoutineQt);
-        QObject::connect(vision->system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
-                         &MainWindowJM::finalizeCameraJob);
-        QObject::connect(vision->system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
-                         &MainWindowJM::handleCameraJobError);
-    }
+    void wireTheHunt() { wireTheHuntOf(*vision); }
 
     // Quick Print clicked; the drawing then stored for the print.
     QByteArray quickPrint(const char *when)
@@ -3224,12 +3226,7 @@ struct HuntOnTheBench
             QStringLiteral("table=%1,%2").arg(table.width()).arg(table.height()).toStdString()});
         ASSERT_TRUE(fake->started());
         vision = std::make_unique<SceneVision>(*fake);
-        QObject::connect(PrintingHelper::inst(), &PrintingHelper::huntForCirclesProtoVision, vision->target.get(),
-                         &VisionTargetQml::beginHuntingRoutineQt);
-        QObject::connect(vision->system.get(), &VisionSystemQml::huntingRoutineCompleted, &window(),
-                         &MainWindowJM::finalizeCameraJob);
-        QObject::connect(vision->system.get(), &VisionSystemQml::huntingRoutineFailed, &window(),
-                         &MainWindowJM::handleCameraJobError);
+        wireTheHuntOf(*vision);
         vision->target->setActive(VisionGlobal::VisibleAndActive);
         const QPointF origin = Machine::originInInches(type, table);
         vision->target->connectToMachine(type, "127.0.0.1", -origin.x(), -origin.y(), table.width(), table.height());

@@ -22,6 +22,20 @@ using namespace TroubleshootingPageTest;
 
 namespace {
 
+// "Save" on the page, the operator answering Ok to what it tells: the help
+// file is made, and the page shows it ready.
+void makeThePackage()
+{
+    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
+    QSignalSpy failed(&Troubleshooter::inst(), &Troubleshooter::packageFailed);
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    click(pageItem("saveButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return created.count() + failed.count() > 0; }, 120000));
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(currentView(), "ready");
+}
+
 // "Upload Directly" to a server that took the package and never answers:
 // the page does not stay on "Uploading report..." for good; it offers the
 // manual hand-over, and the server kept nothing.
@@ -60,14 +74,7 @@ TEST(TroubleshootingPage, APackageFolderRemovedMeanwhileIsMadeAgain)
     const QString folder = Troubleshooter::inst().packageFolder();
     ASSERT_TRUE(QDir(folder).removeRecursively());
     openFromTheJobManager();
-    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
-    QSignalSpy failed(&Troubleshooter::inst(), &Troubleshooter::packageFailed);
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    click(pageItem("saveButton"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return created.count() + failed.count() > 0; }, 120000));
-    EXPECT_EQ(failed.count(), 0);
-    ASSERT_EQ(created.count(), 1);
-    EXPECT_EQ(currentView(), "ready");
+    ASSERT_NO_FATAL_FAILURE(makeThePackage());
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.talhelp")}, QDir::Files).size(), 1);
     EXPECT_TRUE(QFile::exists(Troubleshooter::inst().pendingPackagePath()));
     click(pageItem("cancelButton"));
@@ -82,14 +89,7 @@ TEST(TroubleshootingPage, AnAddressWithASlashStillGivesAPackage)
     openFromTheJobManager();
     type(QStringLiteral("shop/laser@example.com"));
     ASSERT_FALSE(page()->property("emailWarningShown").toBool());
-    QSignalSpy created(&Troubleshooter::inst(), &Troubleshooter::packageCreated);
-    QSignalSpy failed(&Troubleshooter::inst(), &Troubleshooter::packageFailed);
-    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-    click(pageItem("saveButton"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return created.count() + failed.count() > 0; }, 120000));
-    EXPECT_EQ(failed.count(), 0);
-    ASSERT_EQ(created.count(), 1);
-    EXPECT_EQ(currentView(), "ready");
+    ASSERT_NO_FATAL_FAILURE(makeThePackage());
     const QString package = Troubleshooter::inst().pendingPackagePath();
     EXPECT_TRUE(QFileInfo(package).fileName().startsWith("shop_laser.")) << package.toStdString();
     EXPECT_EQ(QFileInfo(package).absolutePath() + "/", Troubleshooter::inst().packageFolder());
