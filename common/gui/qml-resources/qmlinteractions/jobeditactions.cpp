@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/database/dbmain.h"
+#include "common/database/settingstable.h"
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
@@ -20,6 +22,7 @@
 #include "common/qmlmodels/qmlstructure.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 JobEditActions::JobEditActions(QObject *parent) : QObject(parent), pool(std::make_shared<QThreadPool>())
@@ -215,6 +218,42 @@ bool JobEditActions::refreshTimeEstimations(QObject *itemModel, QObject *display
                                                   target->currentTableSize(), target->rpcCapabilities(),
                                                   target->forcedLaserType(), job && job->isPriorToVersion2(),
                                                   stitchVectors);
+    return true;
+}
+
+namespace {
+// A process list as stored, without the estimates kept with its processes.
+QString withoutEstimates(QString processes)
+{
+    static const QRegularExpression estimates(QStringLiteral(" timeEstimation=\"[^\"]*\""));
+    return processes.remove(estimates);
+}
+} // namespace
+
+bool JobEditActions::storeTimeEstimations(QObject *itemModel)
+{
+    auto *job = qobject_cast<QmlJobModel *>(itemModel);
+    if (!job || !job->processModel() || job->savingInProgress() || job->backgroundSaveRunning())
+        return false;
+    const std::shared_ptr<QmlStructure> item = job->currentListItem();
+    const QString column = QStringLiteral("Settings_ProcessSettings");
+    const QString settingsIdColumn = QStringLiteral("SettingsID");
+    // A job's row with its settings row joined (a settings set has neither).
+    if (!item || job->currentItemId() <= 0 || !item->has(settingsIdColumn) || !item->has(column))
+        return false;
+    const QVariant settingsId = item->get(settingsIdColumn);
+    const auto settings = DBMain::inst().settingsTable();
+    const QString processSettings = QStringLiteral("ProcessSettings");
+    if (!settings || !settings->selectFirst(QStringLiteral("ID"), settingsId, WHERE_EQUAL))
+        return false;
+    const QString stored = settings->structure().get(processSettings).toString();
+    const QString shown = QmlJobMaterialModel::serializeProcesses(job->processModel().get());
+    if (stored == shown || withoutEstimates(stored) != withoutEstimates(shown))
+        return false;
+    if (!settings->setFieldValuesToValue(processSettings, shown, QStringLiteral("ID"), settingsId, WHERE_EQUAL))
+        return false;
+    item->set(column, shown);
+    job->takeStoredRow(job->currentItemId());
     return true;
 }
 
