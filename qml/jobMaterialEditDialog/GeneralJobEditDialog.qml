@@ -1023,7 +1023,9 @@ DialogTemplate {
     Connections {
         target: root.processModel
         ignoreUnknownSignals: true
-        function onTimeEstimationUpdated() { root.refreshRunTime(); root.storeEstimatesOfStoredJob() }
+        // The estimates are stored once what signalled them (an edit
+        // starting them afresh) is through.
+        function onTimeEstimationUpdated() { root.refreshRunTime(); Qt.callLater(root.storeEstimatesOfStoredJob) }
         // A process moved in the list (its type changed): the selection
         // goes with it, and the preview scrolls to the row where it landed.
         function onIndexUpdated(before, after) {
