@@ -81,13 +81,14 @@ void expectShownAsStateOnShow(EditAndPrint &m, const QString &before)
     EXPECT_EQ(shown(m).toStdString(), text.toStdString()) << "what is shown is not the state on show";
 }
 
-// The job as stored in SQLite estimated afresh through the print pipeline
-// for that page on the current machine: the sum of its processes, -1 when
-// one cannot be estimated.
+// The processes of the job as stored in SQLite, with the job-wide settings
+// the dialog prints it with, estimated afresh through the print pipeline for
+// that page on the current machine: the sum of its processes, -1 when one
+// cannot be estimated.
 double estimatedAfresh(EditAndPrint &m, int page)
 {
     QSqlQuery query(DBMain::inst().database());
-    query.prepare(QStringLiteral("SELECT ProcessSettings, GlobalSettings FROM Settings WHERE Name = ?"));
+    query.prepare(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = ?"));
     query.addBindValue(m.name);
     if (!query.exec() || !query.next())
         return -1;
@@ -98,8 +99,17 @@ double estimatedAfresh(EditAndPrint &m, int page)
         return -1;
     ProcessTimeEstimate::Request request;
     request.document = doc;
-    request.globalSettings = Table::xmlStringToStringMap(query.value(1).toString());
-    request.processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(query.value(0).toString(), doc, nullptr, true);
+    // The job-wide settings as the print takes them: those stored, over the
+    // defaults of the ones the job has none of.
+    auto *job = qobject_cast<QmlJobModel *>(m.dialog ? m.dialog->property("model").value<QObject *>() : nullptr);
+    if (!job)
+        return -1;
+    request.globalSettings = job->getGlobalSettings();
+    // Settings the job leaves blank take the machine's defaults, as in the
+    // dialog that prints it.
+    request.processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(query.value(0).toString(), doc, nullptr, false);
+    for (const auto &process : request.processes)
+        process->loadDefaultSettings(false);
     request.machineId = machine->id();
     request.machineType = static_cast<Machine::MachineType>(machine->type());
     request.tableSize = machine->currentTableSize();
@@ -266,4 +276,35 @@ TEST_F(EditThenPrint, TheRunTimeShownFollowsThePageTheCopiesAndTheMachine)
     QMetaObject::invokeMethod(m.dialog, "refreshRunTime");
     EXPECT_EQ(shown(m).toStdString(), threeCopies.toStdString());
     Machines::inst().setCurrentIndex(0, true, false);
+}
+
+// A job of two pages that take clearly different times: the process row of
+// the preview shows the run time of its process on the page on show, as the
+// job estimated afresh takes it (before, it showed the first page's on
+// every page).
+TEST_F(EditThenPrint, ThePreviewsProcessRowShowsTheRunTimeOfThePageOnShow)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Rows of the pages"), twoPages(), twoPagesProcesses()));
+    ASSERT_EVENTUALLY(stored(m, 0) >= 0 && stored(m, 1) >= 0, 60000);
+    for (const int page : {1, 0}) {
+        ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, page));
+        const double fresh = estimatedAfresh(m, page);
+        ASSERT_GT(fresh, 0);
+        const int s = int(std::lround(fresh));
+        const QString expected = QStringLiteral("Run Time: %1:%2:%3")
+                                     .arg(s / 3600)
+                                     .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'))
+                                     .arg(s % 60, 2, 10, QLatin1Char('0'));
+        QQuickItem *runTime = nullptr;
+        const auto rowOfThePreview = [&] {
+            QQuickItem *tab = named("previewTab", m.dialog);
+            QQuickItem *row = tab ? named("processItem", tab) : nullptr;
+            return row ? named("runTime", row) : nullptr;
+        };
+        ASSERT_EVENTUALLY((runTime = rowOfThePreview()) != nullptr && runTime->isVisible(), 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return runTime->property("text").toString() == expected; }, 10000))
+            << "page " << page + 1 << ": the row shows " << runTime->property("text").toString().toStdString()
+            << ", the page takes " << expected.toStdString();
+    }
 }
