@@ -880,6 +880,14 @@ DialogTemplate {
         var t = processModel.getTotalTimeEstimation(currentPage, machineId, Math.max(1, Number(advanced.copies) || 1))
         runTimeText = t < 0 ? "..." : Global.readableTime(t)
     }
+    // Estimates that came in for the job as it is stored (saved while they
+    // were made) are kept with it: its row in the job list shows them.
+    function storeEstimatesOfStoredJob() {
+        if (purpose !== QmlModelTypes.ForJobs || !model || saveRunning || printSaveRunning || !hasLoadedValues
+                || hasUnsavedChanges() || jobId <= 0)
+            return
+        docActions.storeTimeEstimations(model)
+    }
     function refreshAllTimeEstimations() {
         if (!showRunTime || !processModel)
             return
@@ -1015,7 +1023,9 @@ DialogTemplate {
     Connections {
         target: root.processModel
         ignoreUnknownSignals: true
-        function onTimeEstimationUpdated() { root.refreshRunTime() }
+        // The estimates are stored once what signalled them (an edit
+        // starting them afresh) is through.
+        function onTimeEstimationUpdated() { root.refreshRunTime(); Qt.callLater(root.storeEstimatesOfStoredJob) }
         // A process moved in the list (its type changed): the selection
         // goes with it, and the preview scrolls to the row where it landed.
         function onIndexUpdated(before, after) {

@@ -21,6 +21,8 @@ Item {
     property int rotaryType: QmlRotaryTypes.RotaryDisabled
     property real rotaryDiameter: 0.0
     property bool allowTimeEstimation: false
+    // The page on show: the run time shown is the process's on it.
+    property int pageNumber: 0
     readonly property var processObject: processModel && listIndex >= 0 && listIndex < processModel.count
                                          ? processModel.objectList()[listIndex] : null
     readonly property bool isCurrentItem: view ? view.currentIndex === listIndex : false
@@ -79,6 +81,7 @@ Item {
             isEmpty: root.svgDoc !== null && root.processObject !== null && root.processObject.svgNodesIsEmpty === true
             allowNameEdit: root.isCurrentItem && !(root.processObject && root.processObject.queryIsPastedItems === true)
             allowTimeEstimation: root.allowTimeEstimation
+            pageNumber: root.pageNumber
             onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
             onRequestMaterialExport: root.requestMaterialExport(index, materialListType)
         }

@@ -613,6 +613,7 @@ Item {
                 rotaryType: root.rotaryType
                 rotaryDiameter: root.rotaryDiameter
                 allowTimeEstimation: root._machine !== null && root._machine.allowsTimeEstimation === true
+                pageNumber: root.pageNumber
                 onUserChangedValue: root.processValueUpdated()
                 onRequestMaterialImport: root.requestMaterialImport(index, materialListType)
                 onRequestMaterialExport: root.requestMaterialExport(index, materialListType)

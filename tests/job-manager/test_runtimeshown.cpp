@@ -7,7 +7,17 @@
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/support/eventually.h"
 
+#include "common/database/config.h"
+#include "common/database/database_table.h"
+#include "common/database/processes/processtimeestimate.h"
+#include "common/database/processes/qmlstructureprocess.h"
+#include "common/gui/ui_overrides/graphicsdisplay.h"
+#include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/machine-control/machinelist/machines.h"
+
+#include <QSqlQuery>
+
+#include <iostream>
 
 namespace {
 
@@ -71,7 +81,149 @@ void expectShownAsStateOnShow(EditAndPrint &m, const QString &before)
     EXPECT_EQ(shown(m).toStdString(), text.toStdString()) << "what is shown is not the state on show";
 }
 
+// The processes of the job as stored in SQLite, with the job-wide settings
+// the dialog prints it with, estimated afresh through the print pipeline for
+// that page on the current machine: the sum of its processes, -1 when one
+// cannot be estimated.
+double estimatedAfresh(EditAndPrint &m, int page)
+{
+    QSqlQuery query(DBMain::inst().database());
+    query.prepare(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE Name = ?"));
+    query.addBindValue(m.name);
+    if (!query.exec() || !query.next())
+        return -1;
+    auto *display = qobject_cast<GraphicsDisplay *>(m.display);
+    const std::shared_ptr<SvgDoc> doc = display && display->infoPointer() ? display->infoPointer()->svgDoc() : nullptr;
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    if (!doc || !machine)
+        return -1;
+    ProcessTimeEstimate::Request request;
+    request.document = doc;
+    // The job-wide settings as the print takes them: those stored, over the
+    // defaults of the ones the job has none of.
+    auto *job = qobject_cast<QmlJobModel *>(m.dialog ? m.dialog->property("model").value<QObject *>() : nullptr);
+    if (!job)
+        return -1;
+    request.globalSettings = job->getGlobalSettings();
+    // Settings the job leaves blank take the machine's defaults, as in the
+    // dialog that prints it.
+    request.processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(query.value(0).toString(), doc, nullptr, false);
+    for (const auto &process : request.processes)
+        process->loadDefaultSettings(false);
+    request.machineId = machine->id();
+    request.machineType = static_cast<Machine::MachineType>(machine->type());
+    request.tableSize = machine->currentTableSize();
+    request.capabilities = machine->rpcCapabilities();
+    request.forcedLaserType = machine->forcedLaserType();
+    request.stitchVectors = !Config::inst().lineStitchDisabled();
+    request.pageNumber = page;
+    request.stop = std::make_shared<std::atomic<bool>>(false);
+    double total = 0;
+    for (int i = 0; i < int(request.processes.size()); ++i) {
+        request.processIndex = i;
+        std::unique_ptr<ProcessTimeEstimate> estimate = ProcessTimeEstimate::create(request);
+        if (!estimate)
+            return -1;
+        while (!estimate->step()) {
+        }
+        total += estimate->seconds();
+    }
+    return total;
+}
+
+// The card of the job of that name in the main window's job list.
+QQuickItem *cardOf(const QString &name)
+{
+    QQuickItem *found = nullptr;
+    std::function<void(QQuickItem *)> search = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!found && child->property("totalTime").isValid() && child->property("name").toString() == name)
+                found = child;
+            search(child);
+        }
+    };
+    search(view()->contentItem());
+    return found;
+}
+
 } // namespace
+
+// The speed of the engraving lowered and the job saved at once, the dialog
+// left open, its estimate still running: once the estimate is in, the card
+// of the job in the list shows the run time of the job as saved, also when
+// the list is read again from the database (before, the save stored the job
+// without an estimate, and the card showed "Not Calculated" for good). An
+// edit not saved leaves the card and the stored job as they were.
+TEST_F(EditThenPrint, TheCardOfAJobSavedWhileItWasEstimatedShowsItsRunTime)
+{
+    EditAndPrint m;
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9.5in\" height=\"9in\" "
+                               "viewBox=\"0 0 684 648\">"
+                               + rect({1.0, 1.0, 3.0, 3.0}, "large") + "</svg>";
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Card after a save"), drawing,
+                                   QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" "
+                                                  "rasterSpeed=\"50\" rasterPower=\"40\"><objects><processPage "
+                                                  "page=\"0\"><object id=\"large\"/></processPage></objects>"
+                                                  "</process></list>")));
+    ASSERT_EVENTUALLY(stored(m, 0) >= 0, 60000);
+    const double before = stored(m, 0);
+
+    m.dialog->setProperty("currentEditTab", 1);
+    QQuickItem *processesPage = named("processesPage", m.dialog);
+    ASSERT_TRUE(processesPage);
+    QQuickItem *row = named("processListRow0", named("processList", processesPage));
+    ASSERT_TRUE(row);
+    ASSERT_EVENTUALLY(row->isVisible() && row->height() > 0, 5000);
+    click(row);
+    QQuickItem *speed = titled(named("currentProcessValues", processesPage), QStringLiteral("Speed"));
+    ASSERT_TRUE(speed);
+    QObject *control = speed->property("control").value<QObject *>();
+    QQuickItem *slider = named("slider", speed);
+    ASSERT_TRUE(control && slider);
+    ASSERT_EVENTUALLY(control->property("hasSetValue").toBool(), 5000);
+    // The speed slid down or up to `to` by arrow keys.
+    const auto slide = [&](Qt::Key arrow, double to) {
+        slider->forceActiveFocus();
+        for (int i = 0; i < 100 && (arrow == Qt::Key_Left ? control->property("value").toDouble() > to
+                                                         : control->property("value").toDouble() < to);
+             ++i)
+            QTest::keyClick(window().view(), arrow);
+        return control->property("value").toDouble();
+    };
+    ASSERT_LE(slide(Qt::Key_Left, 5), 5);
+    m.dialog->setProperty("currentEditTab", 0);
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+
+    ASSERT_EVENTUALLY(stored(m, 0) >= 0 && shown(m) != QLatin1String("..."), 60000);
+    const double fresh = estimatedAfresh(m, 0);
+    ASSERT_GT(fresh, before + 1) << "the slower engraving takes no more time";
+    EXPECT_NEAR(stored(m, 0), fresh, 0.5) << "the dialog's estimate";
+    QQuickItem *card = nullptr;
+    ASSERT_EVENTUALLY((card = cardOf(m.name)) != nullptr, 10000) << "the job has no card";
+    const auto cardShows = [&](double seconds) {
+        return QTest::qWaitFor(
+            [&] { return (card = cardOf(m.name)) && std::abs(card->property("totalTime").toDouble() - seconds) < 0.5; },
+            20000);
+    };
+    EXPECT_TRUE(cardShows(fresh)) << "the card shows " << (card ? card->property("totalTime").toDouble() : -2)
+                                  << " s, the job as saved takes " << fresh << " s (before the edit " << before << " s)";
+    QVariant unsaved;
+    QMetaObject::invokeMethod(m.dialog, "hasUnsavedChanges", Q_RETURN_ARG(QVariant, unsaved));
+    EXPECT_FALSE(unsaved.toBool()) << "the estimates kept count as a change";
+
+    // An edit that is not saved: the dialog estimates it, the stored job and
+    // its card stay as saved.
+    m.dialog->setProperty("currentEditTab", 1);
+    ASSERT_GE(slide(Qt::Key_Right, 60), 60);
+    m.dialog->setProperty("currentEditTab", 0);
+    ASSERT_EVENTUALLY(stored(m, 0) >= 0 && std::abs(stored(m, 0) - fresh) > 1, 60000);
+    EXPECT_NEAR(estimatedAfresh(m, 0), fresh, 0.5) << "the unsaved edit was stored";
+    EXPECT_TRUE(cardShows(fresh)) << "the card shows the unsaved edit";
+
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    EXPECT_TRUE(cardShows(fresh)) << "the list read again shows " << (card ? card->property("totalTime").toDouble() : -2)
+                                  << " s";
+}
 
 // A job of two pages estimated, then the second page shown, the copies typed
 // on the "Advanced" page and another machine of the newer platform chosen:
@@ -124,4 +276,35 @@ TEST_F(EditThenPrint, TheRunTimeShownFollowsThePageTheCopiesAndTheMachine)
     QMetaObject::invokeMethod(m.dialog, "refreshRunTime");
     EXPECT_EQ(shown(m).toStdString(), threeCopies.toStdString());
     Machines::inst().setCurrentIndex(0, true, false);
+}
+
+// A job of two pages that take clearly different times: the process row of
+// the preview shows the run time of its process on the page on show, as the
+// job estimated afresh takes it (before, it showed the first page's on
+// every page).
+TEST_F(EditThenPrint, ThePreviewsProcessRowShowsTheRunTimeOfThePageOnShow)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Rows of the pages"), twoPages(), twoPagesProcesses()));
+    ASSERT_EVENTUALLY(stored(m, 0) >= 0 && stored(m, 1) >= 0, 60000);
+    for (const int page : {1, 0}) {
+        ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, page));
+        const double fresh = estimatedAfresh(m, page);
+        ASSERT_GT(fresh, 0);
+        const int s = int(std::lround(fresh));
+        const QString expected = QStringLiteral("Run Time: %1:%2:%3")
+                                     .arg(s / 3600)
+                                     .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'))
+                                     .arg(s % 60, 2, 10, QLatin1Char('0'));
+        QQuickItem *runTime = nullptr;
+        const auto rowOfThePreview = [&] {
+            QQuickItem *tab = named("previewTab", m.dialog);
+            QQuickItem *row = tab ? named("processItem", tab) : nullptr;
+            return row ? named("runTime", row) : nullptr;
+        };
+        ASSERT_EVENTUALLY((runTime = rowOfThePreview()) != nullptr && runTime->isVisible(), 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return runTime->property("text").toString() == expected; }, 10000))
+            << "page " << page + 1 << ": the row shows " << runTime->property("text").toString().toStdString()
+            << ", the page takes " << expected.toStdString();
+    }
 }

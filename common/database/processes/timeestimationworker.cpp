@@ -78,9 +78,9 @@ void TimeEstimationWorker::abortAll()
 
 void TimeEstimationWorker::run()
 {
-    if (!m_estimate) {
-        emit timeEstimationComplete(m_uuid, m_pageNumber, m_machineId, 0.0);
-    } else {
+    // Without a print pipeline nothing was estimated: no time is reported,
+    // so none is kept as the process's (it stays to be estimated).
+    if (m_estimate) {
         while (!m_aborted && m_generation == s_generation) {
             // A step given up part way ends the estimate too: that is no
             // time of the process and is not reported.

@@ -68,6 +68,23 @@ bool waitFor(const std::function<bool()> &done)
     return done();
 }
 
+// A print pipeline stand-in for the time the test runs: every estimate ends
+// at its first step with 0 s.
+struct InstantEstimates
+{
+    InstantEstimates()
+    {
+        class Instant : public ProcessTimeEstimate
+        {
+        public:
+            bool step() override { return true; }
+            double seconds() const override { return 0; }
+        };
+        ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Instant>(); });
+    }
+    ~InstantEstimates() { ProcessTimeEstimate::setFactory({}); }
+};
+
 } // namespace
 
 TEST(QmlStructureProcess, DefaultsByMachineSeries)
@@ -169,6 +186,7 @@ TEST(QmlStructureProcess, PagesSettingsAndClone)
 
 TEST(QmlStructureProcess, PageEstimatesOnThePool)
 {
+    InstantEstimates pipeline;
     MachineOfSeries machine(6);
     auto pool = std::make_shared<QThreadPool>();
     auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
@@ -209,6 +227,7 @@ TEST(QmlStructureProcess, PageEstimatesOnThePool)
 // are descriptors again.
 TEST(QmlStructureProcess, AnEstimateAskedForWithNoDescriptorLeftComesOnceThereAreSome)
 {
+    InstantEstimates pipeline;
     MachineOfSeries machine(6);
     auto pool = std::make_shared<QThreadPool>();
     auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
@@ -266,6 +285,38 @@ TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
     EXPECT_TRUE(pool->waitForDone(10000));
     QCoreApplication::processEvents();
     ProcessTimeEstimate::setFactory({});
+}
+
+// With no print pipeline installed nothing can estimate the process: no
+// time is kept for it (before, 0 s was stored and counted as valid, and went
+// into the job's saved estimates), and it is asked for again once the
+// pipeline is there.
+TEST(QmlStructureProcess, AnEstimateWithoutAPipelineKeepsNoTime)
+{
+    ProcessTimeEstimate::setFactory({});
+    MachineOfSeries machine(6);
+    auto pool = std::make_shared<QThreadPool>();
+    auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
+    p->loadDefaultSettings(false);
+    p->addSvgNode(0, node(1));
+    auto doc = std::make_shared<SvgDoc>();
+    const QList<std::shared_ptr<QmlStructure>> rows{p};
+    const auto type = typeOfSeries(6);
+    QSignalSpy received(p->existingPageRecord(0).get(), &ProcessPage::timeEstimationReceived);
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, rows, 1, type, {}, {}, {}, false, false, 0), -1);
+    ASSERT_TRUE(pool->waitForDone(10000));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(received.size(), 0);
+    EXPECT_FALSE(p->hasValidTimeEstimation(0, 1));
+    EXPECT_EQ(p->getStoredTimeEstimation(0, 1), -1);
+    EXPECT_TRUE(QmlStructureProcess::timeEstimatesFromText(p->get("timeEstimation").toString()).empty());
+
+    InstantEstimates pipeline;
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, rows, 1, type, {}, {}, {}, false, false, 0), -1);
+    EXPECT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
+    EXPECT_TRUE(pool->waitForDone(10000));
+    QCoreApplication::processEvents();
 }
 
 TEST(ProcessListXml, WriteAndReadBack)

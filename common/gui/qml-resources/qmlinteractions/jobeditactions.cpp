@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "common/database/dbmain.h"
+#include "common/database/settingstable.h"
 #include "common/database/processes/qmlprocessmodel.h"
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/gui/ui_overrides/graphicsdisplay.h"
 #include "common/gui/ui_overrides/graphicsdisplayinfo.h"
 #include "common/gui/undo-commands/processcommanddelete.h"
@@ -20,6 +24,7 @@
 #include "common/qmlmodels/qmlstructure.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 JobEditActions::JobEditActions(QObject *parent) : QObject(parent), pool(std::make_shared<QThreadPool>())
@@ -215,6 +220,91 @@ bool JobEditActions::refreshTimeEstimations(QObject *itemModel, QObject *display
                                                   target->currentTableSize(), target->rpcCapabilities(),
                                                   target->forcedLaserType(), job && job->isPriorToVersion2(),
                                                   stitchVectors);
+    return true;
+}
+
+namespace {
+const QString kTimeEstimationColumn = QStringLiteral("timeEstimation");
+
+// The stored process list with the estimates of the processes on show in
+// place of its own, or nothing when they are not the same processes (other
+// settings, another order) or the stored list is not as this program writes
+// it. Only the settings are compared and only the estimates written: the
+// drawing objects of the processes on show are not read.
+std::optional<QString> withEstimatesOf(const QString &stored,
+                                       const std::vector<std::shared_ptr<QmlStructureProcess>> &shown)
+{
+    const auto kept = QmlStructureProcess::parseProcessXmlDataSharedPtrs(stored, nullptr, nullptr, false);
+    static const QRegularExpression attribute(QStringLiteral(" timeEstimation=\"[^\"]*\""));
+    QList<QRegularExpressionMatch> places;
+    for (auto it = attribute.globalMatch(stored); it.hasNext();)
+        places.append(it.next());
+    if (kept.empty() || kept.size() != shown.size() || places.size() != int(kept.size()))
+        return std::nullopt;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!shown[i])
+            return std::nullopt;
+        for (const EntryColumn &column : kept[i]->entries())
+            if (column.name != kTimeEstimationColumn
+                && kept[i]->get(column.name).toString() != shown[i]->get(column.name).toString())
+                return std::nullopt;
+        // Every estimate stored is among those on show (a machine chosen
+        // since has the estimates made afresh for it alone: those of the
+        // others stay as stored).
+        const auto before = QmlStructureProcess::timeEstimatesFromText(kept[i]->get(kTimeEstimationColumn).toString());
+        for (const auto &page : before)
+            for (const auto &machine : page.second)
+                if (!shown[i]->hasValidTimeEstimation(page.first, machine.first))
+                    return std::nullopt;
+    }
+    QString result = stored;
+    for (int i = places.size() - 1; i >= 0; --i) {
+        const QString text = shown[size_t(i)]->get(kTimeEstimationColumn).toString();
+        result.replace(places[i].capturedStart(), places[i].capturedLength(),
+                       QStringLiteral(" timeEstimation=\"%1\"").arg(text.toHtmlEscaped()));
+    }
+    // Read back, the list holds the estimates on show and nothing else
+    // changed.
+    const auto written = QmlStructureProcess::parseProcessXmlDataSharedPtrs(result, nullptr, nullptr, false);
+    if (written.size() != kept.size())
+        return std::nullopt;
+    for (size_t i = 0; i < written.size(); ++i)
+        if (written[i]->get(kTimeEstimationColumn).toString() != shown[i]->get(kTimeEstimationColumn).toString())
+            return std::nullopt;
+    return result;
+}
+} // namespace
+
+bool JobEditActions::storeTimeEstimations(QObject *itemModel)
+{
+    auto *job = qobject_cast<QmlJobModel *>(itemModel);
+    if (!job || !job->processModel() || job->savingInProgress() || job->backgroundSaveRunning())
+        return false;
+    const std::shared_ptr<QmlStructure> item = job->currentListItem();
+    const QString column = QStringLiteral("Settings_ProcessSettings");
+    const QString settingsIdColumn = QStringLiteral("SettingsID");
+    // A job's row with its settings row joined (a settings set has neither).
+    if (!item || job->currentItemId() <= 0 || !item->has(settingsIdColumn) || !item->has(column))
+        return false;
+    const QVariant settingsId = item->get(settingsIdColumn);
+    const auto settings = DBMain::inst().settingsTable();
+    const QString processSettings = QStringLiteral("ProcessSettings");
+    if (!settings || !settings->selectFirst(QStringLiteral("ID"), settingsId, WHERE_EQUAL))
+        return false;
+    const QString stored = settings->structure().get(processSettings).toString();
+    std::vector<std::shared_ptr<QmlStructureProcess>> shown;
+    for (const auto &row : job->processModel()->items())
+        shown.push_back(qobject_cast<QmlStructureProcess *>(row.get())
+                            ? std::static_pointer_cast<QmlStructureProcess>(row)
+                            : nullptr);
+    const std::optional<QString> withEstimates = withEstimatesOf(stored, shown);
+    if (!withEstimates || *withEstimates == stored)
+        return false;
+    if (!settings->setFieldValuesToValue(processSettings, *withEstimates, QStringLiteral("ID"), settingsId,
+                                         WHERE_EQUAL))
+        return false;
+    item->set(column, *withEstimates);
+    job->takeStoredRow(job->currentItemId());
     return true;
 }
 

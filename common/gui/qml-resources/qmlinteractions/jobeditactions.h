@@ -54,6 +54,14 @@ public:
     // the machine (a Machine object); false without drawing or machine.
     Q_INVOKABLE bool refreshTimeEstimations(QObject *itemModel, QObject *display, QObject *machine,
                                             bool stitchVectors);
+    // The estimates made for the processes of the job as it is stored (it
+    // was saved while they were made, or they were never made for it) stored
+    // with it, and its list row read again: the job list shows the run time
+    // of the job as stored. For a job with no unsaved change: nothing is
+    // written while a save runs, or while the stored processes differ from
+    // those on show in their settings or order, or hold an estimate that
+    // those on show lack.
+    Q_INVOKABLE bool storeTimeEstimations(QObject *itemModel);
     // Asks the operator what becomes of the unsaved changes of a job that is
     // being closed: 0 save them, 1 discard them, 2 keep editing (offered
     // only when the caller can stay open).
