@@ -195,6 +195,8 @@ TEST_F(SettingsGeneratorDialog, AGridUnderAPersianLocaleIsTheGridOfTheCLocale)
     EXPECT_TRUE(dialog->property("saveEnabled").toBool());
     // Typed in the locale's own digits too.
     setText("sizeField", QString::fromUtf8("\u06f0\u066b\u06f2\u06f5"));
+    setText("xMin", QString::fromUtf8("\u06f1\u06f0"));
+    setText("yMax", QString::fromUtf8("\u06f6\u06f0"));
     EXPECT_EQ(preview(), underC);
     EXPECT_EQ(saved(), rowsUnderC);
 }
