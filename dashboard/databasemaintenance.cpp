@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDateTime>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
@@ -233,7 +234,8 @@ DatabaseMaintenance::DatabaseMaintenance(Hooks hooks) : m_hooks(std::move(hooks)
 
 QString DatabaseMaintenance::defaultBackupName(const QDate &date)
 {
-    return QStringLiteral("TalvexDatabase_Backup_") + date.toString(QStringLiteral("MM-dd-yyyy"));
+    // The same name whatever digits the system's locale writes.
+    return QStringLiteral("TalvexDatabase_Backup_") + QLocale::c().toString(date, QStringLiteral("MM-dd-yyyy"));
 }
 
 QString DatabaseMaintenance::fileFilter()

@@ -4,6 +4,7 @@
 #include "common/utilities/logging/logfolder.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QDebug>
 #include <QDir>
 
@@ -91,8 +92,10 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
 {
     const QDir folder = FileUtil::appDataDirectory(spoolFolderName());
     FileUtil::ensurePathExists(folder);
+    // Written the C way: the order of the names is the order of the jobs
+    // (the system's locale may write its own digits).
     m_fileName = QStringLiteral("%1_job_%2.ps")
-                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh.mm.ss.z")), id);
+                     .arg(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd_hh.mm.ss.z")), id);
     const QString path = folder.absoluteFilePath(m_fileName) + partialSuffix();
     m_file.reset(new QFile(path));
     m_open = m_file->open(QIODevice::WriteOnly | QIODevice::Truncate);

@@ -8,6 +8,7 @@
 #include "ziparchive.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -109,7 +110,7 @@ ZipperThread::ZipperThread(const QString &packageFolder, const QString &emailSho
     : QThread(parent)
     , m_packageFolder(packageFolder)
     , m_packagePath(packageFolder + LogUploaderCommon::fileNamePart(emailShorthand) + QLatin1Char('.')
-                    + QDateTime::currentDateTime().toString(QStringLiteral("MMddyyyy.HHmmss.zzz"))
+                    + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("MMddyyyy.HHmmss.zzz"))
                     + QStringLiteral(".talhelp"))
     , m_emailShorthand(emailShorthand)
     , m_machineAddress(machineAddress)

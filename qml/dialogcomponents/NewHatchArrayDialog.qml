@@ -38,7 +38,7 @@ DialogTemplate {
         var t = field.text.trim()
         if (t === "")
             return true
-        var v = Number(t.replace(",", "."))
+        var v = Hatching.numberOrNaN(t)
         return !isNaN(v) && v >= low && v <= high && (!integer || Math.round(v) === v)
     }
     function patterns() {

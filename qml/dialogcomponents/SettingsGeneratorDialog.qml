@@ -234,8 +234,13 @@ DialogTemplate {
         return best
     }
 
+    // A number as the operator types it: in the locale's form (its decimal
+    // sign and digits, as the fields show it), else with a point or a comma.
     function number(text) {
-        var v = Number(String(text).replace(",", "."))
+        var v = NaN
+        try { v = Number.fromLocaleString(Qt.locale(), String(text).trim()) } catch (e) { }
+        if (isNaN(v))
+            v = Number(String(text).replace(",", "."))
         return isNaN(v) ? undefined : v
     }
     // Shown with the locale's decimal character, as the operator types it.

@@ -77,8 +77,12 @@ GridLayout {
         enabled: !item.outline
         text: item.angleText()
         onEditingFinished: {
-            if (text.trim() !== item.angleText())
-                item.fieldEdited("angle", Hatching.angleFromText(text.replace(qsTr("deg."), "")))
+            if (text.trim() !== item.angleText()) {
+                // Typed as it is shown: in the locale's form.
+                var typed = text.replace(qsTr("deg."), "").trim()
+                try { typed = Number.fromLocaleString(Qt.locale(), typed) } catch (e) { }
+                item.fieldEdited("angle", Hatching.angleFromText(typed))
+            }
             text = Qt.binding(function() { return item.angleText() })
         }
     }
@@ -87,8 +91,11 @@ GridLayout {
         objectName: "passesField"
         text: String(item.passes)
         onEditingFinished: {
-            if (text.trim() !== String(item.passes))
-                item.fieldEdited("passes", Hatching.passesFromText(text))
+            if (text.trim() !== String(item.passes)) {
+                var typed = text.trim()
+                try { typed = Number.fromLocaleString(Qt.locale(), typed) } catch (e) { }
+                item.fieldEdited("passes", Hatching.passesFromText(typed))
+            }
             text = Qt.binding(function() { return String(item.passes) })
         }
     }

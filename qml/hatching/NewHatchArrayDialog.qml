@@ -32,7 +32,7 @@ Dialog {
         var t = field.text.trim()
         if (t === "")
             return true
-        var v = Number(t.replace(",", "."))
+        var v = Hatching.numberOrNaN(t)
         return !isNaN(v) && v >= low && v <= high && (!integer || Math.round(v) === v)
     }
     readonly property bool saveEnabled: acceptable(startField, -360, 360, false)

@@ -35,11 +35,23 @@ function clamp(value, low, high) {
     return Math.min(high, Math.max(low, value))
 }
 
+// A text taken as a number, NaN when it is none: in the form of the
+// operator's locale (its decimal sign and digits), else with a point or a
+// comma.
+function numberOrNaN(text) {
+    var t = String(text).trim()
+    if (t === "")
+        return NaN
+    var v = NaN
+    try { v = Number.fromLocaleString(Qt.locale(), t) } catch (e) { }
+    return isNaN(v) ? Number(t.replace(",", ".")) : v
+}
+
 // A text taken as a number: clamped to the range, the fallback when it is
 // not a number.
 function numberFromText(text, low, high, fallback) {
-    var v = Number(String(text).trim().replace(",", "."))
-    if (String(text).trim() === "" || isNaN(v))
+    var v = numberOrNaN(text)
+    if (isNaN(v))
         return fallback
     return clamp(v, low, high)
 }

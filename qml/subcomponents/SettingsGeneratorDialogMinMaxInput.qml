@@ -32,8 +32,13 @@ RowLayout {
         var t = String(Number(Number(v).toFixed(entry ? Math.max(entry.decimal, 0) : 6)))
         return t.replace(".", Qt.locale().decimalPoint)
     }
+    // As typed: in the locale's form (its digits too), else with a point or
+    // a comma.
     function number(t) {
-        var v = Number(String(t).replace(Qt.locale().decimalPoint, ".").replace(",", "."))
+        var v = NaN
+        try { v = Number.fromLocaleString(Qt.locale(), String(t).trim()) } catch (e) { }
+        if (isNaN(v))
+            v = Number(String(t).replace(Qt.locale().decimalPoint, ".").replace(",", "."))
         return String(t).length === 0 || isNaN(v) ? undefined : v
     }
     // The field holds a number within the setting's limits (a drop-down, or

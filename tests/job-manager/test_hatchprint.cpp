@@ -20,6 +20,8 @@
 #include "tests/job-manager/librarytestsupport.h"
 #include "tests/road/printfiledecoder.h"
 
+#include <QKeyEvent>
+#include <QLocale>
 #include <QProcess>
 #include <QQmlContext>
 #include <QXmlStreamReader>
@@ -428,16 +430,48 @@ void slide(QQuickItem *fields, const char *title, int target)
     ASSERT_EQ(std::lround(control->property("value").toDouble()), target);
 }
 
+// `text` typed into the field `name` below `from` as `typeInto` types it,
+// a letter outside ASCII (the digits of the operator's locale) as the key
+// of a keyboard of that script sends it.
+void typeInLocale(QQuickItem *from, const char *name, const QString &text)
+{
+    QString ascii;
+    for (const QChar c : text)
+        ascii += c.unicode() < 0x80 ? c : QLatin1Char('0');
+    if (ascii == text) {
+        typeInto(from, name, text);
+        return;
+    }
+    // The field chosen and emptied, then each letter with its text.
+    QQuickItem *field = named(name, from);
+    ASSERT_TRUE(field && field->isVisible()) << name;
+    click(field);
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(view(), c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(view(), &press);
+        QCoreApplication::sendEvent(view(), &release);
+    }
+    QTest::keyClick(view(), Qt::Key_Return);
+}
+
 // A pattern's fields typed as the operator types them: spacing (in the
-// operator's unit) and angle into their fields, each first brought into
-// view by `show`, power, speed and frequency by their sliders.
+// operator's unit) and angle into their fields, in the form of the
+// operator's locale, each first brought into view by `show`, power, speed
+// and frequency by their sliders.
 void typeFields(QQuickItem *fields, const Pattern &p, const std::function<QQuickItem *(QQuickItem *)> &show)
 {
     ASSERT_TRUE(fields);
     show(named("spacingField", fields));
-    typeInto(fields, "spacingField", QString::number(p.spacing * fields->property("unitMultiply").toDouble(), 'f', 5));
+    typeInLocale(fields, "spacingField", QLocale().toString(p.spacing * fields->property("unitMultiply").toDouble(), 'f', 5));
     show(named("angleField", fields));
-    typeInto(fields, "angleField", QString::number(p.angle, 'f', 2));
+    typeInLocale(fields, "angleField", QLocale().toString(p.angle, 'f', 2));
     ASSERT_NO_FATAL_FAILURE(slide(fields, "Power", p.power));
     ASSERT_NO_FATAL_FAILURE(slide(fields, "Speed", p.speed));
     ASSERT_NO_FATAL_FAILURE(slide(fields, "Frequency", p.frequency));
@@ -642,6 +676,29 @@ TEST_F(HatchThenPrint, PatternValuesTypedOnTheProcessesPageArePrinted)
         SCOPED_TRACE("closed by Escape and saved, opened again");
         expectHatched(m.print(), allBy({first, turned}));
     }
+}
+
+// An operator whose locale writes digits and a decimal sign of its own
+// (Persian) types a pattern's spacing and angle as the fields show them:
+// the machine hatches the parts with the values typed, as it does for the
+// same values typed under LANG=C (the angle was taken as no number and
+// printed at -360 degrees).
+TEST_F(HatchThenPrint, PatternValuesTypedInAPersianLocaleArePrintedAsTyped)
+{
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch typed in Persian"), {Pattern()}));
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } back;
+    QLocale persian(QLocale::Persian, QLocale::Iran);
+    persian.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(persian);
+    ASSERT_NE(QLocale().toString(30.5, 'f', 2), QStringLiteral("30.50"));
+
+    const Pattern typed{0.02, 30.5, 40, 70, 31};
+    ASSERT_NO_FATAL_FAILURE(m.typePattern(0, 0, typed));
+    expectHatched(m.print(), allBy({typed}));
 }
 
 // A hatch material of the library (a cross hatch of two patterns) imported

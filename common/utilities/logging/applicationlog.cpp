@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QThread>
@@ -154,7 +155,7 @@ QString ApplicationLog::linePrefix(QtMsgType type, const QMessageLogContext &con
 {
     return QStringLiteral("(%1)[%2]<%3|%4>")
         .arg(typeLetter(type))
-        .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss.zzz")))
+        .arg(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd/MM/yyyy hh:mm:ss.zzz")))
         .arg(sourceFileName(context.file))
         .arg(context.line);
 }

@@ -3,6 +3,7 @@
 #include "common/utilities/common/file_utils.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 
@@ -88,7 +89,9 @@ bool LogFolder::createFile(const QString &name, const bool reportThroughLogger) 
 
 QString LogFolder::timestampString(const QDateTime &dateTime)
 {
-    return dateTime.toString(QStringLiteral("yyyy-MM-dd_hh.mm.ss.z"));
+    // Written the C way whatever the system's locale (its own digits would
+    // give names of another form and order).
+    return QLocale::c().toString(dateTime, QStringLiteral("yyyy-MM-dd_hh.mm.ss.z"));
 }
 
 QString LogFolder::currentTimestampString()

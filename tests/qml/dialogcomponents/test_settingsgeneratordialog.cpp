@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -141,6 +142,63 @@ TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
     const QString processes = DbTest::sqlite(path, "SELECT ProcessSettings FROM Settings WHERE ID=" + settingsId);
     for (const char *name : {"A1", "B1", "C1", "A2", "B2", "C2"})
         EXPECT_TRUE(processes.contains(name)) << name;
+}
+
+// The same grid chosen by an operator whose locale writes a decimal sign of
+// its own (Persian): the fields show the element size and spacing in that
+// form, and the grid previewed and saved is the one of LANG=C (the two
+// lengths were read as no number, and the grid could not be saved).
+TEST_F(SettingsGeneratorDialog, AGridUnderAPersianLocaleIsTheGridOfTheCLocale)
+{
+    const auto choose = [this] {
+        setIndex("processBox", 2); // Vector
+        setIndex("xBox", 0);       // Speed
+        setIndex("yBox", 0);       // Power
+        setText("columnsField", "3");
+        setText("rowsField", "2");
+        setText("xMin", "10");
+        setText("xMax", "90");
+        setText("yMin", "20");
+        setText("yMax", "60");
+        setText("nameField", "Locale grid");
+    };
+    open();
+    choose();
+    const QString underC = preview();
+    ASSERT_TRUE(dialog->property("saveEnabled").toBool());
+    ASSERT_EQ(underC.count("<path "), 6);
+    // The rows each saving stores.
+    const auto saved = [this] {
+        QSignalSpy succeeded(&generator, &SettingsGenerator::settingsGenerationSucceeded);
+        QMetaObject::invokeMethod(dialog.get(), "save");
+        EXPECT_TRUE(succeeded.wait(30000));
+        const QString path = DBMain::inst().path();
+        const QString job = " FROM Jobs WHERE ID=" + QString::number(succeeded.value(0).value(0).toInt());
+        return DbTest::sqlite(path, "SELECT Name" + job) + "|"
+               + DbTest::sqlite(path, "SELECT ProcessSettings FROM Settings WHERE ID=(SELECT SettingsID" + job + ")");
+    };
+    const QString rowsUnderC = saved();
+    ASSERT_TRUE(rowsUnderC.startsWith("Locale grid|")) << rowsUnderC.toStdString();
+    dialog.reset();
+
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } back;
+    QLocale persian(QLocale::Persian, QLocale::Iran);
+    persian.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(persian);
+    open();
+    EXPECT_EQ(control("sizeField")->property("text").toString(), QString::fromUtf8("0\u066b25"));
+    choose();
+    EXPECT_EQ(preview(), underC);
+    EXPECT_TRUE(dialog->property("saveEnabled").toBool());
+    // Typed in the locale's own digits too.
+    setText("sizeField", QString::fromUtf8("\u06f0\u066b\u06f2\u06f5"));
+    setText("xMin", QString::fromUtf8("\u06f1\u06f0"));
+    setText("yMax", QString::fromUtf8("\u06f6\u06f0"));
+    EXPECT_EQ(preview(), underC);
+    EXPECT_EQ(saved(), rowsUnderC);
 }
 
 // A grid saved while the program has no file descriptor left: the worker's

@@ -7,6 +7,7 @@
 #include "tests/support/eventually.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -172,6 +173,40 @@ TEST_F(HatchingQml, RulesOfTheFields)
         ASSERT_FALSE(edits.isEmpty()) << typed.toStdString();
         EXPECT_NEAR(edits.takeLast().at(1).toDouble(), inches, 1e-9) << typed.toStdString();
     }
+}
+
+// An operator whose locale writes digits and a decimal sign of its own
+// (Persian) types the array's angles and count in that form: the patterns
+// are those the same values typed under LANG=C give (the fields were taken
+// as no number, and Save refused).
+TEST_F(HatchingQml, ArrayDialogTakesTheAnglesAndCountInThePersianForm)
+{
+    struct LocaleBack {
+        QLocale before;
+        ~LocaleBack() { QLocale::setDefault(before); }
+    } back;
+    QLocale persian(QLocale::Persian, QLocale::Iran);
+    persian.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(persian);
+    std::unique_ptr<QObject> dialog(
+        create("hatching/NewHatchArrayDialog.qml", {{"hatchModel", QVariant::fromValue<QObject *>(model.get())}}));
+    ASSERT_TRUE(dialog);
+    const std::pair<const char *, const char *> typed[] = {
+        {"startField", "\u06f1\u06f0"},              // 10
+        {"incrementField", "\u06f2\u06f2\u066b\u06f5"}, // 22.5
+        {"countField", "\u06f3"},                     // 3
+    };
+    for (const auto &[name, text] : typed) {
+        QObject *field = dialog->findChild<QObject *>(name);
+        ASSERT_TRUE(field) << name;
+        field->setProperty("text", QString::fromUtf8(text));
+    }
+    EXPECT_TRUE(dialog->property("saveEnabled").toBool());
+    QMetaObject::invokeMethod(dialog.get(), "save");
+    ASSERT_EQ(count(), 3);
+    const QString xml = model->toXml();
+    for (const char *angle : {"angle=\"10\"", "angle=\"32.5\"", "angle=\"55\""})
+        EXPECT_TRUE(xml.contains(angle)) << angle << " in " << xml.toStdString();
 }
 
 TEST_F(HatchingQml, ArrayDialogAppendsFourPatternsByDefault)
