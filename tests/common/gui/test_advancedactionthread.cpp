@@ -1,6 +1,7 @@
 #include "common/gui/qml-resources/qmlinteractions/advancedactionthread.h"
 #include "common/messages/messagedialog.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/logcapture.h"
 
 #include <QBuffer>
@@ -12,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -92,4 +97,63 @@ TEST_F(AdvancedActions, BackupTheDiskCutsShortIsReportedAndKeepsTheEarlierBackup
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"config.zip"});
+}
+
+namespace {
+// Takes one capability out of the calling thread's effective set while it
+// lives; threads started meanwhile inherit the smaller set. Root then meets
+// a folder's permission bits like any other user.
+class WithoutCapability
+{
+public:
+    explicit WithoutCapability(int capability)
+    {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        header.pid = 0;
+        dropped = ::syscall(SYS_capget, &header, before) == 0;
+        __user_cap_data_struct after[2] = {before[0], before[1]};
+        after[capability / 32].effective &= ~(1u << (capability % 32));
+        dropped = dropped && ::syscall(SYS_capset, &header, after) == 0;
+    }
+    ~WithoutCapability()
+    {
+        if (dropped)
+            ::syscall(SYS_capset, &header, before);
+    }
+    WithoutCapability(const WithoutCapability &) = delete;
+    WithoutCapability &operator=(const WithoutCapability &) = delete;
+    bool dropped = false;
+
+private:
+    __user_cap_header_struct header{};
+    __user_cap_data_struct before[2]{};
+};
+} // namespace
+
+// The earlier backup lies in a folder where nothing new can be made (no file
+// can be written aside) and the disk then takes only part of the data: the
+// operator is told and the earlier backup stays whole, instead of being
+// overwritten in place and left cut short.
+TEST_F(AdvancedActions, BackupIntoAFolderThatTakesNoNewFileKeepsTheEarlierBackup)
+{
+    const QString folder = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile earlier(folder + "/config.zip");
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    {
+        WithoutCapability asOwner(CAP_DAC_OVERRIDE);
+        ASSERT_TRUE(asOwner.dropped);
+        FullDisk disk(8);
+        runAction(AdvancedActionThread::BackupConfig, "locked/config.zip");
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+
+    EXPECT_TRUE(log.contains("Unable to access selected file."));
+    EXPECT_FALSE(log.contains("The configuration has been backed up successfully."));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"config.zip"});
 }

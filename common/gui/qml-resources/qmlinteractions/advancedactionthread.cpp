@@ -89,8 +89,11 @@ void AdvancedActionThread::backup(bool jobs)
     // Written aside and put in place whole: an earlier backup under the name
     // stays until the new one is complete. The flush is asked for on its own
     // because the commit puts a file that was cut short in place all the same.
+    // Where nothing can be written aside (a folder that takes no new file)
+    // the backup is refused: written straight into the earlier file, a write
+    // that fails midway would leave neither backup whole.
     QSaveFile file(fileUrl.toLocalFile());
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
         qCritical() << (jobs ? "Unable to save saved jobs data to " : "Unable to save config data to ") << fileUrl;
         warn(tr("Unable to access selected file."));
