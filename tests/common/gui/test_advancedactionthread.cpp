@@ -157,3 +157,42 @@ TEST_F(AdvancedActions, BackupIntoAFolderThatTakesNoNewFileKeepsTheEarlierBackup
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"config.zip"});
 }
+
+// A machine screenshot saved over an earlier one of that name on a disk that
+// takes only part of it: the operator is told and the earlier picture stays
+// whole (it was opened and emptied before the new one was written).
+TEST_F(AdvancedActions, AScreenshotTheDiskCutsShortKeepsTheEarlierOne)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    controller.machine().update([&](talvex::test::FakeMachineState &s) { s.screenCapture = png.toStdString(); });
+
+    QFile earlier(dir.filePath("screen.png"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    {
+        FullDisk disk(64);
+        runAction(AdvancedActionThread::SaveScreen, "screen.png");
+    }
+    EXPECT_TRUE(log.contains("Unable to access selected file."));
+    EXPECT_FALSE(log.contains("The screenshot has been saved successfully."));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    earlier.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"screen.png"});
+
+    // With room the picture is saved, turned upright, over the earlier one.
+    runAction(AdvancedActionThread::SaveScreen, "screen.png");
+    EXPECT_TRUE(log.contains("The screenshot has been saved successfully."));
+    const QImage saved(dir.filePath("screen.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(48, 64));
+}
