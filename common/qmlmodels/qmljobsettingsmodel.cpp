@@ -1,5 +1,7 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/qmlmodels/listmodelhooks.h"
@@ -19,6 +21,23 @@ QmlJobSettingsModel::QmlJobSettingsModel(const std::shared_ptr<Table> &itemTable
     c.originalProcessSettings = QStringLiteral("OriginalProcessSettings");
     setColumnNames(c);
     m_appendSettingsPrefix = false;
+}
+
+bool QmlJobSettingsModel::exportFolderGone(int folderId, int subfolderId)
+{
+    // A count that fails (the database held) tells nothing: the store that
+    // follows finds out and tells the operator itself.
+    const auto gone = [](const QString &table, int id) {
+        const auto t = DBMain::inst().table(table);
+        return t && t->countEntries(QStringLiteral("ID"), id, WHERE_EQUAL) == 0;
+    };
+    // Folders below 1 (the uncategorized ones) are no rows of their own.
+    if (!(folderId > 0 && gone(QStringLiteral("MaterialFolders"), folderId))
+        && !(subfolderId > 0 && gone(QStringLiteral("MaterialSubfolders"), subfolderId)))
+        return false;
+    qWarning() << "Not exported: the folder" << folderId << "or subfolder" << subfolderId << "is gone";
+    showStoreFailure(true, false);
+    return true;
 }
 
 bool QmlJobSettingsModel::saveLibraryItem(QmlJobMaterialModel *model, bool bringToTop, bool updateFromColorModel,
@@ -178,6 +197,10 @@ void QmlJobSettingsModel::saveJobSettingsFromJob(const QString &settingsName, in
         }
     }
     entry.set(QStringLiteral("ProcessSettings"), QmlStructureProcess::exportProcessListXml(kept));
+    if (exportFolderGone(folderId, subfolderId)) {
+        emit signal_jobDataSaveFailed(JobSaveTypes::SaveType::SaveAs);
+        return;
+    }
     currentListItem()->setEntry(entry);
     requestDatabaseAddItem(false);
 }

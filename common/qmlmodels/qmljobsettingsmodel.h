@@ -24,6 +24,10 @@ public:
                                 const char *noProcessModelWarning, const std::function<void()> &saved);
     // Removing a library row: the heading above it counts one item less.
     static bool removeLibraryItem(QmlJobMaterialModel *model);
+    // Whether the folder or the subfolder (those above 0) an export goes to
+    // is gone from the library, removed while the export dialog was open by
+    // the other program; the operator is then told that nothing was stored.
+    static bool exportFolderGone(int folderId, int subfolderId);
 
 signals:
     void signal_jobSettingsSavedToDatabase(JobSaveTypes::SaveType saveType);

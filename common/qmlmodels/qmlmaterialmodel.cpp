@@ -150,6 +150,8 @@ void QmlMaterialModel::saveProcessSettingsFromJob(int processIndex, const QStrin
     QmlStructureProcess::exportProcessXml(writer, process.get(), false);
     writer.writeEndElement();
     entry.set(QStringLiteral("ProcessSettings"), xml);
+    if (QmlJobSettingsModel::exportFolderGone(subfolderId, -1))
+        return;
     currentListItem()->setEntry(entry);
     requestDatabaseAddItem(false);
 }

@@ -308,6 +308,101 @@ TEST_F(MaterialChangedThenPrint, AnExportWhileTheOtherProgramEditsTheLibraryLeav
     EXPECT_EQ(storedValue(asStored.arg(teak)), teakWritten) << "the export wrote over the other program's settings";
 }
 
+// "Export to Material" and "Export Job Settings" open while the other
+// program removes the folder (or only the subfolder) the dialog offers: the
+// export stores no row that no folder shows, and the operator is told that
+// nothing was exported. The folder is put back afterwards as it was.
+TEST_F(MaterialChangedThenPrint, AnExportIntoAFolderRemovedWhileTheDialogIsOpenIsToldAndStoresNothing)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Export into a gone folder"), engravedAndCutDrawing(),
+                                   blackEngravedRedCut()));
+    materialFolder();
+    settingsFolder();
+    struct Case {
+        const char *name;
+        bool material;
+        const char *table, *idProperty;
+    };
+    for (const Case &c : {Case{"Material into a gone folder", true, "MaterialFolders", "valueFolderId"},
+                          Case{"Set into a gone folder", false, "MaterialFolders", "valueFolderId"},
+                          Case{"Set into a gone subfolder", false, "MaterialSubfolders", "valueSubfolderId"}}) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        QQuickItem *button = nullptr;
+        if (c.material) {
+            QQuickItem *row = chooseProcess(m, 0);
+            ASSERT_TRUE(row);
+            button = visibleWith(row, "exportButton", nullptr, {});
+        } else {
+            previewPage(m);
+            button = visibleWith(m.dialog, "exportSettingsButton", nullptr, {});
+        }
+        ASSERT_TRUE(button) << "no export offered";
+        driver().click(button);
+        const int type = c.material ? DialogTypes::DialogExportMaterialFromProcess : DialogTypes::DialogExportJobSettings;
+        ASSERT_EVENTUALLY(secondaryType() == type && secondaryArea()->isVisible(), 10000);
+        QObject *dialog = frame()->property("secondaryItem").value<QObject *>();
+        ASSERT_TRUE(dialog);
+        // The library's folder (and subfolder) chosen in the dialog's lists
+        // (the uncategorized ones are no rows of the library).
+        const auto choose = [&](const char *rowName, int wanted, const char *value) {
+            QQuickItem *row = named(rowName, secondaryArea());
+            ASSERT_TRUE(row);
+            QObject *list = row->property("model").value<QObject *>();
+            ASSERT_TRUE(list);
+            int at = -1;
+            for (int i = 0; at < 0 && i < list->property("count").toInt(); ++i) {
+                QVariant id;
+                QMetaObject::invokeMethod(list, "dataAtIndex", Q_RETURN_ARG(QVariant, id), Q_ARG(int, i),
+                                          Q_ARG(QString, QStringLiteral("ID")));
+                if (id.toInt() == wanted)
+                    at = i;
+            }
+            ASSERT_GE(at, 0) << "the dialog does not offer " << rowName << " " << wanted;
+            QMetaObject::invokeMethod(row, "setIndex", Q_ARG(QVariant, at));
+            QMetaObject::invokeMethod(row, "itemSelected", Q_ARG(int, at));
+            ASSERT_EVENTUALLY(dialog->property(value).toInt() == wanted, 5000);
+        };
+        if (c.material) {
+            ASSERT_NO_FATAL_FAILURE(choose("folderRow", materialFolder(), "valueFolderId"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(choose("folderRow", settingsFolder().first, "valueFolderId"));
+            ASSERT_NO_FATAL_FAILURE(choose("subfolderRow", settingsFolder().second, "valueSubfolderId"));
+        }
+        const int id = dialog->property(c.idProperty).toInt();
+        ASSERT_GT(id, 0) << "the dialog offers no folder";
+        const QString table = QString::fromLatin1(c.table);
+        sqlite(QStringLiteral("DROP TABLE IF EXISTS temp.keptFolder"));
+        sqlite(QStringLiteral("CREATE TEMP TABLE keptFolder AS SELECT * FROM %1 WHERE ID=%2").arg(table).arg(id));
+        sqlite(QStringLiteral("DELETE FROM %1 WHERE ID=%2").arg(table).arg(id));
+
+        LogCapture log;
+        QQuickItem *nameRow = nullptr;
+        ASSERT_EVENTUALLY((nameRow = named("nameRow", secondaryArea())) && nameRow->isVisible(), 10000);
+        settledOnScreen(nameRow);
+        ASSERT_NO_FATAL_FAILURE(typeInto(secondaryArea(), "nameRow", name));
+        if (!QTest::qWaitFor([] { return secondaryType() == DialogTypes::DialogNone; }, 1000)) {
+            QQuickItem *save = driver().areaButton(true, QStringLiteral("saveButton"));
+            if (save && save->isEnabled())
+                driver().click(save);
+        }
+        const bool told = QTest::qWaitFor(
+            [&] { return log.contains(QStringLiteral("Another program may have removed the item meanwhile.")); },
+            10000);
+        const QString stored = storedValue(QStringLiteral("SELECT count(*) FROM Settings WHERE Name='%1'").arg(name));
+        if (secondaryType() != DialogTypes::DialogNone) {
+            QString how;
+            driver().close(true, &how);
+        }
+        sqlite(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.keptFolder").arg(table));
+        sqlite(QStringLiteral("DROP TABLE temp.keptFolder"));
+        EXPECT_TRUE(told) << "not told: " << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(stored, "0") << "a row was stored into a folder that is gone";
+        ASSERT_EVENTUALLY(secondaryType() == DialogTypes::DialogNone, 10000);
+    }
+}
+
 namespace {
 
 // Every setting of a job's process, as its process list holds it, less

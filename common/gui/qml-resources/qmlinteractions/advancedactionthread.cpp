@@ -5,6 +5,7 @@
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "common/messages/messagedialog.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -20,6 +21,29 @@ QString tr(const char *text)
 }
 
 const char *kScreenshotName = "ui_screenshot";
+
+// Written aside and put in place whole: an earlier file under the name stays
+// until the new one is complete. The flush is asked for on its own because
+// the commit puts a file that was cut short in place all the same. Where
+// nothing can be written aside (a folder that takes no new file) the write
+// is refused: made straight into the earlier file, a write that fails midway
+// would leave neither file whole.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError
+        || !file.commit()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 AdvancedActionThread::AdvancedActionThread(int m, const QUrl &url, const QString &ip, QObject *parent)
@@ -86,21 +110,10 @@ void AdvancedActionThread::backup(bool jobs)
         warn(tr("Unable to execute action on machine. The machine's firmware may require an update."));
         return;
     }
-    // Written aside and put in place whole: an earlier backup under the name
-    // stays until the new one is complete. The flush is asked for on its own
-    // because the commit puts a file that was cut short in place all the same.
-    QSaveFile file(fileUrl.toLocalFile());
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical() << (jobs ? "Unable to save saved jobs data to " : "Unable to save config data to ") << fileUrl;
-        warn(tr("Unable to access selected file."));
-        return;
-    }
-    const QByteArray bytes = QByteArray::fromStdString(data);
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError
-        || !file.commit()) {
-        qCritical() << "Unable to write data to " << fileUrl << file.errorString();
-        file.cancelWriting();
+    QString error;
+    if (!writeWhole(fileUrl.toLocalFile(), QByteArray::fromStdString(data), &error)) {
+        qCritical() << (jobs ? "Unable to save saved jobs data to " : "Unable to save config data to ") << fileUrl
+                    << error;
         warn(tr("Unable to access selected file."));
         return;
     }
@@ -158,11 +171,18 @@ void AdvancedActionThread::saveScreen()
     }
     QImage image = QImage::fromData(QByteArray::fromStdString(png));
     image = image.transformed(QTransform().rotate(90), Qt::FastTransformation);
+    // Encoded first and written like a backup: a disk that takes only part
+    // of the picture leaves an earlier one of the name whole.
     const QString path = fileUrl.toLocalFile();
-    if (!image.isNull() && image.save(path, QFileInfo(path).suffix().toLatin1().constData())) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    QString error;
+    if (!image.isNull() && buffer.open(QIODevice::WriteOnly)
+        && image.save(&buffer, QFileInfo(path).suffix().toLatin1().constData())
+        && writeWhole(path, encoded, &error)) {
         succeed(tr("The screenshot has been saved successfully."));
         return;
     }
-    qCritical() << "Unable to save screen capture to png file " << fileUrl;
+    qCritical() << "Unable to save screen capture to png file " << fileUrl << error;
     warn(tr("Unable to access selected file."));
 }
