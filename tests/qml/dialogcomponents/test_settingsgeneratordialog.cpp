@@ -20,6 +20,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "common/messages/messagedialog.h"
+#include "tests/support/persianlocale.h"
 
 #include <memory>
 
@@ -97,6 +98,21 @@ protected:
     QObject *control(const char *name) { return dialog->findChild<QObject *>(name); }
     void setText(const char *name, const QString &text) { ASSERT_TRUE(control(name)->setProperty("text", text)); }
     void setIndex(const char *name, int index) { ASSERT_TRUE(control(name)->setProperty("currentIndex", index)); }
+    // A vector grid of speeds 10 to 90 across three columns and powers 20 to
+    // 60 down two rows, of that name, chosen through the dialog's controls.
+    void chooseVectorGrid(const QString &name)
+    {
+        setIndex("processBox", 2); // Vector
+        setIndex("xBox", 0);       // Speed
+        setIndex("yBox", 0);       // Power
+        setText("columnsField", "3");
+        setText("rowsField", "2");
+        setText("xMin", "10");
+        setText("xMax", "90");
+        setText("yMin", "20");
+        setText("yMax", "60");
+        setText("nameField", name);
+    }
     QString preview()
     {
         QMetaObject::invokeMethod(dialog.get(), "refreshPreview");
@@ -115,16 +131,7 @@ protected:
 TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
 {
     open();
-    setIndex("processBox", 2); // Vector
-    setIndex("xBox", 0);       // Speed
-    setIndex("yBox", 0);       // Power
-    setText("columnsField", "3");
-    setText("rowsField", "2");
-    setText("xMin", "10");
-    setText("xMax", "90");
-    setText("yMin", "20");
-    setText("yMax", "60");
-    setText("nameField", "Maple grid");
+    chooseVectorGrid("Maple grid");
 
     const QString svg = preview();
     EXPECT_EQ(svg.count("<path "), 6) << svg.left(300).toStdString();
@@ -150,18 +157,7 @@ TEST_F(SettingsGeneratorDialog, VectorGridThroughTheControls)
 // lengths were read as no number, and the grid could not be saved).
 TEST_F(SettingsGeneratorDialog, AGridUnderAPersianLocaleIsTheGridOfTheCLocale)
 {
-    const auto choose = [this] {
-        setIndex("processBox", 2); // Vector
-        setIndex("xBox", 0);       // Speed
-        setIndex("yBox", 0);       // Power
-        setText("columnsField", "3");
-        setText("rowsField", "2");
-        setText("xMin", "10");
-        setText("xMax", "90");
-        setText("yMin", "20");
-        setText("yMax", "60");
-        setText("nameField", "Locale grid");
-    };
+    const auto choose = [this] { chooseVectorGrid("Locale grid"); };
     open();
     choose();
     const QString underC = preview();
@@ -181,13 +177,7 @@ TEST_F(SettingsGeneratorDialog, AGridUnderAPersianLocaleIsTheGridOfTheCLocale)
     ASSERT_TRUE(rowsUnderC.startsWith("Locale grid|")) << rowsUnderC.toStdString();
     dialog.reset();
 
-    struct LocaleBack {
-        QLocale before;
-        ~LocaleBack() { QLocale::setDefault(before); }
-    } back;
-    QLocale persian(QLocale::Persian, QLocale::Iran);
-    persian.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    QLocale::setDefault(persian);
+    const PersianLocale persian;
     open();
     EXPECT_EQ(control("sizeField")->property("text").toString(), QString::fromUtf8("0\u066b25"));
     choose();

@@ -5,6 +5,7 @@
 #include "common/svg/colorutil.h"
 #include "common/zglobal.h"
 #include "tests/support/eventually.h"
+#include "tests/support/persianlocale.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -181,13 +182,7 @@ TEST_F(HatchingQml, RulesOfTheFields)
 // as no number, and Save refused).
 TEST_F(HatchingQml, ArrayDialogTakesTheAnglesAndCountInThePersianForm)
 {
-    struct LocaleBack {
-        QLocale before;
-        ~LocaleBack() { QLocale::setDefault(before); }
-    } back;
-    QLocale persian(QLocale::Persian, QLocale::Iran);
-    persian.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    QLocale::setDefault(persian);
+    const PersianLocale persian;
     std::unique_ptr<QObject> dialog(
         create("hatching/NewHatchArrayDialog.qml", {{"hatchModel", QVariant::fromValue<QObject *>(model.get())}}));
     ASSERT_TRUE(dialog);
