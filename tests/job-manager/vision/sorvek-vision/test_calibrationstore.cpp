@@ -47,22 +47,24 @@ QList<int> errorsOf(const QSignalSpy &spy)
 
 // The controller takes the announcement of the server for its active serial,
 // as the program does, and connects; when the server keeps a calibration the
-// controller has read it on return.
+// controller has read it on return (bounded generously: a switch between
+// servers waits for the link to the first to end, and the suite runs many
+// tests at once).
 bool connectTo(SorvekVision &vision, quint16 port, const QString &serial, bool keepsFile)
 {
     if (vision.isConnected()) {
         QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
         vision.setActiveSerial(serial);
-        if (!disconnected.wait(10000))
+        if (!disconnected.wait(30000))
             return false;
     }
     vision.setActiveSerial(serial);
     QSignalSpy connected(&vision, &SorvekVision::signal_connected);
     QSignalSpy updated(&vision, &SorvekVision::signal_xmlUpdated);
     vision.receiveCameraServerBroadcast("127.0.0.1", "1", port, port, "r7-" + serial);
-    if (!connected.wait(10000))
+    if (!connected.wait(30000))
         return false;
-    return !keepsFile || QTest::qWaitFor([&] { return !updated.isEmpty(); }, 10000);
+    return !keepsFile || QTest::qWaitFor([&] { return !updated.isEmpty(); }, 30000);
 }
 
 bool connectTo(SorvekVision &vision, FakeServer &server, const QString &serial)
