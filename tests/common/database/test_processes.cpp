@@ -59,6 +59,16 @@ SNode *node(quintptr n)
     return reinterpret_cast<SNode *>(n * 16);
 }
 
+// A process of the default settings on that pool holding node 1 on its first
+// page.
+std::shared_ptr<QmlStructureProcess> processOfNode1(const std::shared_ptr<QThreadPool> &pool)
+{
+    auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
+    p->loadDefaultSettings(false);
+    p->addSvgNode(0, node(1));
+    return p;
+}
+
 bool waitFor(const std::function<bool()> &done)
 {
     QElapsedTimer t;
@@ -230,9 +240,7 @@ TEST(QmlStructureProcess, AnEstimateAskedForWithNoDescriptorLeftComesOnceThereAr
     InstantEstimates pipeline;
     MachineOfSeries machine(6);
     auto pool = std::make_shared<QThreadPool>();
-    auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
-    p->loadDefaultSettings(false);
-    p->addSvgNode(0, node(1));
+    auto p = processOfNode1(pool);
     auto doc = std::make_shared<SvgDoc>();
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -275,9 +283,7 @@ TEST(QmlStructureProcess, AnEstimateEndsWithItsProcess)
     ProcessTimeEstimate::setFactory([](const ProcessTimeEstimate::Request &) { return std::make_unique<Endless>(); });
     MachineOfSeries machine(6);
     auto pool = std::make_shared<QThreadPool>();
-    auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
-    p->loadDefaultSettings(false);
-    p->addSvgNode(0, node(1));
+    auto p = processOfNode1(pool);
     auto doc = std::make_shared<SvgDoc>();
     EXPECT_EQ(p->getTimeEstimation(doc, {}, {p}, 1, typeOfSeries(6), {}, {}, {}, false, false, 0), -1);
     ASSERT_TRUE(waitFor([&] { return pool->activeThreadCount() == 1; }));
@@ -296,9 +302,7 @@ TEST(QmlStructureProcess, AnEstimateWithoutAPipelineKeepsNoTime)
     ProcessTimeEstimate::setFactory({});
     MachineOfSeries machine(6);
     auto pool = std::make_shared<QThreadPool>();
-    auto p = std::make_shared<QmlStructureProcess>(pool, QmlStructureProcess::defaultSettingsEntry());
-    p->loadDefaultSettings(false);
-    p->addSvgNode(0, node(1));
+    auto p = processOfNode1(pool);
     auto doc = std::make_shared<SvgDoc>();
     const QList<std::shared_ptr<QmlStructure>> rows{p};
     const auto type = typeOfSeries(6);
