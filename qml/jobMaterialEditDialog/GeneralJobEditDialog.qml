@@ -119,7 +119,7 @@ DialogTemplate {
         if (model && model.currentListItem && model.getCurrentItemGlobalSetting) {
             for (var i = 0; i < lengthFields.length; ++i) {
                 var stored = model.getCurrentItemGlobalSetting(lengthFields[i][1], 1)
-                var inches = typeof stored === "number" ? stored : Global.localeNumberOrNaN(String(stored))
+                var inches = Global.storedNumber(stored)
                 if (!isNaN(inches))
                     known[lengthFields[i][0]] = { text: advanced[lengthFields[i][0]], inches: inches }
             }
@@ -235,7 +235,7 @@ DialogTemplate {
         var value = model.getCurrentItemGlobalSetting ? model.getCurrentItemGlobalSetting(name, unitMultiply)
                                                       : model.currentListItem.get("Global_" + name)
         if (adjustForLocale) {
-            var number = Global.toNumber(value)
+            var number = Global.storedNumber(value)
             return value === "" || value === undefined || value === null || isNaN(number)
                    ? "" : Global.realToLocale(number, decimals !== undefined ? decimals : unitDecimals)
         }

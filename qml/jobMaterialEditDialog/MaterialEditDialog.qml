@@ -53,7 +53,7 @@ DialogTemplate {
         materialId = item && item.has("ID") ? Number(item.get("ID")) : -1
         nameRow.text = item && item.has("Name") ? item.get("Name") : ""
         notes.editableText = item && item.has("Notes") ? item.get("Notes") : ""
-        wasProvided = item && item.has("TalvexProvided") ? Global.toNumber(item.get("TalvexProvided")) !== 0
+        wasProvided = item && item.has("TalvexProvided") ? Global.storedNumber(item.get("TalvexProvided")) !== 0
                                                              && String(item.get("TalvexProvided")) !== "" : false
         isProvided = wasProvided
         processPage.reload()

@@ -44,7 +44,7 @@ Column {
         if (!validIndex)
             return -1
         var v = processModel.dataAtIndex(listIndex, prefix() + name)
-        var n = Global.toNumber(v)
+        var n = Global.storedNumber(v)
         return v === undefined || v === "" || isNaN(n) ? -1 : n
     }
     function store(name, v) {

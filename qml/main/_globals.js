@@ -70,7 +70,23 @@ function localeToNumber(text) {
 function toNumber(value) {
     if (value === null || value === undefined)
         return 0
+    // A number is one already: read as a text it would be written with a
+    // point, which a locale with a decimal comma cannot read.
+    if (typeof value === "number")
+        return value
     return localeToNumber(value)
+}
+
+// A number as the models and the database keep it (a number, or a text
+// written with a decimal point whatever the operator's locale), or
+// not-a-number when there is none.
+function storedNumber(value) {
+    if (value === undefined || value === null)
+        return NaN
+    if (typeof value === "number")
+        return value
+    var text = String(value).trim()
+    return text === "" ? NaN : Number(text)
 }
 
 function inchesToUnits(value, unitHandler) {

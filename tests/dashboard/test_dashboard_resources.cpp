@@ -572,7 +572,9 @@ TEST_F(DashboardResources, BurstsOfClientsMetShortOfDescriptorsLeaveEveryServerS
                                       "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n");
     EXPECT_EQ(run.code, kBackendOk) << run.err.toStdString();
     ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'After the burst'")) == "1",
-                      120000);
+                      120000)
+        << "backend: " << run.code << " " << run.err.right(2000).toStdString() << "\ndashboard: "
+        << output().right(6000).toStdString();
 }
 
 // Jobs through the CUPS backend that connect while the dashboard has no

@@ -8,14 +8,19 @@
 // with the dialog's Quick Print through the dashboard's print queue to a raw
 // listener of the test on 127.0.0.1, the print file decoded and held against
 // where the dialog shows each part.
+#include "common/database/database_table.h"
+#include "common/database/dbmain.h"
 #include "common/database/processes/qmlprocessmodel.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/previewtypes.h"
+#include "tests/job-manager/advancedpagetestsupport.h"
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
+#include "tests/support/defaultlocale.h"
 #include "tests/support/eventually.h"
 
 #include <QLineF>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <cmath>
@@ -324,4 +329,42 @@ TEST_F(EditThenPrint, AViewOfOneKindOfProcessLeavesThePrintWhole)
         SCOPED_TRACE("saved, closed and opened again");
         expectPrinted(m.quickPrint(), expected, tolerance);
     }
+}
+
+// On a system whose locale writes a decimal comma (German), the operator
+// opens a job whose page is 9.5 inches wide: the dialog comes up (its
+// settings are read as they are stored, with a point); a part dragged is
+// printed where the dialog shows it, and so too in the job saved, closed and
+// opened again, whose stored width is still written with a point.
+TEST_F(EditThenPrint, UnderADecimalCommaLocaleAJobOpensAndItsEditsArePrinted)
+{
+    EditAndPrint m;
+    const DefaultLocale german(DefaultLocale::german());
+    const std::map<QString, Printed> drawn{{"still", {{8.0, 8.0, 1.0, 0.5}}}, {"moved", {{1.0, 1.0, 1.0, 0.5}}}};
+    ASSERT_NO_FATAL_FAILURE(AdvancedPageTest::openAsJobOfThisVersion(
+        m, QStringLiteral("Decimal comma"),
+        page(rect(drawn.at("still").box, "still") + rect(drawn.at("moved").box, "moved")), QStringLiteral("<list/>"),
+        {{QStringLiteral("width"), QStringLiteral("9.5")}, {QStringLiteral("height"), QStringLiteral("9")}}));
+    auto *area = qobject_cast<QQuickItem *>(frame()->findChild<QObject *>(QStringLiteral("primaryArea")));
+    ASSERT_TRUE(area && area->isVisible()) << "the dialog was not shown";
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    std::map<QString, Printed> expected = drawn;
+    const QPoint by(int(std::lround(1.25 * m.pixel)), int(std::lround(0.5 * m.pixel)));
+    drag(m.at(drawn.at("moved").box.center()).toPoint(), by);
+    expected["moved"].box.translate(QPointF(by) / m.pixel);
+    {
+        SCOPED_TRACE("dragged");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrinted(m.quickPrint(), expected, tolerance);
+    }
+    QSqlQuery stored(DBMain::inst().database());
+    ASSERT_TRUE(stored.exec(QStringLiteral("SELECT s.GlobalSettings FROM Settings s JOIN Jobs j ON j.SettingsID = s.ID "
+                                           "WHERE j.Name = 'Decimal comma'")));
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(Table::xmlStringToStringMap(stored.value(0).toString()).value(QStringLiteral("width")).toStdString(),
+              "9.5");
 }

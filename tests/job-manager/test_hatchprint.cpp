@@ -19,7 +19,7 @@
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/librarytestsupport.h"
 #include "tests/road/printfiledecoder.h"
-#include "tests/support/persianlocale.h"
+#include "tests/support/defaultlocale.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -688,7 +688,7 @@ TEST_F(HatchThenPrint, PatternValuesTypedInAPersianLocaleArePrintedAsTyped)
 {
     HatchOnTheGalvo m;
     ASSERT_NO_FATAL_FAILURE(m.openWithOneProcess(QStringLiteral("Hatch typed in Persian"), {Pattern()}));
-    const PersianLocale persian;
+    const DefaultLocale persian(DefaultLocale::persian());
     ASSERT_NE(QLocale().toString(30.5, 'f', 2), QStringLiteral("30.50"));
 
     const Pattern typed{0.02, 30.5, 40, 70, 31};

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 
 int main(int argc, char **argv)
@@ -15,6 +16,10 @@ int main(int argc, char **argv)
     ::setenv("QT_QUICK_BACKEND", "software", 0);
     TestEnvironment::isolate();
     QApplication app(argc, argv);
+    // As the programs' application base does: Qt hands the C library the
+    // system's locale, and numbers read and written by C code keep the
+    // decimal point whatever locale a test runs in.
+    std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FailureRecap);
     return RUN_ALL_TESTS();

@@ -20,7 +20,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "common/messages/messagedialog.h"
-#include "tests/support/persianlocale.h"
+#include "tests/support/defaultlocale.h"
 
 #include <memory>
 
@@ -177,7 +177,7 @@ TEST_F(SettingsGeneratorDialog, AGridUnderAPersianLocaleIsTheGridOfTheCLocale)
     ASSERT_TRUE(rowsUnderC.startsWith("Locale grid|")) << rowsUnderC.toStdString();
     dialog.reset();
 
-    const PersianLocale persian;
+    const DefaultLocale persian(DefaultLocale::persian());
     open();
     EXPECT_EQ(control("sizeField")->property("text").toString(), QString::fromUtf8("0\u066b25"));
     choose();

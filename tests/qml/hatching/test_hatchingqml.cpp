@@ -5,7 +5,7 @@
 #include "common/svg/colorutil.h"
 #include "common/zglobal.h"
 #include "tests/support/eventually.h"
-#include "tests/support/persianlocale.h"
+#include "tests/support/defaultlocale.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -182,7 +182,7 @@ TEST_F(HatchingQml, RulesOfTheFields)
 // as no number, and Save refused).
 TEST_F(HatchingQml, ArrayDialogTakesTheAnglesAndCountInThePersianForm)
 {
-    const PersianLocale persian;
+    const DefaultLocale persian(DefaultLocale::persian());
     std::unique_ptr<QObject> dialog(
         create("hatching/NewHatchArrayDialog.qml", {{"hatchModel", QVariant::fromValue<QObject *>(model.get())}}));
     ASSERT_TRUE(dialog);
