@@ -1,5 +1,6 @@
 #include "common/machine-control/rpc/client/connectioninstance.h"
 
+#include "common/machine-control/rpc/client/boundedreadprotocol.h"
 #include "common/machine-control/rpc/client/sequencecheckingprotocol.h"
 #include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
 
@@ -99,8 +100,10 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
         return 1;
     }
 
-    auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<protocol::TBinaryProtocol>(
-        socket, m_limits.maxMessageBytes, m_limits.maxContainerEntries, false, true));
+    auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<BoundedReadProtocol>(
+        std::make_shared<protocol::TBinaryProtocol>(socket, m_limits.maxMessageBytes, m_limits.maxContainerEntries,
+                                                    false, true),
+        m_limits.maxMessageBytes));
     if (multiplexed)
         m_protocol = std::make_shared<protocol::TMultiplexedProtocol>(binary, m_protocolName);
     else
