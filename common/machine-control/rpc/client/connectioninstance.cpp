@@ -164,14 +164,17 @@ bool ConnectionInstance::isValidConnection()
             failed = true;
         }
         if (failed) {
-            // A server that does not know the multiplexed name is a plain
-            // server: reconnecting multiplexed would fail every later call.
+            // A server that does not know the multiplexed name of the
+            // heartbeat (the answer is the heartbeat's own: the calls are
+            // numbered) is a plain server: reconnecting multiplexed would
+            // fail every later call. Any other failure reconnects
+            // multiplexed, a plain connection too: the machine may have
+            // come back with the multiplexed service, and a plain server
+            // is told apart again by the next probe.
             if (m_multiplexed && unknownMethod)
                 connectNonMultiplexed(m_host, m_port, m_timeoutMs);
-            else if (m_multiplexed)
-                connect(m_host, m_port, m_timeoutMs);
             else
-                connectNonMultiplexed(m_host, m_port, m_timeoutMs);
+                connect(m_host, m_port, m_timeoutMs);
         }
     }
     return m_client && m_transport && m_transport->isOpen();
