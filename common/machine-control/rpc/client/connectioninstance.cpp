@@ -149,6 +149,11 @@ bool ConnectionInstance::isValidConnection()
     if (m_client) {
         bool failed = false;
         bool unknownMethod = false;
+        const std::shared_ptr<TSocketNoLookupIfHostIsIP> probed = m_transport;
+        const bool shortProbe = probed && m_limits.probeTimeoutMs > 0
+                                && m_limits.probeTimeoutMs < m_limits.receiveTimeoutMs;
+        if (shortProbe)
+            probed->setRecvTimeout(m_limits.probeTimeoutMs);
         try {
             m_client->heartbeat();
         } catch (const TApplicationException &e) {
@@ -163,6 +168,8 @@ bool ConnectionInstance::isValidConnection()
             qWarning() << "ConnectionInstance::isValidConnection exception";
             failed = true;
         }
+        if (shortProbe)
+            probed->setRecvTimeout(m_limits.receiveTimeoutMs);
         if (failed) {
             // A server that does not know the multiplexed name of the
             // heartbeat (the answer is the heartbeat's own: the calls are

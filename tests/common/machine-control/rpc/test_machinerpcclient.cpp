@@ -1,6 +1,7 @@
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "tests/common/machine-control/rpc/rpctestsupport.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/loopbacklistener.h"
 #include "tests/support/peerconnections.h"
 
 #include <gtest/gtest.h>
@@ -304,6 +305,41 @@ TEST(MachineRpcClient, MachineRestartedWithTheOtherProtocolIsReachedAgain)
         }
         EXPECT_EQ(client.commandConnection().isMultiplexed(), toMultiplexed);
     }
+}
+
+// A machine that takes connections and then never answers (its service
+// hangs): the probes of the connect give up after the probe's short wait,
+// not after the Job connection's long one that an archive may need, and a
+// quick call fails within the Command connection's. (The connect of a backup
+// waited two minutes in each probe of the Job connection before the call
+// itself.)
+TEST(MachineRpcClient, MachineThatNeverAnswersHoldsTheConnectOnlyForTheProbesWait)
+{
+    std::uint16_t port = 0;
+    const int listening = listenOnLoopback(&port, 16); // takes connections, never accepts or answers
+    ASSERT_GE(listening, 0);
+    ConnectionLimits job = quickLimits();
+    job.receiveTimeoutMs = 600000;
+    job.probeTimeoutMs = 500;
+    ConnectionLimits command = quickLimits();
+    command.probeTimeoutMs = 500;
+    MachineRpcClient client("::", 9191, job, command);
+    auto connect = std::async(std::launch::async, [&] { return client.connect("127.0.0.1", port, 1000); });
+    if (connect.wait_for(60s) != std::future_status::ready) {
+        client.interrupt();
+        connect.wait();
+        ::close(listening);
+        FAIL() << "the connect waited for the Job connection's long time-out";
+    }
+    // The sockets open, so the connections count as made.
+    EXPECT_EQ(connect.get(), 0);
+    auto call = std::async(std::launch::async, [&] {
+        std::string version;
+        return client.getVersion(version);
+    });
+    EXPECT_EQ(call.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(call.get(), ConnectionResult::RemoteError);
+    ::close(listening);
 }
 
 TEST(MachineRpcClient, NothingListeningOrNeverConnected)
