@@ -76,12 +76,13 @@ struct ScriptedAction
         a.echoSequenceId = echoSequenceId;
         return a;
     }
-    static ScriptedAction raw(std::string bytes, bool thenClose = false, int times = -1)
+    static ScriptedAction raw(std::string bytes, bool thenClose = false, int times = -1, bool echoSequenceId = false)
     {
         ScriptedAction a;
         a.kind = thenClose ? Kind::RawThenClose : Kind::Raw;
         a.bytes = std::move(bytes);
         a.times = times;
+        a.echoSequenceId = echoSequenceId;
         return a;
     }
 };

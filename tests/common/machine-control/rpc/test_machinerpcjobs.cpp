@@ -197,7 +197,7 @@ TEST(MachineRpcJobs, AnswerCutShortLeavesTheCallersDataAlone)
                            + "PK\x03\x04 cut"},
     };
     for (const Case &k : cases) {
-        c.controller.script(k.method, ScriptedAction::raw(k.bytes, true, 1));
+        c.controller.script(k.method, ScriptedAction::raw(k.bytes, true, 1, true));
         std::vector<std::string> jobs{"held"};
         job::JobData data;
         data.filePath = "held";
@@ -274,7 +274,7 @@ TEST(MachineRpcJobs, ListAnnouncingMoreEntriesThanItCarriesIsRefusedUnread)
                                                                          p.writeFieldBegin("success", T_LIST, 0);
                                                                          p.writeListBegin(k.type, uint32_t(k.entries));
                                                                      }),
-                                                          true, 1));
+                                                          true, 1, true));
         rusage before{};
         ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
         std::vector<std::string> jobs;
@@ -334,7 +334,7 @@ TEST(MachineRpcJobs, SizeAnnouncedBeyondWhatArrivesIsNotMadeRoomFor)
         {"web page", "getJobsZip", "<!DOCTYPE html><html><body>Not found</body></html>"},
     };
     for (const Case &k : cases) {
-        c.controller.script(k.method, ScriptedAction::raw(k.bytes, true, 1));
+        c.controller.script(k.method, ScriptedAction::raw(k.bytes, true, 1, true));
         ASSERT_TRUE(resetPeakMemory());
         const long before = peakMemoryKb();
         std::string held = "held";
