@@ -15,6 +15,21 @@ using apache::thrift::transport::TTransportException;
 
 namespace talvex::test {
 
+namespace {
+// Writes the sequence id into a strict reply header at the start of bytes.
+void putSequenceId(std::string& bytes, int32_t seqid)
+{
+    if (bytes.size() < 8 || uint8_t(bytes[0]) != 0x80 || uint8_t(bytes[1]) != 0x01)
+        return;
+    auto byte = [&](size_t i) { return uint32_t(uint8_t(bytes[i])); };
+    const size_t at = 8 + size_t(byte(4) << 24 | byte(5) << 16 | byte(6) << 8 | byte(7));
+    if (at + 4 > bytes.size())
+        return;
+    for (int i = 0; i < 4; ++i)
+        bytes[at + size_t(i)] = char(uint32_t(seqid) >> (24 - 8 * i));
+}
+} // namespace
+
 ScriptingProcessor::ScriptingProcessor(std::shared_ptr<apache::thrift::TProcessor> inner)
     : m_inner(std::move(inner))
 {
@@ -85,6 +100,8 @@ bool ScriptingProcessor::process(std::shared_ptr<TProtocol> in, std::shared_ptr<
 
     ScriptedAction action;
     if (takeAction(method, action)) {
+        if (action.echoSequenceId)
+            putSequenceId(action.bytes, seqid);
         auto skipCall = [&] {
             in->skip(apache::thrift::protocol::T_STRUCT);
             in->readMessageEnd();
@@ -102,6 +119,12 @@ bool ScriptingProcessor::process(std::shared_ptr<TProtocol> in, std::shared_ptr<
             throw TTransportException(TTransportException::END_OF_FILE, "scripted close");
         case ScriptedAction::Kind::Exception: {
             skipCall();
+            if (action.delay.count() > 0) {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait_for(lock, action.delay, [this] { return m_interrupted; });
+                if (m_interrupted)
+                    throw TTransportException(TTransportException::INTERRUPTED, "fake controller stopped");
+            }
             TApplicationException x(TApplicationException::TApplicationExceptionType(action.exceptionType),
                                     action.text);
             out->writeMessageBegin(name, apache::thrift::protocol::T_EXCEPTION, seqid);

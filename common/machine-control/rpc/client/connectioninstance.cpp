@@ -1,5 +1,6 @@
 #include "common/machine-control/rpc/client/connectioninstance.h"
 
+#include "common/machine-control/rpc/client/boundedreadprotocol.h"
 #include "common/machine-control/rpc/client/sequencecheckingprotocol.h"
 #include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
 
@@ -99,8 +100,10 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
         return 1;
     }
 
-    auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<protocol::TBinaryProtocol>(
-        socket, m_limits.maxMessageBytes, m_limits.maxContainerEntries, false, true));
+    auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<BoundedReadProtocol>(
+        std::make_shared<protocol::TBinaryProtocol>(socket, m_limits.maxMessageBytes, m_limits.maxContainerEntries,
+                                                    false, true),
+        m_limits.maxMessageBytes));
     if (multiplexed)
         m_protocol = std::make_shared<protocol::TMultiplexedProtocol>(binary, m_protocolName);
     else
@@ -146,6 +149,11 @@ bool ConnectionInstance::isValidConnection()
     if (m_client) {
         bool failed = false;
         bool unknownMethod = false;
+        const std::shared_ptr<TSocketNoLookupIfHostIsIP> probed = m_transport;
+        const bool shortProbe = probed && m_limits.probeTimeoutMs > 0
+                                && m_limits.probeTimeoutMs < m_limits.receiveTimeoutMs;
+        if (shortProbe)
+            probed->setRecvTimeout(m_limits.probeTimeoutMs);
         try {
             m_client->heartbeat();
         } catch (const TApplicationException &e) {
@@ -160,15 +168,20 @@ bool ConnectionInstance::isValidConnection()
             qWarning() << "ConnectionInstance::isValidConnection exception";
             failed = true;
         }
+        if (shortProbe)
+            probed->setRecvTimeout(m_limits.receiveTimeoutMs);
         if (failed) {
-            // A server that does not know the multiplexed name is a plain
-            // server: reconnecting multiplexed would fail every later call.
+            // A server that does not know the multiplexed name of the
+            // heartbeat (the answer is the heartbeat's own: the calls are
+            // numbered) is a plain server: reconnecting multiplexed would
+            // fail every later call. Any other failure reconnects
+            // multiplexed, a plain connection too: the machine may have
+            // come back with the multiplexed service, and a plain server
+            // is told apart again by the next probe.
             if (m_multiplexed && unknownMethod)
                 connectNonMultiplexed(m_host, m_port, m_timeoutMs);
-            else if (m_multiplexed)
-                connect(m_host, m_port, m_timeoutMs);
             else
-                connectNonMultiplexed(m_host, m_port, m_timeoutMs);
+                connect(m_host, m_port, m_timeoutMs);
         }
     }
     return m_client && m_transport && m_transport->isOpen();

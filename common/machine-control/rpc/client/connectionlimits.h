@@ -10,6 +10,11 @@ struct ConnectionLimits
     int connectTimeoutMs = 5000; // used when a connect is given 0
     int sendTimeoutMs = 15000;
     int receiveTimeoutMs = 15000;
+    // The probe's heartbeat waits no longer than this: a machine answers it
+    // at once, whatever a call on the connection may take. A machine that
+    // takes the connection and then never answers holds a caller for the
+    // connection's long time-out once, in the call, not in every probe too.
+    int probeTimeoutMs = 15000;
     // Largest string, binary or container a reply may carry; checked before
     // anything is allocated.
     int32_t maxMessageBytes = 100 * 1024 * 1024;

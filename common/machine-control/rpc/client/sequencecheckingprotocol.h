@@ -6,9 +6,13 @@
 #include <memory>
 #include <string>
 
-// Sits on a connection's binary protocol: a reply whose sequence id is not
-// that of the call just sent is no answer to it (a machine that mixes up its
-// replies) and fails the call as a bad sequence id instead of being taken.
+// Sits on a connection's binary protocol and numbers the calls: the
+// generated client sends every call under the sequence id 0, so an answer
+// that comes after its call was given up looked like the answer to the next
+// one. Each call goes out under an id of its own, which the machine's reply
+// carries back; a reply under another id is no answer to the call just sent
+// (a late answer, or a machine that mixes up its replies) and fails the call
+// as a bad sequence id instead of being taken.
 class SequenceCheckingProtocol : public apache::thrift::protocol::TProtocolDecorator
 {
 public:

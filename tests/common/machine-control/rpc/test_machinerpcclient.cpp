@@ -1,6 +1,7 @@
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "tests/common/machine-control/rpc/rpctestsupport.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/loopbacklistener.h"
 #include "tests/support/peerconnections.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <future>
 #include <thread>
 
+#include <thrift/TApplicationException.h>
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 
@@ -238,6 +240,108 @@ TEST(MachineRpcClient, PlainServerIsReachedThroughTheFallback)
     EXPECT_EQ(c.client->cancelJob(), 0);
 }
 
+// The machine answers a call after the client gave up on it, and its answer
+// is an error: the late answer is the one the next call's probe reads. It is
+// no answer to the probe, and whatever it says the connection stays as it
+// is; the calls that follow are answered. (A late "unknown method" was taken
+// for the sign of a machine without the multiplexed service: the connection
+// went over to the plain protocol, which the machine does not serve, and
+// every later call failed.)
+TEST(MachineRpcClient, LateErrorAnswerOfAnEarlierCallLeavesTheConnectionWorking)
+{
+    using apache::thrift::TApplicationException;
+    const TApplicationException::TApplicationExceptionType types[] = {
+        TApplicationException::UNKNOWN_METHOD, TApplicationException::INTERNAL_ERROR,
+        TApplicationException::PROTOCOL_ERROR};
+    for (const auto type : types) {
+        Connected c;
+        c.controller.script("getCanControlAirAssist",
+                            ScriptedAction::exception(type, "Invalid method name: 'getCanControlAirAssist'", 1, 1200ms));
+        bool air = false;
+        EXPECT_EQ(c.client->getCanControlAirAssist(air), ConnectionResult::RemoteError) << type;
+        std::this_thread::sleep_for(1500ms); // the late answer is in
+        for (int i = 0; i < 3; ++i) {
+            std::string version;
+            EXPECT_EQ(c.client->getVersion(version), 0) << type << " call " << i;
+            EXPECT_EQ(version, "1.2.3") << type << " call " << i;
+        }
+        EXPECT_TRUE(c.client->commandConnection().isMultiplexed()) << type;
+    }
+}
+
+// The machine's server restarts on its port with the other protocol (its
+// firmware was changed): the connections find the machine again, at most
+// one call failing on the way. (A connection that had been plain stayed
+// plain: the multiplexed machine refused every later call, while the probe
+// found the connection open.)
+TEST(MachineRpcClient, MachineRestartedWithTheOtherProtocolIsReachedAgain)
+{
+    using Protocol = FakeController::Protocol;
+    for (const auto [before, after] : {std::pair{Protocol::Plain, Protocol::Multiplexed},
+                                       std::pair{Protocol::Multiplexed, Protocol::Plain}}) {
+        const bool toMultiplexed = after == Protocol::Multiplexed;
+        auto first = std::make_unique<FakeController>(before);
+        ASSERT_TRUE(first->start());
+        const int port = first->port();
+        MachineRpcClient client("::", 9191, quickLimits(), quickLimits());
+        ASSERT_EQ(client.connect("127.0.0.1", port, 1000), 0);
+        std::string version;
+        ASSERT_EQ(client.getVersion(version), 0);
+        first.reset();
+        FakeController second(after);
+        ASSERT_TRUE(second.start("127.0.0.1", port));
+        second.machine().update([](FakeMachineState &s) { s.version = "2.0.0"; });
+
+        int failed = 0;
+        while (failed <= 1 && client.getVersion(version) != 0)
+            ++failed;
+        EXPECT_LE(failed, 1) << "to multiplexed " << toMultiplexed;
+        for (int i = 0; i < 3; ++i) {
+            version.clear();
+            EXPECT_EQ(client.getVersion(version), 0) << "to multiplexed " << toMultiplexed << " call " << i;
+            EXPECT_EQ(version, "2.0.0");
+            bool known = false;
+            EXPECT_EQ(client.canShowThumbnails(known), 0) << "to multiplexed " << toMultiplexed << " call " << i;
+        }
+        EXPECT_EQ(client.commandConnection().isMultiplexed(), toMultiplexed);
+    }
+}
+
+// A machine that takes connections and then never answers (its service
+// hangs): the probes of the connect give up after the probe's short wait,
+// not after the Job connection's long one that an archive may need, and a
+// quick call fails within the Command connection's. (The connect of a backup
+// waited two minutes in each probe of the Job connection before the call
+// itself.)
+TEST(MachineRpcClient, MachineThatNeverAnswersHoldsTheConnectOnlyForTheProbesWait)
+{
+    std::uint16_t port = 0;
+    const int listening = listenOnLoopback(&port, 16); // takes connections, never accepts or answers
+    ASSERT_GE(listening, 0);
+    ConnectionLimits job = quickLimits();
+    job.receiveTimeoutMs = 600000;
+    job.probeTimeoutMs = 500;
+    ConnectionLimits command = quickLimits();
+    command.probeTimeoutMs = 500;
+    MachineRpcClient client("::", 9191, job, command);
+    auto connect = std::async(std::launch::async, [&] { return client.connect("127.0.0.1", port, 1000); });
+    if (connect.wait_for(60s) != std::future_status::ready) {
+        client.interrupt();
+        connect.wait();
+        ::close(listening);
+        FAIL() << "the connect waited for the Job connection's long time-out";
+    }
+    // The sockets open, so the connections count as made.
+    EXPECT_EQ(connect.get(), 0);
+    auto call = std::async(std::launch::async, [&] {
+        std::string version;
+        return client.getVersion(version);
+    });
+    EXPECT_EQ(call.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(call.get(), ConnectionResult::RemoteError);
+    ::close(listening);
+}
+
 TEST(MachineRpcClient, NothingListeningOrNeverConnected)
 {
     MachineRpcClient client("::", 9191, quickLimits(), quickLimits());
@@ -407,7 +511,7 @@ TEST(MachineRpcClient, TrickledAnswerFailsTheCall)
     EXPECT_EQ(version, "1.2.3");
 
     // A slow but steady answer is taken.
-    c.controller.script("getVersion", ScriptedAction::drip(versionReply("9.8.7"), 10ms, 1));
+    c.controller.script("getVersion", ScriptedAction::drip(versionReply("9.8.7"), 10ms, 1, true));
     EXPECT_EQ(c.client->getVersion(version), 0);
     EXPECT_EQ(version, "9.8.7");
 }

@@ -4,6 +4,7 @@
 #include "common/machine-control/rpc/client/machinerpcclient.h"
 #include "tests/common/machine-control/rpc/rpctestsupport.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
+#include "tests/support/peakmemory.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST(MachineRpcJobs, AnswerCutShortLeavesTheCallersDataAlone)
                            + "PK\x03\x04 cut"},
     };
     for (const Case &k : cases) {
-        c.controller.script(k.method, ScriptedAction::raw(k.bytes, true, 1));
+        c.controller.script(k.method, ScriptedAction::raw(k.bytes, true, 1, true));
         std::vector<std::string> jobs{"held"};
         job::JobData data;
         data.filePath = "held";
@@ -273,7 +274,7 @@ TEST(MachineRpcJobs, ListAnnouncingMoreEntriesThanItCarriesIsRefusedUnread)
                                                                          p.writeFieldBegin("success", T_LIST, 0);
                                                                          p.writeListBegin(k.type, uint32_t(k.entries));
                                                                      }),
-                                                          true, 1));
+                                                          true, 1, true));
         rusage before{};
         ASSERT_EQ(::getrusage(RUSAGE_SELF, &before), 0);
         std::vector<std::string> jobs;
@@ -290,4 +291,62 @@ TEST(MachineRpcJobs, ListAnnouncingMoreEntriesThanItCarriesIsRefusedUnread)
     std::vector<std::string> jobs;
     EXPECT_EQ(c.client->queryJobList(jobs), 0);
     EXPECT_EQ(jobs, (std::vector<std::string>{"job-a", "job-b"}));
+}
+
+// A broken answer that announces hundreds of megabytes for a string, an
+// archive or the reply's name, and then breaks off, fails the call without
+// the program making room for what never comes: the room grows with the
+// bytes that arrive. The next call is answered as usual.
+TEST(MachineRpcJobs, SizeAnnouncedBeyondWhatArrivesIsNotMadeRoomFor)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "resident sizes are no measure under the sanitizer";
+    Connected c(FakeController::Protocol::Multiplexed, ConnectionLimits::job(), ConnectionLimits::command());
+    using namespace apache::thrift::protocol;
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    struct Case
+    {
+        const char *what;
+        const char *method;
+        std::string bytes;
+    };
+    // Each within its connection's byte cap.
+    const Case cases[] = {
+        {"archive of 900 MB", "getJobsZip",
+         replyStart("getJobsZip",
+                    [](TBinaryProtocol &p) {
+                        p.writeFieldBegin("success", T_STRING, 0);
+                        p.writeI32(900 * 1000 * 1000);
+                    })
+             + "PK\x03\x04"},
+        {"version of 90 MB", "getVersion",
+         replyStart("getVersion",
+                    [](TBinaryProtocol &p) {
+                        p.writeFieldBegin("success", T_STRING, 0);
+                        p.writeI32(90 * 1000 * 1000);
+                    })
+             + "1.2"},
+        {"reply name of 800 MB", "getJobsZip", be32(0x80010002) + be32(800u * 1000 * 1000) + "getJobsZip"},
+        // A web page where a reply belongs: its first four bytes read as the
+        // length of an unversioned reply's name, close to a gigabyte.
+        {"web page", "getJobsZip", "<!DOCTYPE html><html><body>Not found</body></html>"},
+    };
+    for (const Case &k : cases) {
+        c.controller.script(k.method, ScriptedAction::raw(k.bytes, true, 1, true));
+        ASSERT_TRUE(resetPeakMemory());
+        const long before = peakMemoryKb();
+        std::string held = "held";
+        const int r = std::string(k.method) == "getJobsZip" ? c.client->getJobsZip(held) : c.client->getVersion(held);
+        EXPECT_EQ(r, ConnectionResult::RemoteError) << k.what;
+        EXPECT_EQ(held, "held") << k.what;
+        EXPECT_LT(peakMemoryKb() - before, 32L << 10) << k.what << ": the announced size was allocated";
+    }
+    std::string archive;
+    EXPECT_EQ(c.client->getJobsZip(archive), 0);
+    EXPECT_EQ(archive, c.controller.machine().state().jobsZip);
+    std::string version;
+    EXPECT_EQ(c.client->getVersion(version), 0);
+    EXPECT_EQ(version, "1.2.3");
 }
