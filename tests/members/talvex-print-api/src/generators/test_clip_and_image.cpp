@@ -738,3 +738,70 @@ TEST_F(LongPictures, EngraveAsLibrsvgDrawsThemOrAreToldTooLarge)
     EXPECT_TRUE(refused.bytes.empty());
     EXPECT_NE(refused.error.find("A picture in the drawing is too large"), std::string::npos) << refused.error;
 }
+
+// ---- pictures masked by other parts of the job ------------------------------------
+
+class MaskedPictures : public printfile_test::PrintFileRun {};
+
+// A photo engraved in 3D through a mask made of another part of the job, a
+// rectangle over its left half that reaches beyond it up and to the left: a
+// path mask keeps the photo inside the rectangle, an image mask (the
+// rectangle drawn black) keeps it outside. Each family's engraving against
+// librsvg's rendering of the photo clipped to what is kept.
+TEST_F(MaskedPictures, EngraveAsLibrsvgDrawsThemClipped)
+{
+    std::vector<uint8_t> grey(96 * 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 96; ++x)
+            grey[size_t(y) * 96 + x] = uint8_t(x < 8 && y < 8 ? 255 : 20 + (x * 2 + y) % 200);
+    const std::string href = "data:image/jpeg;base64," + jpeg_test::base64_of(jpeg_test::encode_jpeg(grey, 96, 48, 1, 95));
+    const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="192" height="96" viewBox="0 0 192 96">)";
+    const std::string photo = R"(<image x="24" y="16" width="96" height="48" href=")" + href + R"("/>)";
+    // The photo and the mask, and a mark at the far corner that puts the
+    // engraving's dots on the page's.
+    const std::string svg = head + R"(<g id="P">)" + photo + R"(<rect x="191.04" y="95.04" width="0.96" height="0.96"/></g>)"
+        + R"(<rect id="M" x="0" y="0" width="72" height="96"/></svg>)";
+    const std::string process_filter = R"("filter":{"_of":"attribute_filter","attributes":[{"id":"P","attribute":"all"}]},)";
+    const auto operations = [](const char* kind) {
+        return std::string(R"("operations":[{"_of":")") + kind
+            + R"(","mask":{"_of":"attribute_filter","attributes":[{"id":"M","attribute":"all"}]},"mask_operations":[]}],)";
+    };
+    const struct {
+        const char* kind;
+        const char* kept; // the clip of the photo that is engraved
+    } masks[] = {{"path_mask", R"(<rect x="0" y="0" width="72" height="96"/>)"},
+        {"image_mask", R"(<rect x="72" y="0" width="120" height="96"/>)"}};
+    for (const auto& mask : masks) {
+        const std::string clipped = head + R"(<clipPath id="k">)" + mask.kept + R"X(</clipPath><g clip-path="url(#k)">)X"
+            + photo + R"(<rect x="191.04" y="95.04" width="0.96" height="0.96"/></g></svg>)";
+        const Darkness want = reference_darkness(clipped, 300 / 96.0);
+        ASSERT_GT(want.width, 0);
+        const std::string engrave = R"({"_of":"engrave_process","name":"E",)" + process_filter + R"("cycles":1,)"
+            + operations(mask.kind) + R"("dithering":"grayscale_3d","precision_sync":false,"speed":50,"power":100)";
+        const std::string older = R"({"job_name":"J","copies":1,"autofocus":false,"engrave_resolution":300,"engrave_direction":"down",)";
+        for (const auto& [settings, model, family] : {
+                 std::tuple{R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)" + engrave
+                         + R"(,"resolution":300,"engrave_direction":"down","unidirectional":true,"laser_type":"co2"}]})",
+                     4, "Processes"},
+                 std::tuple{older + R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)"
+                         + engrave + "}]}",
+                     18, "Sorvek"},
+                 std::tuple{older + R"("processes":[)" + engrave + "}]}", 25, "Legacy"}}) {
+            SCOPED_TRACE(std::string(mask.kind) + ", " + family);
+            const auto printed = run(settings, svg, model);
+            ASSERT_EQ(printed.error, "");
+            long outside = 0;
+            const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
+            EXPECT_EQ(outside, 0);
+            int worst = 0, inked = 0;
+            for (int y = 0; y < want.height; ++y)
+                for (int x = 0; x < want.width; ++x) {
+                    worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
+                    inked += got.at(x, y) > 0;
+                }
+            // The masking works on grey levels of its own: a level or two more.
+            EXPECT_LE(worst, 6) << "dots unlike librsvg's";
+            EXPECT_GT(inked, 150 * 150 * 9 / 10); // half the photo's 300 x 150 dots
+        }
+    }
+}
