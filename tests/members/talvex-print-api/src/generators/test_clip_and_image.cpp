@@ -1,6 +1,7 @@
 // Clip paths whose shapes carry their own transform, pictures placed by
-// their aspect ratio, pictures of printer's inks and very long pictures,
-// engraved and hatched by every family: the print file
+// their aspect ratio, pictures of printer's inks, very long pictures and
+// pictures masked by other parts of the job, engraved and hatched by every
+// family: the print file
 // the engine writes through its C interface is decoded here (PCL raster rows
 // and HP-GL/2 pen strokes) and laid over librsvg's rendering of the same
 // drawing, made in this process.
