@@ -133,7 +133,17 @@ QPainterPath ImageNode::outlinePath() const
     const QImage picture = getImage();
     if (picture.isNull())
         return result;
-    QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    // What the picture shows, laid over white as it is engraved: its clear
+    // parts are white, not the black that dropping alpha would leave.
+    QImage rgb;
+    if (picture.hasAlphaChannel()) {
+        rgb = QImage(picture.size(), QImage::Format_RGB888);
+        rgb.fill(Qt::white);
+        QPainter over(&rgb);
+        over.drawImage(0, 0, picture);
+    } else {
+        rgb = picture.convertToFormat(QImage::Format_RGB888);
+    }
     rgb.invertPixels();
     const cv::Mat wrapped(rgb.height(), rgb.width(), CV_8UC3, rgb.bits(), size_t(rgb.bytesPerLine()));
     cv::Mat grey;

@@ -500,6 +500,34 @@ TEST(Workers, VectorExtractionCutsAwayWhite)
     EXPECT_TRUE(GetPathsWorker::computePaths(doc, 0, {}).empty());
 }
 
+// A logo with a clear background (a PNG with alpha), cut and filled as a
+// vector: its outline is that of what it shows, the black square, not the
+// rectangle of the whole picture.
+TEST(Workers, APictureIsCutAlongWhatItShows)
+{
+    QImage logo(40, 20, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    for (int y = 5; y < 15; ++y)
+        for (int x = 10; x < 30; ++x)
+            logo.setPixelColor(x, y, Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(logo.save(&buffer, "PNG"));
+    auto doc = document(2);
+    auto *image = new ImageNode(png, false, QSizeF(40, 20), doc->page(0));
+    image->setOffset(QPointF(20, 30));
+    GetPathsWorker worker(doc, 0, std::set<SNode *>{image}, QPointF(96, 96), true, true, false, false, 0, -1, 0, -1);
+    worker.processToEnd();
+    ASSERT_EQ(worker.results().size(), 1u);
+    const QRectF cut = BezierTools::toPainterPath(worker.results()[0].path()).boundingRect();
+    // The square's pixels run from (10, 5) to (29, 14) of the picture.
+    EXPECT_NEAR(cut.left(), 30, 1);
+    EXPECT_NEAR(cut.top(), 35, 1);
+    EXPECT_NEAR(cut.right(), 49, 1);
+    EXPECT_NEAR(cut.bottom(), 44, 1);
+}
+
 // A shape drawn as one outline that crosses itself into two loops of one
 // length (a figure eight), wholly inside the page's clip as every printed-in
 // page has one: its fill and its outline are cut whole, both loops.

@@ -36,10 +36,10 @@ bool BandPicture::start_decoder()
         return false;
     }
     // The settings of a whole decode (see decode_data_url).
-    cinfo_.out_color_space = JCS_RGB;
+    choose_jpeg_output(cinfo_);
     jpeg_start_decompress(&cinfo_);
     if (int(cinfo_.output_width) != int(cinfo_.image_width) || int(cinfo_.output_height) != int(cinfo_.image_height)
-        || cinfo_.output_components != 3) {
+        || cinfo_.output_components != (cinfo_.out_color_space == JCS_CMYK ? 4 : 3)) {
         close_decoder();
         return false;
     }
@@ -96,7 +96,7 @@ bool BandPicture::read_rows(int first, int last)
             close_decoder();
             return false;
         }
-        rgb_row_to_words(row_.data(), width_, pixels_ + size_t(y) * stride_);
+        jpeg_row_to_words(cinfo_, row_.data(), width_, pixels_ + size_t(y) * stride_);
     }
     // Rows the decoder made up (the data ends early or is damaged) are not
     // the picture's: it does not decode.
@@ -137,7 +137,7 @@ bool BandPicture::open()
         // Small pages only: a huge page would bring rows far from those
         // asked for into memory, and keep them.
         (void)madvise(pixels_, mapped_, MADV_NOHUGEPAGE);
-        row_.resize(size_t(width_) * 3);
+        row_.resize(size_t(width_) * size_t(cinfo_.output_components));
     } catch (const std::bad_alloc&) {
         close_decoder();
         bytes_ = {};

@@ -162,9 +162,10 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes, con
         jpeg_destroy_decompress(&cinfo);
         return nullptr;
     }
-    // RGB rows (the decoder's fastest output here) as opaque 32-bit words in
-    // native byte order; every row is written, so none is cleared first.
-    cinfo.out_color_space = JCS_RGB;
+    // RGB rows (the decoder's fastest output here), or the inks of a CMYK
+    // picture, as opaque 32-bit words in native byte order; every row is
+    // written, so none is cleared first.
+    choose_jpeg_output(cinfo);
     if (eighths_for) {
         const int eighths = eighths_for(int(cinfo.image_width), int(cinfo.image_height));
         if (eighths >= 8) {
@@ -183,12 +184,12 @@ std::shared_ptr<DecodedImage> decode_jpeg(const std::vector<uint8_t>& bytes, con
     img->own_height = static_cast<int>(cinfo.image_height);
     img->stride = img->width * 4;
     img->pixels.resize(static_cast<size_t>(img->stride) * static_cast<size_t>(img->height));
-    row.resize(static_cast<size_t>(cinfo.output_width) * 3);
+    row.resize(static_cast<size_t>(cinfo.output_width) * static_cast<size_t>(cinfo.output_components));
     while (cinfo.output_scanline < cinfo.output_height) {
         uint8_t* out = img->pixels.data() + static_cast<size_t>(cinfo.output_scanline) * static_cast<size_t>(img->stride);
         JSAMPROW rp = row.data();
         jpeg_read_scanlines(&cinfo, &rp, 1);
-        rgb_row_to_words(row.data(), img->width, out);
+        jpeg_row_to_words(cinfo, row.data(), img->width, out);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -423,6 +424,54 @@ bool decodes_whole(const std::shared_ptr<const std::string>& href, std::shared_p
     auto img = shared_data_url_image(href);
     keep_picture(img);
     return img != nullptr;
+}
+
+namespace {
+
+// The size a JPEG's header declares (0 x 0 when it has none that reads).
+void jpeg_declared_size(const std::vector<uint8_t>& bytes, int64_t* w, int64_t* h)
+{
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    use_jpeg_error(cinfo, err);
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK) {
+        *w = cinfo.image_width;
+        *h = cinfo.image_height;
+    }
+    jpeg_destroy_decompress(&cinfo);
+}
+
+} // namespace
+
+bool picture_too_large(std::string_view href)
+{
+    const RoomGuard room;
+    const auto base64 = data_url_base64(href);
+    std::vector<uint8_t> bytes;
+    if (!base64 || !decode_base64_lenient(*base64, bytes) || bytes.size() < 10)
+        return false;
+    int64_t w = 0, h = 0;
+    if (bytes[0] == 0xFF && bytes[1] == 0xD8) {
+        jpeg_declared_size(bytes, &w, &h);
+    } else if (bytes.size() >= 24 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') {
+        w = (int64_t(bytes[16]) << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19];
+        h = (int64_t(bytes[20]) << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23];
+    } else if (std::memcmp(bytes.data(), "GIF8", 4) == 0) {
+        w = bytes[6] | (bytes[7] << 8);
+        h = bytes[8] | (bytes[9] << 8);
+    } else if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0
+        && std::memcmp(bytes.data() + 8, "WEBP", 4) == 0) {
+        int iw = 0, ih = 0;
+        if (WebPGetInfo(bytes.data(), bytes.size(), &iw, &ih))
+            w = iw, h = ih;
+    }
+    return w > 0 && h > 0 && !picture_size_ok(w, h);
 }
 
 std::shared_ptr<const DecodedImage> decode_data_url(std::string_view href)

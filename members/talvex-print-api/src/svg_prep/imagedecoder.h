@@ -31,14 +31,20 @@ struct DecodedImage {
     const uint8_t* data() const { return decoder_pixels ? decoder_pixels.get() : pixels.data(); }
 };
 
-// Largest picture accepted from a drawing (each side, and in total).
-inline constexpr int kMaxImageSide = 16384;
+// Largest picture accepted from a drawing (each side, and in total). The
+// rasteriser's coordinates end at 32767 pixels, and a picture whose side
+// reaches that far is drawn as nothing: a side stays a little inside it.
+inline constexpr int kMaxImageSide = 32000;
 inline constexpr int64_t kMaxImagePixels = int64_t(1) << 27;
 
 // Whether a picture of w x h pixels is within those limits.
 bool picture_size_ok(int64_t w, int64_t h);
 // The base64 text of a data URL that says it is base64; none otherwise.
 std::optional<std::string_view> data_url_base64(std::string_view href);
+
+// Whether a data URL holds a picture (PNG, JPEG, WebP or GIF) whose declared
+// size is beyond those limits.
+bool picture_too_large(std::string_view href);
 
 // Decodes a data URL holding a PNG, JPEG, WebP or GIF picture (base64). None
 // for anything else, a broken picture or one beyond the limits.

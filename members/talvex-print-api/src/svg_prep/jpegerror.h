@@ -66,4 +66,31 @@ inline void rgb_row_to_words(const uint8_t* rgb, int width, uint8_t* out)
     }
 }
 
+// The decoder's output for a picture: RGB, or the four inks of a CMYK or
+// YCCK picture (the decoder turns those into RGB in no way), which
+// jpeg_row_to_words() turns into RGB.
+inline void choose_jpeg_output(jpeg_decompress_struct& cinfo)
+{
+    const bool inks = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = inks ? JCS_CMYK : JCS_RGB;
+}
+
+// One decoded row, as choose_jpeg_output() chose it, as the rasteriser's
+// opaque 32-bit words. The inks of a four-ink picture are stored inverted
+// (255: no ink), as the programs that write such files store them: each
+// colour is its ink's value times the black's over 255.
+inline void jpeg_row_to_words(const jpeg_decompress_struct& cinfo, const uint8_t* row, int width, uint8_t* out)
+{
+    if (cinfo.out_color_space != JCS_CMYK) {
+        rgb_row_to_words(row, width, out);
+        return;
+    }
+    for (int x = 0; x < width; ++x) {
+        const uint8_t* p = row + static_cast<size_t>(x) * 4;
+        const uint32_t k = p[3];
+        const uint32_t px = 0xFF000000u | (p[0] * k / 255) << 16 | (p[1] * k / 255) << 8 | p[2] * k / 255;
+        __builtin_memcpy(out + static_cast<size_t>(x) * 4, &px, 4);
+    }
+}
+
 } // namespace talvex::svg

@@ -144,6 +144,12 @@ Status check_pictures(const svg::Tree& tree, std::vector<std::shared_ptr<const s
     }
     if (broken.load()) {
         held.clear();
+        // A picture too large to draw is told as such: its data may be whole.
+        for (const auto& href : pictures)
+            if (svg::picture_too_large(*href))
+                return Status::failure("A picture in the drawing is too large: at most "
+                    + std::to_string(svg::kMaxImageSide) + " pixels a side and "
+                    + std::to_string(svg::kMaxImagePixels) + " pixels in all are engraved.");
         return Status::failure("A picture in the drawing could not be decoded whole: its data is damaged, "
                                "cut short or not a picture.");
     }

@@ -11,9 +11,11 @@
 
 namespace jpeg_test {
 
-// w x h pixels of `components` bytes (3: RGB, 1: grey) as a JPEG file.
+// w x h pixels of `components` bytes (3: RGB, 1: grey, 4: CMYK inks) as a
+// JPEG file; `stored` the colour space of the file (that of the pixels by
+// default, YCCK for CMYK inks stored as such).
 inline std::string encode_jpeg(const std::vector<uint8_t>& px, int w, int h, int components, int quality,
-    bool progressive = false)
+    bool progressive = false, J_COLOR_SPACE stored = JCS_UNKNOWN)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
@@ -25,8 +27,10 @@ inline std::string encode_jpeg(const std::vector<uint8_t>& px, int w, int h, int
     c.image_width = JDIMENSION(w);
     c.image_height = JDIMENSION(h);
     c.input_components = components;
-    c.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    c.in_color_space = components == 4 ? JCS_CMYK : components == 3 ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&c);
+    if (stored != JCS_UNKNOWN)
+        jpeg_set_colorspace(&c, stored);
     jpeg_set_quality(&c, quality, TRUE);
     if (progressive)
         jpeg_simple_progression(&c);

@@ -225,7 +225,8 @@ std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
     for (size_t i = 0; i < s.processes.size(); ++i) {
         const auto& p = s.processes[i];
         if (p.enabled() || all)
-            fo::append_process_stages(list, p.kind(), i, fb::graphics_of(p), s.engrave_resolution, s.engrave_direction);
+            fo::append_process_stages(list, p.kind(), i, fb::graphics_of(p), s.engrave_resolution, s.engrave_direction,
+                fb::operations_of(p));
     }
     return list;
 }

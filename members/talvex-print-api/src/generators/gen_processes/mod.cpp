@@ -304,7 +304,7 @@ std::vector<GenerationStage> build_stage_list(const SettingsGeneric& s)
         const auto* e = std::get_if<EngraveProcessGeneric>(&p.value);
         if ((p.kind() != settings::ProcessKind::Backstop && p.enabled()) || all)
             fo::append_process_stages(list, p.kind(), i, graphics_of(p), e ? e->resolution : 0,
-                e ? e->engrave_direction : settings::EngravingDirection::Up);
+                e ? e->engrave_direction : settings::EngravingDirection::Up, e ? &e->operations : nullptr);
     }
     return list;
 }

@@ -187,7 +187,8 @@ std::vector<GenerationStage> stage_plan(const SettingsGeneric& s)
     uint64_t k = 0;
     for (const auto& p : s.processes)
         if (written(p))
-            fo::append_process_stages(list, p.kind(), k++, fb::graphics_of(p), s.engrave_resolution, s.engrave_direction);
+            fo::append_process_stages(list, p.kind(), k++, fb::graphics_of(p), s.engrave_resolution, s.engrave_direction,
+                fb::operations_of(p));
     return list;
 }
 

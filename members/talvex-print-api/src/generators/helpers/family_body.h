@@ -176,6 +176,20 @@ const settings::ProcessGraphics* graphics_of(const Process& p)
         p.value);
 }
 
+// The engrave operations of a process; none for a kind without.
+template <class Process>
+const std::vector<settings::EngraveOperationGeneric>* operations_of(const Process& p)
+{
+    return std::visit(
+        [](const auto& x) -> const std::vector<settings::EngraveOperationGeneric>* {
+            if constexpr (requires { x.operations; })
+                return &x.operations;
+            else
+                return nullptr;
+        },
+        p.value);
+}
+
 // Graphics with a box of some width or height.
 inline bool visible(const settings::ProcessGraphics& g, const process_svg::SvgPreparation& drawing)
 {

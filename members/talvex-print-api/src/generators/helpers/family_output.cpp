@@ -40,7 +40,8 @@ std::vector<GenerationStage> preprocessing_stages()
 }
 
 void append_process_stages(std::vector<GenerationStage>& list, settings::ProcessKind kind, uint64_t index,
-    const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction)
+    const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction,
+    const std::vector<settings::EngraveOperationGeneric>* operations)
 {
     switch (kind) {
     case settings::ProcessKind::Engrave: {
@@ -48,7 +49,8 @@ void append_process_stages(std::vector<GenerationStage>& list, settings::Process
         const auto* d = graphics ? drawing_of(*graphics) : nullptr;
         if (!d)
             break;
-        const auto plan = raster::rasterize_paths(resolution, direction == settings::EngravingDirection::Down, {}, *d,
+        const auto plan = raster::rasterize_paths(resolution, direction == settings::EngravingDirection::Down,
+            operations ? engrave_ops::taken_masks(*operations) : std::vector<engrave_ops::PreparedOperation>{}, *d,
             kTileLimit);
         for (size_t t = 0; t < plan.tiles.size(); ++t)
             list.push_back(GenerationStage::engrave_tile(index, t));

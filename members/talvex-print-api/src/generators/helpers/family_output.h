@@ -33,8 +33,11 @@ const svg_prep::Drawing* drawing_of(const settings::ProcessGraphics& graphics);
 std::vector<GenerationStage> preprocessing_stages();
 // Appends the stages one process reports: an engrave process its header and
 // one per raster tile, a vector process two, a hatch process four.
+// An engrave process's `operations` (none: no operations) take part in the
+// area its tiles cover.
 void append_process_stages(std::vector<GenerationStage>& list, settings::ProcessKind kind, uint64_t index,
-    const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction);
+    const settings::ProcessGraphics* graphics, uint16_t resolution, settings::EngravingDirection direction,
+    const std::vector<settings::EngraveOperationGeneric>* operations = nullptr);
 
 struct VectorPathsInput {
     const settings::ProcessGraphics* graphics = nullptr;

@@ -14,10 +14,32 @@
 #include "members/talvex-common/src/libcpp_common.h"
 #include "members/talvex-print-api/src/generators/helpers/pool_handoff.h"
 #include "members/talvex-print-api/src/image_ops/engraveimage.h"
+#include "members/talvex-print-api/src/svg_prep/preparedsvgadapter.h"
 
 namespace talvex {
 
 namespace engrave_ops {
+
+namespace {
+
+// The mask its filter took from the drawing when the job's processes were
+// prepared (in process order, as every filter takes): its graphics are no
+// longer in the drawing to be picked again.
+std::shared_ptr<const svg_prep::Drawing> taken_mask(const settings::EngraveOperationGeneric& op)
+{
+    const auto* taken = op.mask_tree ? svg_prep::PreparedSvgAdapter::drawing_of(*op.mask_tree) : nullptr;
+    return taken ? std::shared_ptr<const svg_prep::Drawing>(op.mask_tree->tree, taken) : nullptr;
+}
+
+} // namespace
+
+std::vector<PreparedOperation> taken_masks(const std::vector<settings::EngraveOperationGeneric>& ops)
+{
+    std::vector<PreparedOperation> out;
+    for (const auto& op : ops)
+        out.push_back(PreparedOperation{op, taken_mask(op), taken_masks(op.mask_operations)});
+    return out;
+}
 
 ErrorOr<PreparedOperation> prepare_operation(const settings::EngraveOperationGeneric& op, svg_prep::PreparedSvg& prepared)
 {
@@ -25,10 +47,14 @@ ErrorOr<PreparedOperation> prepare_operation(const settings::EngraveOperationGen
     PreparedOperation p;
     p.op = op;
     if (op.kind == K::ImageMask || op.kind == K::PathMask) {
-        auto mask = svg_prep::load_process_graphics(prepared, op.mask, true, false);
-        if (!mask)
-            return ErrorOr<PreparedOperation>::failure(mask.error());
-        p.mask = std::make_shared<const svg_prep::Drawing>(std::move(mask).value());
+        if (auto taken = taken_mask(op)) {
+            p.mask = std::move(taken);
+        } else {
+            auto mask = svg_prep::load_process_graphics(prepared, op.mask, true, false);
+            if (!mask)
+                return ErrorOr<PreparedOperation>::failure(mask.error());
+            p.mask = std::make_shared<const svg_prep::Drawing>(std::move(mask).value());
+        }
         for (const auto& m : op.mask_operations) {
             auto sub = prepare_operation(m, prepared);
             if (!sub)
@@ -205,9 +231,11 @@ TilePlan rasterize_paths(uint16_t r, bool downward, const std::vector<engrave_op
     const auto own = svg_prep::group_bounding_box(drawing);
     std::optional<path::Rect> region = own;
     mask_boxes(ops, region);
-    if (own) {
-        plan.origin_px_x = static_cast<float>(own->x0) * r / 96.0f;
-        plan.origin_px_y = static_cast<float>(own->y0) * r / 96.0f;
+    // The tiles' rows and columns are counted from the region's corner,
+    // which a mask reaching beyond the process's graphics moves up or left.
+    if (own && region) {
+        plan.origin_px_x = static_cast<float>(region->x0) * r / 96.0f;
+        plan.origin_px_y = static_cast<float>(region->y0) * r / 96.0f;
     }
     if (region) {
         const ViewBox vb{static_cast<float>(region->x0), static_cast<float>(region->y0), static_cast<float>(region->x1),

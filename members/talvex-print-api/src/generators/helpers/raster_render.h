@@ -24,6 +24,9 @@ struct PreparedOperation {
     std::vector<PreparedOperation> mask_operations;
 };
 ErrorOr<PreparedOperation> prepare_operation(const settings::EngraveOperationGeneric& op, svg_prep::PreparedSvg& prepared);
+// The operations with the masks their filters took when the job's processes
+// were prepared, and nothing loaded: enough to know the area they cover.
+std::vector<PreparedOperation> taken_masks(const std::vector<settings::EngraveOperationGeneric>& ops);
 } // namespace engrave_ops
 
 namespace image_ops {

@@ -1,5 +1,7 @@
-// Clip paths whose shapes carry their own transform, and pictures placed by
-// their aspect ratio, engraved and hatched by every family: the print file
+// Clip paths whose shapes carry their own transform, pictures placed by
+// their aspect ratio, pictures of printer's inks, very long pictures and
+// pictures masked by other parts of the job, engraved and hatched by every
+// family: the print file
 // the engine writes through its C interface is decoded here (PCL raster rows
 // and HP-GL/2 pen strokes) and laid over librsvg's rendering of the same
 // drawing, made in this process.
@@ -519,3 +521,288 @@ TEST_F(Thumbnail, PhotosDrawnSmallLookAsLibrsvgDrawsThem)
 }
 
 } // namespace
+
+// ---- pictures of four inks ----------------------------------------------------
+
+namespace {
+
+// The darkness (0 none … 255 black) of every pixel of a picture of a page,
+// rows from the top.
+struct Darkness {
+    int width = 0;
+    int height = 0;
+    std::vector<int> v;
+    int at(int x, int y) const { return v[size_t(y) * width + x]; }
+};
+
+// librsvg's rendering of the drawing at `per_unit` pixels to the unit, laid
+// over white, as darkness of its luma.
+Darkness reference_darkness(const std::string& svg, double per_unit)
+{
+    Darkness d;
+    GError* error = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), gsize(svg.size()), &error);
+    EXPECT_NE(h, nullptr) << (error ? error->message : "");
+    if (!h)
+        return d;
+    gdouble w = 0, hgt = 0;
+    EXPECT_TRUE(rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt));
+    d.width = int(std::ceil(w * per_unit));
+    d.height = int(std::ceil(hgt * per_unit));
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height), &cairo_surface_destroy);
+    cairo_t* cr = cairo_create(s.get());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const RsvgRectangle viewport{0, 0, w * per_unit, hgt * per_unit};
+    EXPECT_TRUE(rsvg_handle_render_document(h, cr, &viewport, &error)) << (error ? error->message : "");
+    cairo_destroy(cr);
+    cairo_surface_flush(s.get());
+    g_object_unref(h);
+    if (error)
+        g_error_free(error);
+    const unsigned char* data = cairo_image_surface_get_data(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
+    d.v.resize(size_t(d.width) * d.height);
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x) {
+            uint32_t px;
+            std::memcpy(&px, data + size_t(y) * stride + size_t(x) * 4, 4);
+            const float luma = 0.299f * float((px >> 16) & 255) + 0.587f * float((px >> 8) & 255) + 0.114f * float(px & 255);
+            d.v[size_t(y) * d.width + x] = 255 - int(std::clamp(luma, 0.0f, 255.0f));
+        }
+    return d;
+}
+
+// The one-byte-a-pixel raster rows (3D engraving) of a print file laid onto
+// a page of w x h dots; `outside` counts the burned dots off that page.
+Darkness engraved_darkness(const std::string& file, int w, int h, long& outside)
+{
+    Darkness d{w, h, std::vector<int>(size_t(w) * h, 0)};
+    outside = 0;
+    static const std::regex row("\x1b\\*b[0-9]+M\x1b\\*p(-?[0-9]+)X\x1b\\*p(-?[0-9]+)Y\x1b\\*b(-?[0-9]+)A\x1b\\*b([0-9]+)W");
+    for (auto it = std::sregex_iterator(file.begin(), file.end(), row); it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        const long x = std::stol(m[1]), y = std::stol(m[2]), length = std::stol(m[3]);
+        auto bytes = unpack_bits(std::string_view(file).substr(size_t(m.position(0) + m.length(0)), std::stoul(m[4])));
+        bytes.resize(std::min<size_t>(bytes.size(), size_t(std::labs(length))));
+        if (length < 0)
+            std::reverse(bytes.begin(), bytes.end());
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const long px = x + long(i);
+            if (px >= 0 && y >= 0 && px < w && y < h)
+                d.v[size_t(y) * w + size_t(px)] = bytes[i];
+            else if (bytes[i])
+                ++outside;
+        }
+    }
+    return d;
+}
+
+// A 48 x 24 picture in printer's inks, stored as such files store them
+// (255: no ink): black at the top left but for a clear 3 x 3 corner, cyan at
+// the top right, half black at the bottom left, magenta and yellow at the
+// bottom right.
+std::vector<uint8_t> ink_picture()
+{
+    std::vector<uint8_t> px(48 * 24 * 4, 255);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 48; ++x) {
+            uint8_t* p = px.data() + (size_t(y) * 48 + x) * 4;
+            if (y < 12 && x < 24 && (x >= 3 || y >= 3))
+                p[3] = 0;
+            else if (y < 12 && x >= 24)
+                p[0] = 0;
+            else if (y >= 12 && x < 24)
+                p[3] = 128;
+            else if (y >= 12)
+                p[1] = p[2] = 0;
+        }
+    return px;
+}
+
+} // namespace
+
+class FourInkPictures : public printfile_test::PrintFileRun {};
+
+// JPEGs of printer's inks (CMYK, and CMYK stored as YCCK) engraved in 3D at
+// 300 dots to the inch, downward (the picture decoded band by band) and
+// upward (decoded whole) and by the Sorvek family: each dot as dark as in
+// librsvg's rendering of the same drawing, the picture the right way up.
+TEST_F(FourInkPictures, EngraveAsLibrsvgDrawsThem)
+{
+    const auto engrave = [](const char* direction) {
+        return std::string(R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
+                           R"({"_of":"engrave_process","name":"E",)")
+            + kAll + R"("resolution":300,"engrave_direction":")" + direction
+            + R"(","dithering":"grayscale_3d","operations":[],"precision_sync":false,"unidirectional":true,)"
+              R"("speed":50,"power":100,"laser_type":"co2"}]})";
+    };
+    const std::string sorvek = R"({"job_name":"J","copies":1,"autofocus":false,"engrave_resolution":300,)"
+                               R"("engrave_direction":"down","vector_grid":false,"vector_speed_half":false,)"
+                               R"("vector_power_comp":false,"processes":[{"_of":"engrave_process","name":"E",)"
+        + kAll + R"("dithering":"grayscale_3d","operations":[],"precision_sync":false,"speed":50,"power":100}]})";
+    const std::vector<uint8_t> inks = ink_picture();
+    for (const J_COLOR_SPACE stored : {JCS_CMYK, JCS_YCCK}) {
+        const std::string jpeg = jpeg_test::encode_jpeg(inks, 48, 24, 4, 100, false, stored);
+        // The picture's corner and the page's on whole dots: a small mark at
+        // the page's top left corner.
+        const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120">)"
+                                R"(<rect width="0.96" height="0.96"/><image x="24" y="16" width="96" height="48" href="data:image/jpeg;base64,)"
+            + jpeg_test::base64_of(jpeg) + R"("/></svg>)";
+        const Darkness want = reference_darkness(svg, 300 / 96.0);
+        ASSERT_GT(want.width, 0);
+        for (const auto& [settings, model, what] : {std::tuple{engrave("down"), 4, "downward"},
+                 std::tuple{engrave("up"), 4, "upward"}, std::tuple{sorvek, 18, "Sorvek"}}) {
+            SCOPED_TRACE(std::string(stored == JCS_CMYK ? "CMYK, " : "YCCK, ") + what);
+            const auto printed = run(settings, svg, model);
+            ASSERT_EQ(printed.error, "");
+            long outside = 0;
+            const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
+            EXPECT_EQ(outside, 0);
+            int worst = 0, inked = 0;
+            for (int y = 0; y < want.height; ++y)
+                for (int x = 0; x < want.width; ++x) {
+                    worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
+                    inked += want.at(x, y) > 60;
+                }
+            EXPECT_LE(worst, 3) << "dots unlike librsvg's";
+            EXPECT_GT(inked, 40000); // nearly all of the picture's 300 x 150 dots
+            // The clear corner at the top left, the black beside it.
+            EXPECT_EQ(got.at(80, 55), 0);
+            EXPECT_GT(got.at(100, 55), 250);
+        }
+    }
+}
+
+// ---- very long pictures ---------------------------------------------------------
+
+class LongPictures : public printfile_test::PrintFileRun {};
+
+// A panorama 24,000 pixels wide and a strip as tall, engraved in 3D at 300
+// dots to the inch downward and upward: each dot as dark as in librsvg's
+// rendering, the far end of the picture there too. A picture longer than the
+// engine draws is refused as too large, not as damaged.
+TEST_F(LongPictures, EngraveAsLibrsvgDrawsThemOrAreToldTooLarge)
+{
+    const auto engrave = [](const char* direction) {
+        return std::string(R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
+                           R"({"_of":"engrave_process","name":"E",)")
+            + kAll + R"("resolution":300,"engrave_direction":")" + direction
+            + R"(","dithering":"grayscale_3d","operations":[],"precision_sync":false,"unidirectional":true,)"
+              R"("speed":50,"power":100,"laser_type":"co2"}]})";
+    };
+    // Along its length: black for the first quarter, white, a grey block in
+    // the middle, white, black for the last twentieth.
+    const auto picture = [](int length, int across, bool wide) {
+        std::vector<uint8_t> px(size_t(length) * across, 255);
+        for (int i = 0; i < length; ++i) {
+            const uint8_t v = i < length / 4 ? 0 : (i > length * 2 / 5 && i < length * 3 / 5) ? 128 : i >= length * 19 / 20 ? 0 : 255;
+            for (int j = 0; j < across; ++j)
+                px[wide ? size_t(j) * length + i : size_t(i) * across + j] = v;
+        }
+        return wide ? jpeg_test::encode_jpeg(px, length, across, 1, 95) : jpeg_test::encode_jpeg(px, across, length, 1, 95);
+    };
+    const auto drawing = [](const std::string& jpeg, bool wide) {
+        // 960 x 8 units (or 8 x 960), its corners on whole dots.
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="992" height="992" viewBox="0 0 992 992">)"
+                           R"(<rect width="0.96" height="0.96"/><image x="16" y="16" )")
+            + (wide ? R"(width="960" height="8")" : R"(width="8" height="960")")
+            + R"( href="data:image/jpeg;base64,)" + jpeg_test::base64_of(jpeg) + R"("/></svg>)";
+    };
+    for (const bool wide : {true, false}) {
+        const std::string svg = drawing(picture(24000, 200, wide), wide);
+        const Darkness want = reference_darkness(svg, 300 / 96.0);
+        ASSERT_GT(want.width, 0);
+        for (const char* direction : {"down", "up"}) {
+            SCOPED_TRACE(std::string(wide ? "wide, " : "tall, ") + direction);
+            const auto printed = run(engrave(direction), svg, 4);
+            ASSERT_EQ(printed.error, "");
+            long outside = 0;
+            const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
+            EXPECT_EQ(outside, 0);
+            int worst = 0;
+            for (int y = 0; y < want.height; ++y)
+                for (int x = 0; x < want.width; ++x)
+                    worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
+            EXPECT_LE(worst, 3) << "dots unlike librsvg's";
+            // Along the picture (3,000 dots from dot 50): black, white, grey,
+            // white, black at its far end.
+            const auto along = [&](int i) { return wide ? got.at(50 + i, 60) : got.at(60, 50 + i); };
+            EXPECT_EQ(along(10), 255);
+            EXPECT_EQ(along(1000), 0);
+            EXPECT_NEAR(along(1500), 127, 3);
+            EXPECT_EQ(along(2500), 0);
+            EXPECT_EQ(along(2990), 255);
+        }
+    }
+    const auto refused = run(engrave("down"), drawing(picture(33000, 8, true), true), 4);
+    EXPECT_TRUE(refused.bytes.empty());
+    EXPECT_NE(refused.error.find("A picture in the drawing is too large"), std::string::npos) << refused.error;
+}
+
+// ---- pictures masked by other parts of the job ------------------------------------
+
+class MaskedPictures : public printfile_test::PrintFileRun {};
+
+// A photo engraved in 3D through a mask made of another part of the job, a
+// rectangle over its left half that reaches beyond it up and to the left: a
+// path mask keeps the photo inside the rectangle, an image mask (the
+// rectangle drawn black) keeps it outside. Each family's engraving against
+// librsvg's rendering of the photo clipped to what is kept.
+TEST_F(MaskedPictures, EngraveAsLibrsvgDrawsThemClipped)
+{
+    std::vector<uint8_t> grey(96 * 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 96; ++x)
+            grey[size_t(y) * 96 + x] = uint8_t(x < 8 && y < 8 ? 255 : 20 + (x * 2 + y) % 200);
+    const std::string href = "data:image/jpeg;base64," + jpeg_test::base64_of(jpeg_test::encode_jpeg(grey, 96, 48, 1, 95));
+    const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="192" height="96" viewBox="0 0 192 96">)";
+    const std::string photo = R"(<image x="24" y="16" width="96" height="48" href=")" + href + R"("/>)";
+    // The photo and the mask, and a mark at the far corner that puts the
+    // engraving's dots on the page's.
+    const std::string svg = head + R"(<g id="P">)" + photo + R"(<rect x="191.04" y="95.04" width="0.96" height="0.96"/></g>)"
+        + R"(<rect id="M" x="0" y="0" width="72" height="96"/></svg>)";
+    const std::string process_filter = R"("filter":{"_of":"attribute_filter","attributes":[{"id":"P","attribute":"all"}]},)";
+    const auto operations = [](const char* kind) {
+        return std::string(R"("operations":[{"_of":")") + kind
+            + R"(","mask":{"_of":"attribute_filter","attributes":[{"id":"M","attribute":"all"}]},"mask_operations":[]}],)";
+    };
+    const struct {
+        const char* kind;
+        const char* kept; // the clip of the photo that is engraved
+    } masks[] = {{"path_mask", R"(<rect x="0" y="0" width="72" height="96"/>)"},
+        {"image_mask", R"(<rect x="72" y="0" width="120" height="96"/>)"}};
+    for (const auto& mask : masks) {
+        const std::string clipped = head + R"(<clipPath id="k">)" + mask.kept + R"X(</clipPath><g clip-path="url(#k)">)X"
+            + photo + R"(<rect x="191.04" y="95.04" width="0.96" height="0.96"/></g></svg>)";
+        const Darkness want = reference_darkness(clipped, 300 / 96.0);
+        ASSERT_GT(want.width, 0);
+        const std::string engrave = R"({"_of":"engrave_process","name":"E",)" + process_filter + R"("cycles":1,)"
+            + operations(mask.kind) + R"("dithering":"grayscale_3d","precision_sync":false,"speed":50,"power":100)";
+        const std::string older = R"({"job_name":"J","copies":1,"autofocus":false,"engrave_resolution":300,"engrave_direction":"down",)";
+        for (const auto& [settings, model, family] : {
+                 std::tuple{R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)" + engrave
+                         + R"(,"resolution":300,"engrave_direction":"down","unidirectional":true,"laser_type":"co2"}]})",
+                     4, "Processes"},
+                 std::tuple{older + R"("vector_grid":false,"vector_speed_half":false,"vector_power_comp":false,"processes":[)"
+                         + engrave + "}]}",
+                     18, "Sorvek"},
+                 std::tuple{older + R"("processes":[)" + engrave + "}]}", 25, "Legacy"}}) {
+            SCOPED_TRACE(std::string(mask.kind) + ", " + family);
+            const auto printed = run(settings, svg, model);
+            ASSERT_EQ(printed.error, "");
+            long outside = 0;
+            const Darkness got = engraved_darkness(printed.bytes, want.width, want.height, outside);
+            EXPECT_EQ(outside, 0);
+            int worst = 0, inked = 0;
+            for (int y = 0; y < want.height; ++y)
+                for (int x = 0; x < want.width; ++x) {
+                    worst = std::max(worst, std::abs(got.at(x, y) - want.at(x, y)));
+                    inked += got.at(x, y) > 0;
+                }
+            // The masking works on grey levels of its own: a level or two more.
+            EXPECT_LE(worst, 6) << "dots unlike librsvg's";
+            EXPECT_GT(inked, 150 * 150 * 9 / 10); // half the photo's 300 x 150 dots
+        }
+    }
+}
