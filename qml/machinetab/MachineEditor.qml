@@ -37,6 +37,8 @@ Item {
     property string laserPower2: ""
     property bool loadingNewMachine: false
     property bool hasUpdates: false
+    // Whether the operator chose a field size since the machine was loaded.
+    property bool fieldSizeChosen: false
 
     readonly property bool isRpcType: machs.isSorvekRpcMachine(machineType)
     readonly property bool isDualSource: machs.typeAllowsDualSource(machineType)
@@ -169,18 +171,24 @@ Item {
         power2.model = secondKinds.length > 0 ? laserEntries(power2Kind) : []
         power2.currentIndex = indexOfValue(power2.model, laserPower2)
         fieldSize.currentIndex = currentSizeIndex()
+        fieldSizeChosen = false
         printerBox.currentIndex = printerIndex(printerName)
         printerBox.placeholderChosen = false
         hasUpdates = false
         loadingNewMachine = false
     }
 
-    function currentSizeIndex() {
+    // The option of the model that the size is, -1 when it is none of them.
+    function optionIndexOf(size) {
         for (var i = 0; i < tableSizeOptions.length; ++i)
-            if (Math.abs(tableSizeOptions[i].width - tableSize.width) < 1e-9
-                    && Math.abs(tableSizeOptions[i].height - tableSize.height) < 1e-9)
+            if (Math.abs(tableSizeOptions[i].width - size.width) < 1e-9
+                    && Math.abs(tableSizeOptions[i].height - size.height) < 1e-9)
                 return i
-        return 0
+        return -1
+    }
+
+    function currentSizeIndex() {
+        return Math.max(0, optionIndexOf(tableSize))
     }
 
     function printerIndex(name) {
@@ -210,7 +218,11 @@ Item {
         row.set("LaserType_2", second ? secondKinds[0] : "")
         row.set("LaserPower_2", second ? power2.model[power2.currentIndex].value : "")
         row.set("CameraEnabled", showsCameraSwitch && cameraBox.checked ? 1 : 0)
-        machs.setTableSizeIndexForItem(row, machineType, fieldSize.currentIndex)
+        // A field size that is none of the model's options (as the machine's
+        // lens reported it, or the add dialog took it from the machine) is
+        // kept unless another one was chosen: a rename is no change of field.
+        if (fieldSizeChosen || optionIndexOf(tableSize) >= 0)
+            machs.setTableSizeIndexForItem(row, machineType, fieldSize.currentIndex)
         machs.requestDatabaseSave()
         if (machs.activeMachine)
             machs.activeMachine.updateRpcIpAddress()
@@ -336,7 +348,7 @@ Item {
                         texts.push(editor.sizeText(editor.tableSizeOptions[i]))
                     return texts
                 }
-                onActivated: editor.markChanged()
+                onActivated: { editor.fieldSizeChosen = true; editor.markChanged() }
             }
             Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             Row {
