@@ -223,13 +223,23 @@ Item {
         // kept unless another one was chosen: a rename is no change of field.
         if (fieldSizeChosen || optionIndexOf(tableSize) >= 0)
             machs.setTableSizeIndexForItem(row, machineType, fieldSize.currentIndex)
-        machs.requestDatabaseSave()
+        if (!machs.requestDatabaseSave()) {
+            // Refused, and the operator told why: the machine is stored as
+            // it was, so the edit stays pending, to be saved again or
+            // given up.
+            hasUpdates = true
+            return
+        }
         if (machs.activeMachine)
             machs.activeMachine.updateRpcIpAddress()
         updateMachineInfo()
     }
 
     function cancel() {
+        // Back to the machine as listed: a refused save leaves the edit in
+        // the list's current copy.
+        if (machs.currentIndex >= 0)
+            machs.selectItem(machs.currentIndex)
         updateMachineInfo()
     }
 

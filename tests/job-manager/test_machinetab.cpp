@@ -14,6 +14,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/road/printfiledecoder.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/rawlistener.h"
 
 #include <QSqlError>
@@ -244,4 +245,57 @@ TEST_F(MachineTab, AdvancedOptionsAreOfferedOnlyWhileANetworkedMachineIsCurrent)
     }
     QMetaObject::invokeMethod(frame(), "closePrimaryDialog");
     ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() == nullptr, 5000);
+}
+
+// Saves the database does not take, as the operator meets them in the
+// editor: a name that another machine has but for letter case (refused, as
+// adding a machine of that name is), and any save of a machine that the
+// other program removed meanwhile. Each is told, stores nothing, and leaves
+// the edit pending, with Save and Cancel; Cancel shows the machine as it is
+// stored. (The editor showed the edit as if stored, Save and Cancel gone;
+// the case variant was stored.) A machine given its own name in other
+// letter case is stored.
+TEST_F(MachineTab, ASaveThatIsRefusedLeavesTheEditPending)
+{
+    const int shop = storeMachine(QStringLiteral("Shop laser A"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    const int other = storeMachine(QStringLiteral("Other laser"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    const int gone = storeMachine(QStringLiteral("Gone laser"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    window().updateMachineList();
+    QSqlQuery removal(DBMain::inst().database());
+    ASSERT_TRUE(removal.exec(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(gone)));
+    struct Case {
+        int machine;
+        QString name;
+        const char *told;
+    };
+    const Case cases[] = {{other, QStringLiteral("shop LASER a"), "A machine called 'shop LASER a' already exists!"},
+                          {gone, QStringLiteral("Gone laser 2"), "could not be saved"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(c.machine));
+        const QString before = editor()->property("machineName").toString();
+        typeInto(editor(), "nameField", c.name);
+        LogCapture log;
+        const auto told = [&] { return log.lines().filter(QStringLiteral("Message answered automatically:")); };
+        QQuickItem *save = named("saveButton", editor());
+        ASSERT_EVENTUALLY(save->isVisible() && save->isEnabled(), 5000);
+        click(settledOnScreen(save));
+        ASSERT_EVENTUALLY(!told().isEmpty(), 5000) << "the operator was not told";
+        EXPECT_TRUE(told().join('\n').contains(QLatin1String(c.told))) << told().join('\n').toStdString();
+        EXPECT_EQ(storedColumn(c.machine, "Name").toStdString(), c.machine == gone ? "" : before.toStdString());
+        EXPECT_EQ(Machines::inst().dataAtIndex(Machines::inst().currentIndex(), "Name").toString().toStdString(),
+                  before.toStdString());
+        EXPECT_EQ(editor()->property("machineName").toString().toStdString(), c.name.toStdString());
+        QQuickItem *cancel = named("cancelButton", editor());
+        EXPECT_TRUE(save->isVisible() && cancel->isVisible()) << "the refused edit is shown as stored";
+        click(settledOnScreen(cancel));
+        ASSERT_EVENTUALLY(!cancel->isVisible(), 5000);
+        EXPECT_EQ(editor()->property("machineName").toString().toStdString(), before.toStdString());
+        EXPECT_FALSE(editor()->property("hasUpdates").toBool());
+    }
+
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(shop));
+    typeInto(editor(), "nameField", QStringLiteral("SHOP LASER A"));
+    ASSERT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(storedColumn(shop, "Name").toStdString(), "SHOP LASER A");
 }
