@@ -39,6 +39,12 @@ Item {
     property bool hasUpdates: false
     // Whether the operator chose a field size since the machine was loaded.
     property bool fieldSizeChosen: false
+    // A stored source ({type, power}) that the selector's list does not
+    // offer (a machine found on the network may name one): kept as stored
+    // until the operator chooses another, not replaced by the list's first
+    // entry at the next save.
+    property var keptSource1: null
+    property var keptSource2: null
 
     readonly property bool isRpcType: machs.isSorvekRpcMachine(machineType)
     readonly property bool isDualSource: machs.typeAllowsDualSource(machineType)
@@ -115,6 +121,17 @@ Item {
                         + (content ? content.leftPadding + content.rightPadding : 0) + 2)
     }
 
+    // The stored source when the list of that kind does not offer it.
+    function unofferedSource(type, power, kind, entries) {
+        if (power === "" || power === "0")
+            return null
+        if (type === kind)
+            for (var i = 0; i < entries.length; ++i)
+                if (entries[i].value === power)
+                    return null
+        return { type: type, power: power }
+    }
+
     function indexOfValue(entries, value) {
         for (var i = 0; i < entries.length; ++i)
             if (entries[i].value === value)
@@ -165,11 +182,14 @@ Item {
         power1Kind = laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : ""
         power1.model = laserEntries(power1Kind)
         power1.currentIndex = indexOfValue(power1.model, laserPower1)
-        laserPower1 = power1.model.length > 0 ? power1.model[power1.currentIndex].value : ""
+        keptSource1 = unofferedSource(laserType1, laserPower1, power1Kind, power1.model)
+        if (!keptSource1)
+            laserPower1 = power1.model.length > 0 ? power1.model[power1.currentIndex].value : ""
         var kind2Index = secondKinds.indexOf(laserType2)
         power2Kind = secondKinds.length > 0 ? secondKinds[kind2Index >= 0 ? kind2Index : 0] : ""
         power2.model = secondKinds.length > 0 ? laserEntries(power2Kind) : []
         power2.currentIndex = indexOfValue(power2.model, laserPower2)
+        keptSource2 = isDualSource ? unofferedSource(laserType2, laserPower2, power2Kind, power2.model) : null
         fieldSize.currentIndex = currentSizeIndex()
         fieldSizeChosen = false
         printerBox.currentIndex = printerIndex(printerName)
@@ -212,11 +232,12 @@ Item {
         row.set("IPAddress", printerIP)
         row.set("SerialNumber", serialNumber)
         row.set("Type", machineType)
-        row.set("LaserType_1", laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
-        row.set("LaserPower_1", power1.currentIndex >= 0 && power1.model.length > 0 ? power1.model[power1.currentIndex].value : "")
+        row.set("LaserType_1", keptSource1 ? keptSource1.type : laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
+        row.set("LaserPower_1", keptSource1 ? keptSource1.power
+                                            : power1.currentIndex >= 0 && power1.model.length > 0 ? power1.model[power1.currentIndex].value : "")
         var second = isDualSource && power2.model.length > 0
-        row.set("LaserType_2", second ? secondKinds[0] : "")
-        row.set("LaserPower_2", second ? power2.model[power2.currentIndex].value : "")
+        row.set("LaserType_2", second ? (keptSource2 ? keptSource2.type : secondKinds[0]) : "")
+        row.set("LaserPower_2", second ? (keptSource2 ? keptSource2.power : power2.model[power2.currentIndex].value) : "")
         row.set("CameraEnabled", showsCameraSwitch && cameraBox.checked ? 1 : 0)
         // A field size that is none of the model's options (as the machine's
         // lens reported it, or the add dialog took it from the machine) is
@@ -370,6 +391,7 @@ Item {
                     model: editor.laserKinds
                     implicitWidth: editor.comboWidth(kind1, editor.laserKinds, "")
                     onActivated: {
+                        editor.keptSource1 = null
                         editor.power1Kind = editor.laserKinds[index]
                         power1.model = editor.laserEntries(editor.power1Kind)
                         power1.currentIndex = 0
@@ -383,7 +405,7 @@ Item {
                     textRole: "text"
                     model: []
                     implicitWidth: editor.comboWidth(power1, model, "text")
-                    onActivated: { editor.laserPower1 = model[index].value; editor.markChanged() }
+                    onActivated: { editor.keptSource1 = null; editor.laserPower1 = model[index].value; editor.markChanged() }
                 }
             }
             Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; visible: editor.isDualSource; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
@@ -394,7 +416,7 @@ Item {
                 textRole: "text"
                 model: []
                 implicitWidth: editor.comboWidth(power2, model, "text")
-                onActivated: { editor.laserPower2 = model[index].value; editor.markChanged() }
+                onActivated: { editor.keptSource2 = null; editor.laserPower2 = model[index].value; editor.markChanged() }
             }
             Label { text: qsTr("Pexo System Installed"); visible: editor.showsCameraSwitch; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             CheckBox {

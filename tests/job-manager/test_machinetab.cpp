@@ -4,6 +4,7 @@
 // what the job database file then holds (read by the sqlite3 tool), what the
 // list shows when it is read again as at the next start, and where the
 // dashboard's print queue then sends a print of the library's job.
+#include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
 #include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
@@ -128,6 +129,24 @@ void quickPrint(const QString &job, int folder)
     click(settledOnScreen(button));
 }
 
+
+// A networked machine of the 24 inch model added as the add dialog adds one
+// it found on the network (the machine's values in the list's default item,
+// then the add asked of the list), its CO2 source of that power, no second
+// source; its id.
+int addAsTheAddDialogDoes(const QString &name, const QString &co2Power)
+{
+    Machines &list = Machines::inst();
+    list.resetDefaultItem();
+    const std::shared_ptr<QmlStructure> asked = list.defaultItem();
+    for (const auto &[key, value] : std::vector<std::pair<QString, QVariant>>{
+             {"Name", name}, {"Type", int(Machine::SORVEK_VANTA_24)}, {"IPAddress", "127.0.0.1"},
+             {"PrintingType", 0}, {"LaserType_1", "CO2"}, {"LaserPower_1", co2Power}, {"LaserType_2", "Fiber"},
+             {"LaserPower_2", "0"}})
+        asked->set(key, value);
+    EXPECT_TRUE(list.requestDatabaseAddFromQml());
+    return list.currentMachine()->databaseId();
+}
 
 // The raster area a print file gives the machine: its width and height
 // ("*rS", "*rT"), in dots.
@@ -298,4 +317,72 @@ TEST_F(MachineTab, ASaveThatIsRefusedLeavesTheEditPending)
     typeInto(editor(), "nameField", QStringLiteral("SHOP LASER A"));
     ASSERT_NO_FATAL_FAILURE(clickSave());
     EXPECT_EQ(storedColumn(shop, "Name").toStdString(), "SHOP LASER A");
+}
+
+// A networked machine added as the add dialog adds one found on the network,
+// its CO2 source as the machine names it (75 W, which the editor's list of
+// the model does not offer): renamed in the editor, it keeps that source and
+// the maker's materials made for it. (The rename stored the list's first
+// entry, "Not Installed", in its place: the machine was left without its
+// CO2 source and its maker-provided materials were deleted.)
+TEST_F(MachineTab, ARenameKeepsASourceTheListsDoNotOffer)
+{
+    // The maker's presets for a CO2 source of 75 W on this family.
+    QSqlQuery library(DBLibrary::inst().database());
+    ASSERT_TRUE(library.exec(QStringLiteral("INSERT INTO Folders (ID, SortID, Name) VALUES (901, 901, 'Acrylic')")))
+        << library.lastError().text().toStdString();
+    ASSERT_TRUE(library.exec(QStringLiteral("INSERT INTO SorvekVanta80W (_01_Name, _04_ProcessType, _05_Speed, "
+                                            "_06_Power, _12_FolderID) VALUES ('Cast', 1, 55, 40, 901), "
+                                            "('Cut', 2, 1.5, 100, 901)")))
+        << library.lastError().text().toStdString();
+    storeMachine(QStringLiteral("Listed laser"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    window().updateMachineList();
+    Machines &list = Machines::inst();
+    const int found = addAsTheAddDialogDoes(QStringLiteral("Found laser"), QStringLiteral("75"));
+    const QString lasers = storedColumn(found, "LaserType");
+    const auto provided = [&] {
+        return stored(QStringLiteral("SELECT count(*) FROM Settings WHERE MachineID = %1 AND TalvexProvided = 1").arg(found));
+    };
+    const QString materials = provided();
+    ASSERT_EQ(materials.toStdString(), "2");
+
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(found));
+    typeInto(editor(), "nameField", QStringLiteral("Found laser 2"));
+    ASSERT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(storedColumn(found, "Name").toStdString(), "Found laser 2");
+    EXPECT_EQ(storedColumn(found, "LaserType").toStdString(), lasers.toStdString());
+    EXPECT_EQ(provided().toStdString(), materials.toStdString());
+    EXPECT_EQ(list.currentMachine()->laserPower1().toStdString(), "75");
+
+    // Another source chosen is taken.
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(found));
+    ASSERT_NO_FATAL_FAILURE(chooseInTheDropDown("laserPower1Box", QStringLiteral("60 Watts")));
+    ASSERT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(list.currentMachine()->laserPower1().toStdString(), "60");
+}
+
+// The first machine added to an empty list, as the operator adds it from the
+// tab's prompt: the editor shows it, and an address typed and saved there
+// changes nothing else of it. (The editor went on showing the template of a
+// new machine, "New Machine" of another model; saving the address stored
+// that name, model and source in the added machine.)
+TEST_F(MachineTab, TheFirstMachineAddedIsTheOneTheEditorShowsAndSaves)
+{
+    QSqlQuery clear(DBMain::inst().database());
+    ASSERT_TRUE(clear.exec(QStringLiteral("DELETE FROM Machines")));
+    window().updateMachineList();
+    ASSERT_EVENTUALLY(named("emptyPrompt") && named("emptyPrompt")->isVisible(), 5000);
+    const int first = addAsTheAddDialogDoes(QStringLiteral("First laser"), QStringLiteral("60"));
+    ASSERT_GT(first, 0);
+    ASSERT_EVENTUALLY(editor()->isVisible(), 5000);
+    EXPECT_EQ(editor()->property("machineId").toInt(), first);
+    EXPECT_EQ(editor()->property("machineName").toString().toStdString(), "First laser");
+    EXPECT_EQ(editor()->property("machineType").toInt(), int(Machine::SORVEK_VANTA_24));
+    const QString before = stored(QStringLiteral("SELECT Name, Type, LaserType FROM Machines WHERE ID = %1").arg(first));
+
+    typeInto(editor(), "ipField", QStringLiteral("127.0.0.5"));
+    ASSERT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(stored(QStringLiteral("SELECT Name, Type, LaserType FROM Machines WHERE ID = %1").arg(first)).toStdString(),
+              before.toStdString());
+    EXPECT_EQ(storedColumn(first, "IPAddress").toStdString(), "127.0.0.5");
 }
