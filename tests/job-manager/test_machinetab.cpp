@@ -1,35 +1,34 @@
 // The machine tab of the real main window as the operator keeps machines
-// there: a machine chosen in the selector by a click, its name, address and
-// field size typed and chosen in the editor and saved with its Save button;
-// what the job database file then holds (read by the sqlite3 tool), what the
-// list shows when it is read again as at the next start, and where the
-// dashboard's print queue then sends a print of the library's job.
+// there: a machine chosen in the selector by a click, its name, address,
+// field size and source typed and chosen in the editor and saved with its
+// Save button; what the job database file then holds (read by the sqlite3
+// tool), what the list shows when it is read again as at the next start, and
+// what the dashboard's print queue then sends to a listener of the test.
 #include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
-#include "common/database/machinetable.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "common/machine-control/machines/machine.h"
 #include "common/messages/messagedialog.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
-#include "tests/support/logcapture.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/rawlistener.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
 
 using namespace EditSceneTest;
 
 namespace {
 
-// A machine row stored the way the add dialog and the machine's own reports
-// store one; its id.
+// A machine row as another program (or the machine's own field-size report)
+// leaves it: a fiber source of 30 W, the field given or none; its id.
 int storeMachine(const QString &name, Machine::MachineType type, const QString &address,
                  const QString &tableSize = QString())
 {
@@ -53,9 +52,8 @@ QQuickItem *editor()
     return named("machineEditor");
 }
 
-// The machine tab shown, the list read again from the database (as at the
-// start of the program) and the machine of that id chosen by a click on its
-// row in the selector.
+// The machine tab shown and the machine of that id chosen by a click on its
+// row in the selector; the editor shows it.
 void chooseInTheSelector(int machineId)
 {
     QObject *tabs = root()->property("tabView").value<QObject *>();
@@ -128,7 +126,6 @@ void quickPrint(const QString &job, int folder)
     ASSERT_EVENTUALLY((button = named("quickPrint")) && button->isVisible(), 5000);
     click(settledOnScreen(button));
 }
-
 
 // A networked machine of the 24 inch model added as the add dialog adds one
 // it found on the network (the machine's values in the list's default item,
