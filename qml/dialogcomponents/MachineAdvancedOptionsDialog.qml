@@ -59,7 +59,10 @@ DialogTemplate {
         x: 15
         y: 10
         spacing: 6
-        enabled: !manager.advancedActionRunning
+        // Only a networked machine takes these actions: one chosen while
+        // another machine became current (the dashboard chose it) would do
+        // nothing at all.
+        enabled: !manager.advancedActionRunning && dialog.machine !== null && dialog.machine.isSorvekRpcMachine === 1
         Label { text: qsTr("Backup and Restore"); font.bold: true }
         Button { objectName: "backupConfigButton"; text: qsTr("Backup Configuration"); onClicked: dialog.choose(dialog.backupConfig, false, "*.zip") }
         Button { objectName: "restoreConfigButton"; text: qsTr("Restore Configuration"); onClicked: dialog.choose(dialog.restoreConfig, true, "*.zip") }

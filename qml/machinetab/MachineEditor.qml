@@ -37,6 +37,14 @@ Item {
     property string laserPower2: ""
     property bool loadingNewMachine: false
     property bool hasUpdates: false
+    // Whether the operator chose a field size since the machine was loaded.
+    property bool fieldSizeChosen: false
+    // A stored source ({type, power}) that the selector's list does not
+    // offer (a machine found on the network may name one): kept as stored
+    // until the operator chooses another, not replaced by the list's first
+    // entry at the next save.
+    property var keptSource1: null
+    property var keptSource2: null
 
     readonly property bool isRpcType: machs.isSorvekRpcMachine(machineType)
     readonly property bool isDualSource: machs.typeAllowsDualSource(machineType)
@@ -113,6 +121,17 @@ Item {
                         + (content ? content.leftPadding + content.rightPadding : 0) + 2)
     }
 
+    // The stored source when the list of that kind does not offer it.
+    function unofferedSource(type, power, kind, entries) {
+        if (power === "" || power === "0")
+            return null
+        if (type === kind)
+            for (var i = 0; i < entries.length; ++i)
+                if (entries[i].value === power)
+                    return null
+        return { type: type, power: power }
+    }
+
     function indexOfValue(entries, value) {
         for (var i = 0; i < entries.length; ++i)
             if (entries[i].value === value)
@@ -163,24 +182,33 @@ Item {
         power1Kind = laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : ""
         power1.model = laserEntries(power1Kind)
         power1.currentIndex = indexOfValue(power1.model, laserPower1)
-        laserPower1 = power1.model.length > 0 ? power1.model[power1.currentIndex].value : ""
+        keptSource1 = unofferedSource(laserType1, laserPower1, power1Kind, power1.model)
+        if (!keptSource1)
+            laserPower1 = power1.model.length > 0 ? power1.model[power1.currentIndex].value : ""
         var kind2Index = secondKinds.indexOf(laserType2)
         power2Kind = secondKinds.length > 0 ? secondKinds[kind2Index >= 0 ? kind2Index : 0] : ""
         power2.model = secondKinds.length > 0 ? laserEntries(power2Kind) : []
         power2.currentIndex = indexOfValue(power2.model, laserPower2)
+        keptSource2 = isDualSource ? unofferedSource(laserType2, laserPower2, power2Kind, power2.model) : null
         fieldSize.currentIndex = currentSizeIndex()
+        fieldSizeChosen = false
         printerBox.currentIndex = printerIndex(printerName)
         printerBox.placeholderChosen = false
         hasUpdates = false
         loadingNewMachine = false
     }
 
-    function currentSizeIndex() {
+    // The option of the model that the size is, -1 when it is none of them.
+    function optionIndexOf(size) {
         for (var i = 0; i < tableSizeOptions.length; ++i)
-            if (Math.abs(tableSizeOptions[i].width - tableSize.width) < 1e-9
-                    && Math.abs(tableSizeOptions[i].height - tableSize.height) < 1e-9)
+            if (Math.abs(tableSizeOptions[i].width - size.width) < 1e-9
+                    && Math.abs(tableSizeOptions[i].height - size.height) < 1e-9)
                 return i
-        return 0
+        return -1
+    }
+
+    function currentSizeIndex() {
+        return Math.max(0, optionIndexOf(tableSize))
     }
 
     function printerIndex(name) {
@@ -204,20 +232,35 @@ Item {
         row.set("IPAddress", printerIP)
         row.set("SerialNumber", serialNumber)
         row.set("Type", machineType)
-        row.set("LaserType_1", laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
-        row.set("LaserPower_1", power1.currentIndex >= 0 && power1.model.length > 0 ? power1.model[power1.currentIndex].value : "")
+        row.set("LaserType_1", keptSource1 ? keptSource1.type : laserKinds.length > 0 ? laserKinds[kind1.currentIndex] : "")
+        row.set("LaserPower_1", keptSource1 ? keptSource1.power
+                                            : power1.currentIndex >= 0 && power1.model.length > 0 ? power1.model[power1.currentIndex].value : "")
         var second = isDualSource && power2.model.length > 0
-        row.set("LaserType_2", second ? secondKinds[0] : "")
-        row.set("LaserPower_2", second ? power2.model[power2.currentIndex].value : "")
+        row.set("LaserType_2", second ? (keptSource2 ? keptSource2.type : secondKinds[0]) : "")
+        row.set("LaserPower_2", second ? (keptSource2 ? keptSource2.power : power2.model[power2.currentIndex].value) : "")
         row.set("CameraEnabled", showsCameraSwitch && cameraBox.checked ? 1 : 0)
-        machs.setTableSizeIndexForItem(row, machineType, fieldSize.currentIndex)
-        machs.requestDatabaseSave()
+        // A field size that is none of the model's options (as the machine's
+        // lens reported it, or the add dialog took it from the machine) is
+        // kept unless another one was chosen: a rename is no change of field.
+        if (fieldSizeChosen || optionIndexOf(tableSize) >= 0)
+            machs.setTableSizeIndexForItem(row, machineType, fieldSize.currentIndex)
+        if (!machs.requestDatabaseSave()) {
+            // Refused, and the operator told why: the machine is stored as
+            // it was, so the edit stays pending, to be saved again or
+            // given up.
+            hasUpdates = true
+            return
+        }
         if (machs.activeMachine)
             machs.activeMachine.updateRpcIpAddress()
         updateMachineInfo()
     }
 
     function cancel() {
+        // Back to the machine as listed: a refused save leaves the edit in
+        // the list's current copy.
+        if (machs.currentIndex >= 0)
+            machs.selectItem(machs.currentIndex)
         updateMachineInfo()
     }
 
@@ -336,7 +379,7 @@ Item {
                         texts.push(editor.sizeText(editor.tableSizeOptions[i]))
                     return texts
                 }
-                onActivated: editor.markChanged()
+                onActivated: { editor.fieldSizeChosen = true; editor.markChanged() }
             }
             Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             Row {
@@ -348,6 +391,7 @@ Item {
                     model: editor.laserKinds
                     implicitWidth: editor.comboWidth(kind1, editor.laserKinds, "")
                     onActivated: {
+                        editor.keptSource1 = null
                         editor.power1Kind = editor.laserKinds[index]
                         power1.model = editor.laserEntries(editor.power1Kind)
                         power1.currentIndex = 0
@@ -361,7 +405,7 @@ Item {
                     textRole: "text"
                     model: []
                     implicitWidth: editor.comboWidth(power1, model, "text")
-                    onActivated: { editor.laserPower1 = model[index].value; editor.markChanged() }
+                    onActivated: { editor.keptSource1 = null; editor.laserPower1 = model[index].value; editor.markChanged() }
                 }
             }
             Label { text: qsTr("Laser Power") + " (" + qsTr("Watts") + ")"; visible: editor.isDualSource; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
@@ -372,7 +416,7 @@ Item {
                 textRole: "text"
                 model: []
                 implicitWidth: editor.comboWidth(power2, model, "text")
-                onActivated: { editor.laserPower2 = model[index].value; editor.markChanged() }
+                onActivated: { editor.keptSource2 = null; editor.laserPower2 = model[index].value; editor.markChanged() }
             }
             Label { text: qsTr("Pexo System Installed"); visible: editor.showsCameraSwitch; Layout.preferredWidth: Math.max(180, implicitWidth); Layout.alignment: Qt.AlignRight | Qt.AlignVCenter; horizontalAlignment: Text.AlignRight }
             CheckBox {

@@ -10,7 +10,14 @@ ListView {
     model: machs
     clip: true
     currentIndex: machs.currentIndex
-    onCurrentIndexChanged: machineChanged(currentIndex)
+    // The list's choice, not the view's: the view makes the first row of an
+    // empty list current as soon as it shows it, before the list has chosen
+    // the machine (the first machine added), and stays on that row when the
+    // list then chooses it.
+    Connections {
+        target: machs
+        function onCurrentIndexChanged() { selector.machineChanged(machs.currentIndex) }
+    }
 
     function cameraConnected() { return MachineCamera.cameraConnected(machs.activeMachine) }
 

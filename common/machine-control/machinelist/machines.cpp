@@ -270,6 +270,28 @@ void Machines::tellLibraryNotWritten()
                             false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
+void Machines::tellNameTaken(const QString &name)
+{
+    MessageDialog::inst()->showMessage(QMessageBox::Warning, tr("Machine Naming Error"),
+                                       tr("A machine called '%1' already exists!").arg(name) + "\n\n"
+                                           + tr("Please rename this machine to something unique."),
+                                       false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+bool Machines::nameTakenByAnotherMachine(const QString &name, int machineId)
+{
+    const auto t = table();
+    if (!t)
+        return false;
+    DatabaseQuery others;
+    others.count(t->name()).andWhere(DatabaseQuery().filter(nameColumn(), name, WHERE_LIKE),
+                                     DatabaseQuery().filter(Machine::KeyID, machineId, WHERE_NOT_LIKE));
+    if (t->countEntries(others) <= 0)
+        return false;
+    tellNameTaken(name);
+    return true;
+}
+
 bool Machines::addToDatabase(std::shared_ptr<QmlStructure> item, const QString &tableName)
 {
     item = itemForDatabase(item);
@@ -292,11 +314,7 @@ bool Machines::addToDatabase(std::shared_ptr<QmlStructure> item, const QString &
         return false;
     }
     if (t->selectFirst(nameColumn(), name, WHERE_LIKE)) {
-        MessageDialog::inst()->showMessage(
-            QMessageBox::Warning, tr("Machine Naming Error"),
-            tr("A machine called '%1' already exists!").arg(name) + "\n\n"
-                + tr("Please rename this machine to something unique."),
-            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        tellNameTaken(name);
         return false;
     }
     const int id = addToTable(tableName, item);
@@ -355,6 +373,13 @@ bool Machines::requestDatabaseSave()
         return false;
     const auto stored = itemAt(index);
     const auto edited = currentItem();
+    // A new name is checked as the name of a machine added: a name that
+    // another machine has, letter case aside, would give two machines that
+    // the lists and the print queue show alike.
+    const QString name = edited->get(nameColumn()).toString();
+    if (name != stored->get(nameColumn()).toString()
+        && nameTakenByAnotherMachine(name, stored->get(Machine::KeyID).toInt()))
+        return false;
     bool lasersChanged = false;
     for (const QString &key : {Machine::KeyLaserType1, Machine::KeyLaserPower1, Machine::KeyLaserType2,
                                Machine::KeyLaserPower2}) {

@@ -70,6 +70,11 @@ public:
     // Tells the operator that a machine's new library was not written (its
     // row saved all the same, beside the library of before).
     void tellLibraryNotWritten();
+    // Whether a stored machine other than the one of that id has the name,
+    // by the rule that adding a machine follows (letter case aside); asked,
+    // the operator is told so.
+    bool nameTakenByAnotherMachine(const QString &name, int machineId);
+    void tellNameTaken(const QString &name);
 
     // List-model hooks.
     std::shared_ptr<QmlStructure> createItem(std::shared_ptr<QmlStructure> item) override;
