@@ -90,6 +90,20 @@ SorvekVision::SorvekVision(QObject *parent, quint16 announcementPort)
     connect(m_doorVideoTimer, &QTimer::timeout, this, &SorvekVision::feedDoorVideo, Qt::QueuedConnection);
     connect(m_lensVideoTimer, &QTimer::timeout, this, &SorvekVision::feedLensVideo, Qt::QueuedConnection);
 
+    // The listener's own time-out is kept alive by any camera server's
+    // announcements, those of a server of the same name started anew among
+    // them: a linked server that falls silent is dropped by itself, so that
+    // the one announcing the name now is taken.
+    m_serverSilence = new QTimer(this);
+    m_serverSilence->setSingleShot(true);
+    m_serverSilence->setInterval(BroadcastReceiver::kTimeoutMs);
+    connect(m_serverSilence, &QTimer::timeout, this, [this] {
+        if (!m_isConnected)
+            return;
+        qWarning() << "The camera server at" << m_serverAddress << "no longer announces itself; its link is dropped";
+        emit signal_forceDisconnect();
+    });
+
     m_broadcastReceiver = new BroadcastReceiver(announcementPort);
     m_broadcastThread = new QThread;
     m_broadcastThread->setObjectName(QStringLiteral("CameraAnnouncements"));
@@ -264,8 +278,13 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
 {
     // Without a capture source nothing would connect: an announcement taken
     // then would leave the controller connecting for good.
-    if (!m_captureSource || m_isConnected || m_connecting)
+    if (!m_captureSource)
         return;
+    if (m_isConnected || m_connecting) {
+        if (m_isConnected && hostAddress == m_serverAddress && cmdPort == m_serverCommandPort)
+            m_serverSilence->start();
+        return;
+    }
     static const QRegularExpression digits(QStringLiteral("[0-9]+"));
     if (!hostName.contains(digits) || !m_activeSerial.contains(digits))
         return;
@@ -276,6 +295,8 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
     if (m_activeSerial.isEmpty() || !hostOk || !serialOk || host != serial)
         return;
     m_xmlData.clearFlags();
+    m_serverAddress = hostAddress;
+    m_serverCommandPort = cmdPort;
     QMetaObject::invokeMethod(m_captureSource, "setupConnection", Qt::QueuedConnection, Q_ARG(QString, hostAddress),
                               Q_ARG(quint16, cmdPort), Q_ARG(quint16, imgPort));
     m_connecting = true;
@@ -287,12 +308,17 @@ void SorvekVision::connected()
     m_connecting = false;
     emit signal_connected(activeDeviceId());
     emit isConnectedChanged();
+    // A server linked anew (one started again, or another) has its cameras
+    // closed: the preview that is on is asked of it again.
+    if (m_captureMode == 0 || m_captureMode == 1)
+        refreshStreamingMode();
 }
 
 void SorvekVision::disconnected()
 {
     m_isConnected = false;
     m_connecting = false;
+    m_serverSilence->stop();
     emit signal_disconnected(activeDeviceId());
     emit isConnectedChanged();
     if (m_removeSourceOnDisconnect && m_captureSource) {

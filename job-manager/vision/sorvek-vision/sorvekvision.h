@@ -216,6 +216,11 @@ private:
     int m_lastKnownFocusRigth = 0;
     bool m_isConnected = false;
     bool m_connecting = false;
+    // The server the link was made to, and the time since it last announced
+    // itself while linked.
+    QString m_serverAddress;
+    ushort m_serverCommandPort = 0;
+    QTimer *m_serverSilence = nullptr;
     QList<QPointF> m_targetsToCompare;
     QList<QPointF> m_foundList;
     double m_resolution = 0;

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -128,6 +129,10 @@ void VideoCapture::connected()
 void VideoCapture::disconnected()
 {
     m_connected = false;
+    // What the server said of its cameras held for that server: one started
+    // again has them closed and their settings not written.
+    std::fill(m_deviceReady.begin(), m_deviceReady.end(), false);
+    std::fill(m_verified.begin(), m_verified.end(), false);
     emit signal_disconnected();
     emit signal_isDisconnected();
     clearConnection();

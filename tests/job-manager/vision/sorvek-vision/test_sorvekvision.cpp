@@ -1,6 +1,7 @@
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 #include "tests/support/logcapture.h"
+#include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <functional>
@@ -160,6 +162,128 @@ INSTANTIATE_TEST_SUITE_P(Links, SorvekVisionLink,
                          testing::Values(EarlierLink{"CommandPortRefused", true},
                                          EarlierLink{"ForcedOffAndAnnouncedBeforeTheNextSource", false}),
                          [](const testing::TestParamInfo<EarlierLink> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The camera computers of the tests announce themselves as "r7-4711" by UDP
+// to the controller's listener, each every 200 ms while it is announced.
+class Announcer
+{
+public:
+    Announcer()
+    {
+        QUdpSocket probe;
+        probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        port = probe.localPort();
+        timer.setInterval(200);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            for (const FakeCameraComputer *computer : std::as_const(computers))
+                send(*computer);
+        });
+        timer.start();
+    }
+    void announce(const FakeCameraComputer &computer)
+    {
+        computers.append(&computer);
+        send(computer);
+    }
+    void silence(const FakeCameraComputer &computer) { computers.removeAll(&computer); }
+
+    quint16 port = 0;
+
+private:
+    void send(const FakeCameraComputer &computer)
+    {
+        const QByteArray text =
+            QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: %2\nHostname:r7-4711\n")
+                .arg(computer.commands.port())
+                .arg(computer.images.port())
+                .toLatin1();
+        sender.writeDatagram(text, QHostAddress::LocalHost, port);
+    }
+    QUdpSocket sender;
+    QTimer timer;
+    QList<const FakeCameraComputer *> computers;
+};
+
+int greyOf(const QSignalSpy &images, int i)
+{
+    return qRed(images.at(i).at(0).value<QImage>().pixel(0, 0));
+}
+
+} // namespace
+
+// A camera computer that dies mid-image and starts again (a new process on
+// other ports, its cameras closed until a mode opens them): the operator is
+// told that the link is gone, the restarted server's announcement is taken,
+// the carriage preview that was on is asked of it again, and its pictures are
+// shown.
+TEST(SorvekVisionRestart, ARestartedCameraServerIsTakenAgainWithThePreviewThatWasOn)
+{
+    registerTypes();
+    Announcer announcer;
+    SorvekVision vision(nullptr, announcer.port);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
+    vision.attemptConnect();
+
+    FakeCameraComputer first(40);
+    announcer.announce(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    vision.setStreamingModeToCarriage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty(); }, 20000)) << "no picture from the first server";
+    EXPECT_LT(greyOf(lens, 0), 100);
+
+    first.dieMidImage = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.dead; }, 20000));
+    announcer.silence(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 20000))
+        << "the operator was not told the camera server is gone";
+    EXPECT_FALSE(vision.isConnected());
+
+    FakeCameraComputer second(220);
+    lens.clear();
+    announcer.announce(second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000))
+        << "the restarted server was not taken again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000))
+        << "the restarted server never showed a picture; it was sent " << second.commandNames().join(' ').toStdString();
+    EXPECT_TRUE(second.commandNames().contains(QStringLiteral("mode")));
+}
+
+// A camera server that hangs (its link stays open; it answers and announces
+// no more) while a server of the same name announces itself from other ports
+// (the computer's server started anew beside it): the silent link is dropped,
+// the announcing server is taken and shows its pictures.
+TEST(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsName)
+{
+    registerTypes();
+    Announcer announcer;
+    SorvekVision vision(nullptr, announcer.port);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
+    vision.attemptConnect();
+
+    FakeCameraComputer hung(40);
+    announcer.announce(hung);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    QTest::qWait(600); // heard announcing itself while connected
+    hung.commands.reply = nullptr;
+    hung.images.reply = nullptr;
+    announcer.silence(hung);
+    FakeCameraComputer next(220);
+    announcer.announce(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 20000))
+        << "the link to the silent server was kept";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000))
+        << "the server announcing its name was not taken";
+    vision.setStreamingModeToCarriage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000));
+}
 
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
 {
