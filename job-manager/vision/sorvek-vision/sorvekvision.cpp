@@ -294,6 +294,13 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
     const int serial = m_activeSerial.toInt(&serialOk, 10);
     if (m_activeSerial.isEmpty() || !hostOk || !serialOk || host != serial)
         return;
+    // An announcement that lacks a port (or whose port is not a number) gives
+    // no link to make: one made without its image port would stand with no
+    // pictures, every later announcement ignored.
+    if (cmdPort == 0 || imgPort == 0) {
+        qWarning() << "Camera server announcement without its ports ignored:" << hostName;
+        return;
+    }
     m_xmlData.clearFlags();
     m_serverAddress = hostAddress;
     m_serverCommandPort = cmdPort;

@@ -188,6 +188,7 @@ public:
         send(computer);
     }
     void silence(const FakeCameraComputer &computer) { computers.removeAll(&computer); }
+    void sendText(const QByteArray &text) { sender.writeDatagram(text, QHostAddress::LocalHost, port); }
 
     quint16 port = 0;
 
@@ -283,6 +284,34 @@ TEST(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsNam
         << "the server announcing its name was not taken";
     vision.setStreamingModeToCarriage();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000));
+}
+
+// Announcements of the machine's server that lack a port, or carry one that
+// is not a number, come first: they are not taken (a link made from one had
+// no image channel for as long as it stood); the whole announcement is, and
+// its pictures are shown.
+TEST(SorvekVisionRestart, AnAnnouncementWithoutBothPortsIsNotTaken)
+{
+    registerTypes();
+    Announcer announcer;
+    SorvekVision vision(nullptr, announcer.port);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
+    vision.attemptConnect();
+    FakeCameraComputer computer(220);
+    const QByteArray command = QByteArray::number(computer.commands.port());
+    const QByteArray image = QByteArray::number(computer.images.port());
+    for (const QByteArray &cut : {"Talvex Camera Server\nCommand_Port: " + command + "\nImage_Port: x\nHostname:r7-4711\n",
+                                  "Talvex Camera Server\nCommand_Port: " + command + "\nHostname:r7-4711\n",
+                                  "Talvex Camera Server\nImage_Port: " + image + "\nHostname:r7-4711\n"})
+        announcer.sendText(cut);
+    QTest::qWait(300);
+    announcer.announce(computer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    vision.setStreamingModeToCarriage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000))
+        << "no picture from the linked server";
 }
 
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
