@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -945,6 +946,7 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
     m_resolution = resolution;
     m_jobResolution = jobResolution;
     m_jobId = dbJobId;
+    const int generation = ++m_huntGeneration;
     m_huntLensOffset.reset();
     if (m_xmlData.m_hasLensCameraOffset)
         m_huntLensOffset = m_xmlData.m_lensCameraOffset;
@@ -966,7 +968,17 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
                                       m_xmlData.m_cHi.clone(), true);
         connect(worker, &VisionWorker::signal_huntComplete, this, &SorvekVision::outputFiducialLocation);
         connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
-        startWorker(worker, dev);
+        // A search that ends without a mark (the camera server was not linked
+        // when it started) counts as a missed mark: the hunt still ends.
+        auto reported = std::make_shared<bool>(false);
+        connect(worker, &VisionWorker::signal_huntComplete, this, [reported] { *reported = true; });
+        if (startWorker(worker, dev))
+            connect(worker, &QObject::destroyed, this, [this, reported, generation] {
+                if (*reported || generation != m_huntGeneration)
+                    return;
+                qWarning() << "A registration mark search ended without a result";
+                outputFiducialLocation(QPointF(-1, -1));
+            });
     }
 }
 

@@ -226,6 +226,8 @@ private:
     double m_resolution = 0;
     double m_jobResolution = 0;
     int m_jobId = -1;
+    // Counts the hunts, so that a search of an earlier one is told apart.
+    int m_huntGeneration = 0;
     // The lens offset the hunt's carriage positions were computed with.
     std::optional<QPointF> m_huntLensOffset;
     QSizeF m_tableSize;

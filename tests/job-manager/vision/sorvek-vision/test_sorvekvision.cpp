@@ -375,6 +375,32 @@ TEST(SorvekVision, HuntCollectsReportsAndEstimatesTheTransform)
     EXPECT_EQ(vision.foundFiducials().last(), QPointF(-1, -1));
 }
 
+// A hunt asked for while the camera server is not linked: every search
+// reports the lost camera system and ends without a mark, and the hunt fails
+// (it waited for ever, the camera job with it).
+TEST(SorvekVision, AHuntWhileTheCameraServerIsNotLinkedFails)
+{
+    registerTypes();
+    qRegisterMetaType<VisionWorker::ERROR_CODES>("VisionWorker::ERROR_CODES"); // as the program does at start
+    SorvekVision vision(nullptr, 0);
+    vision.calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
+    vision.calibrationData().setLensCameraPPI(650);
+    vision.calibrationData().setLensCameraOffset(QPointF(0, 0));
+    vision.attemptConnect();
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    QSignalSpy completed(&vision, &SorvekVision::signal_huntCompleted);
+    QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
+    const QList<QPointF> marks{{1, 1}, {5, 4}};
+    vision.huntForAllCircles(nullptr, 9, marks, marks, 1.0, 1.0, 0.0625);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 40000)) << "the hunt never ended";
+    EXPECT_EQ(failed.at(0).at(0).value<HuntFailure::Reason>(), HuntFailure::NotEnoughFound);
+    EXPECT_EQ(completed.count(), 0);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_INVALID_CAPTURE_SOURCE);
+    QTest::qWait(200);
+    EXPECT_EQ(failed.count(), 1);
+}
+
 // A mark the lens camera missed (the camera went away mid-hunt, or the mark
 // is not there) reports (-1, -1): it is never fitted as a found mark. With
 // one mark of two missed the hunt fails instead of placing the job through
