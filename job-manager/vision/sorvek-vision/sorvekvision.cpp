@@ -152,10 +152,18 @@ void SorvekVision::attemptConnect()
 {
     if (m_captureSource) {
         qCritical() << "Could not connect to capture source, previous source has not been removed.";
+        // The machine is wanted again before the forced end of its link has
+        // come through: the source stays for the links to come.
+        m_removeSourceOnDisconnect = false;
         return;
     }
     m_captureThread = new QThread;
-    connect(m_captureThread, &QObject::destroyed, this, [this] { m_captureThread = nullptr; });
+    // An earlier source's thread may end after this one is made.
+    QThread *thread = m_captureThread;
+    connect(thread, &QObject::destroyed, this, [this, thread] {
+        if (m_captureThread == thread)
+            m_captureThread = nullptr;
+    });
     m_captureThread->setObjectName(QStringLiteral("CameraServerCapture"));
     m_captureSource = new VideoCapture;
     m_captureSource->moveToThread(m_captureThread);
@@ -213,10 +221,18 @@ void SorvekVision::setStreamingMode(int mode)
 void SorvekVision::forceDisconnect()
 {
     stopWorkers(false);
-    if (m_captureSource) {
-        m_removeSourceOnDisconnect = true;
-        emit signal_forceDisconnect();
+    if (!m_captureSource)
+        return;
+    if (!m_isConnected && !m_connecting) {
+        // Not linked: no end of a link will come to take the source away,
+        // and one kept armed would go with the end of a later link.
+        m_captureSource->deleteLater();
+        m_captureSource = nullptr;
+        m_removeSourceOnDisconnect = false;
+        return;
     }
+    m_removeSourceOnDisconnect = true;
+    emit signal_forceDisconnect();
 }
 
 void SorvekVision::stopWorkers(const bool &resume)

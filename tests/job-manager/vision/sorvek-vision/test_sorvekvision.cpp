@@ -286,6 +286,35 @@ TEST(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsNam
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000));
 }
 
+// The operator picks another machine while the camera server is not linked
+// (the camera machine is off), then the camera machine again: its server is
+// linked, and linked again after it has started anew (the first end of a link
+// took the capture source with it, and no announcement was taken after).
+TEST(SorvekVisionRestart, AnotherMachinePickedWhileTheServerIsNotLinkedLeavesLaterLinksWorking)
+{
+    registerTypes();
+    Announcer announcer;
+    SorvekVision vision(nullptr, announcer.port);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    vision.attemptConnect();
+    QTest::qWait(100);
+    vision.forceDisconnect(); // another machine
+    vision.attemptConnect();  // the camera machine again
+
+    FakeCameraComputer first(40);
+    announcer.announce(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 1; }, 20000));
+    announcer.silence(first);
+    first.kill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 20000));
+    FakeCameraComputer second(220);
+    announcer.announce(second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000))
+        << "the server started anew was not linked";
+}
+
 // Announcements of the machine's server that lack a port, or carry one that
 // is not a number, come first: they are not taken (a link made from one had
 // no image channel for as long as it stood); the whole announcement is, and
