@@ -226,6 +226,7 @@ void SorvekVision::forceDisconnect()
     if (!m_isConnected && !m_connecting) {
         // Not linked: no end of a link will come to take the source away,
         // and one kept armed would go with the end of a later link.
+        emit signal_forceDisconnect();
         m_captureSource->deleteLater();
         m_captureSource = nullptr;
         m_removeSourceOnDisconnect = false;
