@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -90,6 +91,20 @@ SorvekVision::SorvekVision(QObject *parent, quint16 announcementPort)
     connect(m_doorVideoTimer, &QTimer::timeout, this, &SorvekVision::feedDoorVideo, Qt::QueuedConnection);
     connect(m_lensVideoTimer, &QTimer::timeout, this, &SorvekVision::feedLensVideo, Qt::QueuedConnection);
 
+    // The listener's own time-out is kept alive by any camera server's
+    // announcements, those of a server of the same name started anew among
+    // them: a linked server that falls silent is dropped by itself, so that
+    // the one announcing the name now is taken.
+    m_serverSilence = new QTimer(this);
+    m_serverSilence->setSingleShot(true);
+    m_serverSilence->setInterval(BroadcastReceiver::kTimeoutMs);
+    connect(m_serverSilence, &QTimer::timeout, this, [this] {
+        if (!m_isConnected)
+            return;
+        qWarning() << "The camera server at" << m_serverAddress << "no longer announces itself; its link is dropped";
+        emit signal_forceDisconnect();
+    });
+
     m_broadcastReceiver = new BroadcastReceiver(announcementPort);
     m_broadcastThread = new QThread;
     m_broadcastThread->setObjectName(QStringLiteral("CameraAnnouncements"));
@@ -137,10 +152,18 @@ void SorvekVision::attemptConnect()
 {
     if (m_captureSource) {
         qCritical() << "Could not connect to capture source, previous source has not been removed.";
+        // The machine is wanted again before the forced end of its link has
+        // come through: the source stays for the links to come.
+        m_removeSourceOnDisconnect = false;
         return;
     }
     m_captureThread = new QThread;
-    connect(m_captureThread, &QObject::destroyed, this, [this] { m_captureThread = nullptr; });
+    // An earlier source's thread may end after this one is made.
+    QThread *thread = m_captureThread;
+    connect(thread, &QObject::destroyed, this, [this, thread] {
+        if (m_captureThread == thread)
+            m_captureThread = nullptr;
+    });
     m_captureThread->setObjectName(QStringLiteral("CameraServerCapture"));
     m_captureSource = new VideoCapture;
     m_captureSource->moveToThread(m_captureThread);
@@ -198,10 +221,19 @@ void SorvekVision::setStreamingMode(int mode)
 void SorvekVision::forceDisconnect()
 {
     stopWorkers(false);
-    if (m_captureSource) {
-        m_removeSourceOnDisconnect = true;
+    if (!m_captureSource)
+        return;
+    if (!m_isConnected && !m_connecting) {
+        // Not linked: no end of a link will come to take the source away,
+        // and one kept armed would go with the end of a later link.
         emit signal_forceDisconnect();
+        m_captureSource->deleteLater();
+        m_captureSource = nullptr;
+        m_removeSourceOnDisconnect = false;
+        return;
     }
+    m_removeSourceOnDisconnect = true;
+    emit signal_forceDisconnect();
 }
 
 void SorvekVision::stopWorkers(const bool &resume)
@@ -264,8 +296,13 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
 {
     // Without a capture source nothing would connect: an announcement taken
     // then would leave the controller connecting for good.
-    if (!m_captureSource || m_isConnected || m_connecting)
+    if (!m_captureSource)
         return;
+    if (m_isConnected || m_connecting) {
+        if (m_isConnected && hostAddress == m_serverAddress && cmdPort == m_serverCommandPort)
+            m_serverSilence->start();
+        return;
+    }
     static const QRegularExpression digits(QStringLiteral("[0-9]+"));
     if (!hostName.contains(digits) || !m_activeSerial.contains(digits))
         return;
@@ -275,7 +312,16 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
     const int serial = m_activeSerial.toInt(&serialOk, 10);
     if (m_activeSerial.isEmpty() || !hostOk || !serialOk || host != serial)
         return;
+    // An announcement that lacks a port (or whose port is not a number) gives
+    // no link to make: one made without its image port would stand with no
+    // pictures, every later announcement ignored.
+    if (cmdPort == 0 || imgPort == 0) {
+        qWarning() << "Camera server announcement without its ports ignored:" << hostName;
+        return;
+    }
     m_xmlData.clearFlags();
+    m_serverAddress = hostAddress;
+    m_serverCommandPort = cmdPort;
     QMetaObject::invokeMethod(m_captureSource, "setupConnection", Qt::QueuedConnection, Q_ARG(QString, hostAddress),
                               Q_ARG(quint16, cmdPort), Q_ARG(quint16, imgPort));
     m_connecting = true;
@@ -287,12 +333,17 @@ void SorvekVision::connected()
     m_connecting = false;
     emit signal_connected(activeDeviceId());
     emit isConnectedChanged();
+    // A server linked anew (one started again, or another) has its cameras
+    // closed: the preview that is on is asked of it again.
+    if (m_captureMode == 0 || m_captureMode == 1)
+        refreshStreamingMode();
 }
 
 void SorvekVision::disconnected()
 {
     m_isConnected = false;
     m_connecting = false;
+    m_serverSilence->stop();
     emit signal_disconnected(activeDeviceId());
     emit isConnectedChanged();
     if (m_removeSourceOnDisconnect && m_captureSource) {
@@ -912,6 +963,7 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
     m_resolution = resolution;
     m_jobResolution = jobResolution;
     m_jobId = dbJobId;
+    const int generation = ++m_huntGeneration;
     m_huntLensOffset.reset();
     if (m_xmlData.m_hasLensCameraOffset)
         m_huntLensOffset = m_xmlData.m_lensCameraOffset;
@@ -933,7 +985,17 @@ void SorvekVision::huntForAllCircles(Sorvek *dev, int dbJobId, QList<QPointF> ta
                                       m_xmlData.m_cHi.clone(), true);
         connect(worker, &VisionWorker::signal_huntComplete, this, &SorvekVision::outputFiducialLocation);
         connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
-        startWorker(worker, dev);
+        // A search that ends without a mark (the camera server was not linked
+        // when it started) counts as a missed mark: the hunt still ends.
+        auto reported = std::make_shared<bool>(false);
+        connect(worker, &VisionWorker::signal_huntComplete, this, [reported] { *reported = true; });
+        if (startWorker(worker, dev))
+            connect(worker, &QObject::destroyed, this, [this, reported, generation] {
+                if (*reported || generation != m_huntGeneration)
+                    return;
+                qWarning() << "A registration mark search ended without a result";
+                outputFiducialLocation(QPointF(-1, -1));
+            });
     }
 }
 

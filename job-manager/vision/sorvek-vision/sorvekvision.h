@@ -216,11 +216,18 @@ private:
     int m_lastKnownFocusRigth = 0;
     bool m_isConnected = false;
     bool m_connecting = false;
+    // The server the link was made to, and the time since it last announced
+    // itself while linked.
+    QString m_serverAddress;
+    ushort m_serverCommandPort = 0;
+    QTimer *m_serverSilence = nullptr;
     QList<QPointF> m_targetsToCompare;
     QList<QPointF> m_foundList;
     double m_resolution = 0;
     double m_jobResolution = 0;
     int m_jobId = -1;
+    // Counts the hunts, so that a search of an earlier one is told apart.
+    int m_huntGeneration = 0;
     // The lens offset the hunt's carriage positions were computed with.
     std::optional<QPointF> m_huntLensOffset;
     QSizeF m_tableSize;

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -128,6 +129,10 @@ void VideoCapture::connected()
 void VideoCapture::disconnected()
 {
     m_connected = false;
+    // What the server said of its cameras held for that server: one started
+    // again has them closed and their settings not written.
+    std::fill(m_deviceReady.begin(), m_deviceReady.end(), false);
+    std::fill(m_verified.begin(), m_verified.end(), false);
     emit signal_disconnected();
     emit signal_isDisconnected();
     clearConnection();
@@ -138,7 +143,18 @@ void VideoCapture::forceDisconnect()
     if (!m_socket)
         return;
     qDebug() << "In VideoCapture::forceDisconnect()";
-    m_socket->disconnectFromHost();
+    QTcpSocket *socket = m_socket;
+    socket->disconnectFromHost();
+    // A server that takes nothing more would keep the link closing for good
+    // with what is still to be sent (and every later announcement of the
+    // server ignored): past a bound the link is cut.
+    if (socket->state() != QAbstractSocket::UnconnectedState)
+        QTimer::singleShot(kFlushOnEndMs, socket, [socket] {
+            if (socket->state() == QAbstractSocket::UnconnectedState)
+                return;
+            qWarning() << "The camera server took nothing more for" << kFlushOnEndMs << "ms; its link is cut";
+            socket->abort();
+        });
 }
 
 bool VideoCapture::writeToSocket(const QByteArray &frame)

@@ -375,6 +375,8 @@ bool VisionWorker::requestAndWaitForControl(const int &id, QList<int> devices, i
     if (devices.isEmpty())
         devices = {0, 1};
     for (int camera : devices) {
+        m_awaitedControlId = id;
+        m_awaitedControlCamera = camera;
         m_controlReady = false;
         emit signal_requestControl(camera, id);
         QElapsedTimer timer;
@@ -557,9 +559,9 @@ void VisionWorker::imageReady(int device, cv::Mat image)
     slot->ready = true;
 }
 
-void VisionWorker::controlReady(int, v4l2_queryctrl value)
+void VisionWorker::controlReady(int cameraDevice, v4l2_queryctrl value)
 {
-    if (!m_running)
+    if (!m_running || int(value.id) != m_awaitedControlId || cameraDevice != m_awaitedControlCamera)
         return;
     {
         QMutexLocker lock(&m_stateMutex);

@@ -223,6 +223,10 @@ protected:
     ImageSlot m_lens;
     cv::Mat m_cHi;
     std::atomic<bool> m_controlReady{false};
+    // The control and camera whose answer a control wait takes; answers to
+    // other requests still arriving are not it.
+    std::atomic<int> m_awaitedControlId{-1};
+    std::atomic<int> m_awaitedControlCamera{-1};
     v4l2_queryctrl m_control{};
     std::atomic<int> m_streamingCameras{0};
     std::atomic<bool> m_running{false};

@@ -3,6 +3,7 @@
 // announcement listener, the service manager client and the palette converter.
 #include "tests/support/logcapture.h"
 #include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
+#include "tests/support/loopbacklistener.h"
 
 #include "job-manager/vision/sorvek-vision/broadcastreceiver.h"
 #include "job-manager/vision/sorvek-vision/cameraserverframe.h"
@@ -313,6 +314,39 @@ TEST(VideoCapture, AnImageAskedForWithNoDescriptorLeftIsAskedForOnceThereAreSome
     ASSERT_TRUE(QTest::qWaitFor([&] { return imageReady.count() == 1; }, 10000)) << "waiting for imageReady.count()";
     EXPECT_EQ(capture.retrieve(2).cols, 4);
     emit capture.signal_forceDisconnect();
+}
+
+// A camera server that hangs and takes nothing more while a calibration is
+// on its way to it: the forced end of the link (the listener's time-out, a
+// new machine) ends it within a bound, instead of leaving it closing for good,
+// and the next server is linked and sent its commands.
+TEST(VideoCapture, AForcedEndOfALinkToAServerTakingNothingEndsIt)
+{
+    registerCameraServerMetaTypes();
+    std::uint16_t port = 0;
+    const int listener = listenOnLoopback(&port, 1, 4096);
+    ASSERT_GE(listener, 0);
+    VideoCapture capture;
+    capture.run();
+    QSignalSpy connected(&capture, &VideoCapture::signal_connected);
+    QSignalSpy disconnected(&capture, &VideoCapture::signal_disconnected);
+    capture.setupConnection("127.0.0.1", port, port);
+    ASSERT_TRUE(connected.count() == 1 || connected.wait(10000));
+    const int hung = acceptConnection(listener);
+    ASSERT_GE(hung, 0);
+    // More than the connection's buffers hold.
+    EXPECT_TRUE(capture.saveCalibrationFile("<?xml version=\"1.0\"?>" + QString(8 * 1024 * 1024, 'x')));
+    QTest::qWait(100);
+    capture.forceDisconnect();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 15000)) << "the link was left closing";
+    ::close(hung);
+    ::close(listener);
+
+    FakeServer next;
+    capture.setupConnection("127.0.0.1", next.port(), next.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.count() == 2; }, 10000));
+    capture.getControl(0, 7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next.names() == QStringList{"get-control"}; }, 10000));
 }
 
 TEST(BroadcastReceiver, ParsesAnnouncements)

@@ -1,6 +1,7 @@
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 #include "tests/support/logcapture.h"
+#include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <functional>
@@ -161,6 +163,186 @@ INSTANTIATE_TEST_SUITE_P(Links, SorvekVisionLink,
                                          EarlierLink{"ForcedOffAndAnnouncedBeforeTheNextSource", false}),
                          [](const testing::TestParamInfo<EarlierLink> &info) { return std::string(info.param.name); });
 
+namespace {
+
+// The camera computers of the tests announce themselves as "r7-4711" by UDP
+// to the controller's listener, each every 200 ms while it is announced.
+class Announcer
+{
+public:
+    Announcer()
+    {
+        QUdpSocket probe;
+        probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        port = probe.localPort();
+        timer.setInterval(200);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            for (const FakeCameraComputer *computer : std::as_const(computers))
+                send(*computer);
+        });
+        timer.start();
+    }
+    void announce(const FakeCameraComputer &computer)
+    {
+        computers.append(&computer);
+        send(computer);
+    }
+    void silence(const FakeCameraComputer &computer) { computers.removeAll(&computer); }
+    void sendText(const QByteArray &text) { sender.writeDatagram(text, QHostAddress::LocalHost, port); }
+
+    quint16 port = 0;
+
+private:
+    void send(const FakeCameraComputer &computer)
+    {
+        const QByteArray text =
+            QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: %2\nHostname:r7-4711\n")
+                .arg(computer.commands.port())
+                .arg(computer.images.port())
+                .toLatin1();
+        sender.writeDatagram(text, QHostAddress::LocalHost, port);
+    }
+    QUdpSocket sender;
+    QTimer timer;
+    QList<const FakeCameraComputer *> computers;
+};
+
+int greyOf(const QSignalSpy &images, int i)
+{
+    return qRed(images.at(i).at(0).value<QImage>().pixel(0, 0));
+}
+
+} // namespace
+
+// A camera computer that dies mid-image and starts again (a new process on
+// other ports, its cameras closed until a mode opens them): the operator is
+// told that the link is gone, the restarted server's announcement is taken,
+// the carriage preview that was on is asked of it again, and its pictures are
+// shown.
+TEST(SorvekVisionRestart, ARestartedCameraServerIsTakenAgainWithThePreviewThatWasOn)
+{
+    registerTypes();
+    Announcer announcer;
+    SorvekVision vision(nullptr, announcer.port);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
+    vision.attemptConnect();
+
+    FakeCameraComputer first(40);
+    announcer.announce(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    vision.setStreamingModeToCarriage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty(); }, 20000)) << "no picture from the first server";
+    EXPECT_LT(greyOf(lens, 0), 100);
+
+    first.dieMidImage = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.dead; }, 20000));
+    announcer.silence(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 20000))
+        << "the operator was not told the camera server is gone";
+    EXPECT_FALSE(vision.isConnected());
+
+    FakeCameraComputer second(220);
+    lens.clear();
+    announcer.announce(second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000))
+        << "the restarted server was not taken again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000))
+        << "the restarted server never showed a picture; it was sent " << second.commandNames().join(' ').toStdString();
+    EXPECT_TRUE(second.commandNames().contains(QStringLiteral("mode")));
+}
+
+// A camera server that hangs (its link stays open; it answers and announces
+// no more) while a server of the same name announces itself from other ports
+// (the computer's server started anew beside it): the silent link is dropped,
+// the announcing server is taken and shows its pictures.
+TEST(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsName)
+{
+    registerTypes();
+    Announcer announcer;
+    SorvekVision vision(nullptr, announcer.port);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
+    vision.attemptConnect();
+
+    FakeCameraComputer hung(40);
+    announcer.announce(hung);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    QTest::qWait(600); // heard announcing itself while connected
+    hung.commands.reply = nullptr;
+    hung.images.reply = nullptr;
+    announcer.silence(hung);
+    FakeCameraComputer next(220);
+    announcer.announce(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 20000))
+        << "the link to the silent server was kept";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000))
+        << "the server announcing its name was not taken";
+    vision.setStreamingModeToCarriage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000));
+}
+
+// The operator picks another machine while the camera server is not linked
+// (the camera machine is off), then the camera machine again: its server is
+// linked, and linked again after it has started anew (the first end of a link
+// took the capture source with it, and no announcement was taken after).
+TEST(SorvekVisionRestart, AnotherMachinePickedWhileTheServerIsNotLinkedLeavesLaterLinksWorking)
+{
+    registerTypes();
+    Announcer announcer;
+    SorvekVision vision(nullptr, announcer.port);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    vision.attemptConnect();
+    QTest::qWait(100);
+    vision.forceDisconnect(); // another machine
+    vision.attemptConnect();  // the camera machine again
+
+    FakeCameraComputer first(40);
+    announcer.announce(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 1; }, 20000));
+    announcer.silence(first);
+    first.kill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !disconnected.isEmpty(); }, 20000));
+    FakeCameraComputer second(220);
+    announcer.announce(second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000))
+        << "the server started anew was not linked";
+}
+
+// Announcements of the machine's server that lack a port, or carry one that
+// is not a number, come first: they are not taken (a link made from one had
+// no image channel for as long as it stood); the whole announcement is, and
+// its pictures are shown.
+TEST(SorvekVisionRestart, AnAnnouncementWithoutBothPortsIsNotTaken)
+{
+    registerTypes();
+    Announcer announcer;
+    SorvekVision vision(nullptr, announcer.port);
+    vision.setActiveSerial(QStringLiteral("4711"));
+    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
+    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
+    vision.attemptConnect();
+    FakeCameraComputer computer(220);
+    const QByteArray command = QByteArray::number(computer.commands.port());
+    const QByteArray image = QByteArray::number(computer.images.port());
+    for (const QByteArray &cut : {"Talvex Camera Server\nCommand_Port: " + command + "\nImage_Port: x\nHostname:r7-4711\n",
+                                  "Talvex Camera Server\nCommand_Port: " + command + "\nHostname:r7-4711\n",
+                                  "Talvex Camera Server\nImage_Port: " + image + "\nHostname:r7-4711\n"})
+        announcer.sendText(cut);
+    QTest::qWait(300);
+    announcer.announce(computer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    vision.setStreamingModeToCarriage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000))
+        << "no picture from the linked server";
+}
+
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
 {
     registerTypes();
@@ -220,6 +402,32 @@ TEST(SorvekVision, HuntCollectsReportsAndEstimatesTheTransform)
     vision.outputFiducialLocation(QPointF(-1, -1));
     EXPECT_EQ(completed.count(), 1);
     EXPECT_EQ(vision.foundFiducials().last(), QPointF(-1, -1));
+}
+
+// A hunt asked for while the camera server is not linked: every search
+// reports the lost camera system and ends without a mark, and the hunt fails
+// (it waited for ever, the camera job with it).
+TEST(SorvekVision, AHuntWhileTheCameraServerIsNotLinkedFails)
+{
+    registerTypes();
+    qRegisterMetaType<VisionWorker::ERROR_CODES>("VisionWorker::ERROR_CODES"); // as the program does at start
+    SorvekVision vision(nullptr, 0);
+    vision.calibrationData().setCHi(cv::Mat::eye(3, 3, CV_64F));
+    vision.calibrationData().setLensCameraPPI(650);
+    vision.calibrationData().setLensCameraOffset(QPointF(0, 0));
+    vision.attemptConnect();
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    QSignalSpy completed(&vision, &SorvekVision::signal_huntCompleted);
+    QSignalSpy failed(&vision, &SorvekVision::signal_huntFailed);
+    const QList<QPointF> marks{{1, 1}, {5, 4}};
+    vision.huntForAllCircles(nullptr, 9, marks, marks, 1.0, 1.0, 0.0625);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 40000)) << "the hunt never ended";
+    EXPECT_EQ(failed.at(0).at(0).value<HuntFailure::Reason>(), HuntFailure::NotEnoughFound);
+    EXPECT_EQ(completed.count(), 0);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_INVALID_CAPTURE_SOURCE);
+    QTest::qWait(200);
+    EXPECT_EQ(failed.count(), 1);
 }
 
 // A mark the lens camera missed (the camera went away mid-hunt, or the mark

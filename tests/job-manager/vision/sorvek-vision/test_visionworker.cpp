@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -33,6 +35,11 @@ public:
         m_targetReached = false;
     }
     int streaming() const { return m_streamingCameras; }
+    bool waitForControl(int id, QList<int> devices, int timeoutMs)
+    {
+        return requestAndWaitForControl(id, devices, timeoutMs);
+    }
+    v4l2_queryctrl answer() { return control(); }
 };
 
 void registerTypes()
@@ -99,6 +106,54 @@ TEST(VisionWorkerSlots, TargetReachedAndStreamingMask)
     EXPECT_EQ(worker.streaming(), 5);
     worker.updateState(2, 0);
     EXPECT_EQ(worker.streaming(), 1);
+}
+
+// The camera server answers control requests in the order they were made:
+// answers to requests made before (the focus asked for when a camera opens)
+// arrive while the worker waits for its own, and are not taken for it.
+TEST(VisionWorkerWaits, AControlWaitTakesOnlyTheAnswerItAskedFor)
+{
+    static constexpr int kExposure = 0x9A0902, kFocus = 0x9A090A;
+    const auto answer = [](int id, int value) {
+        v4l2_queryctrl control{};
+        control.id = quint32(id);
+        control.default_value = value;
+        return control;
+    };
+    ProbeWorker worker;
+    worker.startListening(true);
+    QList<int> asked;
+    std::atomic<int> pending{-1};
+    QObject::connect(
+        &worker, &VisionWorker::signal_requestControl, &worker,
+        [&](int camera, int) {
+            asked << camera;
+            worker.controlReady(camera, answer(kFocus, 250));                 // asked for earlier
+            worker.controlReady(camera == 0 ? 1 : 0, answer(kExposure, 40)); // another camera's
+            pending = camera;
+        },
+        Qt::DirectConnection);
+    v4l2_queryctrl taken{};
+    auto result = QtConcurrent::run([&] {
+        const bool got = worker.waitForControl(kExposure, {}, 5000);
+        taken = worker.answer();
+        return got;
+    });
+    // Its own answer comes a little later.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int camera = pending.exchange(-1);
+            if (camera >= 0) {
+                QTest::qWait(30);
+                worker.controlReady(camera, answer(kExposure, 626));
+            }
+            return result.isFinished();
+        },
+        20000));
+    EXPECT_TRUE(result.result());
+    EXPECT_EQ(asked, (QList<int>{0, 1}));
+    EXPECT_EQ(int(taken.id), kExposure);
+    EXPECT_EQ(taken.default_value, 626);
 }
 
 class VisionWorkerRun : public testing::Test
