@@ -214,20 +214,28 @@ int greyOf(const QSignalSpy &images, int i)
 
 } // namespace
 
+// The controller of the camera machine whose serial is 4711, hearing the
+// announcements of the test's announcer, and what it reports.
+class SorvekVisionRestart : public testing::Test
+{
+protected:
+    SorvekVisionRestart() { vision.setActiveSerial(QStringLiteral("4711")); }
+
+    const bool registered = (registerTypes(), true);
+    Announcer announcer;
+    SorvekVision vision{nullptr, announcer.port};
+    QSignalSpy connected{&vision, &SorvekVision::signal_connected};
+    QSignalSpy disconnected{&vision, &SorvekVision::signal_disconnected};
+    QSignalSpy lens{&vision, &SorvekVision::lensImageReady};
+};
+
 // A camera computer that dies mid-image and starts again (a new process on
 // other ports, its cameras closed until a mode opens them): the operator is
 // told that the link is gone, the restarted server's announcement is taken,
 // the carriage preview that was on is asked of it again, and its pictures are
 // shown.
-TEST(SorvekVisionRestart, ARestartedCameraServerIsTakenAgainWithThePreviewThatWasOn)
+TEST_F(SorvekVisionRestart, ARestartedCameraServerIsTakenAgainWithThePreviewThatWasOn)
 {
-    registerTypes();
-    Announcer announcer;
-    SorvekVision vision(nullptr, announcer.port);
-    vision.setActiveSerial(QStringLiteral("4711"));
-    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
-    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
-    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
     vision.attemptConnect();
 
     FakeCameraComputer first(40);
@@ -258,15 +266,8 @@ TEST(SorvekVisionRestart, ARestartedCameraServerIsTakenAgainWithThePreviewThatWa
 // no more) while a server of the same name announces itself from other ports
 // (the computer's server started anew beside it): the silent link is dropped,
 // the announcing server is taken and shows its pictures.
-TEST(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsName)
+TEST_F(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsName)
 {
-    registerTypes();
-    Announcer announcer;
-    SorvekVision vision(nullptr, announcer.port);
-    vision.setActiveSerial(QStringLiteral("4711"));
-    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
-    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
-    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
     vision.attemptConnect();
 
     FakeCameraComputer hung(40);
@@ -290,14 +291,8 @@ TEST(SorvekVisionRestart, AServerGoneSilentIsDroppedForTheOneNowAnnouncingItsNam
 // (the camera machine is off), then the camera machine again: its server is
 // linked, and linked again after it has started anew (the first end of a link
 // took the capture source with it, and no announcement was taken after).
-TEST(SorvekVisionRestart, AnotherMachinePickedWhileTheServerIsNotLinkedLeavesLaterLinksWorking)
+TEST_F(SorvekVisionRestart, AnotherMachinePickedWhileTheServerIsNotLinkedLeavesLaterLinksWorking)
 {
-    registerTypes();
-    Announcer announcer;
-    SorvekVision vision(nullptr, announcer.port);
-    vision.setActiveSerial(QStringLiteral("4711"));
-    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
-    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
     vision.attemptConnect();
     QTest::qWait(100);
     vision.forceDisconnect(); // another machine
@@ -319,14 +314,8 @@ TEST(SorvekVisionRestart, AnotherMachinePickedWhileTheServerIsNotLinkedLeavesLat
 // is not a number, come first: they are not taken (a link made from one had
 // no image channel for as long as it stood); the whole announcement is, and
 // its pictures are shown.
-TEST(SorvekVisionRestart, AnAnnouncementWithoutBothPortsIsNotTaken)
+TEST_F(SorvekVisionRestart, AnAnnouncementWithoutBothPortsIsNotTaken)
 {
-    registerTypes();
-    Announcer announcer;
-    SorvekVision vision(nullptr, announcer.port);
-    vision.setActiveSerial(QStringLiteral("4711"));
-    QSignalSpy connected(&vision, &SorvekVision::signal_connected);
-    QSignalSpy lens(&vision, &SorvekVision::lensImageReady);
     vision.attemptConnect();
     FakeCameraComputer computer(220);
     const QByteArray command = QByteArray::number(computer.commands.port());

@@ -598,6 +598,17 @@ Darkness engraved_darkness(const std::string& file, int w, int h, long& outside)
     return d;
 }
 
+// The settings of one engrave process of everything in 3D at 300 dots to
+// the inch, engraved in the direction given ("down" or "up").
+std::string engrave(const char* direction)
+{
+    return std::string(R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
+                       R"({"_of":"engrave_process","name":"E",)")
+        + kAll + R"("resolution":300,"engrave_direction":")" + direction
+        + R"(","dithering":"grayscale_3d","operations":[],"precision_sync":false,"unidirectional":true,)"
+          R"("speed":50,"power":100,"laser_type":"co2"}]})";
+}
+
 // A 48 x 24 picture in printer's inks, stored as such files store them
 // (255: no ink): black at the top left but for a clear 3 x 3 corner, cyan at
 // the top right, half black at the bottom left, magenta and yellow at the
@@ -630,13 +641,6 @@ class FourInkPictures : public printfile_test::PrintFileRun {};
 // librsvg's rendering of the same drawing, the picture the right way up.
 TEST_F(FourInkPictures, EngraveAsLibrsvgDrawsThem)
 {
-    const auto engrave = [](const char* direction) {
-        return std::string(R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
-                           R"({"_of":"engrave_process","name":"E",)")
-            + kAll + R"("resolution":300,"engrave_direction":")" + direction
-            + R"(","dithering":"grayscale_3d","operations":[],"precision_sync":false,"unidirectional":true,)"
-              R"("speed":50,"power":100,"laser_type":"co2"}]})";
-    };
     const std::string sorvek = R"({"job_name":"J","copies":1,"autofocus":false,"engrave_resolution":300,)"
                                R"("engrave_direction":"down","vector_grid":false,"vector_speed_half":false,)"
                                R"("vector_power_comp":false,"processes":[{"_of":"engrave_process","name":"E",)"
@@ -684,13 +688,6 @@ class LongPictures : public printfile_test::PrintFileRun {};
 // engine draws is refused as too large, not as damaged.
 TEST_F(LongPictures, EngraveAsLibrsvgDrawsThemOrAreToldTooLarge)
 {
-    const auto engrave = [](const char* direction) {
-        return std::string(R"({"job_name":"J","firmware_version":"1.0","copies":1,"autofocus":"off","processes":[)"
-                           R"({"_of":"engrave_process","name":"E",)")
-            + kAll + R"("resolution":300,"engrave_direction":")" + direction
-            + R"(","dithering":"grayscale_3d","operations":[],"precision_sync":false,"unidirectional":true,)"
-              R"("speed":50,"power":100,"laser_type":"co2"}]})";
-    };
     // Along its length: black for the first quarter, white, a grey block in
     // the middle, white, black for the last twentieth.
     const auto picture = [](int length, int across, bool wide) {
