@@ -10,7 +10,10 @@
 // fonts on the way, so each glyph's outline is written once and used where
 // the glyph stands (a page of text stays small); every other use, of images
 // and paths, is written out in place; a picture's transparency, which the
-// renderer writes as a mask beside it, is put into the picture. Both run as child processes with argument vectors; the
+// renderer writes as a mask beside it, is put into the picture, and what
+// the suite cannot read as drawn (patterns, masks of shapes) is drawn as
+// pictures by librsvg (a page with a one-bit picture the SVG cannot place
+// by Ghostscript, whole). Both run as child processes with argument vectors; the
 // whole run is bounded in time and the files it makes in size. Exit status 0
 // with the SVG on standard output, otherwise a non-zero status (3: the
 // drawing is too large, 4: the run was ended at its time limit, 5: the input
@@ -24,6 +27,7 @@
 #include "dashboard/ghostscript/pdfpagesizes.h"
 #include "dashboard/ghostscript/svgimagemasks.h"
 #include "dashboard/ghostscript/svgpagepictures.h"
+#include "dashboard/ghostscript/svgpartpictures.h"
 #include "dashboard/ghostscript/postscriptmedia.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
@@ -594,6 +598,19 @@ int main(int argc, char *argv[])
     case SvgImageMasks::Result::Unreadable:
         return fail(error);
     case SvgImageMasks::Result::Unchanged:
+        break;
+    }
+    switch (SvgPartPictures::apply(bytes, ConverterLimits::outputLimitBytes(), resolved, error)) {
+    case SvgPartPictures::Result::Drawn:
+        bytes = std::move(resolved);
+        break;
+    case SvgPartPictures::Result::TooLarge:
+        return fail(QStringLiteral("the drawing is larger than the limit of %1 bytes")
+                        .arg(ConverterLimits::outputLimitBytes()),
+                    ConverterLimits::kTooLargeExitCode);
+    case SvgPartPictures::Result::Unreadable:
+        return fail(error);
+    case SvgPartPictures::Result::Unchanged:
         break;
     }
     if (!sheet.isEmpty() && !sizeRootAsPage(bytes, pageSizes.first()))

@@ -20,9 +20,9 @@ QString readerError(const QXmlStreamReader &xml)
     return QStringLiteral("unreadable SVG at line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
 }
 
-// A transform list of matrix, translate, scale and rotate; false for
-// anything else.
-bool parseTransform(const QString &text, QTransform &out)
+} // namespace
+
+bool SvgImageMasks::parseTransform(const QString &text, QTransform &out)
 {
     static const QRegularExpression item(QStringLiteral("\\s*(matrix|translate|scale|rotate)\\s*\\(([^)]*)\\)\\s*,?"));
     out = QTransform();
@@ -59,6 +59,8 @@ bool parseTransform(const QString &text, QTransform &out)
     }
     return true;
 }
+
+namespace {
 
 double number(const QXmlStreamAttributes &attributes, const char *name, bool *ok)
 {

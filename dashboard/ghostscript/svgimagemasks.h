@@ -31,6 +31,10 @@ class SvgImageMasks
 public:
     enum class Result { Unchanged, Merged, TooLarge, Unreadable };
 
+    // A transform list of matrix, translate, scale and rotate items (the
+    // ones the renderer writes); false for anything else.
+    static bool parseTransform(const QString &text, QTransform &out);
+
     // Limit: the largest output in bytes. Unchanged leaves out empty.
     static Result apply(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error,
                         QSet<int> *unreadablePages = nullptr);

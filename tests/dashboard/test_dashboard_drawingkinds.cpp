@@ -324,6 +324,34 @@ TEST_F(DrawingKinds, PicturesWithTransparencyAndOneBitPicturesPrintAsDrawn)
     expectAsDrawn(got[0], gsPdf, 1, "Ghostscript's pictures");
 }
 
+// A tiling pattern (squares every 12 points) and a soft mask (a square
+// with a round hole in its mask) as cairo writes them, beside a shape half
+// translucent and a hairline frame to cut, on one page: the pattern's
+// squares and the holed square are burned as drawn (the pattern's shape
+// was left unburned, the hole burned), the frame is still cut as a line.
+TEST_F(DrawingKinds, PatternsAndSoftMasksPrintAsDrawnBesideCuts)
+{
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"288pt\" height=\"216pt\" viewBox=\"0 0 288 216\">"
+                               "<defs><pattern id=\"p\" width=\"12\" height=\"12\" patternUnits=\"userSpaceOnUse\">"
+                               "<rect width=\"6\" height=\"6\" fill=\"black\"/></pattern>"
+                               "<mask id=\"m\"><rect x=\"160\" y=\"20\" width=\"100\" height=\"100\" fill=\"white\"/>"
+                               "<circle cx=\"210\" cy=\"70\" r=\"30\" fill=\"black\"/></mask></defs>"
+                               "<rect x=\"20\" y=\"20\" width=\"120\" height=\"96\" fill=\"url(#p)\"/>"
+                               "<rect x=\"160\" y=\"20\" width=\"100\" height=\"100\" fill=\"black\" mask=\"url(#m)\"/>"
+                               "<g opacity=\"0.9\"><rect x=\"30\" y=\"140\" width=\"80\" height=\"40\" fill=\"black\"/></g>"
+                               "FRAME</svg>";
+    const QByteArray frame = "<rect x=\"150\" y=\"140\" width=\"120\" height=\"60\" fill=\"none\" stroke=\"black\" "
+                             "stroke-width=\"0.1\"/>";
+    const QByteArray pdf = pdfFromSvg(QByteArray(drawing).replace("FRAME", frame));
+    const QByteArray withoutFrame = pdfFromSvg(QByteArray(drawing).replace("FRAME", ""));
+    std::vector<PrintFileDecoder::Decoded> got;
+    ASSERT_NO_FATAL_FAILURE(printThroughTheDialog(pdf, QStringLiteral("patterns and masks"), 1, &got));
+    expectAsDrawn(got[0], withoutFrame, 1, "patterns and masks");
+    ASSERT_EQ(got[0].strokes.size(), 1u) << "the hairline frame is not cut once";
+    const QRectF cut = got[0].strokes.front().boundingRect();
+    EXPECT_TRUE(near(cut, QRectF(150 / 72.0, 140 / 72.0, 120 / 72.0, 60 / 72.0), 0.02)) << "cut";
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
