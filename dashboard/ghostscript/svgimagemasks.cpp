@@ -340,6 +340,7 @@ SvgImageMasks::Result SvgImageMasks::apply(const QByteArray &svg, qint64 limit, 
     xml.setNamespaceProcessing(false);
     int mergedCount = 0;
     int page = 0, pagesSeen = 0;
+    int definitions = 0; // depth inside definitions (not drawn where they stand)
     // Writes a picture of the group (or the picture itself) with its mask
     // put into it; false when it is not a picture under a picture's mask.
     const auto mergeInto = [&](const Node &element, const PictureMask &mask) {
@@ -389,19 +390,26 @@ SvgImageMasks::Result SvgImageMasks::apply(const QByteArray &svg, qint64 limit, 
             if (name == QLatin1String("page"))
                 page = pagesSeen++;
             if (mask != masks.constEnd()) {
+                // The stencil: a shape painted through the picture.
+                const bool stencil = (name == QLatin1String("rect") || name == QLatin1String("path")) && definitions == 0;
                 const std::unique_ptr<Node> element = readNode(xml);
                 if (!mergeInto(*element, *mask)) {
                     writeNode(writer, *element);
-                    if (unreadablePages)
+                    if (unreadablePages && stencil)
                         unreadablePages->insert(page);
                 }
                 break;
             }
+            if (definitions > 0 || name == QLatin1String("defs") || name == QLatin1String("mask")
+                || name == QLatin1String("pattern") || name == QLatin1String("clipPath"))
+                ++definitions;
             writer.writeStartElement(name.toString());
             writer.writeAttributes(xml.attributes());
             break;
         }
         case QXmlStreamReader::EndElement:
+            if (definitions > 0)
+                --definitions;
             writer.writeEndElement();
             break;
         case QXmlStreamReader::Characters:

@@ -19,8 +19,9 @@ class QXmlStreamWriter;
 // of one picture (or such a picture itself) becomes the picture with the
 // mask's luminance and alpha as its own alpha, sampled at the finer of the
 // two pictures' pixel grids; masks of anything else are left as they are.
-// A shape under a picture's mask (the renderer's stencil of a one-bit
-// picture, written without its place on the page) cannot be read as drawn:
+// A shape under a picture's mask where the page draws it (the renderer's
+// stencil of a one-bit picture, written without its place on the page)
+// cannot be read as drawn:
 // the pages that hold one are told (counted from 0, in the order of the
 // document's pages; a document without a page set is page 0).
 //
