@@ -191,7 +191,14 @@ QSet<QString> SvgPartPictures::shapeMasks(const QString &svg, QSet<QString> &pat
             const QStringRef name = xml.qualifiedName();
             if (depth == 2 && name == QLatin1String("defs"))
                 defsBegin = tagStart(svg, before);
-            if (name == QLatin1String("pattern"))
+            // Gradients the reader takes in the units of the shape's box, with
+            // no transform of their own: the renderer's, in the page's units and
+            // transformed, would be read as a ramp of a unit's length.
+            const bool placedGradient = (name == QLatin1String("linearGradient") || name == QLatin1String("radialGradient"))
+                                        && (xml.attributes().hasAttribute(QLatin1String("gradientTransform"))
+                                            || xml.attributes().value(QLatin1String("gradientUnits"))
+                                                   == QLatin1String("userSpaceOnUse"));
+            if (name == QLatin1String("pattern") || placedGradient)
                 patterns.insert(xml.attributes().value(QLatin1String("id")).toString());
             if (maskDepth > 0) {
                 if (name == QLatin1String("image"))
@@ -242,7 +249,7 @@ QSet<QString> SvgPartPictures::shapeMasks(const QString &svg, QSet<QString> &pat
 SvgPartPictures::Result SvgPartPictures::apply(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error)
 {
     out.clear();
-    if (!svg.contains("<pattern") && !svg.contains("<mask"))
+    if (!svg.contains("<pattern") && !svg.contains("<mask") && !svg.contains("Gradient"))
         return Result::Unchanged;
     // The reader's offsets count characters: both passes read one string.
     const QString text = QString::fromUtf8(svg);

@@ -6,7 +6,9 @@
 
 // Draws as pictures the parts of a drawing the suite's SVG reader cannot
 // read as drawn: shapes painted with a pattern (a tiling fill of a PDF),
-// which it would leave unpainted, and shapes or groups under a mask of
+// which it would leave unpainted, shapes painted with a gradient placed in
+// the page's units or by a transform of its own (a PDF's shading), which it
+// would read as a ramp a unit long, and shapes or groups under a mask of
 // shapes (a PDF's soft mask), which it would draw unmasked. Masks that only
 // make what they hold evenly translucent, and masks of one picture (put
 // into their pictures before), are not among them. Each such part is drawn
@@ -25,7 +27,7 @@ public:
     static Result apply(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error);
 
 private:
-    // The masks of shapes; the patterns and the text of the root's
-    // definitions on the way.
+    // The masks of shapes; the patterns and placed gradients and the text
+    // of the root's definitions on the way.
     static QSet<QString> shapeMasks(const QString &svg, QSet<QString> &patterns, QString &definitions, QString &error);
 };

@@ -324,18 +324,24 @@ TEST_F(DrawingKinds, PicturesWithTransparencyAndOneBitPicturesPrintAsDrawn)
     expectAsDrawn(got[0], gsPdf, 1, "Ghostscript's pictures");
 }
 
-// A tiling pattern (squares every 12 points) and a soft mask (a square
-// with a round hole in its mask) as cairo writes them, beside a shape half
-// translucent and a hairline frame to cut, on one page: the pattern's
-// squares and the holed square are burned as drawn (the pattern's shape
-// was left unburned, the hole burned), the frame is still cut as a line.
-TEST_F(DrawingKinds, PatternsAndSoftMasksPrintAsDrawnBesideCuts)
+// A tiling pattern (squares every 12 points), a gradient (black for its
+// left half) and a soft mask (a square with a round hole in its mask) as
+// cairo writes them, beside a shape a little translucent and a hairline
+// frame to cut, on one page: the pattern's squares, the gradient's black and
+// the holed square are burned as drawn (the pattern's shape and the
+// gradient were left unburned, the hole burned), the frame is still cut as
+// a line.
+TEST_F(DrawingKinds, PatternsGradientsAndSoftMasksPrintAsDrawnBesideCuts)
 {
     const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"288pt\" height=\"216pt\" viewBox=\"0 0 288 216\">"
                                "<defs><pattern id=\"p\" width=\"12\" height=\"12\" patternUnits=\"userSpaceOnUse\">"
                                "<rect width=\"6\" height=\"6\" fill=\"black\"/></pattern>"
                                "<mask id=\"m\"><rect x=\"160\" y=\"20\" width=\"100\" height=\"100\" fill=\"white\"/>"
-                               "<circle cx=\"210\" cy=\"70\" r=\"30\" fill=\"black\"/></mask></defs>"
+                               "<circle cx=\"210\" cy=\"70\" r=\"30\" fill=\"black\"/></mask>"
+                               "<linearGradient id=\"g\" x1=\"0\" x2=\"1\"><stop offset=\"0\" stop-color=\"black\"/>"
+                               "<stop offset=\"0.5\" stop-color=\"black\"/><stop offset=\"0.5\" stop-color=\"white\"/>"
+                               "<stop offset=\"1\" stop-color=\"white\"/></linearGradient></defs>"
+                               "<rect x=\"160\" y=\"150\" width=\"100\" height=\"40\" fill=\"url(#g)\"/>"
                                "<rect x=\"20\" y=\"20\" width=\"120\" height=\"96\" fill=\"url(#p)\"/>"
                                "<rect x=\"160\" y=\"20\" width=\"100\" height=\"100\" fill=\"black\" mask=\"url(#m)\"/>"
                                "<g opacity=\"0.9\"><rect x=\"30\" y=\"140\" width=\"80\" height=\"40\" fill=\"black\"/></g>"
