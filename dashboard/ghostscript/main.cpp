@@ -600,7 +600,12 @@ int main(int argc, char *argv[])
     case SvgImageMasks::Result::Unchanged:
         break;
     }
-    switch (SvgPartPictures::apply(bytes, ConverterLimits::outputLimitBytes(), resolved, error)) {
+    switch (SvgPartPictures::apply(bytes, ConverterLimits::outputLimitBytes(), resolved, error,
+                                   [&deadline] { return stopRequested || deadline.hasExpired(); })) {
+    case SvgPartPictures::Result::Stopped:
+        return stopRequested ? fail(QStringLiteral("stopped on request"))
+                             : fail(QStringLiteral("the time limit was reached while %1").arg(error),
+                                    ConverterLimits::kTimeLimitExitCode);
     case SvgPartPictures::Result::Drawn:
         bytes = std::move(resolved);
         break;

@@ -246,7 +246,8 @@ QSet<QString> SvgPartPictures::shapeMasks(const QString &svg, QSet<QString> &pat
     return masks;
 }
 
-SvgPartPictures::Result SvgPartPictures::apply(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error)
+SvgPartPictures::Result SvgPartPictures::apply(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error,
+                                               const std::function<bool()> &stop)
 {
     out.clear();
     if (!svg.contains("<pattern") && !svg.contains("<mask") && !svg.contains("Gradient"))
@@ -296,6 +297,11 @@ SvgPartPictures::Result SvgPartPictures::apply(const QByteArray &svg, qint64 lim
                         unreadable = unreadable || patterns.contains(id);
                 for (const QString &id : references(attributes, "mask"))
                     unreadable = unreadable || masks.contains(id);
+            }
+            if (unreadable && stop && stop()) {
+                out.clear();
+                error = QStringLiteral("the parts of the drawing the suite cannot read were drawn as pictures");
+                return Result::Stopped;
             }
             if (unreadable) {
                 const qint64 begin = tagStart(text, before);

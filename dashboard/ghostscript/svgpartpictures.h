@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 // Draws as pictures the parts of a drawing the suite's SVG reader cannot
 // read as drawn: shapes painted with a pattern (a tiling fill of a PDF),
 // which it would leave unpainted, shapes painted with a gradient placed in
@@ -22,9 +24,12 @@
 class SvgPartPictures
 {
 public:
-    enum class Result { Unchanged, Drawn, TooLarge, Unreadable };
+    enum class Result { Unchanged, Drawn, TooLarge, Unreadable, Stopped };
 
-    static Result apply(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error);
+    // Stopped when `stop` says so between two parts (the run's time is up,
+    // or it is asked to stop).
+    static Result apply(const QByteArray &svg, qint64 limit, QByteArray &out, QString &error,
+                        const std::function<bool()> &stop = {});
 
 private:
     // The masks of shapes; the patterns and placed gradients and the text
