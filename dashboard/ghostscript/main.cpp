@@ -9,7 +9,11 @@
 // where the SVG has the first one's). Text keeps its
 // fonts on the way, so each glyph's outline is written once and used where
 // the glyph stands (a page of text stays small); every other use, of images
-// and paths, is written out in place. Both run as child processes with argument vectors; the
+// and paths, is written out in place; a picture's transparency, which the
+// renderer writes as a mask beside it, is put into the picture, and what
+// the suite cannot read as drawn (patterns, masks of shapes) is drawn as
+// pictures by librsvg (a page with a one-bit picture the SVG cannot place
+// by Ghostscript, whole). Both run as child processes with argument vectors; the
 // whole run is bounded in time and the files it makes in size. Exit status 0
 // with the SVG on standard output, otherwise a non-zero status (3: the
 // drawing is too large, 4: the run was ended at its time limit, 5: the input
@@ -21,6 +25,9 @@
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
 #include "dashboard/ghostscript/pdfpagesizes.h"
+#include "dashboard/ghostscript/svgimagemasks.h"
+#include "dashboard/ghostscript/svgpagepictures.h"
+#include "dashboard/ghostscript/svgpartpictures.h"
 #include "dashboard/ghostscript/postscriptmedia.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
@@ -31,7 +38,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtMath>
 #include <QStandardPaths>
 #include <QStringList>
@@ -349,7 +358,10 @@ bool startsAsPostScript(const QString &path)
 // first page's rectangle (past its width, below its height) would be left
 // out. The sheet that holds every page, when one is larger than the first
 // (empty otherwise): each page still stands at its top left corner, at its
-// own size.
+// own size. The sheet is square: the drawing step turns a sheet to the
+// first page's orientation, so a sheet of the widest page's width and the
+// tallest page's height would be turned for a landscape first page, and a
+// tall later page would lose what it draws below the turned sheet's height.
 QStringList sheetForEveryPage(const QVector<QSizeF> &pageSizes)
 {
     if (pageSizes.size() < 2)
@@ -361,8 +373,9 @@ QStringList sheetForEveryPage(const QVector<QSizeF> &pageSizes)
     }
     if (width <= pageSizes.first().width() && height <= pageSizes.first().height())
         return {};
-    return {QStringLiteral("-paperw"), QString::number(qCeil(width)), QStringLiteral("-paperh"),
-            QString::number(qCeil(height)), QStringLiteral("-nocenter"), QStringLiteral("-noshrink")};
+    const QString side = QString::number(qCeil(qMax(width, height)));
+    return {QStringLiteral("-paperw"), side, QStringLiteral("-paperh"), side, QStringLiteral("-nocenter"),
+            QStringLiteral("-noshrink")};
 }
 
 // The drawing drawn on such a sheet has the sheet's size: its root's width,
@@ -388,6 +401,67 @@ bool sizeRootAsPage(QByteArray &svg, const QSizeF &first)
     }
     svg.replace(begin, end - begin, tag.toUtf8());
     return true;
+}
+
+// The resolution of a page drawn as a picture, lowered for a page too
+// large for that many pixels.
+constexpr int kPagePictureDpi = 600;
+constexpr qreal kMostPagePicturePixels = 64.0 * 1024 * 1024;
+
+// Page `page` (from 0) of the PDF drawn by Ghostscript as a grey picture,
+// at its size in the units of the drawing's view box.
+std::optional<SvgPagePictures::Picture> pagePicture(const QString &gs, const QString &pdf, int page,
+                                                    const QVector<QSizeF> &pageSizes, const QByteArray &svg,
+                                                    const QString &folder, const QDeadlineTimer &deadline,
+                                                    Step &step, QString &error)
+{
+    step = Step::Failed;
+    const int begin = svg.indexOf("<svg");
+    const int end = begin < 0 ? -1 : SvgPageClip::tagEnd(svg, begin + 4);
+    static const QRegularExpression viewBoxAttribute(QStringLiteral("\\sviewBox\\s*=\\s*\"([^\"]*)\""));
+    const QRegularExpressionMatch m
+        = end < 0 ? QRegularExpressionMatch() : viewBoxAttribute.match(QString::fromUtf8(svg.mid(begin, end - begin)));
+    const QRectF box = m.hasMatch() ? SvgPageClip::viewBox(m.captured(1).toUtf8()) : QRectF();
+    if (box.isNull()) {
+        error = QStringLiteral("the drawing has no view box");
+        return std::nullopt;
+    }
+    SvgPagePictures::Picture picture;
+    QSizeF points = box.size();
+    picture.size = box.size();
+    if (page < pageSizes.size() && !pageSizes.first().isEmpty()) {
+        points = pageSizes[page];
+        picture.size = QSizeF(points.width() * box.width() / pageSizes.first().width(),
+                              points.height() * box.height() / pageSizes.first().height());
+    }
+    int dpi = kPagePictureDpi;
+    const qreal pixels = points.width() * points.height() / (72.0 * 72.0) * dpi * dpi;
+    if (pixels > kMostPagePicturePixels)
+        dpi = qMax(1, int(dpi * qSqrt(kMostPagePicturePixels / pixels)));
+    const QString png = QDir(folder).filePath(QStringLiteral("page.png"));
+    QFile::remove(png);
+    const QStringList args{QStringLiteral("-q"),
+                           QStringLiteral("-dNOPAUSE"),
+                           QStringLiteral("-dBATCH"),
+                           QStringLiteral("-dSAFER"),
+                           QStringLiteral("-sDEVICE=pnggray"),
+                           QStringLiteral("-dUseCropBox"),
+                           QStringLiteral("-r%1").arg(dpi),
+                           QStringLiteral("-dFirstPage=%1").arg(page + 1),
+                           QStringLiteral("-dLastPage=%1").arg(page + 1),
+                           QStringLiteral("-sstdout=%stderr"),
+                           QStringLiteral("-sOutputFile=") + png,
+                           QStringLiteral("-f"),
+                           pdf};
+    step = runStep(gs, args, deadline, [&png] { return QFileInfo(png).size(); }, error);
+    if (step != Step::Done)
+        return std::nullopt;
+    QFile file(png);
+    if (!file.open(QIODevice::ReadOnly) || (picture.png = file.readAll()).isEmpty()) {
+        error = QStringLiteral("no picture was made");
+        return std::nullopt;
+    }
+    return picture;
 }
 
 } // namespace
@@ -512,9 +586,67 @@ int main(int argc, char *argv[])
     case SvgUseResolver::Result::Unchanged:
         break;
     }
+    QSet<int> unreadablePages;
+    switch (SvgImageMasks::apply(bytes, ConverterLimits::outputLimitBytes(), resolved, error, &unreadablePages)) {
+    case SvgImageMasks::Result::Merged:
+        bytes = std::move(resolved);
+        break;
+    case SvgImageMasks::Result::TooLarge:
+        return fail(QStringLiteral("the drawing is larger than the limit of %1 bytes")
+                        .arg(ConverterLimits::outputLimitBytes()),
+                    ConverterLimits::kTooLargeExitCode);
+    case SvgImageMasks::Result::Unreadable:
+        return fail(error);
+    case SvgImageMasks::Result::Unchanged:
+        break;
+    }
+    switch (SvgPartPictures::apply(bytes, ConverterLimits::outputLimitBytes(), resolved, error,
+                                   [&deadline] { return stopRequested || deadline.hasExpired(); })) {
+    case SvgPartPictures::Result::Stopped:
+        return stopRequested ? fail(QStringLiteral("stopped on request"))
+                             : fail(QStringLiteral("the time limit was reached while %1").arg(error),
+                                    ConverterLimits::kTimeLimitExitCode);
+    case SvgPartPictures::Result::Drawn:
+        bytes = std::move(resolved);
+        break;
+    case SvgPartPictures::Result::TooLarge:
+        return fail(QStringLiteral("the drawing is larger than the limit of %1 bytes")
+                        .arg(ConverterLimits::outputLimitBytes()),
+                    ConverterLimits::kTooLargeExitCode);
+    case SvgPartPictures::Result::Unreadable:
+        return fail(error);
+    case SvgPartPictures::Result::Unchanged:
+        break;
+    }
     if (!sheet.isEmpty() && !sizeRootAsPage(bytes, pageSizes.first()))
         return fail(QStringLiteral("the drawing's size could not be set to its first page's"));
     bytes = SvgPageClip::apply(bytes, pageSizes);
+    if (!unreadablePages.isEmpty()) {
+        // What the suite cannot read as drawn on a page is drawn by
+        // Ghostscript: the page becomes its picture.
+        QMap<int, SvgPagePictures::Picture> pictures;
+        for (const int page : unreadablePages) {
+            QString pageError;
+            Step step = Step::Failed;
+            const std::optional<SvgPagePictures::Picture> picture
+                = pagePicture(gs, pdf, page, pageSizes, bytes, work.path(), deadline, step, pageError);
+            if (!picture)
+                return fail(QStringLiteral("page %1 could not be drawn as a picture: %2").arg(page + 1).arg(pageError),
+                            step == Step::TooLarge  ? ConverterLimits::kTooLargeExitCode
+                            : step == Step::TimedOut ? ConverterLimits::kTimeLimitExitCode
+                                                     : 1);
+            std::fprintf(stderr, "converter: page %d is drawn as a picture (it has a one-bit picture the SVG "
+                                 "cannot place)\n", page + 1);
+            pictures.insert(page, *picture);
+        }
+        if (!SvgPagePictures::apply(bytes, pictures, resolved, error))
+            return fail(error);
+        if (resolved.size() > ConverterLimits::outputLimitBytes())
+            return fail(QStringLiteral("the drawing is larger than the limit of %1 bytes")
+                            .arg(ConverterLimits::outputLimitBytes()),
+                        ConverterLimits::kTooLargeExitCode);
+        bytes = std::move(resolved);
+    }
     // A failed job that drew nothing before its error gives nothing.
     if (status != 0 && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use"))
         return fail(failedCode == ConverterLimits::kNotPostScriptExitCode
