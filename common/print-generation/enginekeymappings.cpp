@@ -63,8 +63,8 @@ const std::map<QString, EngineKeyMapping> &mappings()
         m.emplace("enabled", EngineKeyMapping{{}, emptyTextFromJson});
         m.emplace("speed", EngineKeyMapping{{"rasterSpeed", "vectorSpeed"}, percentTextFromJson});
         m.emplace("power", EngineKeyMapping{{"rasterPower", "vectorPower"}, percentTextFromJson});
-        // The older families answer a vector process's frequency in hertz
-        // ("55Hz"): read as a percentage, every cell's frequency was 0.
+        // The older families answer a vector process's frequency with its
+        // unit ("55Hz"): read as a percentage, every cell's frequency was 0.
         m.emplace("frequency", EngineKeyMapping{{"rasterFreq", "vectorFreq"}, frequencyTextFromJson});
         m.emplace("waveform", EngineKeyMapping{{"rasterPulse", "vectorPulse"}, intTextFromJson});
         m.emplace("laser_type", EngineKeyMapping{{"laserType"}, enumerationText(EngineWords::laserTypes())});

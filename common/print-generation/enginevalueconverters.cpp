@@ -14,6 +14,21 @@ QString number(double v)
 {
     return QString::number(v, 'g', 6);
 }
+
+void putHertzAsPercent(QJsonObject &object)
+{
+    const auto it = object.find(QStringLiteral("frequency"));
+    if (it == object.end())
+        return;
+    QString text = textFromJson(it.value());
+    if (text.endsWith(QLatin1String("Hz")))
+        text.chop(2);
+    bool ok = false;
+    const double hertz = text.trimmed().toDouble(&ok);
+    if (!ok)
+        return;
+    it.value() = double(qRound((hertz - 10) / 4990 * 99 + 1));
+}
 } // namespace
 
 QString textFromJson(const QJsonValue &value)
@@ -112,6 +127,21 @@ QString hatchListXmlFromJson(const QJsonValue &value)
     xml.remove(QLatin1Char('\n'));
     xml.remove(QLatin1Char('\t'));
     return xml;
+}
+
+QJsonObject legacyFrequenciesAsPercent(QJsonObject process)
+{
+    putHertzAsPercent(process);
+    if (const auto it = process.find(QStringLiteral("patterns")); it != process.end() && it.value().isArray()) {
+        QJsonArray patterns = it.value().toArray();
+        for (auto p = patterns.begin(); p != patterns.end(); ++p) {
+            QJsonObject pattern = p->toObject();
+            putHertzAsPercent(pattern);
+            *p = pattern;
+        }
+        it.value() = patterns;
+    }
+    return process;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -16,11 +17,18 @@ QString stringFromJson(const QJsonValue &value);
 QString percentTextFromJson(const QJsonValue &value);
 // A frequency as a percentage ("45%"), or as the number with its unit
 // ("55Hz"), the form in which the older families answer for vector
-// processes: the number the grid was asked with.
+// processes: the number without its unit (the legacy family's hertz are put
+// back on the scale the grid was asked with first, below).
 QString frequencyTextFromJson(const QJsonValue &value);
 QString milTextFromMillimetres(const QJsonValue &value);
 QString inchTextFromMillimetres(const QJsonValue &value, double fallbackMillimetres);
 // The hatch list XML (process setting "hatches") of the engine's "patterns".
 QString hatchListXmlFromJson(const QJsonValue &value);
+// A process of the legacy family's answer with its frequencies, and those of
+// its hatch patterns, put back from the hertz the family holds them in
+// ("2480Hz", or 2480 for an engraving) onto the whole percentages of 10 to
+// 5000 Hz that the grid was asked with and that a job keeps. A frequency
+// that is no number stays as it is.
+QJsonObject legacyFrequenciesAsPercent(QJsonObject process);
 
 }

@@ -10,6 +10,7 @@
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/origincorners.h"
 #include "common/print-generation/enginekeymappings.h"
+#include "common/print-generation/enginevalueconverters.h"
 #include "common/print-generation/settingkeys.h"
 #include "common/print-generation/settingsengine.h"
 #include "common/print-generation/settingsgenerator.h"
@@ -302,8 +303,10 @@ SettingsGeneratorWorker::GeneratedSettings SettingsGeneratorWorker::generateData
     const QJsonArray processList = root.value(QStringLiteral("processes")).toArray();
     std::vector<std::shared_ptr<QmlStructureProcess>> processes;
     processes.reserve(static_cast<std::size_t>(processList.size()));
+    const bool legacy = SettingsEngine::generatorType(machine) == 3;
     for (const QJsonValue &element : processList) {
-        const QJsonObject object = element.toObject();
+        const QJsonObject object =
+            legacy ? EngineValueConverters::legacyFrequenciesAsPercent(element.toObject()) : element.toObject();
         std::shared_ptr<QmlStructureProcess> process(new QmlStructureProcess(nullptr, QmlStructureProcess::defaultSettingsEntry()),
                                                      [](QmlStructureProcess *p) { p->deleteLater(); });
         process->set(QStringLiteral("processType"), static_cast<int>(processType));

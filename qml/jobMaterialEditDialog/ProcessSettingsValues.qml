@@ -112,6 +112,11 @@ Column {
         maxWaveform: machine !== null && machine.maxWaveform !== undefined ? machine.maxWaveform : 0
         maxSpeed: root.rotarySpeedLimit
         speedLimitedByRotary: root.rotarySpeedLimit < 100
+        // The frequency up to the highest the machine's laser runs, in steps
+        // of 1 on a short scale.
+        maxFrequency: machine !== null && typeof machine.maxFrequency === "function"
+                      ? machine.maxFrequency(machine.type, machine.laserListText) : 100
+        frequencyStep: maxFrequency < 20 ? 1 : 5
         onSpeed_Changed: root.store("Speed", speed_)
         onPower_Changed: root.store("Power", power_)
         onFrequency_Changed: root.store("Freq", frequency_)

@@ -339,3 +339,54 @@ TEST_F(HertzThenPrint, AJobMovedBetweenScalesKeepsItsFrequency)
     EXPECT_FALSE(m.dialog->property("userEdited").toBool());
     expectFrequencies(m, 35, onTheScale(1990), 0.005);
 }
+
+// On the Quorvi V3, whose fiber runs frequencies up to 18 as they stand, the
+// Processes page offers the cut's frequency up to there: moved to the end of
+// its track the row shows the top, the job keeps it, and the machine cuts at
+// what the row shows; a value stored past the top (a job of a machine of the
+// 1 to 100 scale) shows as the machine runs it and is kept. (The row ran to
+// 100: set there, the job was cut at 18 while the page said 100.)
+TEST_F(HertzThenPrint, TheQuorviV3sFrequencyEndsWhereItsFiberEnds)
+{
+    EditAndPrint m;
+    const LaserPairList fiber{{"Fiber", "30"}};
+    OlderBench bench(m, Machine::QUORVI_V3_24, fiber);
+    const double top = Machine::maxFrequency(Machine::QUORVI_V3_24, fiber);
+    // The frequencies the machine cuts the cut's strokes at (not the dot
+    // without power where the file ends).
+    const auto cutAt = [](const QByteArray &file) {
+        const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(file);
+        EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join('\n').toStdString();
+        std::set<double> got;
+        for (size_t i = 0; i < d.strokes.size() && i < d.pens.size(); ++i)
+            if (d.strokes[i].boundingRect().width() > 0.1)
+                got.insert(d.pens[i].frequency);
+        return text(got);
+    };
+    ASSERT_EQ(top, 18);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Cut on the Quorvi V3"), engravedAndCutDrawing(), processes("9", "50", 1)));
+    {
+        SCOPED_TRACE("a cut stored at 50");
+        EXPECT_EQ(seen(m, 1).page, top);
+        previewPage(m);
+        EXPECT_EQ(cutAt(m.quickPrint()), "18");
+        EXPECT_EQ(stored(m, 1, "vectorFreq").toString().toStdString(), "50");
+    }
+    // The track's start, then its end, clicked.
+    QQuickItem *row = frequencyRow(m, 1);
+    QObject *control = controlOf(row);
+    QQuickItem *slider = row ? named("slider", row) : nullptr;
+    ASSERT_TRUE(control && slider);
+    const auto clickAt = [&](double x) {
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint());
+    };
+    clickAt(1);
+    ASSERT_EVENTUALLY(control->property("value").toDouble() == 1, 5000) << "the row shows " << control->property("value").toDouble();
+    clickAt(slider->width() - 1);
+    ASSERT_EVENTUALLY(control->property("value").toDouble() > 1, 5000) << "the row did not move";
+    const double shown = control->property("value").toDouble();
+    EXPECT_EQ(shown, top) << "the row's track ends at " << shown;
+    EXPECT_EQ(stored(m, 1, "vectorFreq").toDouble(), shown);
+    previewPage(m);
+    EXPECT_EQ(cutAt(m.quickPrint()), QString::number(shown).toStdString()) << "the page shows " << shown;
+}

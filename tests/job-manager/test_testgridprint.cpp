@@ -435,8 +435,46 @@ struct LegacyFrequencies {
     Machine::MachineType type;
     const char *laser;
     const char *from, *to;
+    const char *columns[3]; // the frequency each column is made for, as a job keeps it
     double hertz[3];
 };
+
+// What the machine gets for a job of the operator's own cut at these
+// frequencies, as a job keeps them: a square cut for each, an inch apart
+// across, each by a vector process of its own, printed with Quick Print;
+// the hertz of each square, in order.
+void printedForAJobOf(EditAndPrint &m, const QString &name, const std::vector<QString> &frequencies,
+                      std::vector<double> &hertz)
+{
+    QByteArray drawing;
+    QString processes = QStringLiteral("<list>");
+    for (size_t i = 0; i < frequencies.size(); ++i) {
+        const QByteArray id = "square" + QByteArray::number(qulonglong(i));
+        drawing += rect(QRectF(1 + 2.0 * double(i), 1, 1, 1), id, "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\"");
+        processes += QStringLiteral("<process processName=\"V%1\" processType=\"2\" passes=\"1\" vectorSpeed=\"30\" "
+                                    "vectorPower=\"70\" vectorFreq=\"%2\"><objects><processPage page=\"0\"><object "
+                                    "id=\"%3\"/></processPage></objects></process>")
+                         .arg(i)
+                         .arg(frequencies[i], QString::fromLatin1(id));
+    }
+    processes += QStringLiteral("</list>");
+    ASSERT_NO_FATAL_FAILURE(m.open(name, page(drawing), processes));
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+    closeTheDialog();
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+    hertz.assign(frequencies.size(), -1);
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QRectF box = decoded.strokes[i].boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends
+        const int square = int(std::floor((box.center().x() - 1) / 2));
+        ASSERT_TRUE(square >= 0 && size_t(square) < frequencies.size()) << "a stroke at " << box.x() << ", " << box.y();
+        hertz[size_t(square)] = decoded.pens[i].frequency;
+    }
+    for (size_t i = 0; i < hertz.size(); ++i)
+        EXPECT_GE(hertz[i], 0) << "the square cut at " << frequencies[i].toStdString() << " is not cut";
+}
 
 std::ostream &operator<<(std::ostream &out, const LegacyFrequencies &grid) { return out << grid.name; }
 
@@ -448,10 +486,14 @@ class TestGridOfFrequencies : public EditThenPrint, public ::testing::WithParamI
 
 // Three frequencies across and two powers (20 and 60) down on a model of
 // the legacy family, made in the dialog and printed: each column is cut at
-// its own frequency, each row with its power. (The family answers a vector
-// process's frequency with its unit, "55Hz", which was read as no number:
-// every cell was stored with the frequency 0 and cut at the machine's own
-// default, the frequencies typed and the constant one alike lost.)
+// its own frequency, the one a job of the operator's own at that frequency
+// is cut at on the same machine, and each row with its power; so from the
+// first frequency of the machine's range to the last. (The family answers a
+// vector process's frequency with its unit, "55Hz", which was read as no
+// number: every cell was stored with the frequency 0 and cut at the
+// machine's own default, the frequencies typed and the constant one alike
+// lost. A grid with a frequency below 10 was not made at all: "Value 1 is
+// less than minimum 10".)
 TEST_P(TestGridOfFrequencies, EachColumnIsCutAtItsOwnFrequency)
 {
     const LegacyFrequencies &c = GetParam();
@@ -477,6 +519,12 @@ TEST_P(TestGridOfFrequencies, EachColumnIsCutAtItsOwnFrequency)
 
     ASSERT_NO_FATAL_FAILURE(m.openAgain());
     const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+    closeTheDialog();
+    const QString grid = m.name;
+    std::vector<double> ownJob;
+    ASSERT_NO_FATAL_FAILURE(printedForAJobOf(m, grid + QStringLiteral(" by hand"),
+                                             {QLatin1String(c.columns[0]), QLatin1String(c.columns[1]), QLatin1String(c.columns[2])},
+                                             ownJob));
     EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
     const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
@@ -492,9 +540,10 @@ TEST_P(TestGridOfFrequencies, EachColumnIsCutAtItsOwnFrequency)
             << "a stroke outside every cell, at " << box.x() << ", " << box.y();
         ++cut[{column, row}];
         const PrintFileDecoder::Pen &pen = decoded.pens[i];
-        EXPECT_TRUE(pen.frequency == c.hertz[column] && pen.power == 20 + 40 * row)
+        EXPECT_TRUE(pen.frequency == c.hertz[column] && pen.frequency == ownJob[size_t(column)] && pen.power == 20 + 40 * row)
             << "cell " << column << "-" << row << " cut at " << pen.frequency << " Hz with power " << pen.power << "; asked "
-            << c.hertz[column] << " Hz and " << 20 + 40 * row;
+            << c.hertz[column] << " Hz and " << 20 + 40 * row << ", a job's own cut at " << c.columns[column] << " got "
+            << ownJob[size_t(column)];
     }
     EXPECT_EQ(cut.size(), 6u) << "cells not cut";
 }
@@ -503,9 +552,13 @@ INSTANTIATE_TEST_SUITE_P(
     Legacy, TestGridOfFrequencies,
     ::testing::Values(
         // A series whose frequencies run 1 to 100 over 10 to 5000 Hz, in whole tens.
-        LegacyFrequencies{"Tiko", Machine::TIKO_24, "CO2", "10", "100", {460, 2730, 5000}},
-        // A fiber model that runs its frequencies as they stand, up to 18.
-        LegacyFrequencies{"Quorvi", Machine::QUORVI_V3_24, "Fiber", "10", "18", {10, 14, 18}}),
+        LegacyFrequencies{"Tiko", Machine::TIKO_24, "CO2", "10", "100", {"10", "55", "100"}, {460, 2730, 5000}},
+        LegacyFrequencies{"TikoFromTheBottom", Machine::TIKO_18, "CO2", "1", "100", {"1", "50", "100"}, {10, 2480, 5000}},
+        LegacyFrequencies{"Pazu", Machine::PAZU_16, "CO2", "1", "35", {"1", "18", "35"}, {10, 870, 1720}},
+        // Fiber models that run their frequencies as they stand, up to 18 or 100.
+        LegacyFrequencies{"Quorvi", Machine::QUORVI_V3_24, "Fiber", "10", "18", {"10", "14", "18"}, {10, 14, 18}},
+        LegacyFrequencies{"QuorviFromTheBottom", Machine::QUORVI_V3_24, "Fiber", "1", "18", {"1", "9", "18"}, {1, 9, 18}},
+        LegacyFrequencies{"Quorvi24", Machine::QUORVI_24, "Fiber", "1", "100", {"1", "50", "100"}, {1, 50, 100}}),
     [](const ::testing::TestParamInfo<LegacyFrequencies> &info) { return std::string(info.param.name); });
 
 // A fiber model of the legacy family whose source runs frequencies up to
@@ -538,4 +591,54 @@ TEST_F(EditThenPrint, ATestGridFrequencyPastTheSourcesTopCannotBeSaved)
     ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "xMin", QStringLiteral("10")));
     ASSERT_NO_FATAL_FAILURE(typeValue(dialog, "xMax", QString::number(top + 12)));
     EXPECT_FALSE(save->isEnabled()) << "Save offered for frequencies up to " << top + 12;
+}
+
+// A grid of speeds across and powers down on the Quorvi V3's fiber, its
+// frequency left at the constant the dialog offers: the grid is made, and
+// every cell is cut at the frequency that a job of the operator's own at
+// that frequency is cut at, with its own speed and power. (Every such grid
+// was refused, "processes[0].spf.frequency: Value 9 is less than minimum
+// 10": Save made nothing.)
+TEST_F(EditThenPrint, AGridAtTheFrequencyOfferedIsMadeAndCutAtIt)
+{
+    EditAndPrint m;
+    OlderBench older(m, Machine::QUORVI_V3_24, LaserPairList{{"Fiber", "30"}});
+    ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    QQuickItem *dialog = openTheTestGridDialog();
+    ASSERT_TRUE(dialog);
+    m.name = QStringLiteral("Quorvi grid at the frequency offered");
+    ASSERT_NO_FATAL_FAILURE(designSpeedsAndPowers(dialog, m.name));
+    QQuickItem *constant = textFieldIn(named("remaining_2", dialog));
+    ASSERT_TRUE(constant);
+    const QString offered = constant->property("text").toString();
+    EXPECT_EQ(offered.toStdString(), "9");
+    QSignalSpy made(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationSucceeded);
+    QSignalSpy failed(&SettingsGenerator::inst(), &SettingsGenerator::settingsGenerationFailed);
+    click(areaButton("saveButton"));
+    ASSERT_EVENTUALLY(!made.isEmpty() || !failed.isEmpty(), 30000) << "no job of the grid was stored";
+    ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(m.quickPrint());
+    closeTheDialog();
+    std::vector<double> ownJob;
+    ASSERT_NO_FATAL_FAILURE(printedForAJobOf(m, QStringLiteral("Quorvi job at the frequency offered"), {offered}, ownJob));
+    EXPECT_TRUE(decoded.problems.isEmpty()) << decoded.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(decoded.strokes.size(), decoded.pens.size());
+    const QSizeF table = Machines::inst().currentMachine()->currentTableSize();
+    const QPointF origin((table.width() - (3 * 0.25 + 2 * 0.05)) / 2, (table.height() - (2 * 0.25 + 0.05)) / 2);
+    std::map<std::pair<int, int>, int> cut;
+    for (size_t i = 0; i < decoded.strokes.size(); ++i) {
+        const QRectF box = decoded.strokes[i].boundingRect();
+        if (box.width() < 0.1 && box.height() < 0.1)
+            continue; // a dot without power where the file ends, no cell
+        const auto [column, row] = gridCellOf(box, origin);
+        ASSERT_GE(column, 0) << "a stroke outside every cell, at " << box.x() << ", " << box.y();
+        ++cut[{column, row}];
+        const PrintFileDecoder::Pen &pen = decoded.pens[i];
+        EXPECT_TRUE(pen.frequency == ownJob[0] && pen.speed == 10 + 40 * column && pen.power == 20 + 40 * row)
+            << "cell " << column << "-" << row << " cut at " << pen.frequency << " with speed " << pen.speed << " and power "
+            << pen.power << "; a job's own cut at " << offered.toStdString() << " got " << ownJob[0];
+    }
+    EXPECT_EQ(cut.size(), 6u) << "cells not cut";
 }

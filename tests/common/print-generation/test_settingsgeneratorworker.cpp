@@ -252,3 +252,66 @@ TEST(SettingsGeneratorWorker, AGridWithAutoFocusCarriesEachCellsThickness)
         EXPECT_EQ(cells, 12);
     }
 }
+
+// Grids over the frequency, or with a constant one, on models of the legacy
+// family, whose requests give frequencies on the scale a job keeps them on
+// (1 to 100 over 10 to 5000 Hz on the Tiko and Pazu, as they stand up to 18
+// on the Quorvi V3's fiber): the grid is made and each cell's process holds
+// the frequency of its column as it was asked for, the first, the middle
+// and the last, in vector, engrave and hatch processes alike. (Every grid
+// with a frequency below 10 was refused, "Value 9 is less than minimum 10",
+// the default 9 of the Quorvi V3 among them.)
+TEST(SettingsGeneratorWorker, ALegacyGridHoldsTheFrequenciesAskedFor)
+{
+    SettingsGeneratorWorker::installAsStarter();
+    const struct {
+        const char *name;
+        Machine::MachineType machine;
+        PT process;
+        int laser;
+        bool frequencyAcross; // else speeds across and the constant frequency
+        double from, to;
+        std::vector<QString> columns; // the frequency each column's cells hold
+    } cases[] = {
+        {"Tiko frequencies", Machine::TIKO_24, PT::ProcessVector, 0, true, 1, 100, {"1", "50", "100"}},
+        {"Quorvi V3 default frequency", Machine::QUORVI_V3_24, PT::ProcessVector, 1, false, 9, 9, {"9", "9", "9"}},
+        {"Quorvi engraved frequencies", Machine::QUORVI_24, PT::ProcessEngrave, 1, true, 1, 18, {"1", "9", "18"}},
+        {"Pazu hatched frequencies", Machine::PAZU_16, PT::ProcessHatching, 0, true, 2, 35, {"2", "18", "35"}},
+    };
+    const QString path = DBMain::inst().path();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsGenerator g;
+        QSignalSpy succeeded(&g, &SettingsGenerator::settingsGenerationSucceeded);
+        QSignalSpy failed(&g, &SettingsGenerator::settingsGenerationFailed);
+        QVariantMap constants{{"0", 40}, {"5", 2}, {"8", 0.01}, {"9", 0}, {"10", 1}};
+        if (!c.frequencyAcross)
+            constants.insert("2", c.from);
+        g.generate(c.machine, QSizeF(24, 12), c.name, false, 0, 3, 4, 4, c.process, 1,
+                   Machine::nearestAcceptedResolution(c.machine, 500), false, false, HatchingTypes::HatchSweep, c.laser,
+                   c.frequencyAcross ? VT::Freq : VT::Speed, c.frequencyAcross ? c.from : 10.0, c.frequencyAcross ? c.to : 90.0,
+                   VT::Power, 20, 80, constants, 0.25, 0.25, 0.05, 0.05, 3, 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }, 60000));
+        ASSERT_TRUE(failed.isEmpty()) << "not made: " << failed.at(0).at(0).toString().toStdString();
+        const QString settingsId = DbTest::sqlite(path, QStringLiteral("SELECT SettingsID FROM Jobs WHERE Name='%1'").arg(c.name));
+        const QString processes = DbTest::sqlite(path, "SELECT ProcessSettings FROM Settings WHERE ID=" + settingsId);
+        static const QRegularExpression process(QStringLiteral("<process [^>]*>"));
+        static const QRegularExpression name(QStringLiteral("\\bprocessName=\"([A-Z]+)([0-9]+)\""));
+        const QString key = c.process == PT::ProcessHatching ? QStringLiteral("frequency=&quot;")
+                            : c.process == PT::ProcessEngrave ? QStringLiteral(" rasterFreq=\"")
+                                                              : QStringLiteral(" vectorFreq=\"");
+        const QRegularExpression frequency(QRegularExpression::escape(key) + QStringLiteral("([^\"&]*)"));
+        int cells = 0;
+        for (auto it = process.globalMatch(processes); it.hasNext();) {
+            const QString tag = it.next().captured(0);
+            const QRegularExpressionMatch named = name.match(tag);
+            ASSERT_TRUE(named.hasMatch()) << tag.toStdString();
+            const int column = named.captured(1).at(0).unicode() - 'A';
+            ASSERT_LT(column, 3);
+            ++cells;
+            EXPECT_EQ(frequency.match(tag).captured(1).toStdString(), c.columns[column].toStdString())
+                << "cell " << named.captured(0).toStdString() << ": " << tag.left(600).toStdString();
+        }
+        EXPECT_EQ(cells, 6);
+    }
+}

@@ -1,5 +1,7 @@
 #include "members/talvex-svg-tools/src/settings_generator/cellprocess.h"
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace settings_generator {
@@ -48,6 +50,18 @@ std::optional<T> optionalValue(const GridCell &cell, int key)
     return std::nullopt;
 }
 
+// A legacy request gives its frequencies as whole percentages of the range
+// its machines run, 10 to 5000 Hz, while the family's processes hold them in
+// hertz: the whole tens that the machines run for that percentage.
+std::uint16_t legacyHertz(std::uint16_t percent)
+{
+    const double hertz = std::round(((percent - 1.0) / 99.0 * 4990.0 + 10.0) / 10.0) * 10.0;
+    return static_cast<std::uint16_t>(std::clamp(hertz, 0.0, 65535.0));
+}
+
+template <class Spf>
+constexpr bool kLegacySpf = std::is_same_v<Spf, settings::SpfLegacyVector> || std::is_same_v<Spf, settings::SpfLegacyEngrave>;
+
 // Laser parameters of a vector process or hatch pattern of a family.
 template <class Spf>
 Spf vectorSpf(const GridCell &cell, const FamilyKeys &k, const char *word)
@@ -67,6 +81,8 @@ Spf vectorSpf(const GridCell &cell, const FamilyKeys &k, const char *word)
         spf.speed = need<std::uint16_t>(cell, k.speed, word, "speed");
         spf.power = need<std::uint16_t>(cell, k.power, word, "power");
         spf.frequency = need<std::uint16_t>(cell, k.frequency, word, "frequency");
+        if constexpr (kLegacySpf<Spf>)
+            spf.frequency = legacyHertz(spf.frequency);
     }
     return spf;
 }
@@ -84,6 +100,9 @@ Spf engraveSpf(const GridCell &cell, const FamilyKeys &k)
         spf.speed = need<std::uint16_t>(cell, k.speed, "Engrave", "speed");
         spf.power = need<std::uint16_t>(cell, k.power, "Engrave", "power");
         spf.frequency = optionalValue<std::uint16_t>(cell, k.frequency);
+        if constexpr (kLegacySpf<Spf>)
+            if (spf.frequency)
+                spf.frequency = legacyHertz(*spf.frequency);
     }
     return spf;
 }

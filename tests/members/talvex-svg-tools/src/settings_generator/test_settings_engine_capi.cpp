@@ -125,6 +125,53 @@ TEST(SettingsEngineCApi, MachineRules)
     EXPECT_EQ(e.call(e.settings, (engrave + "\"jarvis\", \"laser_type\": \"fiber\", \"frequency\": 40}").c_str(), 13).second, "");
 }
 
+// The legacy family is asked for its frequencies as whole percentages of 10
+// to 5000 Hz, the scale its machines run, and holds them in hertz: each cell
+// gets the whole tens its machine runs for the percentage, from the first
+// percentage to the last, on every model of the family and in every process
+// kind (an engraving's frequency on a fiber model only). (The percentage
+// went into the hertz unchanged: every grid with a frequency below 10 was
+// refused, "Value 9 is less than minimum 10", and the others claimed hertz
+// their machines never run.)
+TEST(SettingsEngineCApi, LegacyFrequenciesArePercentagesOfTheMachinesHertz)
+{
+    Engine e;
+    const std::string cells = R"("spacing_x": 2, "spacing_y": 2, "size_x": 6, "size_y": 6, "grid_margins": 3, "speed": 30,
+        "power": 20, "cycles": 1, "engrave_direction": "down", "engrave_resolution": 400, )";
+    const struct {
+        const char *name;
+        std::int32_t model;
+        std::string request;
+        std::vector<std::string> frequencies;
+    } cases[] = {
+        {"Tiko 24, vector, 1 to 100 across", 27,
+         R"("process_type": "vector", "vector_sorting": "off", "frequency": {"axis": "x", "start": 1, "end": 100, "num_steps": 2})",
+         {"10Hz", "2480Hz", "5000Hz"}},
+        {"Quorvi V3, vector, the constant 9", 22, R"("process_type": "vector", "vector_sorting": "off", "frequency": 9)", {"410Hz"}},
+        {"Quorvi, engraving, 1 and 18", 21,
+         R"("process_type": "engrave", "dithering": "stucki", "precision_sync": false, "frequency": {"axis": "x", "values": [1, 18]})",
+         {"10", "870"}},
+        {"Pazu 16, hatch, 2 and 35", 23,
+         R"("process_type": "hatch", "hatch_type": "sweep", "hatch_spacing": 0.1, "hatch_angle": 0, "hatch_passes": 1,
+            "frequency": {"axis": "y", "values": [2, 35]})",
+         {"60Hz", "1720Hz"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [json, error] = e.call(e.settings, ("{" + cells + c.request + "}").c_str(), c.model);
+        ASSERT_EQ(error, "");
+        std::vector<std::string> got;
+        const auto settings = nlohmann::json::parse(json);
+        for (const auto &p : settings.at("processes")) {
+            for (const auto &pattern : p.value("patterns", nlohmann::json::array()))
+                got.push_back(pattern.at("frequency").get<std::string>());
+            if (p.contains("frequency"))
+                got.push_back(p.at("frequency").get<std::string>());
+        }
+        EXPECT_EQ(got, c.frequencies);
+    }
+}
+
 TEST(SettingsEngineCApi, IllFormedUtf8IsReplaced)
 {
     Engine e;

@@ -2,6 +2,7 @@
 // both bound through their C interfaces the way the job manager binds them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,31 @@ TEST_P(TestGridPrint, GeneratedGridPrintsToAPrintFile)
     // A PJL job from the universal exit on, ended by one.
     EXPECT_EQ(file.rfind("\x1b%-12345X", 0), 0u);
     EXPECT_GE(count(file, c.marker), c.cells);
+}
+
+// A Tiko 24's grid of frequencies 1 to 100 across, printed: the cells run
+// at 10, 2480 and 5000 Hz, in the order of their columns, the hertz its
+// machine runs for a job at 1, 50 and 100 (the percentage of 10 to 5000 Hz,
+// in whole tens). (The grid was refused: "Value 1 is less than minimum 10".)
+class LegacyGridPrint : public printfile_test::PrintFileRun
+{};
+
+TEST_F(LegacyGridPrint, CellsRunTheHertzOfTheirPercentages)
+{
+    static settings_engine_test::SettingsEngineLibrary settingsEngine;
+    const std::string grid = request(R"("process_type": "vector", "speed": 30, "power": 40, "cycles": 1, "vector_sorting": "off",
+        "frequency": {"axis": "x", "start": 1, "end": 100, "num_steps": 2})",
+                                     true);
+    const auto [settings, settingsError] = settingsEngine.call(settingsEngine.settings, grid.c_str(), 27);
+    const auto [svg, svgError] = settingsEngine.call(settingsEngine.artwork, grid.c_str(), 27);
+    ASSERT_EQ(settingsError, "");
+    ASSERT_EQ(svgError, "");
+    const Outcome printed = run(settings, svg, 27);
+    ASSERT_EQ(printed.error, "") << settings;
+    std::vector<std::string> frequencies;
+    for (std::size_t at = printed.bytes.find(";XR"); at != std::string::npos; at = printed.bytes.find(";XR", at + 3))
+        frequencies.push_back(printed.bytes.substr(at + 3, printed.bytes.find_first_not_of("0123456789", at + 3) - at - 3));
+    EXPECT_EQ(frequencies, (std::vector<std::string>{"10", "2480", "5000"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
