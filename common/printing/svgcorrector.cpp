@@ -129,11 +129,15 @@ void SvgCorrector::separateFillStrokeNodes(SNode *node, const std::shared_ptr<Sv
         qCritical() << "Could not separate node with stroke and fill, node is not the proper format.";
         return;
     }
+    // Its stacking value first: a child is put after the last sibling stacked
+    // at most as high, so the stroke comes right after its fill (put under
+    // the parent first, it went near the front and the fill, drawn after it,
+    // covered the inner half of the stroke).
+    clone->setZValue(node->getZValue());
     clone->setParent(parent);
     const auto ids = SvgDoc::getStrokeAndFillIds(node->getId());
     node->assignId(ids.second);
     clone->assignId(ids.first);
-    clone->setZValue(node->getZValue());
     Nodes::setPen(node, QPen(Qt::NoPen));
     Nodes::setBrush(clone, QBrush(Qt::NoBrush));
 }

@@ -358,6 +358,23 @@ TEST_F(DrawingKinds, PatternsGradientsAndSoftMasksPrintAsDrawnBesideCuts)
     EXPECT_TRUE(near(cut, QRectF(150 / 72.0, 140 / 72.0, 120 / 72.0, 60 / 72.0), 0.02)) << "cut";
 }
 
+// A shape filled white with a thick black stroke, among other shapes (a
+// dashed line, a square with a hole, a grey disc with a stroke): the whole
+// stroke is burned, both halves of it, and the white inside is not.
+TEST_F(DrawingKinds, AWhiteShapeWithAThickStrokeIsBurnedAlongItsWholeStroke)
+{
+    const QByteArray drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\" viewBox=\"0 0 300 300\">"
+        "<line x1=\"20\" y1=\"20\" x2=\"200\" y2=\"20\" stroke=\"black\" stroke-width=\"4\" stroke-dasharray=\"10 5\"/>"
+        "<rect x=\"30\" y=\"60\" width=\"80\" height=\"60\" fill=\"white\" stroke=\"black\" stroke-width=\"6\"/>"
+        "<path d=\"M150 60 h80 v80 h-80 z M170 80 v40 h40 v-40 z\" fill=\"black\" fill-rule=\"evenodd\"/>"
+        "<circle cx=\"80\" cy=\"200\" r=\"40\" fill=\"#808080\" stroke=\"black\" stroke-width=\"3\"/></svg>";
+    const QByteArray pdf = pdfFromSvg(drawing);
+    std::vector<PrintFileDecoder::Decoded> got;
+    ASSERT_NO_FATAL_FAILURE(printThroughTheDialog(pdf, QStringLiteral("white with a thick stroke"), 1, &got));
+    expectAsDrawn(got[0], pdf, 1, "white with a thick stroke");
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);

@@ -52,3 +52,30 @@ TEST(SvgCorrector, PagesSplitShapesAndDashes)
     EXPECT_EQ(moves, 13);
     EXPECT_FALSE(corrector.data().isEmpty());
 }
+
+// Shapes of a fill and a stroke among others, first, in the middle and last:
+// each one's stroke is drawn right after its fill (drawn before it, the fill
+// covered the inner half of the stroke), and the drawing order is otherwise
+// that of the drawing.
+TEST(SvgCorrector, EachSplitShapesStrokeIsStackedRightAboveItsFill)
+{
+    const QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2in\" height=\"1in\" viewBox=\"0 0 192 96\">"
+        "<rect id=\"a\" x=\"0\" y=\"0\" width=\"9\" height=\"9\" fill=\"#808080\" stroke=\"#000000\" stroke-width=\"3\"/>"
+        "<line id=\"b\" x1=\"0\" y1=\"20\" x2=\"90\" y2=\"20\" stroke=\"#000000\" stroke-width=\"2\"/>"
+        "<rect id=\"c\" x=\"20\" y=\"30\" width=\"30\" height=\"20\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"6\"/>"
+        "<rect id=\"d\" x=\"60\" y=\"30\" width=\"9\" height=\"9\" fill=\"#000000\"/>"
+        "<circle id=\"e\" cx=\"120\" cy=\"50\" r=\"20\" fill=\"#808080\" stroke=\"#000000\" stroke-width=\"3\"/></svg>";
+    SvgCorrector corrector(svg);
+    corrector.correct();
+    QStringList ids;
+    std::function<void(SNode *)> walk = [&](SNode *n) {
+        for (SNode *c : n->getChildren()) {
+            if (Nodes::isGraphicsNode(c))
+                ids << c->getId();
+            walk(c);
+        }
+    };
+    walk(corrector.document()->page(0));
+    EXPECT_EQ(ids.join(' ').toStdString(), "a-fill a-stroke b c-fill c-stroke d e-fill e-stroke");
+}
