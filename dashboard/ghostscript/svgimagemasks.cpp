@@ -22,6 +22,30 @@ QString readerError(const QXmlStreamReader &xml)
 
 } // namespace
 
+void SvgImageMasks::copyOtherToken(const QXmlStreamReader &xml, QXmlStreamWriter &writer)
+{
+    switch (xml.tokenType()) {
+    case QXmlStreamReader::Characters:
+        if (xml.isCDATA())
+            writer.writeCDATA(xml.text().toString());
+        else
+            writer.writeCharacters(xml.text().toString());
+        break;
+    case QXmlStreamReader::Comment:
+        writer.writeComment(xml.text().toString());
+        break;
+    case QXmlStreamReader::ProcessingInstruction:
+        writer.writeProcessingInstruction(xml.processingInstructionTarget().toString(),
+                                          xml.processingInstructionData().toString());
+        break;
+    case QXmlStreamReader::EndDocument:
+        writer.writeEndDocument();
+        break;
+    default:
+        break;
+    }
+}
+
 bool SvgImageMasks::parseTransform(const QString &text, QTransform &out)
 {
     static const QRegularExpression item(QStringLiteral("\\s*(matrix|translate|scale|rotate)\\s*\\(([^)]*)\\)\\s*,?"));
@@ -412,23 +436,8 @@ SvgImageMasks::Result SvgImageMasks::apply(const QByteArray &svg, qint64 limit, 
                 --definitions;
             writer.writeEndElement();
             break;
-        case QXmlStreamReader::Characters:
-            if (xml.isCDATA())
-                writer.writeCDATA(xml.text().toString());
-            else
-                writer.writeCharacters(xml.text().toString());
-            break;
-        case QXmlStreamReader::Comment:
-            writer.writeComment(xml.text().toString());
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            writer.writeProcessingInstruction(xml.processingInstructionTarget().toString(),
-                                              xml.processingInstructionData().toString());
-            break;
-        case QXmlStreamReader::EndDocument:
-            writer.writeEndDocument();
-            break;
         default:
+            copyOtherToken(xml, writer);
             break;
         }
         if (buffer.size() > limit) {

@@ -1,4 +1,5 @@
 #include "dashboard/ghostscript/svgpagepictures.h"
+#include "dashboard/ghostscript/svgimagemasks.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>
@@ -54,23 +55,8 @@ bool SvgPagePictures::apply(const QByteArray &svg, const QMap<int, Picture> &pic
             --depth;
             writer.writeEndElement();
             break;
-        case QXmlStreamReader::Characters:
-            if (xml.isCDATA())
-                writer.writeCDATA(xml.text().toString());
-            else
-                writer.writeCharacters(xml.text().toString());
-            break;
-        case QXmlStreamReader::Comment:
-            writer.writeComment(xml.text().toString());
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            writer.writeProcessingInstruction(xml.processingInstructionTarget().toString(),
-                                              xml.processingInstructionData().toString());
-            break;
-        case QXmlStreamReader::EndDocument:
-            writer.writeEndDocument();
-            break;
         default:
+            SvgImageMasks::copyOtherToken(xml, writer);
             break;
         }
     }

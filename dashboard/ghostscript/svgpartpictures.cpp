@@ -354,23 +354,8 @@ SvgPartPictures::Result SvgPartPictures::apply(const QByteArray &svg, qint64 lim
             transforms.pop_back();
             writer.writeEndElement();
             break;
-        case QXmlStreamReader::Characters:
-            if (xml.isCDATA())
-                writer.writeCDATA(xml.text().toString());
-            else
-                writer.writeCharacters(xml.text().toString());
-            break;
-        case QXmlStreamReader::Comment:
-            writer.writeComment(xml.text().toString());
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            writer.writeProcessingInstruction(xml.processingInstructionTarget().toString(),
-                                              xml.processingInstructionData().toString());
-            break;
-        case QXmlStreamReader::EndDocument:
-            writer.writeEndDocument();
-            break;
         default:
+            SvgImageMasks::copyOtherToken(xml, writer);
             break;
         }
         before = xml.characterOffset();
