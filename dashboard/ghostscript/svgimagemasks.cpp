@@ -25,6 +25,13 @@ QString readerError(const QXmlStreamReader &xml)
 void SvgImageMasks::copyOtherToken(const QXmlStreamReader &xml, QXmlStreamWriter &writer)
 {
     switch (xml.tokenType()) {
+    case QXmlStreamReader::StartDocument:
+        writer.writeStartDocument(xml.documentVersion().isEmpty() ? QStringLiteral("1.0")
+                                                                  : xml.documentVersion().toString());
+        break;
+    case QXmlStreamReader::DTD:
+        writer.writeDTD(xml.text().toString());
+        break;
     case QXmlStreamReader::Characters:
         if (xml.isCDATA())
             writer.writeCDATA(xml.text().toString());
@@ -401,13 +408,6 @@ SvgImageMasks::Result SvgImageMasks::apply(const QByteArray &svg, qint64 limit, 
     };
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
-        case QXmlStreamReader::StartDocument:
-            writer.writeStartDocument(xml.documentVersion().isEmpty() ? QStringLiteral("1.0")
-                                                                      : xml.documentVersion().toString());
-            break;
-        case QXmlStreamReader::DTD:
-            writer.writeDTD(xml.text().toString());
-            break;
         case QXmlStreamReader::StartElement: {
             const auto mask = masks.constFind(maskOf(xml.attributes()));
             const QStringRef name = xml.qualifiedName();

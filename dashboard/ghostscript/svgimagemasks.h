@@ -35,8 +35,9 @@ public:
     // A transform list of matrix, translate, scale and rotate items (the
     // ones the renderer writes); false for anything else.
     static bool parseTransform(const QString &text, QTransform &out);
-    // The reader's current text, comment, processing instruction or end of
-    // the document written as it stands; other tokens are left to the caller.
+    // The reader's current start or end of the document, DTD, text, comment
+    // or processing instruction written as it stands; elements are left to
+    // the caller.
     static void copyOtherToken(const QXmlStreamReader &xml, QXmlStreamWriter &writer);
 
     // Limit: the largest output in bytes. Unchanged leaves out empty.

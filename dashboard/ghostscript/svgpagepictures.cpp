@@ -16,13 +16,6 @@ bool SvgPagePictures::apply(const QByteArray &svg, const QMap<int, Picture> &pic
     int depth = 0, pageSetDepth = 0, pagesSeen = 0, replaced = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
-        case QXmlStreamReader::StartDocument:
-            writer.writeStartDocument(xml.documentVersion().isEmpty() ? QStringLiteral("1.0")
-                                                                      : xml.documentVersion().toString());
-            break;
-        case QXmlStreamReader::DTD:
-            writer.writeDTD(xml.text().toString());
-            break;
         case QXmlStreamReader::StartElement: {
             ++depth;
             const QString name = xml.qualifiedName().toString();

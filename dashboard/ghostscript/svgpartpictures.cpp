@@ -274,13 +274,6 @@ SvgPartPictures::Result SvgPartPictures::apply(const QByteArray &svg, qint64 lim
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         switch (token) {
-        case QXmlStreamReader::StartDocument:
-            writer.writeStartDocument(xml.documentVersion().isEmpty() ? QStringLiteral("1.0")
-                                                                      : xml.documentVersion().toString());
-            break;
-        case QXmlStreamReader::DTD:
-            writer.writeDTD(xml.text().toString());
-            break;
         case QXmlStreamReader::StartElement: {
             const QXmlStreamAttributes attributes = xml.attributes();
             const QStringRef name = xml.qualifiedName();
