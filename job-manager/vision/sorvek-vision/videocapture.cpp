@@ -90,8 +90,17 @@ void VideoCapture::connectToSocket()
     m_frame.reset();
     connect(socket, &QTcpSocket::readyRead, this, &VideoCapture::readyRead);
     connect(socket, &QAbstractSocket::connected, this, &VideoCapture::connected);
-    connect(socket, &QAbstractSocket::disconnected, this, &VideoCapture::disconnected);
-    connect(socket, &QObject::destroyed, this, &VideoCapture::clearSocket);
+    // A socket of an earlier link that ends or goes late (its deletion waits
+    // for the event loop) leaves the current link alone: it took the current
+    // socket with it, whose answers were then never read.
+    connect(socket, &QAbstractSocket::disconnected, this, [this, socket] {
+        if (socket == m_socket)
+            disconnected();
+    });
+    connect(socket, &QObject::destroyed, this, [this, socket] {
+        if (socket == m_socket)
+            clearSocket();
+    });
     connect(this, &VideoCapture::signal_updateState, this, &VideoCapture::updateState, Qt::UniqueConnection);
     socket->connectToHost(m_hostAddress, m_commandPort);
     if (!socket->waitForConnected(kConnectTimeoutMs)) {
