@@ -9,6 +9,7 @@
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/dashboard/newjobdialogtestsupport.h"
 
+#include "tests/road/burneddots.h"
 #include "tests/support/artefactdir.h"
 
 #include <QBuffer>
@@ -56,36 +57,11 @@ QByteArray pdfFromPostScript(const QByteArray &ps)
                ps);
 }
 
-// Which dots hold ink, from the page's top left corner.
-struct Dots {
-    int width = 0, height = 0;
-    std::vector<uint8_t> ink;
-    qint64 offPage = 0;
-    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y) * width + x]; }
-    bool near(int x, int y, int r) const
-    {
-        for (int j = y - r; j <= y + r; ++j)
-            for (int i = x - r; i <= x + r; ++i)
-                if (at(i, j))
-                    return true;
-        return false;
-    }
-    qint64 count() const { return std::count(ink.begin(), ink.end(), 1); }
-    QImage image() const
-    {
-        QImage img(width, height, QImage::Format_Grayscale8);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                img.setPixel(x, y, at(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-        return img;
-    }
-};
-
 // Ghostscript's rendering of a page of the PDF (its crop box) at `dpi`: a
 // dot is ink where the drawing is darker than mid grey, `white` where it is
 // lighter than that is white (dots between are left to the dithering).
 struct Oracle {
-    Dots ink, light;
+    BurnedDots ink, light;
 };
 Oracle oracle(const QByteArray &pdf, int page, int dpi, const QDir &work)
 {
@@ -103,7 +79,7 @@ Oracle oracle(const QByteArray &pdf, int page, int dpi, const QDir &work)
     const QImage img(out);
     EXPECT_FALSE(img.isNull());
     Oracle o;
-    for (Dots *d : {&o.ink, &o.light}) {
+    for (BurnedDots *d : {&o.ink, &o.light}) {
         d->width = img.width();
         d->height = img.height();
         d->ink.assign(size_t(d->width) * d->height, 0);
@@ -115,41 +91,6 @@ Oracle oracle(const QByteArray &pdf, int page, int dpi, const QDir &work)
             o.light.ink[size_t(y) * img.width() + x] = v < 250;
         }
     return o;
-}
-
-// The burned dots of a decoded print, (0, 0) at the page's top left
-// corner, where the machine's origin is.
-Dots burned(const PrintFileDecoder::Decoded &d, int width, int height)
-{
-    Dots m;
-    m.width = width;
-    m.height = height;
-    m.ink.assign(size_t(width) * height, 0);
-    for (const auto &row : d.rows) {
-        const int n = row.grey ? row.bits.size() : row.bits.size() * 8;
-        for (int i = 0; i < n; ++i) {
-            const bool set = row.grey ? uchar(row.bits[i]) > 0 : (uchar(row.bits[i / 8]) & (0x80 >> (i % 8)));
-            if (!set)
-                continue;
-            const int x = row.x + i, y = row.y;
-            if (x >= 0 && y >= 0 && x < width && y < height)
-                m.ink[size_t(y) * width + x] = 1;
-            else
-                ++m.offPage;
-        }
-    }
-    return m;
-}
-
-// Dots of `a` with no dot of `b` within `r`.
-qint64 unmatched(const Dots &a, const Dots &b, int r)
-{
-    qint64 n = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            if (a.at(x, y) && !b.near(x, y, r))
-                ++n;
-    return n;
 }
 
 class DrawingKinds : public ::testing::Test
@@ -194,7 +135,7 @@ protected:
         EXPECT_TRUE(d.problems.isEmpty()) << what << ": " << d.problems.join('\n').toStdString();
         ASSERT_GT(d.resolution, 0) << what << ": nothing engraved";
         const Oracle o = oracle(pdf, page, d.resolution, QDir(dir.path()));
-        const Dots printed = burned(d, o.ink.width, o.ink.height);
+        const BurnedDots printed = BurnedDots::ofRows(d.rows, o.ink.width, o.ink.height);
         const QString stem = testArtefactDir(QStringLiteral("dashboard")) + QStringLiteral("/drawingkinds-")
                              + QString::fromStdString(what).replace(QLatin1Char(' '), QLatin1Char('-'));
         printed.image().save(stem + QStringLiteral("-printed.png"));
@@ -202,8 +143,8 @@ protected:
         const qint64 drawn = o.ink.count();
         ASSERT_GT(drawn, 200) << what;
         const qint64 tolerance = std::max<qint64>(40, drawn / 200);
-        const qint64 missing = unmatched(o.ink, printed, 2);
-        const qint64 extra = unmatched(printed, o.light, 2) + printed.offPage;
+        const qint64 missing = BurnedDots::unmatched(o.ink, printed, 2);
+        const qint64 extra = BurnedDots::unmatched(printed, o.light, 2) + printed.offPage;
         EXPECT_LT(missing, tolerance) << what << ": dots drawn and not burned (of " << drawn << ")";
         EXPECT_LT(extra, tolerance) << what << ": dots burned where the drawing is white (of " << drawn << ")";
     }

@@ -12,6 +12,7 @@
 #include "common/database/jobtable.h"
 #include "common/machine-control/machinelist/machines.h"
 
+#include "tests/road/burneddots.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/listedmachine.h"
@@ -256,29 +257,11 @@ int storeJob(const QString &name, const QByteArray &svg, const QString &processe
                    {QStringLiteral("DeleteAfterPrint"), 0}});
 }
 
-// Which dots hold ink, `width` x `height` from the page's top left corner.
-struct Mask {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> ink;
-    qint64 offPage = 0; // ink beyond the page
-    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y) * width + x]; }
-    bool near(int x, int y, int r) const
-    {
-        for (int j = y - r; j <= y + r; ++j)
-            for (int i = x - r; i <= x + r; ++i)
-                if (at(i, j))
-                    return true;
-        return false;
-    }
-    qint64 count() const { return std::count(ink.begin(), ink.end(), 1); }
-};
-
 // librsvg's picture of the drawing at `dpi`: a dot is ink where the picture
 // on white is not white (the print burns every dot with any darkness).
-Mask rsvgMask(const QByteArray &svg, const QSizeF &size, int dpi)
+BurnedDots rsvgMask(const QByteArray &svg, const QSizeF &size, int dpi)
 {
-    Mask m;
+    BurnedDots m;
     GError *error = nullptr;
     RsvgHandle *h = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()),
                                               &error);
@@ -309,38 +292,6 @@ Mask rsvgMask(const QByteArray &svg, const QSizeF &size, int dpi)
     if (error)
         g_error_free(error);
     return m;
-}
-
-// The burned dots, (0, 0) at the dot `origin` of the print.
-Mask printedMask(const std::vector<PrintFileDecoder::RasterRow> &rows, int width, int height, const QPoint &origin)
-{
-    Mask m;
-    m.width = width;
-    m.height = height;
-    m.ink.assign(size_t(width) * height, 0);
-    for (const auto &row : rows) {
-        const int n = row.grey ? row.bits.size() : row.bits.size() * 8;
-        for (int i = 0; i < n; ++i) {
-            const bool set = row.grey ? uchar(row.bits[i]) > 0 : (uchar(row.bits[i / 8]) & (0x80 >> (i % 8)));
-            const int x = row.x + i - origin.x(), y = row.y - origin.y();
-            if (set && x >= 0 && y >= 0 && x < width && y < height)
-                m.ink[size_t(y) * width + x] = 1;
-            else if (set)
-                ++m.offPage;
-        }
-    }
-    return m;
-}
-
-// Dots of `a` with no dot of `b` within `r`.
-qint64 unmatched(const Mask &a, const Mask &b, int r)
-{
-    qint64 n = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            if (a.at(x, y) && !b.near(x, y, r))
-                ++n;
-    return n;
 }
 
 // The pages of what the machine received: a print file per connection, a
@@ -397,15 +348,15 @@ void expectPageAsDrawn(const PrintFileDecoder::Decoded &d, const Page &page, int
 {
     EXPECT_TRUE(d.problems.isEmpty()) << what << ": " << d.problems.join('\n').toStdString();
     EXPECT_EQ(d.resolution, dpi) << what;
-    const Mask drawn = rsvgMask(oracleSvg(page), page.area.size(), dpi);
+    const BurnedDots drawn = rsvgMask(oracleSvg(page), page.area.size(), dpi);
     const QPoint origin(int(std::lround(page.area.x() * dpi / 96.0)), int(std::lround(page.area.y() * dpi / 96.0)));
-    const Mask printed = printedMask(d.rows, drawn.width, drawn.height, origin);
+    const BurnedDots printed = BurnedDots::ofRows(d.rows, drawn.width, drawn.height, origin);
     const qint64 inkDrawn = drawn.count();
     ASSERT_GT(inkDrawn, 400) << what;
     const qint64 tolerance = std::max<qint64>(30, inkDrawn / 200);
     // Off the page or far from anything drawn; drawn and not burned.
-    const qint64 extra = unmatched(printed, drawn, 2) + printed.offPage;
-    const qint64 missing = unmatched(drawn, printed, 2);
+    const qint64 extra = BurnedDots::unmatched(printed, drawn, 2) + printed.offPage;
+    const qint64 missing = BurnedDots::unmatched(drawn, printed, 2);
     EXPECT_LT(extra, tolerance) << what << ": dots burned where nothing is drawn (of " << inkDrawn << ")";
     EXPECT_LT(missing, tolerance) << what << ": dots drawn and not burned (of " << inkDrawn << ")";
     // The cuts: each rectangle of the page, closed, where it is drawn.
