@@ -566,6 +566,7 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
     const QString program = jobManagerProgram();
     if (!QFileInfo::exists(program)) {
         qCritical() << "Talvex Job Manager executable not present." << QCoreApplication::applicationDirPath();
+        tellJobManagerNotStarted(QStringLiteral("%1: %2").arg(program, QStringLiteral("No such file")));
         return;
     }
     m_jobManagerOpened = true;
@@ -610,11 +611,21 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
             known << option("ignore-opengl");
         qDebug() << "Opening the job manager:" << program << known;
         m_jobManager->start(program, known, QIODevice::ReadWrite);
-        if (!m_jobManager->waitForStarted(30000))
+        if (!m_jobManager->waitForStarted(30000)) {
             qCritical() << "Could not start the job manager:" << m_jobManager->errorString();
+            tellJobManagerNotStarted(QStringLiteral("%1: %2").arg(program, m_jobManager->errorString()));
+        }
     }
     if (m_loopbackServer)
         m_loopbackServer->write(QStringLiteral("26"), QVariant(uint(m_jobManager->processId())));
+}
+
+// The operator asked for the job manager (or the dashboard opens it for
+// them): a program that cannot be started is told, not only logged, or the
+// click would seem to do nothing.
+void QmlWindowApplication::tellJobManagerNotStarted(const QString &reason)
+{
+    showWarningMessage(tr("Job Manager"), tr("The Job Manager could not be started.") + QStringLiteral("\n\n") + reason);
 }
 
 void QmlWindowApplication::openDashboard()

@@ -176,6 +176,7 @@ public slots:
     void allowSetDBForegroundPID(uint processId);
     void showErrorMessage(QString title, QString message);
     void showWarningMessage(QString title, QString message);
+    void tellJobManagerNotStarted(const QString &reason);
     void showStandardMessage(QString title, QString message);
     void setupPrinting();
 

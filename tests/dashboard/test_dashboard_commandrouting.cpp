@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <chrono>
@@ -106,6 +108,37 @@ TEST(DashboardCommandRouting, TrayMenuFollowsTheWindowShownByASecondDashboard)
         ASSERT_EVENTUALLY(w.windowIsVisible(), 10000);
         EXPECT_TRUE(w.hideAction()->isVisible());
         EXPECT_FALSE(w.showAction()->isVisible());
+    }
+}
+
+// The operator opens the job manager from the tray menu, and its program
+// cannot be started: its file is missing (a broken install), or it cannot be
+// run. Before, this was only logged and the click seemed to do nothing; the
+// operator is now told, with the program and the reason.
+TEST(DashboardCommandRouting, AJobManagerThatCannotBeStartedIsToldToTheOperator)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("TalvexJobManager"));
+    const QString unrunnable = dir.filePath(QStringLiteral("not-a-program"));
+    {
+        QFile file(unrunnable);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit 0\n");
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    }
+    const auto programAsBefore = qScopeGuard([] { QmlWindowApplication::setJobManagerProgram(QString()); });
+    for (const QString &program : {missing, unrunnable}) {
+        SCOPED_TRACE(program.toStdString());
+        QmlWindowApplication::setJobManagerProgram(program);
+        LogCapture log;
+        windows().openJobManagerAction()->trigger();
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("Message answered automatically:")), 10000)
+            << "the operator is not told";
+        const QString told = log.lines().filter(QStringLiteral("Message answered automatically:")).join('\n');
+        EXPECT_TRUE(told.contains(QStringLiteral("The Job Manager could not be started."))) << told.toStdString();
+        EXPECT_TRUE(told.contains(program)) << told.toStdString();
     }
 }
 

@@ -74,7 +74,10 @@ void longPrintBeingMade(JobManagerLink &jm, const Bench &bench, const QString &n
     ASSERT_EVENTUALLY(!prints.idOf(name).isEmpty() && cancelShown(prints.idOf(name))
                           && rowMessage(prints.idOf(name)) != "Waiting for other queued items.",
                       60000)
-        << "the long print is not being made";
+        << "the long print is not being made; its row: "
+        << (prints.idOf(name).isEmpty() ? QStringLiteral("(not listed)") : rowMessage(prints.idOf(name))).toStdString()
+        << "; cancel shown: " << (!prints.idOf(name).isEmpty() && cancelShown(prints.idOf(name)))
+        << "; the queue: " << rowIds().join(QStringLiteral(", ")).toStdString();
 }
 
 // Whether the dialog offers Print again (waited for, within a bound).

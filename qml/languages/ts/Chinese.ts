@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>以下列印到套件中的工作在還原的資料庫中，但不含備份之後對它們所做的變更：</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>無法啟動 Job Manager。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

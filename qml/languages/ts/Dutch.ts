@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Deze naar de suite afgedrukte taken staan in de herstelde database zonder de wijzigingen die sinds de back-up zijn aangebracht:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>De Job Manager kon niet worden gestart.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

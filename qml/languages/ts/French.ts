@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Ces travaux imprimés dans la suite figurent dans la base de données restaurée sans les modifications apportées depuis la sauvegarde :</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Le Job Manager n'a pas pu être démarré.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

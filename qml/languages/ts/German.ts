@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Diese in die Suite gedruckten Aufträge sind in der wiederhergestellten Datenbank ohne die seit der Sicherung vorgenommenen Änderungen:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Der Job Manager konnte nicht gestartet werden.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Αυτές οι εργασίες που εκτυπώθηκαν στη σουίτα υπάρχουν στη βάση δεδομένων που επαναφέρθηκε χωρίς τις αλλαγές που έγιναν σε αυτές μετά το αντίγραφο ασφαλείας:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Το Job Manager δεν ήταν δυνατό να ξεκινήσει.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

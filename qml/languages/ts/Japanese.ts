@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>スイートに印刷された次のジョブは、バックアップ後に加えた変更なしで復元したデータベースにあります：</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Job Manager を起動できませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

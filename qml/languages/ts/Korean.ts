@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>제품군으로 인쇄된 다음 작업은 백업 이후의 변경 내용 없이 복원된 데이터베이스에 있습니다:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Job Manager를 시작할 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Estes trabalhos impressos na suíte estão no banco de dados restaurado sem as alterações feitas desde o backup:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Não foi possível iniciar o Job Manager.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

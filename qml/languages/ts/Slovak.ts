@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Tieto úlohy vytlačené do balíka sú v obnovenej databáze bez zmien urobených od zálohy:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Job Manager sa nepodarilo spustiť.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

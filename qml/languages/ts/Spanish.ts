@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Estos trabajos impresos en la suite están en la base de datos restaurada sin los cambios realizados desde la copia de seguridad:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>No se pudo iniciar el Job Manager.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

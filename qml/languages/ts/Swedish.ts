@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Dessa jobb som skrevs ut till sviten finns i den återställda databasen utan de ändringar som gjorts sedan säkerhetskopian:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Job Manager kunde inte startas.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>Các lệnh in vào bộ phần mềm này có trong cơ sở dữ liệu đã khôi phục nhưng không có các thay đổi đã thực hiện từ sau bản sao lưu:</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>Job Manager</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>Không thể khởi động Job Manager.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

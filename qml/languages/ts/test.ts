@@ -4256,6 +4256,14 @@
             <source>These jobs printed into the suite are in the restored database without the changes made to them since the backup:</source>
             <translation>»These jobs printed into the suite are in the restored database without the changes made to them since the backup:«</translation>
         </message>
+        <message>
+            <source>Job Manager</source>
+            <translation>»Job Manager«</translation>
+        </message>
+        <message>
+            <source>The Job Manager could not be started.</source>
+            <translation>»The Job Manager could not be started.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
