@@ -227,10 +227,15 @@ void SerialCommManager::startNextRequest()
         // every later one with the reply of the one before. Dropped before
         // the request is in flight: a port error on the way only closes the
         // port, and the request is then dropped as above.
-        p->readAll();
+        const QByteArray stray = p->readAll().trimmed();
         p->clear(QSerialPort::Input);
         if (!p->isOpen())
             continue;
+        // Part of a late answer came before the command, its rest will come
+        // after it: that rest is no reply either.
+        auto owed = m_owedAnswers.find(head.serialNumber);
+        head.afterPartOfAnAnswer = !stray.isEmpty() && !stray.endsWith('>') && owed != m_owedAnswers.end()
+                                   && !owed->second.empty();
 
         m_requestInFlight = true;
         const QString line = head.commandLine();
@@ -392,6 +397,16 @@ void SerialCommManager::dropOwedAnswers(SerialRequest &head, const QString &comm
         return;
     std::deque<QByteArray> &owed = it->second;
     const QByteArray line = commandLine.toLocal8Bit();
+    if (head.afterPartOfAnAnswer) {
+        const int prompt = head.result.indexOf("\n>");
+        if (prompt < 0)
+            return;
+        head.afterPartOfAnAnswer = false;
+        if (!head.result.trimmed().startsWith(line.trimmed())) {
+            qWarning() << "Device" << head.serialNumber << "sent the rest of a late answer; dropped";
+            head.result.remove(0, prompt + 2);
+        }
+    }
     while (!owed.empty()) {
         int start = 0;
         while (start < head.result.size() && (head.result.at(start) == '>' || std::isspace(uchar(head.result.at(start)))))
