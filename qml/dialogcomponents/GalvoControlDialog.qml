@@ -43,7 +43,9 @@ DialogTemplate {
     previousText: ""
     nextText: ""
     closeAfterSave: false
-    saveEnable: queueEmpty && addressesAcceptable && advancedAcceptable
+    // In advanced mode every value is written back: only once each was read
+    // from the machine (a value it answered unreadably shows a placeholder).
+    saveEnable: queueEmpty && addressesAcceptable && advancedAcceptable && (!advanced || machine.valuesRead !== false)
     dialogWidth: 520
     dialogHeight: 130 + form.implicitHeight
 

@@ -38,14 +38,16 @@ inline std::shared_ptr<K5> activeK5OnUsb(const QString &name, const QString &ser
 
 // The answers of the machine of serial number 1234 to the panel's reads:
 // its addresses on 127.0.0.x, alignment 1 at (12, 3) with 50 mrad, the
-// delays 100, 50, 60, 70 and 80.
+// others at (0, 0) with 0 mrad, the delays 100, 50, 60, 70 and 80.
 inline void answerTheReads(K5 &k5)
 {
     k5.processRequest(1234, "serialnumber", "Serial Number: 1234");
     k5.processRequest(1234, "ifconfig --address", "127.0.0.20");
     k5.processRequest(1234, "ifconfig --netmask", "255.0.0.0");
     k5.processRequest(1234, "ifconfig --gateway", "127.0.0.1");
+    k5.processRequest(1234, "alignment 0", "0 0 -1.5707963267948966");
     k5.processRequest(1234, "alignment 1", "Alignment[1]: 12 3 -1.5207963267948966");
+    k5.processRequest(1234, "alignment 2", "0 0 -1.5707963267948966");
     k5.processRequest(1234, "laserdelays", "Jump:100\nLaserOff:50\nLaserOn:60\nMark:70\nPoly:80\n");
 }
 

@@ -4,6 +4,8 @@
 // the angle read with the decimal comma the field shows and takes.
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/dialogtypes.h"
+#include "common/machine-control/serial/serialcommmanager.h"
+#include "tests/common/machine-control/serial/ptypair.h"
 #include "tests/job-manager/k5paneltestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/support/dialogframedriver.h"
@@ -11,6 +13,8 @@
 #include "tests/support/logcapture.h"
 
 #include <QScopeGuard>
+#include <QMap>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -76,7 +80,8 @@ TEST(JobManagerK5Panel, SavesOnlyValuesWithinTheirRangesAndReadsTheAngleInTheLoc
     // The angle as the field takes it, with the decimal comma.
     EXPECT_EQ(named("k5Align1Angle")->property("text").toString(), "50,0");
     EXPECT_TRUE(named("k5Align1Angle")->property("acceptableInput").toBool());
-    ASSERT_TRUE(d.areaButton(false, QStringLiteral("saveButton")));
+    // Once the link is through with the reads.
+    ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
 
     // A value the field holds but that is not one it takes keeps Save off;
     // the ends of each range are values.
@@ -115,4 +120,179 @@ TEST(JobManagerK5Panel, SavesOnlyValuesWithinTheirRangesAndReadsTheAngleInTheLoc
 
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+namespace {
+
+// The link's ports, on the link's own thread, then one poll.
+void listSerialPorts(const QList<SerialPortEntry> &ports)
+{
+    SerialCommManager *link = SerialCommManager::inst();
+    QMetaObject::invokeMethod(link, [link, ports]() {
+        link->setPortEnumerator([ports]() { return ports; });
+        link->checkSerialPortConnections();
+    }, Qt::BlockingQueuedConnection);
+}
+
+// A K5 of serial number 1234 on a pseudo-terminal that the link lists: it
+// echoes each command line, then its answer from `answers` (none for an
+// update) and the prompt; while `holding`, lines wait unanswered.
+struct K5OnTheLine {
+    PtyPair pty;
+    QSerialPort peer;
+    QByteArray pending;
+    QList<QByteArray> heard;   // the lines, without their line end
+    bool holding = false;
+    QMap<QByteArray, QByteArray> answers = {{"serialnumber", "Serial Number: 1234"},
+                                            {"ifconfig --address", "10.0.0.20"},
+                                            {"ifconfig --netmask", "255.255.0.0"},
+                                            {"ifconfig --gateway", "10.0.0.1"},
+                                            {"alignment 0", "Alignment[0]: 5 6 -1.5707963267948966"},
+                                            {"alignment 1", "Alignment[1]: 12 3 -1.5207963267948966"},
+                                            {"alignment 2", "Alignment[2]: 7 8 -1.5707963267948966"},
+                                            {"laserdelays", "Delay (us): Jump:100\nLaserOff:50\nLaserOn:60\nMark:70\nPoly:80"}};
+
+    bool plugIn()
+    {
+        if (!pty.isReady())
+            return false;
+        peer.setPortName(pty.peerPath());
+        if (!peer.open(QIODevice::ReadWrite))
+            return false;
+        QObject::connect(&peer, &QIODevice::readyRead, [this]() {
+            const QByteArray bytes = peer.readAll();
+            pending += bytes;
+            for (const QByteArray &line : bytes.split('\n'))
+                if (!line.isEmpty())
+                    heard.append(line);
+            answer();
+        });
+        SerialPortEntry entry;
+        entry.portName = pty.devicePath();
+        entry.serialNumber = QStringLiteral("1234");
+        entry.hasVendorIdentifier = true;
+        entry.vendorIdentifier = SerialCommManager::VendorId;
+        listSerialPorts({entry});
+        return true;
+    }
+    void answer()
+    {
+        int end;
+        while (!holding && (end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end + 1);
+            pending.remove(0, end + 1);
+            const QByteArray value = answers.value(line.trimmed());
+            peer.write(line + (value.isEmpty() ? QByteArray() : value + "\n") + ">");
+        }
+    }
+    ~K5OnTheLine() { listSerialPorts({}); }
+};
+
+// The machine tab's control panel of the active machine, opened by its button.
+void openThePanel(DialogFrameDriver &d)
+{
+    QObject *tabView = root()->property("tabView").value<QObject *>();
+    tabView->setProperty("currentTab", 0);
+    QQuickItem *button = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (button = named("controlPanelButton")) && button->isVisible() && button->isEnabled();
+    }, 10000));
+    d.click(button);
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogGalvoControl && d.area(false)->isVisible(), 10000);
+}
+
+} // namespace
+
+TEST(JobManagerK5Panel, SaveWaitsForTheMachinesAnswersAndWritesWhatItRead)
+{
+    // The machine answers the panel's reads only when the test lets it (each
+    // within the link's wait). Before its answers are in, the panel shows
+    // placeholders: a save then would set the machine's addresses to 0.0.0.0.
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    K5OnTheLine machine;
+    ASSERT_TRUE(machine.plugIn());
+    const auto close = qScopeGuard([&] { d.closeAll(); });
+    const std::shared_ptr<K5> k5 = K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo on the line"), QStringLiteral("1234"));
+    ASSERT_TRUE(k5->usbConnected());
+
+    machine.holding = true;
+    ASSERT_NO_FATAL_FAILURE(openThePanel(d));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return machine.heard.contains("serialnumber"); }, 900));
+    EXPECT_EQ(d.areaButton(false, QStringLiteral("saveButton")), nullptr)
+        << "Save offered before the machine has answered, the panel showing "
+        << named("k5IpAddress")->property("text").toString().toStdString();
+
+    machine.holding = false;
+    machine.answer();
+    ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
+    EXPECT_EQ(named("k5IpAddress")->property("text").toString(), "10.0.0.20");
+    EXPECT_EQ(named("k5Netmask")->property("text").toString(), "255.255.0.0");
+    EXPECT_EQ(named("k5Gateway")->property("text").toString(), "10.0.0.1");
+
+    machine.heard.clear();
+    d.click(d.areaButton(false, QStringLiteral("saveButton")));
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(machine.heard, (QList<QByteArray>{"ifconfig --address 10.0.0.20", "ifconfig --netmask 255.255.0.0",
+                                                "ifconfig --gateway 10.0.0.1"}));
+}
+
+TEST(JobManagerK5Panel, AnAnswerThatCannotBeReadIsToldAndNeverWrittenBack)
+{
+    // In advanced mode Save writes every value back. A machine that answers
+    // one read with text the panel cannot read leaves a placeholder in that
+    // field (serial number 0, an alignment of 0): the operator is told, and
+    // Save stays off instead of writing it to the machine.
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    K5OnTheLine machine;
+    ASSERT_TRUE(machine.plugIn());
+    window().manager()->setAdvancedMode(true);
+    const auto restore = qScopeGuard([&] {
+        window().manager()->setAdvancedMode(false);
+        d.closeAll();
+    });
+    const std::shared_ptr<K5> k5 = K5PanelTest::activeK5OnUsb(QStringLiteral("Galvo mumbling"), QStringLiteral("1234"));
+
+    struct Case {
+        QByteArray command;
+        QByteArray answer;
+    };
+    const QList<Case> cases = {
+        {"serialnumber", "Serial Number: none"},
+        {"alignment 2", "Alignment[2]: not set"},
+        {"laserdelays", "Delay (us):"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        d.closeAll();
+        const QByteArray kept = machine.answers.value(c.command);
+        machine.answers[c.command] = c.answer;
+        log.clear();
+        machine.heard.clear();
+        ASSERT_NO_FATAL_FAILURE(openThePanel(d));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return machine.heard.size() == 8 && k5->usbQueueEmpty(); }, 10000));
+        QTest::qWait(50);   // the last answer reaches the panel
+        EXPECT_EQ(named("k5Align0X")->property("text").toString(), "5");
+        EXPECT_EQ(d.areaButton(false, QStringLiteral("saveButton")), nullptr)
+            << "Save offered with the serial number field at "
+            << named("k5SerialNumber")->property("text").toString().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("Connection Error")); }, 3000))
+            << "the operator was not told";
+        machine.answers[c.command] = kept;
+    }
+
+    // Read well, the values go back as read.
+    d.closeAll();
+    machine.heard.clear();
+    ASSERT_NO_FATAL_FAILURE(openThePanel(d));
+    ASSERT_EVENTUALLY(d.areaButton(false, QStringLiteral("saveButton")) != nullptr, 5000);
+    machine.heard.clear();
+    d.click(d.areaButton(false, QStringLiteral("saveButton")));
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    ASSERT_EQ(machine.heard.size(), 8);
+    EXPECT_EQ(machine.heard.at(5), "alignment 2 7 8 -1.5708");
+    EXPECT_EQ(machine.heard.at(6), "laserdelays 100 50 60 70 80");
+    EXPECT_EQ(machine.heard.at(7), "serialnumber 1234");
 }

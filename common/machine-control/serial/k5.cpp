@@ -8,10 +8,13 @@
 #include <QTimer>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-const QString AddressPattern = QStringLiteral("((([0-9]{1,3}\\.){3,5})[0-9])");
+// The last group has up to three digits like the others (read as one, the
+// address 192.168.1.100 came back as 192.168.1.1, and a save wrote that).
+const QString AddressPattern = QStringLiteral("((([0-9]{1,3}\\.){3,5})[0-9]{1,3})");
 const QString AlignmentReplyPattern = QStringLiteral("Alignment\\[[0-9]\\]: (\\d+\\s+\\d+\\s+[-+]?\\d+\\.*\\d*)");
 const QString DelaysReplyPattern = QStringLiteral(
     "(Delay\\s*\\(us\\):\\s*Jump:\\s*[0-9]*\\s*LaserOff:\\s*[0-9]*\\s*LaserOn:\\s*[0-9]*\\s*Mark:\\s*[0-9]*"
@@ -86,6 +89,14 @@ void K5::connectToSerialNumber(int serialNumber)
 void K5::request(const QString &regexp, const QString &command, const QStringList &arguments, bool writeOnly,
                  int lines)
 {
+    // Reads hold the queue too: until the machine has answered them, the
+    // control panel shows placeholders (0.0.0.0, alignments of 0), and a
+    // save then would write those to the machine. Without a link nothing
+    // will report back.
+    if (usbLinksEnabled())
+        setUsbQueueEmpty(false);
+    if (!writeOnly)
+        setRead(command, false);
     emit signal_requestCommand(m_deviceSerialNumber, regexp, command, arguments, writeOnly, lines, RequestTimeout);
 }
 
@@ -191,30 +202,51 @@ void K5::requestUpdateDelays(int jump, int laserOff, int laserOn, int mark, int 
             true);
 }
 
+unsigned K5::valueBit(const QString &command)
+{
+    const QString commands[] = {CommandSerialNumber, CommandAddress,      CommandNetmask,      CommandGateway,
+                                alignmentCommand(0), alignmentCommand(1), alignmentCommand(2), CommandDelays};
+    for (unsigned i = 0; i < std::size(commands); ++i)
+        if (command == commands[i])
+            return 1u << i;
+    return 0;
+}
+
+void K5::setRead(const QString &command, bool read)
+{
+    const unsigned unread = read ? m_unread & ~valueBit(command) : m_unread | valueBit(command);
+    if (unread == m_unread)
+        return;
+    m_unread = unread;
+    emit signal_resultsReceieved();
+}
+
 void K5::processRequest(int serialNumber, QString command, QByteArray result)
 {
     if (serialNumber != m_deviceSerialNumber)
         return;
     QString text = QString::fromUtf8(result);
+    static const QRegularExpression alignmentPattern(QStringLiteral("(\\d+)\\s*(\\d+)\\s*([-+]?\\d+\\.*\\d*)"));
     if (command == CommandSerialNumber) {
         text.remove(QStringLiteral("Serial Number: "), Qt::CaseInsensitive);
         bool ok = false;
         const int number = text.toInt(&ok, 10);
         setReceivedSerialNumber(ok ? number : 0);
+        setRead(command, ok);
     } else if (command == CommandAddress) {
         setIpAddress(text);
+        setRead(command, isIpFormat(text));
     } else if (command == CommandNetmask) {
         setNetmask(text);
+        setRead(command, isIpFormat(text));
     } else if (command == CommandGateway) {
         setGateway(text);
-    } else if (command == alignmentCommand(0)) {
-        setAlignment(0, text);
-    } else if (command == alignmentCommand(1)) {
-        setAlignment(1, text);
-    } else if (command == alignmentCommand(2)) {
-        setAlignment(2, text);
+        setRead(command, isIpFormat(text));
+    } else if (command == alignmentCommand(0) || command == alignmentCommand(1) || command == alignmentCommand(2)) {
+        setAlignment(command.right(1).toInt(), text);
+        setRead(command, alignmentPattern.match(text.simplified()).hasMatch());
     } else if (command == CommandDelays) {
-        setDelays(text);
+        setRead(command, storeDelays(text));
     } else {
         qWarning() << "Invalid result signal:" << command << "->" << result;
     }
@@ -294,6 +326,11 @@ void K5::setAlignment2(QString alignment) { setAlignment(2, alignment); }
 
 void K5::setDelays(QString delays)
 {
+    storeDelays(delays);
+}
+
+bool K5::storeDelays(const QString &delays)
+{
     static const QRegularExpression header(QStringLiteral("Delay \\(us\\):"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression values[5] = {
@@ -308,6 +345,7 @@ void K5::setDelays(QString delays)
     int parsed[5];
     std::copy(std::begin(m_delays), std::end(m_delays), parsed);
     const QStringList lines = delays.split(QLatin1Char('\n'));
+    bool anyValue = false;
     for (const QString &line : lines) {
         bool matched = false;
         for (int i = 0; i < 5 && !matched; ++i) {
@@ -317,15 +355,17 @@ void K5::setDelays(QString delays)
                 matched = true;
             }
         }
+        anyValue = anyValue || matched;
         if (!matched && header.match(line).hasMatch()) {
             qCritical() << "Invalid delay result:" << line;
-            return;
+            return false;
         }
     }
     if (!std::equal(std::begin(parsed), std::end(parsed), std::begin(m_delays))) {
         std::copy(std::begin(parsed), std::end(parsed), m_delays);
         emit signal_resultsReceieved();
     }
+    return anyValue;
 }
 
 bool K5::isIpFormat(QString ip)

@@ -33,6 +33,10 @@ class K5 : public ControllableMachine
     Q_PROPERTY(int delayLaserOn READ delayLaserOn NOTIFY signal_resultsReceieved)
     Q_PROPERTY(int delayMark READ delayMark NOTIFY signal_resultsReceieved)
     Q_PROPERTY(int delayPoly READ delayPoly NOTIFY signal_resultsReceieved)
+    // Every value asked of the machine came back readable (until then, or
+    // after an answer that could not be read, the values shown are not the
+    // machine's and must not be written back to it).
+    Q_PROPERTY(bool valuesRead READ valuesRead NOTIFY signal_resultsReceieved)
 
 public:
     // The machine's angle is shown to the operator plus this value.
@@ -71,6 +75,7 @@ public:
     int delayLaserOn() const { return m_delays[2]; }
     int delayMark() const { return m_delays[3]; }
     int delayPoly() const { return m_delays[4]; }
+    bool valuesRead() const { return m_unread == 0; }
 
 signals:
     void signal_requestCommand(int serialNumber, QString regexp, QString command, QStringList arguments,
@@ -117,6 +122,11 @@ private:
                  bool writeOnly = false, int lines = 1);
     void requestUpdateAddress(const QString &command, const QString &address, const char *refusal);
     void requestAlignment(int index);
+    // The bit of a read command's value in m_unread; 0 for none.
+    static unsigned valueBit(const QString &command);
+    void setRead(const QString &command, bool read);
+    // Stores the values of a delay reply; whether it carried any and was kept.
+    bool storeDelays(const QString &delays);
     void storeText(QString &field, const QString &value);
     void requestUpdateAlignment(int index, double offsetX, double offsetY, double angleAdjust);
 
@@ -129,4 +139,5 @@ private:
     QString m_netmask = QStringLiteral("0.0.0.0");
     Alignment m_alignments[3];
     int m_delays[5] = {0, 0, 0, 0, 0};
+    unsigned m_unread = 0;   // bits of the values asked for and not (readably) answered
 };

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <utility>
 
@@ -113,6 +114,8 @@ void SerialCommManager::checkSerialPortConnections()
             p->close();
         emit signal_deviceDisconnected(number);
         abandonRequestInFlight(number);
+        // Unplugged: whatever it still owed is lost with it.
+        m_owedAnswers.erase(number);
     }
 
     for (const SerialPortEntry &entry : available) {
@@ -224,10 +227,15 @@ void SerialCommManager::startNextRequest()
         // every later one with the reply of the one before. Dropped before
         // the request is in flight: a port error on the way only closes the
         // port, and the request is then dropped as above.
-        p->readAll();
+        const QByteArray stray = p->readAll().trimmed();
         p->clear(QSerialPort::Input);
         if (!p->isOpen())
             continue;
+        // Part of a late answer came before the command, its rest will come
+        // after it: that rest is no reply either.
+        auto owed = m_owedAnswers.find(head.serialNumber);
+        head.afterPartOfAnAnswer = !stray.isEmpty() && !stray.endsWith('>') && owed != m_owedAnswers.end()
+                                   && !owed->second.empty();
 
         m_requestInFlight = true;
         const QString line = head.commandLine();
@@ -255,6 +263,7 @@ void SerialCommManager::handleSerialRead(QSerialPort *p, const QString &commandL
         return;
     SerialRequest &head = m_requests.front();
     head.result.append(p->readAll());
+    dropOwedAnswers(head, commandLine);
 
     const bool prompt = head.result.contains("\n>");
     const bool complete = head.writeOnly ? (prompt && head.result.contains(head.command.toLocal8Bit()))
@@ -292,12 +301,18 @@ void SerialCommManager::completeRequest(const QString &commandLine)
         const QRegularExpressionMatch match = expression.match(QString::fromUtf8(result));
         if (expression.isValid() && match.hasMatch()) {
             result = match.captured(1).toLocal8Bit();
+            m_toldUnreadable.erase(head.serialNumber);
         } else {
             qCritical().noquote() << "Could not match regex to result"
                                   << "\n\t" "Command:" << head.command
                                   << "\n\t" "Result:" << result
                                   << "\n\t" "Regex:" << head.regexp;
             result.clear();
+            // The machine's value is not known: the operator hears of it
+            // (once until an answer can be read again), else a panel shows
+            // an empty or old value as the machine's.
+            if (m_toldUnreadable.insert(head.serialNumber).second)
+                tellError(head.serialNumber, QSerialPort::ReadError, QString());
         }
     }
     head.result = result;
@@ -345,6 +360,7 @@ void SerialCommManager::abandonRequestInFlight(int serialNumber)
     if (!m_requestInFlight || m_requests.empty() || m_requests.front().serialNumber != serialNumber)
         return;
     stopWatching();
+    rememberOwedAnswer(m_requests.front());
     tellUnreachable(serialNumber);
     finishRequest();
 }
@@ -359,6 +375,56 @@ void SerialCommManager::finishRequest()
         emit signal_requestQueueEmpty(number);
     m_requestInFlight = false;
     startNextRequest();
+}
+
+void SerialCommManager::rememberOwedAnswer(const SerialRequest &request)
+{
+    static constexpr std::size_t MaxOwed = 8;
+    std::deque<QByteArray> &owed = m_owedAnswers[request.serialNumber];
+    owed.push_back(request.commandLine().toLocal8Bit());
+    while (owed.size() > MaxOwed)
+        owed.pop_front();
+}
+
+void SerialCommManager::dropOwedAnswers(SerialRequest &head, const QString &commandLine)
+{
+    // An answer that comes after its wait ended is the echo of its own
+    // command, its text and the prompt. Taken for the reply of the command
+    // now in flight, it would give this one the earlier one's value, and the
+    // real reply left behind would answer the command after it.
+    auto it = m_owedAnswers.find(head.serialNumber);
+    if (it == m_owedAnswers.end())
+        return;
+    std::deque<QByteArray> &owed = it->second;
+    const QByteArray line = commandLine.toLocal8Bit();
+    if (head.afterPartOfAnAnswer) {
+        const int prompt = head.result.indexOf("\n>");
+        if (prompt < 0)
+            return;
+        head.afterPartOfAnAnswer = false;
+        if (!head.result.trimmed().startsWith(line.trimmed())) {
+            qWarning() << "Device" << head.serialNumber << "sent the rest of a late answer; dropped";
+            head.result.remove(0, prompt + 2);
+        }
+    }
+    while (!owed.empty()) {
+        int start = 0;
+        while (start < head.result.size() && (head.result.at(start) == '>' || std::isspace(uchar(head.result.at(start)))))
+            ++start;
+        const int prompt = head.result.indexOf("\n>", start);
+        if (prompt < 0)
+            return;
+        const QByteArray answer = head.result.mid(start, prompt + 2 - start);
+        // The same command asked again takes the earlier answer as its own.
+        const auto stale = std::find_if(owed.begin(), owed.end(), [&](const QByteArray &owedLine) {
+            return owedLine != line && answer.startsWith(owedLine);
+        });
+        if (stale == owed.end())
+            return;
+        qWarning() << "Device" << head.serialNumber << "answered" << stale->trimmed() << "late; answer dropped";
+        owed.erase(stale);
+        head.result.remove(0, prompt + 2);
+    }
 }
 
 bool SerialCommManager::hasRequestFor(int serialNumber) const
@@ -376,7 +442,6 @@ void SerialCommManager::tellError(int serialNumber, QSerialPort::SerialPortError
         lines << tr("Error Text") + QStringLiteral(": ") + errorText;
     const QString title = tr("Connection Error");
     const QString message = tr("An error occured in communicating with an engraver.") + htmlUnorderedList(lines);
-    m_toldUnreachable.insert(serialNumber);
     // The first poll runs while the manager is made, before the window
     // listens: a port that cannot be opened then is told once it does.
     if (!isSignalConnected(QMetaMethod::fromSignal(&SerialCommManager::signal_error))) {
@@ -405,6 +470,7 @@ void SerialCommManager::tellUnreachable(int serialNumber)
     // several commands, and the operator hears of them once.
     if (m_toldUnreachable.count(serialNumber) == 0)
         tellError(serialNumber, QSerialPort::NotOpenError, QString());
+    m_toldUnreachable.insert(serialNumber);
 }
 
 QString SerialCommManager::htmlUnorderedList(const QStringList &items)
@@ -423,6 +489,7 @@ void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialP
 
     QSerialPort *p = port(serialNumber);
     tellError(serialNumber, error, p ? p->errorString() : QString());
+    m_toldUnreachable.insert(serialNumber);
 
     if (p && p->isOpen())
         p->close();

@@ -99,6 +99,12 @@ private:
     // Whether the port is one of the maker's with a numeric serial number.
     static bool isMachinePort(const SerialPortEntry &entry, int *serialNumber);
     static QString htmlUnorderedList(const QStringList &items);
+    // The request in flight ended without its reply: the machine may still
+    // send it, after the next command has gone out.
+    void rememberOwedAnswer(const SerialRequest &request);
+    // Drops from the head request's bytes every prompt-ended answer that
+    // begins with the echo of a command whose answer is owed.
+    void dropOwedAnswers(SerialRequest &head, const QString &commandLine);
 
     SerialPortEnumerator m_enumerator;
     std::map<int, QSerialPort *> m_ports;
@@ -107,6 +113,10 @@ private:
     bool m_requestInFlight = false;
     QTimer *m_timeoutTimer = nullptr;
     QMetaObject::Connection m_readConnection;
+    // Per device, the command lines whose answers did not come in time
+    // (newest last, a few only).
+    std::map<int, std::deque<QByteArray>> m_owedAnswers;
     std::set<int> m_toldUnreachable;   // told since they were last opened
+    std::set<int> m_toldUnreadable;    // told of an answer that could not be read
     QList<std::pair<QString, QString>> m_untold;   // errors before anyone listened
 };

@@ -15,6 +15,7 @@ struct SerialRequest
     int lines = 1;           // carried along; no completion rule reads it
     int timeout = 1000;      // milliseconds, 0 or more
     QByteArray result;       // reply bytes collected so far, then the processed reply
+    bool afterPartOfAnAnswer = false;   // the first answer that comes may be the rest of a late one
 
     // The line written to the device: command, " arg" per argument, "\n".
     QString commandLine() const;

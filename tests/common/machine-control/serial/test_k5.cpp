@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -65,7 +66,10 @@ TEST_F(K5Test, AlignmentRepliesAddTheAngleOffset)
         EXPECT_DOUBLE_EQ(a.offsetX, c.x) << c.reply.toStdString();
         EXPECT_DOUBLE_EQ(a.offsetY, c.y);
         EXPECT_DOUBLE_EQ(a.angleAdjust, c.angle);
-        EXPECT_EQ(results.count(), c.stored ? 1 : 0);
+        // An unreadable reply changes no value, only whether the values are
+        // the machine's.
+        EXPECT_EQ(results.count(), 1);
+        EXPECT_EQ(k5.property("valuesRead").toBool(), c.stored);
     }
     EXPECT_DOUBLE_EQ(k5.align1AngleAdjust(), 2.0707963267948966);
     QSignalSpy results(&k5, &K5::signal_resultsReceieved);
@@ -287,6 +291,117 @@ TEST(K5LinkTest, TwoMachinesOnTwoPortsEachSeeTheirOwnUpdatesThrough)
     ASSERT_TRUE(waitFor([&]() { return asked.configIpAddress() == QStringLiteral("10.0.0.2"); }));
     EXPECT_TRUE(waitFor([&]() { return saving.usbQueueEmpty(); }));
     EXPECT_TRUE(asked.usbQueueEmpty());
+
+    link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+    link->checkSerialPortConnections();
+}
+
+TEST(K5LinkTest, AnAnswerThatComesAfterItsWaitEndedIsNotTakenForTheNextOne)
+{
+    // The machine is too slow with the netmask: the wait ends, the device is
+    // opened again, and the panel asks for the gateway. The netmask's answer
+    // only comes now, right before the gateway's: the gateway must read the
+    // gateway, and what follows must not be answered one step behind.
+    PtyPair pty;
+    ASSERT_TRUE(pty.isReady());
+    QSerialPort peer;
+    peer.setPortName(pty.peerPath());
+    ASSERT_TRUE(peer.open(QIODevice::ReadWrite));
+    QByteArray heard;
+    QObject::connect(&peer, &QIODevice::readyRead, [&]() {
+        heard += peer.readAll();
+        int end;
+        while ((end = heard.indexOf('\n')) >= 0) {
+            const QByteArray line = heard.left(end + 1);
+            heard.remove(0, end + 1);
+            if (line == "ifconfig --netmask\n")
+                continue;   // answered late, below
+            if (line == "ifconfig --gateway\n")
+                peer.write("ifconfig --netmask\n255.255.255.0\n>");
+            const QByteArray answer = line == "ifconfig --gateway\n" ? "10.0.0.1"
+                                    : line == "ifconfig --address\n" ? "10.0.0.20"
+                                                                     : "Serial Number: 4322";
+            peer.write(line + answer + "\n>");
+        }
+    });
+
+    SerialPortEntry entry;
+    entry.portName = pty.devicePath();
+    entry.serialNumber = QStringLiteral("4322");
+    entry.hasVendorIdentifier = true;
+    entry.vendorIdentifier = SerialCommManager::VendorId;
+    SerialCommManager *link = SerialCommManager::inst();
+    link->setPortEnumerator([entry]() { return QList<SerialPortEntry>{entry}; });
+    link->checkSerialPortConnections();
+    QSignalSpy errors(link, &SerialCommManager::signal_error);
+    auto errorsOf4322 = [&]() {
+        return std::count_if(errors.cbegin(), errors.cend(), [](const QList<QVariant> &e) {
+            return e.at(1).toString().contains(QStringLiteral("Serial Number: 4322<"));
+        });
+    };
+
+    K5 k5;
+    k5.connectToSerialNumber(4322);
+    ASSERT_TRUE(k5.usbConnected());
+    k5.requestNetmask();
+    ASSERT_TRUE(waitFor([&]() { return !k5.usbConnected(); }, 3000));
+    EXPECT_EQ(errorsOf4322(), 1);   // the operator hears of the silent machine
+    ASSERT_TRUE(waitFor([&]() { return k5.usbConnected(); }, 5000));
+
+    k5.requestGateway();
+    k5.requestIpAddress();
+    k5.requestSerialNumber();
+    ASSERT_TRUE(waitFor([&]() { return k5.receivedSerialNumber() != -1; }));
+    EXPECT_EQ(k5.configGateway(), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(k5.configIpAddress(), QStringLiteral("10.0.0.20"));
+    EXPECT_EQ(k5.receivedSerialNumber(), 4322);
+    EXPECT_EQ(k5.configNetmask(), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(errorsOf4322(), 1);
+
+    link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
+    link->checkSerialPortConnections();
+}
+
+TEST(K5LinkTest, AddressesAreReadWithEveryDigitOfTheirLastGroup)
+{
+    // What the panel shows is what a save writes back to the machine.
+    PtyPair pty;
+    ASSERT_TRUE(pty.isReady());
+    QSerialPort peer;
+    peer.setPortName(pty.peerPath());
+    ASSERT_TRUE(peer.open(QIODevice::ReadWrite));
+    QByteArray heard;
+    QByteArray address;
+    QObject::connect(&peer, &QIODevice::readyRead, [&]() {
+        heard += peer.readAll();
+        if (heard.endsWith("\n")) {
+            peer.write(heard + address + "\r\n>");
+            heard.clear();
+        }
+    });
+    SerialPortEntry entry;
+    entry.portName = pty.devicePath();
+    entry.serialNumber = QStringLiteral("4323");
+    entry.hasVendorIdentifier = true;
+    entry.vendorIdentifier = SerialCommManager::VendorId;
+    SerialCommManager *link = SerialCommManager::inst();
+    link->setPortEnumerator([entry]() { return QList<SerialPortEntry>{entry}; });
+    link->checkSerialPortConnections();
+    K5 k5;
+    k5.connectToSerialNumber(4323);
+    ASSERT_TRUE(k5.usbConnected());
+
+    for (const char *text : {"192.168.1.100", "10.0.0.7", "255.255.255.0", "172.16.25.99"}) {
+        SCOPED_TRACE(text);
+        address = text;
+        k5.requestIpAddress();
+        k5.requestNetmask();
+        k5.requestGateway();
+        EXPECT_TRUE(waitFor([&]() {
+            return k5.usbQueueEmpty() && k5.configIpAddress() == QLatin1String(text)
+                && k5.configNetmask() == QLatin1String(text) && k5.configGateway() == QLatin1String(text);
+        })) << k5.configIpAddress().toStdString();
+    }
 
     link->setPortEnumerator([]() { return QList<SerialPortEntry>(); });
     link->checkSerialPortConnections();

@@ -483,3 +483,34 @@ TEST(SerialLinkPollTest, ADeviceUnpluggedAfterItsTimeOutIsNotOpenedAgain)
     EXPECT_FALSE(manager.deviceIsOpen(8));
     EXPECT_EQ(error.count(), 1);
 }
+
+TEST_F(SerialLinkTest, TheLateAnswerOfACommandThatTimedOutIsNoReplyOfTheNextOnes)
+{
+    // Two commands go unanswered in time; the device is opened again. Their
+    // answers then come: one in two parts, the first before the next
+    // command was written and the rest after it, the other whole right
+    // before a later command's reply. Each command gets its own reply.
+    QSignalSpy complete(manager.get(), &SerialCommManager::signal_requestComplete);
+    QSignalSpy connected(manager.get(), &SerialCommManager::signal_deviceConnected);
+    peer->respond = [this](const QByteArray &line) {
+        if (line == "second\n")
+            peer->write("C\n>second\nB\n>");
+        else if (line == "fourth\n")
+            peer->write("first\nA\n>fourth\nD\n>");
+    };
+    for (const char *unanswered : {"first", "third"}) {
+        SCOPED_TRACE(unanswered);
+        const int reopened = connected.count() + 1;
+        manager->sendCommand(1234, QString(), QLatin1String(unanswered), {}, false, 1, 200);
+        ASSERT_TRUE(waitFor([&]() { return connected.count() == reopened; }, 10000));
+    }
+    peer->write("third\n");
+    waitFor([]() { return false; }, 200);   // in the port's buffer
+    manager->sendCommand(1234, QString(), QStringLiteral("second"));
+    manager->sendCommand(1234, QString(), QStringLiteral("fourth"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 2; }));
+    EXPECT_EQ(complete.at(0).at(1).toString(), QStringLiteral("second"));
+    EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("B"));
+    EXPECT_EQ(complete.at(1).at(1).toString(), QStringLiteral("fourth"));
+    EXPECT_EQ(complete.at(1).at(2).toByteArray(), QByteArray("D"));
+}
