@@ -169,6 +169,12 @@ bool Machines::writeLibrary(int machineId, const QmlStructure &machine, bool rep
         sources.append({t2, p2});
 
     DBLibrary &library = DBLibrary::inst();
+    // A library file that cannot be opened (damaged) gives no presets; it
+    // does not take those of before from a machine whose lasers changed.
+    if (!sources.isEmpty() && !library.isOpen()) {
+        qWarning() << "The material library file cannot be read:" << library.lastError().text();
+        return !replacing;
+    }
     const auto folders = library.table(QStringLiteral("Folders"));
     const auto materialFolders =
         std::dynamic_pointer_cast<MaterialFolderTable>(db.table(QStringLiteral("MaterialFolders")));
@@ -182,8 +188,13 @@ bool Machines::writeLibrary(int machineId, const QmlStructure &machine, bool rep
         const auto presets = library.table(name);
         if (!presets || !folders || !materialFolders)
             continue;
-        if (!presets->selectAllEntries())
-            continue;
+        // Presets that cannot be read now (the file held by another
+        // program, a read error) are not taken for none.
+        if (!presets->selectAllEntries()) {
+            qWarning() << "The material library of machine" << machineId
+                       << "was not written: its presets could not be read from" << name;
+            return false;
+        }
         const bool settingsRows = holdsSettingsRows(presets);
         const QString folderColumn = settingsRows ? QStringLiteral("FolderID") : QStringLiteral("_12_FolderID");
         while (presets->next()) {
