@@ -57,6 +57,9 @@ public:
     // The ID of the preset's new settings row; 0 when the folder holds it
     // already, -1 when the database refused it.
     int insertLibrarySettings(int folderId, int machineId, const QString &laserType, const EntryStructure &row);
+    // A preset of a hatch table, which holds saved settings rows, copied as
+    // the machine's maker-provided setting; the same results.
+    int insertProvidedSettingsRow(int folderId, int machineId, const EntryStructure &row);
     static QString libraryTableName(Machine::MachineType type, const QString &laserType, const QString &laserPower);
     // False when the database refused a removal.
     bool removeProvidedLibrary(int machineId);

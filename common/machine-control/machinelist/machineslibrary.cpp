@@ -95,6 +95,23 @@ QString number(double value)
     return QString::number(value, 'g', 6);
 }
 
+// A whole-number column of a preset as its stored value gives it: a number
+// stored as a real is rounded (3.5 mm is not 0 mm), a text that is not a
+// whole number gives 0.
+int wholeNumber(const EntryStructure &row, const char *column)
+{
+    const QString name = QString::fromLatin1(column);
+    return row.has(name) ? row.get(name).toInt() : 0;
+}
+
+// The hatch tables of the library hold their presets in the form of saved
+// settings rows rather than in the numbered preset columns.
+bool holdsSettingsRows(const std::shared_ptr<Table> &table)
+{
+    return table && table->structure().has(QStringLiteral("ProcessSettings"))
+           && !table->structure().has(QStringLiteral("_01_Name"));
+}
+
 } // namespace
 
 QString Machines::libraryTableName(Machine::MachineType type, const QString &laserType, const QString &laserPower)
@@ -152,6 +169,12 @@ bool Machines::writeLibrary(int machineId, const QmlStructure &machine, bool rep
         sources.append({t2, p2});
 
     DBLibrary &library = DBLibrary::inst();
+    // A library file that cannot be opened (damaged) gives no presets; it
+    // does not take those of before from a machine whose lasers changed.
+    if (!sources.isEmpty() && !library.isOpen()) {
+        qWarning() << "The material library file cannot be read:" << library.lastError().text();
+        return !replacing;
+    }
     const auto folders = library.table(QStringLiteral("Folders"));
     const auto materialFolders =
         std::dynamic_pointer_cast<MaterialFolderTable>(db.table(QStringLiteral("MaterialFolders")));
@@ -165,17 +188,32 @@ bool Machines::writeLibrary(int machineId, const QmlStructure &machine, bool rep
         const auto presets = library.table(name);
         if (!presets || !folders || !materialFolders)
             continue;
-        if (!presets->selectAllEntries())
-            continue;
+        // Presets that cannot be read now (the file held by another
+        // program, a read error) are not taken for none.
+        if (!presets->selectAllEntries()) {
+            qWarning() << "The material library of machine" << machineId
+                       << "was not written: its presets could not be read from" << name;
+            return false;
+        }
+        const bool settingsRows = holdsSettingsRows(presets);
+        const QString folderColumn = settingsRows ? QStringLiteral("FolderID") : QStringLiteral("_12_FolderID");
         while (presets->next()) {
             const EntryStructure row = presets->structure();
-            folders->selectFirst(QStringLiteral("ID"), row.has("_12_FolderID") ? row.get("_12_FolderID") : QVariant(),
-                                 WHERE_LIKE);
-            const QString folderName = folders->get(QStringLiteral("Name")).toString();
+            // A preset whose folder the library does not hold goes into the
+            // folder of no name, not into the folder of the preset before it.
+            const QVariant libraryFolder = row.has(folderColumn) ? row.get(folderColumn) : QVariant();
+            QString folderName = QStringLiteral("");
+            if (!libraryFolder.toString().isEmpty() && folders->selectFirst(QStringLiteral("ID"), libraryFolder, WHERE_LIKE)
+                && folders->get(QStringLiteral("ID")).toString() == libraryFolder.toString())
+                folderName = folders->get(QStringLiteral("Name")).toString();
             const int folderId = materialFolders->folderId(folderName, machineId, false);
-            if (folderId <= 0 || insertLibrarySettings(folderId, machineId, source.first, row) < 0) {
+            const int added = folderId <= 0 ? -1
+                              : settingsRows ? insertProvidedSettingsRow(folderId, machineId, row)
+                                             : insertLibrarySettings(folderId, machineId, source.first, row);
+            if (added < 0) {
                 qWarning() << "The material library of machine" << machineId
-                           << "was not written: the database refused the preset" << row.get("_01_Name");
+                           << "was not written: the database refused the preset"
+                           << row.get(settingsRows ? "Name" : "_01_Name");
                 return false;
             }
         }
@@ -197,7 +235,7 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
 
     const QString thickness = text(row, "_02_Thickness");
     const QString offset = text(row, "_03_Offset");
-    const int processType = QVariant(text(row, "_04_ProcessType")).toInt();
+    const int processType = wholeNumber(row, "_04_ProcessType");
     const double speed = QVariant(text(row, "_05_Speed")).toDouble();
     const double power = QVariant(text(row, "_06_Power")).toDouble();
     const QString frequency = text(row, "_07_Frequency");
@@ -209,12 +247,12 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     EntryStructure process = MaterialTable::processStructure();
     QMap<QString, QString> globals;
     if (!thickness.isEmpty()) {
-        const QString value = QString::number(QVariant(thickness).toInt());
+        const QString value = QString::number(wholeNumber(row, "_02_Thickness"));
         globals.insert(QStringLiteral("materialThickness"), value);
         process.set(QStringLiteral("materialThickness"), value);
     }
     if (!offset.isEmpty()) {
-        const QString value = QString::number(QVariant(offset).toInt());
+        const QString value = QString::number(wholeNumber(row, "_03_Offset"));
         globals.insert(QStringLiteral("offsetFocus"), value);
         process.set(QStringLiteral("offsetFocus"), value);
     }
@@ -226,12 +264,12 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
         if (!frequency.isEmpty())
             process.set(prefix + "Freq", number(QVariant(frequency).toDouble()));
         if (!waveform.isEmpty())
-            process.set(prefix + "Pulse", QString::number(QVariant(waveform).toInt()));
+            process.set(prefix + "Pulse", QString::number(wholeNumber(row, "_08_Waveform")));
     } else if (processType == 4) {
         process.set(QStringLiteral("hatches"), hatches);
     }
     if (!dpi.isEmpty()) {
-        const QString value = QString::number(QVariant(dpi).toInt());
+        const QString value = QString::number(wholeNumber(row, "_09_DPI"));
         globals.insert(QStringLiteral("rasterResolution"), value);
         process.set(QStringLiteral("rasterResolution"), value);
     }
@@ -255,6 +293,41 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     // rather than from whatever row the table read last.
     settings->set(QStringLiteral("SubFolderID"), 0);
     settings->set(QStringLiteral("OriginalProcessSettings"), QString());
+    return settings->addEntry(false);
+}
+
+int Machines::insertProvidedSettingsRow(int folderId, int machineId, const EntryStructure &row)
+{
+    const auto settings = DBMain::inst().table(QStringLiteral("Settings"));
+    if (!settings)
+        return -1;
+    const QString name = text(row, "Name");
+    if (settings->selectEntries_LLL(QStringLiteral("Name"), QStringLiteral("MachineID"), QStringLiteral("FolderID"),
+                                    name, machineId, folderId, WHERE_LIKE, WHERE_LIKE, WHERE_LIKE, true)) {
+        qDebug() << "Material already exists in database:" << name << machineId << folderId;
+        return 0;
+    }
+    // The processes as the program writes them; a preset without one is
+    // left out (it would give the operator an empty setting).
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(text(row, "ProcessSettings"), nullptr,
+                                                                              nullptr, false);
+    if (processes.empty()) {
+        qWarning() << "Material library preset without a process left out:" << name;
+        return 0;
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    settings->set(QStringLiteral("Name"), name);
+    settings->set(QStringLiteral("Notes"), text(row, "Notes"));
+    settings->set(QStringLiteral("MachineID"), machineId);
+    settings->set(QStringLiteral("FolderID"), folderId);
+    settings->set(QStringLiteral("SubFolderID"), 0);
+    settings->set(QStringLiteral("CreationDate"), now);
+    settings->set(QStringLiteral("PrintDate"), now);
+    settings->set(QStringLiteral("GlobalSettings"),
+                  Table::stringMapToXmlString(Table::xmlStringToStringMap(text(row, "GlobalSettings"), QString())));
+    settings->set(QStringLiteral("ProcessSettings"), QmlStructureProcess::exportProcessListXml(processes));
+    settings->set(QStringLiteral("OriginalProcessSettings"), QString());
+    settings->set(QStringLiteral("TalvexProvided"), QStringLiteral("1"));
     return settings->addEntry(false);
 }
 

@@ -21,6 +21,7 @@
 #include "common/messages/messagedialog.h"
 #include "machinetestsupport.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/helddatabase.h"
 
 namespace {
 
@@ -597,4 +598,50 @@ TEST_F(MachineList, ASaveKeepsWhatTheOtherProgramChangedInTheMachineMeanwhile)
     EXPECT_EQ(MachineTestSupport::sqlite(DatabaseNames::jobDatabasePath(),
                                          QString("SELECT Name || '|' || IPAddress FROM Machines WHERE ID=%1;").arg(id)),
               renamed + "|127.0.0.9");
+}
+
+// The material library file held by another program (sqlite3 inside BEGIN
+// EXCLUSIVE) while the operator adds a machine and then changes its lasers:
+// the presets that cannot be read are not taken for none. The add is
+// refused and told, and made again once the file is free the machine comes
+// with its presets; the laser change is saved and told, and the machine
+// keeps the presets it had (they were deleted, none written, and the save
+// reported as if all was well).
+TEST_F(MachineList, PresetsTheLibraryFileCannotGiveNowAreNotTakenForNone)
+{
+    DBLibrary::inst();
+    const QString library = DatabaseNames::materialLibraryPath();
+    MachineTestSupport::sqlite(library, "INSERT OR IGNORE INTO Folders (ID, SortID, Name) VALUES (621, 621, 'Papers');");
+    MachineTestSupport::sqlite(library, "INSERT INTO Pazu40W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, "
+                                        "_12_FolderID) VALUES ('Card', 1, 50, 60, 621);");
+    MachineTestSupport::sqlite(library, "INSERT INTO Pazu30W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, "
+                                        "_12_FolderID) VALUES ('Vellum', 1, 40, 30, 621);");
+    const QString job = DatabaseNames::jobDatabasePath();
+    const QString name = unique("Mu");
+    const QString machines = MachineTestSupport::sqlite(job, "SELECT COUNT(*) FROM Machines;");
+    {
+        DatabaseHeldElsewhere held(library);
+        ASSERT_TRUE(held.held());
+        LogCapture log;
+        EXPECT_FALSE(add(name, Machine::PAZU_24, "CO2", "40"));
+        EXPECT_TRUE(log.contains("The changes could not be saved to the database")) << log.lines().join("\n").toStdString();
+    }
+    EXPECT_EQ(MachineTestSupport::sqlite(job, "SELECT COUNT(*) FROM Machines;"), machines);
+    ASSERT_TRUE(add(name, Machine::PAZU_24, "CO2", "40"));
+    const int id = list->activeMachine()->get("ID").toInt();
+    const QString presets = QString("SELECT group_concat(Name) FROM (SELECT Name FROM Settings WHERE MachineID=%1 "
+                                    "ORDER BY Name);")
+                                .arg(id);
+    ASSERT_EQ(MachineTestSupport::sqlite(job, presets), "Card");
+
+    list->currentItem()->set("LaserPower_1", "30");
+    {
+        DatabaseHeldElsewhere held(library);
+        ASSERT_TRUE(held.held());
+        LogCapture log;
+        EXPECT_TRUE(list->requestDatabaseSave());
+        EXPECT_TRUE(log.contains("The material library of the machine could not be written"))
+            << log.lines().join("\n").toStdString();
+    }
+    EXPECT_EQ(MachineTestSupport::sqlite(job, presets), "Card");
 }

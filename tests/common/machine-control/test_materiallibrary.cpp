@@ -6,6 +6,7 @@
 #include "common/database/databasenames.h"
 #include "common/database/dblibrary.h"
 #include "common/database/dbmain.h"
+#include "common/database/processes/qmlstructureprocess.h"
 #include "common/machine-control/machinelist/machines.h"
 #include "machinetestsupport.h"
 #include "tests/support/logcapture.h"
@@ -242,4 +243,103 @@ TEST_F(MaterialLibrary, AReplacingLibraryRefusedKeepsTheOneBefore)
     EXPECT_EQ(job("SELECT COUNT(*) FROM MaterialFolders WHERE " + mine + ";"), "2");
     ASSERT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_32, "CO2", "80"), true));
     EXPECT_EQ(job("SELECT group_concat(Name) FROM Settings WHERE " + mine + ";"), "Felt");
+}
+
+// The numbers of presets as the library file stores them (sqlite3 wrote
+// them, reals among them) and presets of folders the library lacks: each
+// whole-number setting is the stored number rounded (a 3.5 thickness, a
+// 333.3 resolution and a 2.7 waveform were stored as 0), and a preset of no
+// known folder is filed in the folder of no name, not in the folder of the
+// preset read before it.
+TEST_F(MaterialLibrary, PresetNumbersAndFoldersAreTakenAsTheFileHoldsThem)
+{
+    const QString lib = DatabaseNames::materialLibraryPath();
+    sqlite(lib, "INSERT INTO Pazu50W (_01_Name, _02_Thickness, _03_Offset, _04_ProcessType, _05_Speed, _06_Power, "
+                "_07_Frequency, _08_Waveform, _09_DPI, _12_FolderID) VALUES "
+                "('Reals', 3.5, -2.4, 1, 12.5, 40, 20, 2.7, 333.3, 702), "
+                "('Texts', 'thin', 'x', 2, 'fast', 30, 'y', 'z', 'w', 702), "
+                "('Unknown folder', 2, '', 2, 10, 20, '', '', '', 999), "
+                "('No folder', 2, '', 2, 10, 20, '', '', '', NULL);");
+    const int id = nextMachineId();
+    ASSERT_TRUE(list.createLibrary(id, machineRow(Machine::PAZU_24, "CO2", "50")));
+    const QString of = QString(" FROM Settings WHERE MachineID=%1 AND Name='%2';").arg(id);
+    const auto globals = [&](const char *name) { return Table::xmlStringToStringMap(job("SELECT GlobalSettings" + of.arg(name))); };
+    const auto process = [&](const char *name) {
+        const auto read = QmlStructureProcess::parseProcessXmlDataSharedPtrs(job("SELECT ProcessSettings" + of.arg(name)),
+                                                                             nullptr, nullptr, false);
+        return read.empty() ? QMap<QString, QString>() : read.front()->settingsMap();
+    };
+    const QMap<QString, QString> reals = globals("Reals");
+    EXPECT_EQ(reals.value("materialThickness"), "4");
+    EXPECT_EQ(reals.value("offsetFocus"), "-2");
+    EXPECT_EQ(reals.value("rasterResolution"), "333");
+    const QMap<QString, QString> engrave = process("Reals");
+    EXPECT_EQ(engrave.value("materialThickness"), "4");
+    EXPECT_EQ(engrave.value("rasterPulse"), "3");
+    EXPECT_EQ(engrave.value("rasterSpeed"), "12.5");
+    EXPECT_EQ(engrave.value("rasterFreq"), "20");
+    // Texts that are no numbers read as 0.
+    const QMap<QString, QString> texts = globals("Texts");
+    EXPECT_EQ(texts.value("materialThickness"), "0");
+    EXPECT_EQ(texts.value("rasterResolution"), "0");
+    EXPECT_EQ(process("Texts").value("vectorSpeed"), "0");
+    EXPECT_EQ(process("Texts").value("vectorPulse"), "0");
+
+    const QString folderOf = "SELECT f.Name FROM Settings s JOIN MaterialFolders f ON f.ID = s.FolderID WHERE "
+                             "s.MachineID=%1 AND s.Name='%2';";
+    EXPECT_EQ(job(folderOf.arg(id).arg("Reals")), "Wood");
+    EXPECT_EQ(job(folderOf.arg(id).arg("Unknown folder")), "");
+    EXPECT_EQ(job(folderOf.arg(id).arg("No folder")), "");
+    EXPECT_EQ(job(QString("SELECT COUNT(*) FROM Settings WHERE MachineID=%1 AND FolderID IN (SELECT ID FROM "
+                          "MaterialFolders WHERE Name='');").arg(id)),
+              "2");
+}
+
+// A galvo machine of the K5 kind added with its fiber source, as the machine
+// dialog adds it: the hatch presets of its library table, which holds saved
+// settings rows, become its maker-provided settings with their names, notes,
+// processes and global settings, in folders named like theirs (it got one
+// setting of no name, no kind and no values instead). A preset without a
+// process is left out; a second run adds nothing.
+TEST_F(MaterialLibrary, AGalvoMachineGetsTheHatchPresetsOfItsTable)
+{
+    const QString lib = DatabaseNames::materialLibraryPath();
+    const QString hatches = "&lt;list&gt;&lt;hatch name=&quot;Fill&quot; angle=&quot;45&quot;/&gt;&lt;/list&gt;";
+    sqlite(lib, QString("INSERT INTO K5Hatch50W (Name, Notes, FolderID, GlobalSettings, ProcessSettings) VALUES "
+                        "('Anodized', 'black', 701, '<map><element key=\"autoFocus\" val=\"1\"/></map>', "
+                        "'<list><process processType=\"4\" passes=\"2\" laserType=\"1\" hatches=\"%1\"/></list>'), "
+                        "('Brass', '', 702, '', '<list><process processType=\"4\" passes=\"5\"/></list>'), "
+                        "('Cut short', '', 702, '', '<list><proc');")
+                    .arg(hatches));
+    list.setTable("Machines", "Name");
+    auto item = list.defaultItem();
+    const QString name = QString("Galvo %1").arg(nextMachineId());
+    item->set("Name", name);
+    item->set("Type", Machine::GALVO_24);
+    item->set("LaserType_1", "Fiber");
+    item->set("LaserPower_1", "50");
+    item->set("LaserType_2", QString());
+    item->set("LaserPower_2", QString());
+    item->set("SerialNumber", QString());
+    ASSERT_TRUE(list.requestDatabaseAddFromQml());
+    const int id = list.activeMachine()->get("ID").toInt();
+    ASSERT_GT(id, 0);
+    const QString mine = QString(" FROM Settings s JOIN MaterialFolders f ON f.ID = s.FolderID WHERE s.MachineID=%1").arg(id);
+    EXPECT_EQ(job("SELECT group_concat(s.Name || '/' || f.Name || '/' || s.TalvexProvided || '/' || s.Notes, ',') FROM "
+                  "(SELECT * FROM Settings ORDER BY Name) s JOIN MaterialFolders f ON f.ID = s.FolderID WHERE s.MachineID="
+                  + QString::number(id) + ";"),
+              "Anodized/Acrylic/1/black,Brass/Wood/1/");
+    const auto read = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
+        job("SELECT s.ProcessSettings" + mine + " AND s.Name='Anodized';"), nullptr, nullptr, false);
+    ASSERT_EQ(read.size(), 1u);
+    const QMap<QString, QString> anodized = read.front()->settingsMap();
+    EXPECT_EQ(anodized.value("processType"), "4");
+    EXPECT_EQ(anodized.value("passes"), "2");
+    EXPECT_EQ(anodized.value("laserType"), "1");
+    EXPECT_EQ(anodized.value("hatches"), "<list><hatch name=\"Fill\" angle=\"45\"/></list>");
+    EXPECT_EQ(Table::xmlStringToStringMap(job("SELECT s.GlobalSettings" + mine + " AND s.Name='Anodized';")).value("autoFocus"),
+              "1");
+
+    ASSERT_TRUE(list.createLibrary(id, *list.activeMachine()));
+    EXPECT_EQ(job("SELECT COUNT(*)" + mine + ";"), "2");
 }
