@@ -238,6 +238,7 @@ void SorvekVision::forceDisconnect()
 
 void SorvekVision::stopWorkers(const bool &resume)
 {
+    ++m_stopGeneration;
     m_doorVideoTimer->stop();
     m_lensVideoTimer->stop();
     VisionWorker::s_abort = true;
@@ -284,6 +285,31 @@ bool SorvekVision::startWorker(VisionWorker *worker, Sorvek *machine)
         QMetaObject::invokeMethod(machine, [machine] { machine->getState(); }, Qt::QueuedConnection);
     m_pool.start(worker, 0);
     return true;
+}
+
+void SorvekVision::startCalibrationJob(VisionWorker *worker, Sorvek *machine, const std::shared_ptr<bool> &reported)
+{
+    // Errors after which the main window already ends the calibration; the
+    // lost camera server or machine link alone does not, for a job waits
+    // for their return.
+    auto told = std::make_shared<bool>(false);
+    connect(worker, &VisionWorker::signal_error, this, [told](VisionWorker::ERROR_CODES code) {
+        if (code != VisionWorker::ERROR_INVALID_USB_DEVICE && code != VisionWorker::ERROR_INVALID_CAPTURE_SOURCE
+            && code != VisionWorker::ERROR_USB_DEVICE_BUSY)
+            *told = true;
+    });
+    if (!startWorker(worker, machine)) {
+        qWarning() << "A calibration job could not start: no camera server capture source";
+        emit signal_error(ERROR_CALIBRATION_FAILED);
+        return;
+    }
+    const int generation = m_stopGeneration;
+    connect(worker, &QObject::destroyed, this, [this, reported, told, generation] {
+        if (*reported || *told || generation != m_stopGeneration || m_dropResults)
+            return;
+        qWarning() << "A calibration job ended without a result";
+        emit signal_error(ERROR_CALIBRATION_FAILED);
+    });
 }
 
 int SorvekVision::activeDeviceId() const
@@ -755,7 +781,9 @@ void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
     connect(target, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
     connect(target, &VisionWorker::signal_updateTargetMeasurementComplete, this,
             &SorvekVision::updateCalibrationTargetMeasurements);
-    startWorker(target, dev);
+    auto measured = std::make_shared<bool>(false);
+    connect(target, &VisionWorker::signal_updateTargetMeasurementComplete, this, [measured] { *measured = true; });
+    startCalibrationJob(target, dev, measured);
 }
 
 void SorvekVision::updateCalibrationTargetMeasurements(PointList nominal, PointList measured)
@@ -780,7 +808,10 @@ void SorvekVision::updateCalibrationTargetMeasurements(PointList nominal, PointL
     connect(worker, &VisionWorker::signal_chessboardCalibrationRoutineComplete, this,
             &SorvekVision::updateDoorCalibrationXMLChessboard);
     connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawDoorCam);
-    startWorker(worker, m_activeDevice);
+    auto calibrated = std::make_shared<bool>(false);
+    connect(worker, &VisionWorker::signal_chessboardCalibrationRoutineComplete, this,
+            [calibrated] { *calibrated = true; });
+    startCalibrationJob(worker, m_activeDevice, calibrated);
     setStreamingMode(0);
 }
 
@@ -915,7 +946,10 @@ void SorvekVision::recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &)
     connect(worker, &VisionWorker::signal_lensUpdateLensCameraCalibrationComplete, this,
             &SorvekVision::updateLensCameraCalibration);
     connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
-    startWorker(worker, dev);
+    auto calibrated = std::make_shared<bool>(false);
+    connect(worker, &VisionWorker::signal_lensUpdateLensCameraCalibrationComplete, this,
+            [calibrated] { *calibrated = true; });
+    startCalibrationJob(worker, dev, calibrated);
 }
 
 void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, double rotation, cv::Mat cHi,
