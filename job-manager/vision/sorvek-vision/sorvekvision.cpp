@@ -1039,9 +1039,17 @@ bool SorvekVision::lensCalibrationUsable() const
     // offset and resolution, or with a homography that maps no image, the
     // job would be placed beside the marks.
     const XmlCalibrationData &d = m_xmlData;
-    return d.m_hasCHi && isUsableHomography(d.m_cHi) && d.m_hasLensCameraPPI && std::isfinite(d.m_lensCameraPPI)
-        && d.m_lensCameraPPI > 0 && d.m_hasLensCameraOffset && std::isfinite(d.m_lensCameraOffset.x())
-        && std::isfinite(d.m_lensCameraOffset.y());
+    if (!(d.m_hasCHi && isUsableHomography(d.m_cHi) && d.m_hasLensCameraPPI && std::isfinite(d.m_lensCameraPPI)
+          && d.m_lensCameraPPI > 0 && d.m_hasLensCameraOffset && std::isfinite(d.m_lensCameraOffset.x())
+          && std::isfinite(d.m_lensCameraOffset.y())))
+        return false;
+    // The camera rides on the carriage: an offset larger than the table
+    // would send the carriage to no place on it.
+    if (m_tableSize.width() > 0 && m_tableSize.height() > 0
+        && (std::abs(d.m_lensCameraOffset.x()) > m_tableSize.width()
+            || std::abs(d.m_lensCameraOffset.y()) > m_tableSize.height()))
+        return false;
+    return true;
 }
 
 void SorvekVision::outputFiducialLocation(QPointF location)

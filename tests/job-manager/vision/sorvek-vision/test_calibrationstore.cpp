@@ -352,6 +352,8 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
         {"infinite lens offset",
          other([](XmlCalibrationData &d) { d.setLensCameraOffset(QPointF(std::numeric_limits<double>::infinity(), 0)); }),
          invalidFile, false, true},
+        {"lens offset far beyond the table",
+         other([](XmlCalibrationData &d) { d.setLensCameraOffset(QPointF(1e12, -3e9)); }), none, false, true},
         {"not-a-number in the lens homography",
          other([&](XmlCalibrationData &d) { d.setCHi(lensHomography(nan, -1.2, -0.9)); }), none, false, true},
         {"singular lens homography", other([](XmlCalibrationData &d) { d.setCHi(cv::Mat::zeros(3, 3, CV_64F)); }),
