@@ -17,6 +17,7 @@
 
 #include <QQmlContext>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
@@ -216,6 +217,7 @@ TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFai
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
     {
         cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
         SorvekCalibrationParams().write(fs, "Machine_Type_10");
@@ -242,7 +244,6 @@ TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFai
     EXPECT_GE(closed.count(), 1);
     EXPECT_FALSE(log.contains(QStringLiteral("Calibration Complete")));
     manager->setCalibrationStep(-1);
-    QDir::setCurrent(previous);
 
     MachineSelection::setSource({}, {});
     QTimer::singleShot(0, &application, [&application] { application.exit(0); });

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -430,6 +431,7 @@ TEST(SorvekVision, ACalibrationWhileTheCameraServerIsNotLinkedFails)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
     {
         cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
         SorvekCalibrationParams().write(fs, "Machine_Type_10");
@@ -471,7 +473,6 @@ TEST(SorvekVision, ACalibrationWhileTheCameraServerIsNotLinkedFails)
             failures += errorAt(errors, i) == SorvekVision::ERROR_CALIBRATION_FAILED;
         EXPECT_EQ(failures, 1);
     }
-    QDir::setCurrent(previous);
 }
 
 // A mark the lens camera missed (the camera went away mid-hunt, or the mark
