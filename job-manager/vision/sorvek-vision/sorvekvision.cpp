@@ -345,7 +345,13 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
         qWarning() << "Camera server announcement without its ports ignored:" << hostName;
         return;
     }
-    m_xmlData.clearFlags();
+    // Another machine's calibration is never used for this one. The same
+    // machine's stays until its server sends it again: a result stored
+    // before that answer is stored with the rest of the calibration, not
+    // alone over it.
+    if (m_calibrationServer != host)
+        m_xmlData.clearFlags();
+    m_calibrationServer = host;
     m_serverAddress = hostAddress;
     m_serverCommandPort = cmdPort;
     QMetaObject::invokeMethod(m_captureSource, "setupConnection", Qt::QueuedConnection, Q_ARG(QString, hostAddress),

@@ -239,6 +239,9 @@ private:
     bool m_removeSourceOnDisconnect = false;
     // Raised by stopWorkers, lowered by the next calibration or hunt.
     bool m_dropResults = false;
+    // The machine (its serial number) whose camera server the calibration
+    // data was last linked with.
+    std::optional<int> m_calibrationServer;
     // Counts the stops, so that a job that ended before one is told apart.
     int m_stopGeneration = 0;
 };
