@@ -9,11 +9,17 @@
 #include "job-manager/jobmanagerapplication.h"
 #include "job-manager/machineselection.h"
 #include "job-manager/mainwindowjm.h"
+#include "job-manager/startupregistrations.h"
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
+#include "common/machine-control/hid/sorvek.h"
+#include "tests/support/logcapture.h"
 
 #include <QQmlContext>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -186,6 +192,58 @@ TEST(JobManagerApplication, MachineSelectionDrivesTheVisionStacks)
         const VisionTarget_I::VisibleArea area = target->visibleArea();
         EXPECT_EQ(QRectF(area.x, area.y, area.width, area.height), t.area);
     }
+
+    MachineSelection::setSource({}, {});
+    QTimer::singleShot(0, &application, [&application] { application.exit(0); });
+    application.exec();
+    application.shutdown();
+}
+
+// The overhead camera calibration led on by "Proceed" on a camera machine
+// whose camera server is not linked: the calibration dialog is closed and
+// the operator is told that the calibration failed (it stayed on
+// "Calibrating the overhead cameras..." for good).
+TEST(JobManagerApplication, AnOverheadCalibrationWithoutTheCameraServerEndsAsFailed)
+{
+    JobManagerApplication &application = app();
+    StartupRegistrations::registerVisionMetaTypes();
+    JobManagerApplication::setDatabaseObjectsSource([] { return QList<QObject *>{}; });
+    application.startDatabaseThread();
+    application.createMainWindow(false, Version());
+    application.createSorvekVision(false);
+    MainWindowJM *window = application.mainWindow();
+    ASSERT_TRUE(window);
+
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    {
+        cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
+        SorvekCalibrationParams().write(fs, "Machine_Type_10");
+    }
+    SelectedMachine machine;
+    machine.id = 42;
+    machine.type = 0;
+    machine.isSorvek = true;
+    machine.camEnabled = true;
+    machine.tableSize = QSizeF(32, 20);
+    machine.serialNumber = QStringLiteral("4711");
+    machine.sorvek = std::make_shared<Sorvek>();
+    machine.sorvek->setState(Sorvek::SystemIdle);
+    MachineSelection::setSource([&] { return machine; }, [] { return false; });
+    application.selectMachine_ConnectCamera(); // no camera server answers
+
+    LogCapture log;
+    QSignalSpy closed(window, &MainWindowJM::signal_cancelCurrentDialog);
+    QmlManager *manager = window->manager();
+    manager->startOverheadCameraCalibration();
+    manager->setCalibrationStep(manager->calibrationStep() + 1); // "Proceed"
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("\"Camera Calibration Error\"")); }, 60000))
+        << "the operator was never told";
+    EXPECT_GE(closed.count(), 1);
+    EXPECT_FALSE(log.contains(QStringLiteral("Calibration Complete")));
+    manager->setCalibrationStep(-1);
 
     MachineSelection::setSource({}, {});
     QTimer::singleShot(0, &application, [&application] { application.exit(0); });

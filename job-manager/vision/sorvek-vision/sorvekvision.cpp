@@ -238,6 +238,7 @@ void SorvekVision::forceDisconnect()
 
 void SorvekVision::stopWorkers(const bool &resume)
 {
+    ++m_stopGeneration;
     m_doorVideoTimer->stop();
     m_lensVideoTimer->stop();
     VisionWorker::s_abort = true;
@@ -286,6 +287,31 @@ bool SorvekVision::startWorker(VisionWorker *worker, Sorvek *machine)
     return true;
 }
 
+void SorvekVision::startCalibrationJob(VisionWorker *worker, Sorvek *machine, const std::shared_ptr<bool> &reported)
+{
+    // Errors after which the main window already ends the calibration; the
+    // lost camera server or machine link alone does not, for a job waits
+    // for their return.
+    auto told = std::make_shared<bool>(false);
+    connect(worker, &VisionWorker::signal_error, this, [told](VisionWorker::ERROR_CODES code) {
+        if (code != VisionWorker::ERROR_INVALID_USB_DEVICE && code != VisionWorker::ERROR_INVALID_CAPTURE_SOURCE
+            && code != VisionWorker::ERROR_USB_DEVICE_BUSY)
+            *told = true;
+    });
+    if (!startWorker(worker, machine)) {
+        qWarning() << "A calibration job could not start: no camera server capture source";
+        emit signal_error(ERROR_CALIBRATION_FAILED);
+        return;
+    }
+    const int generation = m_stopGeneration;
+    connect(worker, &QObject::destroyed, this, [this, reported, told, generation] {
+        if (*reported || *told || generation != m_stopGeneration || m_dropResults)
+            return;
+        qWarning() << "A calibration job ended without a result";
+        emit signal_error(ERROR_CALIBRATION_FAILED);
+    });
+}
+
 int SorvekVision::activeDeviceId() const
 {
     return m_activeDevice ? m_activeDevice->databaseId() : -1;
@@ -319,7 +345,13 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
         qWarning() << "Camera server announcement without its ports ignored:" << hostName;
         return;
     }
-    m_xmlData.clearFlags();
+    // Another machine's calibration is never used for this one. The same
+    // machine's stays until its server sends it again: a result stored
+    // before that answer is stored with the rest of the calibration, not
+    // alone over it.
+    if (m_calibrationServer != host)
+        m_xmlData.clearFlags();
+    m_calibrationServer = host;
     m_serverAddress = hostAddress;
     m_serverCommandPort = cmdPort;
     QMetaObject::invokeMethod(m_captureSource, "setupConnection", Qt::QueuedConnection, Q_ARG(QString, hostAddress),
@@ -755,7 +787,9 @@ void SorvekVision::recalibrateDoorCameras(Sorvek *dev)
     connect(target, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
     connect(target, &VisionWorker::signal_updateTargetMeasurementComplete, this,
             &SorvekVision::updateCalibrationTargetMeasurements);
-    startWorker(target, dev);
+    auto measured = std::make_shared<bool>(false);
+    connect(target, &VisionWorker::signal_updateTargetMeasurementComplete, this, [measured] { *measured = true; });
+    startCalibrationJob(target, dev, measured);
 }
 
 void SorvekVision::updateCalibrationTargetMeasurements(PointList nominal, PointList measured)
@@ -780,7 +814,10 @@ void SorvekVision::updateCalibrationTargetMeasurements(PointList nominal, PointL
     connect(worker, &VisionWorker::signal_chessboardCalibrationRoutineComplete, this,
             &SorvekVision::updateDoorCalibrationXMLChessboard);
     connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawDoorCam);
-    startWorker(worker, m_activeDevice);
+    auto calibrated = std::make_shared<bool>(false);
+    connect(worker, &VisionWorker::signal_chessboardCalibrationRoutineComplete, this,
+            [calibrated] { *calibrated = true; });
+    startCalibrationJob(worker, m_activeDevice, calibrated);
     setStreamingMode(0);
 }
 
@@ -915,7 +952,10 @@ void SorvekVision::recalibrateLensCamera(Sorvek *dev, const QList<QPointF> &)
     connect(worker, &VisionWorker::signal_lensUpdateLensCameraCalibrationComplete, this,
             &SorvekVision::updateLensCameraCalibration);
     connect(worker, &VisionWorker::signal_FrameReady, this, &SorvekVision::drawLensCam);
-    startWorker(worker, dev);
+    auto calibrated = std::make_shared<bool>(false);
+    connect(worker, &VisionWorker::signal_lensUpdateLensCameraCalibrationComplete, this,
+            [calibrated] { *calibrated = true; });
+    startCalibrationJob(worker, dev, calibrated);
 }
 
 void SorvekVision::updateLensCameraCalibration(QPointF lensOffset, double ppi, double rotation, cv::Mat cHi,
@@ -1005,9 +1045,17 @@ bool SorvekVision::lensCalibrationUsable() const
     // offset and resolution, or with a homography that maps no image, the
     // job would be placed beside the marks.
     const XmlCalibrationData &d = m_xmlData;
-    return d.m_hasCHi && isUsableHomography(d.m_cHi) && d.m_hasLensCameraPPI && std::isfinite(d.m_lensCameraPPI)
-        && d.m_lensCameraPPI > 0 && d.m_hasLensCameraOffset && std::isfinite(d.m_lensCameraOffset.x())
-        && std::isfinite(d.m_lensCameraOffset.y());
+    if (!(d.m_hasCHi && isUsableHomography(d.m_cHi) && d.m_hasLensCameraPPI && std::isfinite(d.m_lensCameraPPI)
+          && d.m_lensCameraPPI > 0 && d.m_hasLensCameraOffset && std::isfinite(d.m_lensCameraOffset.x())
+          && std::isfinite(d.m_lensCameraOffset.y())))
+        return false;
+    // The camera rides on the carriage: an offset larger than the table
+    // would send the carriage to no place on it.
+    if (m_tableSize.width() > 0 && m_tableSize.height() > 0
+        && (std::abs(d.m_lensCameraOffset.x()) > m_tableSize.width()
+            || std::abs(d.m_lensCameraOffset.y()) > m_tableSize.height()))
+        return false;
+    return true;
 }
 
 void SorvekVision::outputFiducialLocation(QPointF location)

@@ -182,6 +182,10 @@ private:
     // Wires a prepared worker to the capture source and queues it; without a
     // capture source the worker is discarded (false).
     bool startWorker(VisionWorker *worker, Sorvek *machine);
+    // Queues a calibration job; its result signal is to set *reported. A job
+    // that cannot start, or that ends without its result and without having
+    // told why, ends the calibration as failed.
+    void startCalibrationJob(VisionWorker *worker, Sorvek *machine, const std::shared_ptr<bool> &reported);
     VisionWorker *newWorker(bool advanced) { return new VisionWorker(advanced, nullptr); }
     // Stores the calibration data on the camera server. When the server
     // cannot take it, previous goes back into use, the operator is told and
@@ -235,4 +239,9 @@ private:
     bool m_removeSourceOnDisconnect = false;
     // Raised by stopWorkers, lowered by the next calibration or hunt.
     bool m_dropResults = false;
+    // The machine (its serial number) whose camera server the calibration
+    // data was last linked with.
+    std::optional<int> m_calibrationServer;
+    // Counts the stops, so that a job that ended before one is told apart.
+    int m_stopGeneration = 0;
 };

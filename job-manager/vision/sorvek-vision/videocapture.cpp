@@ -244,6 +244,7 @@ void VideoCapture::getCalibrationFile()
     if (!m_socket || !m_socket->isOpen())
         return;
     qDebug() << "Retrieving Calibration File";
+    m_storedSinceFileRequest = false;
     writeToSocket(CameraServerFrame::build([](QDataStream &out) { out << QString("get-file") << kCalibrationFile; }));
 }
 
@@ -260,7 +261,10 @@ bool VideoCapture::saveCalibrationFile(const QString &xmlData)
     qDebug() << "saveCalibrationFile - Updating xmlData!";
     const QByteArray frame = CameraServerFrame::build(
         [&](QDataStream &out) { out << QString("save-file") << kCalibrationFile << xmlData.toUtf8(); });
-    return writeToSocket(frame);
+    if (!writeToSocket(frame))
+        return false;
+    m_storedSinceFileRequest = true;
+    return true;
 }
 
 void VideoCapture::readyRead()
@@ -318,8 +322,12 @@ void VideoCapture::handleReply(const QByteArray &payload)
         QString file;
         QByteArray contents;
         in >> file >> contents;
-        if (in.status() == QDataStream::Ok && file == kCalibrationFile)
-            emit signal_updateCalibrationFile(QString::fromUtf8(contents));
+        if (in.status() == QDataStream::Ok && file == kCalibrationFile) {
+            if (m_storedSinceFileRequest)
+                qWarning() << "The camera server's calibration file predates the calibration stored since; not taken";
+            else
+                emit signal_updateCalibrationFile(QString::fromUtf8(contents));
+        }
     }
 }
 

@@ -120,4 +120,7 @@ private:
     QTcpSocket *m_socket = nullptr;
     CameraServerFrame m_frame;
     bool m_connected = false;
+    // A calibration was stored after the calibration file was asked for: the
+    // answer then shows the file as it was before that store.
+    bool m_storedSinceFileRequest = false;
 };

@@ -268,6 +268,73 @@ TEST(CalibrationStore, TheProgramEndingMidStoreStillSendsTheWholeCalibration)
     EXPECT_TRUE(saved.first() == stored);
 }
 
+// The link to the machine's camera server drops and is made again while a
+// calibration runs, and the calibration ends before the server has sent back
+// the calibration it keeps: the server is sent the new result together with
+// the rest of its calibration, never the new result alone over it (its door
+// calibration was lost at the next start).
+TEST(CalibrationStore, AResultStoredBeforeTheServerAnswersAgainKeepsTheRestOfTheCalibration)
+{
+    registerTypes();
+    FakeServer server;
+    server.keepFiles();
+    const auto keep = server.reply;
+    bool hold = false;
+    QTcpSocket *heldClient = nullptr;
+    QByteArray heldFile;
+    server.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+        QDataStream in(payload);
+        CameraServerFrame::prepare(in);
+        QString name;
+        in >> name;
+        if (hold && name == QLatin1String("get-file")) {
+            // A slow server: the answer, the file as it is now, comes later.
+            heldClient = s;
+            heldFile = server.files.value(kFile);
+            return;
+        }
+        keep(s, payload);
+    };
+    server.files[kFile] = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    vision.attemptConnect();
+    ASSERT_TRUE(connectTo(vision, server, "4711"));
+    ASSERT_TRUE(vision.doorCameraLeft()->isCalibrated());
+
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    server.clients.first()->abort();
+    ASSERT_TRUE(disconnected.wait(10000));
+    hold = true;
+    ASSERT_TRUE(connectTo(vision, server.port(), "4711", false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heldClient != nullptr; }, 10000));
+
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+    const int saves = server.names().count("save-file");
+    lensResult(vision, QPointF(-1.5, 0.4), 700);
+    EXPECT_EQ(complete.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.names().count("save-file") > saves; }, 10000));
+    XmlCalibrationData stored;
+    stored.updateData(QString::fromUtf8(server.files.value(kFile)));
+    EXPECT_EQ(stored.m_lensCameraPPI, 700);
+    EXPECT_TRUE(stored.m_hasLeftDoorCalibration && stored.m_hasRightDoorCalibration)
+        << "the server's door calibration was stored over";
+
+    // The late answer holds the file from before the store: the new result
+    // stays in use. A left camera's state sent after it marks when the
+    // answer has been handled (the controller then asks for the exposure).
+    heldClient->write(CameraServerFrame::build(
+        [&](QDataStream &out) { out << QStringLiteral("get-file") << kFile << heldFile; }));
+    heldClient->write(CameraServerFrame::build(
+        [&](QDataStream &out) { out << QStringLiteral("device-state") << qint32(0) << qint32(2); }));
+    heldClient->flush();
+    const int received = server.received.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.received.size() > received; }, 10000));
+    EXPECT_EQ(vision.calibrationData().m_lensCameraPPI, 700);
+    EXPECT_EQ(vision.doorCameraLeft()->offset(), QPointF(-1.5, 0.4));
+    EXPECT_TRUE(vision.doorCameraLeft()->isCalibrated());
+}
+
 // The results of a calibration that the camera server can no longer take are
 // not stored: the operator hears that the calibration failed (never that it
 // finished), and the calibration stored before stays the one in use.
@@ -352,6 +419,8 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
         {"infinite lens offset",
          other([](XmlCalibrationData &d) { d.setLensCameraOffset(QPointF(std::numeric_limits<double>::infinity(), 0)); }),
          invalidFile, false, true},
+        {"lens offset far beyond the table",
+         other([](XmlCalibrationData &d) { d.setLensCameraOffset(QPointF(1e12, -3e9)); }), none, false, true},
         {"not-a-number in the lens homography",
          other([&](XmlCalibrationData &d) { d.setCHi(lensHomography(nan, -1.2, -0.9)); }), none, false, true},
         {"singular lens homography", other([](XmlCalibrationData &d) { d.setCHi(cv::Mat::zeros(3, 3, CV_64F)); }),

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -417,6 +418,61 @@ TEST(SorvekVision, AHuntWhileTheCameraServerIsNotLinkedFails)
     EXPECT_EQ(errorAt(errors, 0), SorvekVision::ERROR_INVALID_CAPTURE_SOURCE);
     QTest::qWait(200);
     EXPECT_EQ(failed.count(), 1);
+}
+
+// A calibration asked for while the camera server is not linked, or with no
+// capture source at all: its job reports the lost camera system and ends, and
+// the operator hears that the calibration failed (the calibration dialog
+// waited for ever, for nothing closes it on a connection error alone).
+TEST(SorvekVision, ACalibrationWhileTheCameraServerIsNotLinkedFails)
+{
+    registerTypes();
+    qRegisterMetaType<VisionWorker::ERROR_CODES>("VisionWorker::ERROR_CODES");
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    {
+        cv::FileStorage fs(SorvekVision::kParameterFile, cv::FileStorage::WRITE);
+        SorvekCalibrationParams().write(fs, "Machine_Type_10");
+    }
+    const struct
+    {
+        const char *name;
+        bool captureSource;
+        std::function<void(SorvekVision &)> start;
+    } cases[] = {
+        {"lens camera, not linked", true, [](SorvekVision &v) { v.recalibrateLensCamera(nullptr, {}); }},
+        {"door cameras, not linked", true, [](SorvekVision &v) { v.recalibrateDoorCameras(nullptr); }},
+        {"lens camera, no capture source", false, [](SorvekVision &v) { v.recalibrateLensCamera(nullptr, {}); }},
+        {"door cameras, no capture source", false, [](SorvekVision &v) { v.recalibrateDoorCameras(nullptr); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SorvekVision vision(nullptr, 0);
+        vision.setTableSize(QSizeF(32, 20));
+        if (c.captureSource)
+            vision.attemptConnect();
+        QSignalSpy errors(&vision, &SorvekVision::signal_error);
+        QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+        const auto failed = [&] {
+            for (int i = 0; i < errors.size(); ++i)
+                if (errorAt(errors, i) == SorvekVision::ERROR_CALIBRATION_FAILED)
+                    return true;
+            return false;
+        };
+        c.start(vision);
+        EXPECT_TRUE(QTest::qWaitFor(failed, 60000)) << "the calibration never ended";
+        QTest::qWait(200);
+        EXPECT_EQ(complete.count(), 0);
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_EQ(errorAt(errors, 0), c.captureSource ? SorvekVision::ERROR_INVALID_CAPTURE_SOURCE
+                                                      : SorvekVision::ERROR_CALIBRATION_FAILED);
+        int failures = 0;
+        for (int i = 0; i < errors.size(); ++i)
+            failures += errorAt(errors, i) == SorvekVision::ERROR_CALIBRATION_FAILED;
+        EXPECT_EQ(failures, 1);
+    }
 }
 
 // A mark the lens camera missed (the camera went away mid-hunt, or the mark
