@@ -8,6 +8,7 @@
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/vector_sort.h"
+#include "members/talvex-print-api/src/generators/helpers/crossing_contours.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/settings/hatchsteps.h"
 
@@ -383,7 +384,8 @@ namespace {
 // Each outer contour with the holes directly inside it (and, combined, the
 // shapes within those holes): the contours' places in `traced`, the outer
 // one first. The containment is found on the contours as they are held,
-// one made into a path at a time.
+// one made into a path at a time. Groups whose contours cross are hatched
+// as one (see CrossingContours).
 std::vector<std::vector<uint64_t>> isolated_groups(const HeldContours& traced, bool combine)
 {
     namespace vs = path::vector_sort;
@@ -418,6 +420,7 @@ std::vector<std::vector<uint64_t>> isolated_groups(const HeldContours& traced, b
             auto& group = groups.emplace_back(1, k);
             group.insert(group.end(), members.begin(), members.end());
         }
+        CrossingContours(traced).join(groups);
         return groups;
     }
     // Each outer contour with the holes in it, less those within another of
@@ -438,6 +441,7 @@ std::vector<std::vector<uint64_t>> isolated_groups(const HeldContours& traced, b
             if (taken_by[h] != o + 1)
                 group.push_back(h);
     }
+    CrossingContours(traced).join(groups);
     return groups;
 }
 
