@@ -4,10 +4,12 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <map>
 
 #include "members/talvex-common/src/format/numberformat.h"
 #include "members/talvex-common/src/path/curves/utils.h"
 #include "members/talvex-common/src/path/vector_sort.h"
+#include "members/talvex-print-api/src/generators/helpers/crossing_contours.h"
 #include "members/talvex-print-api/src/generators/helpers/raster_render.h"
 #include "members/talvex-print-api/src/settings/hatchsteps.h"
 
@@ -383,7 +385,8 @@ namespace {
 // Each outer contour with the holes directly inside it (and, combined, the
 // shapes within those holes): the contours' places in `traced`, the outer
 // one first. The containment is found on the contours as they are held,
-// one made into a path at a time.
+// one made into a path at a time. Groups whose contours cross are hatched
+// as one (see CrossingContours).
 std::vector<std::vector<uint64_t>> isolated_groups(const HeldContours& traced, bool combine)
 {
     namespace vs = path::vector_sort;
@@ -418,6 +421,7 @@ std::vector<std::vector<uint64_t>> isolated_groups(const HeldContours& traced, b
             auto& group = groups.emplace_back(1, k);
             group.insert(group.end(), members.begin(), members.end());
         }
+        CrossingContours(traced).join(groups);
         return groups;
     }
     // Each outer contour with the holes in it, less those within another of
@@ -438,6 +442,7 @@ std::vector<std::vector<uint64_t>> isolated_groups(const HeldContours& traced, b
             if (taken_by[h] != o + 1)
                 group.push_back(h);
     }
+    CrossingContours(traced).join(groups);
     return groups;
 }
 
@@ -622,7 +627,7 @@ public:
         for (const auto& p : points)
             (p.entry ? entries : exits).push_back(&p);
         for (size_t i = 0; i < entries.size() && i < exits.size(); ++i)
-            queue_.push_back({*entries[i], *exits[i]});
+            push_orphan({*entries[i], *exits[i]});
         return drain(out, line, false);
     }
     Status finish(BezierPath& out) override { return drain(out, std::numeric_limits<uint64_t>::max(), true); }
@@ -680,6 +685,31 @@ private:
         return pieces;
     }
 
+    // Whether every piece of the walk contour_walk gives lies within `band`
+    // of `y`, the pieces looked at as they come: a walk that leaves the band
+    // soon is not followed round the rest of its contour.
+    bool walk_within(uint64_t c, uint64_t a, double ta, uint64_t b, double tb, uint64_t k, bool forward, double y,
+        double band) const
+    {
+        const uint64_t n = contours_.size(c);
+        auto within = [&](uint64_t s, double t0, double t1) {
+            const path::Segment seg = contours_.segment(c, s);
+            const Point p0 = lerp(seg, t0), p1 = lerp(seg, t1);
+            const double lo = std::min(p0.y, p1.y), hi = std::max(p0.y, p1.y);
+            return !(std::max(std::abs(lo - y), std::abs(hi - y)) > band);
+        };
+        if (a == b && k == 0)
+            return within(a, ta, tb);
+        if (!within(a, ta, forward ? 1.0 : 0.0))
+            return false;
+        for (uint64_t m = 1; m < k; ++m) {
+            const uint64_t s = forward ? (a + m) % n : (a + n - (m % n)) % n;
+            if (!within(s, forward ? 0.0 : 1.0, forward ? 1.0 : 0.0))
+                return false;
+        }
+        return within(b, forward ? 0.0 : 1.0, tb);
+    }
+
     std::optional<std::pair<uint64_t, bool>> reachable_end(const LinePoint& end, const LinePoint& last) const
     {
         const uint64_t n = contours_.size(last.contour);
@@ -690,15 +720,7 @@ private:
         for (bool forward : directions) {
             const uint64_t a = last.segment, b = end.segment;
             const uint64_t k = forward ? (b + n - a % n) % n : (a + n - b % n) % n;
-            bool inside = true;
-            for (const auto& piece : contour_walk(last.contour, a, last.t, b, end.t, k, forward)) {
-                const double lo = std::min(piece.p[0].y, piece.p[1].y), hi = std::max(piece.p[0].y, piece.p[1].y);
-                if (std::max(std::abs(lo - last.y), std::abs(hi - last.y)) > band) {
-                    inside = false;
-                    break;
-                }
-            }
-            if (inside)
+            if (walk_within(last.contour, a, last.t, b, end.t, k, forward, last.y, band))
                 return std::pair{k, forward};
         }
         return std::nullopt;
@@ -706,11 +728,11 @@ private:
 
     ErrorOr<bool> process_orphans(BezierPath& out, uint64_t line, bool finishing)
     {
-        if (queue_.empty())
+        if (live_ == 0)
             return false;
         if (!last_) {
-            const Orphan o = queue_.front();
-            queue_.pop_front();
+            const Orphan o = orphans_[front_ - base_].orphan;
+            remove_orphan(front_);
             if (!std::isfinite(o.second.x) || !std::isfinite(o.second.y))
                 return ErrorOr<bool>::failure("Failed to process next orphan, last point invalid.");
             out.push_back(PathElement::move({o.first.x, o.first.y}));
@@ -718,19 +740,26 @@ private:
             last_ = o.second;
         }
         std::vector<Candidate> candidates;
-        for (size_t q = 0; q < queue_.size(); ++q) {
-            const Orphan& o = queue_[q];
-            if (o.first.line != last_->line && o.first.line != last_->line + 1)
+        // The queued orphans of the last point's line and of the next, in
+        // queue order (a line's orphans are all queued before the next's).
+        for (const uint64_t line_of : {last_->line, last_->line + 1}) {
+            const auto listed = by_line_.find(line_of);
+            if (listed == by_line_.end())
                 continue;
-            const bool same = o.first.line == last_->line;
-            for (const LinePoint* end : {&o.first, &o.second}) {
-                const bool possible = end->contour == last_->contour
-                    && (end == &o.first ? same != last_->entry : same == last_->entry);
-                if (!possible)
+            for (const uint64_t q : listed->second) {
+                if (q < base_ || orphans_[q - base_].removed)
                     continue;
-                if (auto r = reachable_end(*end, *last_)) {
-                    candidates.push_back({*end, q, r->first, r->second});
-                    break;
+                const Orphan& o = orphans_[q - base_].orphan;
+                const bool same = o.first.line == last_->line;
+                for (const LinePoint* end : {&o.first, &o.second}) {
+                    const bool possible = end->contour == last_->contour
+                        && (end == &o.first ? same != last_->entry : same == last_->entry);
+                    if (!possible)
+                        continue;
+                    if (auto r = reachable_end(*end, *last_)) {
+                        candidates.push_back({*end, q, r->first, r->second});
+                        break;
+                    }
                 }
             }
         }
@@ -752,10 +781,11 @@ private:
         for (const auto& piece :
             contour_walk(last.contour, last.segment, last.t, best->end.segment, best->end.t, best->walk_length, best->forward))
             out.push_back(PathElement::line(piece.p[1]));
-        if (best->queue_index >= queue_.size())
+        if (best->queue_index < base_ || best->queue_index - base_ >= orphans_.size()
+            || orphans_[best->queue_index - base_].removed)
             return ErrorOr<bool>::failure("Failed to remove orphan.");
-        const Orphan o = queue_[best->queue_index];
-        queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(best->queue_index));
+        const Orphan o = orphans_[best->queue_index - base_].orphan;
+        remove_orphan(best->queue_index);
         const LinePoint& next = best->end.entry ? o.second : o.first;
         out.push_back(PathElement::line({next.x, next.y}));
         last_ = next;
@@ -764,7 +794,44 @@ private:
 
     const TurnedContours& contours_;
     double pitch_;
-    std::deque<Orphan> queue_;
+    // The queue of orphans: each has a place (its number in the order
+    // queued, the candidates' queue index) and stays held, marked once
+    // taken, until every orphan before it is taken too; each line lists its
+    // orphans' places. A queue read from front to back for every step made
+    // the connected sweep of shapes with many pieces a line (a comb across
+    // its teeth) take time with the square of their number.
+    struct Queued {
+        Orphan orphan;
+        bool removed = false;
+    };
+    void push_orphan(const Orphan& o)
+    {
+        by_line_[o.first.line].push_back(base_ + orphans_.size());
+        orphans_.push_back({o, false});
+        ++live_;
+    }
+    void remove_orphan(uint64_t place)
+    {
+        orphans_[place - base_].removed = true;
+        --live_;
+        while (!orphans_.empty() && orphans_.front().removed) {
+            const uint64_t line = orphans_.front().orphan.first.line;
+            orphans_.pop_front();
+            ++base_;
+            const auto listed = by_line_.find(line);
+            if (listed != by_line_.end() && listed->second.back() < base_)
+                by_line_.erase(listed);
+        }
+        if (front_ < base_)
+            front_ = base_;
+        while (front_ - base_ < orphans_.size() && orphans_[front_ - base_].removed)
+            ++front_;
+    }
+    std::deque<Queued> orphans_;
+    uint64_t base_ = 0;  // place of orphans_.front()
+    uint64_t front_ = 0; // place of the oldest orphan not taken
+    uint64_t live_ = 0;  // orphans not taken
+    std::map<uint64_t, std::vector<uint64_t>> by_line_;
     std::optional<LinePoint> last_;
 };
 

@@ -60,6 +60,45 @@ void BM_HatchPrintFile(benchmark::State& state)
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
+// A comb of a hundred teeth, two inches square, hatched by the connected
+// sweep across its teeth: each of its lines has a hundred pieces, most of
+// them waiting while the sweep works down one tooth at a time.
+std::string comb()
+{
+    std::string d = "M 5 5 L 185 5";
+    const int teeth = 100;
+    const double w = 180, h = 180, tw = w / (2 * teeth - 1);
+    for (int i = teeth - 1; i >= 0; --i) {
+        const double l = 5 + 2 * i * tw;
+        d += " L " + std::to_string(l + tw) + " " + std::to_string(5 + h) + " L " + std::to_string(l) + " "
+            + std::to_string(5 + h);
+        if (i > 0)
+            d += " L " + std::to_string(l) + " " + std::to_string(5 + h * 0.2) + " L " + std::to_string(l - tw) + " "
+                + std::to_string(5 + h * 0.2);
+    }
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192"><path d=")" + d
+        + R"( Z"/></svg>)";
+}
+
+const std::string kConnected = R"({"job_name":"C","firmware_version":"1.0","copies":1,"autofocus":"off",
+ "processes":[{"_of":"hatch_process","name":"H","filter":{"_of":"all_filter"},"cycles":1,"isolate_shapes":false,
+ "optimize_hatch_sort":false,"laser_type":"co2","patterns":[
+ {"name":"P","pattern_type":{"_of":"s_sweep","spacing":0.05,"angle":0},"passes":1,"speed":50,"power":50,"frequency":50}]}]})";
+
+void BM_ConnectedSweepOfAComb(benchmark::State& state)
+{
+    talvex::family_generator::install_output_families();
+    const std::string svg = comb();
+    for (auto _ : state) {
+        talvex::PrnGen gen(kConnected, svg, 4);
+        auto out = gen.run_to_completion();
+        if (out.kind != talvex::PrnGen::Outcome::Kind::PrintFile) {
+            state.SkipWithError(out.text.c_str());
+            return;
+        }
+    }
+}
+
 // The page's size in pixels at 1200 dpi (210 x 297 mm).
 constexpr int kPageWidthPx = 9921, kPageHeightPx = 14031;
 
@@ -106,6 +145,7 @@ void fair(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_HatchPrintFile)->Apply(fair);
 BENCHMARK(BM_Librsvg1200)->Apply(fair);
+BENCHMARK(BM_ConnectedSweepOfAComb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 int main(int argc, char **argv)
 {
     RatioReporter reporter({{"hatch print file against rendering alone (less work)", "BM_HatchPrintFile",
