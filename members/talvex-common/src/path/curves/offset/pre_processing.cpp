@@ -282,7 +282,9 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
                      : 0;
     // The side of a closed subpath follows from its direction of travel: a
     // positive distance goes to the left, which is the inside of a subpath
-    // that runs counter-clockwise. Unlike a point probe at the start of the
+    // that runs counter-clockwise; a negative one to the right. Offset A is
+    // the one at the distance as given, so a negative kerf swaps which of the
+    // two lies inside: the kept side is the one asked for all the same. Unlike a point probe at the start of the
     // offset curve, this holds where the subpath starts at a sharp vertex (the
     // start of either offset can lie outside it there) and where the inside
     // offset vanishes (an empty result is then the answer).
@@ -290,7 +292,7 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
     const Rect box = bounding_box(el);
     const double span = std::max(box.x1 - box.x0, box.y1 - box.y0);
     if (std::isfinite(area) && std::fabs(area) > 1e-9 * span * span)
-        return clean_offset(ctx, wanted ^ (area > 0 ? 0 : 1));
+        return clean_offset(ctx, wanted ^ (area > 0 ? 0 : 1) ^ (settings.distance < 0 ? 1 : 0));
     // A subpath without a clear direction (its loops enclose no net area):
     // probe which side each offset lies on.
     for (int probe = 0; probe < 2; ++probe) {

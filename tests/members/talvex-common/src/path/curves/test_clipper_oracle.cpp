@@ -162,7 +162,8 @@ struct OffsetCheck {
             ADD_FAILURE() << what << "\nerror: " << ours.error();
             return;
         }
-        ClipperLib::Paths ref = clipper_offset(s.path, side == OffsetSide::inside ? -d : d);
+        // The side comes from the setting alone: a negative kerf is as wide.
+        ClipperLib::Paths ref = clipper_offset(s.path, side == OffsetSide::inside ? -std::fabs(d) : std::fabs(d));
         double a = evenodd_area(*ours, kFlat), b = evenodd_area(ref), src = evenodd_area(s.path, kFlat);
         double scale = b > 0 ? b : src;
         bool area_ok = std::fabs(a - b) <= kRelative * scale;
@@ -223,6 +224,86 @@ TEST(ClipperOracleOffset, GlyphOutlines) {
         for (OffsetSide side : {OffsetSide::outside, OffsetSide::inside}) check.run(g, 0.5, side, true);
     }
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
+}
+
+// A negative kerf cuts on the side the setting names, as wide as the
+// positive one: outer contours and holes of rings and glyphs, and polygons
+// started at sharp vertices, against Clipper's offset by the kerf's size.
+TEST(ClipperOracleOffset, NegativeKerfKeepsTheNamedSide) {
+    BezierPath ring = rect_path(0, 0, 10, 10);
+    const BezierPath hole = polygon({{3, 3}, {3, 7}, {7, 7}, {7, 3}});
+    ring.insert(ring.end(), hole.begin(), hole.end());
+    std::vector<Shape> shapes{{"square", rect_path(0, 0, 10, 10)},
+                              {"square turned", polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}})},
+                              {"ring", ring}};
+    for (char ch : std::string("oB8"))
+        shapes.push_back({std::string("glyph ") + ch, glyph_outline(dejavu(), (unsigned char)ch, 100)});
+    for (const Shape& s : random_polygons(40, 77)) shapes.push_back(s);
+    OffsetCheck check;
+    for (const Shape& s : shapes)
+        for (OffsetSide side : {OffsetSide::outside, OffsetSide::inside}) check.run(s, -0.5, side, true);
+    EXPECT_EQ(check.failures, 0) << "of " << check.cases;
+}
+
+namespace {
+
+// The closed loops a path runs, in order: a loop ends where it comes back to
+// its start, also where the next one goes on without a move.
+std::vector<BezierPath> closed_loops(const BezierPath& p) {
+    std::vector<BezierPath> out;
+    BezierPath loop;
+    Point start{}, at{};
+    for (const PathElement& e : utils::to_segments(p)) {
+        if (e.kind == PathElement::Move || loop.empty()) {
+            if (loop.size() > 1) out.push_back(loop);
+            start = e.kind == PathElement::Move ? e.p[0] : at;
+            loop = {PathElement::move(start)};
+            if (e.kind == PathElement::Move) continue;
+        }
+        loop.push_back(e);
+        at = *e.end();
+        if (dist2(at, start) < 1e-12) out.push_back(loop), loop.clear();
+    }
+    if (loop.size() > 1) out.push_back(loop);
+    return out;
+}
+
+}  // namespace
+
+// Contours of one path that start where the contour before them closed (two
+// squares meeting at a corner, a contour given twice, a square with a
+// triangle on its start): each is offset on its own, as Clipper offsets it
+// alone, rather than run together into one contour that meets itself.
+TEST(ClipperOracleOffset, ContoursStartingWhereTheLastClosed) {
+    auto joined = [](std::vector<BezierPath> parts) {
+        BezierPath all;
+        for (const BezierPath& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const BezierPath a = rect_path(0, 0, 10, 10);
+    const BezierPath b = polygon({{0, 0}, {-10, 0}, {-10, -10}, {0, -10}});
+    const BezierPath tri = polygon({{0, 0}, {-6, 3}, {-3, 8}});
+    const BezierPath open_a = {M(0, 0), L(10, 0), L(10, 10), L(0, 10), L(0, 0)};
+    const std::vector<std::pair<std::string, std::vector<BezierPath>>> cases{
+        {"squares meeting at a corner", {a, b}},
+        {"square given twice", {a, a}},
+        {"square and triangle on its start", {a, tri}},
+        {"square closed by a line, then another", {open_a, b}},
+    };
+    for (const auto& [name, parts] : cases)
+        for (OffsetSide side : {OffsetSide::outside, OffsetSide::inside})
+            for (double d : {0.5, -0.5}) {
+                SCOPED_TRACE(name + (side == OffsetSide::inside ? " inside " : " outside ") + std::to_string(d));
+                auto ours = kerf(joined(parts), d, side);
+                ASSERT_TRUE(ours.ok()) << ours.error();
+                const auto contours = closed_loops(*ours);
+                ASSERT_EQ(contours.size(), parts.size()) << describe(*ours);
+                for (std::size_t k = 0; k < parts.size(); ++k) {
+                    const double delta = side == OffsetSide::inside ? -std::fabs(d) : std::fabs(d);
+                    const double want = evenodd_area(clipper_offset(parts[k], delta));
+                    EXPECT_NEAR(evenodd_area(contours[k], kFlat), want, kRelative * want) << describe(contours[k]);
+                }
+            }
 }
 
 namespace {

@@ -1,0 +1,166 @@
+// Kerf-compensated cuts read back from the print file: the pen strokes a
+// vector process with a laser side sends are decoded and laid against
+// Clipper's offset of each outline of the drawing (round joins, by the
+// kerf's size, outward or inward as the side and the contour ask). Every
+// outline is cut once, along its own offset, and nothing else is cut.
+#include "tests/members/talvex-print-api/src/generators/printfilerun.h"
+
+#include <clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "tests/road/printfiledecoder.h"
+
+namespace {
+
+constexpr double kScale = 1e6; // Clipper's integer units per drawing unit
+constexpr double kNear = 0.03; // drawing units (1/96 inch): the file's rounding and the engine's flattening
+
+struct Pt {
+    double x, y;
+};
+using Polyline = std::vector<Pt>;
+
+// An outline of the drawing, in drawing units, with the way its offset goes
+// for the "outside" side: outward for an outer contour, inward for a hole.
+struct Outline {
+    Polyline points;
+    bool hole = false;
+};
+
+struct KerfCase {
+    const char* name;
+    std::string body; // the drawing's red outlines
+    double kerf;
+    const char* closed; // the closed side
+    const char* sorting;
+    std::vector<Outline> outlines;
+};
+
+void PrintTo(const KerfCase& c, std::ostream* os) { *os << c.name; }
+
+std::string settings(const KerfCase& c)
+{
+    return R"({"job_name":"R","copies":1,"autofocus":false,"processes":[{"_of":"vector_process","name":"V",)"
+           R"("filter":{"_of":"color_filter","colors":["red"]},"cycles":1,"vector_sorting":")"
+        + std::string(c.sorting) + R"(","laser_side":{"closed":{"_of":")" + c.closed
+        + R"("},"open":{"_of":"right_hand_rule"},"kerf":{"offset":)" + std::to_string(c.kerf)
+        + R"(,"line_join":{"_of":"round"}}},"speed":12.5,"power":80,"frequency":30}]})";
+}
+
+// Clipper's offset of one outline on its own.
+std::vector<Polyline> reference(const Outline& o, double delta)
+{
+    ClipperLib::Path poly;
+    for (const Pt& p : o.points)
+        poly.push_back({ClipperLib::cInt(std::llround(p.x * kScale)), ClipperLib::cInt(std::llround(p.y * kScale))});
+    ClipperLib::ClipperOffset co(2.0, 0.001 * kScale);
+    co.AddPath(poly, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths sol;
+    co.Execute(sol, delta * kScale);
+    std::vector<Polyline> out;
+    for (const auto& s : sol) {
+        Polyline l;
+        for (const auto& q : s)
+            l.push_back({double(q.X) / kScale, double(q.Y) / kScale});
+        l.push_back(l.front());
+        out.push_back(l);
+    }
+    return out;
+}
+
+double to_segment(Pt p, Pt a, Pt b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+double to_polyline(Pt p, const Polyline& l)
+{
+    double d = std::numeric_limits<double>::infinity();
+    for (size_t i = 1; i < l.size(); ++i)
+        d = std::min(d, to_segment(p, l[i - 1], l[i]));
+    return l.size() == 1 ? std::hypot(p.x - l[0].x, p.y - l[0].y) : d;
+}
+
+// Every point of `a` lies near `b` and every point of `b` near `a`.
+bool same_line(const Polyline& a, const Polyline& b)
+{
+    for (const Pt& p : a)
+        if (to_polyline(p, b) > kNear)
+            return false;
+    for (const Pt& p : b)
+        if (to_polyline(p, a) > kNear)
+            return false;
+    return true;
+}
+
+Polyline rect(double x, double y, double w, double h, bool turned = false)
+{
+    Polyline p{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    if (turned)
+        std::reverse(p.begin(), p.end());
+    return p;
+}
+
+class KerfCuts : public printfile_test::PrintFileRun, public ::testing::WithParamInterface<KerfCase> {};
+
+TEST_P(KerfCuts, EachOutlineCutOnceAlongItsOffset)
+{
+    const KerfCase& c = GetParam();
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)" + c.body
+        + "</svg>";
+    auto o = run(settings(c), svg, 15);
+    ASSERT_EQ(o.error, "");
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join("; ").toStdString();
+    std::vector<Polyline> strokes;
+    for (const QPolygonF& s : d.strokes) {
+        Polyline l;
+        for (const QPointF& q : s)
+            l.push_back({q.x() * 96, q.y() * 96});
+        strokes.push_back(l);
+    }
+    const double size = std::fabs(c.kerf);
+    const bool outward = std::string(c.closed) == "outside";
+    std::vector<Polyline> wanted;
+    for (const Outline& outline : c.outlines)
+        for (const Polyline& r : reference(outline, outward != outline.hole ? size : -size))
+            wanted.push_back(r);
+    ASSERT_EQ(strokes.size(), wanted.size());
+    std::vector<bool> used(strokes.size(), false);
+    for (size_t w = 0; w < wanted.size(); ++w) {
+        size_t found = strokes.size();
+        for (size_t s = 0; s < strokes.size() && found == strokes.size(); ++s)
+            if (!used[s] && same_line(strokes[s], wanted[w]))
+                found = s;
+        ASSERT_LT(found, strokes.size()) << "no stroke along Clipper's offset " << w;
+        used[found] = true;
+    }
+}
+
+const std::string kRect = R"(<rect x="20" y="10" width="50" height="30" fill="none" stroke="red"/>)";
+// A square with a square hole, as one path.
+const std::string kRing = R"(<path d="M 10 50 h 30 v 30 h -30 Z M 18 58 v 14 h 14 v -14 Z" fill="none" stroke="red"/>)";
+// Two squares meeting at the corner where the first closes and the second starts.
+const std::string kCorner = R"(<path d="M 60 60 h 10 v 10 h -10 Z M 60 60 h -10 v -10 h 10 Z" fill="none" stroke="red"/>)";
+
+const std::vector<Outline> kRectOutlines{{rect(20, 10, 50, 30)}};
+const std::vector<Outline> kRingOutlines{{rect(10, 50, 30, 30)}, {rect(18, 58, 14, 14, true), true}};
+const std::vector<Outline> kCornerOutlines{{rect(60, 60, 10, 10)}, {rect(50, 50, 10, 10, true)}};
+
+INSTANTIATE_TEST_SUITE_P(Drawings, KerfCuts,
+    ::testing::Values(KerfCase{"RectOutside", kRect, 2, "outside", "off", kRectOutlines},
+        KerfCase{"RectOutsideNegativeKerf", kRect, -2, "outside", "off", kRectOutlines},
+        KerfCase{"RectInsideNegativeKerf", kRect, -2, "inside", "optimize", kRectOutlines},
+        KerfCase{"RingOutside", kRing, 1.5, "outside", "optimize", kRingOutlines},
+        KerfCase{"RingOutsideNegativeKerf", kRing, -1.5, "outside", "inside_out", kRingOutlines},
+        KerfCase{"RingInsideNegativeKerf", kRing, -1.5, "inside", "off", kRingOutlines},
+        KerfCase{"SquaresMeetingAtACorner", kCorner, 1, "outside", "optimize", kCornerOutlines},
+        KerfCase{"SquaresMeetingAtACornerInside", kCorner, 1, "inside", "off", kCornerOutlines}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
