@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "members/talvex-common/src/path/curves/offset/boxindex.h"
@@ -75,6 +76,71 @@ double box_gap(const Rect& ra, const Rect& rb) {
     double dx = std::max({0.0, ra.x0 - rb.x1, rb.x0 - ra.x1});
     double dy = std::max({0.0, ra.y0 - rb.y1, rb.y0 - ra.y1});
     return std::sqrt(dx * dx + dy * dy);
+}
+
+// What stays of a piece that comes nearer to the source than the limit only
+// over a short stub: where the offset of a bend tighter than the distance
+// starts or ends right at a joint, the fitted curve can turn back on itself
+// by less than the tolerance without crossing anything, and that stub would
+// take the whole contour with it. The records nearer than the limit are left
+// out when they are a small part of the piece (at most a tenth of its length
+// and no longer than the distance); the gap each leaves is closed by a line
+// where that line keeps clear, else the piece is cut there. A piece that comes
+// near over more of its length (a loop of the offset) gives nothing.
+std::vector<std::vector<SegmentRecord>> clear_runs(const std::vector<SegmentRecord>& piece, double limit,
+                                                   double distance, double tolerance,
+                                                   const std::function<double(const SegmentRecord&)>& clearance) {
+    std::vector<std::vector<SegmentRecord>> runs;
+    const std::size_t n = piece.size();
+    std::vector<char> near(n, 0);
+    double near_length = 0, total = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double len = piece[i].segment.arc_length(tolerance);
+        total += len;
+        if (limit > clearance(piece[i])) near[i] = 1, near_length += len;
+    }
+    if (!(near_length > 0) || !(near_length <= 0.1 * total) || !(near_length <= distance)) return runs;
+    // A closed piece is walked from just after a stub, so that its stubs all
+    // lie between clear records.
+    const bool closed = dist2(piece.front().start(), piece.back().end()) <= tolerance * tolerance;
+    std::size_t first = 0;
+    if (closed) {
+        std::size_t k = 0;
+        while (k < n && !near[k]) ++k;
+        while (k < n && near[k]) ++k;
+        first = k % n;
+    }
+    auto bridge = [&](const SegmentRecord& a, const SegmentRecord& b) -> std::optional<SegmentRecord> {
+        std::vector<std::uint64_t> sources = records::source_set(a), more = records::source_set(b);
+        sources.insert(sources.end(), more.begin(), more.end());
+        SegmentRecord line = SegmentRecord::join(Segment::line(a.end(), b.start()), std::move(sources));
+        if (limit > clearance(line)) return std::nullopt;
+        return line;
+    };
+    std::vector<SegmentRecord> run;
+    bool gap = false;
+    for (std::size_t step = 0; step < n; ++step) {
+        const std::size_t i = (first + step) % n;
+        if (near[i]) {
+            gap = true;
+            continue;
+        }
+        if (gap && !run.empty()) {
+            if (auto line = bridge(run.back(), piece[i])) {
+                run.push_back(std::move(*line));
+            } else {
+                runs.push_back(std::move(run));
+                run.clear();
+            }
+        }
+        gap = false;
+        run.push_back(piece[i]);
+    }
+    if (closed && gap && !run.empty()) {
+        if (auto line = bridge(run.back(), run.front())) run.push_back(std::move(*line));
+    }
+    if (!run.empty()) runs.push_back(std::move(run));
+    return runs;
 }
 
 // The kept pieces of one offset joined into a path. Pieces that belong
@@ -182,6 +248,24 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         indexed ? std::optional<records::BoxIndex>(std::in_place, source) : std::nullopt;
     const double reach = indexed ? limit + 1e-9 * (std::fabs(limit) + 1 + index->big()) : 0;
     std::vector<std::uint32_t> near;
+    // The clearance of one record, exact down to the limit (nearer than the
+    // limit it stops at the first source record that shows it).
+    auto record_clearance = [&](const SegmentRecord& a) {
+        double clearance = std::numeric_limits<double>::infinity();
+        const Rect ra = a.segment.hull_bounds();
+        auto measure = [&](std::size_t k) {
+            if (!(box_gap(ra, source_boxes[k]) < limit)) return;
+            double d = records::record_distance(a, source[k], tolerance, true, limit);
+            if (!std::isnan(d) && d < clearance) clearance = d;
+        };
+        if (!indexed) {
+            for (std::size_t k = 0; k < source.size() && !(limit > clearance); ++k) measure(k);
+        } else {
+            index->near(records::segment_box(a.segment), reach, near);
+            for (std::size_t i = 0; i < near.size() && !(limit > clearance); ++i) measure(near[i]);
+        }
+        return clearance;
+    };
     for (std::size_t n = 0; n < pieces.size(); ++n) {
         const auto& piece = pieces[n];
         // A piece that crosses or touches the source comes nearer than the
@@ -207,7 +291,11 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
             }
             if (limit > clearance) break;
         }
-        if (limit > clearance) continue;
+        if (limit > clearance) {
+            for (auto& run : clear_runs(piece, limit, distance, tolerance, record_clearance))
+                out.push_back(records::records_to_path(std::move(run), tolerance));
+            continue;
+        }
         out.push_back(records::records_to_path(piece, tolerance));
     }
     return out;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "members/talvex-common/src/path/curves/offset/offset.h"
@@ -192,16 +193,18 @@ TEST(ClipperOracleOffset, SharpStartsAndSlivers) {
 }
 
 // Random closed paths of lines, quads and cubics: cusps of the offset at
-// tight bends leave no stray contours and no pen-up between pieces.
+// tight bends leave no stray contours and no pen-up between pieces. Past the
+// first 300, the shapes whose outside offset turned back on itself by a
+// stub at a joint, which dropped the whole contour or most of it, and one
+// whose neighbouring offset pieces graze, crossing twice within the
+// tolerance (which failed the offset).
 TEST(ClipperOracleOffset, CurvedPaths) {
     std::mt19937 rng(4242);
+    const std::set<int> stubs{394, 467, 781, 968, 1538, 1682, 1753, 1754, 1808, 1848};
     OffsetCheck check;
-    for (int k = 0; k < 300; ++k) {
+    for (int k = 0; k < 1849; ++k) {
         Shape s{"curved " + std::to_string(k), random_closed_path(rng, {0, 0}, 40, 3 + k % 9)};
-        // Left out: at its tightest bend a piece of the outside offset that
-        // comes nearer than the distance only over its first segment is
-        // dropped whole, and a stretch of the contour goes with it.
-        if (k == 43) continue;
+        if (k >= 300 && !stubs.count(k)) continue;
         for (OffsetSide side : {OffsetSide::outside, OffsetSide::inside}) check.run(s, 0.3 + (k % 5) * 0.4, side, true);
     }
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
