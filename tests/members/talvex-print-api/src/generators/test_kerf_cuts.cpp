@@ -106,6 +106,45 @@ Polyline rect(double x, double y, double w, double h, bool turned = false)
     return p;
 }
 
+// A closed outline of lines, quadratic and cubic curves ("M x y", "L x y",
+// "Q x y x y", "C x y x y x y", one command to a string) moved by (dx, dy),
+// finely flattened, with its path data.
+struct CurvedOutline {
+    Polyline points;
+    std::string d;
+};
+CurvedOutline curved(const std::vector<std::vector<double>>& commands, double dx, double dy)
+{
+    CurvedOutline o;
+    Pt at{0, 0};
+    for (const auto& c : commands) {
+        std::vector<Pt> p{at};
+        for (size_t i = 0; i + 1 < c.size(); i += 2)
+            p.push_back({c[i] + dx, c[i + 1] + dy});
+        const char* letter = p.size() == 2 ? (o.points.empty() ? "M" : "L") : p.size() == 3 ? "Q" : "C";
+        o.d += letter;
+        for (size_t i = 1; i < p.size(); ++i)
+            o.d += " " + std::to_string(p[i].x) + " " + std::to_string(p[i].y);
+        o.d += " ";
+        if (p.size() == 2) {
+            o.points.push_back(p[1]);
+        } else {
+            for (int k = 1; k <= 400; ++k) {
+                // de Casteljau
+                std::vector<Pt> q = p;
+                const double t = k / 400.0;
+                for (size_t n = q.size() - 1; n > 0; --n)
+                    for (size_t i = 0; i < n; ++i)
+                        q[i] = {q[i].x + t * (q[i + 1].x - q[i].x), q[i].y + t * (q[i + 1].y - q[i].y)};
+                o.points.push_back(q[0]);
+            }
+        }
+        at = p.back();
+    }
+    o.d += "Z";
+    return o;
+}
+
 class KerfCuts : public printfile_test::PrintFileRun, public ::testing::WithParamInterface<KerfCase> {};
 
 TEST_P(KerfCuts, EachOutlineCutOnceAlongItsOffset)
@@ -148,6 +187,14 @@ const std::string kRing = R"(<path d="M 10 50 h 30 v 30 h -30 Z M 18 58 v 14 h 1
 // Two squares meeting at the corner where the first closes and the second starts.
 const std::string kCorner = R"(<path d="M 60 60 h 10 v 10 h -10 Z M 60 60 h -10 v -10 h 10 Z" fill="none" stroke="red"/>)";
 
+// A closed outline with a bend tighter than the kerf, at a corner, where the
+// outside offset turns back on itself by a stub.
+const CurvedOutline kBend = curved({{19.849, 6.64439}, {11.311, 12.2647}, {1.81678, 20.575},
+    {-3.4085, 33.1365, -11.3842, 37.7252, -16.3054, 30.6118}, {-20.9031, 21.8916, -25.0652, 14.8758},
+    {-34.6674, 12.2833, -27.677, 4.05338, -22.218, -1.23637}, {-20.6326, -5.04204, -28.9317, -13.0508, -22.7856, -16.0417},
+    {-14.2915, -14.7962, -10.9163, -16.7081}, {-0.588927, -23.9204}, {14.0952, -12.1963},
+    {15.5527, -9.89129, 27.9407, -12.465, 22.9743, -6.31724}, {19.849, 6.64439}}, 48, 48);
+
 const std::vector<Outline> kRectOutlines{{rect(20, 10, 50, 30)}};
 const std::vector<Outline> kRingOutlines{{rect(10, 50, 30, 30)}, {rect(18, 58, 14, 14, true), true}};
 const std::vector<Outline> kCornerOutlines{{rect(60, 60, 10, 10)}, {rect(50, 50, 10, 10, true)}};
@@ -160,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Drawings, KerfCuts,
         KerfCase{"RingOutsideNegativeKerf", kRing, -1.5, "outside", "inside_out", kRingOutlines},
         KerfCase{"RingInsideNegativeKerf", kRing, -1.5, "inside", "off", kRingOutlines},
         KerfCase{"SquaresMeetingAtACorner", kCorner, 1, "outside", "optimize", kCornerOutlines},
-        KerfCase{"SquaresMeetingAtACornerInside", kCorner, 1, "inside", "off", kCornerOutlines}),
+        KerfCase{"SquaresMeetingAtACornerInside", kCorner, 1, "inside", "off", kCornerOutlines},
+        KerfCase{"TightBendOutside", R"(<path d=")" + kBend.d + R"(" fill="none" stroke="red"/>)", 1.1, "outside", "off",
+            {{kBend.points}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
