@@ -307,11 +307,32 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
     auto pieces = pathops::split_at_self_intersections(kept, ctx.tolerance);
     if (!pieces) return pieces.take_error();
     std::vector<std::vector<SegmentRecord>> all;
-    const records::BoxIndex opposite_boxes(opposite);
+    // Round an open subpath's ends the kept offset has no opposite curve:
+    // where another stretch of it comes near an end (the subpath crosses
+    // itself close to it), it is cut where it meets the half circle of the
+    // distance around that end, so that only the stretch within gets dropped.
+    std::vector<SegmentRecord> caps_and_opposite;
+    if (!ctx.closed && !ctx.source.empty()) {
+        const double r = std::fabs(ctx.settings.distance);
+        const SegmentRecord& first = ctx.source.front();
+        const SegmentRecord& last = ctx.source.back();
+        auto t0 = segment_end_direction(first.segment, true, ctx.tolerance);
+        auto t1 = segment_end_direction(last.segment, false, ctx.tolerance);
+        if (t0 && t1 && r > 0) {
+            caps_and_opposite = opposite;
+            const Point n0 = perp(*t0), n1 = perp(*t1);
+            for (const Segment& g : arc_segments(first.start(), r, std::atan2(n0.y, n0.x), M_PI, ctx.tolerance))
+                caps_and_opposite.push_back(SegmentRecord::join(g, records::source_set(first)));
+            for (const Segment& g : arc_segments(last.end(), r, std::atan2(n1.y, n1.x), -M_PI, ctx.tolerance))
+                caps_and_opposite.push_back(SegmentRecord::join(g, records::source_set(last)));
+        }
+    }
+    const std::vector<SegmentRecord>& cutting = caps_and_opposite.empty() ? opposite : caps_and_opposite;
+    const records::BoxIndex opposite_boxes(cutting);
     for (const auto& piece : *pieces) {
         // Two cuts at one place leave an empty piece: it holds nothing to keep.
         if (piece.empty()) continue;
-        auto split = pathops::split_at_record_intersections(piece, opposite, opposite_boxes, ctx.tolerance);
+        auto split = pathops::split_at_record_intersections(piece, cutting, opposite_boxes, ctx.tolerance);
         if (!split) return split.take_error();
         for (auto& s : *split) all.push_back(std::move(s));
     }
@@ -345,7 +366,10 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
         return fail("Path contains more than one move-to command in offset pre-processing.");
     std::vector<SegmentRecord> working;
     for (auto& [s, i] : utils::long_segments(el, 0, el.size(), tolerance)) working.push_back(SegmentRecord::source(s, i));
-    if (split_self_intersections) {
+    // An open subpath is cut on the side its direction of travel names, all
+    // along: turning a loop of it round would cut that loop on the other side.
+    const auto closed_early = path_is_closed(el, tolerance);
+    if (split_self_intersections && !(closed_early && !*closed_early)) {
         auto fixed = undo_loops(working, tolerance);
         if (!fixed) return fixed.take_error();
         working = std::move(*fixed);
@@ -359,6 +383,7 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
     ctx.settings = settings;
     ctx.order_pieces = order_pieces;
     ctx.tolerance = tolerance;
+    ctx.closed = !(closed_early && !*closed_early);
     auto closed = path_is_closed(el, tolerance);
     if (!closed) return closed.take_error();
     if (!*closed) return clean_offset(ctx, settings.open_side == OpenOffsetSide::right_hand_rule ? 0 : 1);
