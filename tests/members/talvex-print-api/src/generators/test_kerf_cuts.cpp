@@ -212,4 +212,52 @@ INSTANTIATE_TEST_SUITE_P(Drawings, KerfCuts,
             {{kBend.points}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An open path crossing itself near its end, cut on its left-hand side: the
+// cut runs along the outline of Clipper's band of the kerf's width around the
+// path (round ends), never inside it, and is there.
+class OpenKerfCut : public printfile_test::PrintFileRun {};
+
+TEST_F(OpenKerfCut, SelfCrossingPathCutAlongTheBandOutline)
+{
+    const Polyline walk{{0, 0}, {-2.10012, 5.20016}, {2.30637, 9.06699}, {-4.24132, 13.6332}, {-5.56959, 9.64947},
+        {-4.18963, 6.05152}, {1.28453, 9.91682}};
+    std::string d;
+    ClipperLib::Path line;
+    for (const Pt& p : walk) {
+        d += (d.empty() ? "M " : "L ") + std::to_string(p.x + 48) + " " + std::to_string(p.y + 40) + " ";
+        line.push_back({ClipperLib::cInt(std::llround((p.x + 48) * kScale)), ClipperLib::cInt(std::llround((p.y + 40) * kScale))});
+    }
+    const KerfCase c{"open", "", 0.2, "outside", "off", {}};
+    std::string s = settings(c);
+    s.replace(s.find("right_hand_rule"), std::string("right_hand_rule").size(), "left_hand_rule");
+    auto o = run(s,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96"><path d=")" + d
+            + R"(" fill="none" stroke="red"/></svg>)",
+        15);
+    ASSERT_EQ(o.error, "");
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
+    ClipperLib::ClipperOffset co(2.0, 0.001 * kScale);
+    co.AddPath(line, ClipperLib::jtRound, ClipperLib::etOpenRound);
+    ClipperLib::Paths band;
+    co.Execute(band, 0.2 * kScale);
+    std::vector<Polyline> outline;
+    for (const auto& b : band) {
+        Polyline l;
+        for (const auto& q : b)
+            l.push_back({double(q.X) / kScale, double(q.Y) / kScale});
+        l.push_back(l.front());
+        outline.push_back(l);
+    }
+    size_t points = 0;
+    for (const QPolygonF& stroke : decoded.strokes)
+        for (const QPointF& q : stroke) {
+            ++points;
+            double near = std::numeric_limits<double>::infinity();
+            for (const Polyline& l : outline)
+                near = std::min(near, to_polyline({q.x() * 96, q.y() * 96}, l));
+            EXPECT_LE(near, kNear) << "stroke point (" << q.x() * 96 << ", " << q.y() * 96 << ")";
+        }
+    EXPECT_GT(points, walk.size());
+}
+
 } // namespace
