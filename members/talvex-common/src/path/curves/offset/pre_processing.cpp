@@ -397,10 +397,11 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
     // positive distance goes to the left, which is the inside of a subpath
     // that runs counter-clockwise; a negative one to the right. Offset A is
     // the one at the distance as given, so a negative kerf swaps which of the
-    // two lies inside: the kept side is the one asked for all the same. Unlike a point probe at the start of the
-    // offset curve, this holds where the subpath starts at a sharp vertex (the
-    // start of either offset can lie outside it there) and where the inside
-    // offset vanishes (an empty result is then the answer).
+    // two lies inside: the kept side is the one asked for all the same.
+    // Unlike a point probe at the start of the offset curve, this holds where
+    // the subpath starts at a sharp vertex (the start of either offset can lie
+    // outside it there) and where the inside offset vanishes (an empty result
+    // is then the answer).
     const double area = twice_signed_area(ctx.source);
     const Rect box = bounding_box(el);
     const double span = std::max(box.x1 - box.x0, box.y1 - box.y0);
