@@ -228,6 +228,12 @@ TEST(ClipperOracleOffset, GlyphOutlines) {
         if (g.path.empty()) continue;
         for (OffsetSide side : {OffsetSide::outside, OffsetSide::inside}) check.run(g, 0.5, side, true);
     }
+    // An italic y, whose tail bends tighter than the kerf: its outside cut
+    // went missing whole, or most of it.
+    Shape y{"italic y", glyph_outline("/usr/share/fonts/opentype/urw-base35/NimbusRoman-Italic.otf", 'y', 100)};
+    if (!y.path.empty())
+        for (OffsetSide side : {OffsetSide::outside, OffsetSide::inside})
+            for (double d : {1.0, 2.5}) check.run(y, d, side, true);
     EXPECT_EQ(check.failures, 0) << "of " << check.cases;
 }
 
