@@ -49,11 +49,47 @@ bool GraphicalPath::contains(const GraphicalPath& other) const {
     return true;
 }
 
+namespace {
+
+// The segments of a path without the moves and lines that end within the
+// tolerance of the point before them, as utils::thin_commands drops them, but
+// for a move that starts a contour where the contour before it came back to
+// its start: dropped, it would join two closed contours into one that passes
+// through that point twice, and the offset would treat the pair as a single
+// contour crossing itself instead of two contours side by side.
+BezierPath thin_for_offset(const BezierPath& segments, double tolerance) {
+    BezierPath out;
+    out.reserve(segments.size());
+    const double t2 = tolerance * tolerance;
+    auto near = [t2](Point a, Point b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) <= t2; };
+    bool started = false, drawn = false;
+    Point prev{}, start{};
+    for (const PathElement& c : segments) {
+        const Point q = c.end().value_or(prev);
+        const bool line_or_move = c.kind == PathElement::Move || c.kind == PathElement::Line;
+        bool short_step = line_or_move && started && near(q, prev);
+        if (short_step && c.kind == PathElement::Move && drawn && near(prev, start)) short_step = false;
+        prev = q;
+        if (short_step) continue;
+        out.push_back(c);
+        started = true;
+        if (c.kind == PathElement::Move) {
+            start = q;
+            drawn = false;
+        } else {
+            drawn = true;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<GraphicalPath> normalize_for_offset(const std::vector<GraphicalPath>& paths, double tolerance) {
     std::vector<GraphicalPath> out;
     out.reserve(paths.size());
     for (const GraphicalPath& g : paths) {
-        GraphicalPath n(utils::thin_commands(utils::to_segments(g.elements()), tolerance), g.nonzero());
+        GraphicalPath n(thin_for_offset(utils::to_segments(g.elements()), tolerance), g.nonzero());
         n.set_cached_box(g.cached_box());
         out.push_back(std::move(n));
     }

@@ -235,9 +235,15 @@ Result<std::vector<OffsetAction>> joint_actions(std::uint64_t ia, const SegmentR
         if (by_a.empty() || by_b.empty())
             return fail("Unable to determine intersection between segments in path offset.");
         const SegmentIntersection& la = by_a.back();
-        const SegmentIntersection& fb = by_b.front();
-        if (!curve_intersections::same_point(la.first, fb.first) || !curve_intersections::same_point(la.second, fb.second))
-            return fail("Invalid intersection points in path offset.");
+        SegmentIntersection fb = by_b.front();
+        if (!curve_intersections::same_point(la.first, fb.first) || !curve_intersections::same_point(la.second, fb.second)) {
+            // Two crossings within the tolerance of each other are where the
+            // pieces graze: one crossing found twice. Both are cut at the
+            // latest along A, after which they do not meet again.
+            const Point pa = A.segment.point_at(la.first.t), pb = A.segment.point_at(fb.first.t);
+            if (!(length(pa - pb) <= tolerance)) return fail("Invalid intersection points in path offset.");
+            fb = la;
+        }
         // Trimmed at the crossing itself: at a sharp corner an end that
         // reaches past it comes nearer the source than the distance, and the
         // clean-up would drop the whole contour.

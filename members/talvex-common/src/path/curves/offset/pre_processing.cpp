@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "members/talvex-common/src/path/curves/offset/boxindex.h"
@@ -75,6 +76,71 @@ double box_gap(const Rect& ra, const Rect& rb) {
     double dx = std::max({0.0, ra.x0 - rb.x1, rb.x0 - ra.x1});
     double dy = std::max({0.0, ra.y0 - rb.y1, rb.y0 - ra.y1});
     return std::sqrt(dx * dx + dy * dy);
+}
+
+// What stays of a piece that comes nearer to the source than the limit only
+// over a short stub: where the offset of a bend tighter than the distance
+// starts or ends right at a joint, the fitted curve can turn back on itself
+// by less than the tolerance without crossing anything, and that stub would
+// take the whole contour with it. The records nearer than the limit are left
+// out when they are a small part of the piece (at most a tenth of its length
+// and no longer than the distance); the gap each leaves is closed by a line
+// where that line keeps clear, else the piece is cut there. A piece that comes
+// near over more of its length (a loop of the offset) gives nothing.
+std::vector<std::vector<SegmentRecord>> clear_runs(const std::vector<SegmentRecord>& piece, double limit,
+                                                   double distance, double tolerance,
+                                                   const std::function<double(const SegmentRecord&)>& clearance) {
+    std::vector<std::vector<SegmentRecord>> runs;
+    const std::size_t n = piece.size();
+    std::vector<char> near(n, 0);
+    double near_length = 0, total = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double len = piece[i].segment.arc_length(tolerance);
+        total += len;
+        if (limit > clearance(piece[i])) near[i] = 1, near_length += len;
+    }
+    if (!(near_length > 0) || !(near_length <= 0.1 * total) || !(near_length <= distance)) return runs;
+    // A closed piece is walked from just after a stub, so that its stubs all
+    // lie between clear records.
+    const bool closed = dist2(piece.front().start(), piece.back().end()) <= tolerance * tolerance;
+    std::size_t first = 0;
+    if (closed) {
+        std::size_t k = 0;
+        while (k < n && !near[k]) ++k;
+        while (k < n && near[k]) ++k;
+        first = k % n;
+    }
+    auto bridge = [&](const SegmentRecord& a, const SegmentRecord& b) -> std::optional<SegmentRecord> {
+        std::vector<std::uint64_t> sources = records::source_set(a), more = records::source_set(b);
+        sources.insert(sources.end(), more.begin(), more.end());
+        SegmentRecord line = SegmentRecord::join(Segment::line(a.end(), b.start()), std::move(sources));
+        if (limit > clearance(line)) return std::nullopt;
+        return line;
+    };
+    std::vector<SegmentRecord> run;
+    bool gap = false;
+    for (std::size_t step = 0; step < n; ++step) {
+        const std::size_t i = (first + step) % n;
+        if (near[i]) {
+            gap = true;
+            continue;
+        }
+        if (gap && !run.empty()) {
+            if (auto line = bridge(run.back(), piece[i])) {
+                run.push_back(std::move(*line));
+            } else {
+                runs.push_back(std::move(run));
+                run.clear();
+            }
+        }
+        gap = false;
+        run.push_back(piece[i]);
+    }
+    if (closed && gap && !run.empty()) {
+        if (auto line = bridge(run.back(), run.front())) run.push_back(std::move(*line));
+    }
+    if (!run.empty()) runs.push_back(std::move(run));
+    return runs;
 }
 
 // The kept pieces of one offset joined into a path. Pieces that belong
@@ -182,6 +248,24 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         indexed ? std::optional<records::BoxIndex>(std::in_place, source) : std::nullopt;
     const double reach = indexed ? limit + 1e-9 * (std::fabs(limit) + 1 + index->big()) : 0;
     std::vector<std::uint32_t> near;
+    // The clearance of one record, exact down to the limit (nearer than the
+    // limit it stops at the first source record that shows it).
+    auto record_clearance = [&](const SegmentRecord& a) {
+        double clearance = std::numeric_limits<double>::infinity();
+        const Rect ra = a.segment.hull_bounds();
+        auto measure = [&](std::size_t k) {
+            if (!(box_gap(ra, source_boxes[k]) < limit)) return;
+            double d = records::record_distance(a, source[k], tolerance, true, limit);
+            if (!std::isnan(d) && d < clearance) clearance = d;
+        };
+        if (!indexed) {
+            for (std::size_t k = 0; k < source.size() && !(limit > clearance); ++k) measure(k);
+        } else {
+            index->near(records::segment_box(a.segment), reach, near);
+            for (std::size_t i = 0; i < near.size() && !(limit > clearance); ++i) measure(near[i]);
+        }
+        return clearance;
+    };
     for (std::size_t n = 0; n < pieces.size(); ++n) {
         const auto& piece = pieces[n];
         // A piece that crosses or touches the source comes nearer than the
@@ -207,7 +291,11 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
             }
             if (limit > clearance) break;
         }
-        if (limit > clearance) continue;
+        if (limit > clearance) {
+            for (auto& run : clear_runs(piece, limit, distance, tolerance, record_clearance))
+                out.push_back(records::records_to_path(std::move(run), tolerance));
+            continue;
+        }
         out.push_back(records::records_to_path(piece, tolerance));
     }
     return out;
@@ -219,11 +307,32 @@ Result<BezierPath> clean_offset(const CleanContext& ctx, int which) {
     auto pieces = pathops::split_at_self_intersections(kept, ctx.tolerance);
     if (!pieces) return pieces.take_error();
     std::vector<std::vector<SegmentRecord>> all;
-    const records::BoxIndex opposite_boxes(opposite);
+    // Round an open subpath's ends the kept offset has no opposite curve:
+    // where another stretch of it comes near an end (the subpath crosses
+    // itself close to it), it is cut where it meets the half circle of the
+    // distance around that end, so that only the stretch within gets dropped.
+    std::vector<SegmentRecord> caps_and_opposite;
+    if (!ctx.closed && !ctx.source.empty()) {
+        const double r = std::fabs(ctx.settings.distance);
+        const SegmentRecord& first = ctx.source.front();
+        const SegmentRecord& last = ctx.source.back();
+        auto t0 = segment_end_direction(first.segment, true, ctx.tolerance);
+        auto t1 = segment_end_direction(last.segment, false, ctx.tolerance);
+        if (t0 && t1 && r > 0) {
+            caps_and_opposite = opposite;
+            const Point n0 = perp(*t0), n1 = perp(*t1);
+            for (const Segment& g : arc_segments(first.start(), r, std::atan2(n0.y, n0.x), M_PI, ctx.tolerance))
+                caps_and_opposite.push_back(SegmentRecord::join(g, records::source_set(first)));
+            for (const Segment& g : arc_segments(last.end(), r, std::atan2(n1.y, n1.x), -M_PI, ctx.tolerance))
+                caps_and_opposite.push_back(SegmentRecord::join(g, records::source_set(last)));
+        }
+    }
+    const std::vector<SegmentRecord>& cutting = caps_and_opposite.empty() ? opposite : caps_and_opposite;
+    const records::BoxIndex opposite_boxes(cutting);
     for (const auto& piece : *pieces) {
         // Two cuts at one place leave an empty piece: it holds nothing to keep.
         if (piece.empty()) continue;
-        auto split = pathops::split_at_record_intersections(piece, opposite, opposite_boxes, ctx.tolerance);
+        auto split = pathops::split_at_record_intersections(piece, cutting, opposite_boxes, ctx.tolerance);
         if (!split) return split.take_error();
         for (auto& s : *split) all.push_back(std::move(s));
     }
@@ -257,7 +366,10 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
         return fail("Path contains more than one move-to command in offset pre-processing.");
     std::vector<SegmentRecord> working;
     for (auto& [s, i] : utils::long_segments(el, 0, el.size(), tolerance)) working.push_back(SegmentRecord::source(s, i));
-    if (split_self_intersections) {
+    // An open subpath is cut on the side its direction of travel names, all
+    // along: turning a loop of it round would cut that loop on the other side.
+    const auto closed_early = path_is_closed(el, tolerance);
+    if (split_self_intersections && !(closed_early && !*closed_early)) {
         auto fixed = undo_loops(working, tolerance);
         if (!fixed) return fixed.take_error();
         working = std::move(*fixed);
@@ -271,6 +383,7 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
     ctx.settings = settings;
     ctx.order_pieces = order_pieces;
     ctx.tolerance = tolerance;
+    ctx.closed = !(closed_early && !*closed_early);
     auto closed = path_is_closed(el, tolerance);
     if (!closed) return closed.take_error();
     if (!*closed) return clean_offset(ctx, settings.open_side == OpenOffsetSide::right_hand_rule ? 0 : 1);
@@ -282,15 +395,18 @@ Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, con
                      : 0;
     // The side of a closed subpath follows from its direction of travel: a
     // positive distance goes to the left, which is the inside of a subpath
-    // that runs counter-clockwise. Unlike a point probe at the start of the
-    // offset curve, this holds where the subpath starts at a sharp vertex (the
-    // start of either offset can lie outside it there) and where the inside
-    // offset vanishes (an empty result is then the answer).
+    // that runs counter-clockwise; a negative one to the right. Offset A is
+    // the one at the distance as given, so a negative kerf swaps which of the
+    // two lies inside: the kept side is the one asked for all the same.
+    // Unlike a point probe at the start of the offset curve, this holds where
+    // the subpath starts at a sharp vertex (the start of either offset can lie
+    // outside it there) and where the inside offset vanishes (an empty result
+    // is then the answer).
     const double area = twice_signed_area(ctx.source);
     const Rect box = bounding_box(el);
     const double span = std::max(box.x1 - box.x0, box.y1 - box.y0);
     if (std::isfinite(area) && std::fabs(area) > 1e-9 * span * span)
-        return clean_offset(ctx, wanted ^ (area > 0 ? 0 : 1));
+        return clean_offset(ctx, wanted ^ (area > 0 ? 0 : 1) ^ (settings.distance < 0 ? 1 : 0));
     // A subpath without a clear direction (its loops enclose no net area):
     // probe which side each offset lies on.
     for (int probe = 0; probe < 2; ++probe) {

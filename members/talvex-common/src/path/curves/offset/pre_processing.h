@@ -25,6 +25,7 @@ struct CleanContext {
     OffsetSettings settings;
     bool order_pieces = true;
     double tolerance = 0.001;
+    bool closed = true;  // an open subpath's offsets are also cut where they reach round its ends
 };
 
 Result<BezierPath> prepare_subpath(const SubpathItem& item, bool even_depth, const OffsetSettings& settings,

@@ -239,7 +239,11 @@ TEST(OffsetProperties, GlyphsAndRandomPathsAtDistance) {
 // The offset's speed work must not move a single point: offsets of glyph
 // outlines and random paths, at the scale of a cutting job and at several
 // distances and joins, hashed bit for bit against the outputs the plain
-// (unindexed) clearance and crossing searches gave.
+// (unindexed) clearance and crossing searches gave. Three of them changed
+// where contours that only a stub brought near the source were dropped whole
+// (two random paths and the outside offset of a long contour now lie nearer
+// Clipper's); the inside offsets of the long contours were far from it before
+// and after.
 namespace {
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(data);
@@ -302,10 +306,10 @@ TEST(OffsetIdentity, GlyphsAndRandomPathsUnchanged) {
         {"small glyphs, 0.25 miter inside", &small, 0.25, LineJoin::miter, OffsetSide::inside, false, 0x647e5bbc3a140434ull},
         {"large glyphs, 0.8 bevel outside", &large, 0.8, LineJoin::bevel, OffsetSide::outside, true, 0x3511e90acf131d3eull},
         {"large glyphs, 2.5 round inside", &large, 2.5, LineJoin::round, OffsetSide::inside, true, 0x7d5946f76cfab465ull},
-        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0x297fe76cd932c44bull},
+        {"random paths, 1.5 round outside", &random, 1.5, LineJoin::round, OffsetSide::outside, true, 0xb39e75f563efeb36ull},
         {"random paths, 3 miter right hand", &random, 3, LineJoin::miter, OffsetSide::right_hand_rule, false, 0xcf03c901180f77a1ull},
-        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x84a7ba1da1b9aaefull},
-        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0x62c66d7080e4fab4ull},
+        {"long contours, 1.5 round outside", &long_contours, 1.5, LineJoin::round, OffsetSide::outside, true, 0x3e8093cc23e9e06cull},
+        {"long contours, 4 miter inside", &long_contours, 4, LineJoin::miter, OffsetSide::inside, false, 0xc7fde81498198d70ull},
     };
     for (const Case& c : cases) {
         int failures = 0;

@@ -1,0 +1,263 @@
+// Kerf-compensated cuts read back from the print file: the pen strokes a
+// vector process with a laser side sends are decoded and laid against
+// Clipper's offset of each outline of the drawing (round joins, by the
+// kerf's size, outward or inward as the side and the contour ask). Every
+// outline is cut once, along its own offset, and nothing else is cut.
+#include "tests/members/talvex-print-api/src/generators/printfilerun.h"
+
+#include <clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "tests/road/printfiledecoder.h"
+
+namespace {
+
+constexpr double kScale = 1e6; // Clipper's integer units per drawing unit
+constexpr double kNear = 0.03; // drawing units (1/96 inch): the file's rounding and the engine's flattening
+
+struct Pt {
+    double x, y;
+};
+using Polyline = std::vector<Pt>;
+
+// An outline of the drawing, in drawing units, with the way its offset goes
+// for the "outside" side: outward for an outer contour, inward for a hole.
+struct Outline {
+    Polyline points;
+    bool hole = false;
+};
+
+struct KerfCase {
+    const char* name;
+    std::string body; // the drawing's red outlines
+    double kerf;
+    const char* closed; // the closed side
+    const char* sorting;
+    std::vector<Outline> outlines;
+};
+
+void PrintTo(const KerfCase& c, std::ostream* os) { *os << c.name; }
+
+std::string settings(const KerfCase& c)
+{
+    return R"({"job_name":"R","copies":1,"autofocus":false,"processes":[{"_of":"vector_process","name":"V",)"
+           R"("filter":{"_of":"color_filter","colors":["red"]},"cycles":1,"vector_sorting":")"
+        + std::string(c.sorting) + R"(","laser_side":{"closed":{"_of":")" + c.closed
+        + R"("},"open":{"_of":"right_hand_rule"},"kerf":{"offset":)" + std::to_string(c.kerf)
+        + R"(,"line_join":{"_of":"round"}}},"speed":12.5,"power":80,"frequency":30}]})";
+}
+
+// Clipper's offset of one outline on its own.
+std::vector<Polyline> reference(const Outline& o, double delta)
+{
+    ClipperLib::Path poly;
+    for (const Pt& p : o.points)
+        poly.push_back({ClipperLib::cInt(std::llround(p.x * kScale)), ClipperLib::cInt(std::llround(p.y * kScale))});
+    ClipperLib::ClipperOffset co(2.0, 0.001 * kScale);
+    co.AddPath(poly, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths sol;
+    co.Execute(sol, delta * kScale);
+    std::vector<Polyline> out;
+    for (const auto& s : sol) {
+        Polyline l;
+        for (const auto& q : s)
+            l.push_back({double(q.X) / kScale, double(q.Y) / kScale});
+        l.push_back(l.front());
+        out.push_back(l);
+    }
+    return out;
+}
+
+double to_segment(Pt p, Pt a, Pt b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+double to_polyline(Pt p, const Polyline& l)
+{
+    double d = std::numeric_limits<double>::infinity();
+    for (size_t i = 1; i < l.size(); ++i)
+        d = std::min(d, to_segment(p, l[i - 1], l[i]));
+    return l.size() == 1 ? std::hypot(p.x - l[0].x, p.y - l[0].y) : d;
+}
+
+// Every point of `a` lies near `b` and every point of `b` near `a`.
+bool same_line(const Polyline& a, const Polyline& b)
+{
+    for (const Pt& p : a)
+        if (to_polyline(p, b) > kNear)
+            return false;
+    for (const Pt& p : b)
+        if (to_polyline(p, a) > kNear)
+            return false;
+    return true;
+}
+
+Polyline rect(double x, double y, double w, double h, bool turned = false)
+{
+    Polyline p{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    if (turned)
+        std::reverse(p.begin(), p.end());
+    return p;
+}
+
+// A closed outline of lines, quadratic and cubic curves ("M x y", "L x y",
+// "Q x y x y", "C x y x y x y", one command to a string) moved by (dx, dy),
+// finely flattened, with its path data.
+struct CurvedOutline {
+    Polyline points;
+    std::string d;
+};
+CurvedOutline curved(const std::vector<std::vector<double>>& commands, double dx, double dy)
+{
+    CurvedOutline o;
+    Pt at{0, 0};
+    for (const auto& c : commands) {
+        std::vector<Pt> p{at};
+        for (size_t i = 0; i + 1 < c.size(); i += 2)
+            p.push_back({c[i] + dx, c[i + 1] + dy});
+        const char* letter = p.size() == 2 ? (o.points.empty() ? "M" : "L") : p.size() == 3 ? "Q" : "C";
+        o.d += letter;
+        for (size_t i = 1; i < p.size(); ++i)
+            o.d += " " + std::to_string(p[i].x) + " " + std::to_string(p[i].y);
+        o.d += " ";
+        if (p.size() == 2) {
+            o.points.push_back(p[1]);
+        } else {
+            for (int k = 1; k <= 400; ++k) {
+                // de Casteljau
+                std::vector<Pt> q = p;
+                const double t = k / 400.0;
+                for (size_t n = q.size() - 1; n > 0; --n)
+                    for (size_t i = 0; i < n; ++i)
+                        q[i] = {q[i].x + t * (q[i + 1].x - q[i].x), q[i].y + t * (q[i + 1].y - q[i].y)};
+                o.points.push_back(q[0]);
+            }
+        }
+        at = p.back();
+    }
+    o.d += "Z";
+    return o;
+}
+
+class KerfCuts : public printfile_test::PrintFileRun, public ::testing::WithParamInterface<KerfCase> {};
+
+TEST_P(KerfCuts, EachOutlineCutOnceAlongItsOffset)
+{
+    const KerfCase& c = GetParam();
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)" + c.body
+        + "</svg>";
+    auto o = run(settings(c), svg, 15);
+    ASSERT_EQ(o.error, "");
+    const PrintFileDecoder::Decoded d = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problems.join("; ").toStdString();
+    std::vector<Polyline> strokes;
+    for (const QPolygonF& s : d.strokes) {
+        Polyline l;
+        for (const QPointF& q : s)
+            l.push_back({q.x() * 96, q.y() * 96});
+        strokes.push_back(l);
+    }
+    const double size = std::fabs(c.kerf);
+    const bool outward = std::string(c.closed) == "outside";
+    std::vector<Polyline> wanted;
+    for (const Outline& outline : c.outlines)
+        for (const Polyline& r : reference(outline, outward != outline.hole ? size : -size))
+            wanted.push_back(r);
+    ASSERT_EQ(strokes.size(), wanted.size());
+    std::vector<bool> used(strokes.size(), false);
+    for (size_t w = 0; w < wanted.size(); ++w) {
+        size_t found = strokes.size();
+        for (size_t s = 0; s < strokes.size() && found == strokes.size(); ++s)
+            if (!used[s] && same_line(strokes[s], wanted[w]))
+                found = s;
+        ASSERT_LT(found, strokes.size()) << "no stroke along Clipper's offset " << w;
+        used[found] = true;
+    }
+}
+
+const std::string kRect = R"(<rect x="20" y="10" width="50" height="30" fill="none" stroke="red"/>)";
+// A square with a square hole, as one path.
+const std::string kRing = R"(<path d="M 10 50 h 30 v 30 h -30 Z M 18 58 v 14 h 14 v -14 Z" fill="none" stroke="red"/>)";
+// Two squares meeting at the corner where the first closes and the second starts.
+const std::string kCorner = R"(<path d="M 60 60 h 10 v 10 h -10 Z M 60 60 h -10 v -10 h 10 Z" fill="none" stroke="red"/>)";
+
+// A closed outline with a bend tighter than the kerf, at a corner, where the
+// outside offset turns back on itself by a stub.
+const CurvedOutline kBend = curved({{19.849, 6.64439}, {11.311, 12.2647}, {1.81678, 20.575},
+    {-3.4085, 33.1365, -11.3842, 37.7252, -16.3054, 30.6118}, {-20.9031, 21.8916, -25.0652, 14.8758},
+    {-34.6674, 12.2833, -27.677, 4.05338, -22.218, -1.23637}, {-20.6326, -5.04204, -28.9317, -13.0508, -22.7856, -16.0417},
+    {-14.2915, -14.7962, -10.9163, -16.7081}, {-0.588927, -23.9204}, {14.0952, -12.1963},
+    {15.5527, -9.89129, 27.9407, -12.465, 22.9743, -6.31724}, {19.849, 6.64439}}, 48, 48);
+
+const std::vector<Outline> kRectOutlines{{rect(20, 10, 50, 30)}};
+const std::vector<Outline> kRingOutlines{{rect(10, 50, 30, 30)}, {rect(18, 58, 14, 14, true), true}};
+const std::vector<Outline> kCornerOutlines{{rect(60, 60, 10, 10)}, {rect(50, 50, 10, 10, true)}};
+
+INSTANTIATE_TEST_SUITE_P(Drawings, KerfCuts,
+    ::testing::Values(KerfCase{"RectOutside", kRect, 2, "outside", "off", kRectOutlines},
+        KerfCase{"RectOutsideNegativeKerf", kRect, -2, "outside", "off", kRectOutlines},
+        KerfCase{"RectInsideNegativeKerf", kRect, -2, "inside", "optimize", kRectOutlines},
+        KerfCase{"RingOutside", kRing, 1.5, "outside", "optimize", kRingOutlines},
+        KerfCase{"RingOutsideNegativeKerf", kRing, -1.5, "outside", "inside_out", kRingOutlines},
+        KerfCase{"RingInsideNegativeKerf", kRing, -1.5, "inside", "off", kRingOutlines},
+        KerfCase{"SquaresMeetingAtACorner", kCorner, 1, "outside", "optimize", kCornerOutlines},
+        KerfCase{"SquaresMeetingAtACornerInside", kCorner, 1, "inside", "off", kCornerOutlines},
+        KerfCase{"TightBendOutside", R"(<path d=")" + kBend.d + R"(" fill="none" stroke="red"/>)", 1.1, "outside", "off",
+            {{kBend.points}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An open path crossing itself near its end, cut on its left-hand side: the
+// cut runs along the outline of Clipper's band of the kerf's width around the
+// path (round ends), never inside it, and is there.
+class OpenKerfCut : public printfile_test::PrintFileRun {};
+
+TEST_F(OpenKerfCut, SelfCrossingPathCutAlongTheBandOutline)
+{
+    const Polyline walk{{0, 0}, {-2.10012, 5.20016}, {2.30637, 9.06699}, {-4.24132, 13.6332}, {-5.56959, 9.64947},
+        {-4.18963, 6.05152}, {1.28453, 9.91682}};
+    std::string d;
+    ClipperLib::Path line;
+    for (const Pt& p : walk) {
+        d += (d.empty() ? "M " : "L ") + std::to_string(p.x + 48) + " " + std::to_string(p.y + 40) + " ";
+        line.push_back({ClipperLib::cInt(std::llround((p.x + 48) * kScale)), ClipperLib::cInt(std::llround((p.y + 40) * kScale))});
+    }
+    const KerfCase c{"open", "", 0.2, "outside", "off", {}};
+    std::string s = settings(c);
+    s.replace(s.find("right_hand_rule"), std::string("right_hand_rule").size(), "left_hand_rule");
+    auto o = run(s,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96"><path d=")" + d
+            + R"(" fill="none" stroke="red"/></svg>)",
+        15);
+    ASSERT_EQ(o.error, "");
+    const PrintFileDecoder::Decoded decoded = PrintFileDecoder::decode(QByteArray::fromStdString(o.bytes));
+    ClipperLib::ClipperOffset co(2.0, 0.001 * kScale);
+    co.AddPath(line, ClipperLib::jtRound, ClipperLib::etOpenRound);
+    ClipperLib::Paths band;
+    co.Execute(band, 0.2 * kScale);
+    std::vector<Polyline> outline;
+    for (const auto& b : band) {
+        Polyline l;
+        for (const auto& q : b)
+            l.push_back({double(q.X) / kScale, double(q.Y) / kScale});
+        l.push_back(l.front());
+        outline.push_back(l);
+    }
+    size_t points = 0;
+    for (const QPolygonF& stroke : decoded.strokes)
+        for (const QPointF& q : stroke) {
+            ++points;
+            double near = std::numeric_limits<double>::infinity();
+            for (const Polyline& l : outline)
+                near = std::min(near, to_polyline({q.x() * 96, q.y() * 96}, l));
+            EXPECT_LE(near, kNear) << "stroke point (" << q.x() * 96 << ", " << q.y() * 96 << ")";
+        }
+    EXPECT_GT(points, walk.size());
+}
+
+} // namespace
