@@ -579,7 +579,8 @@ QStringList DatabaseUpdater::colorsOfSettings(int settingsId)
     return colours;
 }
 
-void DatabaseUpdater::removeJob(int id, const QString &tableName)
+void DatabaseUpdater::removeJob(int id, const QString &tableName, const std::set<int> &keepSettings,
+                                const std::set<int> &keepDrawings)
 {
     // The job's settings and drawing of this connection (not of the
     // program's singleton), then the job.
@@ -589,9 +590,11 @@ void DatabaseUpdater::removeJob(int id, const QString &tableName)
     const EntryStructure job = jobs->structure();
     if (auto settings = table(QStringLiteral("Settings")))
         for (int sid : JobTable::settingsIdsOfEntry(job))
-            settings->remove(sid);
-    if (auto data = table(QStringLiteral("JobData")))
-        data->remove(job.get(QStringLiteral("JobDataID")).toInt());
+            if (!keepSettings.count(sid))
+                settings->remove(sid);
+    const int dataId = job.get(QStringLiteral("JobDataID")).toInt();
+    if (auto data = table(QStringLiteral("JobData")); data && !keepDrawings.count(dataId))
+        data->remove(dataId);
     jobs->remove(id);
 }
 
@@ -1213,8 +1216,16 @@ void DatabaseUpdater::updateTo_2_1_0()
     updateTo_2_1_0_MaterialSettings();
     updateTo_2_1_0_HatchSettings();
     updateTo_2_1_0_ConvertJobSettings();
+    // The incoming jobs go with their own drawings and settings; a drawing or
+    // a settings row that a filed job also uses (a move into the job list
+    // that did not finish) stays with that job.
+    std::set<int> filedSettings, filedDrawings;
+    for (int sid : settingsIdsOfJobTable(QStringLiteral("Jobs")))
+        filedSettings.insert(sid);
+    for (const QSqlRecord &r : readRows(m_main->database(), QStringLiteral("SELECT JobDataID FROM Jobs")))
+        filedDrawings.insert(r.value(0).toInt());
     for (int id : allIds(QStringLiteral("NewJobs")))
-        removeJob(id, QStringLiteral("NewJobs"));
+        removeJob(id, QStringLiteral("NewJobs"), filedSettings, filedDrawings);
 }
 
 void DatabaseUpdater::updateTo_2_1_0_Machines()
@@ -1316,6 +1327,15 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
             MaterialProcessConverter::convertColorSettings(c, processes, more,
                                                            MaterialProcessConverter::kHairlineThreshold);
         });
+        // A setting whose colours give no print process (none listed, all
+        // switched off or unset, a list that cannot be read) stays as it was,
+        // with its name, values and notes: removed, the operator's material
+        // would be gone without a replacement.
+        if (processes.empty()) {
+            qWarning() << "Material setting" << id << "gives no print process; it is kept as it was";
+            setProgressValue(int(p) + 1);
+            continue;
+        }
         settings->remove(id);
         std::vector<int> newIds;
         for (const auto &process : processes) {

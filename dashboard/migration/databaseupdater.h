@@ -96,7 +96,10 @@ public:
     std::vector<int> materialSettingsIds();
     QStringList colorsOfSettings(int settingsId);
 
-    void removeJob(int id, const QString &tableName);
+    // Removes a job with its drawing and settings rows, but for the rows
+    // named to be kept.
+    void removeJob(int id, const QString &tableName, const std::set<int> &keepSettings = {},
+                   const std::set<int> &keepDrawings = {});
     template <typename T>
     void renameTable(const QString &oldName, const QString &newName,
                      const std::map<QString, QString> &columnRenames);

@@ -397,6 +397,56 @@ TEST(DatabaseUpdaterSteps, FromVersion_2_0_ToCurrentLayout)
     EXPECT_EQ(processesOf(file, 6, "ProcessSettings").size(), 4u);
 }
 
+// What the operator keeps through the 2.1 conversions: material settings
+// whose colours give no print process stay (with their names, notes and
+// folders), and an incoming job that shares its drawing and settings with a
+// filed job (a move into the job list cut short) goes without taking them
+// from the filed job.
+TEST(DatabaseUpdaterSteps, FromVersion_2_0_KeepsMaterialsWithoutProcessesAndTheDataOfFiledJobs)
+{
+    const QString file = MigrationTest::oldDatabase("2.0.4.0");
+    const QString unset = Table::stringMapListToXmlString(
+        {{{"color", ""}, {"rasterSpeed", "-1"}, {"rasterPower", "-1"}, {"rasterFreq", "-1"}, {"vectorSpeed", "-1"},
+          {"vectorPower", "-1"}, {"vectorFreq", "-1"}}});
+    const QString off = Table::stringMapListToXmlString(
+        {{{"color", ""}, {"rasterSpeed", "50"}, {"vectorSpeed", "20"}, {"hasRaster", "0"}, {"hasVector", "0"}}});
+    const std::pair<const char *, QString> materials[] = {
+        {"No colours", ""},
+        {"Unset speeds", unset},
+        {"Both off", off},
+        {"List cut short", "<list><map><element key=\"color\" val=\"\"/>"},
+    };
+    QString sql = "UPDATE JobData SET JobData = " + quoted(drawing(pixels({kWhite}))) + " WHERE ID = 1;"
+                  "ALTER TABLE Settings ADD COLUMN Notes TEXT;";
+    int id = 20;
+    for (const auto &[name, colours] : materials)
+        sql += QString("INSERT INTO Settings(ID, Name, Category, SubCategory, MachineID, FolderID, GlobalSettings, "
+                       "ColorSettings, Notes) VALUES (%1, %2, 1, 0, 1, 0, '', %3, 'notes of %1');")
+                   .arg(id++)
+                   .arg(quoted(name), quoted(colours));
+    // Incoming job 2 names job 1's drawing row and current settings row.
+    sql += "INSERT INTO NewJobs(ID, Name, JobDataID, SettingsID, Resolution, SortID) VALUES (2, 'Moved', 1, 4, 600, 2);";
+    sqlite(file, sql);
+    {
+        Databases run(file);
+        ASSERT_TRUE(run.updater.updateMainDatabase());
+    }
+    id = 20;
+    for (const auto &[name, colours] : materials) {
+        EXPECT_EQ(value(file, QString("SELECT ID, FolderID, Notes FROM Settings WHERE Name = %1").arg(quoted(name))),
+                  QString("%1|1|notes of %1").arg(id))
+            << name;
+        ++id;
+    }
+    EXPECT_EQ(value(file, "SELECT count(*) FROM NewJobs"), "0");
+    // The incoming job's own drawing and settings go; the filed job's stay.
+    EXPECT_EQ(value(file, "SELECT count(*) FROM JobData WHERE ID = 2"), "0");
+    EXPECT_EQ(value(file, "SELECT count(*) FROM Settings WHERE ID = 5"), "0");
+    EXPECT_EQ(value(file, "SELECT JobDataID, SettingsID FROM Jobs"), "1|4");
+    EXPECT_EQ(storedDrawing(file, 1)->getPageCount(), 2);
+    EXPECT_EQ(processesOf(file, 4, "ProcessSettings").size(), 4u);
+}
+
 // Another program writes the job database for a moment while the update
 // runs (a job manager of the version before still open, a look with sqlite3):
 // each step waits for that write to be committed and the update is done
@@ -903,3 +953,4 @@ TEST(DatabaseUpdaterShop, DrawingsRewrittenAreNotHeldTillTheEnd)
                               << " MB of drawings";
     EXPECT_EQ(value(file, "SELECT count(*) FROM JobData WHERE instr(JobData, '<pageSet') > 0"), QString::number(kJobs));
 }
+
