@@ -1144,12 +1144,37 @@ void DatabaseUpdater::updateTo_2_0_0()
     }
 }
 
+void DatabaseUpdater::giveEachJobItsOwnDrawing(const std::vector<int> &jobIds)
+{
+    // Rewritten once for each job that names it, a drawing row several jobs
+    // share would be rewritten from its own rewrite (the tiles already
+    // merged, the images already split) and end damaged. The first job keeps
+    // the row; each further one gets a copy of its own, made before any
+    // rewrite.
+    const QSqlDatabase db = m_main->database();
+    std::set<int> taken;
+    for (int jobId : jobIds) {
+        const auto rows = readRows(db, QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = ?"), {jobId});
+        if (rows.isEmpty() || rows.first().value(0).isNull())
+            continue;
+        const int dataId = rows.first().value(0).toInt();
+        if (taken.insert(dataId).second)
+            continue;
+        const int copy = copyRow(db, QStringLiteral("JobData"), dataId, {});
+        if (copy < 0)
+            continue; // no such row: nothing to share
+        execSql(db, QStringLiteral("UPDATE Jobs SET JobDataID = ? WHERE ID = ?"), {copy, jobId});
+        qWarning() << "Job" << jobId << "shared drawing row" << dataId << "; it has its own copy" << copy << "now";
+    }
+}
+
 void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
 {
     auto jobs = table(QStringLiteral("Jobs"));
     auto jobData = table(QStringLiteral("JobData"));
     if (!jobs || !jobData)
         return;
+    giveEachJobItsOwnDrawing(jobIds);
     setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Data..."), int(jobIds.size()));
     // At most (ideal threads - 1) rewrites at once, and at least one, so that
     // a one-core machine goes on instead of waiting for a free thread forever.
@@ -1448,6 +1473,7 @@ void DatabaseUpdater::updateTo_2_1_0_ConvertJobSettings()
     // A settings row that several jobs (or one job twice) list is converted
     // once, against the drawing of the first job that lists it: converting
     // it again would read its process list as no colours and empty it.
+    giveEachJobItsOwnDrawing(jobIds);
     std::set<int> converted;
     for (size_t j = 0; j < jobIds.size(); ++j) {
         convertJobSettings(jobIds[j], converted);

@@ -155,6 +155,7 @@ private:
     std::vector<int> idsOf(const DatabaseQuery &query);
     QList<QMap<QString, QString>> colorMaps(int settingsId);
     void setColorMaps(int settingsId, const QList<QMap<QString, QString>> &maps);
+    void giveEachJobItsOwnDrawing(const std::vector<int> &jobIds);
     void updateJobDrawings(const std::vector<int> &jobIds);
     void convertJobSettings(int jobId, std::set<int> &convertedSettings);
     bool runStep(const Version &reached, const std::function<void()> &step);

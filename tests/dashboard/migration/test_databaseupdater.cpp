@@ -954,3 +954,75 @@ TEST(DatabaseUpdaterShop, DrawingsRewrittenAreNotHeldTillTheEnd)
     EXPECT_EQ(value(file, "SELECT count(*) FROM JobData WHERE instr(JobData, '<pageSet') > 0"), QString::number(kJobs));
 }
 
+
+// A drawing row that several jobs name (a database's jobs copied without
+// their drawings) is rewritten for each of them once: the first job keeps
+// the row, every further one gets a copy made before the rewrite. Rewritten
+// again from its own rewrite, the drawing lost its picture (tiles merged
+// before were read as tiles without a picture) or had its images split
+// twice (each part engraved twice).
+TEST(DatabaseUpdaterSteps, ADrawingSeveralJobsShareIsRewrittenOnceForEach)
+{
+    auto imagesOf = [](const std::shared_ptr<SvgDoc> &doc) {
+        QStringList ids;
+        for (SNode *n : DatabaseUpdater::imageNodesOf(doc))
+            ids << n->getId();
+        return ids;
+    };
+    {
+        SCOPED_TRACE("step 2.0.0");
+        constexpr int kJobs = 40;
+        const QString file = MigrationTest::shopDatabase("1.3.2.0", kJobs);
+        sqlite(file, "UPDATE Jobs SET JobDataID = 1;");
+        {
+            Databases run(file);
+            run.updater.updateTo_2_0_0();
+        }
+        EXPECT_EQ(value(file, "SELECT count(DISTINCT JobDataID) FROM Jobs"), QString::number(kJobs));
+        // Every job's copy is the first job's drawing (of two pages) rewritten
+        // once: a merged picture a page, with the tiles' ink.
+        EXPECT_EQ(value(file, "SELECT count(DISTINCT JobData) FROM JobData WHERE ID IN (SELECT JobDataID FROM Jobs)"), "1");
+        const auto doc = storedDrawing(file, 1);
+        const auto images = DatabaseUpdater::imageNodesOf(doc);
+        ASSERT_EQ(images.size(), 2u);
+        const QImage picture = Nodes::asImageNode(images[0])->getImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
+    }
+    {
+        SCOPED_TRACE("step 2.1.0");
+        const QString file = jobSettingsDatabase();
+        sqlite(file, "INSERT INTO Settings(ID,Name,ColorSettings) VALUES(5,'other',"
+                         + quoted(colourList({"0", "16711680", ""}))
+                         + "); INSERT INTO Jobs(ID,Name,JobDataID,SettingsID,SettingsHistory,DefaultThumbnail) "
+                           "VALUES(4,'four',1,5,'','');");
+        {
+            Databases run(file);
+            run.updater.updateTo_2_1_0_ConvertJobSettings();
+        }
+        const int own = value(file, "SELECT JobDataID FROM Jobs WHERE ID = 4").toInt();
+        ASSERT_NE(own, 1);
+        EXPECT_EQ(value(file, "SELECT JobDataID FROM Jobs WHERE ID = 1"), "1");
+        // Each drawing holds the image and its black and red parts once, and
+        // the fourth job's processes name objects of its own drawing.
+        const auto doc = storedDrawing(file, own);
+        const QStringList ids = imagesOf(doc);
+        std::set<QString> all;
+        for (std::vector<SNode *> stack{doc.get()}; !stack.empty();) {
+            SNode *n = stack.back();
+            stack.pop_back();
+            all.insert(n->getId());
+            stack.insert(stack.end(), n->childList().begin(), n->childList().end());
+        }
+        EXPECT_EQ(imagesOf(storedDrawing(file, 1)).size(), 3);
+        EXPECT_EQ(ids.size(), 3);
+        int named = 0;
+        for (const StoredProcess &p : processesOf(file, 5))
+            for (const auto &[page, objects] : p.objects)
+                for (const QString &object : objects) {
+                    EXPECT_TRUE(all.count(object)) << object.toStdString();
+                    ++named;
+                }
+        EXPECT_GT(named, 0);
+    }
+}
