@@ -975,9 +975,16 @@ void DatabaseUpdater::updateTo_1_3_0()
 
     const auto mids = machineIds();
     setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Machines..."), int(mids.size()));
+    // The old laser power is a column of the file that the machines' row no
+    // longer declares: read through the declared row it would be empty, and
+    // every machine would lose its power. The conversion reads the row as
+    // the file stores it.
+    const EntryStructure declared = machines->structure();
+    machines->setStructure(machines->actualBaseStructure());
     for (int id : mids)
         if (machines->selectFirst(kId, id, WHERE_EQUAL))
             machines->upgradeLaserColumns();
+    machines->setStructure(declared);
 
     const auto jids = allIds(QStringLiteral("Jobs"));
     setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Jobs Table..."), int(jids.size()));

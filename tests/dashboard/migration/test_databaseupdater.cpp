@@ -173,6 +173,28 @@ TEST(DatabaseUpdaterSteps, Step_2_0_0_ConvertsSettingsJobsAndMachines)
               "192.168.0.20|0\n192.168.1.1|1\n192.168.1.1|0");
 }
 
+// Machines of a database before 1.3 kept their laser in two columns: the
+// update puts type and power into the one list, the power included (the
+// old column is no column the machines' row declares).
+TEST(DatabaseUpdaterSteps, Step_1_3_0_KeepsTheLaserPowerOfEveryMachine)
+{
+    const QString file = MigrationTest::oldDatabase("1.2.0.0");
+    sqlite(file, "ALTER TABLE Machines ADD COLUMN LaserType TEXT; ALTER TABLE Machines ADD COLUMN LaserPower TEXT;"
+                 "UPDATE Machines SET LaserType = 'CO2', LaserPower = '40' WHERE ID = 1;"
+                 "UPDATE Machines SET LaserType = 'Fiber', LaserPower = '30*JPT' WHERE ID = 2;"
+                 "UPDATE Machines SET LaserType = 'Diode', LaserPower = NULL WHERE ID = 3;");
+    {
+        Databases run(file);
+        run.updater.updateTo_1_3_0();
+    }
+    EXPECT_EQ(value(file, "SELECT ID, LaserType FROM Machines ORDER BY ID"),
+              "1|<pairlist><element val1=\"CO2\" val2=\"40\"/></pairlist>\n"
+              "2|<pairlist><element val1=\"Fiber\" val2=\"30*JPT\"/></pairlist>\n"
+              "3|<pairlist><element val1=\"Diode\" val2=\"\"/></pairlist>");
+    EXPECT_EQ(value(file, "SELECT Name, PrinterName, SerialNumber FROM Machines ORDER BY ID"),
+              "Net|NetPrinter|\nUsb|UsbPrinter|\nGone|Nothing|");
+}
+
 // Drawings the rewrite cannot read (no XML, cut short inside their elements)
 // keep every byte; every job stays, once, with its name as stored.
 TEST(DatabaseUpdaterSteps, Step_2_0_0_KeepsDrawingsItCannotRead)
