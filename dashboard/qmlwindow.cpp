@@ -15,10 +15,12 @@
 #include "common/printing/pipelinehooks.h"
 #include "common/svgservicehooks.h"
 #include "common/messages/messagedialog.h"
+#include "common/printing/printdevicemanager.h"
 #include "common/printing/printinghelper.h"
 #include "common/project-version/version.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmldatabasemodel.h"
+#include "common/qmlmodels/qmlmodel.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
@@ -995,6 +997,18 @@ DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
 DatabaseUpdateResult QmlWindowApplication::checkForUpdates()
 {
     DatabaseUpdater updater;
+    // A machine of a database before 2.0 names the printer it was reached
+    // through; its network address comes from that printer's port. The list
+    // of installed printers is read once, when the first machine asks.
+    std::unique_ptr<QmlModel> printers;
+    updater.setPrinterLookup([&printers](const QString &printerName) -> std::pair<bool, QString> {
+        if (!printers) {
+            printers = std::make_unique<QmlModel>();
+            PrintDeviceManager::populateModelWithListOfPrintDrivers(printers.get());
+        }
+        const QPair<bool, QString> found = PrintingManager::getIpOfDriver(printerName, printers.get());
+        return {found.first, found.second};
+    });
     MigrationDriver driver(updater, [this] {
         MigrationDriver::Hooks hooks;
         hooks.ask = [](MigrationDriver::Icon icon, const QString &title, const QString &text, int buttons,

@@ -579,7 +579,8 @@ QStringList DatabaseUpdater::colorsOfSettings(int settingsId)
     return colours;
 }
 
-void DatabaseUpdater::removeJob(int id, const QString &tableName)
+void DatabaseUpdater::removeJob(int id, const QString &tableName, const std::set<int> &keepSettings,
+                                const std::set<int> &keepDrawings)
 {
     // The job's settings and drawing of this connection (not of the
     // program's singleton), then the job.
@@ -589,9 +590,11 @@ void DatabaseUpdater::removeJob(int id, const QString &tableName)
     const EntryStructure job = jobs->structure();
     if (auto settings = table(QStringLiteral("Settings")))
         for (int sid : JobTable::settingsIdsOfEntry(job))
-            settings->remove(sid);
-    if (auto data = table(QStringLiteral("JobData")))
-        data->remove(job.get(QStringLiteral("JobDataID")).toInt());
+            if (!keepSettings.count(sid))
+                settings->remove(sid);
+    const int dataId = job.get(QStringLiteral("JobDataID")).toInt();
+    if (auto data = table(QStringLiteral("JobData")); data && !keepDrawings.count(dataId))
+        data->remove(dataId);
     jobs->remove(id);
 }
 
@@ -972,9 +975,16 @@ void DatabaseUpdater::updateTo_1_3_0()
 
     const auto mids = machineIds();
     setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Machines..."), int(mids.size()));
+    // The old laser power is a column of the file that the machines' row no
+    // longer declares: read through the declared row it would be empty, and
+    // every machine would lose its power. The conversion reads the row as
+    // the file stores it.
+    const EntryStructure declared = machines->structure();
+    machines->setStructure(machines->actualBaseStructure());
     for (int id : mids)
         if (machines->selectFirst(kId, id, WHERE_EQUAL))
             machines->upgradeLaserColumns();
+    machines->setStructure(declared);
 
     const auto jids = allIds(QStringLiteral("Jobs"));
     setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Jobs Table..."), int(jids.size()));
@@ -1141,12 +1151,37 @@ void DatabaseUpdater::updateTo_2_0_0()
     }
 }
 
+void DatabaseUpdater::giveEachJobItsOwnDrawing(const std::vector<int> &jobIds)
+{
+    // Rewritten once for each job that names it, a drawing row several jobs
+    // share would be rewritten from its own rewrite (the tiles already
+    // merged, the images already split) and end damaged. The first job keeps
+    // the row; each further one gets a copy of its own, made before any
+    // rewrite.
+    const QSqlDatabase db = m_main->database();
+    std::set<int> taken;
+    for (int jobId : jobIds) {
+        const auto rows = readRows(db, QStringLiteral("SELECT JobDataID FROM Jobs WHERE ID = ?"), {jobId});
+        if (rows.isEmpty() || rows.first().value(0).isNull())
+            continue;
+        const int dataId = rows.first().value(0).toInt();
+        if (taken.insert(dataId).second)
+            continue;
+        const int copy = copyRow(db, QStringLiteral("JobData"), dataId, {});
+        if (copy < 0)
+            continue; // no such row: nothing to share
+        execSql(db, QStringLiteral("UPDATE Jobs SET JobDataID = ? WHERE ID = ?"), {copy, jobId});
+        qWarning() << "Job" << jobId << "shared drawing row" << dataId << "; it has its own copy" << copy << "now";
+    }
+}
+
 void DatabaseUpdater::updateJobDrawings(const std::vector<int> &jobIds)
 {
     auto jobs = table(QStringLiteral("Jobs"));
     auto jobData = table(QStringLiteral("JobData"));
     if (!jobs || !jobData)
         return;
+    giveEachJobItsOwnDrawing(jobIds);
     setProgressText(QCoreApplication::translate("DatabaseUpdater", "Updating Job Data..."), int(jobIds.size()));
     // At most (ideal threads - 1) rewrites at once, and at least one, so that
     // a one-core machine goes on instead of waiting for a free thread forever.
@@ -1213,8 +1248,16 @@ void DatabaseUpdater::updateTo_2_1_0()
     updateTo_2_1_0_MaterialSettings();
     updateTo_2_1_0_HatchSettings();
     updateTo_2_1_0_ConvertJobSettings();
+    // The incoming jobs go with their own drawings and settings; a drawing or
+    // a settings row that a filed job also uses (a move into the job list
+    // that did not finish) stays with that job.
+    std::set<int> filedSettings, filedDrawings;
+    for (int sid : settingsIdsOfJobTable(QStringLiteral("Jobs")))
+        filedSettings.insert(sid);
+    for (const QSqlRecord &r : readRows(m_main->database(), QStringLiteral("SELECT JobDataID FROM Jobs")))
+        filedDrawings.insert(r.value(0).toInt());
     for (int id : allIds(QStringLiteral("NewJobs")))
-        removeJob(id, QStringLiteral("NewJobs"));
+        removeJob(id, QStringLiteral("NewJobs"), filedSettings, filedDrawings);
 }
 
 void DatabaseUpdater::updateTo_2_1_0_Machines()
@@ -1316,6 +1359,15 @@ void DatabaseUpdater::updateTo_2_1_0_MaterialSettings()
             MaterialProcessConverter::convertColorSettings(c, processes, more,
                                                            MaterialProcessConverter::kHairlineThreshold);
         });
+        // A setting whose colours give no print process (none listed, all
+        // switched off or unset, a list that cannot be read) stays as it was,
+        // with its name, values and notes: removed, the operator's material
+        // would be gone without a replacement.
+        if (processes.empty()) {
+            qWarning() << "Material setting" << id << "gives no print process; it is kept as it was";
+            setProgressValue(int(p) + 1);
+            continue;
+        }
         settings->remove(id);
         std::vector<int> newIds;
         for (const auto &process : processes) {
@@ -1428,6 +1480,7 @@ void DatabaseUpdater::updateTo_2_1_0_ConvertJobSettings()
     // A settings row that several jobs (or one job twice) list is converted
     // once, against the drawing of the first job that lists it: converting
     // it again would read its process list as no colours and empty it.
+    giveEachJobItsOwnDrawing(jobIds);
     std::set<int> converted;
     for (size_t j = 0; j < jobIds.size(); ++j) {
         convertJobSettings(jobIds[j], converted);

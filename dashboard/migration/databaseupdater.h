@@ -96,7 +96,10 @@ public:
     std::vector<int> materialSettingsIds();
     QStringList colorsOfSettings(int settingsId);
 
-    void removeJob(int id, const QString &tableName);
+    // Removes a job with its drawing and settings rows, but for the rows
+    // named to be kept.
+    void removeJob(int id, const QString &tableName, const std::set<int> &keepSettings = {},
+                   const std::set<int> &keepDrawings = {});
     template <typename T>
     void renameTable(const QString &oldName, const QString &newName,
                      const std::map<QString, QString> &columnRenames);
@@ -152,6 +155,7 @@ private:
     std::vector<int> idsOf(const DatabaseQuery &query);
     QList<QMap<QString, QString>> colorMaps(int settingsId);
     void setColorMaps(int settingsId, const QList<QMap<QString, QString>> &maps);
+    void giveEachJobItsOwnDrawing(const std::vector<int> &jobIds);
     void updateJobDrawings(const std::vector<int> &jobIds);
     void convertJobSettings(int jobId, std::set<int> &convertedSettings);
     bool runStep(const Version &reached, const std::function<void()> &step);

@@ -147,7 +147,9 @@ public slots:
     void queueDataTransfer(QString printId, Machine::MachineType machineType, bool directPrint,
                            QString printerLocation, std::vector<QByteArray> data, QString jobName);
 
-    QPair<bool, QString> getIpOfDriver(QString driverName, QmlModel *model);
+    // The printer of that name in a list of installed printers: (found, its
+    // network address, empty when it is on no network port).
+    static QPair<bool, QString> getIpOfDriver(QString driverName, QmlModel *model);
     void cleanDataQueues(QString);
 
     // Print-queue rows (GUI thread only).

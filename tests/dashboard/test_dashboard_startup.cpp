@@ -4,6 +4,7 @@
 // a migration killed half way is finished by the next start.
 // The messages answer themselves (TALVEX_MESSAGE_AUTOANSWER).
 #include "tests/dashboard/migration/migrationfixtures.h"
+#include "tests/support/privatecupsd.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -149,6 +150,27 @@ TEST(DashboardStartup, OlderDatabaseIsMigratedBeforeTheServersOpen)
         EXPECT_EQ(DbTest::sqlite(install.configFile(), "SELECT HasShownHDPlusZoomNotification FROM Configuration"),
                   expected);
     }
+}
+
+// Machines of a database before 2.0 name the printers they were reached
+// through: migrated by the dashboard, a machine whose printer sends to a
+// network address is printed to at that address, one whose printer is on
+// another port through the printer, and one whose printer is gone at the
+// default address. The printers are those of a CUPS scheduler of the test.
+TEST(DashboardStartup, MachinesOfAnOldDatabaseTakeTheAddressesOfTheirPrinters)
+{
+    PrivateCupsd cupsd;
+    ASSERT_TRUE(cupsd.start()) << cupsd.error().toStdString();
+    for (const auto &[queue, device] : {std::pair{"NetPrinter", "socket://192.168.0.20:9100"},
+                                        std::pair{"UsbPrinter", "serial:/dev/null"}})
+        ASSERT_FALSE(cupsd.run("lpadmin", {"-p", queue, "-E", "-v", device}).isNull()) << cupsd.error().toStdString();
+    Installation install("1.3.0.0");
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Name, PrinterName FROM Machines ORDER BY ID"),
+              "Net|NetPrinter\nUsb|UsbPrinter\nGone|Nothing");
+    EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Name, IPAddress, PrintingType FROM Machines ORDER BY ID"),
+              "Net|192.168.0.20|0\nUsb|192.168.1.1|1\nGone|192.168.1.1|0")
+        << install.output.right(3000).toStdString();
 }
 
 TEST(DashboardStartup, CancelledBackupRequestEndsTheStartAndChangesNothing)

@@ -173,6 +173,28 @@ TEST(DatabaseUpdaterSteps, Step_2_0_0_ConvertsSettingsJobsAndMachines)
               "192.168.0.20|0\n192.168.1.1|1\n192.168.1.1|0");
 }
 
+// Machines of a database before 1.3 kept their laser in two columns: the
+// update puts type and power into the one list, the power included (the
+// old column is no column the machines' row declares).
+TEST(DatabaseUpdaterSteps, Step_1_3_0_KeepsTheLaserPowerOfEveryMachine)
+{
+    const QString file = MigrationTest::oldDatabase("1.2.0.0");
+    sqlite(file, "ALTER TABLE Machines ADD COLUMN LaserType TEXT; ALTER TABLE Machines ADD COLUMN LaserPower TEXT;"
+                 "UPDATE Machines SET LaserType = 'CO2', LaserPower = '40' WHERE ID = 1;"
+                 "UPDATE Machines SET LaserType = 'Fiber', LaserPower = '30*JPT' WHERE ID = 2;"
+                 "UPDATE Machines SET LaserType = 'Diode', LaserPower = NULL WHERE ID = 3;");
+    {
+        Databases run(file);
+        run.updater.updateTo_1_3_0();
+    }
+    EXPECT_EQ(value(file, "SELECT ID, LaserType FROM Machines ORDER BY ID"),
+              "1|<pairlist><element val1=\"CO2\" val2=\"40\"/></pairlist>\n"
+              "2|<pairlist><element val1=\"Fiber\" val2=\"30*JPT\"/></pairlist>\n"
+              "3|<pairlist><element val1=\"Diode\" val2=\"\"/></pairlist>");
+    EXPECT_EQ(value(file, "SELECT Name, PrinterName, SerialNumber FROM Machines ORDER BY ID"),
+              "Net|NetPrinter|\nUsb|UsbPrinter|\nGone|Nothing|");
+}
+
 // Drawings the rewrite cannot read (no XML, cut short inside their elements)
 // keep every byte; every job stays, once, with its name as stored.
 TEST(DatabaseUpdaterSteps, Step_2_0_0_KeepsDrawingsItCannotRead)
@@ -395,6 +417,56 @@ TEST(DatabaseUpdaterSteps, FromVersion_2_0_ToCurrentLayout)
     EXPECT_EQ(processes[2].settings.value("hatches"),
               "<list><hatch hatchEnabled=\"1\" a=\"1\"/><hatch hatchEnabled=\"1\" a=\"2\"/></list>");
     EXPECT_EQ(processesOf(file, 6, "ProcessSettings").size(), 4u);
+}
+
+// What the operator keeps through the 2.1 conversions: material settings
+// whose colours give no print process stay (with their names, notes and
+// folders), and an incoming job that shares its drawing and settings with a
+// filed job (a move into the job list cut short) goes without taking them
+// from the filed job.
+TEST(DatabaseUpdaterSteps, FromVersion_2_0_KeepsMaterialsWithoutProcessesAndTheDataOfFiledJobs)
+{
+    const QString file = MigrationTest::oldDatabase("2.0.4.0");
+    const QString unset = Table::stringMapListToXmlString(
+        {{{"color", ""}, {"rasterSpeed", "-1"}, {"rasterPower", "-1"}, {"rasterFreq", "-1"}, {"vectorSpeed", "-1"},
+          {"vectorPower", "-1"}, {"vectorFreq", "-1"}}});
+    const QString off = Table::stringMapListToXmlString(
+        {{{"color", ""}, {"rasterSpeed", "50"}, {"vectorSpeed", "20"}, {"hasRaster", "0"}, {"hasVector", "0"}}});
+    const std::pair<const char *, QString> materials[] = {
+        {"No colours", ""},
+        {"Unset speeds", unset},
+        {"Both off", off},
+        {"List cut short", "<list><map><element key=\"color\" val=\"\"/>"},
+    };
+    QString sql = "UPDATE JobData SET JobData = " + quoted(drawing(pixels({kWhite}))) + " WHERE ID = 1;"
+                  "ALTER TABLE Settings ADD COLUMN Notes TEXT;";
+    int id = 20;
+    for (const auto &[name, colours] : materials)
+        sql += QString("INSERT INTO Settings(ID, Name, Category, SubCategory, MachineID, FolderID, GlobalSettings, "
+                       "ColorSettings, Notes) VALUES (%1, %2, 1, 0, 1, 0, '', %3, 'notes of %1');")
+                   .arg(id++)
+                   .arg(quoted(name), quoted(colours));
+    // Incoming job 2 names job 1's drawing row and current settings row.
+    sql += "INSERT INTO NewJobs(ID, Name, JobDataID, SettingsID, Resolution, SortID) VALUES (2, 'Moved', 1, 4, 600, 2);";
+    sqlite(file, sql);
+    {
+        Databases run(file);
+        ASSERT_TRUE(run.updater.updateMainDatabase());
+    }
+    id = 20;
+    for (const auto &[name, colours] : materials) {
+        EXPECT_EQ(value(file, QString("SELECT ID, FolderID, Notes FROM Settings WHERE Name = %1").arg(quoted(name))),
+                  QString("%1|1|notes of %1").arg(id))
+            << name;
+        ++id;
+    }
+    EXPECT_EQ(value(file, "SELECT count(*) FROM NewJobs"), "0");
+    // The incoming job's own drawing and settings go; the filed job's stay.
+    EXPECT_EQ(value(file, "SELECT count(*) FROM JobData WHERE ID = 2"), "0");
+    EXPECT_EQ(value(file, "SELECT count(*) FROM Settings WHERE ID = 5"), "0");
+    EXPECT_EQ(value(file, "SELECT JobDataID, SettingsID FROM Jobs"), "1|4");
+    EXPECT_EQ(storedDrawing(file, 1)->getPageCount(), 2);
+    EXPECT_EQ(processesOf(file, 4, "ProcessSettings").size(), 4u);
 }
 
 // Another program writes the job database for a moment while the update
@@ -902,4 +974,77 @@ TEST(DatabaseUpdaterShop, DrawingsRewrittenAreNotHeldTillTheEnd)
     EXPECT_LT(grown, allowed) << "the peak grew by " << (grown >> 20) << " MB, for " << ((kJobs * drawing) >> 20)
                               << " MB of drawings";
     EXPECT_EQ(value(file, "SELECT count(*) FROM JobData WHERE instr(JobData, '<pageSet') > 0"), QString::number(kJobs));
+}
+
+
+// A drawing row that several jobs name (a database's jobs copied without
+// their drawings) is rewritten for each of them once: the first job keeps
+// the row, every further one gets a copy made before the rewrite. Rewritten
+// again from its own rewrite, the drawing lost its picture (tiles merged
+// before were read as tiles without a picture) or had its images split
+// twice (each part engraved twice).
+TEST(DatabaseUpdaterSteps, ADrawingSeveralJobsShareIsRewrittenOnceForEach)
+{
+    auto imagesOf = [](const std::shared_ptr<SvgDoc> &doc) {
+        QStringList ids;
+        for (SNode *n : DatabaseUpdater::imageNodesOf(doc))
+            ids << n->getId();
+        return ids;
+    };
+    {
+        SCOPED_TRACE("step 2.0.0");
+        constexpr int kJobs = 40;
+        const QString file = MigrationTest::shopDatabase("1.3.2.0", kJobs);
+        sqlite(file, "UPDATE Jobs SET JobDataID = 1;");
+        {
+            Databases run(file);
+            run.updater.updateTo_2_0_0();
+        }
+        EXPECT_EQ(value(file, "SELECT count(DISTINCT JobDataID) FROM Jobs"), QString::number(kJobs));
+        // Every job's copy is the first job's drawing (of two pages) rewritten
+        // once: a merged picture a page, with the tiles' ink.
+        EXPECT_EQ(value(file, "SELECT count(DISTINCT JobData) FROM JobData WHERE ID IN (SELECT JobDataID FROM Jobs)"), "1");
+        const auto doc = storedDrawing(file, 1);
+        const auto images = DatabaseUpdater::imageNodesOf(doc);
+        ASSERT_EQ(images.size(), 2u);
+        const QImage picture = Nodes::asImageNode(images[0])->getImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
+    }
+    {
+        SCOPED_TRACE("step 2.1.0");
+        const QString file = jobSettingsDatabase();
+        sqlite(file, "INSERT INTO Settings(ID,Name,ColorSettings) VALUES(5,'other',"
+                         + quoted(colourList({"0", "16711680", ""}))
+                         + "); INSERT INTO Jobs(ID,Name,JobDataID,SettingsID,SettingsHistory,DefaultThumbnail) "
+                           "VALUES(4,'four',1,5,'','');");
+        {
+            Databases run(file);
+            run.updater.updateTo_2_1_0_ConvertJobSettings();
+        }
+        const int own = value(file, "SELECT JobDataID FROM Jobs WHERE ID = 4").toInt();
+        ASSERT_NE(own, 1);
+        EXPECT_EQ(value(file, "SELECT JobDataID FROM Jobs WHERE ID = 1"), "1");
+        // Each drawing holds the image and its black and red parts once, and
+        // the fourth job's processes name objects of its own drawing.
+        const auto doc = storedDrawing(file, own);
+        const QStringList ids = imagesOf(doc);
+        std::set<QString> all;
+        for (std::vector<SNode *> stack{doc.get()}; !stack.empty();) {
+            SNode *n = stack.back();
+            stack.pop_back();
+            all.insert(n->getId());
+            stack.insert(stack.end(), n->childList().begin(), n->childList().end());
+        }
+        EXPECT_EQ(imagesOf(storedDrawing(file, 1)).size(), 3);
+        EXPECT_EQ(ids.size(), 3);
+        int named = 0;
+        for (const StoredProcess &p : processesOf(file, 5))
+            for (const auto &[page, objects] : p.objects)
+                for (const QString &object : objects) {
+                    EXPECT_TRUE(all.count(object)) << object.toStdString();
+                    ++named;
+                }
+        EXPECT_GT(named, 0);
+    }
 }
