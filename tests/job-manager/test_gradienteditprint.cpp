@@ -2,15 +2,17 @@
 // turned by its own transform, one in the page's units repeated, a radial
 // one squeezed by its transform and reflected) edited in the job edit dialog
 // as the operator edits them, saved, opened again and printed through the
-// dashboard to a listener of the test on 127.0.0.1. The decoded print is laid
-// over librsvg's rendering of the drawing: as first stored, before the edits
-// and after they are undone; after them, over the stored job and over the
-// parts as first drawn placed by the matrices the edits gave them.
+// dashboard to a listener of the test on 127.0.0.1. The decoded print, and
+// the job's view grabbed from the window, are laid over librsvg's rendering
+// of the drawing: as first stored, before the edits and after they are
+// undone; after them, over the stored job and over the parts as first drawn
+// placed by the matrices the edits gave them.
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/road/burneddots.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/road/rsvgdots.h"
+#include "tests/support/artefactdir.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -113,7 +115,7 @@ QByteArray plain(QByteArray svg)
 
 // The engraving of the print laid over librsvg's picture of the drawing at
 // the print's resolution: every dot the picture inks is burned and nothing
-// else, a dot aside allowed at edges.
+// else, a dot aside allowed at edges (both kept as artefacts when not).
 void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const char *what)
 {
     SCOPED_TRACE(what);
@@ -130,9 +132,68 @@ void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const
     EXPECT_LT(missing, ink / 500) << "dots drawn and not burned, of " << ink;
     EXPECT_LT(extra, ink / 500) << "dots burned where nothing is drawn, of " << ink;
     if (missing >= ink / 500 || extra >= ink / 500) {
-        drawn.image().save(QStringLiteral("%1-drawn.png").arg(QString::fromLatin1(what).replace(' ', '-')));
-        printed.image().save(QStringLiteral("%1-printed.png").arg(QString::fromLatin1(what).replace(' ', '-')));
+        const QString name = testArtefactDir(QStringLiteral("gradients")) + '/' + QString::fromLatin1(what).replace(' ', '-');
+        drawn.image().save(name + QStringLiteral("-drawn.png"));
+        printed.image().save(name + QStringLiteral("-printed.png"));
     }
+}
+
+// The job's view in the dialog grabbed from the window and held against
+// librsvg's picture of the drawing: within the parts, every window pixel
+// whose neighbourhood the picture inks alike (edges aside) shows black where
+// the picture inks and light where it does not.
+void expectShownAsRendered(EditAndPrint &m, const QByteArray &svg, const char *what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_NO_FATAL_FAILURE(m.deselect());
+    // Repaints settle before the grab.
+    QTest::qWait(200);
+    const QImage image = view()->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    constexpr int dpi = 100;
+    const BurnedDots drawn = rsvgMask(plain(svg), QSizeF(9.5 * 96, 9 * 96), dpi);
+    const double ratio = image.devicePixelRatio();
+    const QPointF origin = m.at({0, 0});
+    const double pixel = QLineF(origin, m.at({1, 0})).length() * ratio;
+    ASSERT_GT(pixel, 20);
+    const int reach = int(std::ceil(2 * dpi / pixel)) + 1;
+    // The drawing as far as the display's canvas shows it (the rulers and
+    // scroll bars beside it are no drawing).
+    QRectF canvas;
+    for (QQuickItem *child : m.display->childItems())
+        if (child->inherits("ZGraphicsView"))
+            canvas = child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).adjusted(2, 2, -2, -2);
+    ASSERT_FALSE(canvas.isEmpty());
+    qint64 compared = 0, wrong = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF inWindow = QPointF(x + 0.5, y + 0.5) / ratio;
+            if (!canvas.contains(inWindow))
+                continue;
+            const QPointF at = (inWindow - origin) / (pixel / ratio);
+            bool inPart = false;
+            for (const auto &entry : partBoxes())
+                inPart = inPart || entry.second.adjusted(-0.25, -0.25, 0.25, 0.25).contains(at);
+            if (!inPart)
+                continue;
+            const int dx = int(at.x() * dpi), dy = int(at.y() * dpi);
+            const bool ink = drawn.at(dx, dy);
+            bool alike = true;
+            for (int j = dy - reach; alike && j <= dy + reach; ++j)
+                for (int i = dx - reach; alike && i <= dx + reach; ++i)
+                    alike = drawn.at(i, j) == ink;
+            if (!alike)
+                continue;
+            const QRgb c = image.pixel(x, y);
+            const int grey = qGray(c);
+            ++compared;
+            wrong += ink ? grey > 90 : grey < 165;
+        }
+    ASSERT_GT(compared, 1000);
+    EXPECT_LT(wrong, compared / 100) << "window pixels shown otherwise than drawn, of " << compared;
+    if (wrong >= compared / 100)
+        image.save(testArtefactDir(QStringLiteral("gradients")) + '/' + QString::fromLatin1(what).replace(' ', '-')
+                   + QStringLiteral("-shown.png"));
 }
 
 } // namespace
@@ -141,7 +202,7 @@ void expectBurnedAsRendered(const QByteArray &file, const QByteArray &svg, const
 // angle, the ringed one made narrower with the height unlinked. Printed as
 // drawn, after the edits are undone, and after they are redone and the job
 // saved, closed and opened again: the gradients keep their own transforms
-// and spreads through the editor, the stored job and the print.
+// and spreads in the editor's view, the stored job and the print.
 TEST_F(EditThenPrint, GradientsOfOtherProgramsKeepTheirTransformsAndSpreadsThroughEdits)
 {
     const QByteArray drawing = gradientDrawing();
@@ -149,6 +210,7 @@ TEST_F(EditThenPrint, GradientsOfOtherProgramsKeepTheirTransformsAndSpreadsThrou
     ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Gradient edits"), drawing, QStringLiteral("<list/>")));
     QQuickItem *tools = named("previewTools", m.dialog);
     ASSERT_TRUE(tools);
+    expectShownAsRendered(m, drawing, "shown as drawn");
     expectBurnedAsRendered(m.quickPrint(), drawing, "as drawn");
 
     const auto choose = [&](const char *id) { m.choose(partBoxes().at(id).center()); };
@@ -171,6 +233,7 @@ TEST_F(EditThenPrint, GradientsOfOtherProgramsKeepTheirTransformsAndSpreadsThrou
     m.redoAll();
     ASSERT_NO_FATAL_FAILURE(m.save(true));
     const QByteArray stored = storedDrawing(m.name);
+    expectShownAsRendered(m, firstPaintsIn(stored), "shown as first drawn and edited");
     const QByteArray file = m.quickPrint();
     expectBurnedAsRendered(file, stored, "stored");
     expectBurnedAsRendered(file, firstPaintsIn(stored), "first drawn and edited");
