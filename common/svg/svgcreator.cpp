@@ -119,11 +119,21 @@ void processPen(SNode *node, SvgWriter &writer)
     }
 }
 
-void writeStops(TagWriter &w, const QGradient &gradient)
+// The units, the paint's own transform and the spread of the brush's
+// gradient (a gradient read with a transform or a spread other than pad would
+// otherwise be written, and printed, as one without), then its stops.
+void writeStops(TagWriter &w, const QBrush &brush, const QGradient &gradient)
 {
-    w.writeAttribute(QStringLiteral("gradientUnits"), gradient.coordinateMode() == QGradient::ObjectBoundingMode
-                                                          ? QStringLiteral("objectBoundingBox")
-                                                          : QStringLiteral("userSpaceOnUse"));
+    const bool ofTheBox = gradient.coordinateMode() == QGradient::ObjectBoundingMode
+                          || gradient.coordinateMode() == QGradient::ObjectMode;
+    w.writeAttribute(QStringLiteral("gradientUnits"),
+                     ofTheBox ? QStringLiteral("objectBoundingBox") : QStringLiteral("userSpaceOnUse"));
+    if (!brush.transform().isIdentity())
+        w.writeAttribute(QStringLiteral("gradientTransform"), SvgCreator::getTransformString(brush.transform()));
+    if (gradient.spread() == QGradient::ReflectSpread)
+        w.writeAttribute(QStringLiteral("spreadMethod"), QLatin1String("reflect"));
+    else if (gradient.spread() == QGradient::RepeatSpread)
+        w.writeAttribute(QStringLiteral("spreadMethod"), QLatin1String("repeat"));
     for (const QGradientStop &stop : gradient.stops()) {
         w.writeStartElement(QStringLiteral("stop"));
         const auto color = SvgCreator::translateColor(stop.second);
@@ -144,7 +154,7 @@ QString saveLinearGradientBrush(const QBrush &brush, SvgWriter &writer)
     w.writeAttribute(QStringLiteral("y1"), g->start().y());
     w.writeAttribute(QStringLiteral("x2"), g->finalStop().x());
     w.writeAttribute(QStringLiteral("y2"), g->finalStop().y());
-    writeStops(w, *g);
+    writeStops(w, brush, *g);
     return writer.addDef(w.rootTag());
 }
 
@@ -159,7 +169,7 @@ QString saveRadialGradientBrush(const QBrush &brush, SvgWriter &writer)
     w.writeAttribute(QStringLiteral("r"), g->radius());
     w.writeAttribute(QStringLiteral("fx"), g->focalPoint().x());
     w.writeAttribute(QStringLiteral("fy"), g->focalPoint().y());
-    writeStops(w, *g);
+    writeStops(w, brush, *g);
     return writer.addDef(w.rootTag());
 }
 

@@ -690,9 +690,13 @@ bool SvgParser::startElement(const QString &name, const QXmlStreamAttributes &at
                         gradient.setSpread(QGradient::ReflectSpread);
                     else if (spread == QLatin1String("repeat"))
                         gradient.setSpread(QGradient::RepeatSpread);
+                    // Coordinates of the shape's box, the gradient's own
+                    // transform applied within that box (as a shape's brush
+                    // transform is in this mode) before it is stretched over
+                    // the shape.
                     const auto units = attributes.value(QLatin1String("gradientUnits"));
                     gradient.setCoordinateMode(units.isEmpty() || units == QLatin1String("objectBoundingBox")
-                                                   ? QGradient::ObjectBoundingMode
+                                                   ? QGradient::ObjectMode
                                                    : QGradient::LogicalMode);
                     fill->setBrush(QBrush(gradient));
                 }
@@ -1083,8 +1087,13 @@ void SvgParser::applyStyle(SNode *node, const Style &s, SvgParser *parser)
         const QString ref = referencedId(fill);
         if (!ref.isEmpty()) {
             SNode *server = parser ? parser->nodeFromId(ref) : nullptr;
-            if (server && server->getType() == SNode::TypeFillStyle)
-                brush = static_cast<FillStyleNode *>(server)->getBrush();
+            if (server && server->getType() == SNode::TypeFillStyle) {
+                // The shape paints with the gradient's own transform too.
+                const auto *paint = static_cast<FillStyleNode *>(server);
+                brush = paint->getBrush();
+                if (brush.gradient())
+                    brush.setTransform(paint->getPaintTransform());
+            }
         } else if (fill == QLatin1String("none")) {
             brush.setColor(Qt::transparent);
         } else {
