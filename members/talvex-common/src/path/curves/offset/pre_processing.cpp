@@ -277,18 +277,7 @@ std::vector<BezierPath> keep_clear_pieces(const std::vector<std::vector<SegmentR
         // than the limit cannot.
         double clearance = std::numeric_limits<double>::infinity();
         for (const SegmentRecord& a : piece) {
-            const Rect ra = a.segment.hull_bounds();
-            auto measure = [&](std::size_t k) {
-                if (!(box_gap(ra, source_boxes[k]) < limit)) return;
-                double d = records::record_distance(a, source[k], tolerance, true, limit);
-                if (!std::isnan(d) && d < clearance) clearance = d;
-            };
-            if (!indexed) {
-                for (std::size_t k = 0; k < source.size() && !(limit > clearance); ++k) measure(k);
-            } else {
-                index->near(records::segment_box(a.segment), reach, near);
-                for (std::size_t i = 0; i < near.size() && !(limit > clearance); ++i) measure(near[i]);
-            }
+            clearance = std::min(clearance, record_clearance(a));
             if (limit > clearance) break;
         }
         if (limit > clearance) {
