@@ -274,6 +274,9 @@ TEST(PrintingManager, AFailedPrintIsToldAndThePrintsAfterItGoThrough)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 
+    // The machine keeps a connection once it has read it to its end, which
+    // may come just after the sender has closed it and reported its print.
+    ASSERT_EVENTUALLY(machine.received().size() >= cases.size(), 10000);
     const std::vector<std::string> received = machine.received();
     ASSERT_EQ(received.size(), cases.size()) << "connections the machine took";
     for (std::size_t i = 0; i < cases.size(); ++i) {
