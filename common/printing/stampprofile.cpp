@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 QVector<QPointF> StampProfile::controls(bool withEndPoints) const
 {
     if (!withEndPoints)
@@ -91,7 +93,12 @@ double StampProfile::valueAlongProfile(double t) const
         return 0;
     if (t >= 1)
         return 1;
-    const QVector<QPointF> points = controls(true);
+    // The curve runs through the points by increasing x, as the profile
+    // control shows it, whatever order they were stored or typed in; points
+    // at the same x keep their order.
+    QVector<QPointF> points = controls(true);
+    std::stable_sort(points.begin() + 1, points.end() - 1,
+                     [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
     for (int i = 1; i < points.size(); ++i) {
         const QPointF &previous = points[i - 1];
         const QPointF &current = points[i];

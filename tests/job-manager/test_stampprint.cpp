@@ -358,6 +358,39 @@ TEST_F(EditThenPrint, AStampDrawnInTheProfileControlIsPrintedAsShown)
     }
 }
 
+// A job whose stored profile has its points out of order (as older
+// versions stored it): opened, the control shows the curve through them by
+// increasing x, the machine gets the stamp of that curve, and the job saved
+// keeps the points in that order.
+TEST_F(EditThenPrint, AProfileStoredOutOfOrderIsShownAndPrintedByIncreasingX)
+{
+    const double shoulder = 0.08, widening = 0.012, margins = 0.25;
+    QMap<QString, QString> settings;
+    {
+        EditAndPrint source;
+        ASSERT_NO_FATAL_FAILURE(openStamp(source, QStringLiteral("Stamp set up"), page(rect(artwork, "engraved"))));
+        StampControl *control = stampSetUp(source, shoulder, widening, margins);
+        ASSERT_TRUE(control);
+        addPoint(control, QPointF(0.5, 0.5));
+        ASSERT_NO_FATAL_FAILURE(source.save(false));
+        settings = storedStampSettings(source.name);
+    }
+    settings[QStringLiteral("stampProfile")] = StampProfile({QPointF(0.7, 0.2), QPointF(0.3, 0.8)}).toString();
+    const QVector<QPointF> byX{QPointF(0.3, 0.8), QPointF(0.7, 0.2)};
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(openAsJobOfThisVersion(m, QStringLiteral("Stamp stored out of order"),
+                                                   page(rect(artwork, "engraved")), engraving(QString()), settings));
+    QQuickItem *page = advancedPage(m);
+    ASSERT_TRUE(page);
+    StampControl *control = stampControl(page);
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(sameProfile(control->controls(), byX)) << "the control shows a line doubling back";
+    previewPage(m);
+    expectStamp(m.quickPrint(), artwork, shoulder, widening, margins, byX);
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    EXPECT_TRUE(sameProfile(storedProfile(m.name), byX));
+}
+
 // A shoulder typed far wider than the artwork (a rectangle across two of
 // the renderer's tiles), with a profile that lifts its first few hundredths
 // into view: the editor estimates the job and lives, and the machine gets

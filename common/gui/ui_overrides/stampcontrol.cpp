@@ -59,6 +59,11 @@ QString StampControl::controlsToString(const QVector<QPointF> &controls)
 void StampControl::loadFromString(const QString &data)
 {
     points = controlsFromString(data);
+    // Shown, edited and stored by increasing x: the curve the machine burns
+    // runs through the points in that order (points stored or typed out of
+    // order drew a line doubling back, and dragging was held between the
+    // wrong neighbours).
+    std::stable_sort(points.begin(), points.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
     selection.clear();
     emit controlsUpdated();
     update();

@@ -29,8 +29,9 @@ TEST_F(StampControlTest, ProfileStringRoundTrip)
 {
     control->loadFromString("<list><element x=\"0.25\" y=\"0.1\"/><element x=\"0.123456789\" y=\"0.9\"/></list>");
     ASSERT_EQ(control->controls().size(), 2);
+    // Six digits kept, the points by increasing x as the control shows them.
     EXPECT_EQ(control->createDatabaseString(),
-              "<list><element x=\"0.25\" y=\"0.1\"/><element x=\"0.123457\" y=\"0.9\"/></list>");
+              "<list><element x=\"0.123457\" y=\"0.9\"/><element x=\"0.25\" y=\"0.1\"/></list>");
     control->loadFromString("<list><element");
     EXPECT_TRUE(control->controls().isEmpty());
 }

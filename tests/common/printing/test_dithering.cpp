@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using Bytes = std::vector<unsigned char>;
 
 TEST(BufferLine, BlankCountsMiddleAndPacking)
@@ -180,6 +182,28 @@ TEST(StampProfile, EvaluatesAndRoundTrips)
     EXPECT_EQ(StampProfile::controlsFromString("<list><element x=\"0.5\"/></list>"), QVector<QPointF>{QPointF(0.5, 0)});
     EXPECT_EQ(p.getControl(-1), QPointF(0, 0));
     EXPECT_EQ(p.getControl(1), QPointF(0, 0));
+}
+
+// Points stored or typed out of order give the curve through them by
+// increasing x, the one the profile control shows; points at the same x
+// keep their order (a step).
+TEST(StampProfile, PointsOutOfOrderGiveTheCurveByIncreasingX)
+{
+    struct Case {
+        QVector<QPointF> points;
+        double t, value;
+    };
+    const std::vector<Case> cases{
+        {{QPointF(0.7, 0.2), QPointF(0.3, 0.8)}, 0.5, 0.5},
+        {{QPointF(0.7, 0.2), QPointF(0.3, 0.8)}, 0.15, 0.4},
+        {{QPointF(0.7, 0.2), QPointF(0.3, 0.8)}, 0.85, 0.6},
+        {{QPointF(0.9, 0.9), QPointF(0.6, 0.0), QPointF(0.2, 0.4)}, 0.4, 0.2},
+        {{QPointF(0.5, 0.2), QPointF(0.5, 0.6), QPointF(0.25, 0.1)}, 0.5, 0.2},
+        {{QPointF(0.5, 0.2), QPointF(0.5, 0.6), QPointF(0.25, 0.1)}, 0.75, 0.8},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(StampProfile(c.points).valueAlongProfile(c.t), c.value, 1e-12)
+            << StampProfile(c.points).toString().toStdString() << " at " << c.t;
 }
 
 TEST(StampFilter, ShoulderFallsLinearlyAndFollowsTheProfile)
