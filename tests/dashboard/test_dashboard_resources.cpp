@@ -797,7 +797,19 @@ TEST_F(DashboardResources, AMachineListChangedShortOfDescriptorsIsTakenUpAndPrin
                        == log.count("File descriptors are there again; starting the link of machine");
             },
             15000);
-        QTest::qWait(1000);
+        // And the threads of the links started are all up (a loaded machine
+        // can take a while to start them) before the next round lowers the
+        // limit again: the dashboard's thread count stays the same a while.
+        int threads = countsOf(pid()).threads, same = 0;
+        (void)QTest::qWaitFor(
+            [&] {
+                QTest::qWait(500);
+                const int now = countsOf(pid()).threads;
+                same = now == threads ? same + 1 : 0;
+                threads = now;
+                return same == 3;
+            },
+            20000);
         ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(4000).toStdString();
     }
     EXPECT_TRUE(output().contains("Too few file descriptors left to start the link of machine Small galvo"))
