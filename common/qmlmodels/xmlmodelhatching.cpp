@@ -30,7 +30,12 @@ XmlModel::AttributeTable XmlModelHatching::hatchAttributes()
     t.insert(QStringLiteral("pulse"), {true, toInt, 10});
     t.insert(QStringLiteral("spacing"), {true, toDouble, 0.001});
     t.insert(QStringLiteral("speed"), {true, toDouble, 100.0});
-    t.insert(QStringLiteral("style"), {true, toInt, 2});
+    // A style that names no pattern kind is shown and edited as a sweep.
+    t.insert(QStringLiteral("style"), {true, [](const QString &s) {
+                                           const int style = s.toInt(nullptr, 10);
+                                           return QVariant(style >= 0 && style <= 3 ? style : 2);
+                                       },
+                                       2});
     return t;
 }
 

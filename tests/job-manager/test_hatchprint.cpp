@@ -1274,6 +1274,33 @@ TEST_F(HatchThenPrint, AHatchListStoredInAnotherFormIsShownAndPrintedAsStored)
     }
 }
 
+// A hatch list stored with a style that names no pattern kind (7): the
+// page shows the pattern as a sweep, and once its passes are typed the
+// machine hatches it as one (not dropped for a style it does not know); so
+// too in the job saved (the database file holds it), closed and opened
+// again.
+TEST_F(HatchThenPrint, AStoredStyleOfNoPatternKindIsShownAndPrintedAsASweep)
+{
+    const QString stored = QStringLiteral(
+        "<list><hatch name=\"p1\" style=\"7\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"30\" passes=\"1\" "
+        "speed=\"40\" power=\"60\" frequency=\"26\" pulse=\"0\"/><hatch name=\"p2\" style=\"2\" hatchEnabled=\"1\" "
+        "spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"80\" power=\"35\" frequency=\"41\" pulse=\"0\"/></list>");
+    const Pattern two{0.025, 120, 35, 80, 41};
+    Pattern twice{0.02, 30, 60, 40, 26};
+    twice.passes = 2;
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch of style 7"), drawing(), processHolding(stored)));
+    QQuickItem *fields = m.patternEditor(0, 0);
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->property("style").toInt(), 2) << "the page shows no sweep";
+    m.inView(named("passesField", fields));
+    typeInto(fields, "passesField", QStringLiteral("2"));
+    ASSERT_EVENTUALLY(describe(m.patternsStored(0)) == describe(std::vector<Pattern>{twice, two}), 5000)
+        << "the process holds " << describe(m.patternsStored(0));
+    m.expectPrintedAndSaved(allBy({twice, two}), "the passes typed");
+    EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(std::vector<Pattern>{twice, two}));
+}
+
 // An angle array made on the Processes page by its drop-down entry, from
 // 350 degrees by 40 (the second pattern past a whole turn, at 390), and the
 // fields of that pattern then taken again as they show (clicked, Return):
