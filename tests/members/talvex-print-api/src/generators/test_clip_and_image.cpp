@@ -7,6 +7,7 @@
 // drawing, made in this process.
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
 #include "tests/members/talvex-print-api/src/jpegtestdata.h"
+#include "tests/members/talvex-print-api/src/generators/hpglpendown.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -152,32 +153,8 @@ std::vector<Segment> hpgl_segments(const std::string& file, double units_per_inc
 {
     std::vector<Segment> out;
     const double scale = 96.0 / units_per_inch;
-    for (size_t at = file.find("\x1b%1B"); at != std::string::npos; at = file.find("\x1b%1B", at + 1)) {
-        size_t end = file.find('\x1b', at + 4);
-        if (end == std::string::npos)
-            end = file.size();
-        std::stringstream commands(file.substr(at + 4, end - at - 4));
-        std::string command;
-        double x = 0, y = 0;
-        while (std::getline(commands, command, ';')) {
-            if (command.size() < 2)
-                continue;
-            const std::string name = command.substr(0, 2);
-            if (name != "PU" && name != "PD")
-                continue;
-            std::vector<double> numbers;
-            std::stringstream args(command.substr(2));
-            std::string n;
-            while (std::getline(args, n, ','))
-                if (!n.empty())
-                    numbers.push_back(std::stod(n));
-            for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-                if (name == "PD")
-                    out.push_back(Segment{x * scale, y * scale, numbers[i] * scale, numbers[i + 1] * scale});
-                x = numbers[i], y = numbers[i + 1];
-            }
-        }
-    }
+    for (const hpgl_test::PenMove& m : hpgl_test::pen_down_moves(file))
+        out.push_back(Segment{m.x0 * scale, m.y0 * scale, m.x1 * scale, m.y1 * scale});
     return out;
 }
 

@@ -3,6 +3,7 @@
 // its C interface: the HP-GL/2 pen moves and the PCL raster rows are decoded
 // here and compared with positions and areas worked out by hand.
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
+#include "tests/members/talvex-print-api/src/generators/hpglpendown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,33 +63,9 @@ Box hpgl_strokes(const std::string& file, double units_per_inch)
 {
     Box box;
     const double scale = 96.0 / units_per_inch;
-    for (size_t at = file.find("\x1b%1B"); at != std::string::npos; at = file.find("\x1b%1B", at + 1)) {
-        size_t end = file.find('\x1b', at + 4);
-        if (end == std::string::npos)
-            end = file.size();
-        std::stringstream commands(file.substr(at + 4, end - at - 4));
-        std::string command;
-        double x = 0, y = 0;
-        while (std::getline(commands, command, ';')) {
-            if (command.size() < 2)
-                continue;
-            const std::string name = command.substr(0, 2);
-            if (name != "PU" && name != "PD")
-                continue;
-            std::vector<double> numbers;
-            std::stringstream args(command.substr(2));
-            std::string n;
-            while (std::getline(args, n, ','))
-                if (!n.empty())
-                    numbers.push_back(std::stod(n));
-            for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-                if (name == "PD") {
-                    box.add(x * scale, y * scale);
-                    box.add(numbers[i] * scale, numbers[i + 1] * scale);
-                }
-                x = numbers[i], y = numbers[i + 1];
-            }
-        }
+    for (const hpgl_test::PenMove& m : hpgl_test::pen_down_moves(file)) {
+        box.add(m.x0 * scale, m.y0 * scale);
+        box.add(m.x1 * scale, m.y1 * scale);
     }
     return box;
 }

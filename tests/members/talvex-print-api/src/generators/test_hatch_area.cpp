@@ -6,6 +6,7 @@
 // stroke. The drawings are of areas that touch only at corners (squares
 // overlapping under the even-odd rule), whose traced outlines cross.
 #include "tests/members/talvex-print-api/src/generators/printfilerun.h"
+#include "tests/members/talvex-print-api/src/generators/hpglpendown.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -63,33 +64,9 @@ std::vector<std::pair<cl::IntPoint, cl::IntPoint>> strokes(const std::string& fi
 {
     std::vector<std::pair<cl::IntPoint, cl::IntPoint>> out;
     const double scale = kUserPerInch / kUnitsPerInch * kScale;
-    for (size_t at = file.find("\x1b%1B"); at != std::string::npos; at = file.find("\x1b%1B", at + 1)) {
-        size_t end = file.find('\x1b', at + 4);
-        if (end == std::string::npos)
-            end = file.size();
-        std::stringstream commands(file.substr(at + 4, end - at - 4));
-        std::string command;
-        double x = 0, y = 0;
-        while (std::getline(commands, command, ';')) {
-            if (command.size() < 2)
-                continue;
-            const std::string name = command.substr(0, 2);
-            if (name != "PU" && name != "PD")
-                continue;
-            std::vector<double> numbers;
-            std::stringstream args(command.substr(2));
-            std::string n;
-            while (std::getline(args, n, ','))
-                if (!n.empty())
-                    numbers.push_back(std::stod(n));
-            for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-                if (name == "PD")
-                    out.push_back({{cl::cInt(std::llround(x * scale)), cl::cInt(std::llround(y * scale))},
-                        {cl::cInt(std::llround(numbers[i] * scale)), cl::cInt(std::llround(numbers[i + 1] * scale))}});
-                x = numbers[i], y = numbers[i + 1];
-            }
-        }
-    }
+    auto at = [scale](double v) { return cl::cInt(std::llround(v * scale)); };
+    for (const hpgl_test::PenMove& m : hpgl_test::pen_down_moves(file))
+        out.push_back({{at(m.x0), at(m.y0)}, {at(m.x1), at(m.y1)}});
     return out;
 }
 
