@@ -1301,6 +1301,42 @@ TEST_F(HatchThenPrint, AStoredStyleOfNoPatternKindIsShownAndPrintedAsASweep)
     EXPECT_EQ(describe(patternsOf(hatchesInTheFile(m.name))), describe(std::vector<Pattern>{twice, two}));
 }
 
+// Hatch lists of older forms, printed without an edit: a pattern stored
+// without its laser values, one without a style and one of a style that
+// names no pattern kind. The machine hatches each as the Processes page
+// shows it: the page's power, speed, frequency and waveform, a sweep.
+TEST_F(HatchThenPrint, APatternStoredWithoutItsValuesOrStyleIsPrintedAsThePageShowsIt)
+{
+    const QString stored = QStringLiteral(
+        "<list><hatch name=\"p1\" style=\"3\" hatchEnabled=\"1\" spacing=\"0.02\" angle=\"30\" passes=\"1\"/>"
+        "<hatch name=\"p2\" hatchEnabled=\"1\" spacing=\"0.025\" angle=\"120\" passes=\"1\" speed=\"80\" "
+        "power=\"35\" frequency=\"41\" pulse=\"0\"/><hatch name=\"p3\" style=\"7\" hatchEnabled=\"1\" "
+        "spacing=\"0.03\" angle=\"60\" passes=\"1\" speed=\"20\" power=\"70\" frequency=\"30\" pulse=\"0\"/></list>");
+    Pattern one{0.02, 30, 100, 100, 1};
+    one.style = 3;
+    one.pulse = 10;
+    const Pattern two{0.025, 120, 35, 80, 41}, three{0.03, 60, 70, 20, 30};
+    const std::vector<Pattern> shown{one, two, three};
+    HatchOnTheGalvo m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Hatch of an older form"), drawing(), processHolding(stored)));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE("pattern " + std::to_string(i));
+        QQuickItem *fields = m.patternEditor(0, int(i));
+        ASSERT_TRUE(fields);
+        EXPECT_EQ(fields->property("style").toInt(), shown[i].style) << "the page's style";
+        for (const auto &[title, value] : {std::pair<const char *, int>{"Power", shown[i].power},
+                                           {"Speed", shown[i].speed}, {"Frequency", shown[i].frequency}}) {
+            QQuickItem *row = titled(named("hatchLaserValues", fields), QString::fromLatin1(title));
+            QObject *control = row ? row->property("control").value<QObject *>() : nullptr;
+            ASSERT_TRUE(control) << title;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return std::lround(control->property("value").toDouble()) == value; }, 5000))
+                << title << ": the page shows " << control->property("value").toDouble();
+        }
+    }
+    expectHatched(m.print(), allBy(shown));
+}
+
 // An angle array made on the Processes page by its drop-down entry, from
 // 350 degrees by 40 (the second pattern past a whole turn, at 390), and the
 // fields of that pattern then taken again as they show (clicked, Return):

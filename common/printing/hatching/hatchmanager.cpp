@@ -82,15 +82,9 @@ int HatchManager::waveform() const
 
 std::unique_ptr<HatchPattern> HatchManager::createPattern(const QXmlStreamAttributes &attributes)
 {
-    bool hasStyle = false;
-    for (const auto &a : attributes)
-        if (a.name().compare(QLatin1String("style"), Qt::CaseInsensitive) == 0)
-            hasStyle = true;
-    if (!hasStyle)
-        return nullptr;
     const double r = Machine::maximumAcceptedResolution(m_machineInfo.type());
     const QPointF resolution(r, r);
-    const int style = HatchPattern::attribute(attributes, "style").toInt();
+    const int style = HatchPattern::patternKind(attributes);
     switch (style) {
     case 0:
         return std::make_unique<HatchOutline>(this, attributes, m_areaPath, m_baseResolution, resolution,

@@ -17,7 +17,7 @@ HatchPattern::HatchPattern(DataWorker *parent, const QXmlStreamAttributes &attri
         const QString value = a.value().toString();
         switch (it.value()) {
         case Name: name = value; break;
-        case Style: type = value.toInt(); break;
+        case Style: break; // read below, as a whole
         case Enabled: enabled = value.toInt() != 0; break;
         case Spacing: spacing = value.toDouble(); break;
         case Angle: angle = value.toDouble(); break;
@@ -28,6 +28,16 @@ HatchPattern::HatchPattern(DataWorker *parent, const QXmlStreamAttributes &attri
         case Pulse: waveform = value.toInt(); break;
         }
     }
+    type = patternKind(attributes);
+}
+
+int HatchPattern::patternKind(const QXmlStreamAttributes &attributes)
+{
+    bool present = false;
+    for (const auto &a : attributes)
+        present = present || a.name().compare(QLatin1String("style"), Qt::CaseInsensitive) == 0;
+    const int style = present ? attribute(attributes, QStringLiteral("style")).toInt(nullptr, 10) : 2;
+    return style >= 0 && style <= 3 ? style : 2;
 }
 
 void HatchPattern::setDefaults()
@@ -38,10 +48,10 @@ void HatchPattern::setDefaults()
     spacing = 0.001;
     angle = 0;
     passes = 1;
-    speed = 50;
-    power = 50;
-    frequency = 50;
-    waveform = 0;
+    speed = 100;
+    power = 100;
+    frequency = 1;
+    waveform = 10;
 }
 
 bool HatchPattern::initialize()

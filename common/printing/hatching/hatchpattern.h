@@ -42,17 +42,21 @@ public:
     static std::vector<QString> hatchNames(const QString &xml);
     // An attribute matched without regard to case (the last one wins).
     static QString attribute(const QXmlStreamAttributes &attributes, const QString &name);
+    // The pattern kind of an entry: its "style", read as the hatch editor
+    // shows it (a sweep when the style is missing or names no kind).
+    static int patternKind(const QXmlStreamAttributes &attributes);
 
     QString name;
+    // A value the entry leaves out is the one the hatch editor shows for it.
     int type = -1;
     bool enabled = true;
     double spacing = 0.001;
     double angle = 0;
     int passes = 1;
-    double speed = 50;
-    double power = 50;
-    double frequency = 50;
-    int waveform = 0;
+    double speed = 100;
+    double power = 100;
+    double frequency = 1;
+    int waveform = 10;
     std::vector<QPainterPathTools::PathChunk> chunks;
 
 protected:

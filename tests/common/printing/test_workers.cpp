@@ -650,7 +650,10 @@ TEST(Hatching, GalvoHatchProcessReachesTheSinks)
     worker.processToEnd();
     ASSERT_FALSE(worker.aborted());
     EXPECT_TRUE(sink->calls.contains("setHatchParameters 0 2"));
-    ASSERT_EQ(sink->paths.size(), 1);
+    // A style that names no pattern kind is hatched as the sweep the hatch
+    // editor shows for it, at the spacing the editor shows when none is stored.
+    EXPECT_TRUE(sink->calls.contains("setHatchParameters 2 2")) << sink->calls.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(sink->paths.size(), 2);
     // 40 units at 0.05 in spacing: 40 / 96 / 0.05 = 8.3 steps; the outline (disabled) still moves the
     // lines one step inside, so 8 horizontal lines.
     const QPainterPath lines = sink->paths[0];
