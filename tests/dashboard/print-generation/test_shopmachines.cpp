@@ -1308,3 +1308,58 @@ TEST_F(ShopMachines, ABurstToMachinesThatReadSlowlyCloseOrResetKeepsOnlyWholePri
             EXPECT_EQ(last.toStdString(), "Finished sending print file.");
     }
 }
+
+// Addresses typed with leading zeros in their groups, as operators copy them
+// from a machine's panel or a network plan: "127.0.0.021" is the machine at
+// 127.0.0.21 (read as octal it is 127.0.0.17, another machine of the shop),
+// "127.000.000.023" the one at 127.0.0.23 (octal: 127.0.0.19, where nothing
+// listens). Each print reaches its own machine, whole, and nothing else
+// does; no error is told and each machine's history lists its print.
+TEST_F(ShopMachines, AddressesWrittenWithLeadingZerosReachTheirOwnMachine)
+{
+    std::vector<Destination> shop{{QStringLiteral("Zeros LPD"), Machine::SORVEK_32, QStringLiteral("127.0.0.021")},
+                                  {QStringLiteral("Plain LPD"), Machine::SORVEK_32, QStringLiteral("127.0.0.17")},
+                                  {QStringLiteral("Zeros raw"), Machine::SORVEK_VANTA_32,
+                                   QStringLiteral("127.000.000.023")}};
+    const std::vector<std::unique_ptr<ShopMachine>> machines =
+        machinesAtOnePort({{"127.0.0.21", true}, {"127.0.0.17", true}, {"127.0.0.23", false}});
+    ASSERT_EQ(machines.size(), 3u) << "cannot listen on the shop's addresses at one port";
+    DataTransmitter::Timing timing;
+    timing.port = machines[0]->port();
+    timing.connectTimeoutMs = 5000;
+    DataTransmitter::setDefaultTiming(timing);
+    std::vector<int> jobIds;
+    for (Destination &d : shop) {
+        d.id = addMachine(d);
+        ASSERT_GT(d.id, 0) << d.name.toStdString();
+        jobIds.push_back(storeJob(QStringLiteral("For ") + d.name, d, 30 + 10 * int(jobIds.size()), 1, 1, false));
+        ASSERT_GT(jobIds.back(), 0);
+    }
+
+    PrintingManager manager;
+    Rows rows(manager);
+    QSignalSpy errors(&manager, &PrintingManager::signal_error);
+    for (size_t i = 0; i < shop.size(); ++i)
+        manager.printJob(jobIds[i], shop[i].id);
+    ASSERT_EVENTUALLY(rows.rows.size() == shop.size() && manager.printQueueModelCount() == 0, 60000);
+    QTest::qWait(500); // a print arriving twice would come now
+
+    for (size_t m = 0; m < shop.size(); ++m) {
+        SCOPED_TRACE(shop[m].name.toStdString());
+        const auto jobs = machines[m]->jobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        const Arrived a = arrived(jobs.front());
+        EXPECT_EQ(a.name, QStringLiteral("For ") + shop[m].name);
+        EXPECT_TRUE(a.whole) << a.problems.join('\n').toStdString();
+        ASSERT_EQ(a.widths.size(), 1u);
+        EXPECT_NEAR(a.widths.front(), (30 + 10 * int(m)) / 96.0, 0.02);
+        if (DataTransmitter::usesLpd(shop[m].type))
+            EXPECT_EQ(a.controlName, a.name);
+        EXPECT_EQ(jobHistoryOf(shop[m].id).count(QStringLiteral("\"For %1\"").arg(shop[m].name)), 1)
+            << jobHistoryOf(shop[m].id).toStdString();
+    }
+    EXPECT_EQ(errors.count(), 0) << (errors.isEmpty() ? std::string() : errors.front().at(1).toString().toStdString());
+    for (const auto &[id, row] : rows.rows)
+        EXPECT_EQ(row.messages.value(row.messages.size() - 1).toStdString(), "Finished sending print file.")
+            << row.messages.join(QStringLiteral(" | ")).toStdString();
+}
