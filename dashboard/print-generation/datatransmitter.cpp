@@ -1,6 +1,7 @@
 #include "dashboard/print-generation/datatransmitter.h"
 
 #include "common/utilities/debugging/debugsettings.h"
+#include "common/utilities/networking/machineaddress.h"
 
 #include <QAuthenticator>
 #include <QDeadlineTimer>
@@ -8,7 +9,6 @@
 #include <QDebug>
 #include <QNetworkProxy>
 #include <QScopeGuard>
-#include <QStringList>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -297,26 +297,6 @@ bool DataTransmitter::giveUpUnbegun()
     return true;
 }
 
-QString DataTransmitter::connectionAddress(const QString &address)
-{
-    const QStringList groups = address.split(QLatin1Char('.'));
-    if (groups.size() != 4)
-        return address;
-    QStringList decimal;
-    for (const QString &group : groups) {
-        if (group.isEmpty() || group.size() > 3)
-            return address;
-        for (const QChar ch : group)
-            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-                return address;
-        const int value = group.toInt();
-        if (value > 255)
-            return address;
-        decimal << QString::number(value);
-    }
-    return decimal.join(QLatin1Char('.'));
-}
-
 bool DataTransmitter::usesLpd(Machine::MachineType machineType)
 {
     return static_cast<unsigned>(Machine::driverFromType(machineType)) <= 3u;
@@ -407,7 +387,7 @@ bool DataTransmitter::writeToIpAddress(const QString &ipAddress, const QByteArra
     // Unbuffered: each chunk goes from the page straight to the system, with
     // no copy into the socket's buffer and no write notifier on the event loop
     // while the system takes the whole chunk (only a remainder is buffered).
-    socket.connectToHost(connectionAddress(ipAddress), m_timing.port, QIODevice::ReadWrite | QIODevice::Unbuffered,
+    socket.connectToHost(MachineAddress::connectionAddress(ipAddress), m_timing.port, QIODevice::ReadWrite | QIODevice::Unbuffered,
                          QAbstractSocket::AnyIPProtocol);
     if (!socket.waitForConnected(m_timing.connectTimeoutMs)) {
         qCritical() << "Could not connect to IP address for printing" << m_direct << ipAddress;

@@ -43,12 +43,6 @@ public:
     static bool usesLpd(Machine::MachineType machineType);
     // The LPD control file (lines H, P, J, l, U, N and the final zero byte).
     static QByteArray lpdControlFile(const QString &host, const QString &jobName);
-    // The machine address as it is connected to: four groups of decimal
-    // digits are read as decimal numbers also when a group has leading zeros
-    // ("192.168.001.010" is 192.168.1.10; the system's reading takes such a
-    // group for an octal number and so another machine). Any other text is
-    // returned as it is.
-    static QString connectionAddress(const QString &address);
 
     // Where and how long: the machine's port and the protocol's time-outs.
     // Only tests change them.

@@ -1,5 +1,7 @@
 #include "job-manager/vision/sorvek-vision/imagesocket.h"
 
+#include "common/utilities/networking/machineaddress.h"
+
 #include "job-manager/vision/sorvek-vision/cameraservermetatypes.h"
 
 #include <QCoreApplication>
@@ -24,7 +26,7 @@ void ImageSocket::run()
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &ImageSocket::error);
     connect(m_socket, &QAbstractSocket::stateChanged, this, &ImageSocket::stateChanged);
     connect(m_socket, &QAbstractSocket::connected, this, &ImageSocket::sendCommand);
-    m_socket->connectToHost(m_hostAddress, m_imagePort);
+    m_socket->connectToHost(MachineAddress::connectionAddress(m_hostAddress), m_imagePort);
     if (!m_socket->waitForConnected(kConnectTimeoutMs)) {
         qWarning() << "Image Socket timed out while connecting!";
         forceDisconnect();

@@ -1,5 +1,7 @@
 #include "job-manager/vision/sorvek-vision/oculonclient.h"
 
+#include "common/utilities/networking/machineaddress.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -33,7 +35,7 @@ void OculonClient::connectToSocket()
         if (m_socket == socket)
             m_socket = nullptr;
     });
-    socket->connectToHost(m_hostAddress, m_port);
+    socket->connectToHost(MachineAddress::connectionAddress(m_hostAddress), m_port);
     if (!socket->waitForConnected(kConnectTimeoutMs)) {
         qDebug() << "Oculon Client timed out while connecting!";
         socket->deleteLater();

@@ -1,5 +1,7 @@
 #include "job-manager/vision/sorvek-vision/videocapture.h"
 
+#include "common/utilities/networking/machineaddress.h"
+
 #include "job-manager/vision/sorvek-vision/cameraservermetatypes.h"
 #include "job-manager/vision/sorvek-vision/imagesocket.h"
 #include "common/utilities/common/sparedescriptors.h"
@@ -102,7 +104,7 @@ void VideoCapture::connectToSocket()
             clearSocket();
     });
     connect(this, &VideoCapture::signal_updateState, this, &VideoCapture::updateState, Qt::UniqueConnection);
-    socket->connectToHost(m_hostAddress, m_commandPort);
+    socket->connectToHost(MachineAddress::connectionAddress(m_hostAddress), m_commandPort);
     if (!socket->waitForConnected(kConnectTimeoutMs)) {
         qWarning() << "Command server timed out while connecting!";
         socket->deleteLater();

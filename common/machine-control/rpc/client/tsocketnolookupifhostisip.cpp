@@ -1,5 +1,7 @@
 #include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
 
+#include "common/utilities/networking/machineaddress.h"
+
 #include <QDebug>
 
 #include <thrift/transport/TTransportException.h>
@@ -38,7 +40,10 @@ void TSocketNoLookupIfHostIsIP::open()
     if (static_cast<unsigned>(getPort()) > 65535)
         throw TTransportException(TTransportException::BAD_ARGS, "Specified port is invalid");
 
-    const std::string host = getHost();
+    // An address typed with leading zeros in its groups is the machine's
+    // own, not the octal one the name lookup would read.
+    const std::string host =
+        MachineAddress::connectionAddress(QString::fromStdString(getHost())).toStdString();
     sockaddr_in v4{};
     sockaddr_in6 v6{};
     const bool isV4 = ::inet_pton(AF_INET, host.c_str(), &v4.sin_addr) == 1;

@@ -601,3 +601,20 @@ TEST(MachineRpcClient, CallsFromSeveralThreadsAtOnce)
         t.join();
     EXPECT_EQ(wrong.load(), 0);
 }
+
+// A machine address typed with leading zeros in its groups ("127.0.0.021")
+// is the machine at 127.0.0.21, not the one at 127.0.0.17 that reading the
+// group as an octal number gives.
+TEST(MachineRpcClient, AnAddressWithLeadingZerosReachesItsOwnMachine)
+{
+    FakeController own, octal;
+    ASSERT_TRUE(own.start("127.0.0.21", 0));
+    ASSERT_TRUE(octal.start("127.0.0.17", own.port()));
+    MachineRpcClient client("::", 9191, quickLimits(), quickLimits());
+    ASSERT_EQ(client.connect("127.0.0.021", own.port(), 1000), 0);
+    own.clearCalls();
+    octal.clearCalls();
+    EXPECT_EQ(client.toggleDoor(), 0);
+    EXPECT_EQ(own.calls(), (std::vector<std::string>{"heartbeat", "toggleDoor"}));
+    EXPECT_TRUE(octal.calls().empty());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// A machine's address as the operator typed it, turned into the address a
+// connection is opened to.
+class MachineAddress
+{
+public:
+    // Four groups of decimal digits are read as decimal numbers, also when a
+    // group has leading zeros ("192.168.001.010" is 192.168.1.10: the
+    // system's own reading takes such a group for an octal number, and so
+    // another machine). Any other text (a host name, an IPv6 address) is
+    // returned as it is.
+    static QString connectionAddress(const QString &address);
+};
