@@ -22,9 +22,10 @@
 class FakeServer : public QObject
 {
 public:
-    FakeServer()
+    // On 127.0.0.1, or on another loopback address of the test's choosing.
+    explicit FakeServer(const QHostAddress &at = QHostAddress(QHostAddress::LocalHost), quint16 port = 0)
     {
-        server.listen(QHostAddress::LocalHost, 0);
+        server.listen(at, port);
         QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = server.nextPendingConnection()) {
                 clients.append(s);

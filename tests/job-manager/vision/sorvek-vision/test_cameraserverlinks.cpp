@@ -136,6 +136,30 @@ TEST(ImageSocket, OneRequestOneImage)
     EXPECT_EQ(device, 1);
 }
 
+// A camera server whose machine address was typed with leading zeros in its
+// groups ("127.0.0.021") is asked at 127.0.0.21, not at the 127.0.0.17 that
+// reading the group as an octal number gives.
+TEST(ImageSocket, AnAddressWithLeadingZerosReachesItsOwnServer)
+{
+    registerCameraServerMetaTypes();
+    FakeServer own(QHostAddress(QStringLiteral("127.0.0.21")));
+    FakeServer octal(QHostAddress(QStringLiteral("127.0.0.17")), own.port());
+    ASSERT_NE(own.port(), 0);
+    const auto answer = [](QTcpSocket *s, const QByteArray &) {
+        s->write(imageReply(0, QSize(64, 48), yuyvFrame(64, 48)));
+    };
+    own.reply = answer;
+    octal.reply = answer;
+    ImageSocket request(1, "127.0.0.021", own.port(), 0);
+    QSignalSpy ready(&request, &ImageSocket::signal_imageReady);
+    QSignalSpy finished(&request, &ImageSocket::signal_socketFinished);
+    request.run();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_EQ(own.names(), QStringList{"grab"});
+    EXPECT_TRUE(octal.names().isEmpty());
+}
+
 TEST(ImageSocket, EmptyReplyEndsByTimeoutAndRefusedConnectionEnds)
 {
     registerCameraServerMetaTypes();
