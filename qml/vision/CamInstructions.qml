@@ -240,8 +240,10 @@ Rectangle {
     // the drawing as it is now: the hunt and the placement it finds work
     // from them. Marks that moved make the marks picked so far void, so the
     // guide starts again; an edit that left the marks where they were keeps
-    // its step. Once the hunt is under way the marks confirmed stand.
-    function _refreshMarksAfterEdit() {
+    // its step. Once the hunt is under way the marks confirmed stand. Also
+    // called when pasted items have joined the processes: a paste is made
+    // before its items are given to their processes.
+    function refreshMarksAfterEdit() {
         if (!_artworkSeen || !_cameraEnabled() || !processModel || !jobDisplayPointer
                 || !jobDisplayPointer.info.svgDocIsLoaded)
             return
@@ -290,7 +292,7 @@ Rectangle {
     Connections {
         target: typeof undo_redo !== "undefined" ? undo_redo : null
         ignoreUnknownSignals: true
-        function onUndoStackChanged() { root._refreshMarksAfterEdit() }
+        function onUndoStackChanged() { root.refreshMarksAfterEdit() }
     }
     Connections {
         target: root.camDisplayPointer ? root.camDisplayPointer.info : null

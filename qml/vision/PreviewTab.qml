@@ -249,7 +249,11 @@ Item {
         itemModel: root.itemModel
         jobDataId: root.jobDataId
         separateWhitespace: root._config ? config.separateWhitespaceFromNewJobs : true
-        onItemsAssigned: root.refreshAllTimeEstimations()
+        // Copies of registration marks are marks: shown and hunted at once.
+        onItemsAssigned: {
+            root.refreshAllTimeEstimations()
+            instructions.refreshMarksAfterEdit()
+        }
     }
     Timer {
         id: fitTimer

@@ -3359,6 +3359,69 @@ TEST_F(Scene, AHuntOnTheGalvoFieldRefusesOnlyMarksOffTheField)
     }
 }
 
+// The operator has drawn the page boundary (the part of the page that is
+// burned) inside the registration marks: through the middle of two marks,
+// and above a third. The marks are on the material whole, wherever the
+// boundary runs: the hunt from the job list expects each mark at the middle
+// of its circle in the stored drawing, and the job edit dialog shows them
+// there (a mark cut by the boundary was hunted and shown off its middle, and
+// one outside it was not hunted, so the job was placed off the material's
+// marks).
+TEST_F(Scene, MarksAcrossOrOutsideThePageBoundaryAreHuntedAndShownWhereTheyAre)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    QByteArray drawing = markedDrawing(4, drawn);
+    drawing.replace("<pageSet>", "<defs><clipPath id=\"pageClip\"><rect x=\"0\" y=\"0\" width=\"252\" "
+                                 "height=\"237.6\"/></clipPath></defs><pageSet>");
+    drawing.replace("<page ignore=\"0\" x=\"0\" y=\"0\">",
+                    "<page ignore=\"0\" x=\"0\" y=\"0\" clip-path=\"url(#pageClip)\">");
+    const QString processes = markProcesses(drawn.size());
+    // Where the stored drawing has each mark, in inches.
+    std::vector<QPointF> stored;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        stored.push_back(storedMiddleOf(drawing, QStringLiteral("m%1").arg(i)) / 72);
+    const auto expectTheMarks = [&](const std::vector<QPointF> &got, const char *where) {
+        ASSERT_EQ(got.size(), stored.size()) << where;
+        for (const QPointF &mark : stored) {
+            double nearest = 1e9;
+            for (const QPointF &p : got)
+                nearest = std::min(nearest, QLineF(p, mark).length());
+            EXPECT_LT(nearest, 1e-3) << where << ": no mark at (" << mark.x() << ", " << mark.y() << ")";
+        }
+    };
+    {
+        std::vector<QPointF> onTable;
+        for (const QPointF &p : drawn)
+            onTable.push_back(materialPlacement().map(p));
+        HuntOnTheBench bench;
+        ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_VANTA_24, onTable));
+        const QString name = QStringLiteral("Marks beyond the boundary");
+        addJobOfTheDrawing(name, drawing, processes);
+        QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+        const std::string report = "CALL visionJobPoints";
+        ASSERT_EVENTUALLY(bench.fake->waitFor(report, std::chrono::milliseconds(20)), 30000)
+            << "no vision job started\n" << log.lines().join('\n').toStdString();
+        const QStringList lists =
+            QString::fromStdString(bench.fake->last(report).substr(report.size())).split(QLatin1Char('|'));
+        ASSERT_EQ(lists.size(), 2);
+        expectTheMarks(reportedPoints(lists[1]), "hunted");
+        ASSERT_EVENTUALLY(prints.count() == 1, 30000) << "not printed\n" << log.lines().join('\n').toStdString();
+    }
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Marks beyond the boundary, edited"), Machine::SORVEK_VANTA_24,
+                                   drawing, processes));
+    ASSERT_EVENTUALLY(c.tab->property("hasRegistrationMarks").toBool(), 10000) << "not taken as a camera job";
+    QQuickItem *guide = named("camInstructions", c.tab);
+    ASSERT_TRUE(guide);
+    ASSERT_EVENTUALLY(guide->isEnabled() && !c.info->property("registrationMarksInInches").toList().isEmpty(), 10000);
+    std::vector<QPointF> shown;
+    for (const QVariant &p : c.info->property("registrationMarksInInches").toList())
+        shown.push_back(p.toPointF());
+    expectTheMarks(shown, "shown");
+}
+
 namespace {
 
 // A camera job of two pages four inches square (72 units an inch), each
@@ -3540,6 +3603,66 @@ TEST_F(Scene, MarksOfADrawingMovedInTheDialogAreHuntedWhereTheDrawingHasThemNow)
         EXPECT_NEAR(at.x(), material[i].x(), 2e-3) << "mark " << i << " printed off the material's mark";
         EXPECT_NEAR(at.y(), material[i].y(), 2e-3) << "mark " << i << " printed off the material's mark";
     }
+}
+
+// The operator of a camera machine copies the marked drawing and pastes the
+// copy (Ctrl+C, Ctrl+V): the copies of the marks join the marks' process,
+// so they are marks at once, shown and offered by the guide where the
+// copies lie (the hunt works from the marks shown; they were shown, and
+// hunted, only after a further edit). An undo of the paste takes them away
+// again and a redo brings them back.
+TEST_F(Scene, MarksCopiedAndPastedInTheDialogAreShownAsMarksAtOnce)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}};
+    CameraJobInTheDialog c;
+    ASSERT_NO_FATAL_FAILURE(c.open(QStringLiteral("Pasted marks"), Machine::SORVEK_VANTA_24, markedDrawing(4, drawn),
+                                   markProcesses(drawn.size())));
+    ASSERT_EVENTUALLY(c.tab->property("hasRegistrationMarks").toBool(), 10000) << "not taken as a camera job";
+    QQuickItem *guide = named("camInstructions", c.tab);
+    ASSERT_TRUE(guide);
+    const auto shown = [&] {
+        std::vector<QPointF> marks;
+        for (const QVariant &p : c.info->property("registrationMarksInInches").toList())
+            marks.push_back(p.toPointF());
+        return marks;
+    };
+    ASSERT_EVENTUALLY(guide->isEnabled() && shown().size() == drawn.size(), 10000);
+    click(named("viewButton", guide));
+    ASSERT_EVENTUALLY(!c.tab->property("jobPreviewIsShrunk").toBool(), 5000);
+    QTest::qWait(300);
+
+    ASSERT_NO_FATAL_FAILURE(c.selectAll());
+    const QPointF original = c.info->property("selectionRectInInches").toRectF().center();
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    const int steps = UndoRedoManager::inst().index();
+    QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(UndoRedoManager::inst().index() > steps, 5000) << "nothing pasted";
+    // The copy, chosen after the paste, lies away from its original.
+    const QPointF by = c.info->property("selectionRectInInches").toRectF().center() - original;
+    ASSERT_GT(QLineF(QPointF(), by).length(), 0.2) << "pasted onto its original";
+    const auto hasMarkAt = [&](const QPointF &at) {
+        for (const QPointF &p : shown())
+            if (QLineF(p, at).length() < 0.01)
+                return true;
+        return false;
+    };
+    const auto expectMarks = [&](bool withCopies, const char *when) {
+        EXPECT_EQ(shown().size(), drawn.size() * (withCopies ? 2 : 1)) << when;
+        for (const QPointF &p : drawn) {
+            EXPECT_TRUE(hasMarkAt(p)) << when;
+            EXPECT_EQ(hasMarkAt(p + by), withCopies) << when << ": the copy of (" << p.x() << ", " << p.y() << ")";
+        }
+    };
+    ASSERT_EVENTUALLY(shown().size() == 2 * drawn.size(), 5000) << "the pasted marks are not shown as marks";
+    expectMarks(true, "pasted");
+    EXPECT_TRUE(guide->isEnabled());
+
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(shown().size() == drawn.size(), 5000) << "the marks of an undone paste are still shown";
+    expectMarks(false, "undone");
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(shown().size() == 2 * drawn.size(), 5000) << "the marks of a redone paste are not shown";
+    expectMarks(true, "redone");
 }
 
 namespace {

@@ -174,7 +174,7 @@ std::vector<GetPathsWorker::PathFrame> GetPathsWorker::extractFrames(SNode *node
 
     BT::Path clip;
     bool hasClip = false;
-    const auto combinedClip = node->getCombinedClipPathInPageCoords(true);
+    const auto combinedClip = clipOf(node);
     if (combinedClip.first) {
         const QTransform docTransform =
             m_document->getTransform() *
@@ -255,6 +255,36 @@ std::vector<GetPathsWorker::PathFrame> GetPathsWorker::extractFrames(SNode *node
     return frames;
 }
 
+std::pair<bool, QPainterPath> GetPathsWorker::clipOf(const SNode *node) const
+{
+    if (m_pageClipCuts)
+        return node->getCombinedClipPathInPageCoords(true);
+    // As the page's own, but for the page's boundary: the clips of the node
+    // and its parents below the page, in the same frame, cut with one
+    // another.
+    std::vector<const SNode *> chain;
+    for (const SNode *n = node; n; n = n->getParent()) {
+        chain.push_back(n);
+        if (n->getType() == SNode::TypePage)
+            break;
+    }
+    if (chain.empty() || chain.back()->getType() != SNode::TypePage)
+        return node->getCombinedClipPathInPageCoords(true);
+    QTransform accumulated;
+    bool found = false;
+    QPainterPath result;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const SNode *n = *it;
+        accumulated = n->localTransform() * accumulated;
+        if (n->getType() == SNode::TypePage || !n->hasClipPath())
+            continue;
+        const QPainterPath mapped = accumulated.map(n->effectiveClipPath(true));
+        result = found ? Nodes::clipPaths(result, mapped) : mapped;
+        found = true;
+    }
+    return {found, result};
+}
+
 void GetPathsWorker::finish()
 {
     PrintGeneration::scaleToEngrave(m_results, m_document, m_outputResolution);
@@ -268,6 +298,7 @@ std::vector<QPointF> GetPathsWorker::computePaths(const std::shared_ptr<SvgDoc> 
     if (nodes.empty() || !document)
         return points;
     GetPathsWorker worker(document, pageIndex, nodes, document->scale(), true, true, false, false, 0.0, -1, 0, -1);
+    worker.m_pageClipCuts = false;
     worker.setShowMessages(false);
     worker.processToEnd();
     if (worker.aborted()) {

@@ -36,6 +36,10 @@ public:
     // and fills of the nodes, in document units. None when the step fails
     // part way (a part of the marks is no set of marks to align on); why it
     // failed is put in `failure` when given.
+    // The marks are taken whole, wherever the page's boundary runs: a mark
+    // lies on the material as drawn, and the boundary only limits what is
+    // burned (a mark it cut was found off its middle, one beyond it not at
+    // all).
     static std::vector<QPointF> computePaths(const std::shared_ptr<SvgDoc> &document, int pageIndex,
                                              const std::set<SNode *> &nodes, QString *failure = nullptr);
 
@@ -100,6 +104,9 @@ private:
 
     bool isSelected(const SNode *node) const;
     std::vector<PathFrame> extractFrames(SNode *node, bool selected, const QTransform &parent, bool hasGroups) const;
+    // The clip of the node and its parents in page coordinates, the page's
+    // own boundary included unless the worker leaves it out.
+    std::pair<bool, QPainterPath> clipOf(const SNode *node) const;
     void pushFrames(std::vector<PathFrame> frames);
     void cutGroup(BezierTools::PathGroup &group) const;
 
@@ -115,6 +122,8 @@ private:
     int m_machineType;
     std::set<SNode *> m_nodes;
     SelectionMode m_mode;
+    // Whether the page's boundary cuts the geometry (it does for burning).
+    bool m_pageClipCuts = true;
     std::deque<PathFrame> m_stack;
     std::vector<BezierTools::PathGroup> m_results;
     int m_cursor = -1;
