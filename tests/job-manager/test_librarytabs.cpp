@@ -1252,6 +1252,12 @@ TEST(LibraryTabs, OrganizeJobsScrolledByThePointerPicksOnlyTheJobsClicked)
     addJob("Racked order", folder, rack);
     const int clicked = addJob("Loose clicked", 0, 0);
     const int carried = addJob("Loose carried", 0, 0);
+    // The loose job left is taken away again: the uncategorized jobs the
+    // later tests open are listed as they were.
+    auto removed = qScopeGuard([&] {
+        QSqlQuery query(db.database());
+        query.exec(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(carried));
+    });
     const auto filedAt = [](int id) {
         return stored(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE ID = %1").arg(id));
     };
