@@ -86,7 +86,11 @@ ListItemBase {
         if (model) model.currentIndex = listIndex
         itemDoubleClicked()
     }
-    onPressAndHold: if (model) model.currentIndex = listIndex
+    // A row carried by the pointer is the one chosen (the row dragged), but
+    // in a list of several picked rows choosing is picking: there only a
+    // click picks, and a row carried (the list scrolled by the pointer)
+    // keeps its pick as it was.
+    onPressAndHold: if (model && !model.canMultiSelect) model.currentIndex = listIndex
 
     dropIndicator: ListItemDropIndicator { insertBefore: row.containDragAtTop }
 

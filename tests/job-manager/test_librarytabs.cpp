@@ -1229,6 +1229,84 @@ TEST(LibraryTabs, OrganizeJobsFilesThePickedJobsIntoTheGroupItWasOpenedFrom)
     EXPECT_EQ(filedAt(boxed), QStringLiteral("%1/%2").arg(folder).arg(box));
 }
 
+// In Organize Jobs the list of loose jobs is scrolled the way a list is
+// scrolled by the pointer: a job row pressed and carried up, then let go. A
+// pick is made by a click only: the job carried is not picked by it, and Ok
+// files the job clicked and nothing else. (Carrying a row picked it, or
+// took its pick back, unseen once the list had scrolled; Ok then filed a
+// job the operator never clicked.)
+TEST(LibraryTabs, OrganizeJobsScrolledByThePointerPicksOnlyTheJobsClicked)
+{
+    driver().closeAll();
+    DBMain &db = DBMain::inst();
+    const int rack = addRow(db.table("JobSubfolders"), {{"Name", "Rack"}});
+    const int folder =
+        addRow(db.table("JobFolders"), {{"Name", QStringLiteral("Racks %1").arg(rack)},
+                                        {"Subfolders", Table::intListToXmlString({rack})}});
+    const auto addJob = [&](const QString &name, int folderId, int subfolderId) {
+        const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                           {"GlobalSettings", Table::stringMapToXmlString({})}});
+        return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folderId}, {"SubFolderID", subfolderId},
+                                      {"SettingsID", settingsId}, {"JobDataID", -1}, {"Printed", "0"}});
+    };
+    addJob("Racked order", folder, rack);
+    const int clicked = addJob("Loose clicked", 0, 0);
+    const int carried = addJob("Loose carried", 0, 0);
+    // The loose job left is taken away again: the uncategorized jobs the
+    // later tests open are listed as they were.
+    auto removed = qScopeGuard([&] {
+        QSqlQuery query(db.database());
+        query.exec(QStringLiteral("DELETE FROM Jobs WHERE ID = %1").arg(carried));
+    });
+    const auto filedAt = [](int id) {
+        return stored(QStringLiteral("SELECT FolderID || '/' || SubFolderID FROM Jobs WHERE ID = %1").arg(id));
+    };
+
+    ASSERT_TRUE(clickTab(1));
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    QmlJobModel *uncat = lists->uncatModel();
+    jobs->setSearchText(QString());
+    jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+    lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+    QQuickItem *racks = shown(QStringLiteral("folderName"), "text", QStringLiteral("Racks %1").arg(rack));
+    ASSERT_TRUE(racks);
+    driver().click(racks);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == folder; }, 5000));
+    ASSERT_TRUE(openGroup(QStringLiteral("Rack")));
+    QQuickItem *fromUncategorized = shown(QStringLiteral("addFromUncategorized"), nullptr, {});
+    ASSERT_TRUE(fromUncategorized);
+    driver().click(fromUncategorized);
+    ASSERT_TRUE(dialogShown(false, DialogTypes::DialogAddFromUncat));
+
+    const auto picked = [&](int id) { return uncat->dataAtIndex(uncat->indexOfItemWithId(id), "Selected").toBool(); };
+    QQuickItem *row = shown(QStringLiteral("itemRow"), "name", QStringLiteral("Loose clicked"));
+    ASSERT_TRUE(row);
+    driver().clickAt(row, QPointF(std::min(180.0, row->width() / 3), 16));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked(clicked); }, 5000)) << "a click does not pick the job";
+
+    // Pressed on its name and carried up past its top, let go there.
+    row = shown(QStringLiteral("itemRow"), "name", QStringLiteral("Loose carried"));
+    ASSERT_TRUE(row);
+    QWindow *view = window().view();
+    QPoint at = row->mapToScene(QPointF(std::min(180.0, row->width() / 3), row->height() / 2)).toPoint();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < 12; ++step) {
+        at.ry() -= 10;
+        QTest::mouseMove(view, at, 20);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(picked(carried)) << "carrying the row picked its job";
+    EXPECT_TRUE(picked(clicked)) << "carrying another row took the clicked job's pick back";
+    QQuickItem *carriedRow = shown(QStringLiteral("itemRow"), "name", QStringLiteral("Loose carried"), 2000);
+    EXPECT_TRUE(carriedRow && !carriedRow->property("isSelected").toBool()) << "the carried job is shown picked";
+
+    ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver().shownType(false) == DialogTypes::DialogNone; }, 10000));
+    EXPECT_EQ(filedAt(clicked), QStringLiteral("%1/%2").arg(folder).arg(rack));
+    EXPECT_EQ(filedAt(carried), QStringLiteral("0/0")) << "a job the operator never clicked was filed";
+}
+
 // A job chosen by a click and deleted with the list's Delete: while the
 // question is open the dashboard tells of a job it filed into the folder's
 // other group (the link's command 2), and the list turns to that group to
