@@ -1818,6 +1818,11 @@ bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, in
         return false;
     }
     for (auto it = settings.constBegin(); it != settings.constEnd(); ++it) {
+        // Whether the process holds the job's registration marks is the
+        // job's, not the material's: taken, the marks would be burned (or
+        // the parts taken for marks and never burned).
+        if (it.key() == QLatin1String("registration"))
+            continue;
         if (!it.value().isEmpty()) {
             target->set(it.key(), it.value());
             continue;

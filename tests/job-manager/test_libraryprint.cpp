@@ -7,6 +7,7 @@
 // held against what the dialog shows.
 #include "common/dialogtypes.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/database/processes/qmlprocessmodel.h"
 #include "common/database/processes/qmlstructureprocess.h"
 #include "common/processtypes.h"
 #include "common/qmlmodels/listmanager.h"
@@ -265,4 +266,37 @@ TEST_F(LibraryThenPrint, JobSettingsForSomeOfTheColoursLeaveTheRestToANewProcess
     std::set<PassValues> all = got.engraved;
     all.insert(got.cut.begin(), got.cut.end());
     EXPECT_EQ(text(all), text(std::set<PassValues>{black, rest})) << "the machine got other values than shown";
+}
+
+// A material imported into the process of a job's registration marks (a
+// cut material, stored with its registration setting off): the marks stay
+// marks, found by the camera and never burned, as before the import; the
+// process takes the material's laser values.
+TEST_F(LibraryThenPrint, AMaterialImportedIntoTheMarksProcessLeavesTheMarksUnburned)
+{
+    addMaterial(QStringLiteral("Birch 3 mm cut"),
+                QStringLiteral("<process processType=\"2\" vectorSpeed=\"12\" vectorPower=\"88\" vectorFreq=\"20\" "
+                               "registration=\"0\"/>"));
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Marks and a material"), engravedAndCutDrawing(),
+                                   blackEngravedRedCut(QStringLiteral("rasterSpeed=\"50\" rasterPower=\"40\" rasterFreq=\"50\""),
+                                                       QStringLiteral("vectorSpeed=\"30\" vectorPower=\"70\" "
+                                                                      "vectorFreq=\"50\" registration=\"1\""))));
+    {
+        SCOPED_TRACE("as stored");
+        previewPage(m);
+        const Received got = received(m.quickPrint());
+        EXPECT_EQ(text(got.cut), "none") << "the marks are burned";
+    }
+    ASSERT_NO_FATAL_FAILURE(importMaterial(m, 1, QStringLiteral("Birch 3 mm cut")));
+    auto *processes = qobject_cast<QmlProcessModel *>(m.dialog->property("processModel").value<QObject *>());
+    ASSERT_TRUE(processes);
+    EXPECT_EQ(processes->dataAtIndex(1, QStringLiteral("registration")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(text(shownForProcess(m, 1)), text(PassValues{12, 88, 20}));
+    {
+        SCOPED_TRACE("imported");
+        previewPage(m);
+        const Received got = received(m.quickPrint());
+        EXPECT_EQ(text(got.cut), "none") << "the marks are burned";
+    }
 }
