@@ -3354,6 +3354,49 @@ TEST_F(Scene, TheHuntingDialogLeavesAHuntAskedWhileTheCameraSystemIsSlowToStart)
     }
 }
 
+// A hunt on the galvo that ends with a placement folding the drawing onto a
+// point or a line (every mark found at one place, as when both marks were
+// picked on the same spot of the camera picture), or with no numbers, has
+// not found the job's place: nothing is printed and the operator is told
+// that not enough marks were found. A turned and moved placement is printed.
+TEST_F(Scene, AHuntEndingWithAPlacementThatFoldsTheDrawingPrintsNothingAndSaysSo)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    struct Case {
+        const char *affine; // m11 ... m33 the camera system answers
+        bool printed;
+    };
+    const Case cases[] = {
+        {"0,0,0.58,0,0,3.38,0,0,1", false},                            // every mark at one point
+        {"1,0,0.1,1,0,0.2,0,0,1", false},                              // onto a line
+        {"nan,0,0.1,0,1,0.2,0,0,1", false},                            // no number
+        {"0.9998,-0.0175,0.1,0.0175,0.9998,0.2,0,0,1", true},          // turned and moved
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.affine);
+        HuntOnTheBench bench;
+        ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_GALVO_K700, {}));
+        ASSERT_TRUE(bench.fake->command(std::string("set affine ") + c.affine));
+        ASSERT_TRUE(bench.fake->command("set jobStatus 2"));
+        const QString name = QStringLiteral("Folded placement %1").arg(++n);
+        addMarkedJob(name, 4, drawn);
+        QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+        ASSERT_EVENTUALLY(bench.fake->waitFor("CALL startVisionJob", std::chrono::milliseconds(20)), 30000);
+        if (c.printed) {
+            ASSERT_EVENTUALLY(prints.count() == 1, 30000) << log.lines().join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("Not enough registration marks were found.")), 30000)
+            << "the operator is not told\n" << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Invalid Hunting Routine")));
+        QTest::qWait(200);
+        EXPECT_EQ(prints.count(), 0) << "printed on no marks";
+    }
+}
+
 // The print preparation refuses a hunt for marks that are not all on the
 // galvo's 4 x 4 inch field with their radius (an eighth of an inch) as
 // margin, measured from the field's top left corner as the drawing is: a
