@@ -16,6 +16,10 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace {
 
 QString T(const char *sentence)
@@ -143,6 +147,20 @@ void MainWindowJM::printFirmwareFileToMachine(QString fileLocation)
 
 void MainWindowJM::finalizeCameraJob(int jobId, QTransform transform)
 {
+    // A placement that folds the drawing onto a line or a point (every mark
+    // found at one and the same place, as when both marks were picked on
+    // the same spot of the camera picture), or one that is no number at
+    // all, places the job on no marks: the hunt has not found enough of
+    // them, and the job is not printed.
+    const qreal entries[] = {transform.m11(), transform.m12(), transform.m13(), transform.m21(), transform.m22(),
+                             transform.m23(), transform.m31(), transform.m32(), transform.m33()};
+    const bool finite = std::all_of(std::begin(entries), std::end(entries), [](qreal v) { return std::isfinite(v); });
+    if (!finite || !transform.isInvertible()) {
+        qCritical() << "Finalize camera job: the placement found does not determine the job's position:" << jobId
+                    << transform;
+        handleCameraJobError(HuntFailure::NotEnoughFound);
+        return;
+    }
     emit signal_cancelCurrentDialog();
     qDebug() << "Finalize camera job:" << jobId << transform;
     // The hunt is over and its dialog closed: whatever keeps the print from

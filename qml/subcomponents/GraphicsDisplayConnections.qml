@@ -154,11 +154,18 @@ Loader {
         }
     }
 
-    onEnableVisionFeedChanged: updateVideoStreaming()
-    onEnableHdPlusFeedChanged: updateVideoStreaming()
-    onShowVisionFeedChanged: updateVideoStreaming()
-    onVideoFeedTypeChanged: updateVideoStreaming()
+    // The properties a user of this item sets are given one by one while it
+    // is created, in no set order: a feed type given before
+    // enableVisionUpdates would reach the vision system as a request of
+    // its own (a hunting dialog opening as its hunt starts would switch the
+    // camera off and lose the hunt). Changes count once it is complete.
+    property bool _completed: false
+    onEnableVisionFeedChanged: if (_completed) updateVideoStreaming()
+    onEnableHdPlusFeedChanged: if (_completed) updateVideoStreaming()
+    onShowVisionFeedChanged: if (_completed) updateVideoStreaming()
+    onVideoFeedTypeChanged: if (_completed) updateVideoStreaming()
     Component.onCompleted: {
+        _completed = true
         if (_preview)
             _preview.startPreview()
         updateVideoStreaming()

@@ -3312,6 +3312,91 @@ TEST_F(Scene, AHuntedQuickPrintPutsTheDrawingOnTheMarksFound)
     }
 }
 
+// The hunting dialog opens as its hunt is asked for. While the camera
+// system is slow to answer (its connection check takes seconds), the vision
+// system is still busy when the dialog comes up: the dialog, whose display
+// shows no video and leaves the cameras alone, must not switch the camera
+// off in place of the hunt. The hunt then starts once the camera system
+// answers, and the job is printed on the marks found.
+TEST_F(Scene, TheHuntingDialogLeavesAHuntAskedWhileTheCameraSystemIsSlowToStart)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    std::vector<QPointF> onTable;
+    for (const QPointF &p : drawn)
+        onTable.push_back(materialPlacement().map(p));
+    HuntOnTheBench bench;
+    ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_GALVO_K700, onTable));
+    const QString name = QStringLiteral("Hunted while slow");
+    const int jobId = addMarkedJob(name, 4, drawn);
+    bench.vision->target->setToStreamOverhead();
+    ASSERT_EVENTUALLY(bench.vision->system->currentVisionState() == VisionGlobal::StreamOverhead, 30000);
+
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    ASSERT_TRUE(bench.fake->command("set slow 5"));
+    ASSERT_TRUE(bench.fake->waitFor("CALL checkConnection", std::chrono::seconds(10)));
+    ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+    ASSERT_EVENTUALLY(primaryDialog() && primaryDialog()->property("title").toString() == QStringLiteral("Hunting Routine"),
+                      10000)
+        << "no hunting dialog";
+    EXPECT_EQ(bench.vision->target->desiredState(), VisionGlobal::WantHunting)
+        << "the hunting dialog changed what the camera is asked to do";
+    ASSERT_TRUE(bench.fake->command("set slow 0"));
+
+    ASSERT_EVENTUALLY(bench.fake->waitFor("CALL startVisionJob", std::chrono::milliseconds(20)), 30000)
+        << "the hunt never started";
+    ASSERT_EVENTUALLY(prints.count() == 1, 30000) << "not printed";
+    EXPECT_EQ(prints.front().at(0).toInt(), jobId);
+    const QTransform printed = prints.front().at(2).value<QTransform>();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const QPointF at = printed.map(drawn[i] * 72) / 72;
+        EXPECT_NEAR(at.x(), onTable[i].x(), 1e-4) << "mark " << i;
+        EXPECT_NEAR(at.y(), onTable[i].y(), 1e-4) << "mark " << i;
+    }
+}
+
+// A hunt on the galvo that ends with a placement folding the drawing onto a
+// point or a line (every mark found at one place, as when both marks were
+// picked on the same spot of the camera picture), or with no numbers, has
+// not found the job's place: nothing is printed and the operator is told
+// that not enough marks were found. A turned and moved placement is printed.
+TEST_F(Scene, AHuntEndingWithAPlacementThatFoldsTheDrawingPrintsNothingAndSaysSo)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    struct Case {
+        const char *affine; // m11 ... m33 the camera system answers
+        bool printed;
+    };
+    const Case cases[] = {
+        {"0,0,0.58,0,0,3.38,0,0,1", false},                            // every mark at one point
+        {"1,0,0.1,1,0,0.2,0,0,1", false},                              // onto a line
+        {"nan,0,0.1,0,1,0.2,0,0,1", false},                            // no number
+        {"0.9998,-0.0175,0.1,0.0175,0.9998,0.2,0,0,1", true},          // turned and moved
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.affine);
+        HuntOnTheBench bench;
+        ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_GALVO_K700, {}));
+        ASSERT_TRUE(bench.fake->command(std::string("set affine ") + c.affine));
+        ASSERT_TRUE(bench.fake->command("set jobStatus 2"));
+        const QString name = QStringLiteral("Folded placement %1").arg(++n);
+        addMarkedJob(name, 4, drawn);
+        QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+        LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+        ASSERT_EVENTUALLY(bench.fake->waitFor("CALL startVisionJob", std::chrono::milliseconds(20)), 30000);
+        if (c.printed) {
+            ASSERT_EVENTUALLY(prints.count() == 1, 30000) << log.lines().join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EVENTUALLY(log.contains(QStringLiteral("Not enough registration marks were found.")), 30000)
+            << "the operator is not told\n" << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Invalid Hunting Routine")));
+        QTest::qWait(200);
+        EXPECT_EQ(prints.count(), 0) << "printed on no marks";
+    }
+}
+
 // The print preparation refuses a hunt for marks that are not all on the
 // galvo's 4 x 4 inch field with their radius (an eighth of an inch) as
 // margin, measured from the field's top left corner as the drawing is: a
