@@ -8,7 +8,9 @@
 // that holds the largest page; poppler's pdfinfo gives each page's own size,
 // where the SVG has the first one's). Text keeps its
 // fonts on the way, so each glyph's outline is written once and used where
-// the glyph stands (a page of text stays small); every other use, of images
+// the glyph stands (a page of text stays small), unless the document has
+// stroked fonts or Type 3 glyphs that the drawing step cannot draw as one
+// outline in the text's colour: its text is drawn as shapes then; every other use, of images
 // and paths, is written out in place; a picture's transparency, which the
 // renderer writes as a mask beside it, is put into the picture, and what
 // the suite cannot read as drawn (patterns, masks of shapes) is drawn as
@@ -24,11 +26,13 @@
 // however it ends.
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
+#include "dashboard/ghostscript/pdftypethreeglyphs.h"
 #include "dashboard/ghostscript/pdfpagesizes.h"
 #include "dashboard/ghostscript/svgimagemasks.h"
 #include "dashboard/ghostscript/svgpagepictures.h"
 #include "dashboard/ghostscript/svgpartpictures.h"
 #include "dashboard/ghostscript/postscriptmedia.h"
+#include "dashboard/ghostscript/postscriptstrokedfonts.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
 
@@ -512,6 +516,13 @@ int main(int argc, char *argv[])
         gsArgs << QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(page->width())
                << QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(page->height());
     }
+    // Text in stroked fonts would be stroked with the widths of other runs
+    // of text: such a document's text is drawn as shapes from the start.
+    const QString asShapes = QStringLiteral("-dNoOutputFonts");
+    if (PostScriptStrokedFonts::found(request->input)) {
+        std::fprintf(stderr, "converter: the text is drawn as shapes (the document has a stroked font)\n");
+        gsArgs << asShapes;
+    }
     gsArgs << QStringLiteral("-f") << QFileInfo(request->input).absoluteFilePath();
     // A job that stops with an error after some pages (trailing bytes a
     // driver appends, for one) keeps the pages made before it, as a
@@ -521,7 +532,20 @@ int main(int argc, char *argv[])
     // Ghostscript's scratch files go to a folder of their own in the work
     // folder (removed with it), held within their own bound.
     qputenv("TMPDIR", QFile::encodeName(scratch));
-    const Step made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error);
+    Step made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error);
+    // Type 3 glyphs that paint in colours of their own, fill by the even-odd
+    // rule or clip would be drawn as one outline each, filled by the
+    // non-zero rule in the text's colour: the document's text is drawn as
+    // shapes then, as the glyphs paint them.
+    if ((made == Step::Done || (made == Step::Failed && QFileInfo(pdf).size() > 0)) && !stopRequested
+        && !gsArgs.contains(asShapes) && PdfTypeThreeGlyphs::found(pdf)) {
+        std::fprintf(stderr, "converter: the text is drawn as shapes (a Type 3 font paints glyphs the drawing "
+                             "step cannot draw)\n");
+        QFile::remove(pdf);
+        error.clear();
+        gsArgs.insert(gsArgs.indexOf(QStringLiteral("-f")), asShapes);
+        made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error);
+    }
     if (made == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
     if (made == Step::TimedOut)

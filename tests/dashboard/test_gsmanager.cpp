@@ -3,7 +3,9 @@
 // program, cancellation, time limit, SAFER).
 #include "dashboard/ghostscript/converterlimits.h"
 #include "dashboard/ghostscript/parentboundprocess.h"
+#include "dashboard/ghostscript/pdftypethreeglyphs.h"
 #include "dashboard/ghostscript/pdfpagesizes.h"
+#include "dashboard/ghostscript/postscriptstrokedfonts.h"
 #include "dashboard/ghostscript/svgpageclip.h"
 #include "dashboard/ghostscript/svguseresolver.h"
 #include "dashboard/gsmanager.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -988,6 +991,74 @@ TEST(PdfPageSizes, AreReadFromPdfinfosListOfPages)
     };
     for (const Case &c : cases)
         EXPECT_EQ(PdfPageSizes::parse(c.text), c.sizes) << c.name;
+}
+
+// The text a converted document keeps as fonts: Ghostscript's PDF of a
+// Type 3 font whose glyph sets its own colour (d0), fills by the even-odd
+// rule or clips is told apart from one whose glyphs fill and stroke in the
+// text's colour (d1) and from plain text; a stroked font is found by its
+// PaintType 2 whatever the white space, not by 20 or 2.5.
+TEST(ConverterTextAsShapes, IsChosenForColouredGlyphsAndStrokedFonts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto pdfOf = [&dir](const QByteArray &body) {
+        const QByteArray ps = "%!PS\n<< /PageSize [200 100] >> setpagedevice\n" + body + "\nshowpage\n";
+        const QString in = dir.filePath(QStringLiteral("in.ps")), out = dir.filePath(QStringLiteral("out.pdf"));
+        QFile f(in);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ps);
+        f.close();
+        QProcess gs;
+        gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                                        QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pdfwrite"),
+                                        QStringLiteral("-sOutputFile=") + out, in});
+        EXPECT_TRUE(gs.waitForFinished(60000));
+        EXPECT_EQ(gs.exitCode(), 0) << gs.readAllStandardError().toStdString();
+        return out;
+    };
+    const QByteArray typeThree = "/T 8 dict dup begin /FontType 3 def /FontMatrix [0.001 0 0 0.001 0 0] def "
+                                 "/FontBBox [0 0 1000 1000] def /Encoding 256 array def "
+                                 "0 1 255 { Encoding exch /.notdef put } for Encoding 97 /a put "
+                                 "/BuildChar { pop pop BODY } def end definefont pop "
+                                 "/T findfont 40 scalefont setfont 10 10 moveto (aa) show";
+    EXPECT_TRUE(PdfTypeThreeGlyphs::found(pdfOf(QByteArray(typeThree).replace(
+        "BODY", "1000 0 setcharwidth 0 setgray 0 0 1000 1000 rectfill 1 setgray 250 250 500 500 rectfill"))));
+    EXPECT_TRUE(PdfTypeThreeGlyphs::found(pdfOf(QByteArray(typeThree).replace(
+        "BODY", "1000 0 0 0 1000 1000 setcachedevice 500 500 400 0 360 arc 500 500 200 0 360 arc eofill"))));
+    EXPECT_TRUE(PdfTypeThreeGlyphs::found(pdfOf(QByteArray(typeThree).replace(
+        "BODY", "1000 0 0 0 1000 1000 setcachedevice 0 0 500 1000 rectclip 500 500 400 0 360 arc fill"))));
+    EXPECT_FALSE(PdfTypeThreeGlyphs::found(pdfOf(QByteArray(typeThree).replace(
+        "BODY", "1000 0 0 0 1000 1000 setcachedevice 0 0 1000 1000 rectfill 40 setlinewidth 500 500 300 0 360 arc stroke"))));
+    EXPECT_FALSE(PdfTypeThreeGlyphs::found(pdfOf("/Times-Roman findfont 20 scalefont setfont 10 10 moveto (Text) show")));
+    EXPECT_FALSE(PdfTypeThreeGlyphs::found(dir.filePath(QStringLiteral("missing.pdf"))));
+
+    const struct {
+        const char *text;
+        bool beyond;
+    } glyphs[] = {{"1000 0 d0\n0 g 0 0 1 1 re f", true},
+                  {"  -12.5 .5 d0", true},
+                  {"1000 0 0 0 1000 1000 d1 0 0 m 1 0 l 0 1 l h f", false},
+                  {"1000 0 0 0 1000 1000 d1 0 0 m 1 0 l 0 1 l h f*", true},
+                  {"1000 0 0 0 1000 1000 d1 q 0 0 5 5 re W n 0 0 9 9 re f Q", true},
+                  {"1000 0 0 0 1000 1000 d1 q 0 0 5 5 re W* n 0 0 9 9 re f Q", true},
+                  {"1000 0 0 0 1000 1000 d1 (W f*) Tj % W\n 0 0 m", false},
+                  {"1000 0 0 0 1000 1000 d1 BI /W 2 /H 1 /IM true ID \x57 \x20EI 0 0 m", false},
+                  {"1000 0 d00", false},
+                  {"q 1000 0 d0", false},
+                  {"1000 d0", false},
+                  {"0 0 1000 1000 d1 f*", false}};
+    for (const auto &c : glyphs)
+        EXPECT_EQ(PdfTypeThreeGlyphs::beyondOneOutline(c.text, qint64(std::strlen(c.text))), c.beyond) << c.text;
+
+    const struct {
+        const char *text;
+        bool stroked;
+    } fonts[] = {{"/PaintType 2 def", true},  {"/PaintType\n\t2/StrokeWidth 0 def", true}, {"/PaintType 2", true},
+                 {"/PaintType 0 def", false}, {"/PaintType 20 def", false},               {"/PaintType 2.5", false},
+                 {"/PaintTypes 2", false},    {"", false}};
+    for (const auto &c : fonts)
+        EXPECT_EQ(PostScriptStrokedFonts::definesStrokedFont(c.text, qint64(std::strlen(c.text))), c.stroked) << c.text;
 }
 
 struct ClipCase {
