@@ -1663,18 +1663,17 @@ bool QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::sh
             source.set(name, settingsTable->get(name));
         }
     }
-    importSettingsFromEntry(source, std::move(doc), separateWhiteNodes);
-    return true;
+    return importSettingsFromEntry(source, std::move(doc), separateWhiteNodes);
 }
 
-void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
+bool QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
                                                   bool separateWhiteNodes)
 {
     auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
         source.get(QStringLiteral("ProcessSettings")).toString(), nullptr, m_threadPool, false);
     if (processes.empty()) {
         qCritical() << "Cannot import job settings: settings item has no processes.";
-        return;
+        return false;
     }
     for (const auto &process : processes) {
         process->set(QStringLiteral("timeEstimation"), QString());
@@ -1781,6 +1780,7 @@ void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
     emit updateDialogValues();
     if (m_processModel)
         m_processModel->startThumbnailUpdate(true);
+    return true;
 }
 
 bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)
