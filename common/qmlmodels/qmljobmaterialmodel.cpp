@@ -1663,18 +1663,17 @@ bool QmlJobMaterialModel::importSettings(QmlStructure *jobSettingsEntry, std::sh
             source.set(name, settingsTable->get(name));
         }
     }
-    importSettingsFromEntry(source, std::move(doc), separateWhiteNodes);
-    return true;
+    return importSettingsFromEntry(source, std::move(doc), separateWhiteNodes);
 }
 
-void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
+bool QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::shared_ptr<SvgDoc> doc,
                                                   bool separateWhiteNodes)
 {
     auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(
         source.get(QStringLiteral("ProcessSettings")).toString(), nullptr, m_threadPool, false);
     if (processes.empty()) {
         qCritical() << "Cannot import job settings: settings item has no processes.";
-        return;
+        return false;
     }
     for (const auto &process : processes) {
         process->set(QStringLiteral("timeEstimation"), QString());
@@ -1720,7 +1719,7 @@ void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
         for (SNode *node : matched)
             remaining.erase(node);
     };
-    std::shared_ptr<QmlStructureProcess> everything;
+    std::shared_ptr<QmlStructureProcess> everything, handPicked;
     for (const auto &process : processes) {
         if (!process->query()) {
             qCritical() << "Process contains null query";
@@ -1732,12 +1731,30 @@ void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
             everything = process;
             continue;
         }
+        if (rule && rule->typeName() == QLatin1String("selection"))
+            handPicked = process;
         if (doc)
             assign(process);
     }
     if (everything && doc) {
         assign(everything);
         everything->setQuery(std::make_shared<NodeQuerySelection>());
+    } else if (handPicked && doc && !remaining.empty()) {
+        // Parts picked by hand are parts of the drawing the settings were
+        // saved from; in this drawing no query names them. Such a process is
+        // the one for the parts no other process takes (the process for
+        // everything else of the job they were saved from keeps exactly its
+        // parts as a selection): it takes them with its settings, rather than
+        // staying empty while a process of default settings takes them.
+        for (int page = 0; page < pages; ++page) {
+            const auto onPage = doc->graphicsNodesOnPage(page, separateWhiteNodes);
+            std::set<SNode *> mine;
+            std::set_intersection(remaining.begin(), remaining.end(), onPage.first.begin(), onPage.first.end(),
+                                  std::inserter(mine, mine.begin()));
+            handPicked->setSvgNodes(page, mine);
+            handPicked->setWhiteSvgNodes(page, onPage.second);
+        }
+        remaining.clear();
     }
     if (!remaining.empty() && doc) {
         auto rest = std::shared_ptr<QmlStructureProcess>(
@@ -1763,6 +1780,7 @@ void QmlJobMaterialModel::importSettingsFromEntry(EntryStructure source, std::sh
     emit updateDialogValues();
     if (m_processModel)
         m_processModel->startThumbnailUpdate(true);
+    return true;
 }
 
 bool QmlJobMaterialModel::importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType)

@@ -240,9 +240,10 @@ public:
     Q_INVOKABLE void deleteProcessNoSvg(int processIndex, bool separateWhiteNodes);
 
     // Settings import, hatching, colours, history and registration marks.
-    // False, the operator told, when the settings are no longer stored.
+    // False, the operator told, when the settings are no longer stored;
+    // false, logged, when they hold no process (nothing changed then).
     bool importSettings(QmlStructure *jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
-    void importSettingsFromEntry(EntryStructure jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
+    bool importSettingsFromEntry(EntryStructure jobSettingsEntry, std::shared_ptr<SvgDoc> doc, bool separateWhiteNodes);
     // False, logged, when the material could not be read into the process
     // (nothing changed then).
     Q_INVOKABLE bool importMaterialSettings(QmlStructure *materialEntry, int processIndex, int machineType);

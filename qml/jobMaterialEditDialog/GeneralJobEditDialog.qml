@@ -914,8 +914,29 @@ DialogTemplate {
             return
         // A set made on another kind of machine may hold kinds of process
         // this one cannot run, which would keep the whole job from printing.
-        if (docActions.importSettings(model, jobSettingsLibrary.currentListItem, previewDisplay, separateWhite))
-            correctForMachine()
+        if (!docActions.importSettings(model, jobSettingsLibrary.currentListItem, previewDisplay, separateWhite))
+            return
+        correctForMachine()
+        // The imported processes and values are the operator's change: the
+        // job is unsaved until it is saved, and its run time is estimated
+        // for them.
+        userEdited = true
+        ++userEdits
+        refreshAllTimeEstimations()
+    }
+    // The values read again from the item once an import changed them. A
+    // name typed and not saved yet is no value of the item: it stays, and
+    // so does an unsaved change the dialog held before.
+    function reloadValues() {
+        var loaded = hasLoadedValues
+        var typedName = nameField.text
+        var unsaved = loaded && hasUnsavedChanges()
+        loadValues(false)
+        if (!loaded)
+            return
+        nameField.text = typedName
+        if (unsaved)
+            userEdited = true
     }
     function exportJobSettings(name, folderId, subfolderId, exportEmptyProcesses) {
         jobSettings.saveJobSettingsFromJob(name, folderId, subfolderId, exportEmptyProcesses, processModel)
@@ -1016,7 +1037,7 @@ DialogTemplate {
         function onSignal_jobDataSavedToDatabase(saveType) { root.onSaved(saveType) }
         function onSignal_jobDataSaveFailed(saveType) { root.onSaveFailed() }
         function onSignal_jobSettingsSavedToDatabase(saveType) { root.onSaved(saveType) }
-        function onUpdateDialogValues() { root.loadValues(false); root.refreshRunTime() }
+        function onUpdateDialogValues() { root.reloadValues(); root.refreshRunTime() }
         // The run goes on after all (a job that waited makes way now).
         function onRunEndedChanged() { if (!root.model.runEnded()) Qt.callLater(root.checkJobQueue) }
     }

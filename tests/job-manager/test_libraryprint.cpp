@@ -22,6 +22,7 @@
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -299,4 +300,92 @@ TEST_F(LibraryThenPrint, AMaterialImportedIntoTheMarksProcessLeavesTheMarksUnbur
         const Received got = received(m.quickPrint());
         EXPECT_EQ(text(got.cut), "none") << "the marks are burned";
     }
+
+// Job settings of a process for the black parts and one for everything
+// else, imported into a job; that job's settings exported in turn and
+// imported into a job of the same drawing: the second job's parts go to the
+// same processes with the same values as in the first (the cut of the
+// process for everything else, not the engraving of a process of default
+// values), and the machine gets them so.
+TEST_F(LibraryThenPrint, JobSettingsExportedFromAJobThatImportedSomePrintTheSameAgain)
+{
+    const auto [folder, group] = settingsFolder();
+    addRow(DBMain::inst().settingsTable(),
+           {{"Name", "Black and the rest"},
+            {"FolderID", folder},
+            {"SubFolderID", group},
+            {"ProcessSettings",
+             QStringLiteral("<list><process processName=\"Black\" processType=\"1\" passes=\"1\" rasterSpeed=\"41\" "
+                            "rasterPower=\"52\" rasterFreq=\"45\">%1</process><process processName=\"Rest\" "
+                            "processType=\"2\" passes=\"1\" vectorSpeed=\"15\" vectorPower=\"80\" vectorFreq=\"40\">"
+                            "<query><container><all/></container></query></process></list>")
+                 .arg(colourQuery(Qt::black))}});
+    ListManager::inst()->refreshJobSettingsLibrary();
+    const PassValues engrave{41, 52, 45}, cut{15, 80, 40};
+    {
+        EditAndPrint first;
+        ASSERT_NO_FATAL_FAILURE(first.open(QStringLiteral("Rest taken"), engravedAndCutDrawing(), blackEngravedRedCut()));
+        ASSERT_NO_FATAL_FAILURE(importSettings(first, QStringLiteral("Black and the rest")));
+        {
+            SCOPED_TRACE("the job that imported the set");
+            expectPrintedAsShown(first, engrave, cut);
+        }
+        ASSERT_NO_FATAL_FAILURE(exportSettings(first, QStringLiteral("Rest passed on")));
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Rest passed on to"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Rest passed on")));
+    QObject *model = m.dialog->property("processModel").value<QObject *>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->property("count").toInt(), 2) << "a process added or dropped";
+    SCOPED_TRACE("the job that imported the exported set");
+    expectPrintedAsShown(m, engrave, cut);
+}
+
+// Job settings imported into a job whose new name the operator has typed:
+// the dialog keeps the name, estimates the run time for the imported
+// processes, and takes the import for a change of the job: left with
+// Cancel, it asks about the unsaved change, and answered Save the job is
+// stored under the typed name with the imported values.
+TEST_F(LibraryThenPrint, ImportedJobSettingsAreAnUnsavedChangeOfTheJob)
+{
+    {
+        EditAndPrint source;
+        ASSERT_NO_FATAL_FAILURE(source.open(QStringLiteral("Unsaved source"), engravedAndCutDrawing(), sourceProcesses()));
+        ASSERT_NO_FATAL_FAILURE(exportSettings(source, QStringLiteral("Unsaved set")));
+    }
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Unsaved target"), engravedAndCutDrawing(), blackEngravedRedCut()));
+    QQuickItem *nameField = named("nameField", m.dialog);
+    ASSERT_TRUE(nameField);
+    ASSERT_EVENTUALLY(m.dialog->property("runTimeText").toString() != QLatin1String("..."), 10000);
+    const QString before = m.dialog->property("runTimeText").toString();
+    ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", QStringLiteral("Renamed target")));
+    ASSERT_EQ(nameField->property("text").toString().toStdString(), "Renamed target");
+    ASSERT_NO_FATAL_FAILURE(importSettings(m, QStringLiteral("Unsaved set")));
+    EXPECT_EQ(nameField->property("text").toString().toStdString(), "Renamed target") << "the typed name is gone";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString shown = m.dialog->property("runTimeText").toString();
+            return shown != QLatin1String("...") && shown != before;
+        },
+        10000))
+        << "the run time shown: " << m.dialog->property("runTimeText").toString().toStdString();
+
+    LogCapture log;
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    const auto restoreAnswer = qScopeGuard([] { MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok); });
+    QQuickItem *cancel = nullptr;
+    ASSERT_EVENTUALLY((cancel = driver().areaButton(false, QStringLiteral("cancelButton"))) != nullptr, 10000);
+    driver().click(cancel);
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 15000);
+    EXPECT_EQ(log.count(QStringLiteral("Unsaved Changes")), 1) << "asked about the unsaved change";
+    const QString stored = QStringLiteral("SELECT s.ProcessSettings FROM Jobs j JOIN Settings s ON s.ID = j.SettingsID "
+                                          "WHERE j.Name = 'Renamed target'");
+    ASSERT_EVENTUALLY(!storedValue(stored).isEmpty(), 10000) << "the job is not stored under the typed name";
+    const auto processes = QmlStructureProcess::parseProcessXmlDataSharedPtrs(storedValue(stored), nullptr, nullptr, false);
+    std::set<std::string> powers;
+    for (const auto &p : processes)
+        powers.insert(p->get(p->processType() == 2 ? QStringLiteral("vectorPower") : QStringLiteral("rasterPower")).toString().toStdString());
+    EXPECT_EQ(powers, (std::set<std::string>{"66", "81"})) << "the stored processes are not the imported ones";
 }
