@@ -300,6 +300,7 @@ TEST_F(LibraryThenPrint, AMaterialImportedIntoTheMarksProcessLeavesTheMarksUnbur
         const Received got = received(m.quickPrint());
         EXPECT_EQ(text(got.cut), "none") << "the marks are burned";
     }
+}
 
 // Job settings of a process for the black parts and one for everything
 // else, imported into a job; that job's settings exported in turn and
