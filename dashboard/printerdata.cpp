@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QDebug>
 #include <QDir>
+#include <QTextCodec>
 
 #include <algorithm>
 #include <cerrno>
@@ -288,6 +289,24 @@ void PrinterData::parseTitle(char byte)
     m_titleText = QByteArray();
 }
 
+namespace {
+
+// A title's bytes as text: UTF-8 where they are UTF-8; else the Windows
+// code page older drivers write (its letters outside ASCII are Latin-1's),
+// so that "Caf\xe9" is "Café", not a replacement character.
+QString titleText(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return utf8;
+    if (QTextCodec *windows = QTextCodec::codecForName("windows-1252"))
+        return windows->toUnicode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
 QString PrinterData::titleFromComment(const QByteArray &text)
 {
     // One string in parentheses, nested ones and escapes inside, and
@@ -315,7 +334,7 @@ QString PrinterData::titleFromComment(const QByteArray &text)
     }
     unbalanced = unbalanced || depth != 0;
     if (!opens || !closesAtEnd || (closesEarly && !unbalanced))
-        return QString::fromUtf8(text.constData(), text.size());
+        return titleText(text);
 
     // The escapes of a PostScript string: \n \r \t \b \f, \ddd (one to
     // three octal digits, a byte), a backslash before a line end joins the
@@ -351,7 +370,7 @@ QString PrinterData::titleFromComment(const QByteArray &text)
             }
         }
     }
-    return QString::fromUtf8(inner.constData(), inner.size());
+    return titleText(inner);
 }
 
 // Position: where this byte goes in the spool file; inserted: the length of

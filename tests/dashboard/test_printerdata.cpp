@@ -261,6 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"LoneOpeningWrapped", "%%Title: (x (y)\n", "x (y"},
         TitleCase{"OctalOutsideAscii", "%%Title: (Gr\\303\\274\\303\\237e)\n", QStringLiteral("Gr\u00fc\u00dfe")},
         TitleCase{"Utf8", "%%Title: K\xc3\xa4" "fer\n", QStringLiteral("K\u00e4fer")},
+        // Older drivers write the title in their code page, not UTF-8.
+        TitleCase{"Latin1", "%%Title: K\xe4" "fer \x80 5\n", QStringLiteral("K\u00e4fer \u20ac 5")},
+        TitleCase{"Latin1Octal", "%%Title: (Caf\\351)\n", QStringLiteral("Caf\u00e9")},
         TitleCase{"NulInside", QByteArray("%%Title: a\0b\n", 13), QString::fromUtf8("a\0b", 3)},
         TitleCase{"NeverEnded", "%%Title: owl.ps", ""},
         TitleCase{"LongIsCut", "%%Title: " + QByteArray(10000, 'x') + "\n",
