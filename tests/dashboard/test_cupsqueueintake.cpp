@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
 
@@ -2713,11 +2714,19 @@ TEST_F(CupsQueueIntake, JobsOfEveryShapeAtOnceAreEachStoredOnceWhole)
     // The name each job is stored under: a raw job's its file's (none for a
     // PDF), another's as the scheduler holds it (which names a job
     // "Untitled" whose name holds control characters or bytes that are no
-    // UTF-8), as text.
+    // UTF-8), as text: UTF-8, or else the Windows code page an older driver
+    // writes (a raw job's name of such bytes).
+    const auto asText = [](const QByteArray &bytes) {
+        QTextCodec::ConverterState state;
+        const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+        return state.invalidChars == 0 && state.remainingChars == 0
+                   ? utf8
+                   : QTextCodec::codecForName("windows-1252")->toUnicode(bytes);
+    };
     QMap<int, QByteArray> nameOf;
     for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {
         const Kind kind = cases[it.key()].kind;
-        nameOf.insert(it.key(), QString::fromUtf8(kind == Raw || kind == RawPdf ? cases[it.key()].title : jobName(it.value())).toUtf8());
+        nameOf.insert(it.key(), asText(kind == Raw || kind == RawPdf ? cases[it.key()].title : jobName(it.value())).toUtf8());
     }
     const auto stored = auditedDrawings();
     for (auto it = jobOf.cbegin(); it != jobOf.cend(); ++it) {
