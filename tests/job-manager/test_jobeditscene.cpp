@@ -3191,6 +3191,20 @@ std::vector<QPointF> reportedPoints(const QString &text)
     return points;
 }
 
+// The vision job the hunt started on the fake camera system, once it has
+// started: the marks' points in the artwork and where they are expected on
+// the table, as two lists of the fake's report.
+void huntedLists(FakeCameraSystem &fake, const LogCapture &log, QStringList &lists)
+{
+    const std::string report = "CALL visionJobPoints";
+    // The hunt's request reaches the vision system through the event loop:
+    // it turns while the fake's report is waited for.
+    ASSERT_EVENTUALLY(fake.waitFor(report, std::chrono::milliseconds(20)), 30000)
+        << "no vision job started\n" << log.lines().join('\n').toStdString();
+    lists = QString::fromStdString(fake.last(report).substr(report.size())).split(QLatin1Char('|'));
+    ASSERT_EQ(lists.size(), 2);
+}
+
 // The scene's machine made a camera machine of that model, bound to a fake
 // camera system that finds the marks where `onTable` (inches from the
 // table's top left corner) puts them, as the application object binds it
@@ -3276,14 +3290,8 @@ TEST_F(Scene, AHuntedQuickPrintPutsTheDrawingOnTheMarksFound)
         LogCapture log;
         ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
 
-        const std::string report = "CALL visionJobPoints";
-        // The hunt's request reaches the vision system through the event
-        // loop: it turns while the fake's report is waited for.
-        ASSERT_EVENTUALLY(bench.fake->waitFor(report, std::chrono::milliseconds(20)), 30000)
-            << "no vision job started\n" << log.lines().join('\n').toStdString();
-        const QStringList lists =
-            QString::fromStdString(bench.fake->last(report).substr(report.size())).split(QLatin1Char('|'));
-        ASSERT_EQ(lists.size(), 2);
+        QStringList lists;
+        ASSERT_NO_FATAL_FAILURE(huntedLists(*bench.fake, log, lists));
         const std::vector<QPointF> artwork = reportedPoints(lists[0]), expected = reportedPoints(lists[1]);
         ASSERT_EQ(artwork.size(), drawn.size());
         ASSERT_EQ(expected.size(), drawn.size());
@@ -3485,12 +3493,8 @@ TEST_F(Scene, MarksAcrossOrOutsideThePageBoundaryAreHuntedAndShownWhereTheyAre)
         QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
         LogCapture log;
         ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
-        const std::string report = "CALL visionJobPoints";
-        ASSERT_EVENTUALLY(bench.fake->waitFor(report, std::chrono::milliseconds(20)), 30000)
-            << "no vision job started\n" << log.lines().join('\n').toStdString();
-        const QStringList lists =
-            QString::fromStdString(bench.fake->last(report).substr(report.size())).split(QLatin1Char('|'));
-        ASSERT_EQ(lists.size(), 2);
+        QStringList lists;
+        ASSERT_NO_FATAL_FAILURE(huntedLists(*bench.fake, log, lists));
         expectTheMarks(reportedPoints(lists[1]), "hunted");
         ASSERT_EVENTUALLY(prints.count() == 1, 30000) << "not printed\n" << log.lines().join('\n').toStdString();
     }
@@ -4012,12 +4016,8 @@ TEST_F(Scene, TwoMarksPickedByClicksOnTheGalvosCameraPictureLeadTheHuntToTheMark
     EXPECT_EQ(confirm->property("text").toString(), QStringLiteral("Confirm"));
     click(confirm);
 
-    const std::string report = "CALL visionJobPoints";
-    ASSERT_EVENTUALLY(c.fake.waitFor(report, std::chrono::milliseconds(20)), 30000)
-        << "no vision job started\n" << log.lines().join('\n').toStdString();
-    const QStringList lists =
-        QString::fromStdString(c.fake.last(report).substr(report.size())).split(QLatin1Char('|'));
-    ASSERT_EQ(lists.size(), 2);
+    QStringList lists;
+    ASSERT_NO_FATAL_FAILURE(huntedLists(c.fake, log, lists));
     const std::vector<QPointF> expected = reportedPoints(lists[1]);
     ASSERT_EQ(expected.size(), drawn.size());
     // Where the two clicks put the material: each mark is looked for near
