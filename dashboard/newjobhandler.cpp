@@ -877,8 +877,14 @@ void NewJobHandler::startGhostscript(QString id)
         qCritical() << "Tried to process a job, but the queue is empty.";
         return;
     }
-    if (job->id() != id)
+    if (job->id() != id) {
+        // Its turn comes once the job before it is converted, or dropped
+        // when its sender went before its end.
+        qInfo().noquote() << QStringLiteral("The print job %1 waits for job %2 before it (%3)")
+                                 .arg(id, job->id(),
+                                      job->isOpen() ? QStringLiteral("still coming in") : QStringLiteral("converting"));
         return;
+    }
     // The conversion runs on a thread of its own and talks to the converter
     // through pipes: with too few descriptors left, the thread's start would
     // end the program (its event loop gets no wakeup), and a converter that
@@ -902,6 +908,10 @@ void NewJobHandler::startGhostscript(QString id)
     QThread *thread = m_gsThread.get();
     gs->moveToThread(thread);
 
+    // The cancel goes first as the conversion ends: what follows may start
+    // the next job's conversion at once, which can be cancelled again.
+    connect(gs, &GSManager::signal_terminateJob, this, &NewJobHandler::disableGSCancel);
+    connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::disableGSCancel);
     connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::addJobDataToDatabase);
     connect(gs, &GSManager::signal_warning, this, &NewJobHandler::warningSignal);
     connect(gs, &GSManager::signal_error, this, &NewJobHandler::errorSignal);
@@ -917,10 +927,9 @@ void NewJobHandler::startGhostscript(QString id)
     connect(gs, &GSManager::signal_finished, thread, &QThread::quit, Qt::DirectConnection);
     connect(gs, &GSManager::signal_terminateJob, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::finished, this, &NewJobHandler::resetGSManager);
-    connect(gs, &GSManager::signal_terminateJob, this, &NewJobHandler::disableGSCancel);
-    connect(gs, &GSManager::signal_svgReady, this, &NewJobHandler::disableGSCancel);
     connect(this, &NewJobHandler::requestGSCancel, gs, &GSManager::killProcess);
 
+    qInfo().noquote() << QStringLiteral("Converting the print job %1").arg(id);
     thread->start(QThread::InheritPriority);
     setAllowGSCancel(true);
 }

@@ -11,6 +11,7 @@
 
 #include "tests/dashboard/cupsbackendtestsupport.h"
 #include "tests/road/printfiledecoder.h"
+#include "tests/support/artefactdir.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/commandpeer.h"
 #include "tests/support/eventually.h"
@@ -294,10 +295,54 @@ protected:
 
     void TearDown() override
     {
+        if (HasFailure())
+            keepDashboardState();
         if (dashboard.state() != QProcess::NotRunning) {
             dashboard.terminate();
             dashboard.waitForFinished(30000);
         }
+    }
+
+    // A failed case keeps the dashboard's whole log, with the programs it
+    // had running then (a converter, or none) and the threads' states, for
+    // a look afterwards: the failure message holds only its end.
+    void keepDashboardState()
+    {
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString base = testArtefactDir(QStringLiteral("dashboard-resources")) + QLatin1Char('/')
+                             + QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
+        QFile::remove(base + QStringLiteral(".log"));
+        QFile::copy(logFolder.filePath(QStringLiteral("dashboard.log")), base + QStringLiteral(".log"));
+        QFile state(base + QStringLiteral(".state.txt"));
+        if (!state.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        const QString self = QString::number(pid());
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // pid (name) state ppid ...
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (after.size() < 2 || after[1] != self.toLatin1())
+                continue;
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            cmdline.open(QIODevice::ReadOnly);
+            state.write("child " + entry.toLatin1() + " " + after[0] + ": " + cmdline.readAll().replace('\0', ' ') + "\n");
+        }
+        for (const QString &task : QDir(QStringLiteral("/proc/%1/task").arg(self)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(self, task));
+            QFile wchan(QStringLiteral("/proc/%1/task/%2/wchan").arg(self, task));
+            QFile stat(QStringLiteral("/proc/%1/task/%2/stat").arg(self, task));
+            comm.open(QIODevice::ReadOnly);
+            wchan.open(QIODevice::ReadOnly);
+            stat.open(QIODevice::ReadOnly);
+            const QByteArray line = stat.readAll();
+            state.write("thread " + task.toLatin1() + " " + comm.readAll().trimmed() + " "
+                        + line.mid(line.lastIndexOf(')') + 2, 1) + " " + wchan.readAll() + "\n");
+        }
+        state.write("open descriptors: " + QByteArray::number(QDir(QStringLiteral("/proc/%1/fd").arg(self)).count())
+                    + "\n");
     }
 
     QByteArray output() const

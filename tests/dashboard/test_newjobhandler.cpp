@@ -25,6 +25,7 @@
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,61 @@ TEST_F(NewJobHandlerTest, TheQmlFaceFollowsTheHandlerOnItsThreadAndCancels)
                               Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait(10000);
+}
+
+// Two jobs whose conversions would run to the time limit, one after the
+// other: the operator cancels the first, and the second, converting at
+// once, can be cancelled too (the first one's end once took the cancel
+// away from it).
+TEST_F(NewJobHandlerTest, TheJobConvertedAfterACancelledOneCanBeCancelledToo)
+{
+    QThread thread;
+    NewJobHandler &handler = NewJobHandler::inst();
+    handler.moveToThread(&thread);
+    thread.start();
+    NewJobHandlerQml &face = NewJobHandlerQml::inst();
+    face.connectToHandler();
+    QList<NewJobStates::State> states;
+    // The handler and its face outlive the case: both are left as found,
+    // whatever its end.
+    struct Restore
+    {
+        QMetaObject::Connection heard;
+        NewJobHandler &handler;
+        QThread &thread;
+        ~Restore()
+        {
+            QObject::disconnect(heard);
+            QMetaObject::invokeMethod(
+                &handler, [this] { handler.moveToThread(QCoreApplication::instance()->thread()); },
+                Qt::BlockingQueuedConnection);
+            thread.quit();
+            thread.wait(10000);
+        }
+    } restore{QObject::connect(&face, &NewJobHandlerQml::stateChanged, &face,
+                               [&states](NewJobStates::State state) {
+                                   // Heard once per change (the face may be linked to the handler twice).
+                                   if (states.isEmpty() || states.last() != state)
+                                       states << state;
+                               }),
+              handler, thread};
+
+    for (const QString &connection : {QStringLiteral("11"), QStringLiteral("12")})
+        for (const QByteArray &frame : {QByteArray("%!PS\n{} loop\n"), QByteArray("\x04")})
+            QMetaObject::invokeMethod(&handler, "handlePrinterData", Qt::QueuedConnection, Q_ARG(QString, connection),
+                                      Q_ARG(QString, QStringLiteral("PrintData")), Q_ARG(QByteArray, frame));
+    ASSERT_EVENTUALLY(face.allowGSCancel(), 30000);
+    face.cancelGS();
+    // The first ended and the second converts.
+    const QList<NewJobStates::State> next{NewJobStates::State::StateGhostscript, NewJobStates::State::StateNone,
+                                          NewJobStates::State::StateGhostscript};
+    ASSERT_EVENTUALLY(states.mid(states.lastIndexOf(NewJobStates::State::StateGhostscript) - 2) == next, 30000);
+    QTest::qWait(500);
+    EXPECT_TRUE(face.allowGSCancel());
+    EXPECT_TRUE(face.hasIncomingJob());
+    face.cancelGS();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !face.hasIncomingJob() && !face.allowGSCancel(); }, 30000))
+        << "the second conversion could not be cancelled";
 }
 
 TEST_F(NewJobHandlerTest, AJobTheDatabaseRefusesIsKeptToldAboutOnceAndStoredLater)
