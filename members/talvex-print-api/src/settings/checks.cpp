@@ -216,6 +216,16 @@ std::optional<std::string> check_rotary(const RotaryType &rotary, const MachineM
     // inch: a work piece of no size, or one too large for a number, is none.
     if (rotary.kind == RotaryType::Kind::ThreeJaw && (!std::isfinite(rotary.diameter) || !(rotary.diameter > 0)))
         return "The rotary diameter must be a number greater than 0 mm: " + shortest(rotary.diameter);
+    if (rotary.kind == RotaryType::Kind::ThreeJaw) {
+        // The number the machine gets, worked out as the job header does:
+        // one that comes to no thousandth, or past what a signed 32-bit
+        // number holds (or past a float), would be sent as "&y0U" or
+        // "&yinfU".
+        const float thousandths = talvex::format::round_half_away(rotary.diameter * 0.03937008f * 1000.0f);
+        if (!(thousandths >= 1.0f) || !(thousandths < 2147483648.0f))
+            return "The rotary diameter is out of the range the machine takes (a thousandth of an inch to 2147483647 "
+                   "thousandths): " + shortest(rotary.diameter) + " mm";
+    }
     return std::nullopt;
 }
 

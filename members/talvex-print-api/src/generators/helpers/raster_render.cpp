@@ -394,7 +394,9 @@ Status render_rows_whole(const TileRenderRequest& request, const svg_prep::Drawi
 {
     if (!vb.valid())
         return Status::failure("Unable to determine bounds for selected engrave rows.");
-    if (w < 3 || h < 3)
+    // A tile of one or two rows or columns (a thin line) is rendered as it
+    // is, as the strips of a wide tile are.
+    if (w == 0 || h == 0)
         return Status::failure("Unable to determine render position.");
     auto m = bounds_to_pixels(d, vb, w, h);
     if (!m)
@@ -502,8 +504,11 @@ ErrorOr<Pixmap> render_drawing(const svg_prep::Drawing& d, const std::optional<V
     RenderFit fit, const std::optional<svg::RgbaColor>& fill, svg::PictureDetail detail)
 {
     using R = ErrorOr<Pixmap>;
-    if (w < 3 || h < 3)
+    if (w == 0 || h == 0)
         return R::failure("Unable to determine render position.");
+    // Graphics fitted smaller than 3 pixels are centred in a 3-pixel
+    // minimum; a target itself narrower than that is rendered at its size.
+    const uint32_t min_w = std::min<uint32_t>(3, w), min_h = std::min<uint32_t>(3, h);
     ViewBox b;
     if (given) {
         b = *given;
@@ -528,10 +533,10 @@ ErrorOr<Pixmap> render_drawing(const svg_prep::Drawing& d, const std::optional<V
     auto m = bounds_to_pixels(d, b, W, H);
     if (!m)
         return R::failure("Unable to create render transform due to invalid bounds.");
-    if (W < 3 || H < 3)
-        *m = svg::Matrix::translate(W < 3 ? (3 - W) / 2 : 0, H < 3 ? (3 - H) / 2 : 0).after(*m);
-    const uint32_t pw = std::clamp<uint32_t>(format::saturate_u32(format::round_half_away(W)), 3, w);
-    const uint32_t ph = std::clamp<uint32_t>(format::saturate_u32(format::round_half_away(H)), 3, h);
+    if (W < min_w || H < min_h)
+        *m = svg::Matrix::translate(W < min_w ? (min_w - W) / 2 : 0, H < min_h ? (min_h - H) / 2 : 0).after(*m);
+    const uint32_t pw = std::clamp<uint32_t>(format::saturate_u32(format::round_half_away(W)), min_w, w);
+    const uint32_t ph = std::clamp<uint32_t>(format::saturate_u32(format::round_half_away(H)), min_h, h);
     auto pm = Pixmap::create(pw, ph);
     if (!pm)
         return R::failure("Unable to create a pixmap for rendering");

@@ -141,7 +141,8 @@ TEST_F(ProcessesPrintFile, RotaryDiameterOfNoSizeIsRefused)
         std::string command; // empty: refused
     };
     for (const Case& c : {Case{"50", "\x1b&y2T\x1b&y1969U"}, Case{"\"2in\"", "\x1b&y2T\x1b&y2000U"}, Case{"0", ""},
-             Case{"-10", ""}, Case{"\"-0mm\"", ""}, Case{"1e39", ""}}) {
+             Case{"-10", ""}, Case{"\"-0mm\"", ""}, Case{"1e39", ""},
+             Case{"0.0004", ""}, Case{"9e36", ""}}) {
         SCOPED_TRACE(c.diameter);
         std::string settings = vector_settings("J", "V");
         settings.insert(settings.find("\"copies\""), std::string(R"("rotary":{"_of":"three_jaw","diameter":)") + c.diameter + "},");

@@ -59,4 +59,30 @@ TEST_F(SorvekPrintFile, SettingsRules)
         "Sorvek machines.\n");
 }
 
+// The 3-jaw rotary's diameter goes to the gantry machine in whole
+// thousandths of an inch ("&y#U" after "&y2T"): a diameter that comes to no
+// thousandth, or to more than the number holds, is refused with the reason
+// and nothing is written, never sent as "&y0U" or "&yinfU".
+TEST_F(SorvekPrintFile, RotaryDiameterTheMachineCannotTakeIsRefused)
+{
+    struct Case {
+        const char* diameter;
+        const char* command; // empty: refused
+    };
+    for (const Case& c : {Case{"50", "\x1b&y2T\x1b&y1969U\x1b&y1C"}, Case{"0.013", "\x1b&y2T\x1b&y1U\x1b&y1C"},
+             Case{"0.0004", ""}, Case{"1e9", ""}, Case{"9e36", ""}}) {
+        SCOPED_TRACE(c.diameter);
+        std::string settings = kSettings;
+        settings.insert(settings.find("\"copies\""), std::string(R"("rotary":{"_of":"three_jaw","diameter":)") + c.diameter + "},");
+        const auto o = run(settings, kSquareSvg, 18);
+        if (*c.command) {
+            ASSERT_EQ(o.error, "");
+            EXPECT_NE(o.bytes.find(c.command), std::string::npos);
+        } else {
+            EXPECT_EQ(o.error.rfind("rotary: The rotary diameter", 0), 0u) << o.error;
+            EXPECT_EQ(o.bytes, "");
+        }
+    }
+}
+
 } // namespace

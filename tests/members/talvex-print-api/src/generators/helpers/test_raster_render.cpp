@@ -95,9 +95,13 @@ TEST(RasterRender, DarknessFromStripsEqualsDarknessOfThePixmap)
         }
     }
     set_render_threads(0);
-    // Too small to render in one piece: the same error as the pixmap path.
+    // A tile of two pixels square: the same darkness as the pixmap path.
     const TileRenderRequest tiny{2, 2, 0, 0, ViewBox{0, 0, 200, 100}, false};
-    EXPECT_EQ(render_darkness(tiny, d).error(), render_tiles_parallel(tiny, d, tiny.view_box, 2, 2).error());
+    auto tiny_fast = render_darkness(tiny, d);
+    auto tiny_pm = render_tiles_parallel(tiny, d, tiny.view_box, 2, 2);
+    ASSERT_TRUE(tiny_fast.ok()) << tiny_fast.error();
+    ASSERT_TRUE(tiny_pm.ok()) << tiny_pm.error();
+    EXPECT_TRUE(tiny_fast->pixels == darkness_tile(*tiny_pm, 0).pixels);
 }
 
 TEST(RasterRender, BackgroundTileHandsOverResultsAndFaults)
@@ -224,7 +228,15 @@ TEST(RasterRender, FitCentredAndTinyTargets)
     ASSERT_TRUE(pm.ok()) << pm.error();
     EXPECT_EQ(pm->pixel(5, 10)[3], 0);
     EXPECT_GT(pm->pixel(5, 50)[3], 0);
-    EXPECT_EQ(render_drawing(d, ViewBox{0, 0, 10, 10}, 2, 100, RenderFit::Stretch, std::nullopt).error(),
+    // A target two pixels wide shows its bounds at its own size; one of no
+    // width cannot be rendered.
+    auto narrow = render_drawing(d, ViewBox{0, 0, 10, 10}, 2, 100, RenderFit::Stretch, std::nullopt);
+    ASSERT_TRUE(narrow.ok()) << narrow.error();
+    EXPECT_EQ(narrow->width(), 2u);
+    EXPECT_EQ(narrow->height(), 100u);
+    EXPECT_GT(narrow->pixel(1, 10)[3], 0);
+    EXPECT_EQ(narrow->pixel(1, 30)[3], 0);
+    EXPECT_EQ(render_drawing(d, ViewBox{0, 0, 10, 10}, 0, 100, RenderFit::Stretch, std::nullopt).error(),
         "Unable to determine render position.");
 }
 
