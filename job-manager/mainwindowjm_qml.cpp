@@ -311,6 +311,23 @@ void MainWindowJM::updateFolderedList(bool forJobs, const EntryStructure &entry,
     const bool special = folderId == 0 || folderId == -2;
     const bool addedSpecial = wasAdded && special;
     const bool defaultSort = listModel->sortType() == int(SortTypes::Sort_Types::SortDefault);
+    // The group the list shows the entry under in its sort: its subfolder
+    // sorted by folder, its first letter sorted by name, the span of its
+    // date sorted by a date (a subfolder's number means nothing there: it
+    // opened whichever date group had that place, not the entry's).
+    const auto groupOfEntry = [&] {
+        const int sort = listModel->sortType();
+        if (sort == int(SortTypes::Sort_Types::SortAlphabetical))
+            return ListManager::letterGroupOfName(entry.get(QStringLiteral("Name")).toString());
+        if (sort == int(SortTypes::Sort_Types::SortCreation) || sort == int(SortTypes::Sort_Types::SortPrint)) {
+            const QString column = sort == int(SortTypes::Sort_Types::SortCreation) ? QStringLiteral("CreationDate")
+                                   : forJobs                                           ? QStringLiteral("Printed")
+                                                                                       : QStringLiteral("PrintDate");
+            if (entry.has(column))
+                return lists->dateGroupOf(entry.get(column).toLongLong());
+        }
+        return subfolderId;
+    };
 
     // 2.
     // The list is read again below either way: it shows the order stored.
@@ -328,21 +345,20 @@ void MainWindowJM::updateFolderedList(bool forJobs, const EntryStructure &entry,
     } else if (currentFolderId != folderId) {
         // 4.
         refreshFolders(folderId);
-        refreshList(subfolderId);
+        refreshList(groupOfEntry());
         return;
     }
 
     // 5.
     if ((currentSubfolderId != subfolderId && defaultSort) || bringToTop || addedSpecial) {
-        refreshList(subfolderId);
+        refreshList(groupOfEntry());
         return;
     }
 
     // 6.
     const int sort = listModel->sortType();
     if (sort == int(SortTypes::Sort_Types::SortAlphabetical)) {
-        // The group the list shows the entry under.
-        refreshList(ListManager::letterGroupOfName(entry.get(QStringLiteral("Name")).toString()));
+        refreshList(groupOfEntry());
     } else if (sort == int(SortTypes::Sort_Types::SortCreation) && wasAdded) {
         refreshList(0);
     } else if (force) {

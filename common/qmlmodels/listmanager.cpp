@@ -157,6 +157,17 @@ int ListManager::letterGroupOfName(const QString &name)
     return static_cast<int>(letterGroupOf(name));
 }
 
+int ListManager::dateGroupOf(qint64 seconds)
+{
+    for (DateGroup &group : m_dateGroups) {
+        group.refresh();
+        // Half-open, as the groups' queries select them.
+        if (seconds >= group.from.toSecsSinceEpoch() && seconds < group.to.toSecsSinceEpoch())
+            return group.index;
+    }
+    return -1;
+}
+
 ListManager *ListManager::inst()
 {
     static ListManager instance;
@@ -1423,7 +1434,10 @@ void ListManager::countSubFolderList(QmlJobMaterialFolderModel *folderModel, Qml
                                         groupId, listModel->searchText(), sortType, itemNameColumn, itemNotesColumn,
                                         itemCreationDateColumn, itemPrintDateColumn, isImporting));
         if (removeEmpty && count == 0) {
-            listModel->removeItem(i);
+            // The items of the open group may be listed below it already
+            // (the groups are counted after they are filled): the chosen
+            // item and the open group follow their rows.
+            listModel->removeGroupRow(i);
             continue;
         }
         listModel->setDataAtIndex(i, QStringLiteral("ItemCount"), count);

@@ -60,6 +60,10 @@ public:
     // id of its heading): its first character, a to z as upper case; 0 for
     // an empty name.
     static int letterGroupOfName(const QString &name);
+    // The date group a time (seconds since the epoch) is listed under when
+    // the list is sorted by a date (the id of its heading, its bounds as of
+    // today); -1 when it falls into none.
+    int dateGroupOf(qint64 seconds);
 
 public slots:
     // The query behind every item list and group count.

@@ -444,6 +444,20 @@ bool QmlJobMaterialModel::removeUnchosenRow(int index)
     return true;
 }
 
+void QmlJobMaterialModel::removeGroupRow(int index)
+{
+    if (!isValidIndex(index) || !isFolderRow(index))
+        return;
+    removeRowFollowingCurrent(index);
+    for (int *at : {&m_currentItemIndex, &m_previousItemIndex, &m_currentSubfolderIndex}) {
+        if (*at == index)
+            *at = -1;
+        else if (*at > index)
+            --*at;
+    }
+    emit signal_selectItem();
+}
+
 void QmlJobMaterialModel::clearCurrentItem()
 {
     // previousIndex is the base's; it reads the current item index here.
@@ -1370,6 +1384,7 @@ bool QmlJobMaterialModel::createProcessModel(std::shared_ptr<SvgDoc> doc, bool s
         qWarning() << "Creating new process with a null svg doc";
     if (m_processModel)
         qWarning() << "Creating new process model before the old one was detroyed!";
+    ++m_editorsOpened;
     m_processModel = std::shared_ptr<QmlProcessModel>(new QmlProcessModel(qmlEngine(), m_threadPool),
                                                       [](QmlProcessModel *m) { m->deleteLater(); });
     connect(m_processModel.get(), &QmlModel::currentIndexChanged, this,

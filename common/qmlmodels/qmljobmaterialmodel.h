@@ -145,6 +145,11 @@ public:
     // no editor is open or the item is not stored yet. A list read again
     // under the editor keeps it current (keepCurrentItem).
     std::optional<EntryStructure> itemOfOpenEditor() const;
+    // Counts the editors opened on the list's items (each sets up the
+    // item's processes): an editor open now that was opened after a save
+    // was asked for is not the one that asked, and holds the item as it
+    // was listed before that save.
+    quint64 editorsOpened() const { return m_editorsOpened; }
     // After the list was read again: the item that was current (the copy an
     // open editor changes and saves, unsaved values and all) is current
     // again, at its new row, or at none when the list no longer shows it.
@@ -153,6 +158,10 @@ public:
     // chosen item and the open group stay as they are (an open editor's item
     // with its edit); false when the row is the chosen one or not listed.
     bool removeUnchosenRow(int index);
+    // Removes a group row (one the count found empty): the chosen item, the
+    // open group and the list's current row keep pointing at their rows
+    // below it; an open group that is removed is open no more.
+    void removeGroupRow(int index);
     // The current item is not stored yet (not listed, and without an "ID"):
     // its save adds it. A stored item is saved by its ID, listed or not (a
     // list read again under its editor may no longer show it).
@@ -293,6 +302,7 @@ protected:
     // be gone by the time it is applied.
     static void prepareItemForSave(QmlStructure &item, bool appendSettingsPrefix, const QString *processes);
     bool m_savingInProgress = false;
+    quint64 m_editorsOpened = 0;
     std::shared_ptr<QThreadPool> threadPool() const { return m_threadPool; }
     // Selects the item to move when it is not the current one; false for an
     // invalid index.

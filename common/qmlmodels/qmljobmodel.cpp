@@ -630,25 +630,30 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                                           m_nextSaveSequence++, jobId);
     ++m_backgroundSaves;
     const quint64 choices = m_choices;
+    const quint64 editors = editorsOpened();
     const QVariantMap placeAsked = storedPlace(jobId);
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, processes, asked, placeAsked, choices](quint64 sequence, int id, JobSaveTypes::SaveType type,
-                                                          bool top, bool fromColors, bool, bool dirty,
-                                                          QByteArray data, QByteArray original) {
-                auto apply = [this, processes, asked, placeAsked, choices, sequence, id, type, top, fromColors,
-                              dirty, data, original] {
+            [this, processes, asked, placeAsked, choices, editors](quint64 sequence, int id, JobSaveTypes::SaveType type,
+                                                                   bool top, bool fromColors, bool, bool dirty,
+                                                                   QByteArray data, QByteArray original) {
+                auto apply = [this, processes, asked, placeAsked, choices, editors, sequence, id, type, top,
+                              fromColors, dirty, data, original] {
                     // Done in the background: what the save's signals set
                     // off (a print, a refresh of the list) sees it finished.
                     --m_backgroundSaves;
                     // Chosen again since, the current item is the listed
                     // row; but while an editor is open it is the editor's
-                    // (kept by a list read again under it), edit and all.
+                    // (kept by a list read again under it), edit and all,
+                    // unless that editor was opened after the save was
+                    // asked for (the job opened again at once): it read the
+                    // listed row, without the edit.
                     bool refused = false;
                     const QMetaObject::Connection watch =
                         connect(this, &QmlJobModel::signal_jobDataSaveFailed, this, [&refused] { refused = true; },
                                 Qt::DirectConnection);
                     applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
-                                        choices != m_choices && !itemOfOpenEditor(), dirty, data, original);
+                                        (choices != m_choices && !itemOfOpenEditor()) || editors != editorsOpened(),
+                                        dirty, data, original);
                     disconnect(watch);
                     if (refused)
                         emit signal_backgroundSaveRefused(id);
@@ -799,6 +804,7 @@ bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std:
     auto *worker = new DatabaseSaveWorker(JobSaveTypes::SaveType::SaveAsAsync, true, updateFromColorModel, doc,
                                           QByteArray());
     const quint64 choices = m_choices;
+    const quint64 editors = editorsOpened();
     // The copy is on its way like any background save: the program's end and
     // a print waiting for the saves wait for it too. Counted off once, when
     // it is stored or when its writer goes without writing.
@@ -813,13 +819,15 @@ bool QmlJobModel::requestDatabaseAddItemWithData(bool updateFromColorModel, std:
     };
     connect(worker, &QObject::destroyed, this, copyEnded);
     connect(worker, &DatabaseSaveWorker::ready, this,
-            [this, processes, askedFrom, asked, choices, copyEnded](JobSaveTypes::SaveType type, bool top,
-                                                                    bool fromColors, bool addData, bool dirty,
-                                                                    QByteArray data, QByteArray original) {
+            [this, processes, askedFrom, asked, choices, editors, copyEnded](
+                JobSaveTypes::SaveType type, bool top, bool fromColors, bool addData, bool dirty, QByteArray data,
+                QByteArray original) {
                 const auto ended = qScopeGuard(copyEnded);
-                // Chosen again meanwhile, the job's current row is the listed
-                // one, without the edit the copy is to be made of.
-                if (currentItemId() != askedFrom || (choices != m_choices && !itemOfOpenEditor())) {
+                // Chosen again meanwhile (or opened again in an editor), the
+                // job's current row is the listed one, without the edit the
+                // copy is to be made of.
+                if (currentItemId() != askedFrom || (choices != m_choices && !itemOfOpenEditor())
+                    || editors != editorsOpened()) {
                     addJobItem(asked, type, addData, data);
                     return;
                 }

@@ -445,6 +445,22 @@ void QmlModel::removeRowKeepingCurrent(int index)
     emit currentIndexChanged();
 }
 
+void QmlModel::removeRowFollowingCurrent(int index)
+{
+    if (!isValidIndex(index))
+        return;
+    removeItem(index);
+    for (int *at : {&m_currentIndex, &m_previousIndex}) {
+        if (*at == index)
+            *at = -1;
+        else if (*at > index)
+            --*at;
+    }
+    m_aboveId = idOfRow(m_currentIndex - 1);
+    m_belowId = idOfRow(m_currentIndex + 1);
+    emit currentIndexChanged();
+}
+
 void QmlModel::prepareRemoveItem(int idx)
 {
     if (isValidIndex(idx))

@@ -214,6 +214,10 @@ protected:
     // Removes a row that is not the current one: the current row stays
     // current, its index following it; nothing is chosen anew.
     void removeRowKeepingCurrent(int index);
+    // Removes a row, whichever it is: the current row, when another, keeps
+    // its place in the list (its index following it); when it is the one
+    // removed, the list has no current row.
+    void removeRowFollowingCurrent(int index);
     // Replaces the default item by a row object of a subclass's own type.
     void setDefaultItem(std::shared_ptr<QmlStructure> item)
     {

@@ -30,7 +30,9 @@
 #include "common/svg/query/nodequeryunion.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QJSValue>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -2220,5 +2222,180 @@ TEST(LibraryTabs, AComplexQueryEditAnsweredNoOrYesLeavesTheSetsEditorAsItWas)
         QTest::qWait(500);
         EXPECT_EQ(row(), storedBefore);
         MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    }
+}
+
+namespace {
+
+// Every visible item below `from` that `matches`, in tree order.
+void visibleMatching(QQuickItem *from, const std::function<bool(QQuickItem *)> &matches, QList<QQuickItem *> &out)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (matches(child))
+            out << child;
+        visibleMatching(child, matches, out);
+    }
+}
+
+// The entry of that text chosen in a drop-down of the dialog: the drop-down
+// clicked open, the entry clicked in its list.
+::testing::AssertionResult chooseInDropDown(QQuickItem *dialog, const QString &comboName, const QString &entry)
+{
+    QQuickItem *combo = findItem(dialog, comboName);
+    if (!combo || !settledOnScreen(combo))
+        return ::testing::AssertionFailure() << "the dialog shows no " << comboName.toStdString();
+    driver().click(combo);
+    if (!QTest::qWaitFor([&] { return combo->property("popupVisible").toBool(); }, 5000))
+        return ::testing::AssertionFailure() << comboName.toStdString() << " does not open";
+    QList<QQuickItem *> choices;
+    if (!QTest::qWaitFor(
+            [&] {
+                choices.clear();
+                visibleMatching(window().view()->contentItem(),
+                                [&](QQuickItem *i) {
+                                    if (!i->inherits("QQuickItemDelegate"))
+                                        return false;
+                                    QList<QQuickItem *> texts;
+                                    visibleMatching(i, [&](QQuickItem *t) {
+                                        return t->inherits("QQuickText") && t->property("text").toString() == entry;
+                                    }, texts);
+                                    return !texts.isEmpty();
+                                },
+                                choices);
+                return !choices.isEmpty() && settledOnScreen(choices.first(), 1000);
+            },
+            5000))
+        return ::testing::AssertionFailure() << comboName.toStdString() << " offers no " << entry.toStdString();
+    driver().click(choices.first());
+    if (!QTest::qWaitFor([&] { return !combo->property("popupVisible").toBool(); }, 5000))
+        return ::testing::AssertionFailure() << comboName.toStdString() << " stays open";
+    return ::testing::AssertionSuccess();
+}
+
+// The names of the item rows the list draws chosen.
+QStringList highlightedRows()
+{
+    QList<QQuickItem *> rows;
+    visibleNamed(root(), QStringLiteral("itemRow"), rows);
+    QStringList names;
+    for (QQuickItem *row : rows)
+        if (row->property("isSelected").toBool())
+            names << row->property("name").toString();
+    return names;
+}
+
+} // namespace
+
+// The list sorted by creation date, by print date or by name, a job moved to
+// another folder in its edit dialog (the folder chosen in its drop-down,
+// Save): the list turns to that folder and opens the group the job is
+// listed under there (its date's span, its first letter), the job shown
+// and chosen. Saved again from the dialog, still open, the job is stored on
+// its own row: the list shows each job of the group once. (The list opened
+// the group that had the place of the job's subfolder number: "Today" for a
+// folder's own group sorted by a date, none sorted by name, and the job was
+// not to be seen. Empty date groups above the job's then went from the list
+// after its row was chosen: the chosen row stayed on the place of another
+// job, which the next save overwrote.)
+TEST(LibraryTabs, AJobMovedToAnotherFolderWhileSortedIsShownInItsGroupThere)
+{
+    struct Case
+    {
+        const char *name;
+        SortTypes::Sort_Types sort;
+    };
+    const Case cases[] = {{"Created", SortTypes::Sort_Types::SortCreation},
+                          {"Printed", SortTypes::Sort_Types::SortPrint},
+                          {"Name", SortTypes::Sort_Types::SortAlphabetical}};
+    driver().closeAll();
+    QFile fixture(qEnvironmentVariable("TALVEX_SOURCE_DIR") + "/tests/common/gui/fixtures/drawing.svg");
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray drawing = fixture.readAll();
+    DBMain &db = DBMain::inst();
+    const qint64 day = 86400, now = QDateTime::currentSecsSinceEpoch();
+    ListManager *lists = ListManager::inst();
+    QmlJobModel *jobs = lists->jobsModel();
+    const auto restore = qScopeGuard([&] {
+        driver().closeAll();
+        jobs->setSortTypeInt(int(SortTypes::Sort_Types::SortDefault));
+        Config::inst().setAutoCloseAfterSaveJM(true);
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        driver().closeAll();
+        const QString from = QStringLiteral("Shelf %1").arg(QLatin1String(c.name));
+        const QString to = QStringLiteral("Cabinet %1").arg(QLatin1String(c.name));
+        const int fromId = addRow(db.table("JobFolders"), {{"Name", from}, {"Subfolders", "<list/>"}});
+        const int toId = addRow(db.table("JobFolders"), {{"Name", to}, {"Subfolders", "<list/>"}});
+        const auto addJob = [&](const QString &name, int folderId, qint64 when) {
+            const int settingsId = addRow(db.settingsTable(), {{"Name", name}, {"ProcessSettings", kEngrave},
+                                                               {"GlobalSettings", Table::stringMapToXmlString({})}});
+            const int dataId = addRow(db.jobDataTable(), {{"JobData", drawing}, {"OriginalJobData", QByteArray()}});
+            return addRow(db.jobTable(), {{"Name", name}, {"FolderID", folderId}, {"SubFolderID", 0},
+                                          {"SettingsID", settingsId}, {"JobDataID", dataId},
+                                          {"CreationDate", QString::number(when)}, {"Printed", QString::number(when)}});
+        };
+        // Five days back: in the past week, after two empty groups.
+        const int moved = addJob(QStringLiteral("Ledger"), fromId, now - 5 * day);
+        for (const char *name : {"Keel 1", "Keel 2", "Keel 3"})
+            addJob(QLatin1String(name), toId, now - 3 * day);
+        const QString groupName = c.sort == SortTypes::Sort_Types::SortAlphabetical ? QStringLiteral("Letter: 'L'")
+                                                                                    : QStringLiteral("Past Week");
+        int group = ListManager::letterGroupOfName(QStringLiteral("Ledger"));
+        for (const DateGroup &span : lists->dateGroups())
+            if (c.sort != SortTypes::Sort_Types::SortAlphabetical && span.name == groupName)
+                group = span.index;
+
+        ASSERT_TRUE(clickTab(1));
+        jobs->setSearchText(QString());
+        jobs->setSortTypeInt(int(c.sort));
+        lists->populateJobFolderList(lists->jobFolderModel(), 0, true);
+        QQuickItem *shelf = shown(QStringLiteral("folderName"), "text", from);
+        ASSERT_TRUE(shelf);
+        driver().click(shelf);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lists->jobFolderModel()->currentId() == fromId; }, 5000));
+        ASSERT_TRUE(openGroup(groupName));
+        ASSERT_TRUE(chooseRow(jobs, QStringLiteral("Ledger")));
+        driver().click(headerButton("editItem"));
+        ASSERT_TRUE(dialogShown(false, DialogTypes::DialogEditJob));
+        QQuickItem *dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<QQuickItem *>(frame()->property("primaryItem").value<QObject *>()))
+                                                 && dialog->property("svgLoaded").toBool(); },
+                                    30000));
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        ASSERT_TRUE(chooseInDropDown(dialog, QStringLiteral("folderCombo"), to));
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+        ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT FolderID FROM Jobs WHERE ID = %1").arg(moved)) == QString::number(toId), 10000);
+        EXPECT_EVENTUALLY_SHOWN(lists->jobFolderModel()->currentId() == toId, "the folder column shows folder "
+                                                                                  << lists->jobFolderModel()->currentId());
+        EXPECT_EVENTUALLY_SHOWN(jobs->currentSubfolderId() == group, "the open group is " << jobs->currentSubfolderId()
+                                                                                         << ", not " << group);
+        EXPECT_EVENTUALLY_SHOWN(jobs->isValidIndex(jobs->currentItemIndex()) && jobs->idAtIndex(jobs->currentItemIndex()) == moved,
+                                "the moved job is not listed chosen");
+        EXPECT_EVENTUALLY_SHOWN(highlightedRows() == QStringList{"Ledger"},
+                                "the list draws chosen: " << highlightedRows().join(", ").toStdString());
+
+        // Saved again, renamed, from the dialog still open.
+        ASSERT_EQ(driver().shownType(false), DialogTypes::DialogEditJob) << "the dialog closed";
+        QQuickItem *nameField = findItem(dialog, QStringLiteral("nameField"));
+        QQuickItem *input = nameField ? textInputIn(nameField) : nullptr;
+        ASSERT_TRUE(input);
+        ASSERT_TRUE(typeText(input, QStringLiteral("Ledger B")));
+        ASSERT_TRUE(clickAreaButton(false, QStringLiteral("saveButton")));
+        ASSERT_EVENTUALLY(stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(moved)) == "Ledger B", 10000);
+        QStringList listed;
+        for (int i = 0; i < jobs->count(); ++i)
+            if (!jobs->isFolderRow(i))
+                listed << jobs->dataAtIndex(i, QStringLiteral("Name")).toString();
+        const QStringList expected = c.sort == SortTypes::Sort_Types::SortAlphabetical
+                                         ? QStringList{"Ledger B"}
+                                         : QStringList{"Ledger B", "Keel 1", "Keel 2", "Keel 3"};
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM Jobs WHERE FolderID = %1 "
+                                        "ORDER BY Name)").arg(toId)),
+                  "Keel 1,Keel 2,Keel 3,Ledger B");
+        driver().closeAll();
     }
 }

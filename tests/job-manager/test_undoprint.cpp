@@ -618,3 +618,49 @@ TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
         << "the list shows another row chosen";
     EXPECT_EQ(rowsLeft("Jobs", chosenId), QStringLiteral("1"));
 }
+
+// Quick Print in the job's editor while the dashboard is slow to read its
+// requests; the job renamed, Save, and the editor closed with Cancel, its
+// question answered Save (the saves wait until the print is read); the job
+// opened again at once from the list, which still shows it as stored
+// before. Once the dashboard reads the print the saves are stored with the
+// rename, and the list shows it. (They stored the job as the second editor
+// had read it, without the rename, and were reported as made.)
+TEST_F(UndoThenPrint, ASaveWaitingForAPrintKeepsItsEditWhenTheJobIsOpenedAgain)
+{
+    UndoSteps m;
+    const QString job = QStringLiteral("Opened again while saving");
+    const QString renamed = QStringLiteral("Renamed before opened again");
+    ASSERT_NO_FATAL_FAILURE(m.open(job, pagesDrawing(1), pagesProcesses(1, kPower)));
+    const int jobId = jobs()->currentItemId();
+    ASSERT_GT(jobId, 0);
+    const auto storedName = [&] { return stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId)); };
+
+    m.holdCommands();
+    const size_t files = m.received().size();
+    click(named("quickPrintButton", m.dialog));
+    ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
+    ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", renamed));
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    click(areaButton("saveButton"));
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Save);
+    click(areaButton("cancelButton"));
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the editor stays open";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    QTest::qWait(500);
+    ASSERT_EQ(saved.count(), 0) << "the save was stored before the print was read";
+    ASSERT_EQ(storedName().toStdString(), job.toStdString());
+
+    m.name = job;
+    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    m.letCommandsThrough();
+    expectPrinted(m.file(files), pagesAsDrawn<1>(kPower)[0], 0.05);
+    ASSERT_EVENTUALLY(saved.count() > 0, 30000) << "the save was never stored";
+    QTest::qWait(500);
+    EXPECT_EQ(storedName().toStdString(), renamed.toStdString());
+    EXPECT_EQ(jobs()->dataAtIndex(jobs()->indexOfRow(jobId, false), "Name").toString().toStdString(),
+              renamed.toStdString());
+    m.closeAnswering(QDialogButtonBox::Discard);
+    EXPECT_EQ(storedName().toStdString(), renamed.toStdString());
+}

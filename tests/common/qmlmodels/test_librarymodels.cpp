@@ -2226,3 +2226,97 @@ TEST_F(Library, SettingAndMaterialMovesTheDatabaseRefusesAreToldOnceAndListedAsS
         EXPECT_EQ(itemNames(*materials), listed);
     }
 }
+
+// Sorted by a date, the groups are counted once their items are listed, and
+// the empty ones go. A list read again under an open editor, with the
+// editor's job in a group below empty ones: the job stays chosen on its own
+// row, so the editor's next save stores it there and the list shows every
+// job of the group once (the chosen row stayed where the job had been
+// before the empty groups went, on another job's row, which the save then
+// overwrote: the edited job showed twice, the other not at all).
+TEST_F(Library, AJobChosenUnderEmptyDateGroupsThatGoKeepsItsRow)
+{
+    const int folder = addFolder(unique("Dated"));
+    const qint64 day = 86400, now = QDateTime::currentSecsSinceEpoch();
+    addJob("edited", folder, 0, now - 5 * day);
+    for (const char *name : {"later 1", "later 2", "later 3"})
+        addJob(name, folder, 0, now - 3 * day);
+    openFolder(folder);
+    jobs()->setSortTypeInt(static_cast<int>(SortTypes::Sort_Types::SortCreation));
+    const auto sortBack = qScopeGuard([this] { jobs()->setSortTypeInt(0); });
+    openGroup("Past Week");
+    jobs()->selectItem(itemIndex("edited"));
+    jobs()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobs);
+    const auto closeEditor = qScopeGuard([this] { jobs()->destroyProcessModel(); });
+    const int pastWeek = 2;
+    lists()->populateJobSubFolderList(jobs(), folders(), pastWeek);
+    ASSERT_EQ(headingNames(*jobs()), QStringList{"Past Week"});
+    EXPECT_EQ(jobs()->currentItemIndex(), itemIndex("edited"));
+    EXPECT_EQ(jobs()->currentIndex(), itemIndex("edited"));
+    EXPECT_EQ(jobs()->currentSubfolderIndex(), headingIndex("Past Week"));
+
+    jobs()->currentListItem()->set("Notes", "noted in the editor");
+    ASSERT_TRUE(jobs()->requestDatabaseSaveItem(false, false));
+    EXPECT_EQ(itemNames(*jobs()), (QStringList{"edited", "later 1", "later 2", "later 3"}));
+    EXPECT_EQ(sqlite(QString("SELECT group_concat(Name || ':' || coalesce(Notes, '')) FROM (SELECT Name, Notes FROM "
+                             "Jobs WHERE FolderID=%1 ORDER BY Name)")
+                         .arg(folder)),
+              "edited:noted in the editor,later 1:,later 2:,later 3:");
+}
+
+// The job's editor closed with Save, and the job opened again in an editor
+// at once (a double-click on its row), before the save, its drawing still
+// being written, is applied: the new editor read the job's listed row,
+// without the edit. The save stores the edit it was asked for, the list and
+// the new editor's item show it; a Save As made so makes its copy of the
+// edit. (The save stored the new editor's item instead: the edit was gone,
+// and the save was reported as made.)
+TEST_F(Library, ABackgroundSaveAppliedAfterItsJobWasOpenedAgainStoresItsEdit)
+{
+    const int folder = addFolder(unique("Reopened"));
+    addJob("edited", folder, 0);
+    openFolder(folder);
+    const auto copiesOf = [](const QString &where) {
+        return Table::xmlStringToStringMap(
+                   sqlite("SELECT S.GlobalSettings FROM Jobs J JOIN Settings S ON S.ID=J.SettingsID WHERE " + where))
+            .value("copies");
+    };
+    // The edit made in the first editor, the save asked for and the editor
+    // closed; the row double-clicked (a click letting go of it, the double
+    // click choosing it) and a second editor opened.
+    const auto editSaveAndOpenAgain = [&](const QString &notes, const QString &copies, bool saveAs) {
+        jobs()->selectItem(itemIndex("edited"));
+        jobs()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobs);
+        jobs()->currentListItem()->set("Notes", notes);
+        jobs()->currentListItem()->set("Global_copies", copies);
+        std::unique_ptr<DatabaseSaveWorker> worker;
+        if (!saveAs)
+            worker.reset(jobs()->prepareBackgroundSave(JobSaveTypes::SaveType::SaveAsync, false, false,
+                                                       std::make_shared<SvgDoc>(), QByteArray()));
+        else
+            EXPECT_TRUE(jobs()->requestDatabaseAddItemWithData(false, std::make_shared<SvgDoc>()));
+        jobs()->destroyProcessModel();
+        jobs()->toggleCurrentIndex(itemIndex("edited"));
+        jobs()->selectItem(itemIndex("edited"));
+        jobs()->createProcessModelNoDoc(false, 0, ModelTypes::Model_Types::ForJobs);
+        return worker;
+    };
+    const auto closeEditor = qScopeGuard([this] { jobs()->destroyProcessModel(); });
+    QSignalSpy saved(jobs(), &QmlJobModel::signal_jobDataSavedToDatabase);
+
+    const int id = sqliteInt(QString("SELECT ID FROM Jobs WHERE FolderID=%1").arg(folder));
+    editSaveAndOpenAgain("saved in the first editor", "7", false)->writeAndReport();
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(sqlite(QString("SELECT Notes FROM Jobs WHERE ID=%1").arg(id)), "saved in the first editor");
+    EXPECT_EQ(copiesOf(QString("J.ID=%1").arg(id)), "7");
+    EXPECT_EQ(jobs()->dataAtIndex(itemIndex("edited"), "Notes").toString(), "saved in the first editor");
+    EXPECT_EQ(jobs()->currentListItem()->get("Notes").toString(), "saved in the first editor");
+    jobs()->destroyProcessModel();
+
+    editSaveAndOpenAgain("copied in the first editor", "9", true);
+    ASSERT_TRUE(saved.wait(30000));
+    EXPECT_EQ(sqlite(QString("SELECT group_concat(Notes, '|') FROM (SELECT Notes FROM Jobs WHERE FolderID=%1 ORDER BY ID)")
+                         .arg(folder)),
+              "saved in the first editor|copied in the first editor");
+    EXPECT_EQ(copiesOf(QString("J.FolderID=%1 AND J.ID<>%2").arg(folder).arg(id)), "9");
+}
