@@ -952,20 +952,24 @@ TEST(DashboardDirectPrint, ADiscardClickedAsTheJobMakesWayLeavesTheFiledJobWhole
     ASSERT_TRUE(discard && discard->isEnabled());
     MessageDialog::setAutoAnswer(true, QDialogButtonBox::Yes);
     const auto answerAsBefore = qScopeGuard([] { MessageDialog::setAutoAnswer(true); });
-    // The dialog hears of the next job before this does (its connection is
-    // older): the operator's click comes right after.
+    // The operator's click comes right after the dialog began to make way
+    // for the next job (as its save runs), never before: the dialog and this
+    // test hear of the next job on different ways, in no fixed order.
     QSignalSpy madeWay(job.editor, SIGNAL(forceJobSaveToTemp()));
     bool clicked = false;
-    QMetaObject::Connection hook = QObject::connect(
-        &NewJobHandlerQml::inst(), &NewJobHandlerQml::hasIncomingJobChanged, incomingJobs(),
-        [&](bool incoming) {
-            if (!incoming)
-                return;
-            QObject::disconnect(hook);
-            clicked = true;
-            job.d->click(discard);
-        },
-        Qt::DirectConnection);
+    QTimer click;
+    click.setSingleShot(true);
+    click.setInterval(0);
+    QObject::connect(&click, &QTimer::timeout, incomingJobs(), [&] {
+        if (clicked)
+            return;
+        clicked = true;
+        job.d->click(discard);
+    });
+    const QMetaObject::Connection hook = QObject::connect(
+        job.editor, job.editor->metaObject()->method(job.editor->metaObject()->indexOfSignal("forceJobSaveToTemp()")),
+        &click, click.metaObject()->method(click.metaObject()->indexOfSlot("start()")));
+    ASSERT_TRUE(hook);
     const auto unhook = qScopeGuard([&] { QObject::disconnect(hook); });
     frames.begin();
     ASSERT_EVENTUALLY(clicked, 10000) << "the dialog never heard of the next job";
