@@ -1216,9 +1216,15 @@ void QmlWindowApplication::updateMachineList()
 {
     Machines &machines = Machines::inst();
     const int index = machines.currentIndex();
+    const int chosen = machines.isValidIndex(index) ? machines.currentId() : -1;
     if (ListManager *lists = ListManager::inst())
         lists->populateMachineList();
-    machines.setCurrentIndex(index, true, false);
+    // The machine chosen stays chosen: a machine the other program removed or
+    // moved above it, or added before it, moves it to another place, and the
+    // machine that came to its old place would take its jobs and prints.
+    // Only a machine that is gone leaves its place to the one that took it.
+    const int listed = chosen > 0 ? machines.indexOfItemWithId(chosen) : -1;
+    machines.setCurrentIndex(listed >= 0 ? listed : index, true, false);
 }
 
 void QmlWindowApplication::updateVisionForcedDisconnectFromJM()

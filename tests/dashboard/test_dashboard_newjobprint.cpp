@@ -440,6 +440,63 @@ TEST(DashboardNewJobPrint, AWindowClosedWithTheDialogsEditsKeepsThem)
     ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
 }
 
+// While a job is on show in the new-job dialog, the job manager changes the
+// machines in the shared database and tells the dashboard (command 19): it
+// removes a machine listed above the dashboard's and adds one below it (on
+// another loopback address, where nothing listens), then removes another one
+// above it. The dashboard's machine stays the one chosen, the program
+// settings still name it, and Print in the dialog sends the job, as dragged,
+// to it once. Before, the dashboard took whichever machine came to the place
+// its own had held: the machine added below (the print went there), or none
+// at all (the print went nowhere).
+TEST(DashboardNewJobPrint, MachinesTheJobManagerChangesAboveTheChosenOneLeaveItChosenForThePrint)
+{
+    const struct {
+        const char *row;
+        bool addBelow;
+    } rows[] = {{"One above removed, one added below", true}, {"A machine above removed", false}};
+    RawListener machine;
+    ASSERT_GT(machine.port, 0);
+    const auto restore = qScopeGuard([] { DataTransmitter::setDefaultTiming(DataTransmitter::Timing()); });
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        ASSERT_NO_FATAL_FAILURE(shopMachineAt(machine, false));
+        const QString name = QString::fromLatin1(r.row);
+        NewJobDialog job;
+        double shift = 0;
+        ASSERT_NO_FATAL_FAILURE(aJobOnShow(name, job, &shift));
+        Machines &machines = Machines::inst();
+        const int chosen = machines.activeMachine()->databaseId();
+        ASSERT_GT(machines.currentIndex(), 0) << "no machine is listed above the chosen one";
+        const int above = machines.allMachines().front()->databaseId();
+        const int listed = machines.count();
+        QString change = QStringLiteral("DELETE FROM Machines WHERE ID = %1;").arg(above);
+        if (r.addBelow)
+            change += QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES "
+                                     "('Far laser', %1, '127.0.0.2', 0, 1000);")
+                          .arg(int(Machine::SORVEK_VANTA_32));
+        sql(change);
+        jobManager.send(19);
+        const int expected = r.addBelow ? listed : listed - 1;
+        ASSERT_EVENTUALLY(machines.count() == expected && machines.indexOfItemWithId(above) < 0, 10000)
+            << "the machines were not read again";
+        QTest::qWait(500);
+        ASSERT_TRUE(machines.activeMachine());
+        EXPECT_EQ(machines.activeMachine()->databaseId(), chosen)
+            << "now on " << machines.activeMachine()->name().toStdString();
+        EXPECT_EQ(Config::inst().machineId(), chosen);
+        ASSERT_TRUE(job.print && job.print->isEnabled());
+        const size_t before = machine.received().size();
+        job.d->click(job.print);
+        std::vector<std::string> got;
+        ASSERT_NO_FATAL_FAILURE(printsSince(machine, before, 1, &got));
+        ASSERT_EQ(got.size(), 1u) << "printed more than once";
+        ASSERT_NO_FATAL_FAILURE(expectPrintOf(got.front(), name, shift));
+    }
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
