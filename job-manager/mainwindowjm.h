@@ -229,6 +229,10 @@ private:
     // off (or, when asked, when the machine is of another family).
     std::shared_ptr<Sorvek> cameraMachine(bool warnWhenNotCameraFamily, bool warnWithSerialInUseLine);
     bool cameraViewShowing() const;
+    // The print of that job row on the machine of that id, whose cameras are
+    // on or not (the machine chosen when the print was asked for).
+    void printJobRowOn(const EntryStructure &row, int currentPage, bool quickPrint, int machineId,
+                       bool camerasEnabled);
     void updateFolderedList(bool jobs, const EntryStructure &entry, bool bringToTop, bool wasAdded, bool force);
 
     QGridLayout *gridLayout = nullptr;

@@ -631,12 +631,16 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
     ++m_backgroundSaves;
     const quint64 choices = m_choices;
     const QVariantMap placeAsked = storedPlace(jobId);
+    const std::optional<int> printMachine =
+        saveType == JobSaveTypes::SaveType::SaveAndPrintAsync && m_printMachineSource
+            ? std::optional<int>(m_printMachineSource())
+            : std::nullopt;
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, processes, asked, placeAsked, choices](quint64 sequence, int id, JobSaveTypes::SaveType type,
-                                                          bool top, bool fromColors, bool, bool dirty,
-                                                          QByteArray data, QByteArray original) {
-                auto apply = [this, processes, asked, placeAsked, choices, sequence, id, type, top, fromColors,
-                              dirty, data, original] {
+            [this, processes, asked, placeAsked, choices, printMachine](
+                quint64 sequence, int id, JobSaveTypes::SaveType type, bool top, bool fromColors, bool, bool dirty,
+                QByteArray data, QByteArray original) {
+                auto apply = [this, processes, asked, placeAsked, choices, printMachine, sequence, id, type, top,
+                              fromColors, dirty, data, original] {
                     // Done in the background: what the save's signals set
                     // off (a print, a refresh of the list) sees it finished.
                     --m_backgroundSaves;
@@ -647,8 +651,12 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                     const QMetaObject::Connection watch =
                         connect(this, &QmlJobModel::signal_jobDataSaveFailed, this, [&refused] { refused = true; },
                                 Qt::DirectConnection);
+                    // The print the save is stored for is asked for as it
+                    // is stored.
+                    const std::optional<int> outer = std::exchange(m_printMachineAsked, printMachine);
                     applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
                                         choices != m_choices && !itemOfOpenEditor(), dirty, data, original);
+                    m_printMachineAsked = outer;
                     disconnect(watch);
                     if (refused)
                         emit signal_backgroundSaveRefused(id);

@@ -1270,3 +1270,43 @@ TEST(MainWindowJMMachines, AMachineBackupAskedForWithNoDescriptorLeftIsMadeOnceT
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(controller.callCount("getJobsZip"), 0);
 }
+
+// The dashboard removes a machine listed above the one chosen here and tells
+// of it (the link's command 19): the list is read again and the machine
+// chosen stays chosen, so a print asked for next goes to it, not to the
+// machine that moved up into its place.
+TEST(MainWindowJMMachines, TheChosenMachineStaysChosenWhenTheDashboardRemovesOneAboveIt)
+{
+    waitForLink();
+    Machines &machines = Machines::inst();
+    const auto table = DBMain::inst().machineTable();
+    const int north = addRow(table, {{"Name", "North laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    const int middle = addRow(table, {{"Name", "Middle laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    const int south = addRow(table, {{"Name", "South laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    const auto removed = qScopeGuard([&] {
+        for (const int id : {middle, south})
+            table->removeEntry(id);
+        window().updateMachineList();
+    });
+    window().updateMachineList();
+    machines.setCurrentIndex(machines.indexOfItemWithId(middle), true, false);
+    ASSERT_EQ(machines.currentId(), middle);
+    const int listedAt = machines.currentIndex();
+
+    ASSERT_TRUE(table->removeEntry(north));
+    program().dashboard->write(QStringLiteral("19"), QVariantList{});
+    ASSERT_EVENTUALLY(machines.indexOfItemWithId(north) < 0, 5000) << "the list was not read again";
+    EXPECT_EQ(machines.currentId(), middle) << "now chosen: " << machines.currentId() << " (south is " << south << ")";
+    EXPECT_EQ(machines.currentIndex(), listedAt - 1);
+
+    // The job list's Quick Print asks the dashboard to print on it.
+    DashboardCommands commands;
+    commands.drain();
+    const auto jobs = DBMain::inst().jobTable();
+    ASSERT_TRUE(jobs->selectFirst(QStringLiteral("ID"), program().jobId, WHERE_EQUAL));
+    window().printJobRow(jobs->structure(), 0, true);
+    const auto print = commands.next();
+    ASSERT_EQ(print.first, "8");
+    EXPECT_EQ(print.second.value(0).toInt(), program().jobId);
+    EXPECT_EQ(print.second.value(1).toInt(), middle);
+}

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -617,4 +618,57 @@ TEST_F(UndoThenPrint, AJobDeletedInTheListRightAfterItsQuickPrintIsPrintedFirst)
     EXPECT_EQ(jobs()->dataAtIndex(list->property("currentIndex").toInt(), "ID").toInt(), chosenId)
         << "the list shows another row chosen";
     EXPECT_EQ(rowsLeft("Jobs", chosenId), QStringLiteral("1"));
+}
+
+// Quick Print, Ctrl+Z and Quick Print again while the dashboard is slow to
+// read its requests: the second print waits for its save, which waits for
+// the first print to be read. Meanwhile another machine is chosen (by the
+// dashboard's operator, told over the link). Both prints go to the machine
+// chosen when they were clicked, the second with the state of its click.
+TEST_F(UndoThenPrint, APrintWaitingForItsSaveGoesToTheMachineChosenAtItsClick)
+{
+    UndoSteps m;
+    UndoSteps::Moved moved;
+    ASSERT_NO_FATAL_FAILURE(m.openMovedForPrint(QStringLiteral("Printed twice, the machine switched"), moved));
+    Machines &machines = Machines::inst();
+    const int bench = machines.currentId();
+    const int other = addRow(DBMain::inst().machineTable(), {{"Name", "Other bench"},
+                                                            {"Type", int(Machine::SORVEK_VANTA_24)},
+                                                            {"CameraEnabled", 0},
+                                                            {"IPAddress", "127.0.0.1"},
+                                                            {"LaserType", Machine::writePairList({{"CO2", "30"}})}});
+    window().updateMachineList();
+    ASSERT_EQ(machines.currentId(), bench);
+    const auto gone = qScopeGuard([&] {
+        DBMain::inst().machineTable()->removeEntry(other);
+        window().updateMachineList();
+        machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    });
+    QSignalSpy asked(program().dashboard.get(), &LocalServer::signal_commandReady);
+    const auto printsAsked = [&asked] {
+        std::vector<int> onMachines;
+        for (const QList<QVariant> &command : asked)
+            if (command.at(1).toString() == QLatin1String("8"))
+                onMachines.push_back(command.at(2).toList().value(1).toInt());
+        return onMachines;
+    };
+
+    m.holdCommands();
+    const size_t files = m.received().size();
+    const int saves = m.saved->count();
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(m.clickThenUndo(moved.print));
+    click(moved.print);
+    ASSERT_EVENTUALLY(m.printsHeld() == 1 && log.contains(QStringLiteral("waits until the print asked of it")), 30000);
+    ASSERT_EQ(m.saved->count(), saves + 1);
+    program().dashboard->write(QStringLiteral("7"), QVariantList{machines.indexOfItemWithId(other)});
+    ASSERT_EVENTUALLY(machines.currentId() == other, 5000) << "the dashboard's choice was not taken";
+    m.letCommandsThrough();
+    ASSERT_EVENTUALLY(printsAsked().size() == 2, 30000) << "the second print was not asked";
+    EXPECT_EQ(printsAsked(), (std::vector<int>{bench, bench}));
+    for (int file = 0; file < 2 * kPages; ++file) {
+        SCOPED_TRACE("print " + std::to_string(file / kPages + 1) + ", page " + std::to_string(file % kPages + 1));
+        const Pages &expected = file < kPages ? moved.pages : asDrawn;
+        expectPrinted(m.file(files + size_t(file)), expected[size_t(file % kPages)], m.tolerance);
+    }
 }
