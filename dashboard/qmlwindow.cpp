@@ -1216,9 +1216,15 @@ void QmlWindowApplication::updateMachineList()
 {
     Machines &machines = Machines::inst();
     const int index = machines.currentIndex();
+    const int chosen = machines.currentId();
     if (ListManager *lists = ListManager::inst())
         lists->populateMachineList();
-    machines.setCurrentIndex(index, true, false);
+    // The machine chosen stays chosen (the incoming jobs print on it): one
+    // removed above it in the job manager shifts its place, and the place
+    // alone would choose another machine. Only when it is gone is the place
+    // kept.
+    const int listed = chosen > 0 ? machines.indexOfItemWithId(chosen) : -1;
+    machines.setCurrentIndex(listed >= 0 ? listed : index, true, false);
 }
 
 void QmlWindowApplication::updateVisionForcedDisconnectFromJM()

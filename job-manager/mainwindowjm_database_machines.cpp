@@ -124,6 +124,20 @@ void MainWindowJM::printJobRowOn(const EntryStructure &row, int currentPage, boo
     const int jobDataId = row.get(QStringLiteral("JobDataID")).toInt();
     DBMain &db = DBMain::inst();
     if (quickPrint && needsRegistration && camerasEnabled) {
+        // The marks are hunted with the cameras of the machine chosen now:
+        // another one chosen while the print waited cannot find them on the
+        // machine the print was asked for.
+        const std::shared_ptr<Machine> current = Machines::inst().currentMachine();
+        if ((current ? current->get(QStringLiteral("ID")).toInt() : -1) != machineId) {
+            qWarning() << "Quick Print of job" << jobId << "not asked: another machine was chosen before its hunt";
+            MessageDialog::inst()->showMessage(
+                QMessageBox::Warning, tr("Warning"),
+                tr("The job \"%1\" was not printed: another machine was chosen before its print could start. "
+                   "Choose the machine and print the job again.")
+                    .arg(row.get(QStringLiteral("Name")).toString()),
+                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+            return;
+        }
         if (db.jobDataTable())
             db.jobDataTable()->getDataForHunting(jobId, jobDataId, currentPage);
         return;

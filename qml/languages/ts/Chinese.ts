@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>列印錯誤</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>工作「%1」未列印：在其列印開始前已選擇了另一台機器。請選擇該機器，然後再次列印工作。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Afdrukfout</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>De taak "%1" is niet afgedrukt: er werd een andere machine gekozen voordat het afdrukken kon beginnen. Kies de machine en druk de taak opnieuw af.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Erreur d'impression</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Le travail « %1 » n’a pas été imprimé : une autre machine a été choisie avant que son impression puisse commencer. Choisissez la machine et imprimez de nouveau le travail.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

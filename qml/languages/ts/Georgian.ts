@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Druckfehler</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Der Auftrag „%1“ wurde nicht gedruckt: Bevor sein Druck beginnen konnte, wurde eine andere Maschine gewählt. Wählen Sie die Maschine und drucken Sie den Auftrag erneut.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Σφάλμα εκτύπωσης</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Η εργασία «%1» δεν εκτυπώθηκε: επιλέχθηκε άλλο μηχάνημα πριν ξεκινήσει η εκτύπωσή της. Επιλέξτε το μηχάνημα και εκτυπώστε ξανά την εργασία.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Kesalahan cetak</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Pekerjaan "%1" tidak dicetak: mesin lain dipilih sebelum pencetakannya dapat dimulai. Pilih mesin tersebut dan cetak pekerjaan itu lagi.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

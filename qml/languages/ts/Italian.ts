@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Errore di stampa</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Il lavoro "%1" non è stato stampato: è stata scelta un’altra macchina prima che la sua stampa potesse iniziare. Scegli la macchina e stampa di nuovo il lavoro.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

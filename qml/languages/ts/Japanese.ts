@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>印刷エラー</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>ジョブ「%1」は印刷されませんでした。印刷が始まる前に別のマシンが選択されました。そのマシンを選択して、ジョブをもう一度印刷してください。</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

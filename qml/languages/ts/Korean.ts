@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>인쇄 오류</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>작업 "%1"이(가) 인쇄되지 않았습니다. 인쇄가 시작되기 전에 다른 기계가 선택되었습니다. 해당 기계를 선택한 후 작업을 다시 인쇄하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

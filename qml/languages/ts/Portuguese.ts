@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Erro de impressão</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>O trabalho "%1" não foi impresso: outra máquina foi escolhida antes que sua impressão pudesse começar. Escolha a máquina e imprima o trabalho novamente.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Ошибка печати</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Задание «%1» не напечатано: до начала печати была выбрана другая машина. Выберите машину и напечатайте задание снова.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Chyba tlače</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Úloha „%1“ sa nevytlačila: pred začatím jej tlače bol zvolený iný stroj. Zvoľte stroj a vytlačte úlohu znova.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Error de impresión</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>El trabajo "%1" no se imprimió: se eligió otra máquina antes de que pudiera comenzar su impresión. Elija la máquina e imprima el trabajo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Utskriftsfel</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Jobbet ”%1” skrevs inte ut: en annan maskin valdes innan utskriften kunde börja. Välj maskinen och skriv ut jobbet igen.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Yazdırma hatası</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>"%1" işi yazdırılmadı: yazdırma başlamadan önce başka bir makine seçildi. Makineyi seçin ve işi yeniden yazdırın.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

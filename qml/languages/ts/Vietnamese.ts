@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>Lỗi in</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Công việc "%1" không được in: một máy khác đã được chọn trước khi việc in có thể bắt đầu. Hãy chọn máy đó và in lại công việc.</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>

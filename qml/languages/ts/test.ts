@@ -2494,6 +2494,10 @@
             <source>Print Error</source>
             <translation>»Print Error«</translation>
         </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>»The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.«</translation>
+        </message>
     </context>
     <context>
         <name>MaterialEditDialog</name>
