@@ -189,8 +189,9 @@ void MainWindowJM::quickPrintCurrentJob(int currentPage)
             qWarning() << "Quick Print of job" << jobId << "not asked: its save was refused";
             MessageDialog::inst()->showMessage(
                 QMessageBox::Warning, tr("Warning"),
-                tr("The job was not printed because its changes could not be saved to the database. Save the job "
-                   "again, then print it."),
+                tr("The job \"%1\" was not printed because its changes could not be saved to the database. Save "
+                   "the job again, then print it.")
+                    .arg(asked.get(QStringLiteral("Name")).toString()),
                 false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
             return;
         }
