@@ -258,4 +258,9 @@ private:
     int pendingExitCode = 0;
     bool exitPending = false;
     bool lettingEditorsGo = false;
+    // The job whose registration marks a Quick Print has set out to hunt,
+    // and the machine it was asked for: the job found on its marks prints on
+    // that machine, whichever is chosen once the hunt ends.
+    int huntJobId = -1;
+    int huntMachineId = -1;
 };

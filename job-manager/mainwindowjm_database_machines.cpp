@@ -138,6 +138,8 @@ void MainWindowJM::printJobRowOn(const EntryStructure &row, int currentPage, boo
                 false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
             return;
         }
+        huntJobId = jobId;
+        huntMachineId = machineId;
         if (db.jobDataTable())
             db.jobDataTable()->getDataForHunting(jobId, jobDataId, currentPage);
         return;
