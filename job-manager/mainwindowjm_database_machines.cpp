@@ -67,10 +67,10 @@ void MainWindowJM::updateMachineList()
     const int chosen = machines.currentId();
     // Rebuilding the list resets the model for its views.
     ListManager::inst()->populateMachineList();
-    // The machine chosen stays chosen: one removed above it (or moved past
-    // it) in the other program shifts its place, and the place alone would
-    // choose another machine, which the next print would go to. Only when
-    // it is gone is the place kept.
+    // The machine chosen stays chosen: one removed above it in the other
+    // program shifts its place, and the place alone would choose another
+    // machine, which the next print would go to. Only when it is gone is
+    // the place kept.
     const int listed = chosen > 0 ? machines.indexOfItemWithId(chosen) : -1;
     machines.setCurrentIndex(listed >= 0 ? listed : index, true, false);
 }
