@@ -426,6 +426,19 @@ void MainWindowJM::quitApplication(int exitCode)
 
 void MainWindowJM::rebootApplication()
 {
+    // The program is built again without this window: the unsaved changes
+    // of an open editor are saved or dropped as the operator says first,
+    // never dropped unasked. A save that failed keeps the editor, and the
+    // program, as they are (the operator was told). Asked while the operator
+    // is being asked about an end already, that end goes on.
+    if (lettingEditorsGo) {
+        qWarning() << "The program does not start again: the operator is being asked about the open editors";
+        return;
+    }
+    if (!closing && !letEditorsGo(false, false)) {
+        qWarning() << "The program does not start again: the changes of an open editor were not saved";
+        return;
+    }
     letBackgroundSavesEnd();
     QCoreApplication::exit(kRestartCode);
 }

@@ -229,6 +229,10 @@ private:
     // off (or, when asked, when the machine is of another family).
     std::shared_ptr<Sorvek> cameraMachine(bool warnWhenNotCameraFamily, bool warnWithSerialInUseLine);
     bool cameraViewShowing() const;
+    // The print of that job row on the machine of that id, whose cameras are
+    // on or not (the machine chosen when the print was asked for).
+    void printJobRowOn(const EntryStructure &row, int currentPage, bool quickPrint, int machineId,
+                       bool camerasEnabled);
     void updateFolderedList(bool jobs, const EntryStructure &entry, bool bringToTop, bool wasAdded, bool force);
 
     QGridLayout *gridLayout = nullptr;
@@ -254,4 +258,9 @@ private:
     int pendingExitCode = 0;
     bool exitPending = false;
     bool lettingEditorsGo = false;
+    // The job whose registration marks a Quick Print has set out to hunt,
+    // and the machine it was asked for: the job found on its marks prints on
+    // that machine, whichever is chosen once the hunt ends.
+    int huntJobId = -1;
+    int huntMachineId = -1;
 };

@@ -13,6 +13,7 @@
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobfoldermodel.h"
@@ -21,6 +22,7 @@
 #include <QDebug>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,9 +64,15 @@ void MainWindowJM::updateMachineList()
 {
     Machines &machines = Machines::inst();
     const int index = machines.currentIndex();
+    const int chosen = machines.currentId();
     // Rebuilding the list resets the model for its views.
     ListManager::inst()->populateMachineList();
-    machines.setCurrentIndex(index, true, false);
+    // The machine chosen stays chosen: one removed above it in the other
+    // program shifts its place, and the place alone would choose another
+    // machine, which the next print would go to. Only when it is gone is
+    // the place kept.
+    const int listed = chosen > 0 ? machines.indexOfItemWithId(chosen) : -1;
+    machines.setCurrentIndex(listed >= 0 ? listed : index, true, false);
 }
 
 void MainWindowJM::updateDashboardMachinesIfJobSettingsIdIsDefault(int jobSettingsId)
@@ -99,29 +107,63 @@ void MainWindowJM::printCurrentJob(int currentPage, bool quickPrint)
 
 void MainWindowJM::printJobRow(const EntryStructure &row, int currentPage, bool quickPrint)
 {
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    printJobRowOn(row, currentPage, quickPrint, machine ? machine->get(QStringLiteral("ID")).toInt() : -1,
+                  machine && machine->camEnabled());
+}
+
+void MainWindowJM::printJobRowOn(const EntryStructure &row, int currentPage, bool quickPrint, int machineId,
+                                 bool camerasEnabled)
+{
     // The settings store their processes as a process list (one element a
     // process, its settings as attributes), read as the job list reads it
     // for its registration-mark icon.
     const bool needsRegistration = QmlJobMaterialModel::settingsHaveRegistrationMarks(
         row.get(QStringLiteral("Settings_") + QStringLiteral("ProcessSettings")).toString());
-    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
-    const bool camerasEnabled = machine && machine->camEnabled();
     const int jobId = row.get(QStringLiteral("ID")).toInt();
     const int jobDataId = row.get(QStringLiteral("JobDataID")).toInt();
     DBMain &db = DBMain::inst();
     if (quickPrint && needsRegistration && camerasEnabled) {
+        // The marks are hunted with the cameras of the machine chosen now:
+        // another one chosen while the print waited cannot find them on the
+        // machine the print was asked for.
+        const std::shared_ptr<Machine> current = Machines::inst().currentMachine();
+        if ((current ? current->get(QStringLiteral("ID")).toInt() : -1) != machineId) {
+            qWarning() << "Quick Print of job" << jobId << "not asked: another machine was chosen before its hunt";
+            MessageDialog::inst()->showMessage(
+                QMessageBox::Warning, tr("Warning"),
+                tr("The job \"%1\" was not printed: another machine was chosen before its print could start. "
+                   "Choose the machine and print the job again.")
+                    .arg(row.get(QStringLiteral("Name")).toString()),
+                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+            return;
+        }
+        huntJobId = jobId;
+        huntMachineId = machineId;
         if (db.jobDataTable())
             db.jobDataTable()->getDataForHunting(jobId, jobDataId, currentPage);
         return;
     }
-    PrintingHelper::inst()->updateJobInfoForPrint(jobId, db.jobTable(), true);
+    PrintingHelper::inst()->requestPrintOn(jobId, db.jobTable(), machineId);
 }
 
 void MainWindowJM::quickPrintCurrentJob(int currentPage)
 {
     QmlJobModel *jobs = ListManager::inst()->jobsModel();
+    // The machine is the one chosen at the click (the dialog's Quick Print
+    // stores the job first): another one chosen while the print waits, here
+    // or by the dashboard's operator, does not get it.
+    Machines &machines = Machines::inst();
+    std::shared_ptr<Machine> machine = machines.currentMachine();
+    int machineId = machine ? machine->get(QStringLiteral("ID")).toInt() : -1;
+    if (const std::optional<int> clickedOn = jobs ? jobs->machineOfPrintAsked() : std::nullopt;
+        clickedOn && *clickedOn != machineId) {
+        machineId = *clickedOn;
+        machine = machines.machineFromId(machineId);
+    }
+    const bool camerasEnabled = machine && machine->camEnabled();
     if (!jobs || !jobs->backgroundSaveRunning()) {
-        printCurrentJob(currentPage, true);
+        printJobRowOn(currentJobRow(), currentPage, true, machineId, camerasEnabled);
         return;
     }
     // A save still being made in the background (the job's dialog closed
@@ -142,20 +184,22 @@ void MainWindowJM::quickPrintCurrentJob(int currentPage)
             *refused = true;
     });
     *waiting = connect(jobs, &QmlJobModel::signal_backgroundSavesEnded, this,
-                       [this, waiting, refusal, refused, asked, jobId, currentPage] {
+                       [this, waiting, refusal, refused, asked, jobId, currentPage, machineId, camerasEnabled] {
         disconnect(*waiting);
         disconnect(*refusal);
         if (*refused) {
             qWarning() << "Quick Print of job" << jobId << "not asked: its save was refused";
             MessageDialog::inst()->showMessage(
                 QMessageBox::Warning, tr("Warning"),
-                tr("The job was not printed because its changes could not be saved to the database. Save the job "
-                   "again, then print it."),
+                tr("The job \"%1\" was not printed because its changes could not be saved to the database. Save "
+                   "the job again, then print it.")
+                    .arg(asked.get(QStringLiteral("Name")).toString()),
                 false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
             return;
         }
         const EntryStructure now = currentJobRow();
-        printJobRow(now.get(QStringLiteral("ID")).toInt() == jobId ? now : asked, currentPage, true);
+        printJobRowOn(now.get(QStringLiteral("ID")).toInt() == jobId ? now : asked, currentPage, true, machineId,
+                      camerasEnabled);
     });
 }
 

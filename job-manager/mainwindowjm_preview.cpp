@@ -9,12 +9,16 @@
 #include "common/gui/qml-resources/qmlinteractions/previewmanager.h"
 #include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/machine-control/hid/sorvek.h"
+#include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/printing/printinghelper.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
 #include "job-manager/machineselection.h"
 
 #include <QDebug>
+
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +151,13 @@ void MainWindowJM::printFirmwareFileToMachine(QString fileLocation)
 
 void MainWindowJM::finalizeCameraJob(int jobId, QTransform transform)
 {
+    // The marks were found on the table of the machine the hunt was asked
+    // for: the job goes there, not to another one chosen meanwhile (by the
+    // dashboard's operator, say).
+    const std::shared_ptr<Machine> chosen = Machines::inst().currentMachine();
+    const int huntedOn = std::exchange(huntJobId, -1) == jobId ? huntMachineId
+                         : chosen                              ? chosen->get(QStringLiteral("ID")).toInt()
+                                                               : -1;
     // A placement that folds the drawing onto a line or a point (every mark
     // found at one and the same place, as when both marks were picked on
     // the same spot of the camera picture), or one that is no number at
@@ -194,7 +205,7 @@ void MainWindowJM::finalizeCameraJob(int jobId, QTransform transform)
         notPrinted("the placement found by the hunt could not be stored for job", jobId);
         return;
     }
-    PrintingHelper::inst()->updateJobInfoForPrint(jobId, jobs, true);
+    PrintingHelper::inst()->requestPrintOn(jobId, jobs, huntedOn);
 }
 
 QString MainWindowJM::huntFailureText(HuntFailure::Reason reason, bool *isError)
@@ -223,6 +234,7 @@ QString MainWindowJM::huntFailureText(HuntFailure::Reason reason, bool *isError)
 
 void MainWindowJM::handleCameraJobError(HuntFailure::Reason reason)
 {
+    huntJobId = -1;
     emit signal_cancelCurrentDialog();
     switch (int(reason)) {
     case 1: qCritical() << "Invalid hunting routine: list lengths do not match"; break;
@@ -242,6 +254,7 @@ void MainWindowJM::handleCameraJobError(HuntFailure::Reason reason)
 
 void MainWindowJM::handleCameraJobCancel()
 {
+    huntJobId = -1;
     emit signal_cancelCurrentDialog();
 }
 

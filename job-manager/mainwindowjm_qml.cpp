@@ -17,6 +17,7 @@
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machine.h"
 #include "common/machine-control/serial/serialcommmanager.h"
 #include "common/print-generation/settingsgenerator.h"
 #include "common/printing/printinghelper.h"
@@ -269,6 +270,10 @@ void MainWindowJM::connectRootSignals()
         // later save of the job waits until it has, so that the print is
         // the job as it was when it was asked for.
         jobs->setSaveHold([this](int jobId) { return askedPrints.unread(jobId); });
+        jobs->setPrintMachineSource([] {
+            const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+            return machine ? machine->get(QStringLiteral("ID")).toInt() : -1;
+        });
     }
     connect(printing, &PrintingHelper::requestUpdateMachineHistory, lists, &ListManager::populateMachineHistoryList);
     connect(printing, &PrintingHelper::requestUpdateJobListIfPrintDateSort, lists,

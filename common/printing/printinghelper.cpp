@@ -52,26 +52,37 @@ void PrintingHelper::connectModels(std::shared_ptr<QObject> previewManager,
 
 void PrintingHelper::updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> jobTable, bool requestPrint)
 {
+    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
+    const int machineId = machine ? machine->get("ID").toInt() : -1;
+    if (requestPrint) {
+        requestPrintOn(jobId, jobTable, machineId);
+        return;
+    }
+    DBMain &db = DBMain::inst();
+    auto settings = db.settingsTable();
+    if (!jobTable || !settings || !jobTable->selectFirst("ID", jobId, WHERE_EQUAL)) {
+        qCritical() << "Could not update job information, job no longer exists:" << jobId
+                    << (jobTable ? jobTable->name() : QString());
+        return;
+    }
+    if (recordPrint(jobId, jobTable, machineId))
+        emit currentJobInfoHasChanged(jobTable->combine({jobTable, settings}));
+}
+
+void PrintingHelper::requestPrintOn(int jobId, std::shared_ptr<JobTable> jobTable, int machineId)
+{
     DBMain &db = DBMain::inst();
     auto settings = db.settingsTable();
     if (!jobTable || !settings || !jobTable->selectFirst("ID", jobId, WHERE_EQUAL)) {
         qCritical() << "Could not update job information, job no longer exists:" << jobId
                     << (jobTable ? jobTable->name() : QString());
         // The operator asked for this print: nothing starts, and they learn why.
-        if (requestPrint)
-            MessageDialog::inst()->showMessage(
-                QMessageBox::Warning, tr("Warning"),
-                tr("The job could not be printed because it is no longer in the database. Another program may have "
-                   "removed it meanwhile.")
-                    + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
-                false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
-        return;
-    }
-    const std::shared_ptr<Machine> machine = Machines::inst().currentMachine();
-    const int machineId = machine ? machine->get("ID").toInt() : -1;
-    if (!requestPrint) {
-        if (recordPrint(jobId, jobTable, machineId))
-            emit currentJobInfoHasChanged(jobTable->combine({jobTable, settings}));
+        MessageDialog::inst()->showMessage(
+            QMessageBox::Warning, tr("Warning"),
+            tr("The job could not be printed because it is no longer in the database. Another program may have "
+               "removed it meanwhile.")
+                + QStringLiteral("\n\n") + tr("If this error persists, contact Talvex Support."),
+            false, QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         return;
     }
     settings->selectFirst("ID", jobTable->get("SettingsID"), WHERE_EQUAL);

@@ -57,6 +57,9 @@ public slots:
                                   std::vector<QPointF> jobRegistrationMarksInInches, double resolutionX,
                                   double resolutionY, double registrationMarkRadius);
     void updateJobInfoForPrint(int jobId, std::shared_ptr<JobTable> jobTable, bool requestPrint);
+    // The print of the job asked for on that machine (the one chosen when
+    // the operator asked, which may no longer be the current one).
+    void requestPrintOn(int jobId, std::shared_ptr<JobTable> jobTable, int machineId);
     // Records a print that reached the machine: the print date, the job's
     // settings snapshot and history, the machine's job history, all written
     // as one. False, with nothing of it stored, when the job is gone or the

@@ -632,11 +632,15 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
     const quint64 choices = m_choices;
     const quint64 editors = editorsOpened();
     const QVariantMap placeAsked = storedPlace(jobId);
+    const std::optional<int> printMachine =
+        saveType == JobSaveTypes::SaveType::SaveAndPrintAsync && m_printMachineSource
+            ? std::optional<int>(m_printMachineSource())
+            : std::nullopt;
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, processes, asked, placeAsked, choices, editors](quint64 sequence, int id, JobSaveTypes::SaveType type,
-                                                                   bool top, bool fromColors, bool, bool dirty,
-                                                                   QByteArray data, QByteArray original) {
-                auto apply = [this, processes, asked, placeAsked, choices, editors, sequence, id, type, top,
+            [this, processes, asked, placeAsked, choices, editors, printMachine](
+                quint64 sequence, int id, JobSaveTypes::SaveType type, bool top, bool fromColors, bool, bool dirty,
+                QByteArray data, QByteArray original) {
+                auto apply = [this, processes, asked, placeAsked, choices, editors, printMachine, sequence, id, type, top,
                               fromColors, dirty, data, original] {
                     // Done in the background: what the save's signals set
                     // off (a print, a refresh of the list) sees it finished.
@@ -651,9 +655,13 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                     const QMetaObject::Connection watch =
                         connect(this, &QmlJobModel::signal_jobDataSaveFailed, this, [&refused] { refused = true; },
                                 Qt::DirectConnection);
+                    // The print the save is stored for is asked for as it
+                    // is stored.
+                    const std::optional<int> outer = std::exchange(m_printMachineAsked, printMachine);
                     applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
                                         (choices != m_choices && !itemOfOpenEditor()) || editors != editorsOpened(),
                                         dirty, data, original);
+                    m_printMachineAsked = outer;
                     disconnect(watch);
                     if (refused)
                         emit signal_backgroundSaveRefused(id);

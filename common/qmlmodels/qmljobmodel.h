@@ -139,6 +139,13 @@ public:
     // waits until releaseHeldSaves finds it free. Saves of one job are
     // stored in the order they were made.
     void setSaveHold(std::function<bool(int jobId)> held) { m_saveHold = std::move(held); }
+    // Where the machine chosen now is read (its id) as a save made for a
+    // print is asked for: the print that follows the save is the print of
+    // the click, on the machine chosen then.
+    void setPrintMachineSource(std::function<int()> machineNow) { m_printMachineSource = std::move(machineNow); }
+    // While the save of a print is stored and its print asked for: the
+    // machine chosen when that print was clicked.
+    std::optional<int> machineOfPrintAsked() const { return m_printMachineAsked; }
     // Stores the held saves that are free now. While any is left it looks
     // again every little while: a hold may end at a bound of its own.
     void releaseHeldSaves();
@@ -223,6 +230,8 @@ private:
     // subfolder that is no longer stored.
     bool refusesGoneGroup(const EntryStructure &job);
     std::function<bool(int)> m_saveHold;
+    std::function<int()> m_printMachineSource;
+    std::optional<int> m_printMachineAsked;
     std::vector<HeldSave> m_heldSaves;
     QTimer *m_heldSavesCheck = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "tests/dashboard/dashboardapptestsupport.h"
 #include "tests/dashboard/standinjobmanager.h"
 
+#include "common/machine-control/machinelist/machines.h"
 #include "common/utilities/networking/localsocketpath.h"
 #include "common/utilities/networking/socket.h"
 #include "tests/support/serverhammer.h"
@@ -140,6 +141,31 @@ TEST(DashboardCommandRouting, AJobManagerThatCannotBeStartedIsToldToTheOperator)
         EXPECT_TRUE(told.contains(QStringLiteral("The Job Manager could not be started."))) << told.toStdString();
         EXPECT_TRUE(told.contains(program)) << told.toStdString();
     }
+}
+
+// The job manager removes a machine listed above the one chosen in the
+// dashboard and tells of it (its command 19): the dashboard reads its list
+// again and keeps that machine chosen, the one its incoming jobs print on,
+// not the machine that moved up into its place.
+TEST(DashboardCommandRouting, TheChosenMachineStaysChosenWhenTheJobManagerRemovesOneAboveIt)
+{
+    Machines &machines = Machines::inst();
+    sql(QStringLiteral("INSERT INTO Machines(Name, Type, IPAddress, PrintingType, SortID) VALUES "
+                       "('Garage Brix', 9, '127.0.0.1', 0, 3);"));
+    const int first = sql(QStringLiteral("SELECT MIN(ID) FROM Machines")).toInt();
+    const int chosen = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Studio Brix'")).toInt();
+    const int last = sql(QStringLiteral("SELECT ID FROM Machines WHERE Name = 'Garage Brix'")).toInt();
+    Peer jobManager("TalvexDriver");
+    ASSERT_TRUE(jobManager.isConnected());
+    jobManager.send(19);
+    ASSERT_EVENTUALLY(machines.indexOfItemWithId(last) >= 0, 10000) << "the list was not read again";
+    machines.setCurrentIndex(machines.indexOfItemWithId(chosen), true, false);
+    ASSERT_EQ(machines.currentId(), chosen);
+
+    sql(QStringLiteral("DELETE FROM Machines WHERE ID = %1").arg(first));
+    jobManager.send(19);
+    ASSERT_EVENTUALLY(machines.indexOfItemWithId(first) < 0, 10000) << "the list was not read again";
+    EXPECT_EQ(machines.currentId(), chosen) << "now chosen: " << machines.currentId() << " (the last is " << last << ")";
 }
 
 // A second dashboard's request to open the job manager that arrives once

@@ -24,6 +24,7 @@
 #include "common/messages/messagedialog.h"
 #include "common/qmlmodels/listmanager.h"
 #include "common/qmlmodels/qmljobmodel.h"
+#include "common/qmlmodels/qmljobmaterialmodel.h"
 #include "common/qmlmodels/qmlmaterialmodel.h"
 #include "common/qmlmodels/listmodelhooks.h"
 #include "common/processtypes.h"
@@ -1269,4 +1270,116 @@ TEST(MainWindowJMMachines, AMachineBackupAskedForWithNoDescriptorLeftIsMadeOnceT
     EXPECT_TRUE(log.contains("The configuration has been backed up successfully."));
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(controller.callCount("getJobsZip"), 0);
+}
+
+// The dashboard removes a machine listed above the one chosen here and tells
+// of it (the link's command 19): the list is read again and the machine
+// chosen stays chosen, so a print asked for next goes to it, not to the
+// machine that moved up into its place.
+TEST(MainWindowJMMachines, TheChosenMachineStaysChosenWhenTheDashboardRemovesOneAboveIt)
+{
+    waitForLink();
+    Machines &machines = Machines::inst();
+    const auto table = DBMain::inst().machineTable();
+    const int north = addRow(table, {{"Name", "North laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    const int middle = addRow(table, {{"Name", "Middle laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    const int south = addRow(table, {{"Name", "South laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    const auto removed = qScopeGuard([&] {
+        for (const int id : {middle, south})
+            table->removeEntry(id);
+        window().updateMachineList();
+    });
+    window().updateMachineList();
+    machines.setCurrentIndex(machines.indexOfItemWithId(middle), true, false);
+    ASSERT_EQ(machines.currentId(), middle);
+    const int listedAt = machines.currentIndex();
+
+    ASSERT_TRUE(table->removeEntry(north));
+    program().dashboard->write(QStringLiteral("19"), QVariantList{});
+    ASSERT_EVENTUALLY(machines.indexOfItemWithId(north) < 0, 5000) << "the list was not read again";
+    EXPECT_EQ(machines.currentId(), middle) << "now chosen: " << machines.currentId() << " (south is " << south << ")";
+    EXPECT_EQ(machines.currentIndex(), listedAt - 1);
+
+    // The job list's Quick Print asks the dashboard to print on it.
+    DashboardCommands commands;
+    commands.drain();
+    const auto jobs = DBMain::inst().jobTable();
+    ASSERT_TRUE(jobs->selectFirst(QStringLiteral("ID"), program().jobId, WHERE_EQUAL));
+    window().printJobRow(jobs->structure(), 0, true);
+    const auto print = commands.next();
+    ASSERT_EQ(print.first, "8");
+    EXPECT_EQ(print.second.value(0).toInt(), program().jobId);
+    EXPECT_EQ(print.second.value(1).toInt(), middle);
+}
+
+// Quick Print of a job with registration marks on a machine whose camera is
+// on sets out to hunt the marks; while the hunt runs the dashboard's
+// operator chooses another machine (the link's command 7). The job found on
+// its marks prints on the machine the marks were hunted on: the placement
+// is on that machine's table.
+TEST(MainWindowJMHunting, AJobFoundOnItsMarksPrintsOnTheMachineTheHuntWasAskedFor)
+{
+    waitForLink();
+    Program &p = program();
+    Machines &machines = Machines::inst();
+    const auto table = DBMain::inst().machineTable();
+    const int camera = addRow(table, {{"Name", "Camera laser"},
+                                      {"Type", int(Machine::SORVEK_VANTA_24)},
+                                      {"CameraEnabled", 1},
+                                      {"IPAddress", "127.0.0.1"}});
+    const int plain = addRow(table, {{"Name", "Plain laser"}, {"Type", 4}, {"IPAddress", "127.0.0.1"}});
+    const bool disabled = Config::inst().camerasDisabled();
+    Config::inst().setCamerasDisabled(false);
+    const auto restore = qScopeGuard([&] {
+        Config::inst().setCamerasDisabled(disabled);
+        table->removeEntry(camera);
+        table->removeEntry(plain);
+        window().updateMachineList();
+    });
+    window().updateMachineList();
+    machines.setCurrentIndex(machines.indexOfItemWithId(camera), true, false);
+    ASSERT_TRUE(machines.currentMachine() && machines.currentMachine()->camEnabled());
+
+    // A job with a mark engraved by a process that registers, as the job
+    // list's row of it reads.
+    DBMain &db = DBMain::inst();
+    const int settingsId = addRow(db.settingsTable(),
+                                  {{"Name", "Marked tag"},
+                                   {"ProcessSettings", "<list><process processName=\"Marks\" processType=\"2\" "
+                                                       "registration=\"1\"><objects><processPage page=\"0\">"
+                                                       "<object id=\"m1\"/></processPage></objects></process></list>"}});
+    const int jobId = addRow(db.jobTable(), {{"Name", "Marked tag"}, {"SettingsID", settingsId},
+                                             {"JobDataID", p.jobDataId}});
+    ASSERT_TRUE(db.jobTable()->selectFirst(QStringLiteral("ID"), jobId, WHERE_EQUAL));
+    ASSERT_TRUE(db.settingsTable()->selectFirst(QStringLiteral("ID"), settingsId, WHERE_EQUAL));
+    const EntryStructure row = db.jobTable()->combine({db.settingsTable()});
+    ASSERT_TRUE(QmlJobMaterialModel::settingsHaveRegistrationMarks(
+        row.get(QStringLiteral("Settings_ProcessSettings")).toString()));
+    QSignalSpy hunts(DBMain::inst().jobDataTable().get(), &JobDataTable::dataRetreivedForHunting);
+    DashboardCommands commands;
+    commands.drain();
+    window().printJobRow(row, 0, true);
+    ASSERT_EQ(hunts.count(), 1) << "no hunt was set out on";
+    program().dashboard->write(QStringLiteral("7"), QVariantList{machines.indexOfItemWithId(plain)});
+    ASSERT_EVENTUALLY(machines.currentId() == plain, 5000) << "the dashboard's choice was not taken";
+
+    const QTransform onTheMarks(1, 0, 0, 1, 0.5, 0.25);
+    window().finalizeCameraJob(jobId, onTheMarks);
+    const auto print = commands.next();
+    ASSERT_EQ(print.first, "8");
+    EXPECT_EQ(print.second.value(0).toInt(), jobId);
+    EXPECT_EQ(print.second.value(1).toInt(), camera) << "printed on the machine chosen meanwhile";
+    EXPECT_EQ(print.second.value(2).value<QTransform>(), onTheMarks);
+
+    // A hunt ended in failure leaves nothing behind: a later placement of
+    // the job (found on the marks by hand) prints on the machine chosen.
+    machines.setCurrentIndex(machines.indexOfItemWithId(camera), true, false);
+    window().printJobRow(row, 0, true);
+    window().handleCameraJobError(HuntFailure::NotEnoughFound);
+    machines.setCurrentIndex(machines.indexOfItemWithId(plain), true, false);
+    commands.drain();
+    window().finalizeCameraJob(jobId, onTheMarks);
+    const auto later = commands.next();
+    ASSERT_EQ(later.first, "8");
+    EXPECT_EQ(later.second.value(1).toInt(), plain);
 }

@@ -4,7 +4,8 @@
 // databases, with the test's own dashboard command server, the database
 // held by Debian's sqlite3. The dashboard prints what the database holds,
 // which is the job without the change the operator saved: nothing is asked
-// of the dashboard, and the operator is told why. Once the database is free
+// of the dashboard, and the operator is told which job was not printed and
+// why. Once the database is free
 // and the job saved, the list's Quick Print is asked as usual.
 #include "common/database/config.h"
 #include "common/database/machinetable.h"
@@ -104,7 +105,9 @@ TEST(QuickPrintAfterARefusedSave, IsNotAskedOfTheDashboardAndTheOperatorIsTold)
         ASSERT_EVENTUALLY(!jobs->backgroundSaveRunning(), 30000);
         QTest::qWait(500); // a print asked after the refusal would be written now
         EXPECT_EQ(printRequests(), printsBefore) << "the job was printed without the change the operator saved";
-        EXPECT_TRUE(log.contains(QStringLiteral("was not printed"))) << log.lines().join('\n').toStdString();
+        // Named: by the time it is told another job may be open.
+        EXPECT_TRUE(log.contains(QStringLiteral("The job \\\"%1\\\" was not printed").arg(nameBefore)))
+            << log.lines().filter(QStringLiteral("not printed")).join('\n').toStdString();
         ASSERT_TRUE(held.release());
     }
     EXPECT_EQ(storedName(p.jobId), nameBefore) << "the refused save was stored";

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -663,4 +664,119 @@ TEST_F(UndoThenPrint, ASaveWaitingForAPrintKeepsItsEditWhenTheJobIsOpenedAgain)
               renamed.toStdString());
     m.closeAnswering(QDialogButtonBox::Discard);
     EXPECT_EQ(storedName().toStdString(), renamed.toStdString());
+}
+
+namespace {
+
+// A second machine beside the bench laser for the life of this object (the
+// bench laser chosen), and the machines the dashboard is asked to print on
+// from now.
+struct SecondBench
+{
+    Machines &machines = Machines::inst();
+    const int bench = machines.currentId();
+    const int other = addRow(DBMain::inst().machineTable(), {{"Name", "Other bench"},
+                                                            {"Type", int(Machine::SORVEK_VANTA_24)},
+                                                            {"CameraEnabled", 0},
+                                                            {"IPAddress", "127.0.0.1"},
+                                                            {"LaserType", Machine::writePairList({{"CO2", "30"}})}});
+    QSignalSpy asked{program().dashboard.get(), &LocalServer::signal_commandReady};
+    SecondBench()
+    {
+        window().updateMachineList();
+        EXPECT_EQ(machines.currentId(), bench);
+    }
+    ~SecondBench()
+    {
+        DBMain::inst().machineTable()->removeEntry(other);
+        window().updateMachineList();
+        machines.setCurrentIndex(machines.indexOfItemWithId(bench), true, false);
+    }
+    std::vector<int> printsAsked() const
+    {
+        std::vector<int> onMachines;
+        for (const QList<QVariant> &command : asked)
+            if (command.at(1).toString() == QLatin1String("8"))
+                onMachines.push_back(command.at(2).toList().value(1).toInt());
+        return onMachines;
+    }
+};
+
+} // namespace
+
+// Quick Print, Ctrl+Z and Quick Print again while the dashboard is slow to
+// read its requests: the second print waits for its save, which waits for
+// the first print to be read. Meanwhile another machine is chosen (by the
+// dashboard's operator, told over the link). Both prints go to the machine
+// chosen when they were clicked, the second with the state of its click.
+TEST_F(UndoThenPrint, APrintWaitingForItsSaveGoesToTheMachineChosenAtItsClick)
+{
+    UndoSteps m;
+    UndoSteps::Moved moved;
+    ASSERT_NO_FATAL_FAILURE(m.openMovedForPrint(QStringLiteral("Printed twice, the machine switched"), moved));
+    SecondBench machines;
+    const int bench = machines.bench, other = machines.other;
+    const auto printsAsked = [&machines] { return machines.printsAsked(); };
+
+    m.holdCommands();
+    const size_t files = m.received().size();
+    const int saves = m.saved->count();
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(m.clickThenUndo(moved.print));
+    click(moved.print);
+    ASSERT_EVENTUALLY(m.printsHeld() == 1 && log.contains(QStringLiteral("waits until the print asked of it")), 30000);
+    ASSERT_EQ(m.saved->count(), saves + 1);
+    program().dashboard->write(QStringLiteral("7"), QVariantList{machines.machines.indexOfItemWithId(other)});
+    ASSERT_EVENTUALLY(machines.machines.currentId() == other, 5000) << "the dashboard's choice was not taken";
+    m.letCommandsThrough();
+    ASSERT_EVENTUALLY(printsAsked().size() == 2, 30000) << "the second print was not asked";
+    EXPECT_EQ(printsAsked(), (std::vector<int>{bench, bench}));
+    for (int file = 0; file < 2 * kPages; ++file) {
+        SCOPED_TRACE("print " + std::to_string(file / kPages + 1) + ", page " + std::to_string(file % kPages + 1));
+        const Pages &expected = file < kPages ? moved.pages : asDrawn;
+        expectPrinted(m.file(files + size_t(file)), expected[size_t(file % kPages)], m.tolerance);
+    }
+}
+
+// A job with registration marks on the bench laser with its camera on:
+// Quick Print clicked and another machine chosen at once, while the print's
+// save is on its way. The marks are hunted with the cameras of the machine
+// chosen now, which cannot find them on the bench laser: nothing is printed
+// on either machine, and the operator is told which job was not printed.
+TEST_F(UndoThenPrint, AMarkedJobWhoseMachineIsSwitchedBeforeItsPrintStartsIsNotPrinted)
+{
+    const QString marked = QStringLiteral("<list><process processName=\"V\" processType=\"2\" passes=\"1\" "
+                                          "vectorSpeed=\"50\" registration=\"1\"><objects><processPage page=\"0\">"
+                                          "<object id=\"moved\"/></processPage></objects></process></list>");
+    const QRectF part(1.0, 1.0, 1.0, 0.5);
+    UndoSteps m;
+    QSqlQuery camera(DBMain::inst().database());
+    ASSERT_TRUE(camera.exec(QStringLiteral("UPDATE Machines SET CameraEnabled = 1 WHERE Name = 'Bench laser'")));
+    const bool disabled = Config::inst().camerasDisabled();
+    Config::inst().setCamerasDisabled(false);
+    const auto restore = qScopeGuard([disabled] {
+        QSqlQuery(DBMain::inst().database())
+            .exec(QStringLiteral("UPDATE Machines SET CameraEnabled = 0 WHERE Name = 'Bench laser'"));
+        Config::inst().setCamerasDisabled(disabled);
+        window().updateMachineList();
+    });
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Marked, its machine switched"), page(rect(part, "moved")), marked));
+    SecondBench machines;
+    ASSERT_TRUE(Machines::inst().currentMachine()->camEnabled());
+    QQuickItem *print = named("quickPrintButton", m.dialog);
+    ASSERT_TRUE(print);
+    ASSERT_EVENTUALLY(print->isVisible() && print->isEnabled(), 10000);
+    const int saves = m.saved->count();
+    LogCapture log;
+    const QPointF at = print->mapToScene(QPointF(print->width() / 2, print->height() / 2));
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    machines.machines.setCurrentIndex(machines.machines.indexOfItemWithId(machines.other), true, false);
+    ASSERT_EVENTUALLY(m.saved->count() > saves, 30000) << "the print's save was not stored";
+    const QString told = QStringLiteral("was not printed: another machine was chosen");
+    (void)QTest::qWaitFor([&] { return log.contains(told) || !machines.printsAsked().empty(); }, 10000);
+    QTest::qWait(500); // a print asked after the save would be written now
+    EXPECT_TRUE(machines.printsAsked().empty()) << "printed on machine " << machines.printsAsked().front();
+    EXPECT_TRUE(log.contains(told)) << "the operator was not told";
+    EXPECT_TRUE(log.contains(QStringLiteral("The job \\\"Marked, its machine switched\\\" was not printed")))
+        << "the job is not named";
 }

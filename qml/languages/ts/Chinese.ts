@@ -2487,12 +2487,16 @@
             <translation>一個選取的工作已在此期間被移除；它未被移動。</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>工作未列印，因為無法將其變更儲存到資料庫。請再次儲存工作，然後再列印。</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>列印錯誤</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>工作「%1」未列印：在其列印開始前已選擇了另一台機器。請選擇該機器，然後再次列印工作。</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>工作「%1」未列印，因為無法將其變更儲存到資料庫。請再次儲存工作，然後再列印。</translation>
         </message>
     </context>
     <context>

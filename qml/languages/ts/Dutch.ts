@@ -2487,12 +2487,16 @@
             <translation>Een gekozen taak is intussen verwijderd; deze is niet verplaatst.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>De taak is niet afgedrukt omdat de wijzigingen niet in de database konden worden opgeslagen. Sla de taak opnieuw op en druk hem daarna af.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Afdrukfout</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>De taak "%1" is niet afgedrukt: er werd een andere machine gekozen voordat het afdrukken kon beginnen. Kies de machine en druk de taak opnieuw af.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>De taak "%1" is niet afgedrukt omdat de wijzigingen niet in de database konden worden opgeslagen. Sla de taak opnieuw op en druk hem daarna af.</translation>
         </message>
     </context>
     <context>

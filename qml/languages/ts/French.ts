@@ -2487,12 +2487,16 @@
             <translation>Un travail choisi a été supprimé entre-temps ; il n’a pas été déplacé.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Le travail n’a pas été imprimé, car ses modifications n’ont pas pu être enregistrées dans la base de données. Enregistrez de nouveau le travail, puis imprimez-le.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Erreur d'impression</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Le travail « %1 » n’a pas été imprimé : une autre machine a été choisie avant que son impression puisse commencer. Choisissez la machine et imprimez de nouveau le travail.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Le travail « %1 » n’a pas été imprimé, car ses modifications n’ont pas pu être enregistrées dans la base de données. Enregistrez de nouveau le travail, puis imprimez-le.</translation>
         </message>
     </context>
     <context>

@@ -2487,12 +2487,16 @@
             <translation>Ein ausgewählter Auftrag wurde inzwischen entfernt; er wurde nicht verschoben.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Der Auftrag wurde nicht gedruckt, weil seine Änderungen nicht in der Datenbank gespeichert werden konnten. Speichern Sie den Auftrag erneut und drucken Sie ihn dann.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Druckfehler</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Der Auftrag „%1“ wurde nicht gedruckt: Bevor sein Druck beginnen konnte, wurde eine andere Maschine gewählt. Wählen Sie die Maschine und drucken Sie den Auftrag erneut.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Der Auftrag „%1“ wurde nicht gedruckt, weil seine Änderungen nicht in der Datenbank gespeichert werden konnten. Speichern Sie den Auftrag erneut und drucken Sie ihn dann.</translation>
         </message>
     </context>
     <context>

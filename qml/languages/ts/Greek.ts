@@ -2487,12 +2487,16 @@
             <translation>Μια επιλεγμένη εργασία αφαιρέθηκε στο μεταξύ· δεν μετακινήθηκε.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Η εργασία δεν εκτυπώθηκε, επειδή οι αλλαγές της δεν ήταν δυνατό να αποθηκευτούν στη βάση δεδομένων. Αποθηκεύστε ξανά την εργασία και έπειτα εκτυπώστε την.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Σφάλμα εκτύπωσης</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Η εργασία «%1» δεν εκτυπώθηκε: επιλέχθηκε άλλο μηχάνημα πριν ξεκινήσει η εκτύπωσή της. Επιλέξτε το μηχάνημα και εκτυπώστε ξανά την εργασία.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Η εργασία «%1» δεν εκτυπώθηκε, επειδή οι αλλαγές της δεν ήταν δυνατό να αποθηκευτούν στη βάση δεδομένων. Αποθηκεύστε ξανά την εργασία και έπειτα εκτυπώστε την.</translation>
         </message>
     </context>
     <context>

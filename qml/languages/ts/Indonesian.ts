@@ -2487,12 +2487,16 @@
             <translation>Sebuah pekerjaan yang dipilih telah dihapus sementara itu; pekerjaan itu tidak dipindahkan.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Pekerjaan tidak dicetak karena perubahannya tidak dapat disimpan ke basis data. Simpan pekerjaan lagi, lalu cetak.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Kesalahan cetak</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Pekerjaan "%1" tidak dicetak: mesin lain dipilih sebelum pencetakannya dapat dimulai. Pilih mesin tersebut dan cetak pekerjaan itu lagi.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Pekerjaan "%1" tidak dicetak karena perubahannya tidak dapat disimpan ke basis data. Simpan pekerjaan lagi, lalu cetak.</translation>
         </message>
     </context>
     <context>

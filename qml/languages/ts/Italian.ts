@@ -2487,12 +2487,16 @@
             <translation>Un lavoro scelto è stato rimosso nel frattempo; non è stato spostato.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Il lavoro non è stato stampato perché le sue modifiche non sono state salvate nel database. Salvare di nuovo il lavoro, poi stamparlo.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Errore di stampa</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Il lavoro "%1" non è stato stampato: è stata scelta un’altra macchina prima che la sua stampa potesse iniziare. Scegli la macchina e stampa di nuovo il lavoro.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Il lavoro "%1" non è stato stampato perché le sue modifiche non sono state salvate nel database. Salvare di nuovo il lavoro, poi stamparlo.</translation>
         </message>
     </context>
     <context>

@@ -2487,12 +2487,16 @@
             <translation>選んだジョブがその間に削除されました。移動されていません。</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>変更をデータベースに保存できなかったため、ジョブは印刷されませんでした。ジョブをもう一度保存してから印刷してください。</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>印刷エラー</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>ジョブ「%1」は印刷されませんでした。印刷が始まる前に別のマシンが選択されました。そのマシンを選択して、ジョブをもう一度印刷してください。</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>変更をデータベースに保存できなかったため、ジョブ「%1」は印刷されませんでした。ジョブをもう一度保存してから印刷してください。</translation>
         </message>
     </context>
     <context>

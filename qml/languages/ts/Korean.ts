@@ -2487,12 +2487,16 @@
             <translation>선택한 작업이 그 사이에 제거되었습니다. 이동되지 않았습니다.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>변경 내용을 데이터베이스에 저장할 수 없어 작업이 인쇄되지 않았습니다. 작업을 다시 저장한 후 인쇄하십시오.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>인쇄 오류</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>작업 "%1"이(가) 인쇄되지 않았습니다. 인쇄가 시작되기 전에 다른 기계가 선택되었습니다. 해당 기계를 선택한 후 작업을 다시 인쇄하십시오.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>변경 내용을 데이터베이스에 저장할 수 없어 작업 "%1"이(가) 인쇄되지 않았습니다. 작업을 다시 저장한 후 인쇄하십시오.</translation>
         </message>
     </context>
     <context>

@@ -2487,12 +2487,16 @@
             <translation>Um trabalho escolhido foi removido entretanto; não foi movido.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>O trabalho não foi impresso porque suas alterações não puderam ser salvas no banco de dados. Salve o trabalho novamente e depois imprima-o.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Erro de impressão</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>O trabalho "%1" não foi impresso: outra máquina foi escolhida antes que sua impressão pudesse começar. Escolha a máquina e imprima o trabalho novamente.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>O trabalho "%1" não foi impresso porque suas alterações não puderam ser salvas no banco de dados. Salve o trabalho novamente e depois imprima-o.</translation>
         </message>
     </context>
     <context>

@@ -2487,11 +2487,15 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <source>Print Error</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Print Error</source>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
             <translation type="unfinished" />
         </message>
     </context>

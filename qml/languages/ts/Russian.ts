@@ -2487,12 +2487,16 @@
             <translation>Выбранное задание за это время было удалено; оно не перемещено.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Задание не напечатано: его изменения не удалось сохранить в базе данных. Сохраните задание ещё раз, затем напечатайте его.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Ошибка печати</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Задание «%1» не напечатано: до начала печати была выбрана другая машина. Выберите машину и напечатайте задание снова.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Задание «%1» не напечатано: его изменения не удалось сохранить в базе данных. Сохраните задание ещё раз, затем напечатайте его.</translation>
         </message>
     </context>
     <context>

@@ -2487,12 +2487,16 @@
             <translation>Vybraná úloha bola medzitým odstránená; nepresunula sa.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Úloha sa nevytlačila, pretože jej zmeny sa nepodarilo uložiť do databázy. Uložte úlohu znova a potom ju vytlačte.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Chyba tlače</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Úloha „%1“ sa nevytlačila: pred začatím jej tlače bol zvolený iný stroj. Zvoľte stroj a vytlačte úlohu znova.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Úloha „%1“ sa nevytlačila, pretože jej zmeny sa nepodarilo uložiť do databázy. Uložte úlohu znova a potom ju vytlačte.</translation>
         </message>
     </context>
     <context>

@@ -2487,12 +2487,16 @@
             <translation>Un trabajo elegido se quitó mientras tanto; no se movió.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>El trabajo no se imprimió porque sus cambios no se pudieron guardar en la base de datos. Guarde el trabajo de nuevo y luego imprímalo.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Error de impresión</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>El trabajo "%1" no se imprimió: se eligió otra máquina antes de que pudiera comenzar su impresión. Elija la máquina e imprima el trabajo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>El trabajo "%1" no se imprimió porque sus cambios no se pudieron guardar en la base de datos. Guarde el trabajo de nuevo y luego imprímalo.</translation>
         </message>
     </context>
     <context>

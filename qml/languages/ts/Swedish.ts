@@ -2487,12 +2487,16 @@
             <translation>Ett valt jobb togs bort under tiden; det flyttades inte.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Jobbet skrevs inte ut eftersom dess ändringar inte kunde sparas i databasen. Spara jobbet igen och skriv sedan ut det.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Utskriftsfel</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Jobbet ”%1” skrevs inte ut: en annan maskin valdes innan utskriften kunde börja. Välj maskinen och skriv ut jobbet igen.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Jobbet ”%1” skrevs inte ut eftersom dess ändringar inte kunde sparas i databasen. Spara jobbet igen och skriv sedan ut det.</translation>
         </message>
     </context>
     <context>

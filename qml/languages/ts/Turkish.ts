@@ -2487,12 +2487,16 @@
             <translation>Seçilen bir iş bu arada kaldırıldı; taşınmadı.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>İş yazdırılmadı çünkü değişiklikleri veritabanına kaydedilemedi. İşi yeniden kaydedin, sonra yazdırın.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Yazdırma hatası</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>"%1" işi yazdırılmadı: yazdırma başlamadan önce başka bir makine seçildi. Makineyi seçin ve işi yeniden yazdırın.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>"%1" işi yazdırılmadı çünkü değişiklikleri veritabanına kaydedilemedi. İşi yeniden kaydedin, sonra yazdırın.</translation>
         </message>
     </context>
     <context>

@@ -2487,12 +2487,16 @@
             <translation>Một lệnh đã chọn bị gỡ bỏ trong lúc đó; lệnh đó không được di chuyển.</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>Công việc không được in vì không thể lưu các thay đổi của nó vào cơ sở dữ liệu. Hãy lưu công việc lại rồi in.</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>Lỗi in</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>Công việc "%1" không được in: một máy khác đã được chọn trước khi việc in có thể bắt đầu. Hãy chọn máy đó và in lại công việc.</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>Công việc "%1" không được in vì không thể lưu các thay đổi của nó vào cơ sở dữ liệu. Hãy lưu công việc lại rồi in.</translation>
         </message>
     </context>
     <context>

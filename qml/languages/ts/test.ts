@@ -2487,12 +2487,16 @@
             <translation>»A picked job was removed meanwhile; it was not moved.«</translation>
         </message>
         <message>
-            <source>The job was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
-            <translation>»The job was not printed because its changes could not be saved to the database. Save the job again, then print it.«</translation>
-        </message>
-        <message>
             <source>Print Error</source>
             <translation>»Print Error«</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.</source>
+            <translation>»The job "%1" was not printed: another machine was chosen before its print could start. Choose the machine and print the job again.«</translation>
+        </message>
+        <message>
+            <source>The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.</source>
+            <translation>»The job "%1" was not printed because its changes could not be saved to the database. Save the job again, then print it.«</translation>
         </message>
     </context>
     <context>
