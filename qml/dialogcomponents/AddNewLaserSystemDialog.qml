@@ -188,7 +188,10 @@ DialogTemplate {
         setValue("SerialNumber", found.serialNumber)
         setValue("Name", found.name)
         setValue("CameraEnabled", 1)
-        setValue("TableSize", machs.getTableSizeStringForDatabase(found.fieldSize))
+        // A machine that tells no field size (or one with a side of 0) keeps
+        // its model's own; stored as told, it had a table of 0 x 0.
+        var told = found.fieldSize
+        setValue("TableSize", told && told.width > 0 && told.height > 0 ? machs.getTableSizeStringForDatabase(told) : "")
         stack.push(namePage)
     }
 

@@ -786,6 +786,111 @@ TEST(JobManagerAddMachine, DiscoveredMachineCardAndAddressSwap)
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// The search goes on while the operator adds the machines it found, one
+// after the other (its cycles follow each other without a pause): once
+// Finish has stored a machine, its card leaves the list, and the other
+// machine found stays on offer. A machine that tells no field size gets its
+// model's table.
+TEST(JobManagerAddMachine, AFoundMachineAddedWhileTheSearchGoesOnLeavesTheList)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    // A list of the test's whose search waits for answers for as long as the
+    // test runs, offered to the scene as the program's own.
+    auto client = std::make_unique<MdnsClient>();
+    client->setAddressLister([](bool *ok) {
+        *ok = true;
+        MdnsLocalAddress local;
+        sockaddr_in a {};
+        a.sin_family = AF_INET;
+        inet_pton(AF_INET, "127.0.0.2", &a.sin_addr);
+        std::memcpy(&local.address, &a, sizeof a);
+        local.interfaceName = "lo";
+        return std::vector<MdnsLocalAddress> {local};
+    });
+    sockaddr_in nowhere {};
+    nowhere.sin_family = AF_INET;
+    nowhere.sin_port = htons(9);
+    inet_pton(AF_INET, "127.0.0.4", &nowhere.sin_addr);
+    client->setQueryDestinations(nowhere, sockaddr_in6 {});
+    client->setQuietPeriod(std::chrono::seconds(60));
+    client->setOverallLimit(std::chrono::seconds(120));
+    auto mdns = std::make_unique<MdnsInfoModel>(std::move(client), false);
+    QQmlContext *context = window().view()->rootContext();
+    QObject *programs = contextObject("mdnsModel");
+    context->setContextProperty(QStringLiteral("mdnsModel"), mdns.get());
+    const auto restore = qScopeGuard([&] {
+        d.closeAll();
+        context->setContextProperty(QStringLiteral("mdnsModel"), programs);
+        mdns.reset();
+    });
+    using namespace MdnsTestPackets;
+    auto answer = [](const std::string &name, const std::string &serial, const std::vector<std::string> &size) {
+        std::vector<std::string> strings = {"serial_number=" + serial, "machine_type=VANTA_24_24",
+                                            "laser_type_1=TALVEX_MODEL_A"};
+        strings.insert(strings.end(), size.begin(), size.end());
+        return response({ptr(name)}, {srv(9191)}, {txt(strings)});
+    };
+    for (const auto &[host, packet] :
+         {std::pair{"127.0.0.26", answer("Found Vanta", "VT-3100", {"field_width=20", "field_height=12"})},
+          std::pair{"127.0.0.27", answer("Found Twin", "VT-3101", {"field_width=abc"})}}) {
+        sockaddr_in from {};
+        from.sin_family = AF_INET;
+        from.sin_port = htons(5353);
+        inet_pton(AF_INET, host, &from.sin_addr);
+        mdns->client().handleDatagram(reinterpret_cast<const sockaddr *>(&from), sizeof from, packet.data(),
+                                      packet.size());
+    }
+    mdns->updateModel();
+    ASSERT_EQ(mdns->rowCount(), 2);
+    mdns->discoverMachines();
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Reading mDNS query replies")), 10000);
+
+    showTab(0);
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    wizardSettled();
+    QQuickItem *card = nullptr;
+    ASSERT_EVENTUALLY((card = named("discoveredMachine_0")) && card->isVisible(), 5000);
+    EXPECT_EQ(shownTexts(named("discoveredMachineName", card)), QStringList({"Found Vanta"}));
+    clickNamed(d, "discoveredMachine_0");
+    waitForPage("namePage");
+    EXPECT_EQ(named("laserSystemNameField")->property("text").toString(), "Found Vanta");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                             "SELECT IPAddress, SerialNumber FROM Machines WHERE Name = 'Found Vanta';"),
+              "127.0.0.26|VT-3100");
+    ASSERT_EVENTUALLY(mdns->rowCount() == 1, 5000) << "the machine just added is still on offer";
+    EXPECT_EQ(mdns->getMachineNameAt(0), "Found Twin");
+
+    // Opened again, the dialog offers the other machine only.
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    wizardSettled();
+    ASSERT_EVENTUALLY((card = named("discoveredMachine_0")) && card->isVisible(), 5000);
+    EXPECT_EQ(shownTexts(named("discoveredMachineName", card)), QStringList({"Found Twin"}));
+    EXPECT_EQ(named("discoveredMachine_1"), nullptr);
+    clickNamed(d, "discoveredMachine_0");
+    waitForPage("namePage");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    ASSERT_EVENTUALLY(mdns->rowCount() == 0, 5000);
+    QSizeF tables[2];
+    for (const auto &m : Machines::inst().allMachines()) {
+        if (m->name() == "Found Vanta")
+            tables[0] = m->currentTableSize();
+        else if (m->name() == "Found Twin")
+            tables[1] = m->currentTableSize();
+    }
+    EXPECT_EQ(tables[0], QSizeF(20, 12));
+    EXPECT_EQ(tables[1], Machine::defaultTableSizeFromType(Machine::SORVEK_VANTA_24));
+    EXPECT_FALSE(tables[1].isEmpty());
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
 namespace {
 
 // What reacts to a click: an item with a clicked signal (buttons of every

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <vector>
 #include <mutex>
 
 // What a discovery task shares with the model: the client, and the model
@@ -32,6 +33,9 @@ struct MdnsInfoModel::Shared
     std::condition_variable wake;
     bool stopping = false;
     std::chrono::milliseconds retryDelay{10000};
+    // What the last finished cycle found (read on the model's thread only):
+    // a rebuild asked for while the next cycle runs lists these.
+    std::vector<TalvexEngraverMdnsInfo> lastFound;
 };
 
 namespace {
@@ -186,12 +190,15 @@ void MdnsInfoModel::updateModel()
 {
     std::vector<TalvexEngraverMdnsInfo> records;
     {
-        // While a cycle writes the records they are not read; the loop
-        // rebuilds the list after that cycle anyway.
+        // While a cycle writes the records they are not read: the list is
+        // rebuilt from what the cycle before found. Cycles follow each other
+        // without a pause, so a rebuild asked for in between (the add-machine
+        // dialog's, once a found machine has been added) nearly always meets
+        // a running one; skipped, it left the machine just added on offer.
         std::unique_lock<std::mutex> cycle(m_shared->cycle, std::try_to_lock);
-        if (!cycle.owns_lock())
-            return;
-        records = m_shared->client->discoveredMachines();
+        if (cycle.owns_lock())
+            m_shared->lastFound = m_shared->client->discoveredMachines();
+        records = m_shared->lastFound;
     }
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [](const TalvexEngraverMdnsInfo &r) { return !isIpv4(r.ipAddress); }),
