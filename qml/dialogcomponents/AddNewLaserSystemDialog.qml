@@ -192,7 +192,11 @@ DialogTemplate {
         // its model's own; stored as told, it had a table of 0 x 0.
         var told = found.fieldSize
         setValue("TableSize", told && told.width > 0 && told.height > 0 ? machs.getTableSizeStringForDatabase(told) : "")
-        stack.push(namePage)
+        // A model this program does not know would be stored as an invalid
+        // machine that nothing can be printed to: the operator chooses the
+        // model, the lasers and the connection, which start with what the
+        // machine told.
+        stack.push(type >= 0 ? namePage : seriesPage)
     }
 
     // The frame saves (and closes) the dialog on request.

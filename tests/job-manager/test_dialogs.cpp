@@ -855,7 +855,7 @@ TEST(JobManagerAddMachine, AFoundMachineAddedWhileTheSearchGoesOnLeavesTheList)
     ASSERT_EVENTUALLY((card = named("discoveredMachine_0")) && card->isVisible(), 5000);
     EXPECT_EQ(shownTexts(named("discoveredMachineName", card)), QStringList({"Found Vanta"}));
     clickNamed(d, "discoveredMachine_0");
-    waitForPage("namePage");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
     EXPECT_EQ(named("laserSystemNameField")->property("text").toString(), "Found Vanta");
     clickAreaButton(d, false, "nextButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
@@ -873,7 +873,7 @@ TEST(JobManagerAddMachine, AFoundMachineAddedWhileTheSearchGoesOnLeavesTheList)
     EXPECT_EQ(shownTexts(named("discoveredMachineName", card)), QStringList({"Found Twin"}));
     EXPECT_EQ(named("discoveredMachine_1"), nullptr);
     clickNamed(d, "discoveredMachine_0");
-    waitForPage("namePage");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
     clickAreaButton(d, false, "nextButton");
     ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
     ASSERT_EVENTUALLY(mdns->rowCount() == 0, 5000);
@@ -887,6 +887,58 @@ TEST(JobManagerAddMachine, AFoundMachineAddedWhileTheSearchGoesOnLeavesTheList)
     EXPECT_EQ(tables[0], QSizeF(20, 12));
     EXPECT_EQ(tables[1], Machine::defaultTableSizeFromType(Machine::SORVEK_VANTA_24));
     EXPECT_FALSE(tables[1].isEmpty());
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// A found machine of a model this program does not know (a newer firmware's
+// model string) is not stored as an invalid machine: its card leads to the
+// model choice, and the pages after it start with the address, serial
+// number and name the machine told.
+TEST(JobManagerAddMachine, AFoundMachineOfAnUnknownModelIsAddedWithTheModelChosen)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    auto *mdns = qobject_cast<MdnsInfoModel *>(contextObject("mdnsModel"));
+    ASSERT_TRUE(mdns);
+    using namespace MdnsTestPackets;
+    const std::vector<uint8_t> answer =
+        response({ptr("Found Newcomer")}, {srv(9191)},
+                 {txt({"serial_number=NC-77", "machine_type=TARVO_48", "laser_type_1=TALVEX_MODEL_A"})});
+    sockaddr_in from {};
+    from.sin_family = AF_INET;
+    from.sin_port = htons(5353);
+    inet_pton(AF_INET, "127.0.0.28", &from.sin_addr);
+    mdns->client().handleDatagram(reinterpret_cast<const sockaddr *>(&from), sizeof from, answer.data(), answer.size());
+    mdns->updateModel();
+    ASSERT_EQ(mdns->rowCount(), 1);
+
+    showTab(0);
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    wizardSettled();
+    ASSERT_EVENTUALLY(named("discoveredMachine_0") && named("discoveredMachine_0")->isVisible(), 5000);
+    clickNamed(d, "discoveredMachine_0");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("seriesPage")) << "the card of an unknown model leads elsewhere";
+    clickNamed(d, "seriesChoice_9"); // SORVEK_TARVO
+    wizardSettled(); clickNamed(d, "modelChoice_27"); // SORVEK_TARVO_24: goes on at once
+    ASSERT_NO_FATAL_FAILURE(waitForPage("laserPage"));
+    QQuickItem *laser = firstChoice(named("laserPage"), "co2Choice_");
+    ASSERT_TRUE(laser);
+    d.click(laser);
+    ASSERT_NO_FATAL_FAILURE(waitForPage("connectionPage"));
+    EXPECT_EQ(named("ipAddressField")->property("text").toString(), "127.0.0.28");
+    EXPECT_EQ(named("serialNumberField")->property("text").toString(), "NC-77");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    EXPECT_EQ(named("laserSystemNameField")->property("text").toString(), "Found Newcomer");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                             "SELECT Type, IPAddress, SerialNumber FROM Machines WHERE Name = 'Found Newcomer';"),
+              "27|127.0.0.28|NC-77");
+    ASSERT_EVENTUALLY(mdns->rowCount() == 0, 5000);
     const QStringList problems = qmlProblems(log.lines());
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
