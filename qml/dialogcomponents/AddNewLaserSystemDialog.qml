@@ -180,6 +180,11 @@ DialogTemplate {
         if (machs.typeAllowsDualSource(type)) {
             setValue("LaserType_2", lasers.length > 1 ? lasers[1].type : manager.fiberString())
             setValue("LaserPower_2", lasers.length > 1 ? lasers[1].power : "0")
+        } else {
+            // As the laser page leaves it: a card looked at before (or a
+            // model chosen by hand) must not lend its second source.
+            setValue("LaserType_2", "")
+            setValue("LaserPower_2", "")
         }
         setValue("PrintingType", 0)
         setValue("IPAddress", found.ipAddress)

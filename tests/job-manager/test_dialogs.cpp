@@ -943,6 +943,58 @@ TEST(JobManagerAddMachine, AFoundMachineOfAnUnknownModelIsAddedWithTheModelChose
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// The operator looks at one found machine, goes back and adds another: the
+// machine added has the lasers it told, not a source of the one looked at
+// first that its model cannot have.
+TEST(JobManagerAddMachine, AFoundMachineAddedAfterLookingAtAnotherHasItsOwnLasers)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    auto *mdns = qobject_cast<MdnsInfoModel *>(contextObject("mdnsModel"));
+    ASSERT_TRUE(mdns);
+    using namespace MdnsTestPackets;
+    for (const auto &[host, name, serial, model, lasers] :
+         {std::tuple{"127.0.0.29", "Found Pair", "FP-1", "VANTA_24_24", std::vector<std::string>{"laser_type_1=TALVEX_MODEL_A", "laser_type_2=IPG_30_WATT"}},
+          std::tuple{"127.0.0.30", "Found Single", "FS-1", "TARVO_24", std::vector<std::string>{"laser_type_1=TALVEX_MODEL_A"}}}) {
+        std::vector<std::string> strings = {std::string("serial_number=") + serial, std::string("machine_type=") + model};
+        strings.insert(strings.end(), lasers.begin(), lasers.end());
+        const std::vector<uint8_t> answer = response({ptr(name)}, {srv(9191)}, {txt(strings)});
+        sockaddr_in from {};
+        from.sin_family = AF_INET;
+        from.sin_port = htons(5353);
+        inet_pton(AF_INET, host, &from.sin_addr);
+        mdns->client().handleDatagram(reinterpret_cast<const sockaddr *>(&from), sizeof from, answer.data(),
+                                      answer.size());
+    }
+    mdns->updateModel();
+    ASSERT_EQ(mdns->rowCount(), 2);
+
+    showTab(0);
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    wizardSettled();
+    ASSERT_EVENTUALLY(named("discoveredMachine_1") && named("discoveredMachine_1")->isVisible(), 5000);
+    EXPECT_EQ(shownTexts(named("discoveredMachineName", named("discoveredMachine_0"))), QStringList({"Found Pair"}));
+    clickNamed(d, "discoveredMachine_0");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    clickAreaButton(d, false, "previousButton");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("networkPage"));
+    clickNamed(d, "discoveredMachine_1");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    EXPECT_EQ(named("laserSystemNameField")->property("text").toString(), "Found Single");
+    EXPECT_FALSE(named("summaryLaser2", named("laserSystemSummary"))->isVisible());
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    const Machine *added = Machines::inst().activeMachine();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->name(), "Found Single");
+    EXPECT_EQ(QStringList({added->laserType1(), added->laserPower1(), added->laserType2(), added->laserPower2()}),
+              QStringList({"CO2", "40", "", ""}));
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
 namespace {
 
 // What reacts to a click: an item with a clicked signal (buttons of every
