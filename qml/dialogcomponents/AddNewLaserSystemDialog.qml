@@ -44,7 +44,18 @@ DialogTemplate {
     function cancel() { machs.resetDefaultItem(); ++itemRevision }
     function save() { return machs.requestDatabaseAddFromQml() }
     function next() { if (currentPage) currentPage.next() }
-    function previous() { if (stack.depth > 1) stack.pop() }
+    function previous() {
+        if (stack.depth <= 1)
+            return
+        stack.pop()
+        // Back on the first page the operator starts again: a machine found
+        // or chosen before lends nothing (address, serial number, name, field
+        // size) to the one added next.
+        if (stack.depth === 1) {
+            machs.resetDefaultItem()
+            ++itemRevision
+        }
+    }
 
     // ---- the default item ------------------------------------------------------
     function value(name) { return itemRevision >= 0 ? item.get(name) : undefined }
