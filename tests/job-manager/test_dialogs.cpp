@@ -790,7 +790,7 @@ TEST(JobManagerAddMachine, DiscoveredMachineCardAndAddressSwap)
 // after the other (its cycles follow each other without a pause): once
 // Finish has stored a machine, its card leaves the list, and the other
 // machine found stays on offer. A machine that tells no field size gets its
-// model's table.
+// model's table; one that tells no serial number leaves the list too.
 TEST(JobManagerAddMachine, AFoundMachineAddedWhileTheSearchGoesOnLeavesTheList)
 {
     DialogFrameDriver &d = driver();
@@ -834,7 +834,7 @@ TEST(JobManagerAddMachine, AFoundMachineAddedWhileTheSearchGoesOnLeavesTheList)
     };
     for (const auto &[host, packet] :
          {std::pair{"127.0.0.26", answer("Found Vanta", "VT-3100", {"field_width=20", "field_height=12"})},
-          std::pair{"127.0.0.27", answer("Found Twin", "VT-3101", {"field_width=abc"})}}) {
+          std::pair{"127.0.0.27", answer("Found Twin", "", {"field_width=abc"})}}) {
         sockaddr_in from {};
         from.sin_family = AF_INET;
         from.sin_port = htons(5353);

@@ -48,6 +48,17 @@ bool isIpv4(const std::string &address)
     return inet_pton(AF_INET, address.c_str(), &parsed) == 1;
 }
 
+// Whether a configured machine prints to that address. A machine that tells
+// no serial number is known by its address alone: added from the list, it
+// was offered again and again.
+bool configuredAt(const QString &address)
+{
+    for (const auto &machine : Machines::inst().allMachines())
+        if (machine && machine->printingType() == 0 && machine->ipAddress().trimmed() == address)
+            return true;
+    return false;
+}
+
 } // namespace
 
 MdnsInfoModel::MdnsInfoModel(QObject *parent) : MdnsInfoModel(std::make_unique<MdnsClient>(), true, parent) {}
@@ -209,7 +220,8 @@ void MdnsInfoModel::updateModel()
     clearModel();
     for (const TalvexEngraverMdnsInfo &record : records) {
         const QString serial = QString::fromStdString(record.serialNumber);
-        if (!serial.isEmpty() && Machines::inst().hasMachineWithSerialNumber(serial)) {
+        if (serial.isEmpty() ? configuredAt(QString::fromStdString(record.ipAddress))
+                             : Machines::inst().hasMachineWithSerialNumber(serial)) {
             if (logging)
                 qDebug() << "Engraver already added:" << QString::fromStdString(record.name)
                          << QString::fromStdString(record.ipAddress) << serial;

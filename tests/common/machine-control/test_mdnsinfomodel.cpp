@@ -216,13 +216,49 @@ TEST(MdnsInfoModel, ARebuildWhileACycleRunsLeavesOutAMachineJustAdded)
     row.set("Name", "Shop");
     row.set("SerialNumber", " vt-2024");
     machines.appendMachine(machines.createMachine(row));
-    const auto forget = qScopeGuard([&] { machines.clear(true); });
+    const auto forget = qScopeGuard([&] {
+        machines.clear(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
     model->updateModelDelayed(100);
     ASSERT_EVENTUALLY(model->rowCount() == 1, 5000);
     EXPECT_EQ(model->getMachineNameAt(0), "Back Room");
     EXPECT_EQ(model->getIpAddressAt(0), "192.168.7.11");
     model.reset();
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+}
+
+// A machine that tells no serial number is known by its address: once a
+// machine that prints to that address is configured, it is not offered
+// again. A machine at that address that tells a serial number no configured
+// machine has, and one elsewhere, still are.
+TEST(MdnsInfoModel, AMachineWithoutASerialNumberAtAConfiguredAddressIsNotListed)
+{
+    MdnsInfoModel model(offlineClient(), false);
+    feed(model.client(), "192.168.7.20", machine("Added Before", "", "TALVEX_MODEL_A", ""));
+    feed(model.client(), "192.168.7.21", machine("Elsewhere", "", "TALVEX_MODEL_A", ""));
+    feed(model.client(), "192.168.7.22", machine("New Here", "NH-1", "TALVEX_MODEL_A", ""));
+    feed(model.client(), "192.168.7.23", machine("By Driver", "", "TALVEX_MODEL_A", ""));
+    Machines &machines = Machines::inst();
+    const auto forget = qScopeGuard([&] {
+        machines.clear(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    const struct { const char *name, *address; int printingType; } configured[] = {
+        {"Added Before", " 192.168.7.20 ", 0}, {"Other", "192.168.7.22", 0}, {"Driver", "192.168.7.23", 1}};
+    for (const auto &c : configured) {
+        EntryStructure row{EntryColumn("Name", "TEXT", QString()), EntryColumn("SerialNumber", "TEXT", QString()),
+                           EntryColumn("IPAddress", "TEXT", QString()), EntryColumn("PrintingType", "NUM", 0)};
+        row.set("Name", c.name);
+        row.set("IPAddress", c.address);
+        row.set("PrintingType", c.printingType);
+        machines.appendMachine(machines.createMachine(row));
+    }
+    model.updateModel();
+    QStringList listed;
+    for (int row = 0; row < model.rowCount(); ++row)
+        listed << model.getMachineNameAt(row);
+    EXPECT_EQ(listed.join(", ").toStdString(), "Elsewhere, New Here, By Driver");
 }
 
 namespace {
