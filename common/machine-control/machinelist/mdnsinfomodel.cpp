@@ -14,8 +14,8 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <vector>
 #include <mutex>
+#include <vector>
 
 // What a discovery task shares with the model: the client, and the model
 // while it lives. A task that ends after the model is gone reports nothing.

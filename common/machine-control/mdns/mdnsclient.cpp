@@ -415,24 +415,22 @@ int MdnsClient::handleRecord(const sockaddr *from, socklen_t fromLength, MdnsPac
                                                             && endsWithName(entryName, service)
                                                       : entryName.size() > service.size() + 1
                                                             && endsWithName(entryName, "." + service));
-    if (type == MdnsPacket::TypePtr || type == MdnsPacket::TypeSrv || type == MdnsPacket::TypeTxt) {
-        if (!ours)
-            return 0;
-        // A record with a time to live of 0 says goodbye: the machine has
-        // withdrawn its service (it is shutting down or leaving the network).
-        // It is no machine to offer; a later announcement brings it back.
-        if (ttl == 0) {
-            m_machines.erase(sender);
-            return 0;
-        }
-    } else if (type != MdnsPacket::TypeA && type != MdnsPacket::TypeAaaa) {
+    if (type == MdnsPacket::TypeA || type == MdnsPacket::TypeAaaa)
+        return 0; // the machine's address is the sender's; nothing to keep
+    if (type != MdnsPacket::TypePtr && type != MdnsPacket::TypeSrv && type != MdnsPacket::TypeTxt) {
         static const char *const names[] = {"question", "answer", "authority", "additional"};
         qWarning().noquote() << QStringLiteral("Unknown MDNS record type encountered.  ")
                                     + QStringLiteral("entrytype = ") + names[int(section)]
                                     + QStringLiteral(" entrystr = ") + qs(printableText(entryName));
         return 0;
-    } else {
-        // The machine's address is the sender's; nothing to keep.
+    }
+    if (!ours)
+        return 0;
+    // A record with a time to live of 0 says goodbye: the machine has
+    // withdrawn its service (it is shutting down or leaving the network). It
+    // is no machine to offer; a later announcement brings it back.
+    if (ttl == 0) {
+        m_machines.erase(sender);
         return 0;
     }
 
