@@ -44,7 +44,18 @@ DialogTemplate {
     function cancel() { machs.resetDefaultItem(); ++itemRevision }
     function save() { return machs.requestDatabaseAddFromQml() }
     function next() { if (currentPage) currentPage.next() }
-    function previous() { if (stack.depth > 1) stack.pop() }
+    function previous() {
+        if (stack.depth <= 1)
+            return
+        stack.pop()
+        // Back on the first page the operator starts again: a machine found
+        // or chosen before lends nothing (address, serial number, name, field
+        // size) to the one added next.
+        if (stack.depth === 1) {
+            machs.resetDefaultItem()
+            ++itemRevision
+        }
+    }
 
     // ---- the default item ------------------------------------------------------
     function value(name) { return itemRevision >= 0 ? item.get(name) : undefined }
@@ -180,6 +191,11 @@ DialogTemplate {
         if (machs.typeAllowsDualSource(type)) {
             setValue("LaserType_2", lasers.length > 1 ? lasers[1].type : manager.fiberString())
             setValue("LaserPower_2", lasers.length > 1 ? lasers[1].power : "0")
+        } else {
+            // As the laser page leaves it: a card looked at before (or a
+            // model chosen by hand) must not lend its second source.
+            setValue("LaserType_2", "")
+            setValue("LaserPower_2", "")
         }
         setValue("PrintingType", 0)
         setValue("IPAddress", found.ipAddress)
@@ -188,8 +204,15 @@ DialogTemplate {
         setValue("SerialNumber", found.serialNumber)
         setValue("Name", found.name)
         setValue("CameraEnabled", 1)
-        setValue("TableSize", machs.getTableSizeStringForDatabase(found.fieldSize))
-        stack.push(namePage)
+        // A machine that tells no field size (or one with a side of 0) keeps
+        // its model's own; stored as told, it had a table of 0 x 0.
+        var told = found.fieldSize
+        setValue("TableSize", told && told.width > 0 && told.height > 0 ? machs.getTableSizeStringForDatabase(told) : "")
+        // A model this program does not know would be stored as an invalid
+        // machine that nothing can be printed to: the operator chooses the
+        // model, the lasers and the connection, which start with what the
+        // machine told.
+        stack.push(type >= 0 ? namePage : seriesPage)
     }
 
     // The frame saves (and closes) the dialog on request.

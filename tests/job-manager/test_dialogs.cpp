@@ -786,6 +786,291 @@ TEST(JobManagerAddMachine, DiscoveredMachineCardAndAddressSwap)
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
+// The search goes on while the operator adds the machines it found, one
+// after the other (its cycles follow each other without a pause): once
+// Finish has stored a machine, its card leaves the list, and the other
+// machine found stays on offer. A machine that tells no field size gets its
+// model's table; one that tells no serial number leaves the list too.
+TEST(JobManagerAddMachine, AFoundMachineAddedWhileTheSearchGoesOnLeavesTheList)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    // A list of the test's whose search waits for answers for as long as the
+    // test runs, offered to the scene as the program's own.
+    auto client = std::make_unique<MdnsClient>();
+    client->setAddressLister([](bool *ok) {
+        *ok = true;
+        MdnsLocalAddress local;
+        sockaddr_in a {};
+        a.sin_family = AF_INET;
+        inet_pton(AF_INET, "127.0.0.2", &a.sin_addr);
+        std::memcpy(&local.address, &a, sizeof a);
+        local.interfaceName = "lo";
+        return std::vector<MdnsLocalAddress> {local};
+    });
+    sockaddr_in nowhere {};
+    nowhere.sin_family = AF_INET;
+    nowhere.sin_port = htons(9);
+    inet_pton(AF_INET, "127.0.0.4", &nowhere.sin_addr);
+    client->setQueryDestinations(nowhere, sockaddr_in6 {});
+    client->setQuietPeriod(std::chrono::seconds(60));
+    client->setOverallLimit(std::chrono::seconds(120));
+    auto mdns = std::make_unique<MdnsInfoModel>(std::move(client), false);
+    QQmlContext *context = window().view()->rootContext();
+    QObject *programs = contextObject("mdnsModel");
+    context->setContextProperty(QStringLiteral("mdnsModel"), mdns.get());
+    const auto restore = qScopeGuard([&] {
+        d.closeAll();
+        context->setContextProperty(QStringLiteral("mdnsModel"), programs);
+        mdns.reset();
+    });
+    using namespace MdnsTestPackets;
+    auto answer = [](const std::string &name, const std::string &serial, const std::vector<std::string> &size) {
+        std::vector<std::string> strings = {"serial_number=" + serial, "machine_type=VANTA_24_24",
+                                            "laser_type_1=TALVEX_MODEL_A"};
+        strings.insert(strings.end(), size.begin(), size.end());
+        return response({ptr(name)}, {srv(9191)}, {txt(strings)});
+    };
+    for (const auto &[host, packet] :
+         {std::pair{"127.0.0.26", answer("Found Vanta", "VT-3100", {"field_width=20", "field_height=12"})},
+          std::pair{"127.0.0.27", answer("Found Twin", "", {"field_width=abc"})}}) {
+        sockaddr_in from {};
+        from.sin_family = AF_INET;
+        from.sin_port = htons(5353);
+        inet_pton(AF_INET, host, &from.sin_addr);
+        mdns->client().handleDatagram(reinterpret_cast<const sockaddr *>(&from), sizeof from, packet.data(),
+                                      packet.size());
+    }
+    mdns->updateModel();
+    ASSERT_EQ(mdns->rowCount(), 2);
+    mdns->discoverMachines();
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Reading mDNS query replies")), 10000);
+
+    showTab(0);
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    wizardSettled();
+    QQuickItem *card = nullptr;
+    ASSERT_EVENTUALLY((card = named("discoveredMachine_0")) && card->isVisible(), 5000);
+    EXPECT_EQ(shownTexts(named("discoveredMachineName", card)), QStringList({"Found Vanta"}));
+    clickNamed(d, "discoveredMachine_0");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    EXPECT_EQ(named("laserSystemNameField")->property("text").toString(), "Found Vanta");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                             "SELECT IPAddress, SerialNumber FROM Machines WHERE Name = 'Found Vanta';"),
+              "127.0.0.26|VT-3100");
+    ASSERT_EVENTUALLY(mdns->rowCount() == 1, 5000) << "the machine just added is still on offer";
+    EXPECT_EQ(mdns->getMachineNameAt(0), "Found Twin");
+
+    // Opened again, the dialog offers the other machine only.
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    wizardSettled();
+    ASSERT_EVENTUALLY((card = named("discoveredMachine_0")) && card->isVisible(), 5000);
+    EXPECT_EQ(shownTexts(named("discoveredMachineName", card)), QStringList({"Found Twin"}));
+    EXPECT_EQ(named("discoveredMachine_1"), nullptr);
+    clickNamed(d, "discoveredMachine_0");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    ASSERT_EVENTUALLY(mdns->rowCount() == 0, 5000);
+    QSizeF tables[2];
+    for (const auto &m : Machines::inst().allMachines()) {
+        if (m->name() == "Found Vanta")
+            tables[0] = m->currentTableSize();
+        else if (m->name() == "Found Twin")
+            tables[1] = m->currentTableSize();
+    }
+    EXPECT_EQ(tables[0], QSizeF(20, 12));
+    EXPECT_EQ(tables[1], Machine::defaultTableSizeFromType(Machine::SORVEK_VANTA_24));
+    EXPECT_FALSE(tables[1].isEmpty());
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+namespace {
+
+// A machine's answer to the program's search, from that address, and the
+// list rebuilt (the records of machines announced before stay in it).
+void announce(MdnsInfoModel *mdns, const char *host, const std::vector<uint8_t> &answer)
+{
+    sockaddr_in from {};
+    from.sin_family = AF_INET;
+    from.sin_port = htons(5353);
+    inet_pton(AF_INET, host, &from.sin_addr);
+    mdns->client().handleDatagram(reinterpret_cast<const sockaddr *>(&from), sizeof from, answer.data(), answer.size());
+    mdns->updateModel();
+}
+
+// The row of the found machine of that name; -1 when it is not listed.
+int foundRow(const MdnsInfoModel *mdns, const QString &name)
+{
+    for (int row = 0; row < mdns->rowCount(); ++row)
+        if (mdns->getMachineNameAt(row) == name)
+            return row;
+    return -1;
+}
+
+// The card of the found machine of that name clicked, once it is shown.
+void clickCard(DialogFrameDriver &d, const MdnsInfoModel *mdns, const QString &name)
+{
+    const int row = foundRow(mdns, name);
+    ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
+    const QByteArray card = "discoveredMachine_" + QByteArray::number(row);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named(card.constData()) && named(card.constData())->isVisible(); }, 5000));
+    wizardSettled();
+    clickNamed(d, card.constData());
+}
+
+} // namespace
+
+// A found machine of a model this program does not know (a newer firmware's
+// model string) is not stored as an invalid machine: its card leads to the
+// model choice, and the pages after it start with the address, serial
+// number and name the machine told.
+TEST(JobManagerAddMachine, AFoundMachineOfAnUnknownModelIsAddedWithTheModelChosen)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    auto *mdns = qobject_cast<MdnsInfoModel *>(contextObject("mdnsModel"));
+    ASSERT_TRUE(mdns);
+    using namespace MdnsTestPackets;
+    const std::vector<uint8_t> answer =
+        response({ptr("Found Newcomer")}, {srv(9191)},
+                 {txt({"serial_number=NC-77", "machine_type=TARVO_48", "laser_type_1=TALVEX_MODEL_A"})});
+    announce(mdns, "127.0.0.28", answer);
+
+    showTab(0);
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    ASSERT_NO_FATAL_FAILURE(clickCard(d, mdns, "Found Newcomer"));
+    ASSERT_NO_FATAL_FAILURE(waitForPage("seriesPage")) << "the card of an unknown model leads elsewhere";
+    clickNamed(d, "seriesChoice_9"); // SORVEK_TARVO
+    wizardSettled(); clickNamed(d, "modelChoice_27"); // SORVEK_TARVO_24: goes on at once
+    ASSERT_NO_FATAL_FAILURE(waitForPage("laserPage"));
+    QQuickItem *laser = firstChoice(named("laserPage"), "co2Choice_");
+    ASSERT_TRUE(laser);
+    d.click(laser);
+    ASSERT_NO_FATAL_FAILURE(waitForPage("connectionPage"));
+    EXPECT_EQ(named("ipAddressField")->property("text").toString(), "127.0.0.28");
+    EXPECT_EQ(named("serialNumberField")->property("text").toString(), "NC-77");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    EXPECT_EQ(named("laserSystemNameField")->property("text").toString(), "Found Newcomer");
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                             "SELECT Type, IPAddress, SerialNumber FROM Machines WHERE Name = 'Found Newcomer';"),
+              "27|127.0.0.28|NC-77");
+    ASSERT_EVENTUALLY(foundRow(mdns, "Found Newcomer") < 0, 5000);
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// The operator looks at one found machine, goes back and adds another: the
+// machine added has the lasers it told, not a source of the one looked at
+// first that its model cannot have.
+TEST(JobManagerAddMachine, AFoundMachineAddedAfterLookingAtAnotherHasItsOwnLasers)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    auto *mdns = qobject_cast<MdnsInfoModel *>(contextObject("mdnsModel"));
+    ASSERT_TRUE(mdns);
+    using namespace MdnsTestPackets;
+    for (const auto &[host, name, serial, model, lasers] :
+         {std::tuple{"127.0.0.29", "Found Pair", "FP-1", "VANTA_24_24", std::vector<std::string>{"laser_type_1=TALVEX_MODEL_A", "laser_type_2=IPG_30_WATT"}},
+          std::tuple{"127.0.0.30", "Found Single", "FS-1", "TARVO_24", std::vector<std::string>{"laser_type_1=TALVEX_MODEL_A"}}}) {
+        std::vector<std::string> strings = {std::string("serial_number=") + serial, std::string("machine_type=") + model};
+        strings.insert(strings.end(), lasers.begin(), lasers.end());
+        announce(mdns, host, response({ptr(name)}, {srv(9191)}, {txt(strings)}));
+    }
+
+    showTab(0);
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    ASSERT_NO_FATAL_FAILURE(clickCard(d, mdns, "Found Pair"));
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    clickAreaButton(d, false, "previousButton");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("networkPage"));
+    ASSERT_NO_FATAL_FAILURE(clickCard(d, mdns, "Found Single"));
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    EXPECT_EQ(named("laserSystemNameField")->property("text").toString(), "Found Single");
+    EXPECT_FALSE(named("summaryLaser2", named("laserSystemSummary"))->isVisible());
+    clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    const Machine *added = Machines::inst().activeMachine();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->name(), "Found Single");
+    EXPECT_EQ(QStringList({added->laserType1(), added->laserPower1(), added->laserType2(), added->laserPower2()}),
+              QStringList({"CO2", "40", "", ""}));
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// Back on the first page after looking at a found machine, the operator
+// adds a machine by hand: it starts from the template of a new machine, not
+// with the address, name and field size of the machine looked at, which
+// stays on offer.
+TEST(JobManagerAddMachine, AMachineAddedByHandAfterLookingAtAFoundOneIsNotTakenFromIt)
+{
+    DialogFrameDriver &d = driver();
+    d.closeAll();
+    LogCapture log;
+    auto *mdns = qobject_cast<MdnsInfoModel *>(contextObject("mdnsModel"));
+    ASSERT_TRUE(mdns);
+    using namespace MdnsTestPackets;
+    const std::vector<uint8_t> answer =
+        response({ptr("Found Looked At")}, {srv(9191)},
+                 {txt({"serial_number=LA-1", "machine_type=TARVO_24", "laser_type_1=TALVEX_MODEL_A", "field_width=20",
+                       "field_height=12"})});
+    announce(mdns, "127.0.0.32", answer);
+
+    showTab(0);
+    clickNamed(d, "addButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogAddNewLaserSystem && d.area(false)->isVisible(), 5000);
+    ASSERT_NO_FATAL_FAILURE(clickCard(d, mdns, "Found Looked At"));
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    clickAreaButton(d, false, "previousButton");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("networkPage"));
+    clickNamed(d, "addManuallyButton");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("seriesPage"));
+    clickNamed(d, "seriesChoice_9"); // SORVEK_TARVO
+    wizardSettled(); clickNamed(d, "modelChoice_27"); // SORVEK_TARVO_24: goes on at once
+    ASSERT_NO_FATAL_FAILURE(waitForPage("laserPage"));
+    QQuickItem *laser = firstChoice(named("laserPage"), "co2Choice_");
+    ASSERT_TRUE(laser);
+    d.click(laser);
+    ASSERT_NO_FATAL_FAILURE(waitForPage("connectionPage"));
+    EXPECT_NE(named("ipAddressField")->property("text").toString(), "127.0.0.32");
+    EXPECT_NE(named("serialNumberField")->property("text").toString(), "LA-1");
+    typeInto(d, "ipAddressField", "127.0.0.1");
+    wizardSettled(); clickAreaButton(d, false, "nextButton");
+    ASSERT_NO_FATAL_FAILURE(waitForPage("namePage"));
+    EXPECT_NE(named("laserSystemNameField")->property("text").toString(), "Found Looked At");
+    typeInto(d, "laserSystemNameField", "By Hand Tarvo");
+    QSignalSpy rebuilt(mdns, &QAbstractItemModel::modelReset);
+    wizardSettled(); clickAreaButton(d, false, "nextButton");
+    ASSERT_EVENTUALLY(d.shownType(false) == DialogTypes::DialogNone, 5000);
+    EXPECT_EQ(DbTest::sqlite(DatabaseNames::jobDatabasePath(),
+                             "SELECT Type, IPAddress, SerialNumber FROM Machines WHERE Name = 'By Hand Tarvo';"),
+              "27|127.0.0.1|");
+    const Machine *added = Machines::inst().activeMachine();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->name(), "By Hand Tarvo");
+    EXPECT_EQ(added->currentTableSize(), Machine::defaultTableSizeFromType(Machine::SORVEK_TARVO_24));
+    // The machine looked at is not configured: at the list's rebuild after
+    // Finish it is still on offer.
+    ASSERT_EVENTUALLY(rebuilt.count() > 0, 5000);
+    EXPECT_GE(foundRow(mdns, "Found Looked At"), 0);
+    const QStringList problems = qmlProblems(log.lines());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
 namespace {
 
 // What reacts to a click: an item with a clicked signal (buttons of every

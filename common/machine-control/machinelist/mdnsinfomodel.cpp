@@ -15,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 // What a discovery task shares with the model: the client, and the model
 // while it lives. A task that ends after the model is gone reports nothing.
@@ -32,6 +33,9 @@ struct MdnsInfoModel::Shared
     std::condition_variable wake;
     bool stopping = false;
     std::chrono::milliseconds retryDelay{10000};
+    // What the last finished cycle found (read on the model's thread only):
+    // a rebuild asked for while the next cycle runs lists these.
+    std::vector<TalvexEngraverMdnsInfo> lastFound;
 };
 
 namespace {
@@ -42,6 +46,17 @@ bool isIpv4(const std::string &address)
 {
     in_addr parsed{};
     return inet_pton(AF_INET, address.c_str(), &parsed) == 1;
+}
+
+// Whether a configured machine prints to that address. A machine that tells
+// no serial number is known by its address alone: added from the list, it
+// was offered again and again.
+bool configuredAt(const QString &address)
+{
+    for (const auto &machine : Machines::inst().allMachines())
+        if (machine && machine->printingType() == 0 && machine->ipAddress().trimmed() == address)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -186,12 +201,15 @@ void MdnsInfoModel::updateModel()
 {
     std::vector<TalvexEngraverMdnsInfo> records;
     {
-        // While a cycle writes the records they are not read; the loop
-        // rebuilds the list after that cycle anyway.
+        // While a cycle writes the records they are not read: the list is
+        // rebuilt from what the cycle before found. Cycles follow each other
+        // without a pause, so a rebuild asked for in between (the add-machine
+        // dialog's, once a found machine has been added) nearly always meets
+        // a running one; skipped, it left the machine just added on offer.
         std::unique_lock<std::mutex> cycle(m_shared->cycle, std::try_to_lock);
-        if (!cycle.owns_lock())
-            return;
-        records = m_shared->client->discoveredMachines();
+        if (cycle.owns_lock())
+            m_shared->lastFound = m_shared->client->discoveredMachines();
+        records = m_shared->lastFound;
     }
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [](const TalvexEngraverMdnsInfo &r) { return !isIpv4(r.ipAddress); }),
@@ -202,7 +220,8 @@ void MdnsInfoModel::updateModel()
     clearModel();
     for (const TalvexEngraverMdnsInfo &record : records) {
         const QString serial = QString::fromStdString(record.serialNumber);
-        if (!serial.isEmpty() && Machines::inst().hasMachineWithSerialNumber(serial)) {
+        if (serial.isEmpty() ? configuredAt(QString::fromStdString(record.ipAddress))
+                             : Machines::inst().hasMachineWithSerialNumber(serial)) {
             if (logging)
                 qDebug() << "Engraver already added:" << QString::fromStdString(record.name)
                          << QString::fromStdString(record.ipAddress) << serial;

@@ -31,6 +31,25 @@ std::string printableText(const std::string &text)
     return out;
 }
 
+// DNS names compare without regard to ASCII letter case.
+bool endsWithName(const std::string &name, const std::string &suffix)
+{
+    if (name.size() < suffix.size())
+        return false;
+    const std::size_t start = name.size() - suffix.size();
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        unsigned char a = static_cast<unsigned char>(name[start + i]);
+        unsigned char b = static_cast<unsigned char>(suffix[i]);
+        if (a >= 'A' && a <= 'Z')
+            a = static_cast<unsigned char>(a - 'A' + 'a');
+        if (b >= 'A' && b <= 'Z')
+            b = static_cast<unsigned char>(b - 'A' + 'a');
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
 bool isLoopbackText(const std::string &text)
 {
     return text == "127.0.0.1" || text == "::1" || text == "::ffff:127.0.0.1";
@@ -377,14 +396,43 @@ int MdnsClient::handleRecord(const sockaddr *from, socklen_t fromLength, MdnsPac
                              std::size_t recordOffset, std::size_t recordLength)
 {
     (void)rclass;
-    (void)ttl;
     (void)nameLength;
     if (!data || recordOffset > size || recordLength > size - recordOffset)
         return 0;
 
     const std::string sender = addressText(from, fromLength);
     std::string entryName;
-    MdnsPacket::decodeName(data, size, nameOffset, entryName, 256);
+    const bool named = MdnsPacket::decodeName(data, size, nameOffset, entryName, 256);
+
+    // Only the engraver service's own records describe a machine: the PTR of
+    // the service type, and the SRV and TXT of one of its instances. A host
+    // that offers other services as well answers with their records beside
+    // ours; taken in, they gave the machine another service's instance name
+    // or port, and senders of no engraver at all took the places of machines.
+    const std::string service = std::string(ServiceType) + ".";
+    const bool ours = named
+                      && (type == MdnsPacket::TypePtr ? entryName.size() == service.size()
+                                                            && endsWithName(entryName, service)
+                                                      : entryName.size() > service.size() + 1
+                                                            && endsWithName(entryName, "." + service));
+    if (type == MdnsPacket::TypeA || type == MdnsPacket::TypeAaaa)
+        return 0; // the machine's address is the sender's; nothing to keep
+    if (type != MdnsPacket::TypePtr && type != MdnsPacket::TypeSrv && type != MdnsPacket::TypeTxt) {
+        static const char *const names[] = {"question", "answer", "authority", "additional"};
+        qWarning().noquote() << QStringLiteral("Unknown MDNS record type encountered.  ")
+                                    + QStringLiteral("entrytype = ") + names[int(section)]
+                                    + QStringLiteral(" entrystr = ") + qs(printableText(entryName));
+        return 0;
+    }
+    if (!ours)
+        return 0;
+    // A record with a time to live of 0 says goodbye: the machine has
+    // withdrawn its service (it is shutting down or leaving the network). It
+    // is no machine to offer; a later announcement brings it back.
+    if (ttl == 0) {
+        m_machines.erase(sender);
+        return 0;
+    }
 
     auto it = m_machines.find(sender);
     if (it == m_machines.end()) {
@@ -402,9 +450,10 @@ int MdnsClient::handleRecord(const sockaddr *from, socklen_t fromLength, MdnsPac
         if (!MdnsPacket::decodeName(data, size, recordOffset, target, 256))
             break;
         // The instance name: the target less ".<service type>." (28 characters).
-        const std::size_t suffix = std::strlen(ServiceType) + 2;
-        info.name = target.size() >= suffix ? printableText(target.substr(0, target.size() - suffix))
-                                            : std::string();
+        const std::size_t suffix = service.size() + 1;
+        info.name = target.size() > suffix && endsWithName(target, "." + service)
+                        ? printableText(target.substr(0, target.size() - suffix))
+                        : std::string();
         break;
     }
     case MdnsPacket::TypeSrv:
@@ -416,17 +465,8 @@ int MdnsClient::handleRecord(const sockaddr *from, socklen_t fromLength, MdnsPac
                               [&](const std::string &key, const std::string &value) { applyTxt(info, key, value); },
                               int(MaxTxtStrings));
         break;
-    case MdnsPacket::TypeA:
-    case MdnsPacket::TypeAaaa:
-        // The machine's address is the sender's; nothing to keep.
+    default:
         break;
-    default: {
-        static const char *const names[] = {"question", "answer", "authority", "additional"};
-        qWarning().noquote() << QStringLiteral("Unknown MDNS record type encountered.  ")
-                                    + QStringLiteral("entrytype = ") + names[int(section)]
-                                    + QStringLiteral(" entrystr = ") + qs(printableText(entryName));
-        break;
-    }
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "tests/support/logcapture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -174,6 +175,90 @@ TEST(MdnsInfoModel, GoingAwayEndsARunningCycleAtOnce)
     model.reset();
     // The program's end waits for the pool: it must not wait for the cycle.
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+}
+
+// The add-machine dialog asks for a rebuild once it has added a found
+// machine. Cycles follow each other without a pause, so the rebuild meets a
+// running one: it lists what the last cycle found, less the machine now
+// configured, rather than leaving the list as it was.
+TEST(MdnsInfoModel, ARebuildWhileACycleRunsLeavesOutAMachineJustAdded)
+{
+    auto client = std::make_unique<MdnsClient>();
+    client->setAddressLister([](bool *ok) {
+        *ok = true;
+        MdnsLocalAddress local;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        inet_pton(AF_INET, "127.0.0.2", &a.sin_addr);
+        std::memcpy(&local.address, &a, sizeof a);
+        local.interfaceName = "lo";
+        return std::vector<MdnsLocalAddress>{local};
+    });
+    sockaddr_in nowhere{};
+    nowhere.sin_family = AF_INET;
+    nowhere.sin_port = htons(9);
+    inet_pton(AF_INET, "127.0.0.4", &nowhere.sin_addr);
+    client->setQueryDestinations(nowhere, sockaddr_in6{});
+    // The cycle waits for answers for as long as the test runs.
+    client->setQuietPeriod(std::chrono::seconds(60));
+    client->setOverallLimit(std::chrono::seconds(120));
+    LogCapture log;
+    auto model = std::make_unique<MdnsInfoModel>(std::move(client), false);
+    feed(model->client(), "192.168.7.10", machine("Shop", "VT-2024", "TALVEX_MODEL_A", ""));
+    feed(model->client(), "192.168.7.11", machine("Back Room", "VT-2025", "TALVEX_MODEL_B", ""));
+    model->updateModel();
+    ASSERT_EQ(model->rowCount(), 2);
+    model->discoverMachines();
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Reading mDNS query replies")), 10000);
+
+    Machines &machines = Machines::inst();
+    EntryStructure row{EntryColumn("Name", "TEXT", QString()), EntryColumn("SerialNumber", "TEXT", QString())};
+    row.set("Name", "Shop");
+    row.set("SerialNumber", " vt-2024");
+    machines.appendMachine(machines.createMachine(row));
+    const auto forget = qScopeGuard([&] {
+        machines.clear(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    model->updateModelDelayed(100);
+    ASSERT_EVENTUALLY(model->rowCount() == 1, 5000);
+    EXPECT_EQ(model->getMachineNameAt(0), "Back Room");
+    EXPECT_EQ(model->getIpAddressAt(0), "192.168.7.11");
+    model.reset();
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+}
+
+// A machine that tells no serial number is known by its address: once a
+// machine that prints to that address is configured, it is not offered
+// again. A machine at that address that tells a serial number no configured
+// machine has, and one elsewhere, still are.
+TEST(MdnsInfoModel, AMachineWithoutASerialNumberAtAConfiguredAddressIsNotListed)
+{
+    MdnsInfoModel model(offlineClient(), false);
+    feed(model.client(), "192.168.7.20", machine("Added Before", "", "TALVEX_MODEL_A", ""));
+    feed(model.client(), "192.168.7.21", machine("Elsewhere", "", "TALVEX_MODEL_A", ""));
+    feed(model.client(), "192.168.7.22", machine("New Here", "NH-1", "TALVEX_MODEL_A", ""));
+    feed(model.client(), "192.168.7.23", machine("By Driver", "", "TALVEX_MODEL_A", ""));
+    Machines &machines = Machines::inst();
+    const auto forget = qScopeGuard([&] {
+        machines.clear(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    const struct { const char *name, *address; int printingType; } configured[] = {
+        {"Added Before", " 192.168.7.20 ", 0}, {"Other", "192.168.7.22", 0}, {"Driver", "192.168.7.23", 1}};
+    for (const auto &c : configured) {
+        EntryStructure row{EntryColumn("Name", "TEXT", QString()), EntryColumn("SerialNumber", "TEXT", QString()),
+                           EntryColumn("IPAddress", "TEXT", QString()), EntryColumn("PrintingType", "NUM", 0)};
+        row.set("Name", c.name);
+        row.set("IPAddress", c.address);
+        row.set("PrintingType", c.printingType);
+        machines.appendMachine(machines.createMachine(row));
+    }
+    model.updateModel();
+    QStringList listed;
+    for (int row = 0; row < model.rowCount(); ++row)
+        listed << model.getMachineNameAt(row);
+    EXPECT_EQ(listed.join(", ").toStdString(), "Elsewhere, New Here, By Driver");
 }
 
 namespace {

@@ -33,18 +33,19 @@ struct Rec
     std::string name;
     uint16_t type;
     std::vector<uint8_t> data;
+    uint32_t ttl = 120;   // 0: a goodbye
 };
 
-inline Rec ptr(const std::string &instance)
+inline Rec ptr(const std::string &instance, const std::string &service = "_talvexengraver._tcp.local")
 {
-    Rec r {"_talvexengraver._tcp.local", 12, {}};
-    putName(r.data, instance + "._talvexengraver._tcp.local");
+    Rec r {service, 12, {}};
+    putName(r.data, instance + "." + service);
     return r;
 }
 
-inline Rec srv(uint16_t port)
+inline Rec srv(uint16_t port, const std::string &owner = "m._talvexengraver._tcp.local")
 {
-    Rec r {"m._talvexengraver._tcp.local", 33, {}};
+    Rec r {owner, 33, {}};
     put16(r.data, 0);
     put16(r.data, 0);
     put16(r.data, port);
@@ -52,9 +53,9 @@ inline Rec srv(uint16_t port)
     return r;
 }
 
-inline Rec txt(const std::vector<std::string> &strings)
+inline Rec txt(const std::vector<std::string> &strings, const std::string &owner = "m._talvexengraver._tcp.local")
 {
-    Rec r {"m._talvexengraver._tcp.local", 16, {}};
+    Rec r {owner, 16, {}};
     for (const std::string &s : strings) {
         r.data.push_back(uint8_t(s.size()));
         r.data.insert(r.data.end(), s.begin(), s.end());
@@ -67,8 +68,8 @@ inline void putRecord(std::vector<uint8_t> &out, const Rec &r)
     putName(out, r.name);
     put16(out, r.type);
     put16(out, 1);
-    put16(out, 0);
-    put16(out, 120);
+    put16(out, uint16_t(r.ttl >> 16));
+    put16(out, uint16_t(r.ttl));
     put16(out, uint16_t(r.data.size()));
     out.insert(out.end(), r.data.begin(), r.data.end());
 }
@@ -103,6 +104,14 @@ inline std::vector<uint8_t> fullMachine(const std::string &instance = "Shop Engr
     return response({ptr(instance)}, {srv(port)},
                     {txt({"serial_number=S1234", "machine_type=Lirra", "laser_type_1=CO2 50W",
                           "laser_type_2=Diode 10W", "ipv6=fe80::2", "field_width=24", "field_height=12"})});
+}
+
+// The records of a datagram as goodbyes (a time to live of 0).
+inline std::vector<Rec> goodbyes(std::vector<Rec> records)
+{
+    for (Rec &r : records)
+        r.ttl = 0;
+    return records;
 }
 
 } // namespace MdnsTestPackets

@@ -238,6 +238,79 @@ TEST(MdnsClientTest, KeepsABoundedNumberOfSenders)
     EXPECT_EQ(client.discoveredMachines().size(), MdnsClient::MaxSenders);
 }
 
+// A host that offers other services beside the engraver's answers with
+// their records too, in any section and order: the machine keeps its own
+// instance name, port and TXT values, and senders of other services only
+// take no place of a machine.
+TEST(MdnsClientTest, RecordsOfOtherServicesAreNotTheMachines)
+{
+    const std::vector<Rec> engraver = {ptr("Shop Engraver"), srv(9191),
+                                       txt({"serial_number=S1234", "machine_type=A", "laser_type_1=B"})};
+    const std::vector<Rec> web = {ptr("Shop Engraver Web Panel", "_http._tcp.local"),
+                                  srv(80, "Shop Engraver Web Panel._http._tcp.local"),
+                                  txt({"serial_number=W1", "machine_type=Panel"}, "Shop Engraver Web Panel._http._tcp.local"),
+                                  ptr("x", "_talvexengraver._tcp.local.example")};
+    std::vector<Rec> webFirst = web;
+    webFirst.insert(webFirst.end(), engraver.begin(), engraver.end());
+    std::vector<Rec> webLast = engraver;
+    webLast.insert(webLast.end(), web.begin(), web.end());
+    for (const auto &packet : {response(webFirst), response(webLast), response(engraver, {}, web)}) {
+        MdnsClient client;
+        feed(client, ipv4("192.168.1.20", 5353), packet);
+        const TalvexEngraverMdnsInfo info = only(client);
+        EXPECT_EQ(info.name, "Shop Engraver");
+        EXPECT_EQ(info.port, 9191);
+        EXPECT_EQ(info.serialNumber, "S1234");
+        EXPECT_EQ(info.machineType, "A");
+    }
+
+    // Names compare without regard to letter case, as DNS names do.
+    MdnsClient upper;
+    feed(upper, ipv4("192.168.1.21", 5353),
+         response({ptr("Loud", "_TalvexEngraver._TCP.local"), srv(7, "Loud._TALVEXENGRAVER._tcp.Local"),
+                   txt({"machine_type=A", "laser_type_1=B"}, "Loud._talvexengraver._tcp.LOCAL")}));
+    EXPECT_EQ(only(upper).name, "Loud");
+
+    // As many hosts of other services as there are places: an engraver
+    // answering after them is still listed.
+    MdnsClient crowded;
+    for (int i = 0; i < int(MdnsClient::MaxSenders) + 10; ++i) {
+        const std::string host = "10.4." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
+        feed(crowded, ipv4(host.c_str(), 5353), response(web));
+    }
+    feed(crowded, ipv4("10.5.0.1", 5353), response(engraver));
+    EXPECT_EQ(only(crowded).ipAddress, "10.5.0.1");
+}
+
+// A machine that says goodbye (its records with a time to live of 0: it is
+// shutting down or leaves the network) is no machine to add; announced
+// again, it is. The goodbye of another machine or service leaves it listed.
+TEST(MdnsClientTest, AMachineThatSaysGoodbyeIsNotListed)
+{
+    const std::vector<Rec> engraver = {ptr("Shop Engraver"), srv(9191),
+                                       txt({"serial_number=S1234", "machine_type=A", "laser_type_1=B"})};
+    struct Case {
+        const char *name;
+        std::vector<std::vector<uint8_t>> datagrams;
+        std::size_t listed;
+    };
+    const std::vector<Case> cases = {
+        {"goodbye of all records", {response(engraver), response(goodbyes(engraver))}, 0},
+        {"goodbye of the PTR only", {response(engraver), response(goodbyes({ptr("Shop Engraver")}))}, 0},
+        {"goodbye in the additional section", {response(engraver), response({}, {}, goodbyes(engraver))}, 0},
+        {"announced again", {response(engraver), response(goodbyes(engraver)), response(engraver)}, 1},
+        {"another service's goodbye",
+         {response(engraver), response(goodbyes({ptr("Panel", "_http._tcp.local")}))}, 1},
+    };
+    for (const Case &c : cases) {
+        MdnsClient client;
+        for (const auto &datagram : c.datagrams)
+            feed(client, ipv4("192.168.1.20", 5353), datagram);
+        feed(client, ipv4("192.168.1.30", 5353), response(goodbyes(engraver)));
+        EXPECT_EQ(client.discoveredMachines().size(), c.listed) << c.name;
+    }
+}
+
 TEST(MdnsClientTest, ParsesNumbersAndAddressTexts)
 {
     EXPECT_EQ(MdnsClient::hostOfAddressText("192.168.1.20:5353"), "192.168.1.20");
