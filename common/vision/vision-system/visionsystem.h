@@ -229,6 +229,9 @@ protected:
     // Stops the thread; derived classes call it first in their destructors so
     // that no notification reaches a half-destroyed object.
     void stop();
+    // A hunt ended without a report of its routine (its machine was left):
+    // every target is told it finished unsuccessfully.
+    virtual void notifyHuntAbandoned();
 
 private:
     struct Connection
@@ -301,6 +304,9 @@ private:
     void notifyActiveTargetNewImage(const cv::Mat &image);
     void notifyActiveTargetNewHighResImage(const cv::Rect &rect, const cv::Mat &image, double dpi);
     void notifyActiveTargetPendingHighResImage(double x, double y, double w, double h, bool isGeneratedRoi);
+    // Ends a hunt current, pending or waiting for a connection when the bound
+    // machine changes: its marks lie on the table of the machine left.
+    void abandonHuntOfMachineLeft();
 
     // The connection objects: made and released by the vision thread; other
     // threads take copies under the connection lock.
@@ -335,6 +341,9 @@ private:
     mutable std::mutex m_connectionMutex;
     Connection m_connection;
     std::atomic<bool> m_releaseRequested{false};
+    // The last hunt ended with the machine it ran on: reports of its routine
+    // that come after are stale.
+    std::atomic<bool> m_huntAbandoned{false};
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_lastTransportErrorType{0};
     std::atomic<int> m_overheadCameraCount{0};

@@ -564,6 +564,78 @@ TEST(VisionSystemConnection, TwoProgramsOfThisComputerHandTheCameraSystemToTheOn
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "releasing the programs waited";
 }
 
+// A hunt runs on the camera system of the bound machine when the operator
+// chooses another machine (a camera machine of another model, or one
+// without the camera system): the hunt ends, unsuccessful, so that its
+// dialog closes and nothing is printed on its outcome; the next machine's
+// camera system is not asked to hunt the marks of the machine left, not on
+// binding it, and not when the first machine is chosen again.
+TEST(VisionSystemHunts, ChoosingAnotherMachineEndsTheHuntAndNoMachineHuntsItAfterwards)
+{
+    struct Case {
+        const char *what;
+        bool unbind; // the next machine has no camera system
+    };
+    for (const Case &c : {Case{"another camera machine", false}, Case{"a machine without the camera system", true}}) {
+        SCOPED_TRACE(c.what);
+        FakeCameraSystem fake({"tiles=1", "visionJob=1"});
+        ASSERT_TRUE(fake.started());
+        Program p(fake);
+        QSignalSpy canceled(p.system.get(), &VisionSystemQml::huntingRoutineCanceled);
+        QSignalSpy failed(p.system.get(), &VisionSystemQml::huntingRoutineFailed);
+        QSignalSpy completed(p.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+        p.inFront(true);
+        p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+        ASSERT_EVENTUALLY(p.streaming(), 30000);
+        p.target->beginHuntingRoutine(7, {{1, 1}, {5, 1}, {1, 5}}, {{1, 1}, {5, 1}, {1, 5}}, 1, 1, 0.1);
+        ASSERT_TRUE(fake.waitFor("CALL startVisionJob"));
+
+        if (c.unbind)
+            p.target->disconnectFromMachine();
+        else
+            p.target->connectToMachine(Machine::SORVEK_VANTA_32, "127.0.0.1", 0, 0, 32, 20);
+        ASSERT_EVENTUALLY(canceled.count() + failed.count() == 1, 20000) << "the hunt's end was never told";
+        EXPECT_NE(p.target->desiredState(), VG::WantHunting);
+        if (c.unbind) {
+            ASSERT_EVENTUALLY_EQ(p.system->currentVisionState(), VG::Disconnected, 20000);
+            p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+        }
+        ASSERT_EVENTUALLY(p.system->isConnected() && p.system->currentVisionState() != VG::TryConnect, 30000);
+        // Two connection checks later: the set-up is done and the state followed.
+        ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected"));
+        QTest::qWait(2500);
+        ASSERT_TRUE(fake.command("set reach 0.5")); // every line of the fake before this is read
+        EXPECT_EQ(fake.count("CALL startVisionJob"), 1) << "the marks were hunted again on the next machine";
+        EXPECT_NE(p.system->currentVisionState(), VG::Hunting);
+        EXPECT_EQ(completed.count(), 0);
+    }
+}
+
+// The bound machine is changed while its camera system is slow to answer
+// (the vision thread waits on it): the pictures the machine left still
+// sends until its connection is let go are not shown as the next
+// machine's table.
+TEST(VisionSystemConnection, PicturesOfTheMachineLeftAreNotShownForTheNextOne)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    f.connectTo(fake);
+    f.target->setToStreamOverhead();
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::StreamOverhead, 20000);
+    QSignalSpy images(f.target.get(), &VisionTargetQml::visionSystemSendImage);
+    const cv::Mat frame(120, 240, CV_8UC3, cv::Scalar(10, 20, 30));
+    f.provider->push(frame);
+    ASSERT_EQ(images.count(), 1);
+
+    ASSERT_TRUE(fake.command("set slow 8"));
+    ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
+    f.target->connectToMachine(Machine::SORVEK_VANTA_32, "127.0.0.1", 0, 0, 32, 20);
+    f.provider->push(frame);
+    EXPECT_EQ(images.count(), 1) << "a picture of the machine left was shown for the next one";
+    ASSERT_TRUE(fake.command("set slow 0"));
+}
+
 // Records the previews a provider sends; the first one can be held up to
 // stand for a slow vision system.
 class RecordingImageReceiver : public VisionSystemImageReceiver
