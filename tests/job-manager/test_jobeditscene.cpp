@@ -3414,6 +3414,31 @@ TEST_F(Scene, ChoosingAnotherMachineDuringAHuntClosesItsDialogAndPrintsNothing)
     EXPECT_NE(bench.vision->target->desiredState(), VisionGlobal::WantHunting);
 }
 
+// The camera system answers the start of the hunt's vision job with an
+// error (it started none): the operator is told that the hunt failed,
+// the hunting dialog closes and nothing is printed. (The answers the camera
+// system gave for no job in particular, here a finished one, were taken for
+// the marks found and the job was printed on them.)
+TEST_F(Scene, AHuntWhoseVisionJobTheCameraSystemDidNotStartPrintsNothingAndSaysSo)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    HuntOnTheBench bench;
+    ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_GALVO_K700, {}));
+    ASSERT_TRUE(bench.fake->command("set startJob error"));
+    ASSERT_TRUE(bench.fake->command("set jobStatus 2"));
+    const QString name = QStringLiteral("Hunt not started");
+    addMarkedJob(name, 4, drawn);
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Invalid Hunting Routine")) || !prints.isEmpty(), 30000)
+        << "the operator is not told\n" << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Invalid Hunting Routine")));
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the hunting dialog stays";
+    QTest::qWait(200);
+    EXPECT_TRUE(prints.isEmpty()) << "printed on marks nobody looked for";
+}
+
 // A hunt on the galvo that ends with a placement folding the drawing onto a
 // point or a line (every mark found at one place, as when both marks were
 // picked on the same spot of the camera picture), or with no numbers, has
