@@ -7,6 +7,7 @@
 #include "common/vision/hunting/huntingroutinefirmwareintegrated.h"
 #include "common/vision/previewimageprovider.h"
 #include "common/vision/previewimageproviderfirmwareintegrated.h"
+#include "common/vision/vision-system/visionsystemhuntreports.h"
 #include "common/vision/vision-system/visionsystemimagereceiver.h"
 #include "common/vision/vision-system/visionsystemmachinestate.h"
 #include "common/vision/vision-system/visiontarget_i.h"
@@ -113,7 +114,8 @@ VisionSystem::VisionSystem()
     m_factory.makeHuntingRoutine = [](bool visionJobSupported, const std::shared_ptr<CameraRPC> &cameraManager,
                                       const std::shared_ptr<ImageRelay> &imageRelay,
                                       const std::shared_ptr<VisionSystemImageReceiver> &receiver,
-                                      const std::shared_ptr<VisionSystem> &vision) -> std::shared_ptr<HuntingRoutine_I> {
+                                      const std::shared_ptr<VisionSystemHuntingRoutineReceiver_I> &vision)
+        -> std::shared_ptr<HuntingRoutine_I> {
         if (!visionJobSupported) {
             auto classic = std::make_shared<HuntingRoutineClassic>();
             // A routine without a carriage camera stays: its hunts then fail
@@ -1518,16 +1520,17 @@ bool VisionSystem::doWorkTryConnect_SetUpHuntingRoutine(const StateMachineInfo &
             std::lock_guard<std::mutex> lock(m_hooksMutex);
             factory = m_factory;
         }
+        auto reports = std::make_shared<VisionSystemHuntReports>(weak_from_this());
         std::shared_ptr<HuntingRoutine_I> routine;
         if (factory.makeHuntingRoutine)
-            routine = factory.makeHuntingRoutine(firmware, c.cameraManager, c.imageRelay, c.imageReceiver,
-                                                 shared_from_this());
+            routine = factory.makeHuntingRoutine(firmware, c.cameraManager, c.imageRelay, c.imageReceiver, reports);
         if (!routine) {
             qWarning() << "No hunting routine is available for this camera system.";
             return false;
         }
         std::lock_guard<std::mutex> lock(m_connectionMutex);
         m_connection.huntingRoutine = routine;
+        m_connection.huntReports = reports;
         return true;
     });
     if (!ok)
@@ -1663,6 +1666,10 @@ void VisionSystem::cleanUpConnectionObjects()
             qWarning() << "Failed to stop streaming.";
         }
     }
+    // The connection ends: what its routine reports from now on (also on the
+    // cancel below) belongs to no current hunt.
+    if (c.huntReports)
+        c.huntReports->close();
     if (c.huntingRoutine)
         c.huntingRoutine->cancelHunting(false);
     if (c.imageRelay)
@@ -1677,6 +1684,7 @@ void VisionSystem::cleanUpConnectionObjects()
         m_connection.previewProvider.reset();
         m_connection.imageReceiver.reset();
         m_connection.machineState.reset();
+        m_connection.huntReports.reset();
     }
     c = Connection();
     {

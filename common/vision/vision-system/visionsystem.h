@@ -23,6 +23,7 @@ class CameraRPC;
 class HuntingRoutine_I;
 class ImageRelay;
 class PreviewImageProvider;
+class VisionSystemHuntReports;
 class VisionSystemImageReceiver;
 class VisionSystemMachineState;
 class VisionTarget_I;
@@ -101,7 +102,8 @@ public:
     };
 
     // How the connection set-up makes the preview provider and the hunting
-    // routine for a camera system (by what the camera system supports).
+    // routine for a camera system (by what the camera system supports). The
+    // routine reports through `reports`, which serve its connection only.
     struct ConnectionFactory
     {
         std::function<std::shared_ptr<PreviewImageProvider>(bool tilePreviewSupported, const MachineInfo &machine)>
@@ -110,7 +112,7 @@ public:
                                                         const std::shared_ptr<CameraRPC> &cameraManager,
                                                         const std::shared_ptr<ImageRelay> &imageRelay,
                                                         const std::shared_ptr<VisionSystemImageReceiver> &receiver,
-                                                        const std::shared_ptr<VisionSystem> &vision)>
+                                                        const std::shared_ptr<VisionSystemHuntingRoutineReceiver_I> &reports)>
             makeHuntingRoutine;
     };
     // The question asked before taking the camera system from another user:
@@ -242,6 +244,7 @@ private:
         std::shared_ptr<HuntingRoutine_I> huntingRoutine;
         std::shared_ptr<VisionSystemImageReceiver> imageReceiver;
         std::shared_ptr<VisionSystemMachineState> machineState;
+        std::shared_ptr<VisionSystemHuntReports> huntReports;
     };
 
     void run();

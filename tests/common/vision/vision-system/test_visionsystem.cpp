@@ -611,6 +611,68 @@ TEST(VisionSystemHunts, ChoosingAnotherMachineEndsTheHuntAndNoMachineHuntsItAfte
     }
 }
 
+// The camera system restarts its cameras while a hunt runs: the connection
+// ends, the vision system connects anew and hunts the marks again with the
+// new connection's routine. The routine of the connection that ended may
+// still finish (a classic hunt past its last check when it was cancelled):
+// its result is not the new hunt's and places nothing; the new routine's
+// result does. (The old routine's result was taken for the new hunt and the
+// job printed on it.)
+TEST(VisionSystemHunts, TheResultOfAHuntOfAConnectionThatEndedPlacesNothing)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    // Each connection gets a routine of its own; each routine reports
+    // through what it was given.
+    struct Made
+    {
+        std::shared_ptr<StandInRoutine> routine;
+        std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> receiver;
+    };
+    std::mutex m;
+    std::vector<Made> made;
+    VisionSystem::ConnectionFactory factory;
+    factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
+    factory.makeHuntingRoutine = [&](bool, auto &, auto &, auto &, auto &receiver) {
+        auto routine = std::make_shared<StandInRoutine>();
+        std::lock_guard<std::mutex> lock(m);
+        made.push_back({routine, receiver});
+        return std::shared_ptr<HuntingRoutine_I>(routine);
+    };
+    f.system->setConnectionFactory(factory);
+    const auto routines = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        return made;
+    };
+    QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    f.target->beginHuntingRoutine(7, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
+    ASSERT_EQ(routines().size(), 1u);
+    ASSERT_EQ(routines()[0].routine->begun.load(), 1);
+
+    ASSERT_TRUE(fake.command("set status 3"));
+    ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::TryConnect, 10000);
+    ASSERT_TRUE(fake.command("set status 0"));
+    ASSERT_EVENTUALLY(routines().size() == 2 && routines()[1].routine->begun.load() == 1, 20000)
+        << "the hunt was not taken up on the new connection";
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
+
+    if (auto old = routines()[0].receiver.lock())
+        old->reportHuntingCompleted(7, {1, 0, 50, 0, 1, 60, 0, 0, 1});
+    EXPECT_EQ(completed.count(), 0) << "the result of the connection that ended was taken";
+    EXPECT_EQ(f.target->desiredState(), VG::WantHunting);
+
+    routines()[1].routine->hunting = false;
+    auto current = routines()[1].receiver.lock();
+    ASSERT_TRUE(current);
+    current->reportHuntingCompleted(7, {1, 0, 5, 0, 1, 6, 0, 0, 1});
+    ASSERT_EQ(completed.count(), 1);
+    EXPECT_EQ(completed.at(0).at(1).value<QTransform>().dx(), 5.0);
+}
+
 // The bound machine is changed while its camera system is slow to answer
 // (the vision thread waits on it): the pictures the machine left still
 // sends until its connection is let go are not shown as the next
