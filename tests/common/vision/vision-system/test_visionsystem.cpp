@@ -698,6 +698,41 @@ TEST(VisionSystemConnection, PicturesOfTheMachineLeftAreNotShownForTheNextOne)
     ASSERT_TRUE(fake.command("set slow 0"));
 }
 
+// The camera system goes away (killed, switched off) while the program
+// streams its pictures, and comes back on other ports, again and again: each
+// time the program connects anew and the pictures reach it, and the
+// connections that ended leave no thread behind. (Every connection's
+// preview provider stayed, held by its own carriage filter, with its
+// threads: some five threads more for every loss of the camera system.)
+TEST(VisionSystemConnection, ACameraSystemLostAgainAndAgainIsConnectedAnewLeavingNoThreadsBehind)
+{
+    auto fake = std::make_unique<FakeCameraSystem>(std::vector<std::string>{"tiles=1"});
+    ASSERT_TRUE(fake->started());
+    Program p(*fake);
+    Program other(*fake); // never bound: it must see no picture
+    p.inFront(true);
+    p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+    ASSERT_EVENTUALLY(p.streaming(), 30000);
+    int threads = -1;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        fake.reset();
+        ASSERT_EVENTUALLY(!p.system->isConnected(), 20000);
+        fake = std::make_unique<FakeCameraSystem>(std::vector<std::string>{"tiles=1"});
+        ASSERT_TRUE(fake->started());
+        p.system->setCameraSystemPorts(fake->managerPort(), fake->transportPort());
+        ASSERT_EVENTUALLY(p.streaming(), 30000);
+        ASSERT_NO_FATAL_FAILURE(expectPictures(*fake, p, other, "after the camera system came back"));
+        if (round == 1)
+            threads = ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
+    }
+    // Two connections later: the threads of the one then current are all
+    // there is (one may still be ending).
+    ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) <= threads + 1, 10000)
+        << ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) << " threads, " << threads
+        << " with the second connection";
+}
+
 // Records the previews a provider sends; the first one can be held up to
 // stand for a slow vision system.
 class RecordingImageReceiver : public VisionSystemImageReceiver
