@@ -172,10 +172,16 @@ bool CameraRPC::visionJobSupported()
 }
 
 VisionJobInfo CameraRPC::startVisionJob(const std::vector<POINT_2D> &artwork, const std::vector<POINT_2D> &machine,
-                                        double targetRadius)
+                                        double targetRadius, bool *started)
 {
+    if (started)
+        *started = false;
     return debugOnFailure("startVisionJob", VisionJobInfo(), [&] {
-        return call([&](auto &c) { VisionJobInfo r; c.startVisionJob(r, artwork, machine, targetRadius); return r; });
+        VisionJobInfo job =
+            call([&](auto &c) { VisionJobInfo r; c.startVisionJob(r, artwork, machine, targetRadius); return r; });
+        if (started)
+            *started = true;
+        return job;
     });
 }
 

@@ -50,9 +50,11 @@ public:
 
     // Failures logged at debug level; defaults returned.
     bool visionJobSupported();
+    // `started` (when given) tells whether the camera system answered the
+    // start: after a failure the default (job 0) names no job of this call.
     talvex::camerasystem::VisionJobInfo startVisionJob(const std::vector<talvex::camerasystem::POINT_2D> &artwork,
                                                       const std::vector<talvex::camerasystem::POINT_2D> &machine,
-                                                      double targetRadius);
+                                                      double targetRadius, bool *started = nullptr);
     talvex::camerasystem::VisionJobStatus::type getVisionJobStatus(int32_t jobId);
     talvex::camerasystem::VisionJobError::type getVisionJobError(int32_t jobId);
     std::string getVisionJobErrorString(int32_t jobId);

@@ -123,11 +123,15 @@ bool PreviewImageProvider::init(const std::shared_ptr<CameraRPC> &cameraManager,
     if (m_hasCarriageCamera) {
         const int32_t filterId = cameraManager->connectWholeFrameFilter(m_carriageCameraId, kCarriageFilterType);
         m_carriageFilterId = filterId;
-        m_carriageFilter = makeFilter(kUyvyToRgbRoiFilter, true, kCarriageFilterQueueLimit);
-        if (m_carriageFilter) {
-            m_carriageFilter->setReceiver(sharedReceiver());
+        // The filter holds this provider as its receiver: it is held by the
+        // image relay alone (as the overhead cameras' filters are), so that
+        // the provider goes, and its threads end, with its connection.
+        const std::shared_ptr<Filter_I> filter =
+            makeFilter(kUyvyToRgbRoiFilter, true, kCarriageFilterQueueLimit);
+        if (filter) {
+            filter->setReceiver(sharedReceiver());
             if (imageRelay)
-                imageRelay->addImageReceiver(uint32_t(filterId), m_carriageFilter);
+                imageRelay->addImageReceiver(uint32_t(filterId), filter);
         }
     } else {
         qDebug() << "Did not find a carriage camera while initializing pip.";

@@ -97,5 +97,4 @@ private:
     std::thread m_carriageThread;
     std::condition_variable m_carriageCondition;
     std::deque<ImageData_Wrapper> m_carriageFrames;
-    std::shared_ptr<Filter_I> m_carriageFilter;
 };

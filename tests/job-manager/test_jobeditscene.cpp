@@ -3362,6 +3362,83 @@ TEST_F(Scene, TheHuntingDialogLeavesAHuntAskedWhileTheCameraSystemIsSlowToStart)
     }
 }
 
+// The operator chooses another machine while the hunting dialog waits for
+// the camera system to find the marks (another model of the camera series,
+// whose camera system is the same here): the hunt ends, its dialog closes,
+// and nothing is printed, neither on the hunt under way nor on a hunt of the
+// marks by the next machine's camera system, which is never asked for one.
+// (The dialog stayed, and the next machine hunted the marks of the one left
+// and printed the job on what it found.)
+TEST_F(Scene, ChoosingAnotherMachineDuringAHuntClosesItsDialogAndPrintsNothing)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    HuntOnTheBench bench;
+    // No marks on the table: the camera system's vision job runs until told otherwise.
+    ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_GALVO_K700, {}));
+    QObject::connect(bench.vision->system.get(), &VisionSystemQml::huntingRoutineCanceled, &window(),
+                     &MainWindowJM::handleCameraJobCancel);
+    const QString name = QStringLiteral("Hunted while the machine changes");
+    addMarkedJob(name, 4, drawn);
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+    ASSERT_EVENTUALLY(primaryDialog() && primaryDialog()->property("title").toString() == QStringLiteral("Hunting Routine"),
+                      10000)
+        << "no hunting dialog";
+    ASSERT_EVENTUALLY(bench.fake->waitFor("CALL startVisionJob", std::chrono::milliseconds(20)), 30000)
+        << "the hunt never started";
+    screenshot("hunt-before-the-machine-changes");
+    // From now on a vision job that starts finds the marks at once (the one
+    // under way runs on).
+    QStringList marks;
+    for (const QPointF &p : drawn)
+        marks << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+    ASSERT_TRUE(bench.fake->command("set marks " + marks.join(';').toStdString()));
+
+    // The operator's choice reaches the vision system as the application
+    // object passes it on.
+    const QSizeF other(24, 12);
+    bench.vision->target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, other.width(), other.height());
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 20000) << "the hunting dialog stays after the machine changed";
+    screenshot("hunt-after-the-machine-changed");
+    ASSERT_EVENTUALLY(bench.vision->system->isConnected()
+                          && bench.vision->system->currentVisionState() != VisionGlobal::TryConnect,
+                      30000);
+    // A few connection checks: time for the state to follow what is wanted.
+    QTest::qWait(3000);
+    ASSERT_TRUE(bench.fake->command("set reach 0.5")); // every line of the fake before this is read
+    EXPECT_EQ(bench.fake->count("CALL startVisionJob"), 1) << "the next machine hunted the marks";
+    EXPECT_TRUE(bench.fake->waitFor("CALL cancelVisionJob", std::chrono::seconds(5)))
+        << "the vision job was left running";
+    EXPECT_TRUE(prints.isEmpty()) << "printed on a hunt of the machine left";
+    EXPECT_NE(bench.vision->target->desiredState(), VisionGlobal::WantHunting);
+}
+
+// The camera system answers the start of the hunt's vision job with an
+// error (it started none): the operator is told that the hunt failed,
+// the hunting dialog closes and nothing is printed. (The answers the camera
+// system gave for no job in particular, here a finished one, were taken for
+// the marks found and the job was printed on them.)
+TEST_F(Scene, AHuntWhoseVisionJobTheCameraSystemDidNotStartPrintsNothingAndSaysSo)
+{
+    const std::vector<QPointF> drawn{{0.5, 0.5}, {3.5, 0.5}, {0.5, 3.5}, {3.5, 3.3}};
+    HuntOnTheBench bench;
+    ASSERT_NO_FATAL_FAILURE(bench.bind(Machine::SORVEK_GALVO_K700, {}));
+    ASSERT_TRUE(bench.fake->command("set startJob error"));
+    ASSERT_TRUE(bench.fake->command("set jobStatus 2"));
+    const QString name = QStringLiteral("Hunt not started");
+    addMarkedJob(name, 4, drawn);
+    QSignalSpy prints(PrintingHelper::inst(), &PrintingHelper::requestJobPrint);
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(bench.quickPrint(name));
+    ASSERT_EVENTUALLY(log.contains(QStringLiteral("Invalid Hunting Routine")) || !prints.isEmpty(), 30000)
+        << "the operator is not told\n" << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Invalid Hunting Routine")));
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the hunting dialog stays";
+    QTest::qWait(200);
+    EXPECT_TRUE(prints.isEmpty()) << "printed on marks nobody looked for";
+}
+
 // A hunt on the galvo that ends with a placement folding the drawing onto a
 // point or a line (every mark found at one place, as when both marks were
 // picked on the same spot of the camera picture), or with no numbers, has

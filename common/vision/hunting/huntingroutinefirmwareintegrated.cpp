@@ -147,8 +147,20 @@ void HuntingRoutineFirmwareIntegrated::beginHunting(int jobId, const std::vector
     m_resolutionY = resolutionY;
     const unsigned generation = ++m_generation;
     m_running = true;
-    const VisionJobInfo job = client->startVisionJob(toPoints(inputList), toPoints(initialGuesses), targetRadius);
+    bool started = false;
+    const VisionJobInfo job =
+        client->startVisionJob(toPoints(inputList), toPoints(initialGuesses), targetRadius, &started);
     BOOST_LOG_TRIVIAL(error) << "Starting vision job: " << job.jobId << ", " << job.sourceId;
+    if (!started) {
+        // No job was started for this hunt: the camera system's answers for
+        // the default id belong to no job of ours (or to an earlier one) and
+        // are never taken for where the marks are.
+        BOOST_LOG_TRIVIAL(error) << "The camera system did not start the vision job; the hunt fails.";
+        m_running = false;
+        if (const std::shared_ptr<VisionSystemHuntingRoutineReceiver_I> receiver = huntingReceiver())
+            receiver->reportHuntingFailed(HuntFailure::Unknown);
+        return;
+    }
     relay->addImageReceiver(uint32_t(job.sourceId), shared_from_this());
     m_visionJobId = job.jobId;
     m_imageSourceId = job.sourceId;

@@ -7,6 +7,7 @@
 #include "common/vision/hunting/huntingroutinefirmwareintegrated.h"
 #include "common/vision/previewimageprovider.h"
 #include "common/vision/previewimageproviderfirmwareintegrated.h"
+#include "common/vision/vision-system/visionsystemhuntreports.h"
 #include "common/vision/vision-system/visionsystemimagereceiver.h"
 #include "common/vision/vision-system/visionsystemmachinestate.h"
 #include "common/vision/vision-system/visiontarget_i.h"
@@ -113,7 +114,8 @@ VisionSystem::VisionSystem()
     m_factory.makeHuntingRoutine = [](bool visionJobSupported, const std::shared_ptr<CameraRPC> &cameraManager,
                                       const std::shared_ptr<ImageRelay> &imageRelay,
                                       const std::shared_ptr<VisionSystemImageReceiver> &receiver,
-                                      const std::shared_ptr<VisionSystem> &vision) -> std::shared_ptr<HuntingRoutine_I> {
+                                      const std::shared_ptr<VisionSystemHuntingRoutineReceiver_I> &vision)
+        -> std::shared_ptr<HuntingRoutine_I> {
         if (!visionJobSupported) {
             auto classic = std::make_shared<HuntingRoutineClassic>();
             // A routine without a carriage camera stays: its hunts then fail
@@ -353,9 +355,12 @@ void VisionSystem::run()
         return;
     for (;;) {
         const StateMachineInfo info = currentStateMachineInfo();
-        if (m_releaseRequested.exchange(false) && info.nextState != VG::Quit) {
+        if (m_releaseRequested.load() && info.nextState != VG::Quit) {
             cleanUpConnectionObjects();
             setConnectionAttempts(0);
+            // Cleared once the connection is let go: until then the pictures
+            // of the machine left are not shown (see connectToMachine).
+            m_releaseRequested = false;
         }
         bool transitioned = true;
         if (info.nextState != info.currentState) {
@@ -666,6 +671,7 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
         std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
         m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY,
                                                 targetRadius};
+        m_huntAbandoned = false;
     }
     QDebug debug = qDebug();
     debug << "Starting hunting routine:";
@@ -685,7 +691,8 @@ VisionSystem::HuntingParameters VisionSystem::huntingParameters() const
 
 bool VisionSystem::isHuntReportCurrent(int jobId) const
 {
-    const bool hunting = m_currentState.load() == VG::Hunting || m_nextState.load() == VG::Hunting;
+    const bool hunting = (m_currentState.load() == VG::Hunting || m_nextState.load() == VG::Hunting)
+        && !m_huntAbandoned.load();
     const bool sameJob = jobId < 0 || huntingParameters().jobId == jobId;
     if (!hunting || !sameJob) {
         qWarning() << "Ignoring a stale hunting report; job:" << jobId << "hunting:" << hunting;
@@ -987,6 +994,10 @@ void VisionSystem::notifyActiveTargetNewImage(const cv::Mat &image)
         return;
     }
     std::lock_guard<std::recursive_mutex> lock(m_targetMutex);
+    if (m_releaseRequested.load()) {
+        qDebug() << "Dropping a picture of the machine the vision system is leaving.";
+        return;
+    }
     const double tableWidth = machineInfo().tableWidth;
     const double ppi = image.cols / tableWidth;
     if (!std::isfinite(ppi) || std::abs(ppi) < 1e-5) {
@@ -1006,6 +1017,8 @@ void VisionSystem::notifyActiveTargetNewHighResImage(const cv::Rect &rect, const
     if (m_currentState.load() != VG::StreamHighRes)
         return;
     std::lock_guard<std::recursive_mutex> lock(m_targetMutex);
+    if (m_releaseRequested.load())
+        return; // a picture of the machine the vision system is leaving
     std::shared_ptr<VisionTarget_I> target = m_activeTarget.lock();
     if (!target) {
         qWarning() << "No target is active, therefore we have no one to send images to.";
@@ -1019,6 +1032,8 @@ void VisionSystem::notifyActiveTargetPendingHighResImage(double x, double y, dou
     if (m_currentState.load() != VG::StreamHighRes)
         return;
     std::lock_guard<std::recursive_mutex> lock(m_targetMutex);
+    if (m_releaseRequested.load())
+        return; // a tile of the machine the vision system is leaving
     std::shared_ptr<VisionTarget_I> target = m_activeTarget.lock();
     if (!target) {
         qWarning() << "No target is active, therefore we have no one to send images to.";
@@ -1108,12 +1123,16 @@ void VisionSystem::connectToMachine(const MachineInfo &machine)
         updateMachineTable(machine.originX, machine.originY, machine.tableWidth, machine.tableHeight);
         return;
     }
-    // The vision thread owns the connection objects: it releases them at the
-    // start of its next cycle.
-    m_releaseRequested = true;
-    m_connectionAttempts = 0;
-    m_transitionAttempts = 0;
+    abandonHuntOfMachineLeft();
     {
+        // The vision thread owns the connection objects: it releases them at
+        // the start of its next cycle. Until then the machine left may still
+        // send pictures; they are dropped from now on (under the target lock,
+        // so that none is shown against the next machine's table).
+        std::lock_guard<std::recursive_mutex> targetLock(m_targetMutex);
+        m_releaseRequested = true;
+        m_connectionAttempts = 0;
+        m_transitionAttempts = 0;
         std::lock_guard<std::recursive_mutex> lock(m_machineInfoMutex);
         m_machineInfo = machine;
     }
@@ -1146,11 +1165,32 @@ void VisionSystem::updateMachineTable(double originX, double originY, double tab
 
 void VisionSystem::disconnectFromMachine()
 {
+    abandonHuntOfMachineLeft();
     {
         std::lock_guard<std::recursive_mutex> lock(m_machineInfoMutex);
         m_machineInfo = MachineInfo();
     }
     setNextState(VG::Disconnected, m_currentState.load(), false);
+}
+
+void VisionSystem::abandonHuntOfMachineLeft()
+{
+    bool wanted = false;
+    forEachTarget([&](VisionTarget_I &t) { wanted = wanted || t.desiredState() == VG::WantHunting; });
+    if (!wanted && m_currentState.load() != VG::Hunting && m_nextState.load() != VG::Hunting)
+        return;
+    qWarning() << "The bound machine changes while a hunt is under way; the hunt is cancelled.";
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
+        m_huntingParameters = HuntingParameters();
+        m_huntAbandoned = true;
+    }
+    notifyHuntAbandoned();
+}
+
+void VisionSystem::notifyHuntAbandoned()
+{
+    notifyHuntingRoutineFinished(false);
 }
 
 void VisionSystem::tryReconnect(bool promptUser)
@@ -1480,16 +1520,17 @@ bool VisionSystem::doWorkTryConnect_SetUpHuntingRoutine(const StateMachineInfo &
             std::lock_guard<std::mutex> lock(m_hooksMutex);
             factory = m_factory;
         }
+        auto reports = std::make_shared<VisionSystemHuntReports>(weak_from_this());
         std::shared_ptr<HuntingRoutine_I> routine;
         if (factory.makeHuntingRoutine)
-            routine = factory.makeHuntingRoutine(firmware, c.cameraManager, c.imageRelay, c.imageReceiver,
-                                                 shared_from_this());
+            routine = factory.makeHuntingRoutine(firmware, c.cameraManager, c.imageRelay, c.imageReceiver, reports);
         if (!routine) {
             qWarning() << "No hunting routine is available for this camera system.";
             return false;
         }
         std::lock_guard<std::mutex> lock(m_connectionMutex);
         m_connection.huntingRoutine = routine;
+        m_connection.huntReports = reports;
         return true;
     });
     if (!ok)
@@ -1625,6 +1666,10 @@ void VisionSystem::cleanUpConnectionObjects()
             qWarning() << "Failed to stop streaming.";
         }
     }
+    // The connection ends: what its routine reports from now on (also on the
+    // cancel below) belongs to no current hunt.
+    if (c.huntReports)
+        c.huntReports->close();
     if (c.huntingRoutine)
         c.huntingRoutine->cancelHunting(false);
     if (c.imageRelay)
@@ -1639,6 +1684,7 @@ void VisionSystem::cleanUpConnectionObjects()
         m_connection.previewProvider.reset();
         m_connection.imageReceiver.reset();
         m_connection.machineState.reset();
+        m_connection.huntReports.reset();
     }
     c = Connection();
     {

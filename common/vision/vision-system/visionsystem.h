@@ -23,6 +23,7 @@ class CameraRPC;
 class HuntingRoutine_I;
 class ImageRelay;
 class PreviewImageProvider;
+class VisionSystemHuntReports;
 class VisionSystemImageReceiver;
 class VisionSystemMachineState;
 class VisionTarget_I;
@@ -101,7 +102,8 @@ public:
     };
 
     // How the connection set-up makes the preview provider and the hunting
-    // routine for a camera system (by what the camera system supports).
+    // routine for a camera system (by what the camera system supports). The
+    // routine reports through `reports`, which serve its connection only.
     struct ConnectionFactory
     {
         std::function<std::shared_ptr<PreviewImageProvider>(bool tilePreviewSupported, const MachineInfo &machine)>
@@ -110,7 +112,7 @@ public:
                                                         const std::shared_ptr<CameraRPC> &cameraManager,
                                                         const std::shared_ptr<ImageRelay> &imageRelay,
                                                         const std::shared_ptr<VisionSystemImageReceiver> &receiver,
-                                                        const std::shared_ptr<VisionSystem> &vision)>
+                                                        const std::shared_ptr<VisionSystemHuntingRoutineReceiver_I> &reports)>
             makeHuntingRoutine;
     };
     // The question asked before taking the camera system from another user:
@@ -229,6 +231,9 @@ protected:
     // Stops the thread; derived classes call it first in their destructors so
     // that no notification reaches a half-destroyed object.
     void stop();
+    // A hunt ended without a report of its routine (its machine was left):
+    // every target is told it finished unsuccessfully.
+    virtual void notifyHuntAbandoned();
 
 private:
     struct Connection
@@ -239,6 +244,7 @@ private:
         std::shared_ptr<HuntingRoutine_I> huntingRoutine;
         std::shared_ptr<VisionSystemImageReceiver> imageReceiver;
         std::shared_ptr<VisionSystemMachineState> machineState;
+        std::shared_ptr<VisionSystemHuntReports> huntReports;
     };
 
     void run();
@@ -301,6 +307,9 @@ private:
     void notifyActiveTargetNewImage(const cv::Mat &image);
     void notifyActiveTargetNewHighResImage(const cv::Rect &rect, const cv::Mat &image, double dpi);
     void notifyActiveTargetPendingHighResImage(double x, double y, double w, double h, bool isGeneratedRoi);
+    // Ends a hunt current, pending or waiting for a connection when the bound
+    // machine changes: its marks lie on the table of the machine left.
+    void abandonHuntOfMachineLeft();
 
     // The connection objects: made and released by the vision thread; other
     // threads take copies under the connection lock.
@@ -335,6 +344,9 @@ private:
     mutable std::mutex m_connectionMutex;
     Connection m_connection;
     std::atomic<bool> m_releaseRequested{false};
+    // The last hunt ended with the machine it ran on: reports of its routine
+    // that come after are stale.
+    std::atomic<bool> m_huntAbandoned{false};
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_lastTransportErrorType{0};
     std::atomic<int> m_overheadCameraCount{0};

@@ -90,6 +90,12 @@ void VisionSystemQml::reportHuntingFailed(HuntFailure::Reason reason)
     emit huntingRoutineFailed(reason);
 }
 
+void VisionSystemQml::notifyHuntAbandoned()
+{
+    VisionSystem::notifyHuntAbandoned();
+    emit huntingRoutineCanceled();
+}
+
 void VisionSystemQml::reportHuntingCanceled()
 {
     if (!isHuntReportCurrent(-1))

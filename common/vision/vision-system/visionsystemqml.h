@@ -36,6 +36,11 @@ public:
     void reportHuntingFailed(HuntFailure::Reason reason) override;
     void reportHuntingCanceled() override;
 
+protected:
+    void notifyHuntAbandoned() override;
+
+public:
+
     // The QTransform of a 3x3 matrix given in row order (its transpose, so
     // that row-vector mapping equals the matrix on column vectors).
     static QTransform toQTransform(const Transform &m);

@@ -51,6 +51,7 @@ DEFAULTS = {
     "cameraFile": "",      # path whose text readCameraSpecificFile answers
     "distinctFilters": 0,  # 1: connectCameraToFilter answers 21, 22, ... (else 21 every time)
     "affine": "1,0,2,0,1,3,0,0,1",  # m11 ... m33 of getVisionJobAffineTransform ("error", "gone": no answer)
+    "startJob": "",        # "error": startVisionJob is answered as an application error (no job started)
     # Marks lying on the table: "x,y;x,y;..." in inches from the table's top
     # left corner (the frame of a vision job's machine points). When set, a
     # vision job looks for them: each expected position must lie on the table
@@ -230,6 +231,8 @@ class Manager:
         say("CALL", "startVisionJob", len(artworkPointList), len(machinePointList), targetRadius)
         say("CALL", "visionJobPoints", " ".join("%r,%r" % (p.x, p.y) for p in artworkPointList), "|",
             " ".join("%r,%r" % (p.x, p.y) for p in machinePointList))
+        if str(self.get("startJob")) == "error":
+            raise RuntimeError("no vision job")  # answered as an application error
         marks = str(self.get("marks"))
         if marks:
             status, error, affine = find_marks(artworkPointList, machinePointList, marks, str(self.get("table")),

@@ -147,6 +147,22 @@ TEST(HuntingRoutineFirmwareIntegrated, AnUnreadTransformFailsTheHunt)
     }
 }
 
+// The camera system answers the start of the vision job with an error: no
+// job was started for this hunt, so no job's status or transform is taken
+// for its outcome (the routine went on with job 0, and the camera system's
+// answers for that id, here a finished job and its transform, were
+// reported as the marks found).
+TEST(HuntingRoutineFirmwareIntegrated, AVisionJobTheCameraSystemDidNotStartFailsTheHunt)
+{
+    Hunt hunt({"startJob=error", "jobStatus=2"});
+    ASSERT_TRUE(hunt.routine);
+    hunt.begin();
+    ASSERT_EVENTUALLY(!hunt.receiver->result().empty(), 20000);
+    EXPECT_EQ(hunt.receiver->result(), "failed");
+    EXPECT_EQ(hunt.receiver->reason, HuntFailure::Unknown);
+    EXPECT_FALSE(hunt.routine->isHunting());
+}
+
 TEST(HuntingRoutineFirmwareIntegrated, CancelEndsTheJobAndALateResultIsNeverReported)
 {
     Hunt hunt({"jobStatus=1"});

@@ -564,6 +564,175 @@ TEST(VisionSystemConnection, TwoProgramsOfThisComputerHandTheCameraSystemToTheOn
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "releasing the programs waited";
 }
 
+// A hunt runs on the camera system of the bound machine when the operator
+// chooses another machine (a camera machine of another model, or one
+// without the camera system): the hunt ends, unsuccessful, so that its
+// dialog closes and nothing is printed on its outcome; the next machine's
+// camera system is not asked to hunt the marks of the machine left, not on
+// binding it, and not when the first machine is chosen again.
+TEST(VisionSystemHunts, ChoosingAnotherMachineEndsTheHuntAndNoMachineHuntsItAfterwards)
+{
+    struct Case {
+        const char *what;
+        bool unbind; // the next machine has no camera system
+    };
+    for (const Case &c : {Case{"another camera machine", false}, Case{"a machine without the camera system", true}}) {
+        SCOPED_TRACE(c.what);
+        FakeCameraSystem fake({"tiles=1", "visionJob=1"});
+        ASSERT_TRUE(fake.started());
+        Program p(fake);
+        QSignalSpy canceled(p.system.get(), &VisionSystemQml::huntingRoutineCanceled);
+        QSignalSpy failed(p.system.get(), &VisionSystemQml::huntingRoutineFailed);
+        QSignalSpy completed(p.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+        p.inFront(true);
+        p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+        ASSERT_EVENTUALLY(p.streaming(), 30000);
+        p.target->beginHuntingRoutine(7, {{1, 1}, {5, 1}, {1, 5}}, {{1, 1}, {5, 1}, {1, 5}}, 1, 1, 0.1);
+        ASSERT_TRUE(fake.waitFor("CALL startVisionJob"));
+
+        if (c.unbind)
+            p.target->disconnectFromMachine();
+        else
+            p.target->connectToMachine(Machine::SORVEK_VANTA_32, "127.0.0.1", 0, 0, 32, 20);
+        ASSERT_EVENTUALLY(canceled.count() + failed.count() == 1, 20000) << "the hunt's end was never told";
+        EXPECT_NE(p.target->desiredState(), VG::WantHunting);
+        if (c.unbind) {
+            ASSERT_EVENTUALLY_EQ(p.system->currentVisionState(), VG::Disconnected, 20000);
+            p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+        }
+        ASSERT_EVENTUALLY(p.system->isConnected() && p.system->currentVisionState() != VG::TryConnect, 30000);
+        // Two connection checks later: the set-up is done and the state followed.
+        ASSERT_TRUE(fake.waitFor("CALL imageTransportConnected"));
+        QTest::qWait(2500);
+        ASSERT_TRUE(fake.command("set reach 0.5")); // every line of the fake before this is read
+        EXPECT_EQ(fake.count("CALL startVisionJob"), 1) << "the marks were hunted again on the next machine";
+        EXPECT_NE(p.system->currentVisionState(), VG::Hunting);
+        EXPECT_EQ(completed.count(), 0);
+    }
+}
+
+// The camera system restarts its cameras while a hunt runs: the connection
+// ends, the vision system connects anew and hunts the marks again with the
+// new connection's routine. The routine of the connection that ended may
+// still finish (a classic hunt past its last check when it was cancelled):
+// its result is not the new hunt's and places nothing; the new routine's
+// result does. (The old routine's result was taken for the new hunt and the
+// job printed on it.)
+TEST(VisionSystemHunts, TheResultOfAHuntOfAConnectionThatEndedPlacesNothing)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    // Each connection gets a routine of its own; each routine reports
+    // through what it was given.
+    struct Made
+    {
+        std::shared_ptr<StandInRoutine> routine;
+        std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> receiver;
+    };
+    std::mutex m;
+    std::vector<Made> made;
+    VisionSystem::ConnectionFactory factory;
+    factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
+    factory.makeHuntingRoutine = [&](bool, auto &, auto &, auto &, auto &receiver) {
+        auto routine = std::make_shared<StandInRoutine>();
+        std::lock_guard<std::mutex> lock(m);
+        made.push_back({routine, receiver});
+        return std::shared_ptr<HuntingRoutine_I>(routine);
+    };
+    f.system->setConnectionFactory(factory);
+    const auto routines = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        return made;
+    };
+    QSignalSpy completed(f.system.get(), &VisionSystemQml::huntingRoutineCompleted);
+    f.connectTo(fake);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+    f.target->beginHuntingRoutine(7, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
+    ASSERT_EQ(routines().size(), 1u);
+    ASSERT_EQ(routines()[0].routine->begun.load(), 1);
+
+    ASSERT_TRUE(fake.command("set status 3"));
+    ASSERT_EVENTUALLY(f.system->currentVisionState() == VG::TryConnect, 10000);
+    ASSERT_TRUE(fake.command("set status 0"));
+    ASSERT_EVENTUALLY(routines().size() == 2 && routines()[1].routine->begun.load() == 1, 20000)
+        << "the hunt was not taken up on the new connection";
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Hunting, 10000);
+
+    if (auto old = routines()[0].receiver.lock())
+        old->reportHuntingCompleted(7, {1, 0, 50, 0, 1, 60, 0, 0, 1});
+    EXPECT_EQ(completed.count(), 0) << "the result of the connection that ended was taken";
+    EXPECT_EQ(f.target->desiredState(), VG::WantHunting);
+
+    routines()[1].routine->hunting = false;
+    auto current = routines()[1].receiver.lock();
+    ASSERT_TRUE(current);
+    current->reportHuntingCompleted(7, {1, 0, 5, 0, 1, 6, 0, 0, 1});
+    ASSERT_EQ(completed.count(), 1);
+    EXPECT_EQ(completed.at(0).at(1).value<QTransform>().dx(), 5.0);
+}
+
+// The bound machine is changed while its camera system is slow to answer
+// (the vision thread waits on it): the pictures the machine left still
+// sends until its connection is let go are not shown as the next
+// machine's table.
+TEST(VisionSystemConnection, PicturesOfTheMachineLeftAreNotShownForTheNextOne)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    f.connectTo(fake);
+    f.target->setToStreamOverhead();
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::StreamOverhead, 20000);
+    QSignalSpy images(f.target.get(), &VisionTargetQml::visionSystemSendImage);
+    const cv::Mat frame(120, 240, CV_8UC3, cv::Scalar(10, 20, 30));
+    f.provider->push(frame);
+    ASSERT_EQ(images.count(), 1);
+
+    ASSERT_TRUE(fake.command("set slow 8"));
+    ASSERT_TRUE(fake.waitFor("CALL checkConnection"));
+    f.target->connectToMachine(Machine::SORVEK_VANTA_32, "127.0.0.1", 0, 0, 32, 20);
+    f.provider->push(frame);
+    EXPECT_EQ(images.count(), 1) << "a picture of the machine left was shown for the next one";
+    ASSERT_TRUE(fake.command("set slow 0"));
+}
+
+// The camera system goes away (killed, switched off) while the program
+// streams its pictures, and comes back on other ports, again and again: each
+// time the program connects anew and the pictures reach it, and the
+// connections that ended leave no thread behind. (Every connection's
+// preview provider stayed, held by its own carriage filter, with its
+// threads: some five threads more for every loss of the camera system.)
+TEST(VisionSystemConnection, ACameraSystemLostAgainAndAgainIsConnectedAnewLeavingNoThreadsBehind)
+{
+    auto fake = std::make_unique<FakeCameraSystem>(std::vector<std::string>{"tiles=1"});
+    ASSERT_TRUE(fake->started());
+    Program p(*fake);
+    Program other(*fake); // never bound: it must see no picture
+    p.inFront(true);
+    p.target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+    ASSERT_EVENTUALLY(p.streaming(), 30000);
+    int threads = -1;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        fake.reset();
+        ASSERT_EVENTUALLY(!p.system->isConnected(), 20000);
+        fake = std::make_unique<FakeCameraSystem>(std::vector<std::string>{"tiles=1"});
+        ASSERT_TRUE(fake->started());
+        p.system->setCameraSystemPorts(fake->managerPort(), fake->transportPort());
+        ASSERT_EVENTUALLY(p.streaming(), 30000);
+        ASSERT_NO_FATAL_FAILURE(expectPictures(*fake, p, other, "after the camera system came back"));
+        if (round == 1)
+            threads = ProcessReadings::entriesOf(QStringLiteral("/proc/self/task"));
+    }
+    // Two connections later: the threads of the one then current are all
+    // there is (one may still be ending).
+    ASSERT_EVENTUALLY(ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) <= threads + 1, 10000)
+        << ProcessReadings::entriesOf(QStringLiteral("/proc/self/task")) << " threads, " << threads
+        << " with the second connection";
+}
+
 // Records the previews a provider sends; the first one can be held up to
 // stand for a slow vision system.
 class RecordingImageReceiver : public VisionSystemImageReceiver
