@@ -57,6 +57,31 @@ std::unique_ptr<MdnsClient> offlineClient()
     return client;
 }
 
+// A client with a socket on 127.0.0.2 whose queries go nowhere (to
+// 127.0.0.4 and `nowhere6`): its cycle waits for answers for a minute.
+std::unique_ptr<MdnsClient> waitingClient(const sockaddr_in6 &nowhere6)
+{
+    auto client = std::make_unique<MdnsClient>();
+    client->setAddressLister([](bool *ok) {
+        *ok = true;
+        MdnsLocalAddress local;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        inet_pton(AF_INET, "127.0.0.2", &a.sin_addr);
+        std::memcpy(&local.address, &a, sizeof a);
+        local.interfaceName = "lo";
+        return std::vector<MdnsLocalAddress>{local};
+    });
+    sockaddr_in nowhere{};
+    nowhere.sin_family = AF_INET;
+    nowhere.sin_port = htons(9);
+    inet_pton(AF_INET, "127.0.0.4", &nowhere.sin_addr);
+    client->setQueryDestinations(nowhere, nowhere6);
+    client->setQuietPeriod(std::chrono::seconds(60));
+    client->setOverallLimit(std::chrono::seconds(120));
+    return client;
+}
+
 } // namespace
 
 TEST(MdnsInfoModel, ListsNewIpv4MachinesWithTheirSourcesInOrder)
@@ -148,28 +173,10 @@ TEST(MdnsInfoModel, WithoutASocketCyclesPauseAndTheFailureIsLoggedOnce)
 TEST(MdnsInfoModel, GoingAwayEndsARunningCycleAtOnce)
 {
     // A cycle with a socket, waiting for answers for a minute.
-    auto client = std::make_unique<MdnsClient>();
-    client->setAddressLister([](bool *ok) {
-        *ok = true;
-        MdnsLocalAddress local;
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        inet_pton(AF_INET, "127.0.0.2", &a.sin_addr);
-        std::memcpy(&local.address, &a, sizeof a);
-        local.interfaceName = "lo";
-        return std::vector<MdnsLocalAddress>{local};
-    });
-    sockaddr_in nowhere{};
-    nowhere.sin_family = AF_INET;
-    nowhere.sin_port = htons(9);
-    inet_pton(AF_INET, "127.0.0.4", &nowhere.sin_addr);
     sockaddr_in6 nowhere6{};
     nowhere6.sin6_family = AF_INET6;
-    client->setQueryDestinations(nowhere, nowhere6);
-    client->setQuietPeriod(std::chrono::seconds(60));
-    client->setOverallLimit(std::chrono::seconds(120));
     LogCapture log;
-    auto model = std::make_unique<MdnsInfoModel>(std::move(client), false);
+    auto model = std::make_unique<MdnsInfoModel>(waitingClient(nowhere6), false);
     model->discoverMachines();
     ASSERT_EVENTUALLY(log.contains(QStringLiteral("Reading mDNS query replies")), 10000);
     model.reset();
@@ -183,27 +190,9 @@ TEST(MdnsInfoModel, GoingAwayEndsARunningCycleAtOnce)
 // configured, rather than leaving the list as it was.
 TEST(MdnsInfoModel, ARebuildWhileACycleRunsLeavesOutAMachineJustAdded)
 {
-    auto client = std::make_unique<MdnsClient>();
-    client->setAddressLister([](bool *ok) {
-        *ok = true;
-        MdnsLocalAddress local;
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        inet_pton(AF_INET, "127.0.0.2", &a.sin_addr);
-        std::memcpy(&local.address, &a, sizeof a);
-        local.interfaceName = "lo";
-        return std::vector<MdnsLocalAddress>{local};
-    });
-    sockaddr_in nowhere{};
-    nowhere.sin_family = AF_INET;
-    nowhere.sin_port = htons(9);
-    inet_pton(AF_INET, "127.0.0.4", &nowhere.sin_addr);
-    client->setQueryDestinations(nowhere, sockaddr_in6{});
     // The cycle waits for answers for as long as the test runs.
-    client->setQuietPeriod(std::chrono::seconds(60));
-    client->setOverallLimit(std::chrono::seconds(120));
     LogCapture log;
-    auto model = std::make_unique<MdnsInfoModel>(std::move(client), false);
+    auto model = std::make_unique<MdnsInfoModel>(waitingClient(sockaddr_in6{}), false);
     feed(model->client(), "192.168.7.10", machine("Shop", "VT-2024", "TALVEX_MODEL_A", ""));
     feed(model->client(), "192.168.7.11", machine("Back Room", "VT-2025", "TALVEX_MODEL_B", ""));
     model->updateModel();
