@@ -1,39 +1,64 @@
 #include "tests/support/logcapture.h"
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
-std::mutex captureMutex;
-QStringList captured;
-QtMessageHandler previous = nullptr;
 
-void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// What every capture shares. Threads of the program may still log while the
+// test program's statics are destroyed, so this is never destroyed.
+struct Captures
 {
-    {
-        std::lock_guard<std::mutex> lock(captureMutex);
-        captured << message;
-    }
-    if (previous && type == QtFatalMsg)
-        previous(type, context, message);
+    std::mutex mutex;
+    std::vector<LogCapture *> active;
+    QtMessageHandler before = nullptr;
+};
+
+Captures &captures()
+{
+    static Captures *shared = new Captures;
+    return *shared;
 }
+
 } // namespace
+
+void logCaptureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Captures &c = captures();
+    QtMessageHandler before = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(c.mutex);
+        for (LogCapture *capture : c.active)
+            capture->m_lines << message;
+        before = c.before;
+    }
+    if (type == QtFatalMsg && before)
+        before(type, context, message);
+}
 
 LogCapture::LogCapture()
 {
-    std::lock_guard<std::mutex> lock(captureMutex);
-    captured.clear();
-    previous = qInstallMessageHandler(handler);
+    Captures &c = captures();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    if (c.active.empty())
+        c.before = qInstallMessageHandler(logCaptureHandler);
+    c.active.push_back(this);
 }
 
 LogCapture::~LogCapture()
 {
-    qInstallMessageHandler(previous);
+    Captures &c = captures();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    c.active.erase(std::remove(c.active.begin(), c.active.end(), this), c.active.end());
+    if (c.active.empty())
+        qInstallMessageHandler(c.before);
 }
 
 QStringList LogCapture::lines() const
 {
-    std::lock_guard<std::mutex> lock(captureMutex);
-    return captured;
+    std::lock_guard<std::mutex> lock(captures().mutex);
+    return m_lines;
 }
 
 int LogCapture::count(const QString &text) const
@@ -46,6 +71,6 @@ int LogCapture::count(const QString &text) const
 
 void LogCapture::clear()
 {
-    std::lock_guard<std::mutex> lock(captureMutex);
-    captured.clear();
+    std::lock_guard<std::mutex> lock(captures().mutex);
+    m_lines.clear();
 }

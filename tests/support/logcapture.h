@@ -4,8 +4,10 @@
 #include <QStringList>
 
 // Collects every Qt log message (any thread) while it lives, in place of the
-// installed handler; the previous handler comes back when it goes. Fatal
-// messages are still passed on to the previous handler.
+// installed handler. Captures may be nested or overlap: each keeps the lines
+// logged in its own lifetime, and the handler installed before the first one
+// comes back when the last one goes. Fatal messages are still passed on to
+// that handler.
 class LogCapture
 {
 public:
@@ -19,4 +21,8 @@ public:
     bool contains(const QString &text) const { return count(text) > 0; }
     int count(const QString &text) const;
     void clear();
+
+private:
+    friend void logCaptureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    QStringList m_lines;
 };
