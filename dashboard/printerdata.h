@@ -65,7 +65,10 @@ public:
     const QString &id() const { return m_id; }
     const QString &fileName() const { return m_fileName; }
     QString filePath() const;
-    bool isOpen() const { return m_open; }
+    // The job is still coming in: its end has not come (whether or not its
+    // spool file could be made; one that could not is dropped at its end, or
+    // when its connection ends).
+    bool isOpen() const { return !m_finalized; }
     // The job's data is complete (finalize ran).
     bool isFinalized() const { return m_finalized; }
     // Every byte of the job reached the spool file and the file was closed

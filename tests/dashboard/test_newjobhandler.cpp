@@ -170,18 +170,38 @@ TEST_F(NewJobHandlerTest, TheConverterOfEveryJobGoesWithIt)
         << live.count<QThread>() << " threads alive";
 }
 
+// A connection that ends before its job's end holds back none of the jobs
+// after it, also when the disk refused its job's spool file (a folder that
+// takes no file, a system short of descriptors): that job is still coming
+// in, not converting, until its connection ends.
 TEST_F(NewJobHandlerTest, AConnectionThatEndsWithoutItsEndByteHoldsBackNothing)
 {
-    NewJobHandler handler;
-    QSignalSpy ready(&handler, &NewJobHandler::jobReady);
-    const QByteArray ps = groffPostScript(QStringLiteral("After a stall"));
-    handler.handlePrinterData(QStringLiteral("3"), QStringLiteral("PrintData"), "%!PS\n% never finished\n");
-    handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), ps);
-    handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), QByteArray("\x04"));
-    EXPECT_EQ(handler.state(), NewJobStates::State::StateNone); // waiting behind connection 3
-    handler.connectionFinished(QStringLiteral("3"));
-    ASSERT_TRUE(ready.wait(120000));
-    EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), QStringLiteral("After a stall"));
+    const QString spool = FileUtil::appDataDirectory(PrinterData::spoolFolderName()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(spool));
+    const auto chattr = [&spool](const char *flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), spool}) == 0;
+    };
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "its spool file refused" : "spooled");
+        if (refused && !chattr("+i")) {
+            std::cout << "[skipped] the file system does not make folders immutable here" << std::endl;
+            continue;
+        }
+        NewJobHandler handler;
+        QSignalSpy ready(&handler, &NewJobHandler::jobReady);
+        const QString title = refused ? QStringLiteral("After a refused spool") : QStringLiteral("After a stall");
+        const QByteArray ps = groffPostScript(title);
+        handler.handlePrinterData(QStringLiteral("3"), QStringLiteral("PrintData"), "%!PS\n% never finished\n");
+        if (refused)
+            chattr("-i");
+        handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), ps);
+        handler.handlePrinterData(QStringLiteral("4"), QStringLiteral("PrintData"), QByteArray("\x04"));
+        EXPECT_EQ(handler.state(), NewJobStates::State::StateNone); // waiting behind connection 3
+        handler.connectionFinished(QStringLiteral("3"));
+        ASSERT_TRUE(ready.wait(120000));
+        EXPECT_EQ(sql(QStringLiteral("SELECT Name FROM NewJobs ORDER BY ID DESC LIMIT 1")), title);
+        ASSERT_EVENTUALLY(!handler.hasIncomingJob(), 10000);
+    }
 }
 
 TEST_F(NewJobHandlerTest, CancelAndFailuresRemoveTheJob)
