@@ -569,8 +569,10 @@ bool DatabaseMaintenance::clearQueuedJobs()
 bool DatabaseMaintenance::clearUncategorizedJobs()
 {
     return clearConfirmed(QCoreApplication::translate("QmlWindowApplication", "Are you sure you want to delete all uncategorized jobs in the database?"), [this](DBMain &db) {
+        // The jobs the Uncategorized list shows: the folder column has no
+        // type of its own, and a folder 0 stored as text is listed too.
         std::vector<int> ids;
-        return selectIds(QStringLiteral("SELECT ID FROM Jobs WHERE FolderID = 0"), ids)
+        return selectIds(QStringLiteral("SELECT ID FROM Jobs WHERE FolderID LIKE 0"), ids)
                && removeListOfJobs(db.jobTable(), ids);
     });
 }

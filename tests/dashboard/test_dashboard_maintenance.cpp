@@ -256,6 +256,39 @@ TEST(DashboardCompression, CompressionDuringABurstKeepsEveryStoredJob)
     // stored after it free and take pages of their own.)
 }
 
+// Clear Uncategorized clicked on the Database page: every job the
+// Uncategorized list shows goes with its settings, whether its folder 0 is
+// stored as a number or as text (the folder column has no type of its own),
+// and the jobs of the library's folders stay. (A job of folder 0 stored as
+// text stayed, listed as uncategorized after the clear the operator asked
+// for.)
+TEST(DashboardClearUncategorized, EveryListedJobGoesAndTheFiledOnesStay)
+{
+    sql(QStringLiteral(
+        "INSERT INTO Settings(ID, Name, FolderID, SortID) VALUES (9101,'u-int',-1,9101),(9102,'u-text',-1,9102),"
+        "(9103,'filed',-1,9103);"
+        "INSERT INTO JobData(ID, JobData) VALUES (9101,'<svg/>'),(9102,'<svg/>'),(9103,'<svg/>');"
+        "INSERT INTO JobFolders(ID, Name, SortID) VALUES (9105,'Kept folder',9105);"
+        "INSERT INTO Jobs(ID, Name, FolderID, SubFolderID, SettingsID, JobDataID, SortID) VALUES "
+        "(9101,'uncat-int',0,0,9101,9101,9101),(9102,'uncat-text','0',0,9102,9102,9102),"
+        "(9103,'filed',9105,0,9103,9103,9103);"));
+    const QString uncategorized = QStringLiteral("SELECT group_concat(Name, '|') FROM (SELECT Name FROM Jobs WHERE "
+                                                 "ID BETWEEN 9101 AND 9103 AND FolderID LIKE 0 ORDER BY ID)");
+    // As the Uncategorized list selects them.
+    ASSERT_EQ(sql(uncategorized).toStdString(), "uncat-int|uncat-text");
+
+    LogCapture log;
+    EXPECT_EQ(clickDatabasePageButton("clearUncategorizedButton", QDialogButtonBox::Yes, log), -123456789)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sql(uncategorized).toStdString(), "");
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(Name, '|') FROM Jobs WHERE ID BETWEEN 9101 AND 9103")).toStdString(),
+              "filed");
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT group_concat(ID, '|') FROM Settings WHERE ID BETWEEN 9101 AND 9103")).toStdString(),
+        "9103");
+    EXPECT_EQ(sql(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
 int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
