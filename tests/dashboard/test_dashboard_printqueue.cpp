@@ -363,7 +363,9 @@ TEST_F(DashboardPrintQueue, AClickAsTheRowsMoveUpCancelsNoOtherPrint)
     QQuickItem *underPointer = inRow(below, "printQueueCancelButton");
     ASSERT_TRUE(underPointer->contains(underPointer->mapFromScene(at))) << "the rows did not move under the pointer";
     QTest::mouseClick(queueWindow(), Qt::LeftButton, Qt::NoModifier, at);
-    queueWindow()->grabWindow().save(testArtefactDir(QStringLiteral("printqueue")) + QStringLiteral("/rows-moved-up.png"));
+    // Kept where the window can be drawn as a picture (under an X server).
+    if (const QImage shown = queueWindow()->grabWindow(); !shown.isNull())
+        shown.save(testArtefactDir(QStringLiteral("printqueue")) + QStringLiteral("/rows-moved-up.png"));
     QTest::qWait(200);
     EXPECT_NE(rowMessage(below), "Job was aborted.") << "a click aimed at another row cancelled this print";
     EXPECT_TRUE(cancelShown(below));

@@ -336,6 +336,7 @@ TEST(PrintFileUpload, TheChosenFileReachesTheMachineOnceWhenUploadIsClickedTwice
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (upload = d.areaButton(false, QStringLiteral("saveButton"))) && upload->isEnabled(); }, 5000));
     ASSERT_TRUE(settledOnScreen(upload));
+    // Kept where the window can be drawn as a picture (under an X server).
     d.screenshot(QStringLiteral("uploads"), QStringLiteral("print-file-chosen"));
     const QPoint at = upload->mapToScene(QPointF(upload->width() / 2, upload->height() / 2)).toPoint();
     QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, at);
