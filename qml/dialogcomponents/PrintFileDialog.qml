@@ -10,10 +10,14 @@ DirectPrintDialog {
     saveText: qsTr("Upload")
     cancelText: qsTr("Cancel")
     nameFilters: ["Print files (*.prn)"]
-    saveEnable: machineHasValidDriver && hasValidFileLocation && hasValidPrnFile
+    saveEnable: !uploadAsked && machineHasValidDriver && hasValidFileLocation && hasValidPrnFile
 
     // Set false by a check that finds the chosen file unfit to send.
     property bool hasValidPrnFile: true
+    // Set once Upload has handed the file on: the dialog stays up until the
+    // frame takes it away, and a second click meanwhile would send the file
+    // to the machine a second time.
+    property bool uploadAsked: false
 
     function checkFile(path) {}
     function loaded(data) {}
@@ -21,7 +25,11 @@ DirectPrintDialog {
     function importMaterial() {}
     function cancel() {}
     function save() {
+        if (uploadAsked)
+            return false
+        uploadAsked = true
         manager.printPrnFile(dialog.fileLocation)
+        return true
     }
 
     TalvexText {

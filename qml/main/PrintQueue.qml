@@ -76,6 +76,32 @@ ApplicationWindow {
                 objectName: "printQueueRow_" + model.ID
                 readonly property bool messageOpen: root.queue !== null && root.queue.currentIndex === index
                 readonly property bool finished: Boolean(model.Finished)
+                // The row has just moved on the screen (a row above it went,
+                // grew or shrank, or the list scrolled): what the pointer is
+                // on now is not what the operator saw there, and a click on
+                // its cancel button is not taken until the row has stood
+                // still for a moment.
+                property bool settling: false
+                property real placedY: NaN
+                function moved() {
+                    settling = true
+                    settleTimer.restart()
+                }
+                onYChanged: {
+                    if (!isNaN(placedY) && y !== placedY)
+                        moved()
+                    placedY = y
+                }
+                Component.onCompleted: placedY = y
+                Connections {
+                    target: list
+                    function onContentYChanged() { row.moved() }
+                }
+                Timer {
+                    id: settleTimer
+                    interval: 800
+                    onTriggered: row.settling = false
+                }
 
                 width: list.width
                 height: contentArea.height + 20
@@ -173,6 +199,10 @@ ApplicationWindow {
                     sourceSize: Qt.size(width, height)
                     visible: Boolean(model.ShowCancelButton)
                     onClicked: {
+                        if (row.settling) {
+                            console.log("Cancel not taken, its row has just moved:", model.ID)
+                            return
+                        }
                         console.log("Cancel job:", model.ID)
                         printmanager.cancelPrintJob(model.ID)
                     }

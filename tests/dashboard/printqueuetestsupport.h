@@ -138,12 +138,18 @@ inline bool cancelShown(const QString &printId)
     return button && button->isVisible();
 }
 
-// A click on the row's cancel button where the window draws it.
+// A click on the row's cancel button where the window draws it, once the
+// row stands still (a row that has just moved takes no cancel).
 inline void clickCancel(const QString &printId)
 {
     QQuickItem *button = settledOnScreen(inRow(printId, "printQueueCancelButton"));
     ASSERT_TRUE(button) << "no cancel button in the row of " << printId.toStdString();
     ASSERT_TRUE(button->isVisible()) << "the row of " << printId.toStdString() << " shows no cancel button";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queueRow(printId) && !queueRow(printId)->property("settling").toBool(); },
+                                10000))
+        << "the row of " << printId.toStdString() << " does not stand still";
+    button = settledOnScreen(inRow(printId, "printQueueCancelButton"));
+    ASSERT_TRUE(button && button->isVisible());
     const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
     QTest::mouseMove(queueWindow(), at);
     QTest::mouseClick(queueWindow(), Qt::LeftButton, Qt::NoModifier, at);

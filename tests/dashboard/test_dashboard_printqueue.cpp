@@ -17,6 +17,7 @@
 #include "dashboard/print-generation/datatransmitter.h"
 #include "dashboard/print-generation/printingmanager.h"
 #include "tests/road/printfiledecoder.h"
+#include "tests/support/artefactdir.h"
 #include "tests/support/dialogframedriver.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/shopmachine.h"
@@ -325,6 +326,63 @@ TEST_F(DashboardPrintQueue, APrintWhoseDrawingCannotBeReadEndsItsRowTold)
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(cutAt(got[0].data), 3);
     EXPECT_EQ(cutAt(got[1].data), 7);
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
+}
+
+// The operator aims at a waiting print's cancel button as the window shows
+// it while the finished row above it is about to go. The row goes, the rows
+// below move up, and the click comes where the button was drawn: the print
+// now under the pointer, which the operator did not aim at, is not
+// cancelled; the one aimed at is cancelled by a click where it now stands.
+TEST_F(DashboardPrintQueue, AClickAsTheRowsMoveUpCancelsNoOtherPrint)
+{
+    if (!ready())
+        GTEST_SKIP() << "cannot listen on 127.0.0.191 and 192 at one port";
+    const QStringList names{"Quick", "Long", "Aimed", "Below"};
+    std::map<QString, int> job;
+    for (int i = 0; i < names.size(); ++i)
+        job[names[i]] = storeJob(m_a, names[i], 2 + i, names[i] == "Long" ? kLongPages : 1);
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    PrintLog prints;
+    for (const QString &name : names)
+        jm.print(job[name], m_a.id);
+    ASSERT_EVENTUALLY(prints.ended.contains(prints.idOf("Quick")), 60000);
+    const QString aimed = prints.idOf("Aimed"), below = prints.idOf("Below"), longId = prints.idOf("Long");
+    ASSERT_EVENTUALLY(cancelShown(aimed) && cancelShown(below), 10000);
+    ASSERT_EQ(rowIds().first(), prints.idOf("Quick")) << "the finished row went before the click was aimed";
+    QQuickItem *button = settledOnScreen(inRow(aimed, "printQueueCancelButton"));
+    ASSERT_TRUE(button);
+    const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(queueWindow(), at);
+    const qreal aimedY = queueRow(aimed)->y();
+    // The finished row goes; the window draws the rows moved up.
+    ASSERT_EVENTUALLY(!rowIds().contains(prints.idOf("Quick")), 10000);
+    ASSERT_EVENTUALLY(queueRow(aimed) && queueRow(aimed)->y() < aimedY, 5000);
+    ASSERT_TRUE(settledOnScreen(queueRow(aimed)));
+    QQuickItem *underPointer = inRow(below, "printQueueCancelButton");
+    ASSERT_TRUE(underPointer->contains(underPointer->mapFromScene(at))) << "the rows did not move under the pointer";
+    QTest::mouseClick(queueWindow(), Qt::LeftButton, Qt::NoModifier, at);
+    // Kept where the window can be drawn as a picture (under an X server).
+    if (const QImage shown = queueWindow()->grabWindow(); !shown.isNull())
+        shown.save(testArtefactDir(QStringLiteral("printqueue")) + QStringLiteral("/rows-moved-up.png"));
+    QTest::qWait(200);
+    EXPECT_NE(rowMessage(below), "Job was aborted.") << "a click aimed at another row cancelled this print";
+    EXPECT_TRUE(cancelShown(below));
+    EXPECT_TRUE(cancelShown(aimed));
+    // Aimed at where it stands now, the click cancels it.
+    ASSERT_NO_FATAL_FAILURE(clickCancel(aimed));
+    ASSERT_EVENTUALLY(rowMessage(aimed) == "Job was aborted.", 10000);
+    EXPECT_TRUE(cancelShown(below));
+    ASSERT_NE(rowMessage(longId), "Finished generating print file.");
+    ASSERT_NO_FATAL_FAILURE(clickCancel(longId));
+    ASSERT_EVENTUALLY(prints.ended.size() == names.size(), 120000);
+    ASSERT_TRUE(m_a.listener->waitForJobs(2, std::chrono::seconds(60)));
+    QTest::qWait(1000);
+    const auto got = m_a.listener->jobs();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(cutAt(got[0].data), 2) << "Quick";
+    EXPECT_EQ(cutAt(got[1].data), 2 + 3) << "Below";
     ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
 }
 

@@ -5,6 +5,7 @@
 // link, wired as the dashboard wires it, to its print queue and on to the
 // machine, a listener of the test on 127.0.0.1 that takes LPD jobs as the
 // machine's series does; what it got is compared with the file.
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/qmlmodels/qmlmodel.h"
 #include "common/utilities/common/socketcommandhandler.h"
 #include "dashboard/print-generation/datatransmitter.h"
@@ -134,7 +135,8 @@ struct DashboardFirmware
     ShopMachine machine;
     SocketCommandHandler handler;
     QSignalSpy asked{&handler, &SocketCommandHandler::signal_requestPrintFirmwareFile};
-    QMetaObject::Connection commands, uploads;
+    QSignalSpy printFilesAsked{&handler, &SocketCommandHandler::signal_requestPrintFile};
+    QMetaObject::Connection commands, uploads, printFiles;
 
     // A machine of the older series takes LPD jobs, the newer raw data.
     explicit DashboardFirmware(bool lpd = true) : machine("127.0.0.1", 0, lpd)
@@ -144,11 +146,14 @@ struct DashboardFirmware
                                     &SocketCommandHandler::handleCommand);
         uploads = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrintFirmwareFile,
                                    &PrintingManager::inst(), &PrintingManager::printFirmwareFile);
+        printFiles = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrintFile,
+                                      &PrintingManager::inst(), &PrintingManager::printFile);
     }
     ~DashboardFirmware()
     {
         QObject::disconnect(commands);
         QObject::disconnect(uploads);
+        QObject::disconnect(printFiles);
         DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
     }
 };
@@ -295,6 +300,53 @@ TEST(FirmwareUpload, TheMachinesFirmwareReachesItByteForByteOnce)
             << jobs.front().data.size() << " of " << c.firmware.size();
         d.closeAll();
     }
+}
+
+// A ready print file chosen in the machine tab's "Upload Print File" dialog
+// reaches the machine byte for byte and once, even when Upload is clicked
+// twice before the dialog has gone.
+TEST(PrintFileUpload, TheChosenFileReachesTheMachineOnceWhenUploadIsClickedTwice)
+{
+    DialogFrameDriver &d = driver();
+    window().manager()->setAdvancedMode(true);
+    const auto restore = qScopeGuard([&] {
+        window().manager()->setAdvancedMode(false);
+        d.closeAll();
+    });
+    DashboardFirmware dashboard(false);
+    QTemporaryDir dir;
+    QByteArray printFile = "\x1b%-12345X@PJL JOB NAME=\"Ready\"\r\n";
+    for (int i = 0; i < 4000; ++i)
+        printFile += QByteArray::number(i) + ',' + QByteArray(20, char('a' + i % 26)) + ';';
+    const QString path = fileWith(dir, QStringLiteral("ready.prn"), printFile);
+    ASSERT_FALSE(path.isEmpty());
+    select("Flashed galvo");
+    root()->property("tabView").value<QObject *>()->setProperty("currentTab", 0);
+    QQuickItem *button = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (button = named("printFileButton")) && button->isVisible(); }, 5000));
+    d.click(button);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return d.area(false)->isVisible() && d.area(false)->property("title").toString() == "Upload Print File"; },
+        5000));
+    QQuickItem *field = named("printFileLocation", d.area(false));
+    ASSERT_TRUE(field);
+    field->setProperty("text", path);
+    QMetaObject::invokeMethod(field, "fileSelected");
+    QQuickItem *upload = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (upload = d.areaButton(false, QStringLiteral("saveButton"))) && upload->isEnabled(); }, 5000));
+    ASSERT_TRUE(settledOnScreen(upload));
+    // Kept where the window can be drawn as a picture (under an X server).
+    d.screenshot(QStringLiteral("uploads"), QStringLiteral("print-file-chosen"));
+    const QPoint at = upload->mapToScene(QPointF(upload->width() / 2, upload->height() / 2)).toPoint();
+    QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(window().view(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dashboard.machine.jobs().empty(); }, 60000));
+    QTest::qWait(1500); // a second sending would come now
+    EXPECT_EQ(dashboard.printFilesAsked.count(), 1);
+    const std::vector<ShopMachine::Job> jobs = dashboard.machine.jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs.front().data == printFile.toStdString()) << jobs.front().data.size() << " of " << printFile.size();
 }
 
 // The files of a family that carry nothing to check go to the dashboard as
