@@ -2,6 +2,7 @@
 
 #include "common/utilities/common/sparedescriptors.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QObject>
@@ -100,6 +101,25 @@ void tryLater(const std::shared_ptr<Waiting> &waiting)
 }
 
 } // namespace
+
+void ThreadStartWait::startThread(QThread *thread, QThread::Priority priority)
+{
+    if (!thread)
+        return;
+    thread->start(priority);
+    // The event loop is made (its wakeup opened) before the thread runs
+    // anything of its own; a thread that could not be started is not running.
+    const QDeadlineTimer deadline(kLoopMadeMs);
+    while (thread->isRunning() && !thread->eventDispatcher()) {
+        if (deadline.hasExpired()) {
+            qWarning().noquote() << QStringLiteral("A thread (%1) has not made its event loop within %2 ms")
+                                        .arg(thread->objectName())
+                                        .arg(kLoopMadeMs);
+            return;
+        }
+        QThread::usleep(100);
+    }
+}
 
 bool ThreadStartWait::start(QObject *context, Request request)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QThread>
 
 #include <functional>
 
@@ -34,6 +35,17 @@ public:
         std::function<bool()> stillShort;
         int boundMs = 10000;
     };
+
+    // How long a thread's start waits for the thread's event loop.
+    static constexpr int kLoopMadeMs = 2000;
+
+    // Starts `thread` and returns once the thread has made its event loop,
+    // and with it its wakeup (or has ended, or `kLoopMadeMs` have passed).
+    // The thread takes that descriptor a moment after its start, on its own:
+    // a start that returned at once left the descriptors just counted for
+    // it to whatever else of the process opened one meanwhile, and the
+    // thread then found none. The start lambdas of requests use this.
+    static void startThread(QThread *thread, QThread::Priority priority = QThread::InheritPriority);
 
     // Starts at once when the descriptors are there; else waits, tied to
     // `context` (its thread runs the later tries; its end ends the wait).
