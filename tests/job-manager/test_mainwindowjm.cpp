@@ -33,6 +33,7 @@
 #include "common/qtalvexapplication.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/zglobal.h"
+#include "common/utilities/common/threadstartwait.h"
 #include "common/printing/pipelinehooks.h"
 #include "common/machinelistaccess.h"
 #include "common/printing/printinghelper.h"
@@ -1273,6 +1274,45 @@ TEST(MainWindowJMMachines, AMachineBackupAskedForWithNoDescriptorLeftIsMadeOnceT
     EXPECT_TRUE(log.contains("The configuration has been backed up successfully."));
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(controller.callCount("getJobsZip"), 0);
+}
+
+// A backup of the machine's configuration asked for while the job manager
+// has no file descriptor left, after which a few come back (two, as work of
+// the program ends), too few for the action's thread, its connection and
+// its file: the action waits on rather than start and fail to reach the
+// machine; once there are enough the backup is made, whole.
+TEST(MainWindowJMMachines, AMachineBackupWaitsWhileTooFewDescriptorsComeBack)
+{
+    program();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    const auto restoreAnswers = qScopeGuard([] { MessageDialog::setAutoAnswer(false); });
+    const char *address = "127.0.0.174"; // this test's own
+    talvex::test::FakeController controller;
+    if (!controller.start(address, 9191))
+        GTEST_SKIP() << "cannot listen on " << address << " at the machine's port 9191";
+    networkedCameraMachine(QStringLiteral("Half-short galvo"), QString::fromLatin1(address));
+    QmlManager *manager = window().manager();
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("config.zip"));
+    LogCapture log;
+    {
+        const int held[2] = {::dup(0), ::dup(0)};
+        NoDescriptorLeft limit;
+        manager->backupConfig(QUrl::fromLocalFile(backup));
+        for (const int fd : held)
+            ::close(fd);
+        // Several tries of the waiting start meet the two descriptors, past
+        // the time the machine's link just started is counted against them.
+        QTest::qWait(2000 + 4 * ThreadStartWait::kRetryMs);
+        EXPECT_TRUE(manager->advancedActionRunning());
+        limit.lift();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->advancedActionRunning(); }, 20000))
+        << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(log.contains("Unable to connect")) << log.lines().join('\n').toStdString();
+    QFile made(backup);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly)) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(made.readAll(), QByteArray::fromStdString(talvex::test::FakeMachineState().config));
 }
 
 // A networked machine added to the list as the job manager's file
