@@ -75,7 +75,7 @@ void SettingsGeneratorWorker::installAsStarter()
         ThreadStartWait::Request start;
         start.what = QStringLiteral("the settings generation");
         start.wanted = [waiting] { return !waiting.isNull(); };
-        start.start = [waiting] { waiting->start(); };
+        start.start = [waiting] { ThreadStartWait::startThread(waiting); };
         start.stillShort = [] {
             MessageDialog::inst()->showMessage(
                 QMessageBox::Warning, SettingsGeneratorWorker::tr("Warning"),

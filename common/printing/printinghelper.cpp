@@ -240,7 +240,7 @@ void PrintingHelper::jobDataRetreivedForHunting(int jobId, int, EntryStructure j
     ThreadStartWait::Request start;
     start.what = QStringLiteral("the drawing reader of a registration mark hunt");
     start.wanted = [waiting] { return !waiting.isNull(); };
-    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.start = [waiting] { ThreadStartWait::startThread(waiting); };
     start.stillShort = [] {
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),

@@ -858,7 +858,7 @@ void QmlJobModel::startSaveWriter(DatabaseSaveWorker *worker)
     ThreadStartWait::Request start;
     start.what = QStringLiteral("the writer of a save");
     start.wanted = [waiting] { return !waiting.isNull(); };
-    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.start = [waiting] { ThreadStartWait::startThread(waiting); };
     start.stillShort = [waiting] {
         qWarning() << "No thread could be started to write the save's drawing; it is written on the GUI thread.";
         waiting->writeAndReport();

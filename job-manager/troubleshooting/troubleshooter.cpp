@@ -254,7 +254,7 @@ void Troubleshooter::createPackage(const QString &email, bool emailIsValid, cons
             zipper->deleteLater();
     });
     start.wanted = [waiting] { return !waiting.isNull(); };
-    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.start = [waiting] { ThreadStartWait::startThread(waiting); };
     start.stillShort = [] {
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Troubleshooting Report"),

@@ -19,6 +19,7 @@
 #include "common/gui/ui_overrides/zquickview.h"
 #include "common/machine-control/hid/sorvek.h"
 #include "common/machine-control/machinelist/machines.h"
+#include "common/machine-control/machines/machinerpclink.h"
 #include "common/machine-control/machinelist/mdnsinfomodel.h"
 #include "common/machine-control/mdns/mdnsclient.h"
 #include "common/messages/messagedialog.h"
@@ -32,6 +33,7 @@
 #include "common/qtalvexapplication.h"
 #include "common/utilities/networking/localserver.h"
 #include "common/zglobal.h"
+#include "common/utilities/common/threadstartwait.h"
 #include "common/printing/pipelinehooks.h"
 #include "common/machinelistaccess.h"
 #include "common/printing/printinghelper.h"
@@ -66,6 +68,8 @@
 
 #include <memory>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -1270,6 +1274,90 @@ TEST(MainWindowJMMachines, AMachineBackupAskedForWithNoDescriptorLeftIsMadeOnceT
     EXPECT_TRUE(log.contains("The configuration has been backed up successfully."));
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(controller.callCount("getJobsZip"), 0);
+}
+
+// A backup of the machine's configuration asked for while the job manager
+// has no file descriptor left, after which a few come back (two, as work of
+// the program ends), too few for the action's thread, its connection and
+// its file: the action waits on rather than start and fail to reach the
+// machine; once there are enough the backup is made, whole.
+TEST(MainWindowJMMachines, AMachineBackupWaitsWhileTooFewDescriptorsComeBack)
+{
+    program();
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    const auto restoreAnswers = qScopeGuard([] { MessageDialog::setAutoAnswer(false); });
+    const char *address = "127.0.0.174"; // this test's own
+    talvex::test::FakeController controller;
+    if (!controller.start(address, 9191))
+        GTEST_SKIP() << "cannot listen on " << address << " at the machine's port 9191";
+    networkedCameraMachine(QStringLiteral("Half-short galvo"), QString::fromLatin1(address));
+    QmlManager *manager = window().manager();
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("config.zip"));
+    LogCapture log;
+    {
+        const int held[2] = {::dup(0), ::dup(0)};
+        NoDescriptorLeft limit;
+        manager->backupConfig(QUrl::fromLocalFile(backup));
+        for (const int fd : held)
+            ::close(fd);
+        // Several tries of the waiting start meet the two descriptors, past
+        // the time the machine's link just started is counted against them.
+        QTest::qWait(2000 + 4 * ThreadStartWait::kRetryMs);
+        EXPECT_TRUE(manager->advancedActionRunning());
+        limit.lift();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->advancedActionRunning(); }, 20000))
+        << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(log.contains("Unable to connect")) << log.lines().join('\n').toStdString();
+    QFile made(backup);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly)) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(made.readAll(), QByteArray::fromStdString(talvex::test::FakeMachineState().config));
+}
+
+// A networked machine added to the list as the job manager's file
+// descriptors run out: the last one goes right after the thread of the
+// machine's link was started, before that thread could run (all on one
+// processor). The program goes on (the thread, finding no descriptor for
+// its event loop's wakeup, ended it), and the machine has its link.
+TEST(MainWindowJMMachines, AMachineAddedAsTheDescriptorsRunOutHasItsLink)
+{
+    program();
+    Machines &machines = Machines::inst();
+    EntryStructure row = DBMain::inst().machineTable()->structure();
+    row.setAllNull();
+    row.set(QStringLiteral("ID"), 900 + machines.count());
+    row.set(QStringLiteral("Name"), QStringLiteral("Late galvo"));
+    row.set(QStringLiteral("Type"), int(Machine::SORVEK_VANTA_24));
+    row.set(QStringLiteral("IPAddress"), QStringLiteral("127.0.0.173"));
+    const std::shared_ptr<Machine> machine = machines.createMachine(row);
+    ASSERT_TRUE(machine);
+    cpu_set_t saved;
+    ASSERT_EQ(::pthread_getaffinity_np(::pthread_self(), sizeof saved, &saved), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &saved)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof one, &one), 0);
+    // The machine's link is started as it is added, before it is listed.
+    std::unique_ptr<NoDescriptorLeft> limit;
+    const QMetaObject::Connection listed =
+        QObject::connect(&machines, &QAbstractItemModel::rowsAboutToBeInserted, [&] {
+            if (!limit)
+                limit = std::make_unique<NoDescriptorLeft>();
+        });
+    machines.appendMachine(machine);
+    QObject::disconnect(listed);
+    ::pthread_setaffinity_np(::pthread_self(), sizeof saved, &saved);
+    ASSERT_TRUE(limit);
+    QTest::qWait(500);
+    limit.reset();
+    ASSERT_EVENTUALLY(machine->rpcManager() && machine->rpcManager()->isRunning(), 5000);
+    machines.removeItem(machines.indexOfItemWithId(machine->get("ID").toInt()));
 }
 
 // The dashboard removes a machine listed above the one chosen here and tells

@@ -97,7 +97,7 @@ void ProcessPage::startTimeEstimationThread(const std::shared_ptr<SvgDoc> &doc,
                                                 jobIsPriorToVersion2, stitchVectors, pageNumber);
         connect(this, &ProcessPage::abortTimeEstimation, worker, &TimeEstimationWorker::abort, Qt::DirectConnection);
         connect(worker, &TimeEstimationWorker::timeEstimationComplete, this, &ProcessPage::validateNewTimeEstimation);
-        pool->start(worker, 0);
+        ThreadStartWait::startOnPool(pool.get(), worker, 0);
     };
     start.stillShort = [] { return true; };
     ThreadStartWait::start(this, std::move(start));

@@ -300,7 +300,7 @@ void GraphicsDisplay::startParser(SvgParserThread *thread)
     start.what = QStringLiteral("the drawing reader");
     start.descriptors = thread->readsTheJobStore() ? kDescriptorsForAStoreRead : ThreadStartWait::kForAThread;
     start.wanted = [this, waiting] { return waiting && waiting == parser && !waiting->isRunning() && !waiting->isFinished(); };
-    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.start = [waiting] { ThreadStartWait::startThread(waiting); };
     start.stillShort = [] {
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),

@@ -174,7 +174,7 @@ void MdnsInfoModel::discoverMachines()
 
 void MdnsInfoModel::runCycle(const std::shared_ptr<Shared> &shared)
 {
-    QThreadPool::globalInstance()->start([shared] {
+    ThreadStartWait::startOnPool(QThreadPool::globalInstance(), QRunnable::create([shared] {
         bool failed;
         {
             std::lock_guard<std::mutex> cycle(shared->cycle);
@@ -194,7 +194,7 @@ void MdnsInfoModel::runCycle(const std::shared_ptr<Shared> &shared)
         std::lock_guard<std::mutex> lock(shared->owner);
         if (MdnsInfoModel *model = shared->model)
             QMetaObject::invokeMethod(model, [model] { emit model->discoverProcessDone(); }, Qt::QueuedConnection);
-    });
+    }));
 }
 
 void MdnsInfoModel::updateModel()

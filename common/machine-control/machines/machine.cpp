@@ -819,7 +819,7 @@ void Machine::initRpcManager()
     };
     start.start = [link] {
         if (const auto l = link.lock())
-            l->start(QThread::InheritPriority);
+            ThreadStartWait::startThread(l.get());
     };
     start.stillShort = [] { return true; };
     ThreadStartWait::start(this, std::move(start));

@@ -2,10 +2,14 @@
 
 #include "common/utilities/common/sparedescriptors.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
@@ -99,7 +103,68 @@ void tryLater(const std::shared_ptr<Waiting> &waiting)
     });
 }
 
+// Work of a pool that tells its start when it has begun. Work the pool lets
+// go of unrun (a pool cleared) goes with it, as the pool would have let it go.
+class BegunWork : public QRunnable
+{
+public:
+    BegunWork(QRunnable *work, std::shared_ptr<QSemaphore> begun) : m_work(work), m_begun(std::move(begun)) {}
+    ~BegunWork() override
+    {
+        if (m_work && m_work->autoDelete())
+            delete m_work;
+    }
+    void run() override
+    {
+        m_begun->release();
+        QRunnable *work = m_work;
+        m_work = nullptr;
+        work->run();
+        if (work->autoDelete())
+            delete work;
+    }
+
+private:
+    QRunnable *m_work;
+    std::shared_ptr<QSemaphore> m_begun;
+};
+
 } // namespace
+
+void ThreadStartWait::startOnPool(QThreadPool *pool, QRunnable *work, int priority)
+{
+    if (!pool || !work)
+        return;
+    // Idle threads are not counted as active: below the pool's maximum the
+    // work begins on an idle thread or on one made for it.
+    if (pool->activeThreadCount() >= pool->maxThreadCount()) {
+        pool->start(work, priority);
+        return;
+    }
+    auto begun = std::make_shared<QSemaphore>(0);
+    pool->start(new BegunWork(work, begun), priority);
+    if (!begun->tryAcquire(1, kLoopMadeMs))
+        qWarning().noquote() << QStringLiteral("Work of a thread pool has not begun within %1 ms").arg(kLoopMadeMs);
+}
+
+void ThreadStartWait::startThread(QThread *thread, QThread::Priority priority)
+{
+    if (!thread)
+        return;
+    thread->start(priority);
+    // The event loop is made (its wakeup opened) before the thread runs
+    // anything of its own; a thread that could not be started is not running.
+    const QDeadlineTimer deadline(kLoopMadeMs);
+    while (thread->isRunning() && !thread->eventDispatcher()) {
+        if (deadline.hasExpired()) {
+            qWarning().noquote() << QStringLiteral("A thread (%1) has not made its event loop within %2 ms")
+                                        .arg(thread->objectName())
+                                        .arg(kLoopMadeMs);
+            return;
+        }
+        QThread::usleep(100);
+    }
+}
 
 bool ThreadStartWait::start(QObject *context, Request request)
 {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QThread>
 
 #include <functional>
 
 class QObject;
+class QRunnable;
+class QThreadPool;
 
 // A thread of the screens started once the process has file descriptors left
 // for it. A thread that starts makes its event loop's wakeup (a descriptor)
@@ -34,6 +37,24 @@ public:
         std::function<bool()> stillShort;
         int boundMs = 10000;
     };
+
+    // How long a thread's start waits for the thread's event loop.
+    static constexpr int kLoopMadeMs = 2000;
+
+    // Starts `thread` and returns once the thread has made its event loop,
+    // and with it its wakeup (or has ended, or `kLoopMadeMs` have passed).
+    // The thread takes that descriptor a moment after its start, on its own:
+    // a start that returned at once left the descriptors just counted for
+    // it to whatever else of the process opened one meanwhile, and the
+    // thread then found none. The start lambdas of requests use this.
+    static void startThread(QThread *thread, QThread::Priority priority = QThread::InheritPriority);
+
+    // Starts `work` on `pool` (which takes it as QThreadPool::start does) and,
+    // where the pool may make a thread for it, returns once the work has
+    // begun on its thread (whose event loop is made by then), or after
+    // `kLoopMadeMs`. A pool that has as many threads as it may, all busy,
+    // queues the work and makes none: that start returns at once.
+    static void startOnPool(QThreadPool *pool, QRunnable *work, int priority = 0);
 
     // Starts at once when the descriptors are there; else waits, tied to
     // `context` (its thread runs the later tries; its end ends the wait).

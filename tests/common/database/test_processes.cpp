@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -260,6 +262,48 @@ TEST(QmlStructureProcess, AnEstimateAskedForWithNoDescriptorLeftComesOnceThereAr
     ::setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_FALSE(estimatedShort);
     EXPECT_EQ(pool->activeThreadCount(), 0);
+    EXPECT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
+    EXPECT_TRUE(pool->waitForDone(10000));
+}
+
+// An estimate asked for as the process's last file descriptor goes: it goes
+// right after the start of the pool's new thread, before that thread could
+// run (all on one processor). The program goes on (the thread, finding no
+// descriptor for its event loop's wakeup, ended it) and the estimate comes.
+TEST(QmlStructureProcess, AnEstimateAskedForAsTheDescriptorsRunOutComes)
+{
+    InstantEstimates pipeline;
+    MachineOfSeries machine(6);
+    auto pool = std::make_shared<QThreadPool>();
+    auto p = processOfNode1(pool);
+    auto doc = std::make_shared<SvgDoc>();
+    cpu_set_t saved;
+    ASSERT_EQ(::pthread_getaffinity_np(::pthread_self(), sizeof saved, &saved), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &saved)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof one, &one), 0);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    EXPECT_EQ(p->getTimeEstimation(doc, {}, {p}, 1, typeOfSeries(6), {}, {}, {}, false, false, 0), -1);
+    // A new descriptor takes the lowest free number below the limit.
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    limit.rlim_cur = rlim_t(lowestFree);
+    const bool lowered = lowestFree >= 0 && ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    ::pthread_setaffinity_np(::pthread_self(), sizeof saved, &saved);
+    ASSERT_TRUE(lowered);
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ::setrlimit(RLIMIT_NOFILE, &before);
     EXPECT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
     EXPECT_TRUE(pool->waitForDone(10000));
 }

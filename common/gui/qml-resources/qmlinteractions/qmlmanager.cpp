@@ -212,8 +212,11 @@ void QmlManager::performAdvancedAction(FileDialogModes::File_Dialog_Mode mode, c
     const QPointer<AdvancedActionThread> waiting(actionThread);
     ThreadStartWait::Request start;
     start.what = QStringLiteral("a machine action");
+    // Its wakeup and one to spare, its connection to the machine, the look
+    // at the network interfaces that the connection makes, and the file.
+    start.descriptors = ThreadStartWait::kForAThread + 3;
     start.wanted = [waiting] { return !waiting.isNull(); };
-    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
+    start.start = [waiting] { ThreadStartWait::startThread(waiting); };
     start.stillShort = [] {
         MessageDialog::inst()->showMessage(
             QMessageBox::Warning, tr("Warning"),
