@@ -184,10 +184,31 @@ public:
                 Qt::DirectConnection);
         connect(&printing, &PrintingManager::printEnded, this,
                 [this](QString printId, QString, QString, bool sent) { ended[printId] = sent; });
+        // The last message of each row, kept after the row has gone (three
+        // seconds after its print ended).
+        QmlModel *model = printing.printQueueModel();
+        connect(model, &QAbstractItemModel::dataChanged, this, [this, model](const QModelIndex &from, const QModelIndex &to) {
+            for (int i = from.row(); i <= to.row() && i < model->count(); ++i)
+                lastMessage[model->dataAtIndex(i, "ID").toString()] = model->dataAtIndex(i, "Message").toString();
+        });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this, model](const QModelIndex &, int first, int last) {
+                    for (int i = first; i <= last && i < model->count(); ++i)
+                        lastMessage[model->dataAtIndex(i, "ID").toString()] =
+                            model->dataAtIndex(i, "Message").toString();
+                },
+                Qt::DirectConnection);
+    }
+    // The row's message now, or the last it showed once it has gone.
+    QString messageOf(const QString &printId) const
+    {
+        const QString now = rowMessage(printId);
+        return now == QLatin1String("(no row)") && lastMessage.contains(printId) ? lastMessage.value(printId) : now;
     }
     QString idOf(const QString &jobName, int n = 0) const { return ids.value(jobName).value(n); }
     QMap<QString, QStringList> ids;
     QMap<QString, bool> ended;
+    QMap<QString, QString> lastMessage;
 };
 
 } // namespace PrintQueueTest

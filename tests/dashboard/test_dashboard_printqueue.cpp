@@ -183,7 +183,7 @@ TEST_F(DashboardPrintQueue, PrintsCancelledByClicksAreStoppedAndTheOthersArriveI
     for (int i = 0; i < names.size(); ++i) {
         const bool kept = names[i].startsWith("Keep");
         EXPECT_EQ(prints.ended.value(ids[i]), kept) << names[i].toStdString();
-        EXPECT_EQ(rowMessage(ids[i]), kept ? "Finished sending print file." : "Job was aborted.")
+        EXPECT_EQ(prints.messageOf(ids[i]), kept ? "Finished sending print file." : "Job was aborted.")
             << names[i].toStdString();
         if (names[i] != "Keep 2")
             EXPECT_EQ(recorded(job[names[i]]), kept) << names[i].toStdString();
