@@ -49,6 +49,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/fakecontroller/fakecontroller.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
@@ -87,6 +88,18 @@ struct DashboardCommands
             return {};
         const QList<QVariant> arguments = spy.takeFirst();
         return {arguments.at(1).toString(), arguments.at(2).toList()};
+    }
+    // The next command of that name, past any other (a machine chosen sends
+    // the settings again, an earlier step's command may come late under
+    // load), or an empty command after the wait.
+    QPair<QString, QVariantList> nextNamed(const QString &name, int timeoutMs = 5000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            const auto command = next(int(qMax<qint64>(0, deadline.remainingTime())));
+            if (command.first.isEmpty() || command.first == name)
+                return command;
+        }
     }
     // Forgets what earlier steps sent.
     void drain()
@@ -1453,7 +1466,7 @@ TEST(MainWindowJMHunting, AJobFoundOnItsMarksPrintsOnTheMachineTheHuntWasAskedFo
 
     const QTransform onTheMarks(1, 0, 0, 1, 0.5, 0.25);
     window().finalizeCameraJob(jobId, onTheMarks);
-    const auto print = commands.next();
+    const auto print = commands.nextNamed(QStringLiteral("8"));
     ASSERT_EQ(print.first, "8");
     EXPECT_EQ(print.second.value(0).toInt(), jobId);
     EXPECT_EQ(print.second.value(1).toInt(), camera) << "printed on the machine chosen meanwhile";
@@ -1467,7 +1480,7 @@ TEST(MainWindowJMHunting, AJobFoundOnItsMarksPrintsOnTheMachineTheHuntWasAskedFo
     machines.setCurrentIndex(machines.indexOfItemWithId(plain), true, false);
     commands.drain();
     window().finalizeCameraJob(jobId, onTheMarks);
-    const auto later = commands.next();
+    const auto later = commands.nextNamed(QStringLiteral("8"));
     ASSERT_EQ(later.first, "8");
     EXPECT_EQ(later.second.value(1).toInt(), plain);
 }
