@@ -1,12 +1,14 @@
 #include "job-manager/vision/sorvek-vision/sorvekvision.h"
 
 #include "common/machine-control/hid/sorvek.h"
+#include "common/utilities/common/threadstartwait.h"
 #include "common/utilities/logging/visionimagelogfolders.h"
 #include "common/utilities/vision/imageprocessing.h"
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
 #include "job-manager/vision/sorvek-vision/imageprocessingsorvek.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QQmlContext>
 #include <QRegularExpression>
 #include <QThread>
@@ -113,7 +115,7 @@ SorvekVision::SorvekVision(QObject *parent, quint16 announcementPort)
     connect(m_broadcastReceiver, &BroadcastReceiver::signal_cameraServerBroadcastReceived, this,
             &SorvekVision::receiveCameraServerBroadcast);
     connect(m_broadcastThread, &QThread::finished, m_broadcastReceiver, &QObject::deleteLater);
-    m_broadcastThread->start();
+    ThreadStartWait::startThread(m_broadcastThread);
 }
 
 SorvekVision::~SorvekVision()
@@ -185,7 +187,20 @@ void SorvekVision::attemptConnect()
     connect(source, &VideoCapture::signal_verifySettings, this, &SorvekVision::verifySettings);
     connect(m_broadcastReceiver, &BroadcastReceiver::signal_timeout, source, &VideoCapture::forceDisconnect);
     connect(source, &VideoCapture::signal_updateState, this, &SorvekVision::updateState);
-    m_captureThread->start(QThread::InheritPriority);
+    // The capture's thread makes its wakeup and its connections: short of
+    // descriptors its start waits (a thread that finds none ends the
+    // program), for as long as this machine's link is wanted.
+    const QPointer<QThread> starting = thread;
+    ThreadStartWait::Request start;
+    start.what = QStringLiteral("the camera capture");
+    start.descriptors = ThreadStartWait::kForAThread + 2;
+    start.wanted = [starting] { return !starting.isNull(); };
+    start.start = [starting] {
+        if (starting)
+            ThreadStartWait::startThread(starting);
+    };
+    start.stillShort = [] { return true; };
+    ThreadStartWait::start(this, std::move(start));
 }
 
 void SorvekVision::setActiveSerial(const QString &serial)

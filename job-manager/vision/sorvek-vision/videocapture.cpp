@@ -376,13 +376,13 @@ bool VideoCapture::createRequestSocket(int device, bool wait, int timeoutMs)
     connect(this, &VideoCapture::signal_forceDisconnect, request, &ImageSocket::forceDisconnect);
 
     if (!wait) {
-        thread->start(QThread::InheritPriority);
+        ThreadStartWait::startThread(thread);
         return true;
     }
     m_imageReceived[size_t(device)] = false;
     QElapsedTimer elapsed;
     elapsed.start();
-    thread->start(QThread::InheritPriority);
+    ThreadStartWait::startThread(thread);
     while (!m_imageReceived[size_t(device)] && elapsed.elapsed() < timeoutMs) {
         QCoreApplication::processEvents();
         QThread::msleep(10);

@@ -26,6 +26,9 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kFile = QStringLiteral("calibrationData.xml");
@@ -559,4 +562,30 @@ TEST(CalibrationStore, AParameterFileWithValuesThatAreNotFiniteStartsNoCalibrati
         EXPECT_EQ(errorsOf(errors), (QList<int>{SorvekVision::ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND,
                                                  SorvekVision::ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND}));
     }
+}
+
+// The camera system's link asked for while the program has no file
+// descriptor left: the capture's thread, whose start takes one for its event
+// loop's wakeup (and ended the program without it), waits, and the link is
+// made once there are descriptors again.
+TEST(CalibrationStore, ALinkAskedForWithNoDescriptorLeftIsMadeOnceThereAreSome)
+{
+    registerTypes();
+    FakeServer server;
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+    // A new descriptor takes the lowest free number below the limit.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit lowered = kept;
+    lowered.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    vision.attemptConnect();
+    QTest::qWait(1000);
+    ::setrlimit(RLIMIT_NOFILE, &kept);
+    ASSERT_TRUE(connectTo(vision, server, "4711"));
+    EXPECT_TRUE(vision.isConnected());
 }
