@@ -43,6 +43,7 @@
 #include "common/svgservicehooks.h"
 #include "job-manager/talvexsplash.h"
 #include "tests/job-manager/mainwindowprogram.h"
+#include "tests/support/descriptorshortage.h"
 #include "tests/support/eventually.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/artefactdir.h"
@@ -69,9 +70,6 @@
 
 #include <memory>
 
-#include <pthread.h>
-#include <sched.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 
@@ -1131,35 +1129,6 @@ TEST(MainWindowJMMachines, CalibrationFollowsTheCalibrationJob)
 
 namespace {
 
-// The process's descriptor limit held where no descriptor is left: a new
-// descriptor takes the lowest free number below the limit.
-class NoDescriptorLeft
-{
-public:
-    NoDescriptorLeft()
-    {
-        EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &m_saved), 0);
-        const int lowestFree = ::dup(0);
-        EXPECT_GE(lowestFree, 0);
-        ::close(lowestFree);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = rlim_t(lowestFree);
-        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    }
-    ~NoDescriptorLeft() { lift(); }
-    void lift()
-    {
-        if (m_lifted)
-            return;
-        m_lifted = true;
-        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &m_saved), 0);
-    }
-
-private:
-    rlimit m_saved{};
-    bool m_lifted = false;
-};
-
 // A networked camera machine of the list made the current one, at a
 // loopback address of the test's own.
 std::shared_ptr<Machine> networkedCameraMachine(const QString &name, const QString &address)
@@ -1345,17 +1314,8 @@ TEST(MainWindowJMMachines, AMachineAddedAsTheDescriptorsRunOutHasItsLink)
     row.set(QStringLiteral("IPAddress"), QStringLiteral("127.0.0.173"));
     const std::shared_ptr<Machine> machine = machines.createMachine(row);
     ASSERT_TRUE(machine);
-    cpu_set_t saved;
-    ASSERT_EQ(::pthread_getaffinity_np(::pthread_self(), sizeof saved, &saved), 0);
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &saved)) {
-            CPU_SET(cpu, &one);
-            break;
-        }
-    }
-    ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof one, &one), 0);
+    OneProcessor one;
+    ASSERT_TRUE(one.pinned());
     // The machine's link is started as it is added, before it is listed.
     std::unique_ptr<NoDescriptorLeft> limit;
     const QMetaObject::Connection listed =
@@ -1365,7 +1325,7 @@ TEST(MainWindowJMMachines, AMachineAddedAsTheDescriptorsRunOutHasItsLink)
         });
     machines.appendMachine(machine);
     QObject::disconnect(listed);
-    ::pthread_setaffinity_np(::pthread_self(), sizeof saved, &saved);
+    one.release();
     ASSERT_TRUE(limit);
     QTest::qWait(500);
     limit.reset();

@@ -13,6 +13,7 @@
 #include "common/svg/query/nodequeryattributecolor.h"
 #include "common/svg/svgdoc.h"
 #include "databasetestutil.h"
+#include "tests/support/descriptorshortage.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -23,11 +24,6 @@
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
-
-#include <pthread.h>
-#include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using DbTest::LogCapture;
 
@@ -244,22 +240,15 @@ TEST(QmlStructureProcess, AnEstimateAskedForWithNoDescriptorLeftComesOnceThereAr
     auto pool = std::make_shared<QThreadPool>();
     auto p = processOfNode1(pool);
     auto doc = std::make_shared<SvgDoc>();
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    // A new descriptor takes the lowest free number below the limit.
-    const int lowestFree = ::dup(0);
-    ASSERT_GE(lowestFree, 0);
-    ::close(lowestFree);
-    rlimit lowered = saved;
-    lowered.rlim_cur = rlim_t(lowestFree);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    NoDescriptorLeft limit;
+    ASSERT_TRUE(limit.held());
     EXPECT_EQ(p->getTimeEstimation(doc, {}, {p}, 1, typeOfSeries(6), {}, {}, {}, false, false, 0), -1);
     QElapsedTimer held;
     held.start();
     while (held.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const bool estimatedShort = p->hasValidTimeEstimation(0, 1);
-    ::setrlimit(RLIMIT_NOFILE, &saved);
+    limit.lift();
     EXPECT_FALSE(estimatedShort);
     EXPECT_EQ(pool->activeThreadCount(), 0);
     EXPECT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
@@ -277,33 +266,17 @@ TEST(QmlStructureProcess, AnEstimateAskedForAsTheDescriptorsRunOutComes)
     auto pool = std::make_shared<QThreadPool>();
     auto p = processOfNode1(pool);
     auto doc = std::make_shared<SvgDoc>();
-    cpu_set_t saved;
-    ASSERT_EQ(::pthread_getaffinity_np(::pthread_self(), sizeof saved, &saved), 0);
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &saved)) {
-            CPU_SET(cpu, &one);
-            break;
-        }
-    }
-    ASSERT_EQ(::pthread_setaffinity_np(::pthread_self(), sizeof one, &one), 0);
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const rlimit before = limit;
+    OneProcessor one;
+    ASSERT_TRUE(one.pinned());
     EXPECT_EQ(p->getTimeEstimation(doc, {}, {p}, 1, typeOfSeries(6), {}, {}, {}, false, false, 0), -1);
-    // A new descriptor takes the lowest free number below the limit.
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
-    limit.rlim_cur = rlim_t(lowestFree);
-    const bool lowered = lowestFree >= 0 && ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
-    ::pthread_setaffinity_np(::pthread_self(), sizeof saved, &saved);
-    ASSERT_TRUE(lowered);
+    NoDescriptorLeft limit;
+    one.release();
+    ASSERT_TRUE(limit.held());
     QElapsedTimer held;
     held.start();
     while (held.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ::setrlimit(RLIMIT_NOFILE, &before);
+    limit.lift();
     EXPECT_TRUE(waitFor([&] { return p->hasValidTimeEstimation(0, 1); }));
     EXPECT_TRUE(pool->waitForDone(10000));
 }

@@ -4,6 +4,7 @@
 // cannot be made; damaged calibrations and those of another machine never
 // used to find registration marks.
 #include "tests/job-manager/vision/sorvek-vision/fakecameraserver.h"
+#include "tests/support/descriptorshortage.h"
 #include "tests/support/loopbacklistener.h"
 
 #include "job-manager/vision/sorvek-vision/cameradevice.h"
@@ -25,9 +26,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -574,18 +572,12 @@ TEST(CalibrationStore, ALinkAskedForWithNoDescriptorLeftIsMadeOnceThereAreSome)
     FakeServer server;
     SorvekVision vision(nullptr, 0);
     vision.setTableSize(QSizeF(24, 12));
-    rlimit kept{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
-    // A new descriptor takes the lowest free number below the limit.
-    const int lowestFree = ::dup(0);
-    ASSERT_GE(lowestFree, 0);
-    ::close(lowestFree);
-    rlimit lowered = kept;
-    lowered.rlim_cur = rlim_t(lowestFree);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    vision.attemptConnect();
-    QTest::qWait(1000);
-    ::setrlimit(RLIMIT_NOFILE, &kept);
+    {
+        NoDescriptorLeft limit;
+        ASSERT_TRUE(limit.held());
+        vision.attemptConnect();
+        QTest::qWait(1000);
+    }
     ASSERT_TRUE(connectTo(vision, server, "4711"));
     EXPECT_TRUE(vision.isConnected());
 }
