@@ -232,6 +232,8 @@ void PrinterData::appendData(QByteArray chunk)
     QByteArray out;
     scan(chunk, out);
     m_bytesWritten += out.size();
+    if (!m_spoolOk)
+        return; // none of it is kept: the job is not taken
     if (m_file->write(out) != out.size()) {
         qCritical() << "Could not write postscript data:" << m_file->errorString();
         m_spoolOk = false;
@@ -521,6 +523,8 @@ void PrinterData::finalize()
         m_spoolOk = false;
     }
     m_file->close();
+    if (!m_file->exists())
+        return; // never opened: nothing to look at later
     if (!SpareDescriptors::available(kDescriptorsForACopy + kDescriptorsLeftToTheServers)) {
         qWarning() << "Too few file descriptors left to copy the ps file for troubleshooting:" << m_fileName;
         return;
