@@ -1,6 +1,7 @@
 #include "dashboard/printerdata.h"
 
 #include "common/utilities/common/file_utils.h"
+#include "common/utilities/common/sparedescriptors.h"
 #include "common/utilities/logging/logfolder.h"
 
 #include <QDateTime>
@@ -19,6 +20,17 @@
 #include <unistd.h>
 
 namespace {
+
+// The descriptors a spool file leaves to the rest of the process: the local
+// servers take a client only with a few to spare, and the thread that then
+// serves it makes its event loop's wakeup a moment later, on its own; a
+// thread that finds no descriptor for it ends the whole program. Jobs come in
+// on another thread than the servers', and a burst of them would otherwise
+// take those last few between the count and the wakeup.
+constexpr int kDescriptorsLeftToTheServers = 8;
+// What copying a spool file into the troubleshooting folder takes for a
+// moment (the two files, the copy's temporary file, the folder's listing).
+constexpr int kDescriptorsForACopy = 4;
 
 // Brings a file's (or a folder's) contents to the disk; false with errno set
 // when that failed.
@@ -99,6 +111,12 @@ PrinterData::PrinterData(const QString &id, Machine::MachineType machineType, co
                      .arg(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd_hh.mm.ss.z")), id);
     const QString path = folder.absoluteFilePath(m_fileName) + partialSuffix();
     m_file.reset(new QFile(path));
+    // Short of descriptors the job is not spooled: its sender is told that
+    // it was not taken, and sends it again.
+    if (!SpareDescriptors::available(1 + kDescriptorsLeftToTheServers)) {
+        qWarning() << "Too few file descriptors left to spool a print job; it is not taken:" << path;
+        return;
+    }
     m_open = m_file->open(QIODevice::WriteOnly | QIODevice::Truncate);
     m_spoolOk = m_open;
     if (m_open)
@@ -214,6 +232,8 @@ void PrinterData::appendData(QByteArray chunk)
     QByteArray out;
     scan(chunk, out);
     m_bytesWritten += out.size();
+    if (!m_spoolOk)
+        return; // none of it is kept: the job is not taken
     if (m_file->write(out) != out.size()) {
         qCritical() << "Could not write postscript data:" << m_file->errorString();
         m_spoolOk = false;
@@ -503,6 +523,12 @@ void PrinterData::finalize()
         m_spoolOk = false;
     }
     m_file->close();
+    if (!m_file->exists())
+        return; // never opened: nothing to look at later
+    if (!SpareDescriptors::available(kDescriptorsForACopy + kDescriptorsLeftToTheServers)) {
+        qWarning() << "Too few file descriptors left to copy the ps file for troubleshooting:" << m_fileName;
+        return;
+    }
     LogFolder folder(QStringLiteral("gs-ps"), 10);
     if (!folder.copyFile(m_fileName, *m_file, true))
         qCritical() << "Could not copy ps file to be tracked for troubleshooting:" << m_fileName;

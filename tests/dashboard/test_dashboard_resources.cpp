@@ -622,6 +622,46 @@ TEST_F(DashboardResources, BurstsOfClientsMetShortOfDescriptorsLeaveEveryServerS
         << output().right(6000).toStdString();
 }
 
+// A job that comes while the dashboard has only the few descriptors left
+// that its servers need to take a client and start the thread that serves
+// it: the job is not spooled into them (a burst of spool files, opened on the
+// intake's thread between a server's count and its new thread's wakeup, left
+// that thread none, and GLib ended the program). Its sender is told that it
+// was not taken, and the job sent again once there are descriptors comes in.
+TEST_F(DashboardResources, AJobMetWithOnlyTheServersDescriptorsLeftIsNotTakenAndComesInWhenSentAgain)
+{
+    const QString spool = DatabaseNames::appDataDataFolder() + QStringLiteral("temp-ps");
+    const QByteArray postScript = "%!PS-Adobe-3.0\n%%Title: Met short\n%%EndComments\n"
+                                  "newpath 72 72 moveto 144 144 lineto stroke showpage\n%%EOF\n";
+    settledCounts();
+    rlimit saved{};
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, nullptr, &saved), 0) << std::strerror(errno);
+    // Seven free numbers below the limit (those above it stay open): the
+    // connection and its thread's wakeup take two of them.
+    QSet<int> used;
+    for (const QString &entry :
+         QDir(QStringLiteral("/proc/%1/fd").arg(pid())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        used.insert(entry.toInt());
+    int limit = 0;
+    for (int free = 0; free < 7; ++limit)
+        free += used.contains(limit) ? 0 : 1;
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(limit);
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &lowered, nullptr), 0) << std::strerror(errno);
+    const BackendRun shortRun = runBackend(backendJobArguments(QStringLiteral("Met short")), postScript);
+    const QStringList spooledMeanwhile = filesUnder(spool);
+    ASSERT_EQ(::prlimit(pid_t(pid()), RLIMIT_NOFILE, &saved, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(dashboard.state(), QProcess::Running) << output().right(3000).toStdString();
+    EXPECT_EQ(shortRun.code, kBackendRetry) << shortRun.err.toStdString();
+    EXPECT_TRUE(shortRun.err.contains("did not take the job")) << shortRun.err.toStdString();
+    EXPECT_TRUE(spooledMeanwhile.isEmpty()) << spooledMeanwhile.join(' ').toStdString();
+
+    const BackendRun again = runBackend(backendJobArguments(QStringLiteral("Met short")), postScript);
+    EXPECT_EQ(again.code, kBackendOk) << again.err.toStdString();
+    ASSERT_EVENTUALLY(sql(QStringLiteral("SELECT COUNT(*) FROM NewJobs WHERE Name = 'Met short'")) == "1", 120000)
+        << output().right(3000).toStdString();
+}
+
 // Jobs through the CUPS backend that connect while the dashboard has no
 // descriptor left at all (its limit below what it has open): they wait in
 // the queue of the listening socket, and once the limit is what it was each

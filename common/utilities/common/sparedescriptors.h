@@ -7,7 +7,7 @@
 class SpareDescriptors
 {
 public:
-    // True when `count` descriptors can be opened now (they are taken and
-    // given back at once).
+    // True when `count` descriptors can be opened now (the free numbers below
+    // the limit are counted; none is taken).
     static bool available(int count);
 };

@@ -11,30 +11,14 @@
 #include <QTimer>
 
 #include <exception>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 // The thread that serves a connection needs descriptors of its own as it
 // starts (the wakeup of its event loop); an event loop that gets none ends
-// the whole process. A few descriptors are taken and given back at once to
-// see that they are there.
+// the whole process.
 constexpr int kDescriptorsForAConnection = 4;
-
-bool descriptorsToSpare(int socketDescriptor)
-{
-    int taken[kDescriptorsForAConnection];
-    int count = 0;
-    for (; count < kDescriptorsForAConnection; ++count) {
-        taken[count] = ::fcntl(socketDescriptor, F_DUPFD_CLOEXEC, 0);
-        if (taken[count] < 0)
-            break;
-    }
-    for (int i = 0; i < count; ++i)
-        ::close(taken[i]);
-    return count == kDescriptorsForAConnection;
-}
 
 } // namespace
 
@@ -76,7 +60,7 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
             refuse(socketDescriptor);
             return;
         }
-        if (!descriptorsToSpare(int(socketDescriptor))) {
+        if (!SpareDescriptors::available(kDescriptorsForAConnection + LocalSocketWorker::threadsStarting())) {
             qWarning() << "Local Server has no file descriptor left to serve a client:" << m_serverName;
             refuse(socketDescriptor);
             return;
@@ -147,7 +131,7 @@ bool LocalServer::eventFilter(QObject *watched, QEvent *event)
     // A client is accepted only once there are descriptors to serve it with
     // as well: one taken with too few left would be turned away at once.
     if (watched != m_acceptNotifier.data() || event->type() != QEvent::SockAct
-        || SpareDescriptors::available(1 + kDescriptorsForAConnection))
+        || SpareDescriptors::available(1 + kDescriptorsForAConnection + LocalSocketWorker::threadsStarting()))
         return QLocalServer::eventFilter(watched, event);
     if (!m_acceptHeld)
         qWarning() << "Local Server has too few file descriptors left to serve a client; the clients wait:"

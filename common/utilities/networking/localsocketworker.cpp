@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 
 // How long the start of a connection's thread is waited for.
@@ -29,6 +31,8 @@ QSet<QThread *> &connectionThreads()
     static auto *threads = new QSet<QThread *>;
     return *threads;
 }
+
+std::atomic<int> startingThreads{0};
 
 } // namespace
 
@@ -134,7 +138,13 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     // loop.
     const auto eventLoopMade = std::make_shared<QSemaphore>(0);
     connect(
-        thread, &QThread::started, thread, [eventLoopMade] { eventLoopMade->release(); }, Qt::DirectConnection);
+        thread, &QThread::started, thread,
+        [eventLoopMade] {
+            --startingThreads;
+            eventLoopMade->release();
+        },
+        Qt::DirectConnection);
+    ++startingThreads;
     thread->start(QThread::InheritPriority);
     if (thread->isRunning() && !eventLoopMade->tryAcquire(1, kThreadStartWaitMs))
         qWarning() << "A thread for a local connection has not started within" << kThreadStartWaitMs << "ms";
@@ -146,6 +156,7 @@ bool LocalSocketWorker::setupSocket(int byteOrder, int commandType)
     if (thread->isRunning() || thread->isFinished())
         return true;
     qWarning() << "No thread could be started for a local connection";
+    --startingThreads;
     {
         QMutexLocker locker(&connectionThreadsLock());
         connectionThreads().remove(thread);
@@ -184,6 +195,11 @@ int LocalSocketWorker::runningConnections()
 {
     QMutexLocker locker(&connectionThreadsLock());
     return connectionThreads().size();
+}
+
+int LocalSocketWorker::threadsStarting()
+{
+    return qMax(0, startingThreads.load());
 }
 
 void LocalSocketWorker::deleteSocket()

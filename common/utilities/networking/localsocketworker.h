@@ -55,6 +55,11 @@ public:
     static bool endAllConnections(int milliseconds);
     // The connection threads of the process that have not ended.
     static int runningConnections();
+    // The connection threads started that have not yet made their event
+    // loop (and taken its wakeup's descriptor): one slow to start is no
+    // longer waited for, and the descriptors counted for another must leave
+    // it its own.
+    static int threadsStarting();
 
 signals:
     void signal_close();
