@@ -327,6 +327,8 @@ bool VisionSystem::followDesiredState(const StateMachineInfo &info)
     if (!isConnectedState(info.currentState))
         return false;
     const VisionState wanted = VisionGlobal::visionStateForDesiredState(activeTargetDesiredState());
+    if (wanted == VG::Hunting && !m_huntAsked.load())
+        return false;
     return setNextState(wanted, info.currentState, false);
 }
 
@@ -619,6 +621,7 @@ void VisionSystem::setCameraAdaptiveAutoExposure(bool value)
 
 void VisionSystem::cancelHunting()
 {
+    m_huntAsked = false;
     postCommand({CancelHunt, std::monostate()});
 }
 
@@ -672,6 +675,7 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
         m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY,
                                                 targetRadius};
         m_huntAbandoned = false;
+        m_huntAsked = true;
     }
     QDebug debug = qDebug();
     debug << "Starting hunting routine:";
@@ -705,6 +709,7 @@ void VisionSystem::reportHuntingCompleted(int jobId, const Transform &)
 {
     if (!isHuntReportCurrent(jobId))
         return;
+    m_huntAsked = false;
     notifyHuntingRoutineFinished(true);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
@@ -713,6 +718,7 @@ void VisionSystem::reportHuntingFailed(HuntFailure::Reason)
 {
     if (!isHuntReportCurrent(-1))
         return;
+    m_huntAsked = false;
     notifyHuntingRoutineFinished(false);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
@@ -721,6 +727,7 @@ void VisionSystem::reportHuntingCanceled()
 {
     if (!isHuntReportCurrent(-1))
         return;
+    m_huntAsked = false;
     notifyHuntingRoutineFinished(false);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
@@ -1184,6 +1191,7 @@ void VisionSystem::abandonHuntOfMachineLeft()
         std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
         m_huntingParameters = HuntingParameters();
         m_huntAbandoned = true;
+        m_huntAsked = false;
     }
     notifyHuntAbandoned();
 }

@@ -347,6 +347,11 @@ private:
     // The last hunt ended with the machine it ran on: reports of its routine
     // that come after are stale.
     std::atomic<bool> m_huntAbandoned{false};
+    // A hunt was asked for with its parameters and has not ended yet: only
+    // then does a target's wish to hunt start one (a wish alone would hunt
+    // with the parameters of an earlier job, or hunt a job once more after
+    // its hunt has already ended).
+    std::atomic<bool> m_huntAsked{false};
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_lastTransportErrorType{0};
     std::atomic<int> m_overheadCameraCount{0};
