@@ -621,7 +621,7 @@ void VisionSystem::setCameraAdaptiveAutoExposure(bool value)
 
 void VisionSystem::cancelHunting()
 {
-    m_huntAsked = false;
+    endHuntAsked();
     postCommand({CancelHunt, std::monostate()});
 }
 
@@ -671,20 +671,29 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
         return;
     }
     {
-        std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
-        m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY,
-                                                targetRadius};
-        m_huntAbandoned = false;
-        m_huntAsked = true;
+        QDebug debug = qDebug();
+        debug << "Starting hunting routine:";
+        for (const cv::Point2f &p : inputList)
+            debug << QPointF(p.x, p.y);
+        for (const cv::Point2f &p : initialGuesses)
+            debug << QPointF(p.x, p.y);
+        debug << resolutionX << resolutionY << targetRadius;
     }
-    QDebug debug = qDebug();
-    debug << "Starting hunting routine:";
-    for (const cv::Point2f &p : inputList)
-        debug << QPointF(p.x, p.y);
-    for (const cv::Point2f &p : initialGuesses)
-        debug << QPointF(p.x, p.y);
-    debug << resolutionX << resolutionY << targetRadius;
+    // Asked and requested under the parameters' lock, which the hunt's start
+    // and its end take too: a hunt that ends at once (on the vision thread,
+    // which also follows the target's wish) has ended only after this
+    // request, which then cannot start the job's hunt a second time.
+    std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
+    m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY, targetRadius};
+    m_huntAbandoned = false;
+    m_huntAsked = true;
     setNextState(VG::Hunting, m_currentState.load(), false);
+}
+
+void VisionSystem::endHuntAsked()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
+    m_huntAsked = false;
 }
 
 VisionSystem::HuntingParameters VisionSystem::huntingParameters() const
@@ -709,7 +718,7 @@ void VisionSystem::reportHuntingCompleted(int jobId, const Transform &)
 {
     if (!isHuntReportCurrent(jobId))
         return;
-    m_huntAsked = false;
+    endHuntAsked();
     notifyHuntingRoutineFinished(true);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
@@ -718,7 +727,7 @@ void VisionSystem::reportHuntingFailed(HuntFailure::Reason)
 {
     if (!isHuntReportCurrent(-1))
         return;
-    m_huntAsked = false;
+    endHuntAsked();
     notifyHuntingRoutineFinished(false);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
@@ -727,7 +736,7 @@ void VisionSystem::reportHuntingCanceled()
 {
     if (!isHuntReportCurrent(-1))
         return;
-    m_huntAsked = false;
+    endHuntAsked();
     notifyHuntingRoutineFinished(false);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }

@@ -258,6 +258,8 @@ private:
     void processCommands(const StateMachineInfo &info);
     void runCommand(const Command &command, const StateMachineInfo &info);
     bool huntingActive() const;
+    // The hunt asked for has ended (or is no longer wanted).
+    void endHuntAsked();
 
     bool transitionToDisconnected(const StateMachineInfo &info);
     bool transitionToTryConnect(const StateMachineInfo &info);

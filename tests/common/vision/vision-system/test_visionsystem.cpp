@@ -711,7 +711,8 @@ public:
     {
         auto vision = visionSystem.lock();
         if (wish == VG::WantHunting && vision && vision->huntingParameters().jobId == 7)
-            QTest::qWaitFor([this] { return completed.load() > 0; }, 10000);
+            if (!QTest::qWaitFor([this] { return completed.load() > 0; }, 10000))
+                ADD_FAILURE() << "the hunt asked for was not reported";
         return VisionTargetQml::setDesiredState(wish);
     }
     std::weak_ptr<VisionSystem> visionSystem;
