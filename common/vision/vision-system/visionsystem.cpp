@@ -327,6 +327,8 @@ bool VisionSystem::followDesiredState(const StateMachineInfo &info)
     if (!isConnectedState(info.currentState))
         return false;
     const VisionState wanted = VisionGlobal::visionStateForDesiredState(activeTargetDesiredState());
+    if (wanted == VG::Hunting && !m_huntAsked.load())
+        return false;
     return setNextState(wanted, info.currentState, false);
 }
 
@@ -619,6 +621,7 @@ void VisionSystem::setCameraAdaptiveAutoExposure(bool value)
 
 void VisionSystem::cancelHunting()
 {
+    endHuntAsked();
     postCommand({CancelHunt, std::monostate()});
 }
 
@@ -668,19 +671,29 @@ void VisionSystem::beginHunting(const int jobId, const std::vector<cv::Point2f> 
         return;
     }
     {
-        std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
-        m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY,
-                                                targetRadius};
-        m_huntAbandoned = false;
+        QDebug debug = qDebug();
+        debug << "Starting hunting routine:";
+        for (const cv::Point2f &p : inputList)
+            debug << QPointF(p.x, p.y);
+        for (const cv::Point2f &p : initialGuesses)
+            debug << QPointF(p.x, p.y);
+        debug << resolutionX << resolutionY << targetRadius;
     }
-    QDebug debug = qDebug();
-    debug << "Starting hunting routine:";
-    for (const cv::Point2f &p : inputList)
-        debug << QPointF(p.x, p.y);
-    for (const cv::Point2f &p : initialGuesses)
-        debug << QPointF(p.x, p.y);
-    debug << resolutionX << resolutionY << targetRadius;
+    // Asked and requested under the parameters' lock, which the hunt's start
+    // and its end take too: a hunt that ends at once (on the vision thread,
+    // which also follows the target's wish) has ended only after this
+    // request, which then cannot start the job's hunt a second time.
+    std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
+    m_huntingParameters = HuntingParameters{jobId, inputList, initialGuesses, resolutionX, resolutionY, targetRadius};
+    m_huntAbandoned = false;
+    m_huntAsked = true;
     setNextState(VG::Hunting, m_currentState.load(), false);
+}
+
+void VisionSystem::endHuntAsked()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
+    m_huntAsked = false;
 }
 
 VisionSystem::HuntingParameters VisionSystem::huntingParameters() const
@@ -705,6 +718,7 @@ void VisionSystem::reportHuntingCompleted(int jobId, const Transform &)
 {
     if (!isHuntReportCurrent(jobId))
         return;
+    endHuntAsked();
     notifyHuntingRoutineFinished(true);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
@@ -713,6 +727,7 @@ void VisionSystem::reportHuntingFailed(HuntFailure::Reason)
 {
     if (!isHuntReportCurrent(-1))
         return;
+    endHuntAsked();
     notifyHuntingRoutineFinished(false);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
@@ -721,6 +736,7 @@ void VisionSystem::reportHuntingCanceled()
 {
     if (!isHuntReportCurrent(-1))
         return;
+    endHuntAsked();
     notifyHuntingRoutineFinished(false);
     followDesiredState({m_currentState.load(), m_currentState.load()});
 }
@@ -1184,6 +1200,7 @@ void VisionSystem::abandonHuntOfMachineLeft()
         std::lock_guard<std::recursive_mutex> lock(m_huntingParametersMutex);
         m_huntingParameters = HuntingParameters();
         m_huntAbandoned = true;
+        m_huntAsked = false;
     }
     notifyHuntAbandoned();
 }

@@ -258,6 +258,8 @@ private:
     void processCommands(const StateMachineInfo &info);
     void runCommand(const Command &command, const StateMachineInfo &info);
     bool huntingActive() const;
+    // The hunt asked for has ended (or is no longer wanted).
+    void endHuntAsked();
 
     bool transitionToDisconnected(const StateMachineInfo &info);
     bool transitionToTryConnect(const StateMachineInfo &info);
@@ -347,6 +349,11 @@ private:
     // The last hunt ended with the machine it ran on: reports of its routine
     // that come after are stale.
     std::atomic<bool> m_huntAbandoned{false};
+    // A hunt was asked for with its parameters and has not ended yet: only
+    // then does a target's wish to hunt start one (a wish alone would hunt
+    // with the parameters of an earlier job, or hunt a job once more after
+    // its hunt has already ended).
+    std::atomic<bool> m_huntAsked{false};
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_lastTransportErrorType{0};
     std::atomic<int> m_overheadCameraCount{0};

@@ -33,12 +33,13 @@ void VisionTarget_I::beginHuntingRoutine(int jobId, const std::vector<cv::Point2
                                          const std::vector<cv::Point2f> &initialGuesses, double resolutionX,
                                          double resolutionY, double targetRadius)
 {
-    // The parameters reach the vision system before the wish to hunt: the
-    // wish alone can start the hunt at once, which must never run with the
-    // parameters of an earlier job.
+    // The wish comes first: the hunt can start (and end) as soon as the
+    // vision system has the parameters, and its end turns the wish back to
+    // idle; a wish told after that would hunt the job again. The wish alone
+    // starts nothing: the vision system hunts only once it has the parameters.
+    setDesiredState(VisionGlobal::WantHunting);
     if (auto vision = system("beginHuntingRoutine"))
         vision->beginHunting(jobId, points, initialGuesses, resolutionX, resolutionY, targetRadius);
-    setDesiredState(VisionGlobal::WantHunting);
 }
 
 void VisionTarget_I::cancelHunting()

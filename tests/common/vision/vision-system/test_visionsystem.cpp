@@ -673,6 +673,94 @@ TEST(VisionSystemHunts, TheResultOfAHuntOfAConnectionThatEndedPlacesNothing)
     EXPECT_EQ(completed.at(0).at(1).value<QTransform>().dx(), 5.0);
 }
 
+// A camera system that finds the marks at once, and a window thread that
+// lags behind the vision thread (a loaded computer): the hunt starts and
+// ends before the call of the window that asked for it has returned. The
+// hunt runs once and its placement is reported once; the target wants
+// nothing more of the camera afterwards. (The target's wish to hunt, told
+// after the job's parameters, came after the hunt had ended: the job was
+// hunted a second time, and the second placement printed it again.) A wish
+// to hunt alone, with no job asked for, starts no hunt (on the parameters
+// of the job before).
+namespace {
+
+class ReportingRoutine : public HuntingRoutine_I
+{
+public:
+    bool isHunting() override { return false; }
+    void beginHunting(int id, const std::vector<cv::Point2f> &, const std::vector<cv::Point2f> &, const double,
+                      const double, const double) override
+    {
+        ++begun;
+        if (auto r = receiver.lock())
+            r->reportHuntingCompleted(id, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    }
+    void cancelHunting(bool) override {}
+
+    std::weak_ptr<VisionSystemHuntingRoutineReceiver_I> receiver;
+    std::atomic<int> begun{0};
+};
+
+// A target whose wish to hunt, when the vision system already has the
+// job's parameters, reaches it only once the hunt of that job is reported.
+class LateWishTarget : public VisionTargetQml
+{
+public:
+    using VisionTargetQml::VisionTargetQml;
+    bool setDesiredState(VisionGlobal::DesiredState wish) override
+    {
+        auto vision = visionSystem.lock();
+        if (wish == VG::WantHunting && vision && vision->huntingParameters().jobId == 7)
+            if (!QTest::qWaitFor([this] { return completed.load() > 0; }, 10000))
+                ADD_FAILURE() << "the hunt asked for was not reported";
+        return VisionTargetQml::setDesiredState(wish);
+    }
+    std::weak_ptr<VisionSystem> visionSystem;
+    std::atomic<int> completed{0};
+};
+
+} // namespace
+
+TEST(VisionSystemHunts, AHuntEndingBeforeTheWishToHuntIsToldRunsOnceAndPlacesOnce)
+{
+    FakeCameraSystem fake;
+    ASSERT_TRUE(fake.started());
+    Fixture f;
+    auto routine = std::make_shared<ReportingRoutine>();
+    VisionSystem::ConnectionFactory factory;
+    factory.makePreviewProvider = [&f](bool, const VisionSystem::MachineInfo &) { return f.provider; };
+    factory.makeHuntingRoutine = [routine](bool, auto &, auto &, auto &, auto &receiver) {
+        routine->receiver = receiver;
+        return std::shared_ptr<HuntingRoutine_I>(routine);
+    };
+    f.system->setConnectionFactory(factory);
+    auto target = std::make_shared<LateWishTarget>(f.system);
+    target->visionSystem = f.system;
+    f.system->registerTarget(target);
+    QObject::connect(f.system.get(), &VisionSystemQml::huntingRoutineCompleted, target.get(),
+                     [&target] { ++target->completed; }, Qt::DirectConnection);
+    f.system->setCameraSystemPorts(fake.managerPort(), fake.transportPort());
+    target->setActive(VG::VisibleAndActive);
+    target->connectToMachine(Machine::SORVEK_VANTA_24, "127.0.0.1", 0, 0, 24, 12);
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 20000);
+
+    target->beginHuntingRoutine(7, {{1, 2}}, {{3, 4}}, 1, 1, 0.1);
+    ASSERT_EVENTUALLY(target->completed.load() > 0, 10000) << "the hunt was not reported";
+    // A few cycles of the vision thread: time for a second hunt to start.
+    QTest::qWait(2500);
+    EXPECT_EQ(routine->begun.load(), 1) << "the job was hunted again";
+    EXPECT_EQ(target->completed.load(), 1) << "the placement was reported again";
+    EXPECT_NE(target->desiredState(), VG::WantHunting) << "the target still wants a hunt that has ended";
+    ASSERT_EVENTUALLY_EQ(f.system->currentVisionState(), VG::Idle, 10000);
+
+    // The wish alone, with no job asked for since.
+    const int begun = routine->begun.load();
+    target->setDesiredState(VG::WantHunting);
+    QTest::qWait(2500);
+    EXPECT_EQ(routine->begun.load(), begun) << "a wish to hunt with no job asked for hunted the job before";
+    EXPECT_EQ(target->completed.load(), 1);
+}
+
 // The bound machine is changed while its camera system is slow to answer
 // (the vision thread waits on it): the pictures the machine left still
 // sends until its connection is let go are not shown as the next
