@@ -162,6 +162,28 @@ bool SorvekCalibrationParams::isFinite(std::string *key) const
     return !bad;
 }
 
+bool SorvekCalibrationParams::hasWorkableSearch(std::string *key) const
+{
+    const char *bad = nullptr;
+    if (NumErosionsMax > kMaxErosionPasses)
+        bad = "NumErosionsMax";
+    else if (ExpectedCornersMax < 1)
+        bad = "ExpectedCornersMax";
+    else if (ExpectedCornersMin < 0)
+        bad = "ExpectedCornersMin";
+    else if (!(TargetCoverage > 0))
+        bad = "TargetCoverage";
+    else if (!(AdaptiveThresholdWindowSizeFactor > 0))
+        bad = "AdaptiveThresholdWindowSizeFactor";
+    else if (!(AreaFilterWindowRatio >= 0))
+        bad = "AreaFilterWindowRatio";
+    else if (MorphologyKernelSize < 1)
+        bad = "MorphologyKernelSize";
+    if (bad && key)
+        *key = bad;
+    return !bad;
+}
+
 std::string SorvekCalibrationParams::nodeNameForTableWidth(double widthInches)
 {
     return "Machine_Type_" + std::to_string(widthInches == 40.0 ? 11 : 10);

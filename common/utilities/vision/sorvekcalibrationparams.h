@@ -128,6 +128,14 @@ struct SorvekCalibrationParams
     // True when every real, every list element and the intrinsic guess is a
     // finite number; otherwise false with the first other key in key.
     bool isFinite(std::string *key = nullptr) const;
+    // True when the values that size the chessboard search (its passes, the
+    // expected square, the structuring element) can run it to an end; a
+    // damaged value would divide by zero or keep the search going for hours.
+    // Otherwise false with the first such key in key.
+    bool hasWorkableSearch(std::string *key = nullptr) const;
+    // The most erosion passes a search makes: beyond them every square of
+    // the target has long been eroded away.
+    static constexpr int kMaxErosionPasses = 50;
 
     // The node name of a machine type in "calibrationParams.xml": number 11
     // for a table 40 inches wide, 10 otherwise.

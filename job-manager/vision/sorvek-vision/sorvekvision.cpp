@@ -762,6 +762,12 @@ bool SorvekVision::readCalibrationParams(SorvekCalibrationParams &params, const 
             emit signal_error(ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND);
             return false;
         }
+        if (std::string key; !params.hasWorkableSearch(&key)) {
+            qCritical() << "Calibration parameter" << key.c_str() << "of" << node << "in" << kParameterFile
+                        << "is out of its range";
+            emit signal_error(ERROR_CALIBRATION_PARAMETER_FILE_NOT_FOUND);
+            return false;
+        }
         return true;
     } catch (const std::exception &e) {
         qCritical().noquote() << "Unreadable calibration parameters:" << QString::fromUtf8(e.what());

@@ -435,7 +435,7 @@ void VisionWorker::updateCurrentPosition(const int &timeoutMs)
     }
 }
 
-void VisionWorker::moveAndWait(int x, int y, int z)
+bool VisionWorker::moveAndWait(int x, int y, int z)
 {
     updateCurrentPosition(10000);
     const AxisPositionType current = currentPosition();
@@ -458,11 +458,13 @@ void VisionWorker::moveAndWait(int x, int y, int z)
             break;
         if (!sleepAndCheckAbort(5)) {
             callMachine("cancel");
-            return;
+            return false;
         }
     }
+    const bool reached = device() && m_targetReached;
     qDebug() << "MoveAndWait took:  " << timer.elapsed() << " time.  Timeout: " << T;
     sleepAndCheckAbort(50);
+    return reached && !s_abort;
 }
 
 void VisionWorker::setupUsbDevice(Sorvek *dev)

@@ -44,7 +44,7 @@ public:
         ERROR_INVALID_LENS_CAMERA = 1,
         ERROR_INVALID_LEFT_CAMERA = 2,
         ERROR_INVALID_RIGHT_CAMERA = 3,
-        ERROR_CALIBRATION_FAILED = 4, // a fit that the captured points cannot determine
+        ERROR_CALIBRATION_FAILED = 4, // a fit that the captured points cannot determine, or a table that did not reach its height
         ERROR_INVALID_MODE = 5,
         ERROR_INVALID_DOOR_CALIBRATION = 7,
         ERROR_INVALID_LENS_CALIBRATION = 8,
@@ -156,7 +156,9 @@ protected:
     bool requestAndWaitForControl(const int &id, QList<int> devices, int timeoutMs);
     bool setAndWaitForControl(int id, double value, QList<int> devices, int timeoutMs);
     void updateCurrentPosition(const int &timeoutMs);
-    void moveAndWait(int x, int y, int z);
+    // True once the machine reported the position reached; false when the
+    // wait timed out, was aborted or there is no machine.
+    bool moveAndWait(int x, int y, int z);
     void setupUsbDevice(Sorvek *dev);
 
     cv::Mat image(ImageSlot &slot);

@@ -167,7 +167,14 @@ void VisionWorker::_chessboardCalibrationRoutine()
     for (size_t hi = 0; hi < heights.size(); ++hi) {
         const double h = heights[hi];
         qDebug() << "TableHeight loop in _chessboardCalibrationRoutine() ";
-        moveAndWait(x, y, int((p.ChessboardTargetThickness + h) * 1000));
+        // Images of a table that never reached this height would be taken
+        // for this height and bend the calibration out of true.
+        if (!moveAndWait(x, y, int((p.ChessboardTargetThickness + h) * 1000))) {
+            qWarning() << "The table did not reach the calibration height" << h;
+            if (!s_abort)
+                emit signal_error(ERROR_CALIBRATION_FAILED);
+            return;
+        }
         std::vector<cv::Mat> left, right;
         int k = 1;
         for (int v : steps) {

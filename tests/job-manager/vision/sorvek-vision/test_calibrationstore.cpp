@@ -523,9 +523,11 @@ TEST(CalibrationStore, ALensCalibrationEndingMidHuntLeavesTheHuntOnItsOwnOffset)
 }
 
 // The machine type's node of the installed parameter file holds a value that
-// is not finite (a damaged installation): no calibration starts with it, for
-// it would send the carriage to no place at all, and the operator is told.
-TEST(CalibrationStore, AParameterFileWithValuesThatAreNotFiniteStartsNoCalibration)
+// is not finite, or one that leaves the chessboard search no end (a damaged
+// installation): no calibration starts with it, for it would send the
+// carriage to no place at all or keep the calibration going for hours, and
+// the operator is told.
+TEST(CalibrationStore, AParameterFileWithDamagedValuesStartsNoCalibration)
 {
     registerTypes();
     const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
@@ -539,6 +541,13 @@ TEST(CalibrationStore, AParameterFileWithValuesThatAreNotFiniteStartsNoCalibrati
         {"table height", [&](SorvekCalibrationParams &p) { p.TableHeights = {6.0, nan}; }},
         {"measurement point", [&](SorvekCalibrationParams &p) { p.ImageToCarriagePointsToMeasure[2].x = float(inf); }},
         {"intrinsic guess", [&](SorvekCalibrationParams &p) { p.IntrinsicGuess.at<double>(0, 2) = nan; }},
+        {"a million erosion passes", [](SorvekCalibrationParams &p) { p.NumErosionsMax = 1000000; }},
+        {"no squares expected", [](SorvekCalibrationParams &p) { p.ExpectedCornersMax = 0; }},
+        {"negative square count", [](SorvekCalibrationParams &p) { p.ExpectedCornersMin = -100; }},
+        {"target covering nothing", [](SorvekCalibrationParams &p) { p.TargetCoverage = -0.5; }},
+        {"no threshold window", [](SorvekCalibrationParams &p) { p.AdaptiveThresholdWindowSizeFactor = 0; }},
+        {"negative area window", [](SorvekCalibrationParams &p) { p.AreaFilterWindowRatio = -0.5; }},
+        {"no structuring element", [](SorvekCalibrationParams &p) { p.MorphologyKernelSize = 0; }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,6 +30,7 @@ ChessboardScene rightScene()
 
 } // namespace
 
+
 TEST(ChessboardOrientation, UprightAndTurnedTargets)
 {
     const cv::Mat image = ChessboardScene().render();
@@ -87,65 +88,89 @@ TEST(CalibrateCameraFromCorrespondences, TooFewPointsGiveMinusOne)
     EXPECT_TRUE(K.empty());
 }
 
+namespace {
+
 // Task mode 6 against two known door cameras: the camera server and the
-// machine are played by the test.
+// machine are played by the test. tableReaches says whether the machine's
+// table arrives at the upper height; the images follow the height reached.
+struct DoorCalibrationRun
+{
+    QList<QList<QVariant>> complete;
+    QList<int> errors;
+    bool finished = false;
+
+    explicit DoorCalibrationRun(bool tableReaches)
+    {
+        qRegisterMetaType<cv::Mat>("cv::Mat");
+        qRegisterMetaType<VisionWorker::ERROR_CODES>("VisionWorker::ERROR_CODES");
+        // Per camera, the target at table height 0 and 6.
+        const cv::Mat images[2][2] = {{ChessboardScene().render(1.0, 1, 0.0), ChessboardScene().render(1.0, 2, 6.0)},
+                                      {rightScene().render(1.0, 3, 0.0), rightScene().render(1.0, 4, 6.0)}};
+        std::atomic<int> height{tableReaches ? 1 : 0}; // the list starts with 6
+
+        QTemporaryDir folder;
+        SorvekCalibrationParams params;
+        params.mp_imageNamePrefix = folder.path().toStdString();
+        params.TableHeights = {6.0, 0.0};
+        params.ExposureValues = {-4};
+        XmlCalibrationData data;
+        data.setCalibrationTarget(params.ChessboardTargetPointsToMeasure, params.ChessboardTargetPointsToMeasure);
+
+        Sorvek machine;
+        CameraDevice left(QSize(2592, 1944)), right(QSize(2592, 1944));
+        const bool advanced = false;
+        auto *worker = new VisionWorker(advanced);
+        worker->chessboardCalibrationRoutine(&machine, &left, &right, QSizeF(40, 28), data, params);
+        QObject::connect(worker, &VisionWorker::signal_running, worker, &VisionWorker::captureSourceConnected,
+                         Qt::DirectConnection);
+        QObject source;
+        QObject::connect(worker, &VisionWorker::signal_requestNewImage, &source, [worker, &images, &height](int device) {
+            if (device == 0 || device == 1) {
+                worker->imageIncomming(device);
+                worker->imageReady(device, images[device][height]);
+            }
+        });
+        QObject::connect(worker, &VisionWorker::signal_requestControl, &source, [worker](int device, int id) {
+            v4l2_queryctrl answer{};
+            answer.id = quint32(id);
+            answer.default_value = 314;
+            worker->controlReady(device, answer);
+        });
+        // The carriage is where the task sends it: the machine reports both
+        // table heights in turn, or only the lower one when its table is stuck.
+        QTimer positions;
+        int tick = 0;
+        QObject::connect(&positions, &QTimer::timeout, &machine, [&machine, &tick, tableReaches] {
+            const bool upper = tableReaches && (tick++ % 2);
+            emit machine.signal_currentPositionUpdate(AxisPositionType{-1.5, 0.0, upper ? 6.025 : 0.025});
+        });
+        positions.start(10);
+        QObject::connect(worker, &VisionWorker::signal_FrameReady, &source, [&height] { height = 0; },
+                         Qt::QueuedConnection);
+
+        QSignalSpy completeSpy(worker, &VisionWorker::signal_chessboardCalibrationRoutineComplete);
+        QSignalSpy errorSpy(worker, &VisionWorker::signal_error);
+        QSignalSpy finishedSpy(worker, &VisionWorker::finished);
+        QThreadPool pool;
+        pool.start(worker);
+        finished = finishedSpy.wait(120000);
+        pool.waitForDone();
+        for (const QList<QVariant> &args : completeSpy)
+            complete.append(args);
+        for (const QList<QVariant> &args : errorSpy)
+            errors.append(args.at(0).toInt());
+    }
+};
+
+} // namespace
+
 TEST(DoorCalibrationJob, CalibratesBothDoorCameras)
 {
-    qRegisterMetaType<cv::Mat>("cv::Mat");
-    qRegisterMetaType<VisionWorker::ERROR_CODES>("VisionWorker::ERROR_CODES");
-    // Per camera, the target at table height 0 and 6.
-    const cv::Mat images[2][2] = {{ChessboardScene().render(1.0, 1, 0.0), ChessboardScene().render(1.0, 2, 6.0)},
-                                  {rightScene().render(1.0, 3, 0.0), rightScene().render(1.0, 4, 6.0)}};
-    std::atomic<int> height{1}; // the list starts with 6
-
-    QTemporaryDir folder;
-    SorvekCalibrationParams params;
-    params.mp_imageNamePrefix = folder.path().toStdString();
-    params.TableHeights = {6.0, 0.0};
-    params.ExposureValues = {-4};
-    XmlCalibrationData data;
-    data.setCalibrationTarget(params.ChessboardTargetPointsToMeasure, params.ChessboardTargetPointsToMeasure);
-
-    Sorvek machine;
-    CameraDevice left(QSize(2592, 1944)), right(QSize(2592, 1944));
-    const bool advanced = false;
-    auto *worker = new VisionWorker(advanced);
-    worker->chessboardCalibrationRoutine(&machine, &left, &right, QSizeF(40, 28), data, params);
-    QObject::connect(worker, &VisionWorker::signal_running, worker, &VisionWorker::captureSourceConnected,
-                     Qt::DirectConnection);
-    QObject source;
-    QObject::connect(worker, &VisionWorker::signal_requestNewImage, &source, [worker, &images, &height](int device) {
-        if (device == 0 || device == 1) {
-            worker->imageIncomming(device);
-            worker->imageReady(device, images[device][height]);
-        }
-    });
-    QObject::connect(worker, &VisionWorker::signal_requestControl, &source, [worker](int device, int id) {
-        v4l2_queryctrl answer{};
-        answer.id = quint32(id);
-        answer.default_value = 314;
-        worker->controlReady(device, answer);
-    });
-    // The carriage is where the task sends it: the machine reports both
-    // table heights in turn, and the images follow the height reached.
-    QTimer positions;
-    int tick = 0;
-    QObject::connect(&positions, &QTimer::timeout, &machine, [&machine, &tick] {
-        emit machine.signal_currentPositionUpdate(AxisPositionType{-1.5, 0.0, (tick++ % 2) ? 6.025 : 0.025});
-    });
-    positions.start(10);
-    QObject::connect(worker, &VisionWorker::signal_FrameReady, &source, [&height] { height = 0; },
-                     Qt::QueuedConnection);
-
-    QSignalSpy complete(worker, &VisionWorker::signal_chessboardCalibrationRoutineComplete);
-    QSignalSpy errors(worker, &VisionWorker::signal_error);
-    QSignalSpy finished(worker, &VisionWorker::finished);
-    QThreadPool pool;
-    pool.start(worker);
-    ASSERT_TRUE(finished.wait(120000));
-    EXPECT_EQ(errors.count(), 0);
-    ASSERT_EQ(complete.count(), 1);
-    const QList<QVariant> result = complete.at(0);
+    const DoorCalibrationRun run(true);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.errors.count(), 0);
+    ASSERT_EQ(run.complete.count(), 1);
+    const QList<QVariant> result = run.complete.at(0);
     EXPECT_GT(result.at(0).toDouble(), 0);
     EXPECT_LT(result.at(0).toDouble(), 0.3);
     EXPECT_LT(result.at(1).toDouble(), 0.3);
@@ -161,4 +186,15 @@ TEST(DoorCalibrationJob, CalibratesBothDoorCameras)
         EXPECT_NEAR(D.at<double>(0), -0.10, 0.005) << side;
         EXPECT_NEAR(D.at<double>(1), 0.04, 0.002) << side;
     }
+}
+
+// The table never reaches the upper calibration height: the images of that
+// height show the target at the lower one, and a calibration made from them
+// maps the table out of true. The job ends with an error and hands nothing on.
+TEST(DoorCalibrationJob, ATableThatNeverReachesItsHeightGivesNoCalibration)
+{
+    const DoorCalibrationRun run(false);
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.complete.isEmpty());
+    EXPECT_EQ(run.errors, QList<int>{VisionWorker::ERROR_CALIBRATION_FAILED});
 }
