@@ -11,6 +11,7 @@
 #include "common/qmlmodels/databasesaveworker.h"
 #include "common/qmlmodels/jobimageprovider.h"
 #include "common/qmlmodels/listmodelhooks.h"
+#include "common/svg/svgdoc.h"
 #include "common/utilities/common/threadstartwait.h"
 
 #include <QDateTime>
@@ -192,7 +193,7 @@ bool QmlJobModel::storeJobItem(const std::shared_ptr<QmlStructure> &item, int in
     // Named in what the operator is told when the save is refused.
     const QString name = item->get(QStringLiteral("Name")).toString();
     // Whether the edit is still in the job editor once the save is refused.
-    const bool inEditor = current && !m_editorEnding;
+    const bool inEditor = m_editLeftToEditor.value_or(current) && !m_editorEnding;
     if (!saveLimited())
         takeStoredPrintRecord(item);
     // The row as the list showed it: a save that is refused puts it back, so
@@ -629,19 +630,24 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
     auto *worker = new DatabaseSaveWorker(saveType, bringToTop, updateFromColorModel, doc, originalJobData,
                                           m_nextSaveSequence++, jobId);
     ++m_backgroundSaves;
+    if (jobId != -1)
+        ++m_savesOnTheirWay[jobId];
     const quint64 choices = m_choices;
     const quint64 editors = editorsOpened();
+    // The drawing edited since it was read (not only written anew): a save
+    // refused leaves that edit nowhere the job's next editor reads.
+    const bool drawingEdited = doc && doc->drawingModified;
     const QVariantMap placeAsked = storedPlace(jobId);
     const std::optional<int> printMachine =
         saveType == JobSaveTypes::SaveType::SaveAndPrintAsync && m_printMachineSource
             ? std::optional<int>(m_printMachineSource())
             : std::nullopt;
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
-            [this, processes, asked, placeAsked, choices, editors, printMachine](
+            [this, processes, asked, placeAsked, choices, editors, printMachine, drawingEdited](
                 quint64 sequence, int id, JobSaveTypes::SaveType type, bool top, bool fromColors, bool, bool dirty,
                 QByteArray data, QByteArray original) {
-                auto apply = [this, processes, asked, placeAsked, choices, editors, printMachine, sequence, id, type, top,
-                              fromColors, dirty, data, original] {
+                auto apply = [this, processes, asked, placeAsked, choices, editors, printMachine, drawingEdited,
+                              sequence, id, type, top, fromColors, dirty, data, original] {
                     // Done in the background: what the save's signals set
                     // off (a print, a refresh of the list) sees it finished.
                     --m_backgroundSaves;
@@ -655,14 +661,39 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                     const QMetaObject::Connection watch =
                         connect(this, &QmlJobModel::signal_jobDataSaveFailed, this, [&refused] { refused = true; },
                                 Qt::DirectConnection);
+                    // An editor asked for on the job since waits for this
+                    // save: refused, the edit is left to it, unless the
+                    // drawing was edited too (that edit is not in the
+                    // database, and the editor reads its drawing there).
+                    const bool awaited = id != -1 && m_editorAwaitsJob == id && currentItemId() == id
+                                         && !processModel();
+                    const bool editLeftToEditor = awaited && !drawingEdited;
                     // The print the save is stored for is asked for as it
                     // is stored.
                     const std::optional<int> outer = std::exchange(m_printMachineAsked, printMachine);
+                    const std::optional<bool> outerLeft = std::exchange(
+                        m_editLeftToEditor, awaited ? std::optional<bool>(editLeftToEditor) : std::nullopt);
                     applyBackgroundSave(sequence, id, type, top, fromColors, processes, asked, placeAsked,
                                         (choices != m_choices && !itemOfOpenEditor()) || editors != editorsOpened(),
                                         dirty, data, original);
+                    m_editLeftToEditor = outerLeft;
                     m_printMachineAsked = outer;
                     disconnect(watch);
+                    if (id != -1 && --m_savesOnTheirWay[id] <= 0) {
+                        m_savesOnTheirWay.remove(id);
+                        if (m_editorAwaitsJob == id)
+                            m_editorAwaitsJob = -1;
+                    }
+                    if (refused && awaited && currentItemId() == id) {
+                        // What the waiting editor reads: the edit, or the
+                        // job as it is stored (the operator was told that
+                        // the changes were not saved).
+                        const int listed = indexOfRow(id, false);
+                        if (editLeftToEditor)
+                            currentListItem()->copyValues(asked->entries(), false);
+                        else if (isValidIndex(listed))
+                            currentListItem()->copyValues(at(listed)->entries(), false);
+                    }
                     if (refused)
                         emit signal_backgroundSaveRefused(id);
                     if (m_backgroundSaves == 0)
@@ -677,6 +708,15 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
                 apply();
             });
     return worker;
+}
+
+bool QmlJobModel::holdsEditorOfCurrentItem()
+{
+    const int id = currentItemId();
+    if (id <= 0 || m_savesOnTheirWay.value(id, 0) <= 0)
+        return false;
+    m_editorAwaitsJob = id;
+    return true;
 }
 
 bool QmlJobModel::refusesGoneGroup(const EntryStructure &job)

@@ -104,6 +104,16 @@ public:
     // applies to the current row when it is done, so the list must not be
     // read again meanwhile.
     bool backgroundSaveRunning() const { return m_backgroundSaves > 0; }
+    // A save of the chosen job is on its way (its drawing still being
+    // written, or held until a print asked before it has been read): an
+    // editor opened on the job now would show it as it was before that save,
+    // and save or print that back. The editor's open waits while this is
+    // true; asking notes the wait, so that a save refused meanwhile leaves
+    // its edit to the editor that opens after it, and the operator is told
+    // so (unless the drawing was edited: the editor reads the drawing from
+    // the database, and the operator is told that the changes were not
+    // saved).
+    Q_INVOKABLE bool holdsEditorOfCurrentItem();
     // The stored columns of the job's row and of its settings row, read
     // again into the job's list row (and the current item when it is that
     // job); nothing when the job is not listed or no longer stored.
@@ -208,6 +218,14 @@ private:
     quint64 m_nextSaveSequence = 1;
     QHash<int, quint64> m_lastWrittenSequence;
     int m_backgroundSaves = 0;
+    // The saves of each job on their way (asked for and not yet applied).
+    QHash<int, int> m_savesOnTheirWay;
+    // The job whose editor waits for its saves on their way; -1 for none.
+    int m_editorAwaitsJob = -1;
+    // While a save is applied for an editor that waits for it: whether,
+    // refused, its edit is left to that editor (whatever the current item
+    // holds then).
+    std::optional<bool> m_editLeftToEditor;
     // Counts the choices of a job in the list (each takes the job's listed
     // row as the current item): a save asked for before the last choice no
     // longer finds its edit in the current item, even of the same job.

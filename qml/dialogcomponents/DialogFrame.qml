@@ -360,6 +360,16 @@ Item {
                 stop()
                 return
             }
+            // A job's editor opens once the job's saves on their way are
+            // stored: opened before, it would show (and save back) the job
+            // without them. Asked for something else meanwhile, the frame
+            // goes on with that.
+            if (root.primaryQueue[0][0] === QmlDialogTypes.DialogEditJob && typeof jobs !== "undefined" && jobs
+                    && jobs.holdsEditorOfCurrentItem && jobs.holdsEditorOfCurrentItem()) {
+                if (root.primaryQueue.length > 1)
+                    root.primaryQueue.shift()
+                return
+            }
             primaryArea.visible = false
             root.primaryLoading = true
             root.loadRequest(primaryLoader, root.primaryQueue.shift(), true)

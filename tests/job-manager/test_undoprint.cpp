@@ -13,6 +13,7 @@
 #include "tests/job-manager/pagedjobtestsupport.h"
 #include "tests/job-manager/processstepstestsupport.h"
 #include "tests/support/eventually.h"
+#include "tests/support/helddatabase.h"
 #include "tests/support/logcapture.h"
 
 #include <QCoreApplication>
@@ -164,6 +165,56 @@ struct UndoSteps : ProcessSteps
 };
 
 using UndoThenPrint = EditThenPrint;
+
+// The job's row in the job list double-clicked, as the operator opens a job
+// again; the dialog is not waited for.
+void doubleClickTheJob(const QString &name)
+{
+    tabView()->setProperty("currentTab", 1);
+    QQuickItem *row = nullptr;
+    const auto listed = [&] {
+        row = firstItem(root(), [&](QQuickItem *i) {
+            return i->objectName() == QLatin1String("itemRow") && i->isVisible()
+                   && i->property("model").value<QObject *>() == jobs() && i->property("name").toString() == name;
+        });
+        return row != nullptr;
+    };
+    if (!listed())
+        ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+    ASSERT_EVENTUALLY(listed(), 5000) << "the job is not listed";
+    QQuickItem *thumbnail = named("thumbnail", row);
+    QTest::mouseDClick(view(), Qt::LeftButton, Qt::NoModifier, centreOf(thumbnail ? thumbnail : row));
+}
+
+// The job edit dialog the frame opens (a double-click asked for it), its
+// drawing loaded and fitted into its preview, taken as the editor of `m`.
+void takeTheDialog(EditAndPrint &m)
+{
+    ASSERT_EVENTUALLY(primaryQueueEmpty() && primaryDialog() != nullptr, 30000) << "the job's editor did not open";
+    m.dialog = primaryDialog();
+    waitForTheJobDialog(m.dialog, "svgDocLoaded");
+    ASSERT_TRUE(m.dialog);
+    QObject *model = m.dialog->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    m.printed = std::make_unique<QSignalSpy>(model, SIGNAL(signal_printCurrentJob(int)));
+    m.saved = std::make_unique<QSignalSpy>(model, SIGNAL(signal_jobDataSavedToDatabase(JobSaveTypes::SaveType)));
+    m.dialog->setProperty("currentEditTab", 0);
+    m.display = named("jobDisplay", m.dialog);
+    ASSERT_TRUE(m.display);
+    m.info = m.display->property("info").value<QObject *>();
+    ASSERT_TRUE(m.info);
+    click(named("toFitButton", m.dialog));
+    double before = 0;
+    ASSERT_EVENTUALLY((m.pixel = QLineF(m.at({0, 0}), m.at({1, 0})).length()) > 0, 5000);
+    ASSERT_EVENTUALLY(m.pixel > 30 && std::exchange(before, m.at({1, 1}).x()) == m.at({1, 1}).x(), 5000);
+    m.pixel = QLineF(m.at({0, 0}), m.at({1, 0})).length();
+}
+
+QString shownName(QQuickItem *dialog)
+{
+    QQuickItem *field = named("nameField", dialog);
+    return field ? field->property("text").toString() : QString();
+}
 
 } // namespace
 
@@ -654,8 +705,9 @@ TEST_F(UndoThenPrint, ASaveWaitingForAPrintKeepsItsEditWhenTheJobIsOpenedAgain)
     ASSERT_EQ(storedName().toStdString(), job.toStdString());
 
     m.name = job;
-    ASSERT_NO_FATAL_FAILURE(m.openAgain());
+    ASSERT_NO_FATAL_FAILURE(doubleClickTheJob(job));
     m.letCommandsThrough();
+    ASSERT_NO_FATAL_FAILURE(takeTheDialog(m));
     expectPrinted(m.file(files), pagesAsDrawn<1>(kPower)[0], 0.05);
     ASSERT_EVENTUALLY(saved.count() > 0, 30000) << "the save was never stored";
     QTest::qWait(500);
@@ -779,4 +831,168 @@ TEST_F(UndoThenPrint, AMarkedJobWhoseMachineIsSwitchedBeforeItsPrintStartsIsNotP
     EXPECT_TRUE(log.contains(told)) << "the operator was not told";
     EXPECT_TRUE(log.contains(QStringLiteral("The job \\\"Marked, its machine switched\\\" was not printed")))
         << "the job is not named";
+}
+
+// Quick Print clicked while the dashboard is slow to read its requests, then
+// a part moved and the job renamed, saved (that save waits for the print to
+// be read), the dialog closed and the job opened again at once by a
+// double-click on its row. The editor opens once the save is stored and
+// shows it; nothing of the edit is lost on the roads that follow: Quick
+// Print from the editor opened again, a second edit saved there, a Save As
+// made there. (The editor showed the job as it was before the save, and what
+// it saved or printed was that.)
+TEST_F(UndoThenPrint, AJobOpenedAgainWhileItsSaveWaitsShowsTheSaveAndKeepsIt)
+{
+    // Saved with Save, or at the question of the dialog's close.
+    struct Road {
+        const char *name;
+        bool saveClicked;
+        QDialogButtonBox::StandardButton answerAtClose;
+        bool saveAs;
+    };
+    for (const Road &road : {Road{"saved, closed, edited again and saved", true, QDialogButtonBox::Discard, false},
+                             Road{"saved as it closed, then saved as a copy", false, QDialogButtonBox::Save, true}}) {
+        SCOPED_TRACE(road.name);
+        UndoSteps m;
+        const QString job = QStringLiteral("Opened again, ") + QLatin1String(road.name);
+        const QString renamed = job + QStringLiteral(" (renamed)");
+        ASSERT_NO_FATAL_FAILURE(m.open(job, pagesDrawing(1), pagesProcesses(1, kPower)));
+        const int jobId = jobs()->currentItemId();
+        ASSERT_GT(jobId, 0);
+        const auto storedNameOf = [](int id) {
+            return stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(id)).toStdString();
+        };
+        m.tolerance = 1.5 / m.pixel + 0.03;
+
+        m.holdCommands();
+        const size_t files = m.received().size();
+        click(named("quickPrintButton", m.dialog));
+        ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
+        std::map<QString, Printed> moved = pagesAsDrawn<1>(kPower)[0];
+        moved["black"].box.translate(m.move(blackBox(0), Qt::Key_Down, 0.5));
+        ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", renamed));
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        if (road.saveClicked)
+            click(areaButton("saveButton"));
+        MessageDialog::setAutoAnswer(true, road.answerAtClose);
+        click(areaButton("cancelButton"));
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the editor stays open";
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        ASSERT_NO_FATAL_FAILURE(doubleClickTheJob(job));
+        QTest::qWait(500); // an editor not waiting for the save opens now
+        EXPECT_EQ(primaryDialog(), nullptr) << "the editor opened before the job's save was stored";
+        EXPECT_EQ(storedNameOf(jobId), job.toStdString()) << "the save did not wait for the print";
+
+        m.letCommandsThrough();
+        expectPrinted(m.file(files), pagesAsDrawn<1>(kPower)[0], m.tolerance);
+        ASSERT_NO_FATAL_FAILURE(takeTheDialog(m));
+        EXPECT_EQ(storedNameOf(jobId), renamed.toStdString());
+        EXPECT_EQ(shownName(m.dialog).toStdString(), renamed.toStdString()) << "the editor shows the job before its save";
+        {
+            SCOPED_TRACE("Quick Print from the editor opened again");
+            expectPrinted(m.quickPrint(), moved, m.tolerance);
+        }
+        EXPECT_EQ(storedNameOf(jobId), renamed.toStdString()) << "Quick Print stored the job before its save";
+
+        // What is then stored is the edit: opened on its own later, the
+        // job (or its copy) prints the moved part.
+        QString later = renamed;
+        if (!road.saveAs) {
+            later = renamed + QStringLiteral(" again");
+            ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", later));
+            ASSERT_NO_FATAL_FAILURE(m.save(false));
+            EXPECT_EQ(storedNameOf(jobId), later.toStdString());
+        } else {
+            later = job + QStringLiteral(" (copy)");
+            click(areaButton("saveAsButton"));
+            QQuickItem *secondary = named("secondaryArea");
+            ASSERT_TRUE(secondary);
+            QQuickItem *nameRow = nullptr;
+            ASSERT_EVENTUALLY((nameRow = named("nameRow", secondary)) && nameRow->isVisible(), 5000)
+                << "no Save As dialog";
+            nameRow->setProperty("text", later);
+            QQuickItem *save = named("saveButton", secondary);
+            ASSERT_TRUE(save);
+            ASSERT_EVENTUALLY(save->isEnabled(), 5000);
+            click(save);
+            const QString copies =
+                QStringLiteral("SELECT count(*) FROM Jobs WHERE Name = '%1' AND ID <> %2").arg(later).arg(jobId);
+            ASSERT_EVENTUALLY(stored(copies) == QLatin1String("1"), 20000) << "the copy was not stored";
+            EXPECT_EQ(storedNameOf(jobId), renamed.toStdString());
+        }
+        closeTheDialog();
+        m.name = later;
+        ASSERT_NO_FATAL_FAILURE(m.openAgain());
+        SCOPED_TRACE("opened later");
+        expectPrinted(m.quickPrint(), moved, m.tolerance);
+    }
+}
+
+// As above, the job renamed, but the save refused as it is stored (another
+// program holds the job database). Renamed only, the operator is told that
+// the changes are still in the job editor, the editor that opens shows
+// them, and Save there stores them once the database is free. With a part
+// moved too (a drawing the editor cannot read back), the operator is told
+// that the changes were not saved, and the editor shows the job as stored.
+TEST_F(UndoThenPrint, ARefusedSaveOfAJobOpenedAgainIsToldAsTheEditorThenShowsIt)
+{
+    struct Case {
+        const char *name;
+        bool moved;
+    };
+    for (const Case &c : {Case{"renamed", false}, Case{"renamed and a part moved", true}}) {
+        SCOPED_TRACE(c.name);
+        UndoSteps m;
+        const QString job = QStringLiteral("Its save refused, ") + QLatin1String(c.name);
+        const QString renamed = job + QStringLiteral(" (renamed)");
+        ASSERT_NO_FATAL_FAILURE(m.open(job, pagesDrawing(1), pagesProcesses(1, kPower)));
+        const int jobId = jobs()->currentItemId();
+        ASSERT_GT(jobId, 0);
+        m.tolerance = 1.5 / m.pixel + 0.03;
+        QSignalSpy failed(jobs(), &QmlJobModel::signal_jobDataSaveFailed);
+
+        m.holdCommands();
+        const size_t files = m.received().size();
+        click(named("quickPrintButton", m.dialog));
+        ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
+        if (c.moved)
+            m.move(blackBox(0), Qt::Key_Down, 0.5);
+        ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", renamed));
+        Config::inst().setAutoCloseAfterSaveJM(false);
+        click(areaButton("saveButton"));
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
+        click(areaButton("cancelButton"));
+        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the editor stays open";
+        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+        ASSERT_NO_FATAL_FAILURE(doubleClickTheJob(job));
+        QTest::qWait(500); // an editor not waiting for the save opens now
+        EXPECT_EQ(primaryDialog(), nullptr) << "the editor opened before the job's save was stored";
+        LogCapture log;
+        {
+            // The print is never read: its save is stored once the wait for
+            // it has ended, into the database held.
+            DatabaseHeldElsewhere held(DBMain::inst().path());
+            ASSERT_TRUE(held.held()) << "the database could not be held";
+            ASSERT_EVENTUALLY(failed.count() > 0, 60000) << "the save was not refused";
+            ASSERT_TRUE(held.release());
+        }
+        const QString told = c.moved ? QStringLiteral("the changes made to it were not saved")
+                                     : QStringLiteral("the changes are still in the job editor");
+        EXPECT_TRUE(log.contains(told)) << log.lines().filter(QStringLiteral("could not be saved")).join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(takeTheDialog(m));
+        EXPECT_EQ(storedName(jobId).toStdString(), job.toStdString());
+        EXPECT_EQ(shownName(m.dialog).toStdString(), (c.moved ? job : renamed).toStdString())
+            << "the editor shows what the operator was not told";
+        // The print asked before the edit, let through at last.
+        m.letCommandsThrough();
+        expectPrinted(m.file(files), pagesAsDrawn<1>(kPower)[0], m.tolerance);
+        if (c.moved) {
+            SCOPED_TRACE("the job as stored");
+            expectPrinted(m.quickPrint(), pagesAsDrawn<1>(kPower)[0], m.tolerance);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(m.save(false));
+            EXPECT_EQ(stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId)).toStdString(),
+                      renamed.toStdString());
+        }
+    }
 }
