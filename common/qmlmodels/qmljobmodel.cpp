@@ -893,12 +893,15 @@ void QmlJobModel::startSaveWriter(DatabaseSaveWorker *worker)
 {
     // Short of file descriptors the writer's thread waits to start (one that
     // finds none ends the program); one that still cannot start writes the
-    // drawing here, so that the save is made all the same.
+    // drawing here, so that the save is made all the same. The start does
+    // not wait for the writer's event loop: the operator's click goes on at
+    // once while the writer starts, and the descriptors it was counted for
+    // stay promised to it meanwhile.
     const QPointer<DatabaseSaveWorker> waiting(worker);
     ThreadStartWait::Request start;
     start.what = QStringLiteral("the writer of a save");
     start.wanted = [waiting] { return !waiting.isNull(); };
-    start.start = [waiting] { ThreadStartWait::startThread(waiting); };
+    start.start = [waiting] { waiting->start(QThread::InheritPriority); };
     start.stillShort = [waiting] {
         qWarning() << "No thread could be started to write the save's drawing; it is written on the GUI thread.";
         waiting->writeAndReport();
