@@ -216,6 +216,33 @@ QString shownName(QQuickItem *dialog)
     return field ? field->property("text").toString() : QString();
 }
 
+// Quick Print clicked with the dashboard's commands held (the print asked,
+// not read), the black part moved down half an inch when `move` is given
+// (how far it went is put there), the job renamed, saved by Save (with
+// `saveClicked`) or at the close's question (`answerAtClose`), the dialog
+// closed and the job's row double-clicked at once: its editor is asked for
+// while the save waits for the print, and does not open yet.
+void editSaveCloseAndOpenAgain(UndoSteps &m, const QString &job, const QString &renamed, QPointF *move,
+                               bool saveClicked, QDialogButtonBox::StandardButton answerAtClose)
+{
+    m.holdCommands();
+    click(named("quickPrintButton", m.dialog));
+    ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
+    if (move)
+        *move = m.move(blackBox(0), Qt::Key_Down, 0.5);
+    ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", renamed));
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    if (saveClicked)
+        click(areaButton("saveButton"));
+    MessageDialog::setAutoAnswer(true, answerAtClose);
+    click(areaButton("cancelButton"));
+    ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the editor stays open";
+    MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
+    ASSERT_NO_FATAL_FAILURE(doubleClickTheJob(job));
+    QTest::qWait(500); // an editor not waiting for the save opens now
+    EXPECT_EQ(primaryDialog(), nullptr) << "the editor opened before the job's save was stored";
+}
+
 } // namespace
 
 // Edits on both pages (a move, a delete, a second move), undone and redone
@@ -864,23 +891,12 @@ TEST_F(UndoThenPrint, AJobOpenedAgainWhileItsSaveWaitsShowsTheSaveAndKeepsIt)
         };
         m.tolerance = 1.5 / m.pixel + 0.03;
 
-        m.holdCommands();
         const size_t files = m.received().size();
-        click(named("quickPrintButton", m.dialog));
-        ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
+        QPointF by;
+        ASSERT_NO_FATAL_FAILURE(
+            editSaveCloseAndOpenAgain(m, job, renamed, &by, road.saveClicked, road.answerAtClose));
         std::map<QString, Printed> moved = pagesAsDrawn<1>(kPower)[0];
-        moved["black"].box.translate(m.move(blackBox(0), Qt::Key_Down, 0.5));
-        ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", renamed));
-        Config::inst().setAutoCloseAfterSaveJM(false);
-        if (road.saveClicked)
-            click(areaButton("saveButton"));
-        MessageDialog::setAutoAnswer(true, road.answerAtClose);
-        click(areaButton("cancelButton"));
-        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the editor stays open";
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-        ASSERT_NO_FATAL_FAILURE(doubleClickTheJob(job));
-        QTest::qWait(500); // an editor not waiting for the save opens now
-        EXPECT_EQ(primaryDialog(), nullptr) << "the editor opened before the job's save was stored";
+        moved["black"].box.translate(by);
         EXPECT_EQ(storedNameOf(jobId), job.toStdString()) << "the save did not wait for the print";
 
         m.letCommandsThrough();
@@ -951,22 +967,10 @@ TEST_F(UndoThenPrint, ARefusedSaveOfAJobOpenedAgainIsToldAsTheEditorThenShowsIt)
         m.tolerance = 1.5 / m.pixel + 0.03;
         QSignalSpy failed(jobs(), &QmlJobModel::signal_jobDataSaveFailed);
 
-        m.holdCommands();
         const size_t files = m.received().size();
-        click(named("quickPrintButton", m.dialog));
-        ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
-        if (c.moved)
-            m.move(blackBox(0), Qt::Key_Down, 0.5);
-        ASSERT_NO_FATAL_FAILURE(typeInto(m.dialog, "nameField", renamed));
-        Config::inst().setAutoCloseAfterSaveJM(false);
-        click(areaButton("saveButton"));
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Discard);
-        click(areaButton("cancelButton"));
-        ASSERT_EVENTUALLY(primaryDialog() == nullptr, 10000) << "the editor stays open";
-        MessageDialog::setAutoAnswer(true, QDialogButtonBox::Ok);
-        ASSERT_NO_FATAL_FAILURE(doubleClickTheJob(job));
-        QTest::qWait(500); // an editor not waiting for the save opens now
-        EXPECT_EQ(primaryDialog(), nullptr) << "the editor opened before the job's save was stored";
+        QPointF by;
+        ASSERT_NO_FATAL_FAILURE(
+            editSaveCloseAndOpenAgain(m, job, renamed, c.moved ? &by : nullptr, true, QDialogButtonBox::Discard));
         LogCapture log;
         {
             // The print is never read: its save is stored once the wait for
