@@ -373,6 +373,11 @@ void QmlWindowApplication::setupLocalServer()
                     return;
                 }
                 listJobManagerRequest(jobId, [&] { printing.printJob(jobId, machineId, transform, jobsTableName); });
+                // Read: the job managers learn that this print of the job
+                // holds the job as it was until now (one holds a save of
+                // the job back until then). Told whether or not it could be
+                // listed; the queue's count tells no print of its own.
+                sendToJobManager(12, {jobId});
             });
     connect(
         &printing, &PrintingManager::triggerAddQueueEntry, this,

@@ -38,31 +38,33 @@ void AskedPrints::forgetUnasked(int jobId)
         m_recordedBefore.remove(jobId);
 }
 
+bool AskedPrints::read(int jobId)
+{
+    // The dashboard reads the requests of one link in the order they were
+    // written.
+    const auto it = std::find_if(m_asks.begin(), m_asks.end(),
+                                 [jobId](const Ask &a) { return a.jobId == jobId && !a.listed; });
+    if (it == m_asks.end())
+        return false;
+    it->listed = true;
+    return true;
+}
+
 void AskedPrints::queueCountTold(int count)
 {
     m_countsTold = true;
-    if (count > m_lastCount) {
-        // The dashboard reads the requests in the order they were written,
-        // one at a time, and tells its count as it lists each: a count grown
-        // by n has listed the n oldest asks not listed yet. Those asked with
-        // them may not have been read (it may end the first before it reads
-        // the next).
-        int listed = count - m_lastCount;
-        for (Ask &ask : m_asks) {
-            if (listed == 0)
-                break;
-            if (!ask.listed) {
-                ask.listed = true;
-                --listed;
-            }
-        }
-    } else if (count == 0 && !m_asks.isEmpty()) {
+    if (count > 0) {
+        // A print read is listed in the queue as it is read: a count told
+        // after it holds it.
+        for (Ask &ask : m_asks)
+            ask.counted = ask.counted || ask.listed;
+    } else if (!m_asks.isEmpty()) {
         // Those listed have ended; a recorded one is counted off its job's
         // history first, so that the asks left are measured from now.
         letRecordedGo();
         QList<Ask> left;
         for (const Ask &ask : qAsConst(m_asks))
-            if (!ask.listed)
+            if (!ask.counted)
                 left.append(ask);
         m_asks = left;
         QHash<int, int> before;
@@ -71,7 +73,26 @@ void AskedPrints::queueCountTold(int count)
                 before.insert(ask.jobId, recordedPrints(ask.jobId));
         m_recordedBefore = before;
     }
-    m_lastCount = count;
+}
+
+void AskedPrints::linkOpening()
+{
+    if (m_linkGone)
+        clear();
+}
+
+void AskedPrints::clear()
+{
+    m_asks.clear();
+    m_recordedBefore.clear();
+    m_linkGone = false;
+    m_countsTold = false;
+}
+
+AskedPrints &AskedPrints::ofProgram()
+{
+    static AskedPrints asks;
+    return asks;
 }
 
 bool AskedPrints::unread(int jobId) const

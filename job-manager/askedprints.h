@@ -11,15 +11,29 @@
 // the machine has it whole; what it was asked for and had not yet listed
 // when it went away (killed, say) is known here alone. Runs on the GUI
 // thread, reading the job database through that thread's connection.
+//
+// The asks belong to the program, not to one main window: a window built
+// again (the program started again in the same process) still knows the
+// prints its predecessor asked for, the dashboard may still have to read
+// them, and a save made there waits for them as before.
 class AskedPrints
 {
 public:
+    // The program's asks.
+    static AskedPrints &ofProgram();
+
     // Taken before the request is written, whether or not the link takes it.
     void asked(int jobId);
-    // The count of the dashboard's print queue as it tells it: a count that
-    // grows by n has listed the n oldest asks not listed before; one back at
-    // zero has ended the prints listed (sent or refused, told there), and
-    // they are let go.
+    // The dashboard has read a job manager's print of the job (it tells so
+    // of every job manager's print it reads, in the order it reads them):
+    // the oldest ask of the job not read yet is read. False when there is
+    // none (the print was another program's).
+    bool read(int jobId);
+    // The count of the dashboard's print queue as it tells it. It grows with
+    // every print listed there, this program's or not (another program's,
+    // one that came in from the printer driver), so it tells nothing of
+    // which print was read. One back at zero has ended the prints read and
+    // listed before it (sent or refused, told there), and they are let go.
     void queueCountTold(int count);
     // The dashboard told that a print of the job was not sent as it ended
     // (refused, or given up in its queue): the oldest ask of the job is let
@@ -45,12 +59,20 @@ public:
     static constexpr int kReadBoundMs = 10000;
     // The link to the dashboard is gone: no ask is read any more.
     void linkGone() { m_linkGone = true; }
+    // A window's link to the dashboard is opening. After a link that was
+    // gone the asks were of a dashboard that will never read them: they are
+    // let go. Otherwise (a window built again) they are kept.
+    void linkOpening();
+    // Every ask let go (for a test that starts anew).
+    void clear();
 
 private:
     struct Ask
     {
         int jobId = 0;
+        // Read by the dashboard, and counted in its queue since.
         bool listed = false;
+        bool counted = false;
         QElapsedTimer since;
     };
     // The number of prints recorded in the job's row; -1 when it is gone or
@@ -63,7 +85,6 @@ private:
     QList<Ask> m_asks;
     // Per job with asks: its recorded prints before the oldest of them.
     QHash<int, int> m_recordedBefore;
-    int m_lastCount = 0;
     bool m_linkGone = false;
     bool m_countsTold = false;
 };

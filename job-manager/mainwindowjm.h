@@ -241,7 +241,8 @@ private:
     std::shared_ptr<QThreadPool> threadPool;
     std::unique_ptr<LocalSocketWorker> localSocketWorker;
     std::unique_ptr<SocketCommandHandler> socketCommandHandler;
-    AskedPrints askedPrints;
+    // The program's asks (they outlive this window).
+    AskedPrints &askedPrints = AskedPrints::ofProgram();
     std::shared_ptr<QmlManager> qmlManager;
     std::shared_ptr<QmlTranslator> qmlTranslator;
     std::shared_ptr<PreviewManager> previewManager;

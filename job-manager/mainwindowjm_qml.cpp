@@ -69,6 +69,13 @@ void MainWindowJM::initializeDashboardLink()
                 askedPrints.queueCountTold(count);
                 releaseSavesHeldForPrints();
             });
+    // The dashboard tells each job manager's print it has read: a save of
+    // the job held for it may be stored now. (Its queue's count grows with
+    // the prints of every program and tells no such thing.)
+    connect(handler, &SocketCommandHandler::signal_printStarted, this, [this](int jobId) {
+        if (jobId > 0 && askedPrints.read(jobId))
+            releaseSavesHeldForPrints();
+    });
     connect(handler, &SocketCommandHandler::signal_printError, this, &MainWindowJM::showPrintRefused);
     connect(handler, &SocketCommandHandler::signal_machineListChanged, this, &MainWindowJM::updateMachineList);
     connect(handler, &SocketCommandHandler::signal_currentMachineChangedDashboard, this,
@@ -94,6 +101,7 @@ void MainWindowJM::initializeDashboardLink()
     connect(manager, &QmlManager::signal_showProgramSettings, this, &MainWindowJM::showProgramSettings);
     connect(manager, &QmlManager::signal_showTroubleshooting, this, &MainWindowJM::showTroubleshooting);
 
+    askedPrints.linkOpening();
     worker->connectToServer(QTalvexApplication::perUserServerName(QStringLiteral("TalvexDriver")), 0, 0);
 
     connect(&Config::inst(), &Config::valueHasChanged, this, &MainWindowJM::syncConfigWithDashboard);

@@ -638,10 +638,11 @@ DatabaseSaveWorker *QmlJobModel::prepareBackgroundSave(JobSaveTypes::SaveType sa
     // refused leaves that edit nowhere the job's next editor reads.
     const bool drawingEdited = doc && doc->drawingModified;
     const QVariantMap placeAsked = storedPlace(jobId);
-    const std::optional<int> printMachine =
-        saveType == JobSaveTypes::SaveType::SaveAndPrintAsync && m_printMachineSource
-            ? std::optional<int>(m_printMachineSource())
-            : std::nullopt;
+    std::optional<int> printMachine;
+    if (saveType == JobSaveTypes::SaveType::SaveAndPrintAsync)
+        printMachine = std::exchange(m_nextPrintMachine, std::nullopt);
+    if (saveType == JobSaveTypes::SaveType::SaveAndPrintAsync && !printMachine && m_printMachineSource)
+        printMachine = m_printMachineSource();
     connect(worker, &DatabaseSaveWorker::readyInSequence, this,
             [this, processes, asked, placeAsked, choices, editors, printMachine, drawingEdited](
                 quint64 sequence, int id, JobSaveTypes::SaveType type, bool top, bool fromColors, bool, bool dirty,

@@ -156,6 +156,16 @@ public:
     // While the save of a print is stored and its print asked for: the
     // machine chosen when that print was clicked.
     std::optional<int> machineOfPrintAsked() const { return m_printMachineAsked; }
+    // The machine chosen now, as a print clicked now is to take it (-1 when
+    // nothing tells it): a print asked while a save runs, and saved once
+    // that save has ended, keeps it through askNextPrintOn.
+    Q_INVOKABLE int printMachineNow() const { return m_printMachineSource ? m_printMachineSource() : -1; }
+    // The next save made for a print asks it on that machine, not on the
+    // one chosen as that save is made; -1 lets the choice go.
+    Q_INVOKABLE void askNextPrintOn(int machineId)
+    {
+        m_nextPrintMachine = machineId >= 0 ? std::optional<int>(machineId) : std::nullopt;
+    }
     // Stores the held saves that are free now. While any is left it looks
     // again every little while: a hold may end at a bound of its own.
     void releaseHeldSaves();
@@ -250,6 +260,7 @@ private:
     std::function<bool(int)> m_saveHold;
     std::function<int()> m_printMachineSource;
     std::optional<int> m_printMachineAsked;
+    std::optional<int> m_nextPrintMachine;
     std::vector<HeldSave> m_heldSaves;
     QTimer *m_heldSavesCheck = nullptr;
 };

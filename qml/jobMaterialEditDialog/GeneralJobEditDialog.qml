@@ -377,6 +377,8 @@ DialogTemplate {
     // original's name and folder).
     property bool savingAs: false
     property bool printWhenSaved: false
+    // The machine chosen when that print was asked for.
+    property int printWhenSavedMachine: -1
     // The save of a Quick Print runs.
     property bool printSaveRunning: false
     // Discard clicked while a print of the job saved: the job is discarded
@@ -615,6 +617,16 @@ DialogTemplate {
         directPrintProcessing = false
         Qt.callLater(root.checkJobQueue)
     }
+    // The print asked for while a save ran, saved now on the machine chosen
+    // when it was asked for.
+    function saveAndPrintAsAsked() {
+        if (model.askNextPrintOn)
+            model.askNextPrintOn(printWhenSavedMachine)
+        saveAndPrint()
+        if (model.askNextPrintOn)
+            model.askNextPrintOn(-1)
+        printWhenSavedMachine = -1
+    }
     function saveAndPrint() {
         // Asked again while a print of the job saves, after a change made
         // since: printed with the change once that print is on its way (a
@@ -622,6 +634,9 @@ DialogTemplate {
         if (allowPrint && printEnable && !saveEnable
                 && (saveRunning || (printSaveRunning && !allowDirectPrint && changedSinceSaveAsked()))) {
             printWhenSaved = true
+            // It prints on the machine chosen now, whichever is chosen once
+            // the save that runs has ended.
+            printWhenSavedMachine = model.printMachineNow ? model.printMachineNow() : -1
             // A new job is printed where the save that runs files it: with
             // printed jobs discarded, it is filed as a job deleted once
             // printed, as its print would file it (the save stores the row as
@@ -693,7 +708,7 @@ DialogTemplate {
             printWhenSaved = false
             if (!saveMovesNewJob()) {
                 // The print saves too, and closes the dialog as a print does.
-                saveAndPrint()
+                saveAndPrintAsAsked()
                 return
             }
             // A new job has left the new jobs with its save (sent to the job
@@ -743,7 +758,7 @@ DialogTemplate {
                 // Asked again while this print saved: the job as it now
                 // stands is printed too (and the dialog closes after that).
                 printWhenSaved = false
-                saveAndPrint()
+                saveAndPrintAsAsked()
                 break
             }
             if (closeAfterPrint && (allowRequest || !allowPreview || !hasRegistrationMarks))

@@ -390,3 +390,48 @@ int main(int argc, char **argv)
 {
     return DashboardAppTest::run(argc, argv);
 }
+
+// Two prints asked for by a job manager's link, and one the dashboard
+// prints of its own that grows the queue too. Each print a job
+// manager asked for is told back to the job managers as read (command 12,
+// the job's id), in the order they were asked for, and the dashboard's own
+// print is not; once told, the job's rows may change (a save the job manager
+// held back until then) and the print still holds the job as it was asked
+// for.
+TEST_F(DashboardPrintQueue, EachJobManagersPrintIsToldAsReadOnceItsJobWasRead)
+{
+    if (!ready())
+        GTEST_SKIP() << "cannot listen on 127.0.0.191 and 192 at one port";
+    const int first = storeJob(m_a, "Told first", 3);
+    const int second = storeJob(m_a, "Told second", 5);
+    const int own = storeJob(m_a, "Printed by the dashboard", 7);
+    JobManagerLink jm;
+    ASSERT_TRUE(jm.isConnected());
+    PrintingManager::inst().printJob(own, m_a.id, QTransform(), QStringLiteral("Jobs"));
+    for (const int job : {first, second})
+        jm.print(job, m_a.id);
+    // As each is told, its job's drawing is changed.
+    QList<int> told;
+    const auto changeWhenTold = [&] {
+        for (int i = told.size(); i < jm.count(12); ++i) {
+            told << jm.all(12).at(i).value(0).toInt();
+            sql(QStringLiteral("UPDATE JobData SET JobData = CAST('%1' AS BLOB) WHERE ID = "
+                               "(SELECT JobDataID FROM Jobs WHERE ID = %2)")
+                    .arg(drawing(9))
+                    .arg(told.last()));
+        }
+        return told.size() >= 2;
+    };
+    ASSERT_EVENTUALLY(changeWhenTold(), 30000) << "told: " << told.size();
+    EXPECT_EQ(told, (QList<int>{first, second}));
+    ASSERT_TRUE(m_a.listener->waitForJobs(3, std::chrono::seconds(60)));
+    QTest::qWait(500);
+    EXPECT_EQ(jm.count(12), 2) << "a print was told that no job manager asked for";
+    const auto got = m_a.listener->jobs();
+    ASSERT_EQ(got.size(), 3u);
+    std::vector<int> cuts;
+    for (const auto &job : got)
+        cuts.push_back(cutAt(job.data));
+    EXPECT_EQ(cuts, (std::vector<int>{7, 3, 5})) << "a print holds the job as changed after it was told";
+    ASSERT_EVENTUALLY(rowIds().isEmpty(), 20000);
+}

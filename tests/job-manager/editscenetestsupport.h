@@ -302,15 +302,19 @@ struct DashboardPrinting
 {
     RawListener machine;
     SocketCommandHandler handler;
-    QMetaObject::Connection commands, prints, counts;
+    QMetaObject::Connection commands, prints, counts, opened;
 
     DashboardPrinting()
     {
         sendPrintsToPort(machine.port);
         commands = QObject::connect(program().dashboard.get(), &LocalServer::signal_commandReady, &handler,
                                     &SocketCommandHandler::handleCommand);
+        // Each print read is told back, as the dashboard tells it.
         prints = QObject::connect(&handler, &SocketCommandHandler::signal_requestPrint, &PrintingManager::inst(),
-                                  qOverload<int, int, QTransform, QString>(&PrintingManager::printJob));
+                                  [](int jobId, int machineId, QTransform transform, QString table) {
+                                      PrintingManager::inst().printJob(jobId, machineId, transform, table);
+                                      program().dashboard->write(QStringLiteral("12"), QVariantList{jobId});
+                                  });
         const auto tellCount = [] {
             program().dashboard->write(QStringLiteral("15"), QVariantList{PrintingManager::inst().printQueueModelCount()});
         };
@@ -318,6 +322,8 @@ struct DashboardPrinting
                                   program().dashboard.get(), tellCount);
         // Told as the link opens, as the dashboard does.
         tellCount();
+        opened = QObject::connect(program().dashboard.get(), &LocalServer::signal_clientConnected, program().dashboard.get(),
+                                  tellCount);
     }
     ~DashboardPrinting()
     {
@@ -325,6 +331,7 @@ struct DashboardPrinting
         QObject::disconnect(holding);
         QObject::disconnect(prints);
         QObject::disconnect(counts);
+        QObject::disconnect(opened);
         DataTransmitter::setDefaultTiming(DataTransmitter::Timing());
     }
 

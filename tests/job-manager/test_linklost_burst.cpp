@@ -50,6 +50,7 @@ TEST(JobManagerLinkLostInABurst, ThePrintsAskedWithTheFirstAndNeverReadAreNamed)
     ASSERT_EVENTUALLY(printRequests() == 3, 10000) << "the print requests did not arrive";
     // The dashboard lists the first and ends it (refused at the machine,
     // told there), then is gone before it reads the others.
+    p.dashboard->write(QStringLiteral("12"), QVariant(first));
     p.dashboard->write(QStringLiteral("15"), QVariant(1));
     p.dashboard->write(QStringLiteral("15"), QVariant(0));
     ASSERT_EVENTUALLY(shown.count() == 2, 10000) << "the queue's counts did not reach the job manager";

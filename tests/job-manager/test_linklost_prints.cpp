@@ -61,12 +61,14 @@ TEST(JobManagerLinkLostWithPrints, ThePrintsNotKnownToBeSentAreNamedAndOnlyThose
 
     // Refused by the dashboard (told there): listed, ended, not recorded.
     ASSERT_TRUE(quickPrint(refused)) << "the print request did not arrive";
+    p.dashboard->write(QStringLiteral("12"), QVariant(refused));
     p.dashboard->write(QStringLiteral("15"), QVariant(1));
     p.dashboard->write(QStringLiteral("15"), QVariant(0));
     ASSERT_EVENTUALLY(shown.count() == 2, 10000) << "the queue's counts did not reach the job manager";
     // Sent: listed, and recorded once the machine has it; its finished row
     // stays in the queue a moment, so the count stays at one.
     ASSERT_TRUE(quickPrint(sent)) << "the print request did not arrive";
+    p.dashboard->write(QStringLiteral("12"), QVariant(sent));
     p.dashboard->write(QStringLiteral("15"), QVariant(1));
     ASSERT_TRUE(PrintingHelper::inst()->recordPrint(sent, DBMain::inst().jobTable(), machineId));
     p.dashboard->write(QStringLiteral("20"));

@@ -6,6 +6,7 @@
 // job read back from its SQLite file. What prints and what is stored is the
 // state on show; a job whose edits were all undone asks nothing when it is
 // closed; the undo steps of one job never reach another.
+#include "common/gui/qml-resources/qmlinteractions/qmlmanager.h"
 #include "common/gui/undo-commands/undoredomanager.h"
 #include "common/messages/messagedialog.h"
 #include "tests/job-manager/editprinttestsupport.h"
@@ -998,5 +999,86 @@ TEST_F(UndoThenPrint, ARefusedSaveOfAJobOpenedAgainIsToldAsTheEditorThenShowsIt)
             EXPECT_EQ(stored(QStringLiteral("SELECT Name FROM Jobs WHERE ID = %1").arg(jobId)).toStdString(),
                       renamed.toStdString());
         }
+    }
+}
+
+// Quick Print while the dashboard is slow to read the job manager's
+// requests, and meanwhile its print queue grows by a print of another
+// program (the dashboard's own print of another job): a part moved and
+// Save clicked. The save waits until the dashboard has read the job
+// manager's print, and the machine gets the job as it was at the click.
+// (The queue's growth was taken for that print read: the save was stored at
+// once and the print held the moved part.)
+TEST_F(UndoThenPrint, ASaveWaitsForItsPrintThoughAnotherProgramsPrintGrowsTheQueue)
+{
+    UndoSteps m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Saved while another print is listed"), pagesDrawing(1),
+                                   pagesProcesses(1, kPower)));
+    m.tolerance = 1.5 / m.pixel + 0.03;
+    const int otherId = std::get<0>(addJobRows(QStringLiteral("Printed by another program"), sceneFolder(),
+                                               pagesDrawing(1), pagesProcesses(1, kPower)));
+    m.holdCommands();
+    const size_t files = m.received().size();
+    click(named("quickPrintButton", m.dialog));
+    ASSERT_EVENTUALLY(m.printsHeld() == 1, 30000) << "the print was not asked";
+    PrintingManager::inst().printJob(otherId, Machines::inst().currentId(), QTransform(), QStringLiteral("Jobs"));
+    ASSERT_EVENTUALLY(window().manager()->printQueueCount() > 0, 10000)
+        << "the queue's count did not reach the job manager";
+
+    ASSERT_NO_FATAL_FAILURE(m.move(blackBox(0), Qt::Key_Down, 0.5));
+    const int saves = m.saved->count();
+    Config::inst().setAutoCloseAfterSaveJM(false);
+    click(areaButton("saveButton"));
+    QTest::qWait(1000); // a save not waiting for the print is stored now
+    EXPECT_EQ(m.saved->count(), saves) << "the save was stored before the dashboard read the print asked before it";
+
+    m.letCommandsThrough();
+    // The other program's print and this one: both the job as drawn.
+    for (size_t file = 0; file < 2; ++file) {
+        SCOPED_TRACE("print file " + std::to_string(file + 1));
+        expectPrinted(m.file(files + file), pagesAsDrawn<1>(kPower)[0], m.tolerance);
+    }
+    ASSERT_EVENTUALLY(m.saved->count() > saves, 30000) << "the save was never stored";
+}
+
+// Quick Print while the dashboard is slow to read its requests, Ctrl+Z and
+// Quick Print again (its save waits for the first print to be read), then
+// Ctrl+Shift+Z and Quick Print a third time while that save waits: the
+// third print is saved once the second is on its way. Another machine is
+// chosen between the third click and then (by the dashboard's operator).
+// Every print goes to the machine chosen at its click, with the state of its
+// click. (The third went to the machine chosen when its save was made.)
+TEST_F(UndoThenPrint, APrintAskedWhileAnotherPrintSavesGoesToTheMachineChosenAtItsClick)
+{
+    UndoSteps m;
+    UndoSteps::Moved moved;
+    ASSERT_NO_FATAL_FAILURE(m.openMovedForPrint(QStringLiteral("Printed thrice, the machine switched"), moved));
+    SecondBench machines;
+    const int bench = machines.bench, other = machines.other;
+
+    m.holdCommands();
+    const size_t files = m.received().size();
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(m.clickThenUndo(moved.print));
+    click(moved.print);
+    ASSERT_EVENTUALLY(m.printsHeld() == 1 && log.contains(QStringLiteral("waits until the print asked of it")), 30000);
+    m.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(QLineF(m.info->property("selectionRectInInches").toRectF().topLeft(),
+                             blackBox(0).topLeft() + moved.by)
+                              .length()
+                          < 0.02,
+                      5000)
+        << "the move was not redone";
+    click(moved.print);
+    QTest::qWait(500);
+    program().dashboard->write(QStringLiteral("7"), QVariantList{machines.machines.indexOfItemWithId(other)});
+    ASSERT_EVENTUALLY(machines.machines.currentId() == other, 5000) << "the dashboard's choice was not taken";
+    m.letCommandsThrough();
+    ASSERT_EVENTUALLY(machines.printsAsked().size() == 3, 30000) << "the third print was not asked";
+    EXPECT_EQ(machines.printsAsked(), (std::vector<int>{bench, bench, bench}));
+    for (int file = 0; file < 3 * kPages; ++file) {
+        SCOPED_TRACE("print " + std::to_string(file / kPages + 1) + ", page " + std::to_string(file % kPages + 1));
+        const Pages &expected = file / kPages == 1 ? asDrawn : moved.pages;
+        expectPrinted(m.file(files + size_t(file)), expected[size_t(file % kPages)], m.tolerance);
     }
 }
