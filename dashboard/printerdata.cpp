@@ -329,31 +329,22 @@ QString titleText(const QByteArray &bytes)
 
 QString PrinterData::titleFromComment(const QByteArray &text)
 {
-    // One string in parentheses, nested ones and escapes inside, and
-    // nothing else: its contents. A text wrapped in one pair whose
-    // parentheses do not pair up inside is read as a string too: CUPS writes
-    // a job's name so, escaping backslashes and the bytes outside ASCII but
-    // not a lone parenthesis of the name.
+    // A text in one pair of parentheses is a string: its contents. Its
+    // inner parentheses need not pair up: CUPS writes a job's name so,
+    // escaping backslashes and the bytes outside ASCII but no parenthesis
+    // of the name (the name "a) (b" comes as "(a) (b)").
     const QByteArray trimmed = text.trimmed();
     const int last = trimmed.size() - 1;
     const bool opens = trimmed.size() >= 2 && trimmed.startsWith('(');
-    bool closesAtEnd = false, closesEarly = false, unbalanced = false;
-    int depth = 0;
+    bool closesAtEnd = false;
     for (int i = 0; opens && i <= last; ++i) {
         const char c = trimmed[i];
-        if (c == '\\') {
+        if (c == '\\')
             ++i;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')') {
-            --depth;
+        else if (c == ')')
             closesAtEnd = i == last;
-            closesEarly = closesEarly || (depth == 0 && i < last);
-            unbalanced = unbalanced || depth < 0;
-        }
     }
-    unbalanced = unbalanced || depth != 0;
-    if (!opens || !closesAtEnd || (closesEarly && !unbalanced))
+    if (!opens || !closesAtEnd)
         return titleText(text);
 
     // The escapes of a PostScript string: \n \r \t \b \f, \ddd (one to

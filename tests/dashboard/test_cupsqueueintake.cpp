@@ -2863,3 +2863,75 @@ TEST_F(CupsQueueIntake, ABurstThroughTheDashboardsOwnRestartIsStoredOnce)
     ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
 }
+
+// Names with parentheses that do not pair up, backslashes and letters
+// outside ASCII, printed through the queue's filters and sent raw: each job
+// is stored under the name CUPS holds for it. (A name that closed a
+// parenthesis before it opened one, "a) (b", was stored as "(a) (b)".)
+TEST_F(CupsQueueIntake, NamesWithParenthesesAreStoredAsCupsHoldsThem)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QStringList names{QStringLiteral("a) (b"), QStringLiteral("a) and (b"), QStringLiteral("x (y"),
+                            QStringLiteral("(whole)"), QStringLiteral(") lead"), QStringLiteral("tail ("),
+                            QStringLiteral("back\\slash ( ) \\"), QStringLiteral("Gr\u00fc\u00dfe) (\u65e5")};
+    QMap<int, QList<int>> pagesOf;
+    for (int k = 0; k < names.size(); ++k) {
+        const QList<int> pages{k + 1, 2};
+        const int job = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(QStringLiteral("named%1.ps").arg(k), pagesOfLines(pages)), {QStringLiteral("-t"), names[k]});
+        ASSERT_GT(job, 0);
+        pagesOf.insert(job, pages);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(pagesOf.keys(), 180000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= names.size() && spoolFiles().isEmpty(), 120000)
+        << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    EXPECT_EQ(stored.size(), names.size());
+    for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
+        const QString held = QString::fromUtf8(jobName(it.key()));
+        SCOPED_TRACE(held.toStdString());
+        const auto found = std::find_if(stored.cbegin(), stored.cend(), [&](const StoredJob &s) { return s.name == held; });
+        ASSERT_NE(found, stored.cend()) << output().right(2000).toStdString();
+        EXPECT_EQ(linesOfPages(found->drawing), it.value());
+    }
+}
+
+// PostScript that shows no page (a header alone, settings and no drawing),
+// through the queue's filters and raw: CUPS cancels it with the dashboard's
+// reason, the operator is told that the job data is empty, and nothing is
+// stored; a document that draws without showing its page (an EPS file sent
+// raw) and the job after them are stored. (A blank job was stored and CUPS
+// completed it.)
+TEST_F(CupsQueueIntake, PostScriptWithoutAPageIsNotCompletedAndNothingOfItIsStored)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QByteArray header = "%!PS-Adobe-3.0\n%%Pages: 0\n%%EndComments\n%%EOF\n";
+    const QByteArray settings = "%!PS-Adobe-3.0\n%%EndComments\n<< /PageSize [595 842] >> setpagedevice\n"
+                                "/Helvetica findfont 12 scalefont setfont 2 setlinewidth\n%%EOF\n";
+    QList<int> empty;
+    for (const QStringList &how : {QStringList(), QStringList{QStringLiteral("-o"), QStringLiteral("raw")}}) {
+        empty << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("header%1.ps").arg(how.size()), header), how);
+        empty << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("settings%1.ps").arg(how.size()), settings), how);
+    }
+    const QByteArray eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%Title: (Drawn, not shown)\n%%BoundingBox: 0 0 300 300\n"
+                           "%%EndComments\n100 100 moveto 0 150 rlineto 3 setlinewidth stroke\n%%EOF\n";
+    const int drawn = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("drawn.eps"), eps),
+                         {QStringLiteral("-o"), QStringLiteral("raw")});
+    const int after = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), pagesOfLines({3, 1})),
+                         {QStringLiteral("-t"), QStringLiteral("After the empty ones")});
+    for (int job : empty)
+        ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(job, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({drawn, after}, 180000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= 2 && spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    EXPECT_GE(output().count("Job data is empty!"), empty.size()) << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), 2) << output().right(3000).toStdString();
+    EXPECT_EQ(stored[0].name.toStdString(), "Drawn, not shown");
+    EXPECT_EQ(linesOfPages(stored[0].drawing), QList<int>({1}));
+    EXPECT_EQ(stored[1].name.toStdString(), "After the empty ones");
+    EXPECT_EQ(linesOfPages(stored[1].drawing), QList<int>({3, 1}));
+}

@@ -252,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"CrLf", "%%Title: owl.ps\r\n", "owl.ps"},
         TitleCase{"Parentheses", "%%Title: (owl.ps)\n", "owl.ps"},
         TitleCase{"ParenthesesEscaped", "%%Title: (a \\(b\\) c\\\\d)\r\n", "a (b) c\\d"},
-        TitleCase{"TwoStrings", "%%Title: (a) and (b)\n", "(a) and (b)"},
+        // The names "a) and (b" and "a) (b" as CUPS writes them.
+        TitleCase{"ClosesBeforeItOpensAgain", "%%Title: (a) and (b)\n", "a) and (b"},
+        TitleCase{"LoneParenthesesOfAName", "%%Title: (a) (b)\r\n", "a) (b"},
+        TitleCase{"TextAfterAString", "%%Title: (a) notes\n", "(a) notes"},
         TitleCase{"Nested", "%%Title: (a (b) c)\n", "a (b) c"},
         TitleCase{"OnlyOpening", "%%Title: (owl.ps\n", "(owl.ps"},
         // As CUPS writes a job's name: a lone parenthesis of the name is
