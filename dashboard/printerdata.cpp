@@ -290,6 +290,27 @@ void PrinterData::scan(const QByteArray &chunk, QByteArray &out)
     }
 }
 
+namespace {
+
+// A title cut at its limit ends with whole UTF-8 characters: the bytes of
+// the one the cut split are left out, so that the title is still read as
+// UTF-8 (not in the code page of older drivers).
+QByteArray withoutSplitCharacter(const QByteArray &bytes)
+{
+    int start = bytes.size();
+    while (start > 0 && bytes.size() - start < 3 && (uchar(bytes[start - 1]) & 0xc0) == 0x80)
+        --start;
+    if (start == 0)
+        return bytes;
+    const uchar lead = uchar(bytes[start - 1]);
+    const int length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    if (length == 1 || bytes.size() - (start - 1) >= length)
+        return bytes;
+    return bytes.left(start - 1);
+}
+
+} // namespace
+
 void PrinterData::parseTitle(char byte)
 {
     if (m_titleFound)
@@ -304,7 +325,7 @@ void PrinterData::parseTitle(char byte)
             m_titleText.append(byte);
         return;
     }
-    m_title = titleFromComment(m_titleText);
+    m_title = titleFromComment(m_titleText.size() >= kMaximumTitleBytes ? withoutSplitCharacter(m_titleText) : m_titleText);
     m_titleFound = true;
     m_titleText = QByteArray();
 }

@@ -270,5 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"NulInside", QByteArray("%%Title: a\0b\n", 13), QString::fromUtf8("a\0b", 3)},
         TitleCase{"NeverEnded", "%%Title: owl.ps", ""},
         TitleCase{"LongIsCut", "%%Title: " + QByteArray(10000, 'x') + "\n",
-                  QString(PrinterData::kMaximumTitleBytes, QLatin1Char('x'))}),
+                  QString(PrinterData::kMaximumTitleBytes, QLatin1Char('x'))},
+        // Cut within a letter of three bytes: the letters before it stay.
+        TitleCase{"LongIsCutBeforeASplitLetter", "%%Title: " + QByteArray("\xe6\x97\xa5").repeated(2000) + "\n",
+                  QString(PrinterData::kMaximumTitleBytes / 3, QChar(0x65e5))}),
     [](const ::testing::TestParamInfo<TitleCase> &i) { return std::string(i.param.name); });
