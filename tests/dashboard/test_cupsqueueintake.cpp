@@ -151,13 +151,16 @@ protected:
         cupsd.stop();
     }
 
-    // A queue as the README makes it: the standard PostScript driver.
+    // A queue as scripts/install-suite.sh makes it: the standard PostScript
+    // driver, PDF made PostScript by poppler's pdftops.
     void addQueue(const QString &name)
     {
         ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"),
                                                            QStringLiteral("-v"), QStringLiteral("talvex:/"),
                                                            QStringLiteral("-m"),
-                                                           QStringLiteral("drv:///sample.drv/generic.ppd")})
+                                                           QStringLiteral("drv:///sample.drv/generic.ppd"),
+                                                           QStringLiteral("-o"),
+                                                           QStringLiteral("pdftops-renderer-default=pdftops")})
                          .isNull())
             << cupsd.error().toStdString();
     }
@@ -2934,4 +2937,61 @@ TEST_F(CupsQueueIntake, PostScriptWithoutAPageIsNotCompletedAndNothingOfItIsStor
     EXPECT_EQ(linesOfPages(stored[0].drawing), QList<int>({1}));
     EXPECT_EQ(stored[1].name.toStdString(), "After the empty ones");
     EXPECT_EQ(linesOfPages(stored[1].drawing), QList<int>({3, 1}));
+}
+
+// PDF that cairo writes (rsvg-convert's of a drawing, pdftocairo's of a
+// document of lines; GTK programs print so), through the queue's filters:
+// its lines are stored as lines, page by page, as from the same PDF sent
+// raw, and no page is a picture. (Each page reached the suite as one
+// picture of 300 dpi.)
+TEST_F(CupsQueueIntake, CairoPdfThroughTheQueueKeepsItsLines)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QString drawing = writeFile(QStringLiteral("drawing.svg"),
+                                      "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='200'>"
+                                      "<path d='M10 10 L290 190' stroke='black' stroke-width='2' fill='none'/>"
+                                      "<path d='M10 190 L290 10' stroke='black' stroke-width='2' fill='none'/></svg>");
+    const QString lines = writeFile(QStringLiteral("lines.ps"), pagesOfLines({2, 3}));
+    const QList<QStringList> make{
+        {QStringLiteral("rsvg-convert"), QStringLiteral("-f"), QStringLiteral("pdf"), QStringLiteral("-o"),
+         dir.filePath(QStringLiteral("rsvg.pdf")), drawing},
+        {QStringLiteral("ps2pdf"), lines, dir.filePath(QStringLiteral("gs.pdf"))},
+        {QStringLiteral("pdftocairo"), QStringLiteral("-pdf"), dir.filePath(QStringLiteral("gs.pdf")),
+         dir.filePath(QStringLiteral("cairo.pdf"))}};
+    for (const QStringList &command : make) {
+        QProcess p;
+        p.start(command.first(), command.mid(1));
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << command.join(QLatin1Char(' ')).toStdString();
+    }
+    const struct {
+        const char *title, *file;
+        QList<int> pages;
+    } cases[] = {{"rsvg PDF", "rsvg.pdf", {2}}, {"cairo PDF", "cairo.pdf", {2, 3}}};
+    QList<int> jobs;
+    for (const auto &c : cases) {
+        for (const bool raw : {false, true}) {
+            QStringList options{QStringLiteral("-t"), QLatin1String(c.title) + (raw ? QStringLiteral(" raw") : QString())};
+            if (raw)
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            jobs << lp(QStringLiteral("TalvexLaser"), dir.filePath(QLatin1String(c.file)), options);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(jobs, 180000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= jobs.size() && spoolFiles().isEmpty(), 120000)
+        << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), jobs.size());
+    for (int k = 0; k < stored.size(); ++k) {
+        SCOPED_TRACE(stored[k].name.toStdString());
+        const QByteArray drawn =
+            sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData WHERE ID = %1").arg(stored[k].drawing)).toUtf8();
+        EXPECT_EQ(drawn.count("<image"), 0);
+        // The raw PDF's name is none of CUPS's: it has no title of its own.
+        if (k % 2 == 0)
+            EXPECT_EQ(stored[k].name.toStdString(), cases[k / 2].title);
+        EXPECT_EQ(linesPerPage(drawn), cases[k / 2].pages);
+    }
 }
