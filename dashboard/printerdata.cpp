@@ -290,6 +290,27 @@ void PrinterData::scan(const QByteArray &chunk, QByteArray &out)
     }
 }
 
+namespace {
+
+// A title cut at its limit ends with whole UTF-8 characters: the bytes of
+// the one the cut split are left out, so that the title is still read as
+// UTF-8 (not in the code page of older drivers).
+QByteArray withoutSplitCharacter(const QByteArray &bytes)
+{
+    int start = bytes.size();
+    while (start > 0 && bytes.size() - start < 3 && (uchar(bytes[start - 1]) & 0xc0) == 0x80)
+        --start;
+    if (start == 0)
+        return bytes;
+    const uchar lead = uchar(bytes[start - 1]);
+    const int length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    if (length == 1 || bytes.size() - (start - 1) >= length)
+        return bytes;
+    return bytes.left(start - 1);
+}
+
+} // namespace
+
 void PrinterData::parseTitle(char byte)
 {
     if (m_titleFound)
@@ -304,7 +325,7 @@ void PrinterData::parseTitle(char byte)
             m_titleText.append(byte);
         return;
     }
-    m_title = titleFromComment(m_titleText);
+    m_title = titleFromComment(m_titleText.size() >= kMaximumTitleBytes ? withoutSplitCharacter(m_titleText) : m_titleText);
     m_titleFound = true;
     m_titleText = QByteArray();
 }
@@ -329,31 +350,22 @@ QString titleText(const QByteArray &bytes)
 
 QString PrinterData::titleFromComment(const QByteArray &text)
 {
-    // One string in parentheses, nested ones and escapes inside, and
-    // nothing else: its contents. A text wrapped in one pair whose
-    // parentheses do not pair up inside is read as a string too: CUPS writes
-    // a job's name so, escaping backslashes and the bytes outside ASCII but
-    // not a lone parenthesis of the name.
+    // A text in one pair of parentheses is a string: its contents. Its
+    // inner parentheses need not pair up: CUPS writes a job's name so,
+    // escaping backslashes and the bytes outside ASCII but no parenthesis
+    // of the name (the name "a) (b" comes as "(a) (b)").
     const QByteArray trimmed = text.trimmed();
     const int last = trimmed.size() - 1;
     const bool opens = trimmed.size() >= 2 && trimmed.startsWith('(');
-    bool closesAtEnd = false, closesEarly = false, unbalanced = false;
-    int depth = 0;
+    bool closesAtEnd = false;
     for (int i = 0; opens && i <= last; ++i) {
         const char c = trimmed[i];
-        if (c == '\\') {
+        if (c == '\\')
             ++i;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')') {
-            --depth;
+        else if (c == ')')
             closesAtEnd = i == last;
-            closesEarly = closesEarly || (depth == 0 && i < last);
-            unbalanced = unbalanced || depth < 0;
-        }
     }
-    unbalanced = unbalanced || depth != 0;
-    if (!opens || !closesAtEnd || (closesEarly && !unbalanced))
+    if (!opens || !closesAtEnd)
         return titleText(text);
 
     // The escapes of a PostScript string: \n \r \t \b \f, \ddd (one to

@@ -41,4 +41,10 @@ else
   $SUDO lpadmin -p "$queue" -E -v talvex:/ -m drv:///sample.drv/generic.ppd -D "Talvex Laser" \
     -o printer-error-policy=retry-job
 fi
+# PDF printed through the queue is made PostScript by poppler's pdftops:
+# Ghostscript's PostScript writer, the filters' default, draws every page
+# that holds a transparency group (each PDF that cairo writes, as GTK
+# programs and rsvg-convert print) as one picture of 300 dpi, and its lines
+# would reach the suite as a picture to engrave.
+$SUDO lpadmin -p "$queue" -o pdftops-renderer-default=pdftops
 echo "install-suite: print into the suite with: lp -d $queue file.ps"

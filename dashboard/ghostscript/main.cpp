@@ -162,7 +162,7 @@ bool waitUntilStarted(QProcess &p)
 // writes grows over the limit (it is ended then), Failed when it ends with
 // an error.
 Step runStep(const QString &program, const QStringList &args, const QDeadlineTimer &deadline,
-             const std::function<qint64()> &outputSize, QString &error)
+             const std::function<qint64()> &outputSize, QString &error, QByteArray *said = nullptr)
 {
     // Ghostscript on a job that loops would otherwise run on for ever once
     // the converter is gone.
@@ -210,6 +210,8 @@ Step runStep(const QString &program, const QStringList &args, const QDeadlineTim
                     .arg(QString::fromLocal8Bit(err).trimmed());
         return p.exitStatus() == QProcess::NormalExit ? Step::Failed : Step::Stopped;
     }
+    if (said)
+        *said = p.readAllStandardError().right(4096);
     return Step::Done;
 }
 
@@ -524,6 +526,13 @@ int main(int argc, char *argv[])
         gsArgs << asShapes;
     }
     gsArgs << QStringLiteral("-f") << QFileInfo(request->input).absoluteFilePath();
+    // Once the document has run: how many pages it showed. The PDF writer
+    // makes a blank page of a document that showed none.
+    const QByteArray shownPagesMark = "converter-shown-pages: ";
+    gsArgs << QStringLiteral("-c")
+           << QStringLiteral("(\\n%1) print currentpagedevice /PageCount get == flush")
+                  .arg(QString::fromLatin1(shownPagesMark));
+    QByteArray gsSaid;
     // A job that stops with an error after some pages (trailing bytes a
     // driver appends, for one) keeps the pages made before it, as a
     // Ghostscript console run does: the SVG of those pages is written and the
@@ -532,7 +541,7 @@ int main(int argc, char *argv[])
     // Ghostscript's scratch files go to a folder of their own in the work
     // folder (removed with it), held within their own bound.
     qputenv("TMPDIR", QFile::encodeName(scratch));
-    Step made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error);
+    Step made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error, &gsSaid);
     // Type 3 glyphs that paint in colours of their own, fill by the even-odd
     // rule or clip would be drawn as one outline each, filled by the
     // non-zero rule in the text's colour: the document's text is drawn as
@@ -544,7 +553,7 @@ int main(int argc, char *argv[])
         QFile::remove(pdf);
         error.clear();
         gsArgs.insert(gsArgs.indexOf(QStringLiteral("-f")), asShapes);
-        made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error);
+        made = runStep(gs, gsArgs, deadline, [&pdf, &scratch] { return madeOfPdfStep(pdf, scratch); }, error, &gsSaid);
     }
     if (made == Step::TooLarge)
         return fail(error, ConverterLimits::kTooLargeExitCode);
@@ -591,6 +600,16 @@ int main(int argc, char *argv[])
     QByteArray bytes = out.readAll();
     if (bytes.isEmpty())
         return fail(QStringLiteral("empty SVG produced"));
+    // A document that showed no page and drew nothing (only its header, or
+    // an empty file of PostScript) is no job: nothing is written, as a
+    // console run writes no page for it.
+    const int shownAt = gsSaid.lastIndexOf("\n" + shownPagesMark);
+    const bool showedNoPage = made == Step::Done && shownAt >= 0
+        && gsSaid.mid(shownAt + 1 + shownPagesMark.size()).trimmed() == "0";
+    if (showedNoPage && !bytes.contains("<path") && !bytes.contains("<image") && !bytes.contains("<use")) {
+        std::fprintf(stderr, "converter: the document has no page\n");
+        return 0;
+    }
     // A write that failed without a word (a disk quota, where the disk is
     // not full) leaves the drawing cut short: that is not the job, whatever
     // the step said, and the job is kept as when the disk is full.

@@ -151,13 +151,16 @@ protected:
         cupsd.stop();
     }
 
-    // A queue as the README makes it: the standard PostScript driver.
+    // A queue as scripts/install-suite.sh makes it: the standard PostScript
+    // driver, PDF made PostScript by poppler's pdftops.
     void addQueue(const QString &name)
     {
         ASSERT_FALSE(cupsd.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"),
                                                            QStringLiteral("-v"), QStringLiteral("talvex:/"),
                                                            QStringLiteral("-m"),
-                                                           QStringLiteral("drv:///sample.drv/generic.ppd")})
+                                                           QStringLiteral("drv:///sample.drv/generic.ppd"),
+                                                           QStringLiteral("-o"),
+                                                           QStringLiteral("pdftops-renderer-default=pdftops")})
                          .isNull())
             << cupsd.error().toStdString();
     }
@@ -2862,4 +2865,133 @@ TEST_F(CupsQueueIntake, ABurstThroughTheDashboardsOwnRestartIsStoredOnce)
     ASSERT_EQ(printed.size(), 24);
     ASSERT_NO_FATAL_FAILURE(expectCompleted(printed, 300000));
     ASSERT_NO_FATAL_FAILURE(expectEachStoredOnce(lines, 180000));
+}
+
+// Names with parentheses that do not pair up, backslashes and letters
+// outside ASCII, printed through the queue's filters and sent raw: each job
+// is stored under the name CUPS holds for it. (A name that closed a
+// parenthesis before it opened one, "a) (b", was stored as "(a) (b)".)
+TEST_F(CupsQueueIntake, NamesWithParenthesesAreStoredAsCupsHoldsThem)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QStringList names{QStringLiteral("a) (b"), QStringLiteral("a) and (b"), QStringLiteral("x (y"),
+                            QStringLiteral("(whole)"), QStringLiteral(") lead"), QStringLiteral("tail ("),
+                            QStringLiteral("back\\slash ( ) \\"), QStringLiteral("Gr\u00fc\u00dfe) (\u65e5")};
+    QMap<int, QList<int>> pagesOf;
+    for (int k = 0; k < names.size(); ++k) {
+        const QList<int> pages{k + 1, 2};
+        const int job = lp(QStringLiteral("TalvexLaser"),
+                           writeFile(QStringLiteral("named%1.ps").arg(k), pagesOfLines(pages)), {QStringLiteral("-t"), names[k]});
+        ASSERT_GT(job, 0);
+        pagesOf.insert(job, pages);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(pagesOf.keys(), 180000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= names.size() && spoolFiles().isEmpty(), 120000)
+        << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    EXPECT_EQ(stored.size(), names.size());
+    for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
+        const QString held = QString::fromUtf8(jobName(it.key()));
+        SCOPED_TRACE(held.toStdString());
+        const auto found = std::find_if(stored.cbegin(), stored.cend(), [&](const StoredJob &s) { return s.name == held; });
+        ASSERT_NE(found, stored.cend()) << output().right(2000).toStdString();
+        EXPECT_EQ(linesOfPages(found->drawing), it.value());
+    }
+}
+
+// PostScript that shows no page (a header alone, settings and no drawing),
+// through the queue's filters and raw: CUPS cancels it with the dashboard's
+// reason, the operator is told that the job data is empty, and nothing is
+// stored; a document that draws without showing its page (an EPS file sent
+// raw) and the job after them are stored. (A blank job was stored and CUPS
+// completed it.)
+TEST_F(CupsQueueIntake, PostScriptWithoutAPageIsNotCompletedAndNothingOfItIsStored)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QByteArray header = "%!PS-Adobe-3.0\n%%Pages: 0\n%%EndComments\n%%EOF\n";
+    const QByteArray settings = "%!PS-Adobe-3.0\n%%EndComments\n<< /PageSize [595 842] >> setpagedevice\n"
+                                "/Helvetica findfont 12 scalefont setfont 2 setlinewidth\n%%EOF\n";
+    QList<int> empty;
+    for (const QStringList &how : {QStringList(), QStringList{QStringLiteral("-o"), QStringLiteral("raw")}}) {
+        empty << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("header%1.ps").arg(how.size()), header), how);
+        empty << lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("settings%1.ps").arg(how.size()), settings), how);
+    }
+    const QByteArray eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%Title: (Drawn, not shown)\n%%BoundingBox: 0 0 300 300\n"
+                           "%%EndComments\n100 100 moveto 0 150 rlineto 3 setlinewidth stroke\n%%EOF\n";
+    const int drawn = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("drawn.eps"), eps),
+                         {QStringLiteral("-o"), QStringLiteral("raw")});
+    const int after = lp(QStringLiteral("TalvexLaser"), writeFile(QStringLiteral("after.ps"), pagesOfLines({3, 1})),
+                         {QStringLiteral("-t"), QStringLiteral("After the empty ones")});
+    for (int job : empty)
+        ASSERT_NO_FATAL_FAILURE(expectCancelledByTheDashboard(job, 180000));
+    ASSERT_NO_FATAL_FAILURE(expectCompleted({drawn, after}, 180000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= 2 && spoolFiles().isEmpty(), 120000) << output().right(3000).toStdString();
+    EXPECT_GE(output().count("Job data is empty!"), empty.size()) << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), 2) << output().right(3000).toStdString();
+    EXPECT_EQ(stored[0].name.toStdString(), "Drawn, not shown");
+    EXPECT_EQ(linesOfPages(stored[0].drawing), QList<int>({1}));
+    EXPECT_EQ(stored[1].name.toStdString(), "After the empty ones");
+    EXPECT_EQ(linesOfPages(stored[1].drawing), QList<int>({3, 1}));
+}
+
+// PDF that cairo writes (rsvg-convert's of a drawing, pdftocairo's of a
+// document of lines; GTK programs print so), through the queue's filters:
+// its lines are stored as lines, page by page, as from the same PDF sent
+// raw, and no page is a picture. (Each page reached the suite as one
+// picture of 300 dpi.)
+TEST_F(CupsQueueIntake, CairoPdfThroughTheQueueKeepsItsLines)
+{
+    startDashboard();
+    waitForDashboard();
+    auditStoredPages();
+    const QString drawing = writeFile(QStringLiteral("drawing.svg"),
+                                      "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='200'>"
+                                      "<path d='M10 10 L290 190' stroke='black' stroke-width='2' fill='none'/>"
+                                      "<path d='M10 190 L290 10' stroke='black' stroke-width='2' fill='none'/></svg>");
+    const QString lines = writeFile(QStringLiteral("lines.ps"), pagesOfLines({2, 3}));
+    const QList<QStringList> make{
+        {QStringLiteral("rsvg-convert"), QStringLiteral("-f"), QStringLiteral("pdf"), QStringLiteral("-o"),
+         dir.filePath(QStringLiteral("rsvg.pdf")), drawing},
+        {QStringLiteral("ps2pdf"), lines, dir.filePath(QStringLiteral("gs.pdf"))},
+        {QStringLiteral("pdftocairo"), QStringLiteral("-pdf"), dir.filePath(QStringLiteral("gs.pdf")),
+         dir.filePath(QStringLiteral("cairo.pdf"))}};
+    for (const QStringList &command : make) {
+        QProcess p;
+        p.start(command.first(), command.mid(1));
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << command.join(QLatin1Char(' ')).toStdString();
+    }
+    const struct {
+        const char *title, *file;
+        QList<int> pages;
+    } cases[] = {{"rsvg PDF", "rsvg.pdf", {2}}, {"cairo PDF", "cairo.pdf", {2, 3}}};
+    QList<int> jobs;
+    for (const auto &c : cases) {
+        for (const bool raw : {false, true}) {
+            QStringList options{QStringLiteral("-t"), QLatin1String(c.title) + (raw ? QStringLiteral(" raw") : QString())};
+            if (raw)
+                options << QStringLiteral("-o") << QStringLiteral("raw");
+            jobs << lp(QStringLiteral("TalvexLaser"), dir.filePath(QLatin1String(c.file)), options);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(expectCompleted(jobs, 180000));
+    ASSERT_EVENTUALLY(auditedPages().size() >= jobs.size() && spoolFiles().isEmpty(), 120000)
+        << output().right(3000).toStdString();
+    const QList<StoredJob> stored = auditedPages();
+    ASSERT_EQ(stored.size(), jobs.size());
+    for (int k = 0; k < stored.size(); ++k) {
+        SCOPED_TRACE(stored[k].name.toStdString());
+        const QByteArray drawn =
+            sql(QStringLiteral("SELECT CAST(JobData AS TEXT) FROM JobData WHERE ID = %1").arg(stored[k].drawing)).toUtf8();
+        EXPECT_EQ(drawn.count("<image"), 0);
+        // The raw PDF's name is none of CUPS's: it has no title of its own.
+        if (k % 2 == 0)
+            EXPECT_EQ(stored[k].name.toStdString(), cases[k / 2].title);
+        EXPECT_EQ(linesPerPage(drawn), cases[k / 2].pages);
+    }
 }

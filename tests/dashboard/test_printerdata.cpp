@@ -252,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"CrLf", "%%Title: owl.ps\r\n", "owl.ps"},
         TitleCase{"Parentheses", "%%Title: (owl.ps)\n", "owl.ps"},
         TitleCase{"ParenthesesEscaped", "%%Title: (a \\(b\\) c\\\\d)\r\n", "a (b) c\\d"},
-        TitleCase{"TwoStrings", "%%Title: (a) and (b)\n", "(a) and (b)"},
+        // The names "a) and (b" and "a) (b" as CUPS writes them.
+        TitleCase{"ClosesBeforeItOpensAgain", "%%Title: (a) and (b)\n", "a) and (b"},
+        TitleCase{"LoneParenthesesOfAName", "%%Title: (a) (b)\r\n", "a) (b"},
+        TitleCase{"TextAfterAString", "%%Title: (a) notes\n", "(a) notes"},
         TitleCase{"Nested", "%%Title: (a (b) c)\n", "a (b) c"},
         TitleCase{"OnlyOpening", "%%Title: (owl.ps\n", "(owl.ps"},
         // As CUPS writes a job's name: a lone parenthesis of the name is
@@ -267,5 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"NulInside", QByteArray("%%Title: a\0b\n", 13), QString::fromUtf8("a\0b", 3)},
         TitleCase{"NeverEnded", "%%Title: owl.ps", ""},
         TitleCase{"LongIsCut", "%%Title: " + QByteArray(10000, 'x') + "\n",
-                  QString(PrinterData::kMaximumTitleBytes, QLatin1Char('x'))}),
+                  QString(PrinterData::kMaximumTitleBytes, QLatin1Char('x'))},
+        // Cut within a letter of three bytes: the letters before it stay.
+        TitleCase{"LongIsCutBeforeASplitLetter", "%%Title: " + QByteArray("\xe6\x97\xa5").repeated(2000) + "\n",
+                  QString(PrinterData::kMaximumTitleBytes / 3, QChar(0x65e5))}),
     [](const ::testing::TestParamInfo<TitleCase> &i) { return std::string(i.param.name); });
