@@ -299,6 +299,119 @@ TEST_P(FamilyEditThenPrint, EditsArePrintedAsShownOnEveryKindOfMachine)
     }
 }
 
+namespace {
+
+// An engraved part and a cut outline side by side, to be copied together.
+const std::map<QString, Printed> &pairParts()
+{
+    static const std::map<QString, Printed> parts{{"engraved", {{0.3, 0.3, 0.5, 0.3}}},
+                                                  {"cut", {{1.3, 0.3, 0.5, 0.3}, false, true}}};
+    return parts;
+}
+
+QByteArray pairDrawing()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 288 288\"><pageSet>"
+           "<page ignore=\"0\" x=\"0\" y=\"0\">"
+           + rect(pairParts().at("engraved").box, "engraved")
+           + rect(pairParts().at("cut").box, "cut", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\"")
+           + "</page></pageSet></svg>";
+}
+
+QString pairProcesses()
+{
+    return QStringLiteral("<list><process processName=\"E\" processType=\"1\" passes=\"1\" rasterSpeed=\"50\">"
+                          "<objects><processPage page=\"0\"><object id=\"engraved\"/></processPage></objects></process>"
+                          "<process processName=\"V\" processType=\"2\" passes=\"1\" vectorSpeed=\"50\"><objects>"
+                          "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
+}
+
+} // namespace
+
+// On each kind of machine the operator takes an engraved part and a cut
+// outline together, copies them (Ctrl+C) and pastes them twice (Ctrl+V),
+// moving each paste's copies down by the keys to a place of their own. Printed, each copy is engraved or cut as its
+// original, where the dialog shows it, and nothing twice; so too after
+// everything is undone and redone, and in the job saved, closed and opened
+// again.
+TEST_P(FamilyEditThenPrint, SeveralPartsPastedTwicePrintEachCopyOnce)
+{
+    const Family &f = GetParam();
+    EditAndPrint m;
+    FamilyBench bench(m, f);
+    ASSERT_NO_FATAL_FAILURE(
+        m.open(QStringLiteral("Family pastes, %1").arg(QLatin1String(f.name)), pairDrawing(), pairProcesses()));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::map<QString, Printed> &drawn = pairParts();
+    std::map<QString, Printed> expected = drawn;
+    const auto pasteBoth = [&](const QString &suffix, double down) {
+        ASSERT_NO_FATAL_FAILURE(m.deselect());
+        m.key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+        const QRectF shown = m.info->property("selectionRectInInches").toRectF();
+        ASSERT_NEAR(shown.width(), 1.5, 0.01) << "not both parts were pasted";
+        const QPointF by = m.nudge(Qt::Key_Down, int(std::lround(down * m.pixel)));
+        expected["engraved " + suffix] = {QRectF(shown.topLeft() + by, QSizeF(0.5, 0.3))};
+        expected["cut " + suffix] = {QRectF(shown.topLeft() + by + QPointF(1.0, 0), QSizeF(0.5, 0.3)), false, true};
+    };
+    const std::vector<Edit> edits{
+        {"both parts taken and copied",
+         [&] {
+             m.choose(drawn.at("engraved").box.center());
+             const QRectF cut = drawn.at("cut").box;
+             QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, m.at({cut.left(), cut.center().y()}).toPoint());
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().width() - 1.5) < 0.01, 5000)
+                 << "both parts are not chosen";
+             m.key(Qt::Key_C, Qt::ControlModifier);
+         }},
+        {"pasted, and the copies nudged down", [&] { pasteBoth(QStringLiteral("first"), 0.8); }},
+        {"pasted again, and the copies nudged further down", [&] { pasteBoth(QStringLiteral("second"), 1.6); }},
+    };
+    const std::map<QString, Printed> drawnThere = onTheMachine(drawn, f.origin, f.fillsByLines);
+    {
+        SCOPED_TRACE("as drawn");
+        expectPrinted(m.quickPrint(), drawnThere, tolerance);
+    }
+    ASSERT_FALSE(HasFailure()) << "the drawing is not printed as drawn";
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.make();
+        if (HasFatalFailure())
+            return;
+    }
+    const std::map<QString, Printed> expectedThere = onTheMachine(expected, f.origin, f.fillsByLines);
+    {
+        SCOPED_TRACE("after the pastes");
+        expectPrinted(m.quickPrint(), expectedThere, tolerance);
+    }
+    m.undoAll();
+    {
+        SCOPED_TRACE("after undoing everything");
+        expectPrinted(m.quickPrint(), drawnThere, tolerance);
+    }
+    m.redoAll();
+    {
+        SCOPED_TRACE("after redoing everything");
+        expectPrinted(m.quickPrint(), expectedThere, tolerance);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    // The stored row, as the sqlite3 tool reads it: the drawing holds the
+    // parts and their four copies, each process its part and two copies.
+    const QString job = QStringLiteral("(SELECT %2 FROM Jobs WHERE Name = '%1')").arg(m.name);
+    const QString drawing = stored(QStringLiteral("SELECT JobData FROM JobData WHERE ID = %1").arg(job.arg("JobDataID")));
+    EXPECT_EQ(drawing.count(QStringLiteral("<rect")), 6) << drawing.toStdString();
+    const QString processes =
+        stored(QStringLiteral("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(job.arg("SettingsID")));
+    const QStringList byProcess = processes.split(QStringLiteral("<process "), Qt::SkipEmptyParts);
+    ASSERT_EQ(byProcess.size(), 3) << processes.toStdString();
+    for (int p = 1; p < 3; ++p)
+        EXPECT_EQ(byProcess[p].count(QStringLiteral("<object ")), 3) << byProcess[p].toStdString();
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        expectPrinted(m.quickPrint(), expectedThere, tolerance);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, FamilyEditThenPrint,
     ::testing::Values(Family{"SorvekTarvo24", Machine::SORVEK_TARVO_24, {{"CO2", "40"}}, false, {}},
