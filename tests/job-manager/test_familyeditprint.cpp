@@ -13,6 +13,7 @@
 #include "tests/job-manager/editprinttestsupport.h"
 #include "tests/job-manager/editscenetestsupport.h"
 #include "tests/job-manager/mainwindowprogram.h"
+#include "tests/job-manager/pagedjobtestsupport.h"
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/eventually.h"
 #include "tests/support/shopmachine.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTransform>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -409,6 +411,77 @@ TEST_P(FamilyEditThenPrint, SeveralPartsPastedTwicePrintEachCopyOnce)
     {
         SCOPED_TRACE("saved, closed and opened again");
         expectPrinted(m.quickPrint(), expectedThere, tolerance);
+    }
+}
+
+// On each kind of machine with a table larger than the pages (a job of two
+// pages), the operator cuts the first page's black part away (Ctrl+X),
+// pastes it in place onto the second page and nudges it, and moves the
+// second page's red part by the keys. Printed, each page reaches the
+// machine as a print file of its own, in order, with its own parts alone:
+// the cut part on the second page only, where the dialog shows it; so too
+// after everything is undone and redone, and in the job saved, closed and
+// opened again.
+TEST_P(FamilyEditThenPrint, APartMovedOntoAnotherPagePrintsOnThatPageAlone)
+{
+    const Family &f = GetParam();
+    if (!f.origin.isNull())
+        GTEST_SKIP() << "the pages are larger than the galvo's field";
+    using namespace PagedJobTest;
+    EditAndPrint m;
+    FamilyBench bench(m, f);
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Family pages, %1").arg(QLatin1String(f.name)), pagesDrawing(2),
+                                   pagesProcesses(2, 40)));
+    const double tolerance = 1.5 / m.pixel + 0.03;
+    const std::array<std::map<QString, Printed>, 2> drawn = pagesAsDrawn<2>(40);
+    std::array<std::map<QString, Printed>, 2> expected = drawn;
+    const auto printPages = [&](const std::array<std::map<QString, Printed>, 2> &pages) {
+        const size_t before = m.received().size();
+        std::vector<QByteArray> files{m.quickPrint()};
+        std::vector<std::string> got;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() > before + 1; }, 60000))
+            << "the machine got no second page";
+        files.push_back(got.size() > before + 1 ? QByteArray::fromStdString(got[before + 1]) : QByteArray());
+        for (size_t p = 0; p < 2; ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            expectPrinted(files[p], onTheMachine(pages[p], f.origin, f.fillsByLines), tolerance);
+        }
+    };
+    {
+        SCOPED_TRACE("as drawn");
+        printPages(drawn);
+    }
+    ASSERT_FALSE(HasFailure()) << "the job is not printed as drawn";
+    const int away = int(std::lround(0.6 * m.pixel));
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 0));
+    ASSERT_NO_FATAL_FAILURE(m.choose(blackBox(0).center()));
+    m.key(Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was cut";
+    expected[0].erase(QStringLiteral("black"));
+    ASSERT_NO_FATAL_FAILURE(showPage(m.dialog, m.display, 1));
+    m.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(m.info->property("hasSelectedItems").toBool(), 5000) << "nothing was pasted";
+    expected[1]["moved black"] = {blackBox(0).translated(m.nudge(Qt::Key_Down, away)), true, false, 40};
+    ASSERT_NO_FATAL_FAILURE(m.choose(redBox(1).center()));
+    expected[1]["red"].box.translate(m.nudge(Qt::Key_Right, away));
+    {
+        SCOPED_TRACE("after the edits");
+        printPages(expected);
+    }
+    m.undoAll();
+    {
+        SCOPED_TRACE("after undoing everything");
+        printPages(drawn);
+    }
+    m.redoAll();
+    {
+        SCOPED_TRACE("after redoing everything");
+        printPages(expected);
+    }
+    ASSERT_NO_FATAL_FAILURE(m.save(true));
+    {
+        SCOPED_TRACE("saved, closed and opened again");
+        printPages(expected);
     }
 }
 
