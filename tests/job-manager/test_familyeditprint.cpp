@@ -68,6 +68,7 @@ const std::map<QString, Printed> &familyParts()
         {"duplicated", {{2.3, 1.6, 0.5, 0.25}}},
         {"deleted", {{0.3, 2.3, 0.5, 0.25}}},
         {"widened", {{2.3, 2.3, 0.6, 0.3}}},
+        {"handled", {{3.5, 0.15, 0.3, 0.15}}},
         {"cut", {{1.3, 3.2, 0.8, 0.4}, false, true}},
         // Engraved by the one process and cut by the other.
         {"both", {{0.3, 3.2, 0.5, 0.3}, true, true}},
@@ -85,6 +86,7 @@ QByteArray familyDrawing()
     content += "<g id=\"flipped\">" + rect(box("flippedRect"), "flippedRect")
                + picture({half.topLeft(), QSizeF(2 * half.width(), half.height())}, "flippedPicture", true) + "</g>";
     content += picture(box("widened"), "widened", false);
+    content += picture(box("handled"), "handled", false);
     content += rect(box("cut"), "cut", "fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.1\"");
     content += rect(box("both"), "both", "fill=\"#000000\" stroke=\"#000000\" stroke-width=\"0.1\"");
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"4in\" "
@@ -154,7 +156,8 @@ std::map<QString, Printed> onTheMachine(const std::map<QString, Printed> &parts,
 // On each kind of machine the operator drags a part with the mouse, turns
 // one by a typed angle, flips a group of a rectangle and a picture by the
 // tools' button, duplicates a part (Ctrl+D) and nudges the copy, deletes a
-// part (Delete), types a wider width for a picture, nudges the cut outline,
+// part (Delete), drags a picture and makes it larger by a corner handle,
+// types a wider width for a picture, nudges the cut outline,
 // and moves everything by Ctrl+A and the keys. Printed with Quick Print,
 // the machine gets each part where the dialog shows it, engraved or cut as
 // its process says, the deleted part nowhere; so too after everything is
@@ -238,6 +241,24 @@ TEST_P(FamilyEditThenPrint, EditsArePrintedAsShownOnEveryKindOfMachine)
              m.key(Qt::Key_Delete);
              ASSERT_EVENTUALLY(!m.info->property("hasSelectedItems").toBool(), 5000);
              expected.erase(QStringLiteral("deleted"));
+         }},
+        {"a picture dragged with the mouse, then made larger by the handle at its bottom right corner",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(m.deselect());
+             const QRectF r = box("handled");
+             const QPoint down(0, int(std::lround(0.3 * m.pixel)));
+             drag(m.at(r.center()).toPoint(), down);
+             ASSERT_EVENTUALLY(std::abs(m.info->property("selectionRectInInches").toRectF().top() - r.top()) > 0.1, 5000)
+                 << "the drag moved nothing";
+             const QRectF moved = r.translated(QPointF(down) / m.pixel);
+             const QPoint by(int(std::lround(0.1 * m.pixel)), int(std::lround(0.05 * m.pixel)));
+             drag(m.at(moved.bottomRight()).toPoint() + QPoint(10, 10), by);
+             const double f = std::min((r.width() + by.x() / m.pixel) / r.width(),
+                                       (r.height() + by.y() / m.pixel) / r.height());
+             ASSERT_EVENTUALLY(
+                 std::abs(m.info->property("selectionRectInInches").toRectF().width() - f * r.width()) < 0.05, 5000)
+                 << "the handle sized nothing";
+             expected["handled"].box = QRectF(moved.topLeft(), r.size() * f);
          }},
         {"a picture given a typed width, the height linked, from its top left corner",
          [&] {
