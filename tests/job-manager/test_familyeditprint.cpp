@@ -349,14 +349,29 @@ QString pairProcesses()
                           "<processPage page=\"0\"><object id=\"cut\"/></processPage></objects></process></list>");
 }
 
+// Ctrl+P pressed on the display, as the operator prints from the keys; the
+// print file the machine got for it.
+QByteArray printByCtrlP(EditAndPrint &m)
+{
+    const size_t before = m.received().size();
+    const int asked = m.printed->count();
+    m.key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.printed->count() > asked; }, 20000)) << "nothing printed";
+    std::vector<std::string> got;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (got = m.received()).size() > before; }, 60000))
+        << "the machine got no print file";
+    return got.size() > before ? QByteArray::fromStdString(got[before]) : QByteArray();
+}
+
 } // namespace
 
 // On each kind of machine the operator takes an engraved part and a cut
 // outline together, copies them (Ctrl+C) and pastes them twice (Ctrl+V),
-// moving each paste's copies down by the keys to a place of their own. Printed, each copy is engraved or cut as its
-// original, where the dialog shows it, and nothing twice; so too after
-// everything is undone and redone, and in the job saved, closed and opened
-// again.
+// moving each paste's copies down by the keys to a place of their own.
+// Printed (by Quick Print, and by Ctrl+P), each copy is engraved
+// or cut as its original, where the dialog shows it, and nothing twice; so
+// too after everything is undone and redone, and in the job saved, closed
+// and opened again.
 TEST_P(FamilyEditThenPrint, SeveralPartsPastedTwicePrintEachCopyOnce)
 {
     const Family &f = GetParam();
@@ -404,8 +419,12 @@ TEST_P(FamilyEditThenPrint, SeveralPartsPastedTwicePrintEachCopyOnce)
     }
     const std::map<QString, Printed> expectedThere = onTheMachine(expected, f.origin, f.fillsByLines);
     {
-        SCOPED_TRACE("after the pastes");
+        SCOPED_TRACE("after the pastes, by Quick Print");
         expectPrinted(m.quickPrint(), expectedThere, tolerance);
+    }
+    {
+        SCOPED_TRACE("after the pastes, by Ctrl+P");
+        expectPrinted(printByCtrlP(m), expectedThere, tolerance);
     }
     m.undoAll();
     {
