@@ -153,15 +153,18 @@ std::map<QString, Printed> onTheMachine(const std::map<QString, Printed> &parts,
 
 } // namespace
 
-// On each kind of machine the operator drags a part with the mouse, turns
-// one by a typed angle, flips a group of a rectangle and a picture by the
-// tools' button, duplicates a part (Ctrl+D) and nudges the copy, deletes a
-// part (Delete), drags a picture and makes it larger by a corner handle,
-// types a wider width for a picture, nudges the cut outline,
-// and moves everything by Ctrl+A and the keys. Printed with Quick Print,
-// the machine gets each part where the dialog shows it, engraved or cut as
-// its process says, the deleted part nowhere; so too after everything is
-// undone and redone, and in the job saved, closed and opened again.
+// On each kind of machine the operator duplicates a part of both processes
+// from the context menu and nudges the copy; groups that part with the cut
+// outline, nudges the group and parts it; drags a part with the mouse,
+// turns one by a typed angle, flips a group of a rectangle and a picture by
+// the tools' button, duplicates a part (Ctrl+D) and nudges the copy,
+// deletes a part (Delete), drags a picture and makes it larger by a corner
+// handle, types a wider width for a picture, nudges the cut outline, and
+// moves everything by Ctrl+A and the keys. Printed with Quick Print, the
+// machine gets each part where the dialog shows it, engraved or cut as its
+// process says (a copy as its original), the deleted part nowhere; so too
+// after everything is undone and redone, and in the job saved, closed and
+// opened again.
 TEST_P(FamilyEditThenPrint, EditsArePrintedAsShownOnEveryKindOfMachine)
 {
     const Family &f = GetParam();
