@@ -144,6 +144,14 @@ void VideoCapture::disconnected()
     // again has them closed and their settings not written.
     std::fill(m_deviceReady.begin(), m_deviceReady.end(), false);
     std::fill(m_verified.begin(), m_verified.end(), false);
+    // Its pictures held for that server too: the next link may be another
+    // machine's, whose preview would show them. The requests still on their
+    // way to the ended link close, and what they still deliver is dropped.
+    ++m_link;
+    emit signal_forceDisconnect();
+    for (cv::Mat &image : m_images)
+        image.release();
+    std::fill(m_imageReceived.begin(), m_imageReceived.end(), false);
     emit signal_disconnected();
     emit signal_isDisconnected();
     clearConnection();
@@ -367,7 +375,13 @@ bool VideoCapture::createRequestSocket(int device, bool wait, int timeoutMs)
     auto *thread = new QThread;
     request->moveToThread(thread);
     connect(request, &ImageSocket::signal_imageIncomming, this, &VideoCapture::signal_imageIncomming);
-    connect(request, &ImageSocket::signal_imageReady, this, &VideoCapture::updateImage);
+    const quint64 link = m_link;
+    connect(request, &ImageSocket::signal_imageReady, this, [this, link](qint32 camera, cv::Mat image) {
+        if (link == m_link)
+            updateImage(camera, image);
+        else
+            qDebug() << "An image of camera" << camera << "from an ended camera server link is dropped";
+    });
     connect(request, &ImageSocket::signal_socketFinished, this, &VideoCapture::releaseSocket);
     connect(thread, &QThread::started, request, &ImageSocket::run);
     connect(request, &ImageSocket::finished, thread, &QThread::quit);

@@ -123,4 +123,7 @@ private:
     // A calibration was stored after the calibration file was asked for: the
     // answer then shows the file as it was before that store.
     bool m_storedSinceFileRequest = false;
+    // Counts the ended links, so that an image request of an earlier one is
+    // told apart.
+    quint64 m_link = 0;
 };
