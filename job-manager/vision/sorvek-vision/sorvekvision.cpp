@@ -427,6 +427,11 @@ bool SorvekVision::sendCalibration(const XmlCalibrationData &previous)
 void SorvekVision::updateXMLCalibration(QString data)
 {
     qDebug() << "Xml Calibration Updated!";
+    // The server's calibration is taken as it now is: a group it no longer
+    // holds (changed there while the link was down) is not kept here, to be
+    // used and stored back over it. The capture source passes on no answer
+    // that predates a calibration stored since it was asked for.
+    m_xmlData.clearFlags();
     if (!m_xmlData.updateData(data))
         emit signal_error(ERROR_INVALID_CALIBRATION_FILE);
     if (m_xmlData.m_hasLeftDoorCameraSettings) {
