@@ -364,8 +364,12 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
     // machine's stays until its server sends it again: a result stored
     // before that answer is stored with the rest of the calibration, not
     // alone over it.
-    if (m_calibrationServer != host)
+    if (m_calibrationServer != host) {
         m_xmlData.clearFlags();
+        // Nor do its door cameras keep the other machine's calibration until
+        // this server's answer comes (one that keeps no file sends none).
+        refreshDoorCalibration();
+    }
     m_calibrationServer = host;
     m_serverAddress = hostAddress;
     m_serverCommandPort = cmdPort;

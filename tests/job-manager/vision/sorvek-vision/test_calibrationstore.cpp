@@ -456,6 +456,8 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
         bool lensUsable;     // the other machine's lens calibration finds marks
         bool doorCalibrated; // the other machine's door cameras are usable
     } cases[] = {
+        // The other server answers for no calibration file at all.
+        {"keeps no calibration", QByteArray(), none, false, false},
         {"never calibrated", QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n</opencv_storage>\n"), none,
          false, false},
         {"half a file", whole.left(whole.size() / 2), invalidFile, false, false},
@@ -481,7 +483,8 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
         firstServer.keepFiles();
         secondServer.keepFiles();
         firstServer.files[kFile] = first;
-        secondServer.files[kFile] = c.file;
+        if (!c.file.isNull())
+            secondServer.files[kFile] = c.file;
         SorvekVision vision(nullptr, 0);
         vision.setTableSize(QSizeF(24, 12));
         vision.attemptConnect();
