@@ -364,8 +364,12 @@ void SorvekVision::receiveCameraServerBroadcast(QString hostAddress, QString, us
     // machine's stays until its server sends it again: a result stored
     // before that answer is stored with the rest of the calibration, not
     // alone over it.
-    if (m_calibrationServer != host)
+    if (m_calibrationServer != host) {
         m_xmlData.clearFlags();
+        // Nor do its door cameras keep the other machine's calibration until
+        // this server's answer comes (one that keeps no file sends none).
+        refreshDoorCalibration();
+    }
     m_calibrationServer = host;
     m_serverAddress = hostAddress;
     m_serverCommandPort = cmdPort;
@@ -427,6 +431,11 @@ bool SorvekVision::sendCalibration(const XmlCalibrationData &previous)
 void SorvekVision::updateXMLCalibration(QString data)
 {
     qDebug() << "Xml Calibration Updated!";
+    // The server's calibration is taken as it now is: a group it no longer
+    // holds (changed there while the link was down) is not kept here, to be
+    // used and stored back over it. The capture source passes on no answer
+    // that predates a calibration stored since it was asked for.
+    m_xmlData.clearFlags();
     if (!m_xmlData.updateData(data))
         emit signal_error(ERROR_INVALID_CALIBRATION_FILE);
     if (m_xmlData.m_hasLeftDoorCameraSettings) {

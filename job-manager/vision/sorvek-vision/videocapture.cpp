@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 constexpr int kPermitsPerDevice = 2;
@@ -144,6 +145,14 @@ void VideoCapture::disconnected()
     // again has them closed and their settings not written.
     std::fill(m_deviceReady.begin(), m_deviceReady.end(), false);
     std::fill(m_verified.begin(), m_verified.end(), false);
+    // Its pictures held for that server too: the next link may be another
+    // machine's, whose preview would show them. The requests still on their
+    // way to the ended link close, and what they still deliver is dropped.
+    ++m_link;
+    emit signal_forceDisconnect();
+    for (cv::Mat &image : m_images)
+        image.release();
+    std::fill(m_imageReceived.begin(), m_imageReceived.end(), false);
     emit signal_disconnected();
     emit signal_isDisconnected();
     clearConnection();
@@ -367,8 +376,18 @@ bool VideoCapture::createRequestSocket(int device, bool wait, int timeoutMs)
     auto *thread = new QThread;
     request->moveToThread(thread);
     connect(request, &ImageSocket::signal_imageIncomming, this, &VideoCapture::signal_imageIncomming);
-    connect(request, &ImageSocket::signal_imageReady, this, &VideoCapture::updateImage);
-    connect(request, &ImageSocket::signal_socketFinished, this, &VideoCapture::releaseSocket);
+    const quint64 link = m_link;
+    auto delivered = std::make_shared<bool>(false);
+    connect(request, &ImageSocket::signal_imageReady, this, [this, link, delivered](qint32 camera, cv::Mat image) {
+        if (link != m_link) {
+            qDebug() << "An image of camera" << camera << "from an ended camera server link is dropped";
+            return;
+        }
+        *delivered = true;
+        updateImage(camera, image);
+    });
+    connect(request, &ImageSocket::signal_socketFinished, this,
+            [this, delivered](qint32 camera) { releaseRequest(camera, *delivered); });
     connect(thread, &QThread::started, request, &ImageSocket::run);
     connect(request, &ImageSocket::finished, thread, &QThread::quit);
     connect(request, &ImageSocket::finished, request, &QObject::deleteLater);
@@ -433,11 +452,28 @@ void VideoCapture::updateImage(qint32 cameraDevice, cv::Mat image)
 
 void VideoCapture::releaseSocket(qint32 cameraDevice)
 {
+    releaseRequest(cameraDevice, true);
+}
+
+void VideoCapture::releaseRequest(qint32 cameraDevice, bool delivered)
+{
     if (!validDevice(cameraDevice) || size_t(cameraDevice) >= m_permits.size()) {
         qCritical() << "releaseSocket bad camera device!" << cameraDevice;
         return;
     }
     m_permits[size_t(cameraDevice)]->release();
-    if (m_streaming)
+    if (!m_streaming)
+        return;
+    if (delivered) {
         createRequestSocket(cameraDevice, false, ImageSocket::kReplyTimeoutMs);
+        return;
+    }
+    // A request that brought no image (the image port refused it, closed it
+    // or ran out of time) is asked again after a pause: back to back, an open
+    // camera whose images do not come would be asked thousands of times a
+    // second, each with its thread, its connection and its log lines.
+    QTimer::singleShot(kRetryWithoutImageMs, this, [this, cameraDevice] {
+        if (m_streaming)
+            createRequestSocket(cameraDevice, false, ImageSocket::kReplyTimeoutMs);
+    });
 }

@@ -50,6 +50,9 @@ public:
     static constexpr int kConnectTimeoutMs = 5000;
     // How long the end of the client waits for unsent bytes to go out.
     static constexpr int kFlushOnEndMs = 3000;
+    // The pause before a streaming camera is asked again after a request
+    // that brought no image.
+    static constexpr int kRetryWithoutImageMs = 500;
     static constexpr qint32 kFocusAbsoluteControl = 10094858; // V4L2_CID_FOCUS_ABSOLUTE
     static inline const QString kCalibrationFile = QStringLiteral("calibrationData.xml");
 
@@ -107,6 +110,8 @@ private:
     bool writeToSocket(const QByteArray &frame);
     void handleReply(const QByteArray &payload);
     void clearConnection();
+    // An image request has finished; delivered: it brought an image.
+    void releaseRequest(qint32 cameraDevice, bool delivered);
 
     std::vector<std::unique_ptr<QSemaphore>> m_permits;
     std::vector<bool> m_verified;
@@ -123,4 +128,7 @@ private:
     // A calibration was stored after the calibration file was asked for: the
     // answer then shows the file as it was before that store.
     bool m_storedSinceFileRequest = false;
+    // Counts the ended links, so that an image request of an earlier one is
+    // told apart.
+    quint64 m_link = 0;
 };

@@ -184,6 +184,10 @@ void VisionWorker::run()
             start = true;
             break;
         }
+        if (m_previewLinkLost) {
+            qDebug() << "Preview frame dropped: the camera server is not linked";
+            break;
+        }
         if (timer.elapsed() > 3000) {
             qDebug() << "ERROR_INVALID_CAPTURE_SOURCE on VisionWorker run()";
             emit signal_error(ERROR_INVALID_CAPTURE_SOURCE);
@@ -301,6 +305,8 @@ bool VisionWorker::waitForImage(ImageSlot &slot, bool reset, int timeoutMs)
             }
         }
         if (!sleepAndCheckAbort(5))
+            return false;
+        if (m_previewLinkLost)
             return false;
         if (captureSourceReturned(lost, "ERROR_INVALID_CAPTURE_SOURCE in waitForImage")) {
             timer.restart();
@@ -525,8 +531,17 @@ void VisionWorker::updateSorvek(Sorvek *dev)
 
 void VisionWorker::captureSourceDisconnected()
 {
-    if (m_running)
-        m_captureSourceConnected = false;
+    if (!m_running)
+        return;
+    m_captureSourceConnected = false;
+    // The images the ended link announced never come.
+    for (ImageSlot *slot : {&m_left, &m_right, &m_lens})
+        slot->incoming = false;
+    // A preview frame does not wait for the camera server's return: the
+    // video timer asks for the next one, and one waiting would hold back the
+    // capture mode that a server linked anew is sent.
+    if (m_mode == 0 || m_mode == 1)
+        m_previewLinkLost = true;
 }
 
 void VisionWorker::captureSourceConnected()
@@ -646,7 +661,7 @@ void VisionWorker::_nextDoorFrame()
     } sides[] = {{m_left, ERROR_NO_LEFT_IMAGE}, {m_right, ERROR_NO_RIGHT_IMAGE}};
     for (const auto &side : sides) {
         if (!waitForImage(side.slot, false, 10000)) {
-            if (s_abort)
+            if (s_abort || m_previewLinkLost)
                 return;
             emit signal_error(side.error);
         }
@@ -676,7 +691,7 @@ void VisionWorker::_nextLensFrame()
     emit signal_requestNewImage(2);
     emit signal_requestLastImage(2);
     if (!waitForImage(m_lens, false, 10000)) {
-        if (s_abort)
+        if (s_abort || m_previewLinkLost)
             return;
         emit signal_error(ERROR_INVALID_LENS_CAMERA);
         qDebug() << "INVALID_LENS_CAMERA: "

@@ -233,6 +233,8 @@ protected:
     std::atomic<int> m_streamingCameras{0};
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_captureSourceConnected{false};
+    // A preview frame's image wait ended with the camera server's link.
+    std::atomic<bool> m_previewLinkLost{false};
     std::atomic<int> m_usbState{0};
     bool m_advancedMode = false;
     QSizeF m_tableSize;

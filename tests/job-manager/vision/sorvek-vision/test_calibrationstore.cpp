@@ -336,6 +336,48 @@ TEST(CalibrationStore, AResultStoredBeforeTheServerAnswersAgainKeepsTheRestOfThe
     EXPECT_TRUE(vision.doorCameraLeft()->isCalibrated());
 }
 
+// The calibration kept on the camera server changes while the link to it is
+// down (its door calibration is gone: the camera computer was set up anew and
+// only its lens camera calibrated): on return the controller takes the
+// server's calibration as it now is, and never keeps or stores back the door
+// calibration the server no longer has.
+TEST(CalibrationStore, ACalibrationChangedOnTheServerWhileUnlinkedIsTakenAsItIs)
+{
+    registerTypes();
+    FakeServer server;
+    server.keepFiles();
+    server.files[kFile] = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    vision.attemptConnect();
+    ASSERT_TRUE(connectTo(vision, server, "4711"));
+    ASSERT_TRUE(vision.doorCameraLeft()->isCalibrated());
+
+    QSignalSpy disconnected(&vision, &SorvekVision::signal_disconnected);
+    server.clients.first()->abort();
+    ASSERT_TRUE(disconnected.wait(10000));
+    {
+        SorvekVision other(nullptr, 0);
+        other.setTableSize(QSizeF(24, 12));
+        lensResult(other, QPointF(-1.5, 0.4), 700);
+        server.files[kFile] = other.calibrationData().data().toUtf8();
+    }
+    ASSERT_TRUE(connectTo(vision, server, "4711"));
+    EXPECT_EQ(vision.calibrationData().m_lensCameraPPI, 700);
+    EXPECT_FALSE(vision.calibrationData().m_hasLeftDoorCalibration || vision.calibrationData().m_hasRightDoorCalibration)
+        << "the door calibration the server no longer has was kept";
+    EXPECT_FALSE(vision.doorCameraLeft()->isCalibrated());
+
+    const int saves = server.names().count("save-file");
+    vision.saveCurrentFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.names().count("save-file") > saves; }, 10000));
+    XmlCalibrationData stored;
+    stored.updateData(QString::fromUtf8(server.files.value(kFile)));
+    EXPECT_EQ(stored.m_lensCameraPPI, 700);
+    EXPECT_FALSE(stored.m_hasLeftDoorCalibration || stored.m_hasRightDoorCalibration)
+        << "the stale door calibration was stored back over the server's";
+}
+
 // The results of a calibration that the camera server can no longer take are
 // not stored: the operator hears that the calibration failed (never that it
 // finished), and the calibration stored before stays the one in use.
@@ -414,6 +456,8 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
         bool lensUsable;     // the other machine's lens calibration finds marks
         bool doorCalibrated; // the other machine's door cameras are usable
     } cases[] = {
+        // The other server answers for no calibration file at all.
+        {"keeps no calibration", QByteArray(), none, false, false},
         {"never calibrated", QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n</opencv_storage>\n"), none,
          false, false},
         {"half a file", whole.left(whole.size() / 2), invalidFile, false, false},
@@ -439,7 +483,8 @@ TEST(CalibrationStore, ADamagedOrForeignCalibrationNeverFindsMarks)
         firstServer.keepFiles();
         secondServer.keepFiles();
         firstServer.files[kFile] = first;
-        secondServer.files[kFile] = c.file;
+        if (!c.file.isNull())
+            secondServer.files[kFile] = c.file;
         SorvekVision vision(nullptr, 0);
         vision.setTableSize(QSizeF(24, 12));
         vision.attemptConnect();

@@ -301,6 +301,51 @@ TEST(VideoCapture, ImageRequestsPerDevice)
     emit capture.signal_forceDisconnect(); // closes the requests in flight
 }
 
+// A streaming camera whose image channel gives no image (the port refuses
+// the connection, or every request is closed unanswered): the requests that
+// follow each failed one are paced, instead of running back to back for as
+// long as the camera stays open (threads, connections and two log lines
+// each, thousands a second, the log growing without end).
+TEST(VideoCapture, AStreamingCameraWithoutImagesIsAskedAgainAtAPace)
+{
+    registerCameraServerMetaTypes();
+    quint16 refusing = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        refusing = closed.serverPort();
+    }
+    FakeServer closing;
+    closing.reply = [](QTcpSocket *s, const QByteArray &) { s->disconnectFromHost(); };
+    const struct
+    {
+        const char *name;
+        quint16 imagePort;
+    } cases[] = {{"refused", refusing}, {"closed unanswered", closing.port()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServer commands;
+        VideoCapture capture;
+        capture.run();
+        QSignalSpy connected(&capture, &VideoCapture::signal_connected);
+        capture.setupConnection("127.0.0.1", commands.port(), c.imagePort);
+        ASSERT_TRUE(connected.count() == 1 || connected.wait(10000));
+        capture.updateState(2, 2);
+        LogCapture log;
+        capture.setStreaming(true);
+        capture.grabImage(2);
+        capture.grabImage(2);
+        QTest::qWait(2000);
+        capture.setStreaming(false);
+        emit capture.signal_forceDisconnect();
+        // Two requests in flight at most, each followed by the next; paced
+        // they make a few a second, whatever the machine's speed.
+        const int failures = log.count(QStringLiteral("Image Socket")) + log.count(QStringLiteral("Socket Error"));
+        EXPECT_LT(failures, 40);
+        QTest::qWait(200);
+    }
+}
+
 // An image asked for while the program has no file descriptor left: the
 // request's thread, whose start takes one for its event loop's wakeup (and
 // ended the program without it), is not started, and the image is asked

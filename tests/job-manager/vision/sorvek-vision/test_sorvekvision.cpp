@@ -183,9 +183,10 @@ public:
         });
         timer.start();
     }
-    void announce(const FakeCameraComputer &computer)
+    void announce(const FakeCameraComputer &computer, const QString &hostName = QStringLiteral("r7-4711"))
     {
         computers.append(&computer);
+        names[&computer] = hostName;
         send(computer);
     }
     void silence(const FakeCameraComputer &computer) { computers.removeAll(&computer); }
@@ -197,15 +198,17 @@ private:
     void send(const FakeCameraComputer &computer)
     {
         const QByteArray text =
-            QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: %2\nHostname:r7-4711\n")
+            QStringLiteral("Talvex Camera Server\nVersion: 1\nCommand_Port: %1\nImage_Port: %2\nHostname:%3\n")
                 .arg(computer.commands.port())
                 .arg(computer.images.port())
+                .arg(names.value(&computer))
                 .toLatin1();
         sender.writeDatagram(text, QHostAddress::LocalHost, port);
     }
     QUdpSocket sender;
     QTimer timer;
     QList<const FakeCameraComputer *> computers;
+    QMap<const FakeCameraComputer *, QString> names;
 };
 
 int greyOf(const QSignalSpy &images, int i)
@@ -331,6 +334,53 @@ TEST_F(SorvekVisionRestart, AnAnnouncementWithoutBothPortsIsNotTaken)
     vision.setStreamingModeToCarriage();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty() && greyOf(lens, lens.size() - 1) > 150; }, 20000))
         << "no picture from the linked server";
+}
+
+// The operator switches from one camera machine to another while the first
+// one's carriage preview streams, with an image of the first still on its
+// way; the second machine's server is linked but has not opened its cameras
+// yet. The preview shows no picture of the first machine from then on: not
+// the last one it sent, nor the one that was on its way.
+TEST_F(SorvekVisionRestart, AfterASwitchToAnotherMachineNoImageOfTheFirstIsShown)
+{
+    vision.attemptConnect();
+    FakeCameraComputer first(40);
+    bool hold = false;
+    QList<std::pair<QTcpSocket *, QByteArray>> held;
+    const auto answer = first.images.reply;
+    first.images.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+        if (hold)
+            held.append({s, payload});
+        else
+            answer(s, payload);
+    };
+    announcer.announce(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, 20000));
+    vision.setStreamingModeToCarriage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lens.isEmpty(); }, 20000)) << "no picture from the first machine";
+    ASSERT_LT(greyOf(lens, 0), 100);
+    hold = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !held.isEmpty(); }, 20000));
+
+    FakeCameraComputer second(220);
+    second.commands.reply = nullptr; // its cameras are not open yet
+    // The selection of the other machine, as the program makes it.
+    vision.attemptConnect();
+    vision.setActiveSerial(QStringLiteral("4712"));
+    vision.refreshStreamingMode();
+    announcer.silence(first);
+    announcer.announce(second, QStringLiteral("r7-4712"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected.size() == 2; }, 20000)) << "the second machine was not linked";
+    lens.clear();
+    for (const auto &[socket, payload] : held)
+        answer(socket, payload);
+    const auto firstMachineShown = [&] {
+        for (int i = 0; i < lens.size(); ++i)
+            if (greyOf(lens, i) < 100)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(QTest::qWaitFor(firstMachineShown, 3000)) << "the first machine's picture was shown for the second";
 }
 
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
