@@ -304,3 +304,45 @@ TEST(DashboardStartup, UpdateKilledDuringItsCopyLeavesNoPartBehind)
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), jobs);
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Ballast"), "300");
 }
+
+// A job database that another program holds (a writer in the middle of its
+// transaction, or a reader of a database in its rollback journal, as an old
+// version leaves it) cannot be opened for the update: every statement would
+// wait out its time and fail in turn, for many minutes before any window.
+// The dashboard tells the operator and ends, the database as it was; once
+// the other program lets it go, the next start updates it.
+TEST(DashboardStartup, DatabaseHeldByAnotherProgramIsLeftAndUpdatedOnceFree)
+{
+    for (const char *hold : {"BEGIN IMMEDIATE; UPDATE Jobs SET Name = Name WHERE ID = 1;",
+                             "BEGIN; SELECT count(*) FROM Jobs;"}) {
+        SCOPED_TRACE(hold);
+        Installation install("2.0.4.0");
+        const QString before = install.state();
+        QProcess other;
+        other.setProcessChannelMode(QProcess::MergedChannels);
+        other.start("sqlite3", {install.mainFile()});
+        ASSERT_TRUE(other.waitForStarted(10000));
+        other.write(QByteArray(hold) + " SELECT 'held';\n");
+        QByteArray said;
+        while (!said.contains("held") && other.waitForReadyRead(10000))
+            said += other.readAll();
+        ASSERT_TRUE(said.contains("held")) << said.toStdString();
+
+        EXPECT_EQ(install.run("No"), 0);
+        const QString log = QString::fromUtf8(install.output);
+        EXPECT_TRUE(log.contains("Database Error")) << log.right(3000).toStdString();
+        EXPECT_TRUE(log.contains("is in use by another program"));
+        EXPECT_FALSE(log.contains("Database Backup Request"));
+        EXPECT_FALSE(log.contains("TalvexDriver"));
+        other.write("COMMIT;\n.quit\n");
+        other.closeWriteChannel();
+        EXPECT_TRUE(other.waitForFinished(10000));
+        EXPECT_EQ(install.state(), before);
+
+        install.output.clear();
+        EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+        EXPECT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
+        EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), "1");
+    }
+}
