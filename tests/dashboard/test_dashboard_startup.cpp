@@ -51,7 +51,7 @@ struct Installation
     QString configFile() const { return appData + "TalvexJobManagementConfig.db3"; }
 
     // Starts the dashboard in these folders; `answer` answers its messages.
-    void start(QProcess &p, const QString &answer)
+    void start(QProcess &p, const QString &answer, const QStringList &arguments = {"--ignore-opengl"})
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", root.path() + "/data");
@@ -61,7 +61,7 @@ struct Installation
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(root.path());
-        p.start(binary("dashboard/TalvexDashboard"), {"--ignore-opengl"});
+        p.start(binary("dashboard/TalvexDashboard"), arguments);
         EXPECT_TRUE(p.waitForStarted(30000));
     }
 
@@ -345,4 +345,42 @@ TEST(DashboardStartup, DatabaseHeldByAnotherProgramIsLeftAndUpdatedOnceFree)
         EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
         EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), "1");
     }
+}
+
+// The job manager asked for by a second dashboard (started with the option
+// to open it) while the first one updates its database is opened once the
+// update is through and its link is up: opened at once, it read the
+// database half way through the update and ended for want of a link.
+TEST(DashboardStartup, JobManagerAskedForDuringTheUpdateOpensAfterIt)
+{
+    Installation install("1.1.0.0");
+    ASSERT_TRUE(QFile::remove(install.mainFile()));
+    ASSERT_TRUE(QFile::copy(MigrationTest::shopDatabase("1.3.2.0", 2000), install.mainFile()));
+    QProcess first;
+    install.start(first, "No");
+    auto readUntil = [&](const QByteArray &text) {
+        QElapsedTimer t;
+        t.start();
+        while (!install.output.contains(text) && first.state() == QProcess::Running && t.elapsed() < 180000) {
+            first.waitForReadyRead(200);
+            install.output += first.readAll();
+        }
+        return install.output.contains(text);
+    };
+    ASSERT_TRUE(readUntil("Update To 2.0.0")) << install.output.toStdString();
+    QProcess second;
+    install.start(second, "No", {"--ignore-opengl", "--jm"});
+    EXPECT_TRUE(second.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(second.readAll()).contains("The Dashboard is already running"));
+    EXPECT_TRUE(readUntil("Opening the job manager:")) << install.output.right(3000).toStdString();
+    first.terminate();
+    EXPECT_TRUE(first.waitForFinished(60000));
+    install.output += first.readAll();
+    const QString log = QString::fromUtf8(install.output);
+    const int opened = log.indexOf("Opening the job manager:");
+    EXPECT_GT(opened, log.indexOf("Update To 2.2.0"));
+    EXPECT_GT(log.indexOf("Update To 2.2.0"), 0);
+    EXPECT_GT(opened, log.indexOf("TalvexDriver"));
+    EXPECT_FALSE(log.contains("Communication Link Error"));
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
 }
