@@ -394,6 +394,16 @@ QString DatabaseUpdater::schemaProblemBeforeOpening(const QString &file)
     });
 }
 
+bool DatabaseUpdater::isToBeUpdated(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return false;
+    return !withReadOnlyDatabase(file, QStringLiteral("unread"), [](const QSqlDatabase &, const QString &text) {
+                return !text.isEmpty() && Version(text).lessMajorMinor(programVersion()) ? QStringLiteral("older")
+                                                                                        : QString();
+            }).isEmpty();
+}
+
 QString DatabaseUpdater::restoreProblem(const QString &file)
 {
     const QString foreign = QStringLiteral("%1 is no job database of this program").arg(file);

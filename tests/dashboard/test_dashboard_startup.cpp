@@ -344,6 +344,23 @@ TEST(DashboardStartup, DatabaseHeldByAnotherProgramIsLeftAndUpdatedOnceFree)
         EXPECT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA integrity_check"), "ok");
         EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
         EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), "1");
+
+        // Of the program's version, the database is only read at the start:
+        // held again, it does not keep the dashboard from starting.
+        QProcess again;
+        again.start("sqlite3", {install.mainFile()});
+        ASSERT_TRUE(again.waitForStarted(10000));
+        again.write(QByteArray(hold) + " SELECT 'held';\n");
+        said.clear();
+        while (!said.contains("held") && again.waitForReadyRead(10000))
+            said += again.readAll();
+        ASSERT_TRUE(said.contains("held")) << said.toStdString();
+        install.output.clear();
+        EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+        EXPECT_FALSE(install.output.contains("is in use by another program"));
+        again.write("COMMIT;\n.quit\n");
+        again.closeWriteChannel();
+        EXPECT_TRUE(again.waitForFinished(10000));
     }
 }
 
