@@ -601,6 +601,17 @@ void QmlWindowApplication::openJobManager(QStringList arguments)
             m_jobManager->waitForFinished(0);
         }
     }
+    if (m_jobManager->state() == QProcess::NotRunning && m_databaseSetUpBegun && !m_jobManagerServer) {
+        // Asked for by a second dashboard while the databases are set up
+        // (a migration handles events for its progress): started now, it
+        // would open a database half way through its update, with no link
+        // to come. It starts once the start-up has made its link, and not
+        // when the start-up ends there.
+        qDebug() << "Opening the job manager once the databases are set up and its link is up";
+        m_pendingJobManagerArguments = arguments;
+        m_jobManagerPending = true;
+        return;
+    }
     if (m_jobManager->state() == QProcess::NotRunning && m_jobManagerServer && !m_jobManagerServer->isListening()) {
         // Its link would fail at once (the name may still be held by the
         // dashboard this one restarts from): start it when the server is up.
@@ -961,6 +972,7 @@ QString QmlWindowApplication::jobDatabaseFile()
 
 DatabaseUpdateResult QmlWindowApplication::setupDatabaseManager()
 {
+    m_databaseSetUpBegun = true;
     // A copy that an earlier run did not finish (killed during a backup,
     // a restore or the update's own copy) is of no use: its part goes.
     const QString database = jobDatabaseFile();

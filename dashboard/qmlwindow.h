@@ -222,6 +222,8 @@ private:
     bool m_runEnded = false;
     // A job manager asked for before the command server listened.
     bool m_jobManagerPending = false;
+    // From the start of the database set-up (and of a migration) on.
+    bool m_databaseSetUpBegun = false;
     QStringList m_pendingJobManagerArguments;
     bool m_advancedMode = false;
     std::unique_ptr<QThread, DeleteLater> m_newJobThread;

@@ -1,6 +1,7 @@
 #include "dashboard/migration/databasebackup.h"
 
 #include "common/database/databasesnapshot.h"
+#include "common/database/threadconnection.h"
 
 #include <QDebug>
 #include <QDir>
@@ -166,6 +167,27 @@ QString restoreDatabaseFile(const QString &backup, const QString &target)
     }
     sqlite3_close(claim);
     return error;
+}
+
+QString inUseProblem(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return QString();
+    sqlite3 *db = nullptr;
+    QString problem;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // As long as the program's own statements wait for a lock.
+        sqlite3_busy_timeout(db, ThreadConnection::kBusyTimeoutMs);
+        // Exclusive: a reader of a database in its rollback journal keeps
+        // every commit out as well.
+        const int result = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+            problem = QStringLiteral("The database %1 is in use by another program").arg(path);
+        else if (result == SQLITE_OK)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return problem;
 }
 
 QStringList removeLeftoverParts(const QString &folder, const QString &database, const QString &baseSuffix)

@@ -25,6 +25,12 @@ QString backupDatabaseFile(const QString &source, const QString &target);
 // it. A file that is not a sound database changes nothing.
 QString restoreDatabaseFile(const QString &backup, const QString &target);
 
+// Why the database at path cannot be written now: another program holds it
+// (in a transaction, or reading it while it keeps a rollback journal) for
+// longer than a commit takes. Nothing is written. Empty when it can be
+// written, or when there is no such file.
+QString inUseProblem(const QString &path);
+
 // Removes the part copies that a backup or restore ended half way (the
 // program killed) left in folder: files named after a database or backup
 // in it, ".part-" and the copy's tag, with SQLite's journal files of them.

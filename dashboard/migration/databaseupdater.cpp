@@ -394,6 +394,16 @@ QString DatabaseUpdater::schemaProblemBeforeOpening(const QString &file)
     });
 }
 
+bool DatabaseUpdater::isToBeUpdated(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return false;
+    return !withReadOnlyDatabase(file, QStringLiteral("unread"), [](const QSqlDatabase &, const QString &text) {
+                return !text.isEmpty() && Version(text).lessMajorMinor(programVersion()) ? QStringLiteral("older")
+                                                                                        : QString();
+            }).isEmpty();
+}
+
 QString DatabaseUpdater::restoreProblem(const QString &file)
 {
     const QString foreign = QStringLiteral("%1 is no job database of this program").arg(file);
@@ -999,8 +1009,27 @@ void DatabaseUpdater::updateTo_1_3_0()
         const int dataId = jobData->addEntry(false);
         jobs->set(QStringLiteral("JobDataID"), dataId);
         jobs->saveEntry();
-        if (jobTable)
+        if (jobTable) {
+            // A job element without a name, resolution or settings reference
+            // (or with an empty one) reads as the empty text: the job would
+            // lose its name, its size and the link to its settings, whose row
+            // the 2.1 step then takes for an unnamed material setting and
+            // removes. The row keeps what it had there.
+            const QStringList fromXml = {QStringLiteral("Name"), QStringLiteral("Resolution"),
+                                         QStringLiteral("SettingsID")};
+            QVariantList before;
+            for (const QString &c : fromXml)
+                before << jobs->get(c);
             jobTable->updateFromJobXml(xml);
+            bool kept = false;
+            for (int c = 0; c < fromXml.size(); ++c)
+                if (jobs->get(fromXml[c]).toString().isEmpty() && !before[c].toString().isEmpty()) {
+                    jobs->set(fromXml[c], before[c]);
+                    kept = true;
+                }
+            if (kept)
+                jobs->saveEntry();
+        }
         setProgressValue(int(i) + 1);
     }
     execSql(m_main->database(), QStringLiteral("UPDATE Jobs SET JobData = ''"));

@@ -75,6 +75,10 @@ public:
     // empty otherwise. Opening the database adds the program's columns, so
     // a database that is refused must be refused before that.
     static QString schemaProblemBeforeOpening(const QString &file);
+    // Whether a job database file that is not open yet is one the start-up
+    // writes before it can be used: one of an older version, or one whose
+    // version cannot be read now. Read only.
+    static bool isToBeUpdated(const QString &file);
     // Why a file (a backup) cannot stand in for the job database: it is no
     // job database, its version cannot be read or is newer than the
     // program's or too old to update, or its tables are not those of its

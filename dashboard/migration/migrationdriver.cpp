@@ -26,6 +26,24 @@ MigrationDriver::MigrationDriver(DatabaseUpdater &updater, Hooks hooks, QString 
 
 bool MigrationDriver::refusedBeforeOpening(const QString &mainDatabaseFile, const decltype(Hooks::ask) &ask)
 {
+    // Held by another program, every statement of the opening and of an
+    // update would wait out its time and fail, one after the other, for
+    // many minutes without a window, and the version read would fail as if
+    // the file were unreadable (with the offer to remove it). A database of
+    // the program's version is only read at the start: it may be held.
+    if (const QString inUse = DatabaseUpdater::isToBeUpdated(mainDatabaseFile)
+                                  ? DatabaseBackup::inUseProblem(mainDatabaseFile)
+                                  : QString();
+        !inUse.isEmpty()) {
+        const QString text = QCoreApplication::translate("QmlWindowApplication", "The database is in use by another program. Close that program and "
+                                                         "start the dashboard again. The database was left as it is.");
+        qCritical().noquote() << text << inUse;
+        ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Error"),
+            text + htmlList(inUse) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
+            QMessageBox::Ok, QMessageBox::Ok);
+        QCoreApplication::processEvents();
+        return true;
+    }
     const QString problem = DatabaseUpdater::schemaProblemBeforeOpening(mainDatabaseFile);
     if (problem.isEmpty())
         return false;

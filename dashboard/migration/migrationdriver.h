@@ -45,8 +45,9 @@ public:
     MigrationDriver(DatabaseUpdater &updater, Hooks hooks, QString mainDatabaseFile, QString configDatabaseFile);
 
     // Before the job database is opened (opening adds the program's columns):
-    // a database to be migrated whose tables are not those of its version is
-    // refused with the reason, and stays as it is. True when refused.
+    // a database to be updated that another program holds, or one to be
+    // migrated whose tables are not those of its version, is refused with the
+    // reason, and stays as it is. True when refused.
     static bool refusedBeforeOpening(const QString &mainDatabaseFile, const decltype(Hooks::ask) &ask);
 
     DatabaseUpdateResult checkForUpdates();

@@ -51,7 +51,7 @@ struct Installation
     QString configFile() const { return appData + "TalvexJobManagementConfig.db3"; }
 
     // Starts the dashboard in these folders; `answer` answers its messages.
-    void start(QProcess &p, const QString &answer)
+    void start(QProcess &p, const QString &answer, const QStringList &arguments = {"--ignore-opengl"})
     {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", root.path() + "/data");
@@ -61,7 +61,7 @@ struct Installation
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.setWorkingDirectory(root.path());
-        p.start(binary("dashboard/TalvexDashboard"), {"--ignore-opengl"});
+        p.start(binary("dashboard/TalvexDashboard"), arguments);
         EXPECT_TRUE(p.waitForStarted(30000));
     }
 
@@ -303,4 +303,101 @@ TEST(DashboardStartup, UpdateKilledDuringItsCopyLeavesNoPartBehind)
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), jobs);
     EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Ballast"), "300");
+}
+
+// A job database that another program holds (a writer in the middle of its
+// transaction, or a reader of a database in its rollback journal, as an old
+// version leaves it) cannot be opened for the update: every statement would
+// wait out its time and fail in turn, for many minutes before any window.
+// The dashboard tells the operator and ends, the database as it was; once
+// the other program lets it go, the next start updates it.
+TEST(DashboardStartup, DatabaseHeldByAnotherProgramIsLeftAndUpdatedOnceFree)
+{
+    for (const char *hold : {"BEGIN IMMEDIATE; UPDATE Jobs SET Name = Name WHERE ID = 1;",
+                             "BEGIN; SELECT count(*) FROM Jobs;"}) {
+        SCOPED_TRACE(hold);
+        Installation install("2.0.4.0");
+        const QString before = install.state();
+        QProcess other;
+        other.setProcessChannelMode(QProcess::MergedChannels);
+        other.start("sqlite3", {install.mainFile()});
+        ASSERT_TRUE(other.waitForStarted(10000));
+        other.write(QByteArray(hold) + " SELECT 'held';\n");
+        QByteArray said;
+        while (!said.contains("held") && other.waitForReadyRead(10000))
+            said += other.readAll();
+        ASSERT_TRUE(said.contains("held")) << said.toStdString();
+
+        EXPECT_EQ(install.run("No"), 0);
+        const QString log = QString::fromUtf8(install.output);
+        EXPECT_TRUE(log.contains("Database Error")) << log.right(3000).toStdString();
+        EXPECT_TRUE(log.contains("is in use by another program"));
+        EXPECT_FALSE(log.contains("Database Backup Request"));
+        EXPECT_FALSE(log.contains("TalvexDriver"));
+        other.write("COMMIT;\n.quit\n");
+        other.closeWriteChannel();
+        EXPECT_TRUE(other.waitForFinished(10000));
+        EXPECT_EQ(install.state(), before);
+
+        install.output.clear();
+        EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+        EXPECT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
+        EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT count(*) FROM Jobs"), "1");
+
+        // Of the program's version, the database is only read at the start:
+        // held again, it does not keep the dashboard from starting.
+        QProcess again;
+        again.start("sqlite3", {install.mainFile()});
+        ASSERT_TRUE(again.waitForStarted(10000));
+        again.write(QByteArray(hold) + " SELECT 'held';\n");
+        said.clear();
+        while (!said.contains("held") && again.waitForReadyRead(10000))
+            said += again.readAll();
+        ASSERT_TRUE(said.contains("held")) << said.toStdString();
+        install.output.clear();
+        EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+        EXPECT_FALSE(install.output.contains("is in use by another program"));
+        again.write("COMMIT;\n.quit\n");
+        again.closeWriteChannel();
+        EXPECT_TRUE(again.waitForFinished(10000));
+    }
+}
+
+// The job manager asked for by a second dashboard (started with the option
+// to open it) while the first one updates its database is opened once the
+// update is through and its link is up: opened at once, it read the
+// database half way through the update and ended for want of a link.
+TEST(DashboardStartup, JobManagerAskedForDuringTheUpdateOpensAfterIt)
+{
+    Installation install("1.1.0.0");
+    ASSERT_TRUE(QFile::remove(install.mainFile()));
+    ASSERT_TRUE(QFile::copy(MigrationTest::shopDatabase("1.3.2.0", 2000), install.mainFile()));
+    QProcess first;
+    install.start(first, "No");
+    auto readUntil = [&](const QByteArray &text) {
+        QElapsedTimer t;
+        t.start();
+        while (!install.output.contains(text) && first.state() == QProcess::Running && t.elapsed() < 180000) {
+            first.waitForReadyRead(200);
+            install.output += first.readAll();
+        }
+        return install.output.contains(text);
+    };
+    ASSERT_TRUE(readUntil("Update To 2.0.0")) << install.output.toStdString();
+    QProcess second;
+    install.start(second, "No", {"--ignore-opengl", "--jm"});
+    EXPECT_TRUE(second.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(second.readAll()).contains("The Dashboard is already running"));
+    EXPECT_TRUE(readUntil("Opening the job manager:")) << install.output.right(3000).toStdString();
+    first.terminate();
+    EXPECT_TRUE(first.waitForFinished(60000));
+    install.output += first.readAll();
+    const QString log = QString::fromUtf8(install.output);
+    const int opened = log.indexOf("Opening the job manager:");
+    EXPECT_GT(opened, log.indexOf("Update To 2.2.0"));
+    EXPECT_GT(log.indexOf("Update To 2.2.0"), 0);
+    EXPECT_GT(opened, log.indexOf("TalvexDriver"));
+    EXPECT_FALSE(log.contains("Communication Link Error"));
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
 }

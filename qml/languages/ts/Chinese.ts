@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>無法啟動 Job Manager。</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>数据库正被另一个程序使用。请关闭该程序，然后重新启动仪表板。数据库保持原样。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>De Job Manager kon niet worden gestart.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>De database wordt door een ander programma gebruikt. Sluit dat programma en start het dashboard opnieuw. De database is ongewijzigd gelaten.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

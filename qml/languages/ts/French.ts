@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Le Job Manager n'a pas pu être démarré.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>La base de données est utilisée par un autre programme. Fermez ce programme et redémarrez le tableau de bord. La base de données a été laissée telle quelle.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Der Job Manager konnte nicht gestartet werden.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>Die Datenbank wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und starten Sie das Dashboard erneut. Die Datenbank wurde unverändert gelassen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Το Job Manager δεν ήταν δυνατό να ξεκινήσει.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>Η βάση δεδομένων χρησιμοποιείται από άλλο πρόγραμμα. Κλείστε αυτό το πρόγραμμα και ξεκινήστε ξανά τον πίνακα ελέγχου. Η βάση δεδομένων έμεινε ως είχε.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Job Manager tidak dapat dijalankan.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>Basis data sedang digunakan oleh program lain. Tutup program tersebut dan jalankan kembali dasbor. Basis data dibiarkan seperti semula.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

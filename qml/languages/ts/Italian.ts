@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Non è stato possibile avviare il Job Manager.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>Il database è in uso da parte di un altro programma. Chiudere quel programma e avviare di nuovo la dashboard. Il database è stato lasciato invariato.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

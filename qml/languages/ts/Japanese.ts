@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Job Manager を起動できませんでした。</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>データベースは別のプログラムで使用中です。そのプログラムを閉じてから、ダッシュボードを再度起動してください。データベースは変更されていません。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

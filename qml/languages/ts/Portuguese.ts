@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Não foi possível iniciar o Job Manager.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>A base de dados está a ser utilizada por outro programa. Feche esse programa e inicie novamente o painel. A base de dados foi mantida como estava.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

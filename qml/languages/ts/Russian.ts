@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Не удалось запустить Job Manager.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>База данных используется другой программой. Закройте эту программу и снова запустите панель управления. База данных оставлена без изменений.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Job Manager sa nepodarilo spustiť.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>Databázu používa iný program. Zatvorte tento program a znova spustite ovládací panel. Databáza zostala nezmenená.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

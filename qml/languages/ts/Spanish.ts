@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>No se pudo iniciar el Job Manager.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>La base de datos está siendo usada por otro programa. Cierre ese programa e inicie de nuevo el panel. La base de datos se ha dejado tal como estaba.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Job Manager kunde inte startas.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>Databasen används av ett annat program. Stäng det programmet och starta instrumentpanelen igen. Databasen lämnades oförändrad.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Job Manager başlatılamadı.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>Veritabanı başka bir program tarafından kullanılıyor. O programı kapatın ve panoyu yeniden başlatın. Veritabanı olduğu gibi bırakıldı.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

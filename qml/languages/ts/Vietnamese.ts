@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>Không thể khởi động Job Manager.</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>Cơ sở dữ liệu đang được một chương trình khác sử dụng. Hãy đóng chương trình đó và khởi động lại bảng điều khiển. Cơ sở dữ liệu được giữ nguyên.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4268,6 +4268,10 @@
             <source>The Job Manager could not be started.</source>
             <translation>»The Job Manager could not be started.«</translation>
         </message>
+        <message>
+            <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
+            <translation>»The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.«</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

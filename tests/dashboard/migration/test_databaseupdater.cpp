@@ -195,6 +195,41 @@ TEST(DatabaseUpdaterSteps, Step_1_3_0_KeepsTheLaserPowerOfEveryMachine)
               "Net|NetPrinter|\nUsb|UsbPrinter|\nGone|Nothing|");
 }
 
+// Before 1.3 a job's row and its job element both named the job, its
+// resolution and its settings. A job element that leaves one out, or leaves
+// it empty, takes nothing from the row: the job keeps its name, its size and
+// its settings row, which the 2.1 step converts into its print processes
+// (taken for an unnamed material setting, it was removed).
+TEST(DatabaseUpdaterSteps, Step_1_3_0_KeepsWhatTheJobElementLeavesOut)
+{
+    const QString file = MigrationTest::shopDatabase("1.1.0.0", 6);
+    // Jobs 2 to 4 (settings rows 18, 21, 24): no name; none of the three;
+    // all three empty.
+    sqlite(file, "UPDATE Jobs SET JobData = replace(JobData, ' name=\"Job 1\"', '') WHERE ID = 2;"
+                 "UPDATE Jobs SET JobData = replace(replace(replace(JobData, ' name=\"Job 2\"', ''), "
+                 "' resolution=\"600\"', ''), ' globalsettings=\"21\"', '') WHERE ID = 3;"
+                 "UPDATE Jobs SET JobData = replace(replace(replace(JobData, 'name=\"Job 3\"', 'name=\"\"'), "
+                 "'resolution=\"600\"', 'resolution=\"\"'), 'globalsettings=\"24\"', 'globalsettings=\"\"') "
+                 "WHERE ID = 4;");
+    {
+        Databases run(file);
+        run.updater.updateConfigTable(run.updater.isNewDatabase());
+        ASSERT_TRUE(run.updater.updateMainDatabase());
+    }
+    EXPECT_EQ(value(file, "SELECT ID, Name, SettingsID, Resolution FROM Jobs WHERE ID BETWEEN 1 AND 5 ORDER BY ID"),
+              "1|Job 0|15|600\n2|Job 1|18|600\n3|Job 2|21|600\n4|Job 3|24|600\n5|Job 4|27|600");
+    // Each job's settings row is there, with its processes, and its drawing
+    // has its size in inches.
+    for (int sid : {18, 21, 24, 27}) {
+        SCOPED_TRACE(sid);
+        EXPECT_TRUE(value(file, QString("SELECT ProcessSettings FROM Settings WHERE ID = %1").arg(sid))
+                        .contains("process"));
+    }
+    EXPECT_EQ(value(file, "SELECT group_concat(j.ID) FROM JobData d JOIN Jobs j ON j.JobDataID = d.ID WHERE "
+                          "instr(CAST(d.JobData AS TEXT), '<svg height=\"1in\"') = 1 AND j.ID BETWEEN 2 AND 4"),
+              "2,3,4");
+}
+
 // Drawings the rewrite cannot read (no XML, cut short inside their elements)
 // keep every byte; every job stays, once, with its name as stored.
 TEST(DatabaseUpdaterSteps, Step_2_0_0_KeepsDrawingsItCannotRead)
