@@ -1,5 +1,6 @@
 #include "common/vision/camerarpc.h"
 
+#include "common/machine-control/rpc/client/boundedreadprotocol.h"
 #include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
 
 #include <QDebug>
@@ -75,8 +76,11 @@ CameraRPC::CameraRPC(const std::string &host, int32_t port)
     m_socket->setSendTimeout(SendTimeoutMs);
     m_socket->setLeastBytesPerSecond(LeastBytesPerSecond);
     m_socket->open();
-    auto binary = std::make_shared<protocol::TBinaryProtocol>(m_socket, MaximumFieldBytes, MaximumFieldBytes, false,
-                                                              true);
+    // Strings grow as their bytes arrive, and the room the lists of one
+    // answer claim is counted before their entries are read.
+    auto binary = std::make_shared<BoundedReadProtocol>(
+        std::make_shared<protocol::TBinaryProtocol>(m_socket, MaximumFieldBytes, MaximumFieldBytes, false, true),
+        MaximumFieldBytes, MaximumContainerRoomBytes);
     auto multiplexed = std::make_shared<protocol::TMultiplexedProtocol>(binary, "CameraManager");
     m_client = std::make_shared<CameraManagerServiceClient>(multiplexed);
     if (!m_client)

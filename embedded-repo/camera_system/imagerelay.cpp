@@ -65,7 +65,7 @@ void ImageRelay::start()
     auto server = std::make_shared<server::TSimpleServer>(processor, m_serverTransport,
                                                           std::make_shared<transport::TBufferedTransportFactory>(),
                                                           std::make_shared<protocol::TBinaryProtocolFactory>(
-                                                              kMaximumFieldBytes, kMaximumFieldBytes, false, true));
+                                                              kMaximumFieldBytes, kMaximumListElements, false, true));
     m_serverThread = std::thread([state = m_state, server] {
         {
             std::lock_guard<std::mutex> guard(state->lock);

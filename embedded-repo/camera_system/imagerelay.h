@@ -21,10 +21,14 @@ class MachineState_I;
 class ImageRelay : public ImageReceiver_I, public std::enable_shared_from_this<ImageRelay>
 {
 public:
-    // The longest string or binary (an image's pixel data) and the most
-    // elements of a list that a call may carry; a peer that announces more is
-    // cut off before anything of that size is allocated.
+    // The longest string or binary (an image's pixel data) that a call may
+    // carry; a peer that announces more is cut off before anything of that
+    // size is allocated.
     static constexpr int32_t kMaximumFieldBytes = 128 * 1024 * 1024;
+    // The most elements of a list (an image's distortion coefficients, of
+    // which the metadata keeps 14): room is made for all of them before one
+    // is read, eight bytes each in memory, however few the peer sends.
+    static constexpr int32_t kMaximumListElements = 1024;
 
     ImageRelay(const std::shared_ptr<MachineState_I> &machineState, std::string host, int32_t port);
     ~ImageRelay() override;

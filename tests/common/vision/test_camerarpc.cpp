@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <poll.h>
 #include <string>
@@ -120,9 +121,9 @@ TEST(CameraRPC, AfterTheCameraSystemIsGoneEachGroupFailsItsOwnWay)
 }
 
 // A camera system that answers the first call with a reply announcing a
-// string (the reply's name, or its text) of 512 MB: the call fails without
-// that much being allocated.
-TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
+// string (the reply's name, or its text) of 512 MB, or a list of millions of
+// records in a few bytes: the call fails without that much being allocated.
+TEST(CameraRPC, AReplyAnnouncingHugeSizesFailsTheCallUnallocated)
 {
     const auto be32 = [](std::string &bytes, uint32_t v) {
         for (int shift = 24; shift >= 0; shift -= 8)
@@ -136,7 +137,20 @@ TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
     be32(hugeText, 0);
     hugeText += {'\x0b', '\x00', '\x00'}; // the result: a string
     be32(hugeText, 512u << 20);
-    for (const std::string &reply : {hugeName, hugeText}) {
+    // Within the entry cap, but each entry a record of tens of bytes in
+    // memory and one on the wire.
+    std::string manyCameras = {'\x80', '\x01', '\x00', '\x02'};
+    be32(manyCameras, 16);
+    manyCameras += "enumerateCameras";
+    be32(manyCameras, 0);
+    manyCameras += {'\x0f', '\x00', '\x00', '\x0c'}; // the result: a list of records
+    be32(manyCameras, 4u * 1000 * 1000);
+    manyCameras += {'\x00', '\x00'};
+    const auto connecting = [](CameraRPC &rpc) { EXPECT_THROW(rpc.connect("x", false), apache::thrift::TException); };
+    const auto enumerating = [](CameraRPC &rpc) { EXPECT_TRUE(rpc.enumerateCameras().empty()); };
+    const std::pair<std::string, std::function<void(CameraRPC &)>> cases[] = {
+        {hugeName, connecting}, {hugeText, connecting}, {manyCameras, enumerating}};
+    for (const auto &[reply, callOnce] : cases) {
         const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -162,7 +176,7 @@ TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
         const long before = peakMemoryKb();
         {
             CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
-            EXPECT_THROW(rpc.connect("x", false), apache::thrift::TException);
+            callOnce(rpc);
         }
         peer.join();
         ::close(listening);

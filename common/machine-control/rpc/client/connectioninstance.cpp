@@ -103,7 +103,7 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
     auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<BoundedReadProtocol>(
         std::make_shared<protocol::TBinaryProtocol>(socket, m_limits.maxMessageBytes, m_limits.maxContainerEntries,
                                                     false, true),
-        m_limits.maxMessageBytes));
+        m_limits.maxMessageBytes, m_limits.maxContainerRoomBytes));
     if (multiplexed)
         m_protocol = std::make_shared<protocol::TMultiplexedProtocol>(binary, m_protocolName);
     else
