@@ -73,6 +73,10 @@ void serve(const std::shared_ptr<TProcessor> &processor, const std::shared_ptr<p
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Nothing at all is a connection that ends (the memory buffer of the
+    // library cannot even be made on it).
+    if (size == 0)
+        return 0;
     static auto state = std::make_shared<QuietMachineState>();
     static auto images = std::make_shared<ReadingReceiver>();
     static QuietManager manager;

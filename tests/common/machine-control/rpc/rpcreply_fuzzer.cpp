@@ -41,6 +41,10 @@ void readReply(const uint8_t *data, size_t size, const ConnectionLimits &limits,
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Nothing at all is a connection that ends (the memory buffer of the
+    // library cannot even be made on it).
+    if (size == 0)
+        return 0;
     const bool measured = !builtWithAddressSanitizer() && resetPeakMemory();
     const long before = measured ? peakMemoryKb() : 0;
 
