@@ -1,5 +1,7 @@
 #include "common/vision/camerarpc.h"
 
+#include "common/machine-control/rpc/client/boundedreadprotocol.h"
+#include "common/machine-control/rpc/client/sequencecheckingprotocol.h"
 #include "common/machine-control/rpc/client/tsocketnolookupifhostisip.h"
 
 #include <QDebug>
@@ -75,8 +77,12 @@ CameraRPC::CameraRPC(const std::string &host, int32_t port)
     m_socket->setSendTimeout(SendTimeoutMs);
     m_socket->setLeastBytesPerSecond(LeastBytesPerSecond);
     m_socket->open();
-    auto binary = std::make_shared<protocol::TBinaryProtocol>(m_socket, MaximumFieldBytes, MaximumFieldBytes, false,
-                                                              true);
+    // Strings grow as their bytes arrive, the room the lists of one answer
+    // claim is counted before their entries are read, and every call goes
+    // out under a sequence id of its own, which its answer must carry.
+    auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<BoundedReadProtocol>(
+        std::make_shared<protocol::TBinaryProtocol>(m_socket, MaximumFieldBytes, MaximumFieldBytes, false, true),
+        MaximumFieldBytes, MaximumContainerRoomBytes));
     auto multiplexed = std::make_shared<protocol::TMultiplexedProtocol>(binary, "CameraManager");
     m_client = std::make_shared<CameraManagerServiceClient>(multiplexed);
     if (!m_client)
@@ -107,8 +113,17 @@ auto CameraRPC::call(F &&f)
     std::lock_guard<std::mutex> lock(m_mutex);
     try {
         return f(*m_client);
-    } catch (const apache::thrift::TApplicationException &) {
-        throw; // a whole answer of the camera system: the connection is in step
+    } catch (const apache::thrift::TApplicationException &e) {
+        // A whole answer of the camera system: the connection is in step;
+        // unless it was an answer to another call, read no further than its
+        // header, with this call's answer still to come behind it.
+        if (e.getType() != apache::thrift::TApplicationException::BAD_SEQUENCE_ID)
+            throw;
+        try {
+            m_socket->close();
+        } catch (...) {
+        }
+        throw;
     } catch (...) {
         // A call given up mid-way (a time-out, a broken or cut answer) leaves
         // the rest of its answer on the way, and the next call would read it

@@ -27,6 +27,10 @@ public:
     // The longest string or binary and the most list elements a reply may
     // carry; a longer announcement fails the call before it is allocated.
     static constexpr int32_t MaximumFieldBytes = 100 * 1024 * 1024;
+    // The most room the lists of one answer may claim together, counted
+    // before their entries are read: an entry that is a record takes tens
+    // of bytes in memory and one on the wire.
+    static constexpr int64_t MaximumContainerRoomBytes = 16 * 1024 * 1024;
     // Least pace of an answer once its first wait is over: a camera system
     // that trickles its answer fails the call instead of holding it.
     static constexpr int64_t LeastBytesPerSecond = 4096;

@@ -1,5 +1,7 @@
 #include "embedded-repo/camera_system/imagerelay.h"
 
+#include "common/machine-control/rpc/client/boundedreadprotocolfactory.h"
+
 #include "embedded-repo/camera_system/customtservertransport.h"
 #include "embedded-repo/camera_system/imagetransportservicehandler.h"
 #include "embedded-repo/camera_system/machinestate_i.h"
@@ -52,6 +54,20 @@ void ImageRelay::setClearDelayMs(int milliseconds)
     m_state->clearDelayMs = milliseconds;
 }
 
+std::shared_ptr<TProcessor> ImageRelay::makeProcessor(std::weak_ptr<ImageRelay> relay)
+{
+    auto processor = std::make_shared<TMultiplexedProcessor>();
+    auto handler = std::make_shared<ImageTransportServiceHandler>(std::move(relay));
+    processor->registerProcessor("ImageTransport", std::make_shared<ImageTransportServiceProcessor>(handler));
+    return processor;
+}
+
+std::shared_ptr<protocol::TProtocolFactory> ImageRelay::protocolFactory()
+{
+    return std::make_shared<BoundedReadProtocolFactory>(kMaximumFieldBytes, kMaximumListElements,
+                                                        int64_t(kMaximumListElements) * 64);
+}
+
 void ImageRelay::start()
 {
     m_serverTransport = std::make_shared<CustomTServerTransport>(m_host, m_port);
@@ -59,13 +75,9 @@ void ImageRelay::start()
         std::lock_guard<std::mutex> guard(m_state->lock);
         m_state->running = true;
     }
-    auto processor = std::make_shared<TMultiplexedProcessor>();
-    auto handler = std::make_shared<ImageTransportServiceHandler>(weak_from_this());
-    processor->registerProcessor("ImageTransport", std::make_shared<ImageTransportServiceProcessor>(handler));
-    auto server = std::make_shared<server::TSimpleServer>(processor, m_serverTransport,
+    auto server = std::make_shared<server::TSimpleServer>(makeProcessor(weak_from_this()), m_serverTransport,
                                                           std::make_shared<transport::TBufferedTransportFactory>(),
-                                                          std::make_shared<protocol::TBinaryProtocolFactory>(
-                                                              kMaximumFieldBytes, kMaximumFieldBytes, false, true));
+                                                          protocolFactory());
     m_serverThread = std::thread([state = m_state, server] {
         {
             std::lock_guard<std::mutex> guard(state->lock);

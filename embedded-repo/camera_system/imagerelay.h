@@ -4,6 +4,9 @@
 #include "embedded-repo/camera_system/imagedata_wrapper.h"
 #include "camerasystem_types.h"
 
+#include <thrift/TProcessor.h>
+#include <thrift/protocol/TProtocol.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,13 +24,23 @@ class MachineState_I;
 class ImageRelay : public ImageReceiver_I, public std::enable_shared_from_this<ImageRelay>
 {
 public:
-    // The longest string or binary (an image's pixel data) and the most
-    // elements of a list that a call may carry; a peer that announces more is
-    // cut off before anything of that size is allocated.
+    // The longest string or binary (an image's pixel data) that a call may
+    // carry; a peer that announces more is cut off before anything of that
+    // size is allocated, and room for less grows as its bytes arrive.
     static constexpr int32_t kMaximumFieldBytes = 128 * 1024 * 1024;
+    // The most elements of a list (an image's distortion coefficients, of
+    // which the metadata keeps 14): room is made for all of them before one
+    // is read, eight bytes each in memory, however few the peer sends.
+    static constexpr int32_t kMaximumListElements = 1024;
 
     ImageRelay(const std::shared_ptr<MachineState_I> &machineState, std::string host, int32_t port);
     ~ImageRelay() override;
+
+    // What serves the camera system's calls over the connection: the
+    // service under its multiplexed name, for the relay given, and the
+    // protocol the calls are read with.
+    static std::shared_ptr<apache::thrift::TProcessor> makeProcessor(std::weak_ptr<ImageRelay> relay);
+    static std::shared_ptr<apache::thrift::protocol::TProtocolFactory> protocolFactory();
 
     // Connects out on the calling thread, then serves on the server thread.
     void start();

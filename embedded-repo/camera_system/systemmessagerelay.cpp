@@ -1,5 +1,7 @@
 #include "embedded-repo/camera_system/systemmessagerelay.h"
 
+#include "common/machine-control/rpc/client/boundedreadprotocolfactory.h"
+
 #include "embedded-repo/camera_system/customtservertransport.h"
 #include "embedded-repo/camera_system/systemmessagerelayif.h"
 #include "embedded-repo/camera_system/systemmessageservicehandler.h"
@@ -82,18 +84,26 @@ std::shared_ptr<server::TServer> SystemMessageRelay::createServer(
     return std::make_shared<server::TSimpleServer>(processor, serverTransport, transportFactory, protocolFactory);
 }
 
+std::shared_ptr<TProcessor> SystemMessageRelay::makeProcessor(std::weak_ptr<SystemMessageReceiver_I> receiver)
+{
+    auto processor = std::make_shared<TMultiplexedProcessor>();
+    auto handler = std::make_shared<SystemMessageServiceHandler>(std::move(receiver));
+    processor->registerProcessor("SystemMessageTransport",
+                                 std::make_shared<talvex::machinerpc::SystemMessageServiceProcessor>(handler));
+    return processor;
+}
+
+std::shared_ptr<protocol::TProtocolFactory> SystemMessageRelay::protocolFactory()
+{
+    return std::make_shared<BoundedReadProtocolFactory>(kMaximumFieldBytes, kMaximumFieldBytes, kMaximumFieldBytes);
+}
+
 void SystemMessageRelay::serverThreadFunc()
 {
     BOOST_LOG_TRIVIAL(info) << "Starting serverThreadFunc for SystemMessageRelay";
     try {
-        auto processor = std::make_shared<TMultiplexedProcessor>();
-        auto handler = std::make_shared<SystemMessageServiceHandler>(
-            std::weak_ptr<SystemMessageReceiver_I>(weak_from_this()));
-        processor->registerProcessor("SystemMessageTransport",
-                                     std::make_shared<talvex::machinerpc::SystemMessageServiceProcessor>(handler));
-        auto server = createServer(processor, m_serverTransport, std::make_shared<transport::TBufferedTransportFactory>(),
-                                   std::make_shared<protocol::TBinaryProtocolFactory>(
-                                       kMaximumFieldBytes, kMaximumFieldBytes, false, true));
+        auto server = createServer(makeProcessor(weak_from_this()), m_serverTransport,
+                                   std::make_shared<transport::TBufferedTransportFactory>(), protocolFactory());
         {
             std::lock_guard<std::mutex> guard(m_lock);
             if (m_stopping)

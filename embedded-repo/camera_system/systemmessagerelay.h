@@ -34,6 +34,12 @@ public:
     void connectionAccepted() override;
     void systemMessage(int32_t severity, int32_t id, int32_t subid, const std::string &message) override;
 
+    // What serves the machine's calls over the connection: the service
+    // under its multiplexed name, for the receiver given, and the protocol
+    // the calls are read with.
+    static std::shared_ptr<apache::thrift::TProcessor> makeProcessor(std::weak_ptr<SystemMessageReceiver_I> receiver);
+    static std::shared_ptr<apache::thrift::protocol::TProtocolFactory> protocolFactory();
+
     // Connects out on the calling thread; false (and no thread) when that fails.
     virtual bool start();
     virtual std::shared_ptr<apache::thrift::server::TServer> createServer(

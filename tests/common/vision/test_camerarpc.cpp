@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <poll.h>
 #include <string>
@@ -36,6 +37,43 @@ int closedPort()
     ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
     ::close(fd);
     return ntohs(addr.sin_port);
+}
+
+uint32_t bigEndianAt(const char *bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]);
+}
+
+// One request of the client, read whole (its parts go out one write at a
+// time, right after each other) into buffer: the bytes read, or -1 when none
+// came within `firstMs`.
+ssize_t readRequest(int fd, char *buffer, size_t size, int firstMs = 30000)
+{
+    size_t got = 0;
+    for (int wait = firstMs; got < size; wait = 50) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, wait) != 1)
+            break;
+        const ssize_t n = ::recv(fd, buffer + got, size - got, 0);
+        if (n <= 0)
+            break;
+        got += size_t(n);
+    }
+    return got > 0 ? ssize_t(got) : -1;
+}
+
+// The reply with the sequence id of the request it answers, as a camera
+// system's server writes it (unchanged when either header is cut short).
+std::string answering(std::string reply, const char *request, size_t size)
+{
+    if (size < 8 || reply.size() < 8)
+        return reply;
+    const uint64_t asked = 8 + uint64_t(bigEndianAt(request + 4));
+    const uint64_t answered = 8 + uint64_t(bigEndianAt(reply.data() + 4));
+    if (size >= asked + 4 && reply.size() >= answered + 4)
+        reply.replace(size_t(answered), 4, request + asked, 4);
+    return reply;
 }
 
 TEST(CameraRPC, NoCameraSystemListeningThrowsFromTheConstructor)
@@ -120,9 +158,9 @@ TEST(CameraRPC, AfterTheCameraSystemIsGoneEachGroupFailsItsOwnWay)
 }
 
 // A camera system that answers the first call with a reply announcing a
-// string (the reply's name, or its text) of 512 MB: the call fails without
-// that much being allocated.
-TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
+// string (the reply's name, or its text) of 512 MB, or a list of millions of
+// records in a few bytes: the call fails without that much being allocated.
+TEST(CameraRPC, AReplyAnnouncingHugeSizesFailsTheCallUnallocated)
 {
     const auto be32 = [](std::string &bytes, uint32_t v) {
         for (int shift = 24; shift >= 0; shift -= 8)
@@ -136,7 +174,20 @@ TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
     be32(hugeText, 0);
     hugeText += {'\x0b', '\x00', '\x00'}; // the result: a string
     be32(hugeText, 512u << 20);
-    for (const std::string &reply : {hugeName, hugeText}) {
+    // Within the entry cap, but each entry a record of tens of bytes in
+    // memory and one on the wire.
+    std::string manyCameras = {'\x80', '\x01', '\x00', '\x02'};
+    be32(manyCameras, 16);
+    manyCameras += "enumerateCameras";
+    be32(manyCameras, 0);
+    manyCameras += {'\x0f', '\x00', '\x00', '\x0c'}; // the result: a list of records
+    be32(manyCameras, 4u * 1000 * 1000);
+    manyCameras += {'\x00', '\x00'};
+    const auto connecting = [](CameraRPC &rpc) { EXPECT_THROW(rpc.connect("x", false), apache::thrift::TException); };
+    const auto enumerating = [](CameraRPC &rpc) { EXPECT_TRUE(rpc.enumerateCameras().empty()); };
+    const std::pair<std::string, std::function<void(CameraRPC &)>> cases[] = {
+        {hugeName, connecting}, {hugeText, connecting}, {manyCameras, enumerating}};
+    for (const auto &[reply, callOnce] : cases) {
         const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -152,8 +203,11 @@ TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
             const int fd = ::accept(listening, nullptr, nullptr);
             char request[4096];
             pollfd r{fd, POLLIN, 0};
-            if (::poll(&r, 1, 20000) == 1 && ::recv(fd, request, sizeof request, 0) > 0)
-                (void)::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+            const ssize_t got = readRequest(fd, request, sizeof request, 20000);
+            if (got > 0) {
+                const std::string answer = answering(reply, request, size_t(got));
+                (void)::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+            }
             // Holds the connection until the client gives up on it.
             ::poll(&r, 1, 20000);
             ::close(fd);
@@ -162,7 +216,7 @@ TEST(CameraRPC, AReplyAnnouncingAHugeStringFailsTheCallUnallocated)
         const long before = peakMemoryKb();
         {
             CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
-            EXPECT_THROW(rpc.connect("x", false), apache::thrift::TException);
+            callOnce(rpc);
         }
         peer.join();
         ::close(listening);
@@ -247,15 +301,16 @@ TEST(CameraRPC, AnAnswerThatComesAfterTheTimeOutIsNeverTakenForALaterOne)
                 return;
             const int fd = ::accept(listening, nullptr, nullptr);
             for (int request = 0;; ++request) {
-                pollfd ready{fd, POLLIN, 0};
                 char buffer[4096];
-                if (::poll(&ready, 1, 30000) != 1 || ::recv(fd, buffer, sizeof buffer, 0) <= 0)
+                const ssize_t got = readRequest(fd, buffer, sizeof buffer);
+                if (got <= 0)
                     break;
                 if (connection == 0 && request == 0) {
                     while (!gaveUp)
                         std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
-                const std::string reply = sourceIdReply(100 * (connection + 1) + request);
+                const std::string reply =
+                    answering(sourceIdReply(100 * (connection + 1) + request), buffer, size_t(got));
                 ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
                 ++answered;
             }
@@ -282,6 +337,55 @@ TEST(CameraRPC, AnAnswerThatComesAfterTheTimeOutIsNeverTakenForALaterOne)
     ::close(listening);
 }
 
+// A camera system that answers a call twice (its reply, then another under
+// the same call's sequence id): the second answer is no answer to the next
+// call, which fails instead of taking it, and closes the connection (the
+// next call's own answer would stand behind it). A new connection gets its
+// own answers.
+TEST(CameraRPC, AnAnswerUnderAnotherCallsSequenceIdIsNeverTaken)
+{
+    sockaddr_in addr{};
+    const int listening = loopbackListener(addr, 2);
+    ASSERT_GE(listening, 0);
+    std::thread peer([&] {
+        for (int connection = 0; connection < 2; ++connection) {
+            pollfd incoming{listening, POLLIN, 0};
+            if (::poll(&incoming, 1, 60000) != 1)
+                return;
+            const int fd = ::accept(listening, nullptr, nullptr);
+            for (int request = 0;; ++request) {
+                char buffer[4096];
+                const ssize_t got = readRequest(fd, buffer, sizeof buffer);
+                if (got <= 0)
+                    break;
+                std::string reply =
+                    answering(sourceIdReply(100 * (connection + 1) + request + 1), buffer, size_t(got));
+                if (connection == 0 && request == 0)
+                    reply += answering(sourceIdReply(999), buffer, size_t(got));
+                ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+            }
+            ::close(fd);
+        }
+    });
+    {
+        CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
+        EXPECT_EQ(rpc.getOverheadSingleImageSourceId(), 101);
+        const int32_t second = rpc.getOverheadSingleImageSourceId();
+        const int32_t third = rpc.getOverheadSingleImageSourceId();
+        EXPECT_NE(second, 999) << "the answer to the call before was taken";
+        EXPECT_NE(third, 102) << "the answer to the call before was taken";
+        EXPECT_EQ(second, 0);
+        EXPECT_EQ(third, 0);
+    }
+    {
+        CameraRPC rpc("127.0.0.1", ntohs(addr.sin_port));
+        EXPECT_EQ(rpc.getOverheadSingleImageSourceId(), 201);
+        EXPECT_EQ(rpc.getOverheadSingleImageSourceId(), 202);
+    }
+    peer.join();
+    ::close(listening);
+}
+
 // A camera system that answers a byte at a time, each byte well within the
 // receive time-out: the call still ends, failed, long before the answer
 // would be complete (3000 bytes at 20 a second), instead of holding the
@@ -302,9 +406,9 @@ TEST(CameraRPC, ATrickledAnswerFailsTheCall)
                 return;
             const int fd = ::accept(listening, nullptr, nullptr);
             char request[4096];
-            pollfd ready{fd, POLLIN, 0};
-            if (::poll(&ready, 1, 30000) == 1 && ::recv(fd, request, sizeof request, 0) > 0) {
-                for (const char byte : replies[connection]) {
+            const ssize_t got = readRequest(fd, request, sizeof request);
+            if (got > 0) {
+                for (const char byte : answering(replies[connection], request, size_t(got))) {
                     if (done || ::send(fd, &byte, 1, MSG_NOSIGNAL) != 1)
                         break;
                     std::this_thread::sleep_for(gaps[connection]);

@@ -333,14 +333,33 @@ std::string imageAnnouncing(uint32_t length)
     return bytes + "UYVY";
 }
 
+// An image whose distortion coefficients announce `count` entries, given as
+// records (which the wire counts as taking no bytes), followed by a few.
+std::string coefficientsAnnouncing(uint32_t count)
+{
+    std::string bytes = {'\x80', '\x01', '\x00', '\x01'};
+    const std::string name = "ImageTransport:enqueueImage";
+    const auto be32 = [&bytes](uint32_t v) { appendBigEndian(bytes, v); };
+    be32(uint32_t(name.size()));
+    bytes += name;
+    be32(1);                           // sequence id
+    bytes += {'\x0c', '\x00', '\x01'}; // argument 1: struct ImageData
+    bytes += {'\x0f', '\x00', '\x0c'}; // field 12: list distCoeffs
+    bytes += '\x0c';
+    be32(count);
+    return bytes + std::string(8, '\0');
+}
+
 } // namespace
 
-// A peer that announces a huge string (a call's name, or an image's data) is
-// cut off without the size being allocated; the relay ends as after any other
-// end of the connection, and a new relay serves the next connection.
+// A peer that announces a huge string (a call's name, or an image's data) or
+// a huge list (an image's distortion coefficients) is cut off without the
+// size being allocated; the relay ends as after any other end of the
+// connection, and a new relay serves the next connection.
 TEST(ImageRelay, HugeLengthsAreRefusedBeforeAllocating)
 {
-    for (const std::string &bytes : {callAnnouncing(512u << 20), imageAnnouncing(512u << 20)}) {
+    for (const std::string &bytes :
+         {callAnnouncing(512u << 20), imageAnnouncing(512u << 20), coefficientsAnnouncing(30u * 1000 * 1000)}) {
         Listener listener;
         auto state = std::make_shared<FakeMachineState>();
         auto relay = std::make_shared<ImageRelay>(state, "127.0.0.1", listener.port());

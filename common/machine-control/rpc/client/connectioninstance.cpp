@@ -100,10 +100,7 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
         return 1;
     }
 
-    auto binary = std::make_shared<SequenceCheckingProtocol>(std::make_shared<BoundedReadProtocol>(
-        std::make_shared<protocol::TBinaryProtocol>(socket, m_limits.maxMessageBytes, m_limits.maxContainerEntries,
-                                                    false, true),
-        m_limits.maxMessageBytes));
+    auto binary = protocolOn(socket, m_limits);
     if (multiplexed)
         m_protocol = std::make_shared<protocol::TMultiplexedProtocol>(binary, m_protocolName);
     else
@@ -111,6 +108,15 @@ int ConnectionInstance::open(const std::string &host, int port, int timeoutMs, b
     m_multiplexed = multiplexed;
     m_client = std::make_shared<talvex::machinerpc::MachineRpcServiceClient>(m_protocol);
     return 0;
+}
+
+std::shared_ptr<protocol::TProtocol> ConnectionInstance::protocolOn(std::shared_ptr<transport::TTransport> transport,
+                                                                  const ConnectionLimits &limits)
+{
+    return std::make_shared<SequenceCheckingProtocol>(std::make_shared<BoundedReadProtocol>(
+        std::make_shared<protocol::TBinaryProtocol>(std::move(transport), limits.maxMessageBytes,
+                                                    limits.maxContainerEntries, false, true),
+        limits.maxMessageBytes, limits.maxContainerRoomBytes));
 }
 
 int ConnectionInstance::disconnect()

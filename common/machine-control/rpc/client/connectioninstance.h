@@ -35,6 +35,12 @@ public:
     void interrupt();
     bool isInterrupted() const { return m_interrupted.load(); }
 
+    // The protocol every connection reads and writes through on its
+    // transport, below the multiplexed layer: the machine's replies are
+    // checked against the caps of the limits as they are read.
+    static std::shared_ptr<apache::thrift::protocol::TProtocol> protocolOn(
+        std::shared_ptr<apache::thrift::transport::TTransport> transport, const ConnectionLimits &limits);
+
     std::shared_ptr<talvex::machinerpc::MachineRpcServiceClient> client() const { return m_client; }
     bool isMultiplexed() const { return m_multiplexed; }
     const std::string &host() const { return m_host; }

@@ -24,6 +24,10 @@ struct ConnectionLimits
     // broken answer claim close to a gigabyte. No answer of the machine
     // comes near this.
     int32_t maxContainerEntries = 1000 * 1000;
+    // Most room the lists, sets and maps of one reply may claim together,
+    // counted before their entries are read (an entry that is a record takes
+    // hundreds of bytes in memory, a single one on the wire).
+    int64_t maxContainerRoomBytes = 64 * 1024 * 1024;
     // Least pace of a reply or request once its first bytes have come or
     // gone: a machine that trickles fails the call (0: no such check).
     int64_t leastBytesPerSecond = 4096;

@@ -350,3 +350,53 @@ TEST(MachineRpcJobs, SizeAnnouncedBeyondWhatArrivesIsNotMadeRoomFor)
     EXPECT_EQ(c.client->getVersion(version), 0);
     EXPECT_EQ(version, "1.2.3");
 }
+
+// Within the entry cap, but each entry a record that takes hundreds of bytes
+// in memory and one on the wire: a job's process list of a million entries,
+// announced in a few bytes, is refused before room is made for them, and so
+// is a list whose every entry announces a long list again. The caller's job
+// data stays as it was and the next call is answered.
+TEST(MachineRpcJobs, ListsOfRecordsAnnouncedInAFewBytesAreRefusedUnread)
+{
+    if (builtWithAddressSanitizer())
+        GTEST_SKIP() << "resident sizes are no measure under the sanitizer";
+    Connected c(FakeController::Protocol::Multiplexed, ConnectionLimits::job(), ConnectionLimits::command());
+    using namespace apache::thrift::protocol;
+    const auto processList = [](uint32_t processes, uint32_t itemsEach) {
+        return replyStart("queryJobData", [=](TBinaryProtocol &p) {
+            p.writeFieldBegin("success", T_STRUCT, 0);
+            p.writeFieldBegin("processList", T_LIST, 6);
+            p.writeListBegin(T_STRUCT, processes);
+            // Each process: its speed list of empty items, then its end.
+            for (uint32_t i = 0; itemsEach > 0 && i < processes; ++i) {
+                p.writeFieldBegin("speed", T_LIST, 4);
+                p.writeListBegin(T_STRUCT, itemsEach);
+                for (uint32_t k = 0; k < itemsEach; ++k)
+                    p.writeFieldStop();
+                p.writeFieldStop();
+            }
+        });
+    };
+    struct Case
+    {
+        const char *what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a million processes", processList(1000 * 1000, 0)},
+        {"processes of a hundred thousand items each", processList(40, 100 * 1000)},
+    };
+    for (const Case &k : cases) {
+        c.controller.script("queryJobData", ScriptedAction::raw(k.bytes, true, 1, true));
+        ASSERT_TRUE(resetPeakMemory());
+        const long before = peakMemoryKb();
+        job::JobData data;
+        data.filePath = "held";
+        EXPECT_EQ(c.client->queryJobData("/cut/job", data), ConnectionResult::RemoteError) << k.what;
+        EXPECT_EQ(data.filePath, "held") << k.what;
+        EXPECT_LT(peakMemoryKb() - before, 48L << 10) << k.what << ": room was made for the announced entries";
+    }
+    job::JobData data;
+    EXPECT_EQ(c.client->queryJobData("/cut/job", data), 0);
+    EXPECT_EQ(data.filePath, "/cut/job");
+}
