@@ -117,8 +117,11 @@ void rename(NewJobDialog &job, const QString &name)
     ASSERT_TRUE(row);
     QQuickItem *field = row->property("field").value<QQuickItem *>();
     ASSERT_TRUE(field);
+    // A field takes the keyboard only in the window that has it: under load
+    // the window's activation can come after the dialog is drawn.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(job.window, 15000)) << "the dashboard's window never got the keyboard";
     job.d->click(field);
-    ASSERT_EVENTUALLY(field->hasActiveFocus(), 5000);
+    ASSERT_EVENTUALLY(field->hasActiveFocus(), 10000);
     QTest::keyClick(job.window, Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : name)
         QTest::keyClick(job.window, c.toLatin1());
