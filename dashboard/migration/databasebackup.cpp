@@ -16,7 +16,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -188,6 +191,16 @@ QString inUseProblem(const QString &path)
     }
     sqlite3_close(db);
     return problem;
+}
+
+QString notWritableProblem(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return QString();
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return QString();
+    const int error = errno;
+    return QStringLiteral("The database %1 cannot be written: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QStringList removeLeftoverParts(const QString &folder, const QString &database, const QString &baseSuffix)

@@ -31,6 +31,12 @@ QString restoreDatabaseFile(const QString &backup, const QString &target);
 // written, or when there is no such file.
 QString inUseProblem(const QString &path);
 
+// Why the database file at path cannot be written at all (its mode, an
+// immutable file, a read-only file system): SQLite would open it read-only
+// and fail at the first write. Empty when it can be written, or when there is
+// no such file.
+QString notWritableProblem(const QString &path);
+
 // Removes the part copies that a backup or restore ended half way (the
 // program killed) left in folder: files named after a database or backup
 // in it, ".part-" and the copy's tag, with SQLite's journal files of them.

@@ -30,20 +30,31 @@ bool MigrationDriver::refusedBeforeOpening(const QString &mainDatabaseFile, cons
     // update would wait out its time and fail, one after the other, for
     // many minutes without a window, and the version read would fail as if
     // the file were unreadable (with the offer to remove it). A database of
-    // the program's version is only read at the start: it may be held.
-    if (const QString inUse = DatabaseUpdater::isToBeUpdated(mainDatabaseFile)
-                                  ? DatabaseBackup::inUseProblem(mainDatabaseFile)
-                                  : QString();
-        !inUse.isEmpty()) {
-        const QString text = QCoreApplication::translate("QmlWindowApplication", "The database is in use by another program. Close that program and "
-                                                         "start the dashboard again. The database was left as it is.");
-        qCritical().noquote() << text << inUse;
+    // the program's version is only read at the start: it may be held, or
+    // be a file that cannot be written.
+    const bool toBeUpdated = DatabaseUpdater::isToBeUpdated(mainDatabaseFile);
+    auto refuse = [&ask](const QString &text, const QString &problem) {
+        qCritical().noquote() << text << problem;
         ask(Critical, QCoreApplication::translate("QmlWindowApplication", "Database Error"),
-            text + htmlList(inUse) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
+            text + htmlList(problem) + QCoreApplication::translate("QmlWindowApplication", "Closing the program now."),
             QMessageBox::Ok, QMessageBox::Ok);
         QCoreApplication::processEvents();
         return true;
-    }
+    };
+    // A file that cannot be written fails the update's first step, and its
+    // copy from before the update cannot be put back over it either: the
+    // operator was told the database could not be restored though nothing
+    // of it had changed.
+    if (const QString notWritable = toBeUpdated ? DatabaseBackup::notWritableProblem(mainDatabaseFile) : QString();
+        !notWritable.isEmpty())
+        return refuse(QCoreApplication::translate("QmlWindowApplication", "The database file cannot be written, so it "
+                                                  "cannot be updated. The database was left as it is."),
+                      notWritable);
+    if (const QString inUse = toBeUpdated ? DatabaseBackup::inUseProblem(mainDatabaseFile) : QString(); !inUse.isEmpty())
+        return refuse(QCoreApplication::translate("QmlWindowApplication", "The database is in use by another program. "
+                                                  "Close that program and start the dashboard again. The database "
+                                                  "was left as it is."),
+                      inUse);
     const QString problem = DatabaseUpdater::schemaProblemBeforeOpening(mainDatabaseFile);
     if (problem.isEmpty())
         return false;

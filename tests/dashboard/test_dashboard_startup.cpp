@@ -18,6 +18,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace {
 
 QString binary(const QString &relative)
@@ -362,6 +364,54 @@ TEST(DashboardStartup, DatabaseHeldByAnotherProgramIsLeftAndUpdatedOnceFree)
         again.closeWriteChannel();
         EXPECT_TRUE(again.waitForFinished(10000));
     }
+}
+
+// A database file that cannot be written (its mode, or for root an immutable
+// file) cannot be updated: the dashboard tells the operator so and ends, the
+// file as it was, with no copy left beside it. It was told instead that the
+// update failed and the database "could not be restored", over a file that
+// had not changed. Once it can be written, the next start updates it.
+TEST(DashboardStartup, DatabaseThatCannotBeWrittenIsLeftAndNamed)
+{
+    Installation install("2.0.4.0");
+    const bool root = ::geteuid() == 0;
+    auto lock = [&](bool locked) {
+        if (!root)
+            return QFile::setPermissions(install.mainFile(), locked ? QFile::ReadOwner
+                                                                     : QFile::ReadOwner | QFile::WriteOwner);
+        return QProcess::execute("chattr", {locked ? "+i" : "-i", install.mainFile()}) == 0;
+    };
+    if (!lock(true))
+        GTEST_SKIP() << "the file cannot be made unwritable here (chattr needs the immutable capability)";
+    struct Unlock
+    {
+        std::function<bool(bool)> lock;
+        ~Unlock() { lock(false); }
+    } unlock{lock};
+    auto digest = [&] {
+        QFile f(install.mainFile());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+    };
+    const QByteArray before = digest();
+    const QString state = install.state();
+
+    EXPECT_EQ(install.run("No"), 0);
+    const QString log = QString::fromUtf8(install.output);
+    EXPECT_TRUE(log.contains("Database Error")) << log.right(4000).toStdString();
+    EXPECT_TRUE(log.contains("The database file cannot be written, so it cannot be updated.")) << log.right(4000).toStdString();
+    EXPECT_FALSE(log.contains("could not be restored"));
+    EXPECT_FALSE(log.contains("Database Backup Request"));
+    EXPECT_FALSE(log.contains("TalvexDriver"));
+    EXPECT_EQ(digest(), before);
+    EXPECT_EQ(install.state(), state);
+    EXPECT_FALSE(QFileInfo::exists(install.mainFile() + ".before-update"));
+
+    ASSERT_TRUE(lock(false));
+    install.output.clear();
+    EXPECT_EQ(install.run("No", "TalvexProcess"), 0);
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(DbTest::sqlite(install.mainFile(), "SELECT Version FROM Configuration"), "2.2.18.0");
 }
 
 // The job manager asked for by a second dashboard (started with the option

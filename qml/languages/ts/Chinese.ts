@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>数据库正被另一个程序使用。请关闭该程序，然后重新启动仪表板。数据库保持原样。</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>无法写入数据库文件，因此无法更新。数据库保持原样。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>De database wordt door een ander programma gebruikt. Sluit dat programma en start het dashboard opnieuw. De database is ongewijzigd gelaten.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Het databasebestand kan niet worden beschreven en kan dus niet worden bijgewerkt. De database is ongewijzigd gelaten.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

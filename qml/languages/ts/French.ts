@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>La base de données est utilisée par un autre programme. Fermez ce programme et redémarrez le tableau de bord. La base de données a été laissée telle quelle.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Le fichier de la base de données ne peut pas être écrit, elle ne peut donc pas être mise à jour. La base de données a été laissée telle quelle.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

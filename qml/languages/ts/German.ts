@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>Die Datenbank wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und starten Sie das Dashboard erneut. Die Datenbank wurde unverändert gelassen.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Die Datenbankdatei kann nicht beschrieben werden und daher nicht aktualisiert werden. Die Datenbank wurde unverändert gelassen.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

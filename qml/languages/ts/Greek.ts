@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>Η βάση δεδομένων χρησιμοποιείται από άλλο πρόγραμμα. Κλείστε αυτό το πρόγραμμα και ξεκινήστε ξανά τον πίνακα ελέγχου. Η βάση δεδομένων έμεινε ως είχε.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Το αρχείο της βάσης δεδομένων δεν μπορεί να εγγραφεί, επομένως δεν μπορεί να ενημερωθεί. Η βάση δεδομένων έμεινε ως είχε.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

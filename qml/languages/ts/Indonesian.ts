@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>Basis data sedang digunakan oleh program lain. Tutup program tersebut dan jalankan kembali dasbor. Basis data dibiarkan seperti semula.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Berkas basis data tidak dapat ditulisi, sehingga tidak dapat diperbarui. Basis data dibiarkan seperti semula.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>Il database è in uso da parte di un altro programma. Chiudere quel programma e avviare di nuovo la dashboard. Il database è stato lasciato invariato.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Il file del database non può essere scritto, quindi non può essere aggiornato. Il database è stato lasciato invariato.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>データベースは別のプログラムで使用中です。そのプログラムを閉じてから、ダッシュボードを再度起動してください。データベースは変更されていません。</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>データベースファイルに書き込めないため、更新できません。データベースは変更されていません。</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>데이터베이스를 다른 프로그램이 사용 중입니다. 해당 프로그램을 닫고 대시보드를 다시 시작하십시오. 데이터베이스는 그대로 유지되었습니다.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>데이터베이스 파일에 쓸 수 없으므로 업데이트할 수 없습니다. 데이터베이스는 그대로 유지되었습니다.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>A base de dados está a ser utilizada por outro programa. Feche esse programa e inicie novamente o painel. A base de dados foi mantida como estava.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Não é possível escrever no ficheiro da base de dados, pelo que não pode ser atualizada. A base de dados foi mantida como estava.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

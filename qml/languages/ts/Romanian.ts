@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

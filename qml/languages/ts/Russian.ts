@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>База данных используется другой программой. Закройте эту программу и снова запустите панель управления. База данных оставлена без изменений.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Файл базы данных недоступен для записи, поэтому её нельзя обновить. База данных оставлена без изменений.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

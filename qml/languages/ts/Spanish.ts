@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>La base de datos está siendo usada por otro programa. Cierre ese programa e inicie de nuevo el panel. La base de datos se ha dejado tal como estaba.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>No se puede escribir en el archivo de la base de datos, por lo que no se puede actualizar. La base de datos se ha dejado tal como estaba.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>

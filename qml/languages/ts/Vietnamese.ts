@@ -4272,6 +4272,10 @@
             <source>The database is in use by another program. Close that program and start the dashboard again. The database was left as it is.</source>
             <translation>Cơ sở dữ liệu đang được một chương trình khác sử dụng. Hãy đóng chương trình đó và khởi động lại bảng điều khiển. Cơ sở dữ liệu được giữ nguyên.</translation>
         </message>
+        <message>
+            <source>The database file cannot be written, so it cannot be updated. The database was left as it is.</source>
+            <translation>Không thể ghi vào tệp cơ sở dữ liệu nên không thể cập nhật. Cơ sở dữ liệu được giữ nguyên.</translation>
+        </message>
     </context>
     <context>
         <name>RecentChangesDialog</name>
