@@ -72,6 +72,22 @@ std::pair<qint64, QByteArray> fileSize(const QByteArray &path)
 
 }
 
+namespace {
+
+// A password given with the server's address stays out of the log: the
+// network layer's error texts name the address with it.
+QString withoutPassword(QString text, const QUrl &url)
+{
+    for (const QUrl::ComponentFormattingOption form : {QUrl::FullyDecoded, QUrl::PrettyDecoded, QUrl::FullyEncoded}) {
+        const QString password = url.password(form);
+        if (!password.isEmpty())
+            text.replace(QLatin1Char(':') + password + QLatin1Char('@'), QStringLiteral("@"));
+    }
+    return text;
+}
+
+}
+
 LogUploaderSettings LogUploaderSettings::fromProgramSettings()
 {
     QSettings settings;
@@ -98,7 +114,8 @@ LogUploader::LogUploader(const LogUploaderSettings &settings)
         if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
             m_request.setUrl(url);
         else
-            qWarning() << "The diagnostics server setting is not a host name:" << settings.host;
+            qWarning() << "The diagnostics server setting is not a host name:"
+                       << settings.host.section(QLatin1Char('@'), -1);
     }
     if (!settings.caCertificatesFile.isEmpty()) {
         const QList<QSslCertificate> certificates = QSslCertificate::fromPath(settings.caCertificatesFile);
@@ -317,7 +334,7 @@ void LogUploader::uploadDone()
                          && status < 300;
     if (m_uploadReply)
         qInfo() << "Upload done!" << " Success:" << int(success) << " Code: " << m_uploadReply->error()
-                << " Error: " << m_uploadReply->errorString() << " Status: " << status;
+                << " Error: " << withoutPassword(m_uploadReply->errorString(), m_request.url()) << " Status: " << status;
     else
         qInfo() << "Upload done!" << " Success:" << 0;
     m_uploadTimer->stop();

@@ -265,6 +265,34 @@ TEST_F(LogUploaderTest, ThePasswordOfTheServerAddressIsNotLogged)
     EXPECT_FALSE(log.contains("s3cret-word")) << log.lines().join('\n').toStdString();
 }
 
+// Nor when the server refuses the package (the network layer's error text
+// names the address), nor when the setting is no host name at all.
+TEST(LogUploaderRefused, ThePasswordOfTheServerAddressIsNotLoggedWhenItFails)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HttpsUploadServer server(dir.path(), 60, QStringLiteral("error"));
+    ASSERT_TRUE(server.start());
+    QFile package(dir.path() + "/no-email.1.talhelp");
+    ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+    package.write(QByteArray(4096, 'p'));
+    package.close();
+
+    LogCapture log;
+    {
+        LogUploader uploader(LogUploaderSettings{"support:s3cret-word@" + server.host(), server.certificate()});
+        QSignalSpy finished(&uploader, &LogUploader::uploadFinished);
+        ASSERT_FALSE(uploader.uploadFile(package.fileName(), "id", SoftwareSuite, UserInitiated).isEmpty());
+        ASSERT_TRUE(finished.wait(30000));
+        EXPECT_FALSE(finished.at(0).at(0).toBool());
+        EXPECT_TRUE(log.contains("server replied")) << log.lines().join('\n').toStdString();
+    }
+    LogUploader notAHost(LogUploaderSettings{QStringLiteral("support:s3cret-word@not a host"), QString()});
+    EXPECT_TRUE(notAHost.uploadAddress().isEmpty());
+    EXPECT_TRUE(log.contains("not a host name"));
+    EXPECT_FALSE(log.contains("s3cret-word")) << log.lines().join('\n').toStdString();
+}
+
 TEST(LogUploaderBasics, MissingFileOrHostGivesNoUploadAndNoSignal)
 {
     QTemporaryDir dir;

@@ -4,6 +4,8 @@
 // never answers it.
 #include "tests/dashboard/troubleshootingpagetestsupport.h"
 
+#include "common/database/databasenames.h"
+#include "common/utilities/common/file_utils.h"
 #include "job-manager/troubleshooting/loguploader.h"
 #include "job-manager/troubleshooting/troubleshooter.h"
 #include "tests/job-manager/troubleshooting/httpsuploadserver.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +99,85 @@ TEST(TroubleshootingPage, AnAddressWithASlashStillGivesAPackage)
     EXPECT_TRUE(QFile::exists(package));
     click(pageItem("cancelButton"));
     ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+}
+
+// A shop's dashboard while it works: thousands of logs, a large one, and
+// another program still writing a log and the job database while the help
+// file is made. Python's zip reader finds every entry whole: each log as it
+// lies on disk (the one being written as far as it had got), and a job
+// database that SQLite finds sound with the rows committed before the click.
+TEST(TroubleshootingPage, AHelpFileMadeWhileTheProgramsWriteIsWhole)
+{
+    const QString logs = FileUtil::appDataDirectory(QStringLiteral("logs")).absolutePath();
+    const QString many = FileUtil::appDataDirectory(QStringLiteral("jm-logs")).absoluteFilePath(QStringLiteral("many"));
+    const QString busyLog = FileUtil::appDataFilePath(QStringLiteral("busy.log"), QStringLiteral("dashboard-logs"));
+    ASSERT_TRUE(QDir().mkpath(logs) && QDir().mkpath(many) && QDir().mkpath(QFileInfo(busyLog).absolutePath()));
+    {
+        QFile large(logs + QStringLiteral("/large.log"));
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        QByteArray lines;
+        for (int i = 0; i < 4000; ++i)
+            lines += QByteArray::number(i) + " the spindle moved to the next stop\n";
+        while (large.size() < 40 * 1024 * 1024)
+            ASSERT_EQ(large.write(lines), lines.size());
+    }
+    for (int i = 0; i < 3000; ++i) {
+        QFile log(many + QStringLiteral("/%1.log").arg(i));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("log " + QByteArray::number(i));
+    }
+    // The other program: a row committed, then rows and log lines on and on.
+    QProcess writer;
+    writer.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sqlite3, sys\n"
+                                 "db = sqlite3.connect(sys.argv[1], timeout=30)\n"
+                                 "db.execute('CREATE TABLE IF NOT EXISTS Churn (x)')\n"
+                                 "db.execute(\"INSERT INTO Churn VALUES ('before')\")\n"
+                                 "db.commit()\n"
+                                 "print('ready', flush=True)\n"
+                                 "log = open(sys.argv[2], 'a')\n"
+                                 "while True:\n"
+                                 "    db.execute('INSERT INTO Churn VALUES (randomblob(2000))')\n"
+                                 "    db.commit()\n"
+                                 "    log.write('the laser is still cutting ' * 20 + '\\n')\n"
+                                 "    log.flush()\n"),
+                  DatabaseNames::jobDatabasePath(), busyLog});
+    ASSERT_TRUE(writer.waitForReadyRead(30000));
+
+    openFromTheJobManager();
+    ASSERT_NO_FATAL_FAILURE(makeThePackage());
+    writer.kill();
+    writer.waitForFinished(10000);
+
+    const QString package = Troubleshooter::inst().pendingPackagePath();
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sqlite3, sys, tempfile, zipfile\n"
+                                 "z = zipfile.ZipFile(sys.argv[1])\n"
+                                 "assert z.testzip() is None\n"
+                                 "names = set(z.namelist())\n"
+                                 "print(sum(1 for i in range(3000) if 'jm-logs/many/%d.log' % i in names))\n"
+                                 "print(z.read('logs/large.log') == open(sys.argv[2], 'rb').read())\n"
+                                 "packed = z.read('dashboard-logs/busy.log')\n"
+                                 "print(len(packed) > 0 and open(sys.argv[3], 'rb').read().startswith(packed))\n"
+                                 "copy = tempfile.NamedTemporaryFile(suffix='.db')\n"
+                                 "copy.write(z.read(sys.argv[4])); copy.flush()\n"
+                                 "db = sqlite3.connect(copy.name)\n"
+                                 "print(db.execute('PRAGMA integrity_check').fetchone()[0],\n"
+                                 "      db.execute(\"SELECT count(*) FROM Churn WHERE x = 'before'\").fetchone()[0])\n"),
+                  package, logs + QStringLiteral("/large.log"), busyLog,
+                  QFileInfo(DatabaseNames::jobDatabasePath()).fileName()});
+    ASSERT_TRUE(python.waitForFinished(120000));
+    EXPECT_EQ(python.readAllStandardOutput(), QByteArray("3000\nTrue\nTrue\nok 1\n"))
+        << python.readAllStandardError().toStdString();
+
+    click(pageItem("cancelButton"));
+    ASSERT_EVENTUALLY(!page()->isVisible(), 10000);
+    QFile::remove(logs + QStringLiteral("/large.log"));
+    QFile::remove(busyLog);
+    QDir(many).removeRecursively();
 }
 }
 
