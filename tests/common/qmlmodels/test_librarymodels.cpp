@@ -18,6 +18,7 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/modeltypes.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
+#include "common/qmlmodels/xmlmodelhatching.h"
 #include "common/database/settingstable.h"
 
 #include <QDateTime>
@@ -1742,6 +1743,17 @@ TEST_F(Library, HatchesJoinTheProcessColoursAreCheckedAndHistoryIsListed)
     EXPECT_EQ(hatchesChanged.count(), 2);
     model.appendHatching(nullptr, true); // refused: nothing changes
     EXPECT_EQ(hatchesChanged.count(), 2);
+    // An entry named with quotes, an ampersand and markup: the list still
+    // reads, the process's own patterns and the new ones named as written.
+    const QString odd = QString::fromUtf8("Oak \"6\" & <b> \xc3\xa9");
+    auto oddEntry = QmlStructure::create(EntryStructure(QList<EntryColumn>{
+        EntryColumn("Name", "TEXT", odd), EntryColumn("ProcessSettings", "TEXT", Table::stringMapToXmlString(library))}));
+    model.appendHatching(oddEntry.get(), false);
+    XmlModelHatching read(target->get("hatches").toString());
+    QStringList names;
+    for (int i = 0; i < read.count(); ++i)
+        names << read.dataAtIndex(i, "name").toString();
+    EXPECT_EQ(names, (QStringList{"Wood_a", "Wood_b", odd + "_a", odd + "_b"})) << target->get("hatches").toString().toStdString();
     model.destroyProcessModel();
 
     // History: the first print, a print on a known machine and one on a machine
