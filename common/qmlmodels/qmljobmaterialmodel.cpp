@@ -1914,7 +1914,10 @@ void QmlJobMaterialModel::appendHatching(QmlStructure *hatchingEntry, bool repla
     const QMap<QString, QString> settings =
         Table::xmlStringToStringMap(hatchingEntry->get(QStringLiteral("ProcessSettings")).toString(), QString());
     QString incoming = settings.value(QStringLiteral("hatches"));
-    const QString prefix = hatchingEntry->get(QStringLiteral("Name")).toString() + QLatin1Char('_');
+    // The entry's name goes into the attributes as XML text: a quote or an
+    // ampersand in it left a list that no longer reads, the process's own
+    // patterns with it.
+    const QString prefix = (hatchingEntry->get(QStringLiteral("Name")).toString() + QLatin1Char('_')).toHtmlEscaped();
     static const QRegularExpression namePattern(QStringLiteral("name=\"([^\"]*)\""));
     QString renamed;
     int position = 0;

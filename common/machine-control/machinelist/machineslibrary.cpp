@@ -227,8 +227,10 @@ int Machines::insertLibrarySettings(int folderId, int machineId, const QString &
     if (!settings)
         return -1;
     const QString name = text(row, "_01_Name");
+    // Compared as written: LIKE takes presets whose names differ only in
+    // the case of their letters ("MDF", "Mdf") for one and drops the other.
     if (settings->selectEntries_LLL(QStringLiteral("Name"), QStringLiteral("MachineID"), QStringLiteral("FolderID"),
-                                    name, machineId, folderId, WHERE_LIKE, WHERE_LIKE, WHERE_LIKE, true)) {
+                                    name, machineId, folderId, WHERE_EQUAL, WHERE_LIKE, WHERE_LIKE, true)) {
         qDebug() << "Material already exists in database:" << name << machineId << folderId;
         return 0;
     }
@@ -303,7 +305,7 @@ int Machines::insertProvidedSettingsRow(int folderId, int machineId, const Entry
         return -1;
     const QString name = text(row, "Name");
     if (settings->selectEntries_LLL(QStringLiteral("Name"), QStringLiteral("MachineID"), QStringLiteral("FolderID"),
-                                    name, machineId, folderId, WHERE_LIKE, WHERE_LIKE, WHERE_LIKE, true)) {
+                                    name, machineId, folderId, WHERE_EQUAL, WHERE_LIKE, WHERE_LIKE, true)) {
         qDebug() << "Material already exists in database:" << name << machineId << folderId;
         return 0;
     }

@@ -343,3 +343,62 @@ TEST_F(MaterialLibrary, AGalvoMachineGetsTheHatchPresetsOfItsTable)
     ASSERT_TRUE(list.createLibrary(id, *list.activeMachine()));
     EXPECT_EQ(job("SELECT COUNT(*)" + mine + ";"), "2");
 }
+
+// A library of hundreds of presets in hundreds of folders, named with
+// quotes, percent and underscore, SQL, accents and letters that differ only
+// in case, copied into a machine that already has a folder and a material of
+// its own of the same names as a preset: sqlite3, reading both files, finds
+// every other preset as a maker-provided setting of the machine in the
+// folder of its library folder's name, and the operator's own material as
+// it was.
+TEST_F(MaterialLibrary, AFullLibraryOfOddNamesArrivesWholeBesideTheOperatorsOwn)
+{
+    const QStringList odd = {"Wood", "wood", "WOOD", "10% off", "10_ off", "10x off", "O'Neil", "\"Quoted\"",
+                             QString::fromUtf8("\xc3\x96lfarbe"), QString::fromUtf8("\xc3\xb6lfarbe"),
+                             "x' OR '1'='1", "Robert'); DROP TABLE Settings;--", "back\\slash", "tab\there", "  spaced  "};
+    const auto quoted = [](QString s) { return "'" + s.replace("'", "''") + "'"; };
+    QStringList folderValues, presetValues;
+    int presets = 0;
+    for (int f = 0; f < 300; ++f) {
+        const QString folder = f < odd.size() ? odd[f] : QString("Folder %1 %2").arg(f).arg(odd[f % odd.size()]);
+        folderValues << QString("(%1, %1, %2)").arg(5000 + f).arg(quoted(folder));
+        for (int p = 0; p < 3; ++p) {
+            const QString name = QString("%1 %2").arg(odd[(f + p) % odd.size()]).arg(p);
+            presetValues << QString("(%1, 2, 10, 20, %2)").arg(quoted(name)).arg(5000 + f);
+            ++presets;
+        }
+    }
+    const QString lib = DatabaseNames::materialLibraryPath();
+    sqlite(lib, "INSERT INTO Folders (ID, SortID, Name) VALUES " + folderValues.join(", ") + ";");
+    sqlite(lib, "INSERT INTO Sorvek60W (_01_Name, _04_ProcessType, _05_Speed, _06_Power, _12_FolderID) VALUES "
+                    + presetValues.join(", ") + ";");
+    ASSERT_EQ(sqlite(lib, "SELECT COUNT(*) FROM Sorvek60W;"), QString::number(presets));
+
+    const int id = nextMachineId();
+    job(QString("INSERT INTO MaterialFolders (Name, MachineID, ForJobSettings) VALUES ('Wood', %1, 0);").arg(id));
+    const QString own = job(QString("SELECT ID FROM MaterialFolders WHERE MachineID=%1;").arg(id));
+    job(QString("INSERT INTO Settings (Name, MachineID, FolderID, Notes, ProcessSettings, TalvexProvided) VALUES "
+                "('Wood 0', %1, %2, 'mine', '<list><process processType=\"2\" vectorPower=\"7\"/></list>', 0);")
+            .arg(id)
+            .arg(own));
+    const QString ownBefore = job(QString("SELECT ID, Name, Notes, ProcessSettings, TalvexProvided FROM Settings WHERE "
+                                          "MachineID=%1;").arg(id));
+
+    ASSERT_TRUE(list.createLibrary(id, machineRow(Machine::SORVEK_32, "CO2", "60")));
+
+    const QString both = "ATTACH " + quoted(lib) + " AS lib; ";
+    // Every preset but the one of the operator's name is there, in its folder.
+    const QString missing = job(both + QString(
+        "SELECT group_concat(lf.Name || ' / ' || p._01_Name, ' | ') FROM lib.Sorvek60W p JOIN lib.Folders lf "
+        "ON lf.ID = p._12_FolderID WHERE NOT EXISTS (SELECT 1 FROM Settings s JOIN MaterialFolders f ON f.ID = "
+        "s.FolderID WHERE s.MachineID=%1 AND f.MachineID=%1 AND f.ForJobSettings=0 AND s.TalvexProvided=1 AND "
+        "s.Name = p._01_Name AND f.Name = lf.Name);").arg(id));
+    EXPECT_EQ(missing.toStdString(), "Wood / Wood 0");
+    EXPECT_EQ(job(QString("SELECT COUNT(*) FROM Settings WHERE MachineID=%1 AND TalvexProvided=1;").arg(id)),
+              QString::number(presets - 1));
+    EXPECT_EQ(job(QString("SELECT COUNT(*) FROM MaterialFolders WHERE MachineID=%1;").arg(id)), "300");
+    EXPECT_EQ(job(QString("SELECT ID, Name, Notes, ProcessSettings, TalvexProvided FROM Settings WHERE MachineID=%1 "
+                          "AND TalvexProvided=0;").arg(id)),
+              ownBefore);
+    EXPECT_EQ(job("SELECT COUNT(*) FROM sqlite_master WHERE name='Settings';"), "1");
+}

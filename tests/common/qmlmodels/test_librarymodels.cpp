@@ -18,6 +18,7 @@
 #include "common/qmlmodels/qmljobsettingsmodel.h"
 #include "common/modeltypes.h"
 #include "common/qmlmodels/qmlmaterialfoldermodel.h"
+#include "common/qmlmodels/xmlmodelhatching.h"
 #include "common/database/settingstable.h"
 
 #include <QDateTime>
@@ -1651,6 +1652,83 @@ TEST_F(Library, MaterialListShowsTheMachinesMaterialsOfTheListType)
     ListModelHooks::setCurrentMachineIdSource({});
 }
 
+// A machine with a thousand materials in hundreds of folders, named with
+// quotes, percent, underscore, accents and letters that differ only in
+// case, beside another machine's materials in folders of the same names:
+// the material tab and the import list show, for each kind of process,
+// every material of the machine once, under its own folder, as sqlite3
+// reads them from the file; a search for "%" or "_" finds those alone.
+TEST_F(Library, AThousandMaterialsAreEachListedOnceUnderTheirFolder)
+{
+    const int machine = 4242, other = 4243;
+    ListModelHooks::setCurrentMachineIdSource([] { return 4242; });
+    const QStringList odd = {"Wood", "wood", "10% off", "10_ off", "O'Neil", "\"Q\"", QString::fromUtf8("\xc3\x96l"),
+                             QString::fromUtf8("\xc3\xb6l"), "x' OR '1'='1"};
+    const QString tag = unique("Bulk");
+    const char *kinds[] = {"1", "2", "4", "1"};
+    for (int f = 0; f < 250; ++f) {
+        const QString folderName = QString("%1 %2 %3").arg(tag).arg(odd[f % odd.size()]).arg(f);
+        const int own = materialFolderOf(machine, folderName);
+        const int theirs = materialFolderOf(other, folderName);
+        for (int m = 0; m < 4; ++m) {
+            const QString name = QString("%1 %2.%3").arg(odd[(f + m) % odd.size()]).arg(f).arg(m);
+            addSettingsRow(name, own, machine, kinds[m]);
+            addSettingsRow(name, theirs, other, kinds[m]);
+        }
+    }
+    const auto listed = [](const QmlJobMaterialModel &model) {
+        QStringList rows;
+        QString heading;
+        for (int i = 0; i < model.count(); ++i) {
+            if (model.isFolderRow(i))
+                heading = model.dataAtIndex(i, "Name").toString();
+            else if (heading.startsWith(QLatin1String("Bulk")))
+                rows << heading + " / " + model.dataAtIndex(i, "Name").toString();
+        }
+        rows.sort();
+        return rows.join('\n');
+    };
+    const auto expected = [&](const char *kind, const QString &like) {
+        return sqlite(QString("SELECT group_concat(r, char(10)) FROM (SELECT f.Name || ' / ' || s.Name AS r FROM Settings s "
+                              "JOIN MaterialFolders f ON f.ID = s.FolderID WHERE s.MachineID=%1 AND f.MachineID=%1 AND "
+                              "f.ForJobSettings=0 AND f.Name LIKE '%2%%' AND s.ProcessSettings LIKE '%%processType=\"%3\"%%' "
+                              "AND instr(s.Name, '%4') > 0 ORDER BY r);")
+                          .arg(machine).arg(tag).arg(kind).arg(like));
+    };
+    const auto sorted = [](QString text) {
+        QStringList rows = text.split('\n', Qt::SkipEmptyParts);
+        rows.sort();
+        return rows.join('\n').toStdString();
+    };
+    QmlMaterialModel *materials = lists()->materialsModel();
+    QmlMaterialModel *library = lists()->libraryModel();
+    const struct { ProcessTypes::Type type; const char *kind; } types[] = {
+        {ProcessTypes::Type::ProcessEngrave, "1"}, {ProcessTypes::Type::ProcessVector, "2"},
+        {ProcessTypes::Type::ProcessHatching, "4"}};
+    for (const auto &t : types) {
+        SCOPED_TRACE(t.kind);
+        const std::string all = sorted(expected(t.kind, ""));
+        ASSERT_FALSE(all.empty());
+        materials->setMaterialListType(t.type, true);
+        EXPECT_EQ(listed(*materials).toStdString(), all) << "the material tab";
+        library->setMaterialListType(t.type, true);
+        lists()->refreshLibrary();
+        EXPECT_EQ(listed(*library).toStdString(), all) << "the import list";
+        for (const QString &search : {QStringLiteral("%"), QStringLiteral("_")}) {
+            SCOPED_TRACE(search.toStdString());
+            materials->setSearchText(search);
+            library->setSearchText(search);
+            lists()->refreshLibrary();
+            const std::string found = sorted(expected(t.kind, search));
+            EXPECT_EQ(listed(*materials).toStdString(), found) << "the material tab";
+            EXPECT_EQ(listed(*library).toStdString(), found) << "the import list";
+        }
+        materials->setSearchText(QString());
+        library->setSearchText(QString());
+    }
+    ListModelHooks::setCurrentMachineIdSource({});
+}
+
 TEST_F(Library, SubfolderDropdownListsTheFolderAndItsSubfolders)
 {
     const QString folderName = unique("Drop");
@@ -1742,6 +1820,17 @@ TEST_F(Library, HatchesJoinTheProcessColoursAreCheckedAndHistoryIsListed)
     EXPECT_EQ(hatchesChanged.count(), 2);
     model.appendHatching(nullptr, true); // refused: nothing changes
     EXPECT_EQ(hatchesChanged.count(), 2);
+    // An entry named with quotes, an ampersand and markup: the list still
+    // reads, the process's own patterns and the new ones named as written.
+    const QString odd = QString::fromUtf8("Oak \"6\" & <b> \xc3\xa9");
+    auto oddEntry = QmlStructure::create(EntryStructure(QList<EntryColumn>{
+        EntryColumn("Name", "TEXT", odd), EntryColumn("ProcessSettings", "TEXT", Table::stringMapToXmlString(library))}));
+    model.appendHatching(oddEntry.get(), false);
+    XmlModelHatching read(target->get("hatches").toString());
+    QStringList names;
+    for (int i = 0; i < read.count(); ++i)
+        names << read.dataAtIndex(i, "name").toString();
+    EXPECT_EQ(names, (QStringList{"Wood_a", "Wood_b", odd + "_a", odd + "_b"})) << target->get("hatches").toString().toStdString();
     model.destroyProcessModel();
 
     // History: the first print, a print on a known machine and one on a machine
