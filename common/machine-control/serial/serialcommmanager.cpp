@@ -353,6 +353,21 @@ void SerialCommManager::reopenIfStillListed(int serialNumber)
     }
 }
 
+void SerialCommManager::closeLostDevice(int serialNumber)
+{
+    m_losing.erase(serialNumber);
+    QSerialPort *p = port(serialNumber);
+    if (!p || !p->isOpen())
+        return;
+    qWarning() << "Device with serial number" << serialNumber << "is gone from its port" << p->portName();
+    p->close();
+    emit signal_deviceDisconnected(serialNumber);
+    abandonRequestInFlight(serialNumber);
+    m_owedAnswers.erase(serialNumber);
+    // Its arrival may have been polled before the loss was seen here.
+    QTimer::singleShot(ReopenDelay, this, [this, serialNumber]() { reopenIfStillListed(serialNumber); });
+}
+
 void SerialCommManager::abandonRequestInFlight(int serialNumber)
 {
     // A request left waiting on a closed device would time out later and
@@ -484,8 +499,19 @@ QString SerialCommManager::htmlUnorderedList(const QStringList &items)
 
 void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialPortError error)
 {
-    if (error == QSerialPort::NoError || error == QSerialPort::ResourceError)
+    if (error == QSerialPort::NoError)
         return;
+    if (error == QSerialPort::ResourceError) {
+        // Unplugged, or the machine restarted its USB side: no message, the
+        // poll tells the operator of a removal. But the dead port must not
+        // stay open: it reports this again at every turn of the thread's
+        // loop, and a poll that runs once the device is back lists it and
+        // keeps the dead port, so nothing reaches the machine again.
+        if (m_losing.insert(serialNumber).second)
+            QMetaObject::invokeMethod(this, [this, serialNumber]() { closeLostDevice(serialNumber); },
+                                      Qt::QueuedConnection);
+        return;
+    }
 
     QSerialPort *p = port(serialNumber);
     tellError(serialNumber, error, p ? p->errorString() : QString());

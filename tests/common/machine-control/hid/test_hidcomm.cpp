@@ -175,6 +175,26 @@ TEST_F(HidLinkTest, QueuedRequestsGoOutInOrderZeroPaddedOnePerTick)
     link.enqueue(QByteArray::fromHex("0001"));
     link.clearQueue();
     EXPECT_EQ(link.queuedCount(), 0);
+
+    // A device that refuses writes for a while: the request is tried at
+    // every tick and stays at the head, but is logged once per run of
+    // failures, not at every tick.
+    LogCapture log;
+    state->writeFailures = 100;
+    link.enqueue(QByteArray::fromHex("000002"));
+    link.enqueue(QByteArray::fromHex("000004"));
+    for (int i = 0; i < 100; ++i)
+        link.sendQueuedData();
+    EXPECT_EQ(link.queuedCount(), 2);
+    EXPECT_EQ(log.count(QStringLiteral("Last error")), 1);
+    EXPECT_LE(log.count(QStringLiteral("In HidComm::sendData")), 1);
+    link.sendQueuedData();
+    ASSERT_EQ(state->written.size(), 4);
+    EXPECT_EQ(state->written.at(3), QByteArray::fromHex("0000020000000000"));
+    state->writeFailures = 2;
+    link.sendQueuedData();
+    link.sendQueuedData();
+    EXPECT_EQ(log.count(QStringLiteral("Last error")), 2);
 }
 
 TEST_F(HidLinkTest, DeliversOnlyWholeInputReports)

@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -513,4 +516,46 @@ TEST_F(SerialLinkTest, TheLateAnswerOfACommandThatTimedOutIsNoReplyOfTheNextOnes
     EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("B"));
     EXPECT_EQ(complete.at(1).at(1).toString(), QStringLiteral("fourth"));
     EXPECT_EQ(complete.at(1).at(2).toByteArray(), QByteArray("D"));
+}
+
+TEST(SerialLinkPollTest, ADeviceThatDropsOffAndComesBackAtTheSamePathIsTalkedToAgain)
+{
+    // The machine restarts its USB side (or the cable is pulled and put
+    // back) and is back at the node it had before the poll of its removal
+    // runs. Its port reports the loss as a resource error (a USB serial
+    // device gone under an open port does). That port must not be kept: the
+    // machine's panel hears at once that it is gone, and the poll then
+    // opens the device that is there now, so that the next command reaches
+    // it instead of timing out on the dead port.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString node = dir.filePath(QStringLiteral("ttyK5-") + QFileInfo(dir.path()).fileName());
+    PtyPair before, after;
+    ASSERT_TRUE(before.isReady() && after.isReady());
+    ASSERT_TRUE(QFile::link(before.devicePath(), node));
+    ScriptedPeer gone(before.peerPath()), back(after.peerPath());
+    ASSERT_TRUE(gone.isOpen() && back.isOpen());
+    back.respond = [&back](const QByteArray &line) { back.write(line + "Serial Number: 6\n>"); };
+    const QList<SerialPortEntry> ports = {entry(node, QStringLiteral("6"))};
+    SerialCommManager manager([ports]() { return ports; });
+    ASSERT_TRUE(manager.deviceIsOpen(6));
+    QSignalSpy disconnected(&manager, &SerialCommManager::signal_deviceDisconnected);
+    QSignalSpy complete(&manager, &SerialCommManager::signal_requestComplete);
+    QSignalSpy error(&manager, &SerialCommManager::signal_error);
+
+    ASSERT_TRUE(QFile::remove(node));
+    ASSERT_TRUE(QFile::link(after.devicePath(), node));
+    manager.handleSerialError(6, QSerialPort::ResourceError);   // as its port reports it
+    EXPECT_TRUE(waitFor([&]() { return disconnected.count() >= 1; }));
+    EXPECT_FALSE(manager.deviceIsOpen(6));
+
+    manager.checkSerialPortConnections();
+    EXPECT_TRUE(manager.deviceIsOpen(6));
+    manager.sendCommand(6, QStringLiteral("Serial Number: ([0-9]+)"), QStringLiteral("serialnumber"));
+    ASSERT_TRUE(waitFor([&]() { return complete.count() == 1 || error.count() > 0; }));
+    ASSERT_EQ(complete.count(), 1);
+    EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("6"));
+    EXPECT_EQ(back.received, QByteArray("serialnumber\n"));
+    EXPECT_EQ(gone.received, QByteArray());
+    EXPECT_EQ(error.count(), 0);
 }
