@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cctype>
+
+#include <poll.h>
 #include <set>
 #include <utility>
 
@@ -368,6 +370,15 @@ void SerialCommManager::closeLostDevice(int serialNumber)
     QTimer::singleShot(ReopenDelay, this, [this, serialNumber]() { reopenIfStillListed(serialNumber); });
 }
 
+bool SerialCommManager::lineHungUp(const QSerialPort *p)
+{
+    const int fd = int(p->handle());
+    if (fd < 0)
+        return false;
+    pollfd entry {fd, POLLIN, 0};
+    return ::poll(&entry, 1, 0) > 0 && (entry.revents & POLLHUP) != 0;
+}
+
 void SerialCommManager::abandonRequestInFlight(int serialNumber)
 {
     // A request left waiting on a closed device would time out later and
@@ -501,19 +512,20 @@ void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialP
 {
     if (error == QSerialPort::NoError)
         return;
-    if (error == QSerialPort::ResourceError) {
-        // Unplugged, or the machine restarted its USB side: no message, the
-        // poll tells the operator of a removal. But the dead port must not
-        // stay open: it reports this again at every turn of the thread's
-        // loop, and a poll that runs once the device is back lists it and
-        // keeps the dead port, so nothing reaches the machine again.
+    QSerialPort *p = port(serialNumber);
+    const bool portsOwn = error != QSerialPort::TimeoutError;
+    if (error == QSerialPort::ResourceError || (portsOwn && p && p->isOpen() && lineHungUp(p))) {
+        // Unplugged, or the machine restarted its USB side (its line hangs
+        // up, and reading it then fails as a read error): not a failure to
+        // show the operator. But the dead port must not stay open: a poll
+        // that runs once the device is back lists it and would keep the
+        // dead port, so that nothing reached the machine again.
         if (m_losing.insert(serialNumber).second)
             QMetaObject::invokeMethod(this, [this, serialNumber]() { closeLostDevice(serialNumber); },
                                       Qt::QueuedConnection);
         return;
     }
 
-    QSerialPort *p = port(serialNumber);
     tellError(serialNumber, error, p ? p->errorString() : QString());
     m_toldUnreachable.insert(serialNumber);
 

@@ -88,6 +88,8 @@ private:
     // The port of a device that went away under it is closed (queued: not
     // from inside the port's own error report).
     void closeLostDevice(int serialNumber);
+    // Whether the port's line has hung up: its device went away.
+    static bool lineHungUp(const QSerialPort *p);
     void finishRequest();
     void stopWatching();
     void abandonRequestInFlight(int serialNumber);
