@@ -88,8 +88,10 @@ bool HidComm::initialize(const QString &devicePath)
         m_manufacturer = *text;
     if (auto text = m_device->productString())
         m_product = *text;
-    if (auto text = m_device->serialNumberString())
-        m_serialNumberString = *text;
+    // The serial number is what this device gives now: the string of the
+    // device opened before would let a device without one pass for this
+    // machine, and its requests go to another machine.
+    m_serialNumberString = m_device->serialNumberString().value_or(QString());
 
     m_initialized = true;
     bool ok = false;

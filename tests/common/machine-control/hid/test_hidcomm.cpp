@@ -95,7 +95,7 @@ TEST_F(HidLinkTest, OpensTheDeviceWithTheMachinesSerialNumberByItsLowerCasePath)
     EXPECT_EQ(link.deviceDescription(), QStringLiteral("Maker Engraver 77"));
 }
 
-TEST_F(HidLinkTest, SerialNumberZeroAcceptsZeroAndNonNumericStrings)
+TEST_F(HidLinkTest, TheSerialNumberStringThatTheDeviceGivesNowDecidesWhetherItIsTheMachine)
 {
     struct Case { std::optional<QString> deviceSerial; int machineSerial; bool opens; };
     const QList<Case> cases = {
@@ -113,6 +113,21 @@ TEST_F(HidLinkTest, SerialNumberZeroAcceptsZeroAndNonNumericStrings)
         EXPECT_EQ(link.isInitialized(), c.opens) << c.deviceSerial.value_or(QStringLiteral("<none>")).toStdString();
         EXPECT_EQ(state->isOpen(), c.opens);
     }
+
+    // A device that gives no serial-number string is judged by that, not by
+    // the string of the device the link had before: machine 5's link does
+    // not take it for its own.
+    auto t = std::make_shared<FakeHidTransport>();
+    HidTransport::setDefaultTransport(t);
+    t->add(PathA, QStringLiteral("5"));
+    HidComm link(1453, 4, 5);
+    ASSERT_TRUE(link.isInitialized());
+    t->remove(PathA);
+    link.checkDevicePathToDisconnect(PathA);
+    auto other = t->add(PathB, std::nullopt);
+    link.checkDevicePathToConnect(PathB);
+    EXPECT_FALSE(link.isInitialized());
+    EXPECT_FALSE(other->isOpen());
 }
 
 TEST_F(HidLinkTest, UnpluggingOneOfTwoMachinesClosesOnlyItsOwnLink)
