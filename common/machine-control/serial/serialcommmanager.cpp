@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <cctype>
-
-#include <poll.h>
 #include <set>
 #include <utility>
+
+#include <poll.h>
 
 SerialCommManager *SerialCommManager::inst()
 {
@@ -513,8 +513,8 @@ void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialP
     if (error == QSerialPort::NoError)
         return;
     QSerialPort *p = port(serialNumber);
-    const bool portsOwn = error != QSerialPort::TimeoutError;
-    if (error == QSerialPort::ResourceError || (portsOwn && p && p->isOpen() && lineHungUp(p))) {
+    const bool reportedByPort = error != QSerialPort::TimeoutError;
+    if (error == QSerialPort::ResourceError || (reportedByPort && p && p->isOpen() && lineHungUp(p))) {
         // Unplugged, or the machine restarted its USB side (its line hangs
         // up, and reading it then fails as a read error): not a failure to
         // show the operator. But the dead port must not stay open: a poll
