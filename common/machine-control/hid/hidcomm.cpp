@@ -73,6 +73,7 @@ bool HidComm::initialize(const QString &devicePath)
     m_outputReportLength = 0;
     m_initialized = false;
     m_readFailing = false;
+    m_writeFailing = false;
     m_inputBuffer.clear();
 
     if (m_transport)
@@ -87,8 +88,10 @@ bool HidComm::initialize(const QString &devicePath)
         m_manufacturer = *text;
     if (auto text = m_device->productString())
         m_product = *text;
-    if (auto text = m_device->serialNumberString())
-        m_serialNumberString = *text;
+    // The serial number is what this device gives now: the string of the
+    // device opened before would let a device without one pass for this
+    // machine, and its requests go to another machine.
+    m_serialNumberString = m_device->serialNumberString().value_or(QString());
 
     m_initialized = true;
     bool ok = false;
@@ -152,7 +155,11 @@ void HidComm::readData()
 
 bool HidComm::sendData(QByteArray &data)
 {
-    qDebug() << "In HidComm::sendData";
+    // A request that cannot be written is tried again at every tick for as
+    // long as the device refuses it: that is logged once per run of failed
+    // writes (at every tick the program's log grew by 200 lines a second).
+    if (!m_writeFailing)
+        qDebug() << "In HidComm::sendData";
     if (!m_initialized || !m_device) {
         qDebug() << "Not initialized, returning false";
         return false;
@@ -161,10 +168,13 @@ bool HidComm::sendData(QByteArray &data)
     QByteArray report(m_outputReportLength, '\0');
     std::copy(data.constBegin(), data.constBegin() + qMin(data.size(), report.size()), report.begin());
     if (m_device->write(report)) {
+        m_writeFailing = false;
         qDebug() << "Command sent";
         return true;
     }
-    qDebug() << "Last error: write failed";
+    if (!m_writeFailing)
+        qDebug() << "Last error: write failed";
+    m_writeFailing = true;
     return false;
 }
 

@@ -65,6 +65,7 @@ private:
     QString m_devicePath;
     bool m_initialized = false;
     bool m_readFailing = false;   // the last read failed
+    bool m_writeFailing = false;  // the last write failed
     std::shared_ptr<HidTransport> m_transport;
     std::unique_ptr<HidDevice> m_device;
     quint16 m_inputReportLength = 0;

@@ -351,7 +351,14 @@ bool K5::storeDelays(const QString &delays)
         for (int i = 0; i < 5 && !matched; ++i) {
             const QRegularExpressionMatch match = values[i].match(line);
             if (match.hasMatch()) {
-                parsed[i] = match.captured(1).toInt();
+                // Digits beyond any delay (no int holds them) are no value:
+                // read as 0, a save would write 0 to the machine.
+                bool ok = false;
+                parsed[i] = match.captured(1).toInt(&ok, 10);
+                if (!ok) {
+                    qCritical() << "Invalid delay result:" << line;
+                    return false;
+                }
                 matched = true;
             }
         }

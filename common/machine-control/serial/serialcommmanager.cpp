@@ -13,6 +13,8 @@
 #include <set>
 #include <utility>
 
+#include <poll.h>
+
 SerialCommManager *SerialCommManager::inst()
 {
     static SerialCommManager manager;
@@ -353,6 +355,30 @@ void SerialCommManager::reopenIfStillListed(int serialNumber)
     }
 }
 
+void SerialCommManager::closeLostDevice(int serialNumber)
+{
+    m_losing.erase(serialNumber);
+    QSerialPort *p = port(serialNumber);
+    if (!p || !p->isOpen())
+        return;
+    qWarning() << "Device with serial number" << serialNumber << "is gone from its port" << p->portName();
+    p->close();
+    emit signal_deviceDisconnected(serialNumber);
+    abandonRequestInFlight(serialNumber);
+    m_owedAnswers.erase(serialNumber);
+    // Its arrival may have been polled before the loss was seen here.
+    QTimer::singleShot(ReopenDelay, this, [this, serialNumber]() { reopenIfStillListed(serialNumber); });
+}
+
+bool SerialCommManager::lineHungUp(const QSerialPort *p)
+{
+    const int fd = int(p->handle());
+    if (fd < 0)
+        return false;
+    pollfd entry {fd, POLLIN, 0};
+    return ::poll(&entry, 1, 0) > 0 && (entry.revents & POLLHUP) != 0;
+}
+
 void SerialCommManager::abandonRequestInFlight(int serialNumber)
 {
     // A request left waiting on a closed device would time out later and
@@ -484,10 +510,22 @@ QString SerialCommManager::htmlUnorderedList(const QStringList &items)
 
 void SerialCommManager::handleSerialError(int serialNumber, QSerialPort::SerialPortError error)
 {
-    if (error == QSerialPort::NoError || error == QSerialPort::ResourceError)
+    if (error == QSerialPort::NoError)
         return;
-
     QSerialPort *p = port(serialNumber);
+    const bool reportedByPort = error != QSerialPort::TimeoutError;
+    if (error == QSerialPort::ResourceError || (reportedByPort && p && p->isOpen() && lineHungUp(p))) {
+        // Unplugged, or the machine restarted its USB side (its line hangs
+        // up, and reading it then fails as a read error): not a failure to
+        // show the operator. But the dead port must not stay open: a poll
+        // that runs once the device is back lists it and would keep the
+        // dead port, so that nothing reached the machine again.
+        if (m_losing.insert(serialNumber).second)
+            QMetaObject::invokeMethod(this, [this, serialNumber]() { closeLostDevice(serialNumber); },
+                                      Qt::QueuedConnection);
+        return;
+    }
+
     tellError(serialNumber, error, p ? p->errorString() : QString());
     m_toldUnreachable.insert(serialNumber);
 

@@ -85,6 +85,11 @@ private:
     void startNextRequest();
     void requestTimedOut();
     void reopenIfStillListed(int serialNumber);
+    // The port of a device that went away under it is closed (queued: not
+    // from inside the port's own error report).
+    void closeLostDevice(int serialNumber);
+    // Whether the port's line has hung up: its device went away.
+    static bool lineHungUp(const QSerialPort *p);
     void finishRequest();
     void stopWatching();
     void abandonRequestInFlight(int serialNumber);
@@ -116,6 +121,7 @@ private:
     // Per device, the command lines whose answers did not come in time
     // (newest last, a few only).
     std::map<int, std::deque<QByteArray>> m_owedAnswers;
+    std::set<int> m_losing;            // lost ports waiting to be closed
     std::set<int> m_toldUnreachable;   // told since they were last opened
     std::set<int> m_toldUnreadable;    // told of an answer that could not be read
     QList<std::pair<QString, QString>> m_untold;   // errors before anyone listened

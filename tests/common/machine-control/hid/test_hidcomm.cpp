@@ -95,7 +95,7 @@ TEST_F(HidLinkTest, OpensTheDeviceWithTheMachinesSerialNumberByItsLowerCasePath)
     EXPECT_EQ(link.deviceDescription(), QStringLiteral("Maker Engraver 77"));
 }
 
-TEST_F(HidLinkTest, SerialNumberZeroAcceptsZeroAndNonNumericStrings)
+TEST_F(HidLinkTest, TheSerialNumberStringThatTheDeviceGivesNowDecidesWhetherItIsTheMachine)
 {
     struct Case { std::optional<QString> deviceSerial; int machineSerial; bool opens; };
     const QList<Case> cases = {
@@ -113,6 +113,21 @@ TEST_F(HidLinkTest, SerialNumberZeroAcceptsZeroAndNonNumericStrings)
         EXPECT_EQ(link.isInitialized(), c.opens) << c.deviceSerial.value_or(QStringLiteral("<none>")).toStdString();
         EXPECT_EQ(state->isOpen(), c.opens);
     }
+
+    // A device that gives no serial-number string is judged by that, not by
+    // the string of the device the link had before: machine 5's link does
+    // not take it for its own.
+    auto t = std::make_shared<FakeHidTransport>();
+    HidTransport::setDefaultTransport(t);
+    t->add(PathA, QStringLiteral("5"));
+    HidComm link(1453, 4, 5);
+    ASSERT_TRUE(link.isInitialized());
+    t->remove(PathA);
+    link.checkDevicePathToDisconnect(PathA);
+    auto other = t->add(PathB, std::nullopt);
+    link.checkDevicePathToConnect(PathB);
+    EXPECT_FALSE(link.isInitialized());
+    EXPECT_FALSE(other->isOpen());
 }
 
 TEST_F(HidLinkTest, UnpluggingOneOfTwoMachinesClosesOnlyItsOwnLink)
@@ -175,6 +190,26 @@ TEST_F(HidLinkTest, QueuedRequestsGoOutInOrderZeroPaddedOnePerTick)
     link.enqueue(QByteArray::fromHex("0001"));
     link.clearQueue();
     EXPECT_EQ(link.queuedCount(), 0);
+
+    // A device that refuses writes for a while: the request is tried at
+    // every tick and stays at the head, but is logged once per run of
+    // failures, not at every tick.
+    LogCapture log;
+    state->writeFailures = 100;
+    link.enqueue(QByteArray::fromHex("000002"));
+    link.enqueue(QByteArray::fromHex("000004"));
+    for (int i = 0; i < 100; ++i)
+        link.sendQueuedData();
+    EXPECT_EQ(link.queuedCount(), 2);
+    EXPECT_EQ(log.count(QStringLiteral("Last error")), 1);
+    EXPECT_LE(log.count(QStringLiteral("In HidComm::sendData")), 1);
+    link.sendQueuedData();
+    ASSERT_EQ(state->written.size(), 4);
+    EXPECT_EQ(state->written.at(3), QByteArray::fromHex("0000020000000000"));
+    state->writeFailures = 2;
+    link.sendQueuedData();
+    link.sendQueuedData();
+    EXPECT_EQ(log.count(QStringLiteral("Last error")), 2);
 }
 
 TEST_F(HidLinkTest, DeliversOnlyWholeInputReports)

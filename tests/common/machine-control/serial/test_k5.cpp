@@ -95,6 +95,17 @@ TEST_F(K5Test, DelayRepliesStoreAllFiveOrAreDropped)
     EXPECT_EQ(k5.delayJump(), 100);   // a blank after the colon matches nothing
     EXPECT_EQ(k5.delayLaserOff(), 51);
     EXPECT_EQ(results.count(), 2);
+
+    // A value no delay can have (more digits than any int holds) makes the
+    // reply unreadable: nothing is stored, and the values are not taken for
+    // the machine's (a save would write them back).
+    k5.processRequest(77, QStringLiteral("laserdelays"), "Jump:100\nLaserOff:50");
+    ASSERT_TRUE(k5.valuesRead());
+    k5.processRequest(77, QStringLiteral("laserdelays"),
+                      "Jump:4294967396\nLaserOff:9\nLaserOn:9\nMark:9\nPoly:9");
+    EXPECT_EQ(k5.delayJump(), 100);
+    EXPECT_EQ(k5.delayLaserOff(), 50);
+    EXPECT_FALSE(k5.valuesRead());
 }
 
 TEST_F(K5Test, RequestsCarryTheirCommandsArgumentsAndPatterns)

@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -513,4 +516,66 @@ TEST_F(SerialLinkTest, TheLateAnswerOfACommandThatTimedOutIsNoReplyOfTheNextOnes
     EXPECT_EQ(complete.at(0).at(2).toByteArray(), QByteArray("B"));
     EXPECT_EQ(complete.at(1).at(1).toString(), QStringLiteral("fourth"));
     EXPECT_EQ(complete.at(1).at(2).toByteArray(), QByteArray("D"));
+}
+
+TEST(SerialLinkPollTest, ADeviceThatDropsOffAndComesBackAtItsNodeIsReachedAgainWithoutAnError)
+{
+    // A machine is unplugged and put back, or restarts its USB side, and is
+    // back at the node it had. Its line hangs up (the port reports a failed
+    // read) or the port reports the loss as a resource error. Neither is an
+    // error to put in front of the operator, but the dead port must not be
+    // kept: the machine is reported gone at once, and the poll that its
+    // arrival brings (which may run only once it is back) opens the device
+    // that is there now, so that the next command reaches it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString node = dir.filePath(QStringLiteral("ttyK5-") + QFileInfo(dir.path()).fileName());
+    auto plugInAt = [&node](const PtyPair &device) {
+        QFile::remove(node);
+        return QFile::link(device.devicePath(), node);
+    };
+    auto first = std::make_unique<PtyPair>();
+    PtyPair second, third;
+    ASSERT_TRUE(first->isReady() && second.isReady() && third.isReady());
+    ASSERT_TRUE(plugInAt(*first));
+    auto firstPeer = std::make_unique<ScriptedPeer>(first->peerPath());
+    ScriptedPeer secondPeer(second.peerPath()), thirdPeer(third.peerPath());
+    ASSERT_TRUE(firstPeer->isOpen() && secondPeer.isOpen() && thirdPeer.isOpen());
+    for (ScriptedPeer *peer : {&secondPeer, &thirdPeer})
+        peer->respond = [peer](const QByteArray &line) { peer->write(line + "Serial Number: 7\n>"); };
+    const QList<SerialPortEntry> ports = {entry(node, QStringLiteral("7"))};
+    SerialCommManager manager([ports]() { return ports; });
+    ASSERT_TRUE(manager.deviceIsOpen(7));
+    QSignalSpy disconnected(&manager, &SerialCommManager::signal_deviceDisconnected);
+    QSignalSpy complete(&manager, &SerialCommManager::signal_requestComplete);
+    QSignalSpy error(&manager, &SerialCommManager::signal_error);
+    auto askAfterArrival = [&](const ScriptedPeer &peer) {
+        manager.checkSerialPortConnections();
+        EXPECT_TRUE(manager.deviceIsOpen(7));
+        const int before = complete.count();
+        manager.sendCommand(7, QStringLiteral("Serial Number: ([0-9]+)"), QStringLiteral("serialnumber"));
+        ASSERT_TRUE(waitFor([&]() { return complete.count() > before || error.count() > 0; }));
+        ASSERT_EQ(complete.count(), before + 1);
+        EXPECT_EQ(complete.last().at(2).toByteArray(), QByteArray("7"));
+        EXPECT_EQ(peer.received, QByteArray("serialnumber\n"));
+    };
+
+    // The cable pulled from an idle machine: its line hangs up.
+    firstPeer.reset();
+    first.reset();
+    EXPECT_TRUE(waitFor([&]() { return disconnected.count() >= 1 || error.count() > 0; }));
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_FALSE(manager.deviceIsOpen(7));
+    ASSERT_TRUE(plugInAt(second));
+    askAfterArrival(secondPeer);
+
+    // The port reports the loss as a resource error; the machine is back on
+    // another device at the same node.
+    ASSERT_TRUE(plugInAt(third));
+    manager.handleSerialError(7, QSerialPort::ResourceError);
+    EXPECT_TRUE(waitFor([&]() { return disconnected.count() >= 2; }));
+    EXPECT_FALSE(manager.deviceIsOpen(7));
+    askAfterArrival(thirdPeer);
+    EXPECT_EQ(secondPeer.received, QByteArray("serialnumber\n"));
+    EXPECT_EQ(error.count(), 0);
 }
