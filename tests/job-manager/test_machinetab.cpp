@@ -426,3 +426,44 @@ TEST_F(MachineTab, AMachineListTheDatabaseRefusesToReadStaysListed)
     EXPECT_GE(list.indexOfItemWithId(added), 0);
     EXPECT_EQ(list.currentMachine()->databaseId(), kept);
 }
+
+// What the scene put off to the end of the event's handling done.
+void settleDeferredCalls()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The machine list read again under the operator (as at each notice of the
+// dashboard): in the machine tab an edit not yet saved stays in the editor
+// and is what Save stores; in the job tab they stay there, its page as it
+// was. (The list, empty for a moment, made the editor show the stored
+// machine again, the edit gone, and took the job tabs away, leaving the
+// operator on the machine tab.)
+TEST_F(MachineTab, AMachineListReadAgainLeavesTheOperatorsEditAndPlace)
+{
+    const int id = storeMachine(QStringLiteral("Edited vanta"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    window().updateMachineList();
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(id));
+    settledOnScreen(named("nameField", editor()));
+    typeInto(editor(), "nameField", QStringLiteral("Edited vanta 2"));
+    ASSERT_EQ(editor()->property("machineName").toString().toStdString(), "Edited vanta 2");
+    ASSERT_EVENTUALLY(named("saveButton", editor())->isVisible(), 5000);
+    window().updateMachineList();
+    settleDeferredCalls();
+    EXPECT_EQ(named("nameField", editor())->property("text").toString().toStdString(), "Edited vanta 2");
+    EXPECT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(storedColumn(id, "Name").toStdString(), "Edited vanta 2");
+
+    QObject *tabs = root()->property("tabView").value<QObject *>();
+    ASSERT_TRUE(tabs);
+    ASSERT_EVENTUALLY(tabs->property("tabCount").toInt() == 4, 5000);
+    tabs->setProperty("currentTab", 1);
+    QPointer<QQuickItem> jobTab = named("tab_1");
+    ASSERT_TRUE(jobTab);
+    window().updateMachineList();
+    settleDeferredCalls();
+    EXPECT_EQ(tabs->property("currentTab").toInt(), 1);
+    EXPECT_EQ(tabs->property("tabCount").toInt(), 4);
+    EXPECT_EQ(named("tab_1"), jobTab.data()) << "the job tabs were made anew";
+}
