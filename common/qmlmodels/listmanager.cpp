@@ -1104,11 +1104,18 @@ void ListManager::populateMachineList()
     const auto table = tableOf(QStringLiteral("Machines"));
     if (!machines || !table)
         return;
-    const bool selected = table->selectAllEntries();
+    // A read the database refuses (held by the other program past the busy
+    // time-out, or failing) leaves the list as it was: emptied, it told the
+    // operator that no machine was configured, took the job tabs away and
+    // offered to add the machines again.
+    if (!table->selectAllEntries()) {
+        qCritical() << "The machine list could not be read; the machines listed before stay listed.";
+        return;
+    }
     const int configured = Config::inst().machineId();
     machines->clear(true);
     SelectionTracker tracker;
-    while (selected && table->next(true, false)) {
+    while (table->next(true, false)) {
         const EntryStructure row = table->unpackStructure();
         const int at = ListModelHooks::appendMachine(row);
         if (at >= 0)

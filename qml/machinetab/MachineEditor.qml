@@ -256,6 +256,23 @@ Item {
         updateMachineInfo()
     }
 
+    // The list chose a machine. Read again under the operator's pending
+    // edit (at a notice of the other program), the list is empty for a
+    // moment and then chooses the same machine again: the edit stays. Only
+    // once the list has settled on another machine is that one shown.
+    function currentMachineChanged() {
+        if (!hasUpdates)
+            updateMachineInfo()
+        else
+            Qt.callLater(showCurrentUnlessStillEdited)
+    }
+    function showCurrentUnlessStillEdited() {
+        var row = machs.currentItem
+        if (hasUpdates && machs.currentIndex >= 0 && row && Number(row.get("ID")) === machineId)
+            return
+        updateMachineInfo()
+    }
+
     function cancel() {
         // Back to the machine as listed: a refused save leaves the edit in
         // the list's current copy.

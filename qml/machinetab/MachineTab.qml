@@ -77,7 +77,7 @@ Item {
         MachineSelector {
             width: 200
             height: tab.height - y
-            onMachineChanged: machineEditor.updateMachineInfo()
+            onMachineChanged: machineEditor.currentMachineChanged()
         }
     }
 

@@ -80,7 +80,10 @@ Item {
 
     onPrimaryDialogChanged: syncDialogs()
     onSecondaryDialogChanged: syncDialogs()
-    onMachineCountChanged: updateJobTabs()
+    // Once the count has settled: the machine list read again (at a notice
+    // of the other program) is empty for a moment, which took the job tabs
+    // away, rebuilt them and left the operator on the first tab.
+    onMachineCountChanged: Qt.callLater(updateJobTabs)
     onQmlEscapePressed: dialogOpen() ? qmlEscapePressed_Dialog() : qmlEscapePressed_Other()
     onQmlSavePressed: dialogOpen() ? qmlSavePressed_Dialog() : qmlSavePressed_Machine()
     onQmlOpenJobInfo: showPrimaryDialog(QmlDialogTypes.DialogEditJob)

@@ -15,6 +15,7 @@
 #include "tests/road/printfiledecoder.h"
 #include "tests/support/logcapture.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -382,4 +383,87 @@ TEST_F(MachineTab, TheFirstMachineAddedIsTheOneTheEditorShowsAndSaves)
     EXPECT_EQ(stored(QStringLiteral("SELECT Name, Type, LaserType FROM Machines WHERE ID = %1").arg(first)).toStdString(),
               before.toStdString());
     EXPECT_EQ(storedColumn(first, "IPAddress").toStdString(), "127.0.0.5");
+}
+
+// The machine list read again (as at a notice of the dashboard) while the
+// database refuses the read: the machines stay listed and the one chosen
+// stays chosen, with the job tabs, and no prompt to add a first machine.
+// (The list was emptied: the job tabs went and the operator was asked to add
+// the machines again.) Once the database answers, the list is read again.
+TEST_F(MachineTab, AMachineListTheDatabaseRefusesToReadStaysListed)
+{
+    const int kept = storeMachine(QStringLiteral("Kept galvo"), Machine::SORVEK_GALVO_K700, QStringLiteral("127.0.0.1"));
+    window().updateMachineList();
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(kept));
+    Machines &list = Machines::inst();
+    const int listed = list.count();
+    QObject *tabs = root()->property("tabView").value<QObject *>();
+    ASSERT_TRUE(tabs);
+    ASSERT_EVENTUALLY(tabs->property("tabCount").toInt() == 4, 5000);
+
+    // The table out of the read's reach for a while.
+    QSqlQuery sql(DBMain::inst().database());
+    ASSERT_TRUE(sql.exec(QStringLiteral("ALTER TABLE Machines RENAME TO MachinesElsewhere")))
+        << sql.lastError().text().toStdString();
+    auto restore = qScopeGuard([] {
+        QSqlQuery(DBMain::inst().database()).exec(QStringLiteral("ALTER TABLE MachinesElsewhere RENAME TO Machines"));
+    });
+    LogCapture log;
+    window().updateMachineList();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.count(), listed);
+    EXPECT_EQ(list.currentMachine()->databaseId(), kept);
+    EXPECT_EQ(tabs->property("tabCount").toInt(), 4);
+    EXPECT_FALSE(named("emptyPrompt")->isVisible());
+    EXPECT_TRUE(log.contains(QStringLiteral("The machine list could not be read")));
+
+    restore.dismiss();
+    ASSERT_TRUE(sql.exec(QStringLiteral("ALTER TABLE MachinesElsewhere RENAME TO Machines")))
+        << sql.lastError().text().toStdString();
+    const int added = storeMachine(QStringLiteral("Added meanwhile"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    window().updateMachineList();
+    EXPECT_EQ(list.count(), listed + 1);
+    EXPECT_GE(list.indexOfItemWithId(added), 0);
+    EXPECT_EQ(list.currentMachine()->databaseId(), kept);
+}
+
+// What the scene put off to the end of the event's handling done.
+void settleDeferredCalls()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The machine list read again under the operator (as at each notice of the
+// dashboard): in the machine tab an edit not yet saved stays in the editor
+// and is what Save stores; in the job tab they stay there, its page as it
+// was. (The list, empty for a moment, made the editor show the stored
+// machine again, the edit gone, and took the job tabs away, leaving the
+// operator on the machine tab.)
+TEST_F(MachineTab, AMachineListReadAgainLeavesTheOperatorsEditAndPlace)
+{
+    const int id = storeMachine(QStringLiteral("Edited vanta"), Machine::SORVEK_VANTA_24, QStringLiteral("127.0.0.1"));
+    window().updateMachineList();
+    ASSERT_NO_FATAL_FAILURE(chooseInTheSelector(id));
+    settledOnScreen(named("nameField", editor()));
+    typeInto(editor(), "nameField", QStringLiteral("Edited vanta 2"));
+    ASSERT_EQ(editor()->property("machineName").toString().toStdString(), "Edited vanta 2");
+    ASSERT_EVENTUALLY(named("saveButton", editor())->isVisible(), 5000);
+    window().updateMachineList();
+    settleDeferredCalls();
+    EXPECT_EQ(named("nameField", editor())->property("text").toString().toStdString(), "Edited vanta 2");
+    EXPECT_NO_FATAL_FAILURE(clickSave());
+    EXPECT_EQ(storedColumn(id, "Name").toStdString(), "Edited vanta 2");
+
+    QObject *tabs = root()->property("tabView").value<QObject *>();
+    ASSERT_TRUE(tabs);
+    ASSERT_EVENTUALLY(tabs->property("tabCount").toInt() == 4, 5000);
+    tabs->setProperty("currentTab", 1);
+    QPointer<QQuickItem> jobTab = named("tab_1");
+    ASSERT_TRUE(jobTab);
+    window().updateMachineList();
+    settleDeferredCalls();
+    EXPECT_EQ(tabs->property("currentTab").toInt(), 1);
+    EXPECT_EQ(tabs->property("tabCount").toInt(), 4);
+    EXPECT_EQ(named("tab_1"), jobTab.data()) << "the job tabs were made anew";
 }

@@ -124,6 +124,7 @@ std::vector<TalvexEngraverMdnsInfo> MdnsClient::discoveredMachines() const
 void MdnsClient::discover(const std::string &service)
 {
     m_machines.clear();
+    m_unknownTypesLogged = 0;
     if (m_stopped)
         return;
     const bool wasFailing = m_failing;
@@ -418,6 +419,13 @@ int MdnsClient::handleRecord(const sockaddr *from, socklen_t fromLength, MdnsPac
     if (type == MdnsPacket::TypeA || type == MdnsPacket::TypeAaaa)
         return 0; // the machine's address is the sender's; nothing to keep
     if (type != MdnsPacket::TypePtr && type != MdnsPacket::TypeSrv && type != MdnsPacket::TypeTxt) {
+        // Responders add records of other kinds to every answer (NSEC and
+        // the like), and a host can answer again and again for the whole of
+        // a discovery: the first few of a discovery are logged, not each one
+        // of a flood, which wrote its lines to the log without end.
+        if (m_unknownTypesLogged >= MaxUnknownTypeWarnings)
+            return 0;
+        ++m_unknownTypesLogged;
         static const char *const names[] = {"question", "answer", "authority", "additional"};
         qWarning().noquote() << QStringLiteral("Unknown MDNS record type encountered.  ")
                                     + QStringLiteral("entrytype = ") + names[int(section)]
@@ -426,11 +434,24 @@ int MdnsClient::handleRecord(const sockaddr *from, socklen_t fromLength, MdnsPac
     }
     if (!ours)
         return 0;
-    // A record with a time to live of 0 says goodbye: the machine has
-    // withdrawn its service (it is shutting down or leaving the network). It
-    // is no machine to offer; a later announcement brings it back.
+    // A record with a time to live of 0 says goodbye to that record alone.
+    // The goodbye of the PTR withdraws the service (the machine is shutting
+    // down or leaving the network): it is no machine to offer, until a later
+    // announcement brings it back. The goodbye of the SRV at the port known
+    // leaves the machine without a port until its new SRV comes; one of
+    // another port, or of a TXT, is of a record the machine has replaced (a
+    // port or a description that changed), in any order beside the new one.
+    // Each taken as the end of the machine, a machine that changed its port
+    // lost what it had told and was not offered.
     if (ttl == 0) {
-        m_machines.erase(sender);
+        const auto known = m_machines.find(sender);
+        if (known == m_machines.end())
+            return 0;
+        if (type == MdnsPacket::TypePtr)
+            m_machines.erase(known);
+        else if (type == MdnsPacket::TypeSrv && recordLength >= 8
+                 && known->second.port == MdnsPacket::read16(data + recordOffset + 4))
+            known->second.port = 0;
         return 0;
     }
 

@@ -26,6 +26,8 @@ public:
     static constexpr uint16_t MdnsPort = 5353;
     static constexpr std::size_t MaxSenders = 256;
     static constexpr std::size_t MaxTxtStrings = 128;
+    // Records of kinds the client does not read, logged per discovery.
+    static constexpr int MaxUnknownTypeWarnings = 10;
 
     MdnsClient();
     virtual ~MdnsClient();
@@ -83,4 +85,5 @@ private:
     std::atomic<bool> m_stopped{false};
     // A failure is logged when it starts, not again while it lasts.
     bool m_failing = false;
+    int m_unknownTypesLogged = 0;
 };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QtGlobal>
+
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
@@ -309,6 +312,92 @@ TEST(MdnsClientTest, AMachineThatSaysGoodbyeIsNotListed)
         feed(client, ipv4("192.168.1.30", 5353), response(goodbyes(engraver)));
         EXPECT_EQ(client.discoveredMachines().size(), c.listed) << c.name;
     }
+}
+
+// A machine that changes its port, or what its TXT tells, says goodbye to
+// the record it replaces, before or after the new one: it stays listed with
+// the new values and keeps what it told before. Only the goodbye of its
+// service (the PTR), or of the port it is known by with no new one, ends it.
+TEST(MdnsClientTest, AGoodbyeEndsOnlyTheRecordItNames)
+{
+    const std::vector<Rec> engraver = {ptr("Shop Engraver"), srv(9191),
+                                       txt({"serial_number=S1234", "machine_type=A", "laser_type_1=B"})};
+    struct Case {
+        const char *name;
+        std::vector<std::vector<uint8_t>> datagrams;
+        int port;   // 0: not listed
+        const char *laser;
+    };
+    const std::vector<Case> cases = {
+        {"old port's goodbye first", {response(engraver), response({goodbyes({srv(9191)})[0], srv(9292)})}, 9292, "B"},
+        {"old port's goodbye after the new", {response(engraver), response({srv(9292), goodbyes({srv(9191)})[0]})},
+         9292, "B"},
+        {"new port in a later datagram", {response(engraver), response(goodbyes({srv(9191)})), response({srv(9292)})},
+         9292, "B"},
+        {"port withdrawn", {response(engraver), response(goodbyes({srv(9191)}))}, 0, ""},
+        {"description replaced",
+         {response(engraver),
+          response({txt({"serial_number=S1234", "machine_type=A", "laser_type_1=C"}),
+                    goodbyes({txt({"serial_number=S1234", "machine_type=A", "laser_type_1=B"})})[0]})},
+         9191, "C"},
+        {"service withdrawn", {response(engraver), response(goodbyes({ptr("Shop Engraver")}))}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        MdnsClient client;
+        for (const auto &datagram : c.datagrams)
+            feed(client, ipv4("192.168.1.20", 5353), datagram);
+        const auto machines = client.discoveredMachines();
+        ASSERT_EQ(machines.size(), c.port ? 1u : 0u) << c.name;
+        if (c.port) {
+            EXPECT_EQ(machines[0].port, c.port) << c.name;
+            EXPECT_EQ(machines[0].laserType1, c.laser) << c.name;
+            EXPECT_EQ(machines[0].serialNumber, "S1234") << c.name;
+            EXPECT_EQ(machines[0].name, "Shop Engraver") << c.name;
+        }
+    }
+}
+
+namespace {
+
+std::atomic<int> unknownTypeWarnings {0};
+
+void countUnknownTypes(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("Unknown MDNS record type")))
+        ++unknownTypeWarnings;
+}
+
+} // namespace
+
+// Responders add records of kinds the client does not read (NSEC) to their
+// answers; a host answering again and again for the whole of a discovery
+// gets a few lines in the log, not one per record of every answer.
+TEST(MdnsClientTest, RecordsOfOtherKindsInAFloodAreLoggedAFewTimes)
+{
+    std::vector<Rec> records = {ptr("Shop Engraver"), srv(9191)};
+    for (int i = 0; i < 20; ++i)
+        records.push_back(Rec {"m._talvexengraver._tcp.local", 47, {0xC0, 12, 0, 1, 0x40}});
+    records.push_back(txt({"machine_type=A", "laser_type_1=B"}));
+    const auto packet = response(records);
+    MdnsClient client;
+    client.setAddressLister([](bool *ok) {
+        *ok = true;
+        return std::vector<MdnsLocalAddress>();
+    });
+    unknownTypeWarnings = 0;
+    const QtMessageHandler before = qInstallMessageHandler(countUnknownTypes);
+    for (int i = 0; i < 200; ++i)
+        feed(client, ipv4("192.168.1.20", 5353), packet);
+    const int flood = unknownTypeWarnings;
+    // The next discovery logs them again.
+    client.discoverEngravers();
+    feed(client, ipv4("192.168.1.20", 5353), packet);
+    const int next = unknownTypeWarnings - flood;
+    qInstallMessageHandler(before);
+    EXPECT_GT(flood, 0);
+    EXPECT_LT(flood, 200);   // fewer lines than answers, of 20 such records each
+    EXPECT_GT(next, 0);
+    EXPECT_EQ(only(client).port, 9191);   // the records around them are read
 }
 
 TEST(MdnsClientTest, ParsesNumbersAndAddressTexts)
