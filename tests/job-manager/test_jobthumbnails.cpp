@@ -11,6 +11,7 @@
 #include "tests/job-manager/mainwindowprogram.h"
 #include "tests/road/rsvgdots.h"
 #include "tests/support/artefactdir.h"
+#include "tests/support/dialogframedriver.h"
 #include "tests/support/eventually.h"
 
 #include <QImage>
@@ -162,4 +163,49 @@ TEST_F(EditThenPrint, TheThumbnailStoredBySaveShowsTheDrawingSaved)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return picture->property("source").toString() == "image://jobs_img/" + after.thumbnailText; }, 5000))
         << "the job list shows another picture than the one stored";
+}
+
+// The job saved, a part deleted and the job kept as a copy with Save As at
+// once: the copy's stored thumbnail shows the copy's drawing, the job's
+// stays that of its own, and each row of the job list shows its job's.
+TEST_F(EditThenPrint, SaveAsStoresTheCopyWithItsOwnThumbnailAndLeavesTheJobs)
+{
+    EditAndPrint m;
+    ASSERT_NO_FATAL_FAILURE(m.open(QStringLiteral("Thumbnail before a copy"), drawing(), processes()));
+    ASSERT_NO_FATAL_FAILURE(m.save(false));
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(storedJob(m.name), "job-before-copy"));
+    ASSERT_NO_FATAL_FAILURE(m.choose(parts().at("left").box.center()));
+    m.key(Qt::Key_Delete);
+    const QString copy = QStringLiteral("Thumbnail of the copy");
+    QQuickItem *saveAs = areaButton("saveAsButton");
+    ASSERT_TRUE(saveAs);
+    click(saveAs);
+    QQuickItem *secondary = named("secondaryArea", qobject_cast<QQuickItem *>(frame()));
+    ASSERT_TRUE(secondary);
+    QQuickItem *nameRow = nullptr, *keep = nullptr;
+    ASSERT_EVENTUALLY((nameRow = named("nameRow", secondary)) && (keep = named("saveButton", secondary))
+                          && nameRow->isVisible() && keep->isVisible() && keep->isEnabled(),
+                      10000);
+    nameRow->setProperty("text", copy);
+    // The copy's dialog is clicked once it stands still where it is shown.
+    DialogFrameDriver(view(), root(), frame()).click(keep);
+    ASSERT_EVENTUALLY(!sql(QStringLiteral("SELECT ID FROM Jobs WHERE Name = '%1'").arg(copy)).isEmpty(), 10000)
+        << sql(QStringLiteral("SELECT group_concat(Name, ', ') FROM Jobs")).toStdString();
+    Stored job, kept;
+    ASSERT_EVENTUALLY(!(kept = storedJob(copy)).thumbnailText.isEmpty() && !kept.drawing.isEmpty(), 10000);
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(kept, "copy"));
+    ASSERT_NO_FATAL_FAILURE(expectThumbnailOfTheDrawing(job = storedJob(m.name), "job-after-copy"));
+    EXPECT_NE(job.thumbnailText, kept.thumbnailText);
+    for (const auto &[name, stored] : {std::pair{m.name, job}, std::pair{copy, kept}}) {
+        SCOPED_TRACE(name.toStdString());
+        ListManager::inst()->populateJobFolderList(ListManager::inst()->jobFolderModel(), sceneFolder(), true);
+        QQuickItem *row = nullptr;
+        ASSERT_EVENTUALLY((row = listedRow(name)) != nullptr, 5000);
+        QQuickItem *picture = named("thumbnail", row);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return picture->property("source").toString() == "image://jobs_img/" + stored.thumbnailText; },
+            5000))
+            << "the job list shows another picture than the one stored";
+    }
 }
