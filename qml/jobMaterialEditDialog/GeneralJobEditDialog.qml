@@ -506,8 +506,13 @@ DialogTemplate {
 
     function updateValues() {
         setItemValue("JobDataID", jobDataId)
-        if (processModel && typeof processModel.mainThumbnail === "function")
+        if (processModel && typeof processModel.mainThumbnail === "function") {
+            // Stored with the pictures of the drawing stored, not with those
+            // of the drawing before the last edit.
+            if (previewTab && typeof previewTab.updateThumbnails === "function")
+                previewTab.updateThumbnails()
             setItemValue("DefaultThumbnail", processModel.mainThumbnail())
+        }
         if (machine) {
             setItemValue("MachineTypeAtLastSave", machine.type)
             setItemValue("TableSizeAtLastSave", machine.currentTableSizeString)

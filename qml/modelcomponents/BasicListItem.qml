@@ -72,7 +72,9 @@ ListItemBase {
     readonly property string thumbnailSource: {
         if (!showImage || !model || !model.getOverallThumbnailBase64)
             return ""
-        var uncat = model.dataAtIndex(listIndex, "IsUncat")
+        // Read again on every change of the row (a save, a refresh putting
+        // another job in its place), as the other values of the row are.
+        var uncat = (revision, model.dataAtIndex(listIndex, "IsUncat"))
         var base = model.getOverallThumbnailBase64(String(model.dataAtIndex(listIndex, "DefaultThumbnail") || ""))
         return base === "" ? "" : "image://" + (uncat === true || uncat === 1 ? "uncat_img/" : "jobs_img/") + base
     }

@@ -105,6 +105,9 @@ Item {
     function getInstructionType() { return hasRegistrationMarks ? instructions.currentStep : QmlManualSteps.StepNone }
     function delayNextInstruction() { nextInstructionTimer.restart() }
     function svgData() { return jobDisplay.svgData() }
+    // The job's and the processes' pictures drawn now from the drawing shown
+    // (an edit has them drawn only a moment later); false without a drawing.
+    function updateThumbnails() { return tabActions.updateThumbnails() }
     function originalSvgData() { return jobDisplay.originalSvgData() }
     function svgDocIsDirtyFromOriginal() { return jobDisplay.svgDocIsDirtyFromOriginal() }
     function loadDisplayMachineInfo(previousMachineType, previousTableSize) {
