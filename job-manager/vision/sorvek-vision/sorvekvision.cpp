@@ -16,6 +16,7 @@
 
 #include <opencv2/calib3d.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -704,6 +705,19 @@ void SorvekVision::setFocus(int focus, int camera)
             m_lastKnownFocusRigth = focus;
         return;
     }
+    // Another focus set now: one kept from while unlinked is not to come
+    // after it (the same one, re-sent as the mode changes, stays kept until
+    // the camera is open to take it).
+    if (camera >= 0 && camera < VideoCapture::kDeviceCount) {
+        auto &wanted = m_wantedControls[camera];
+        const bool other = std::any_of(wanted.begin(), wanted.end(), [focus](const std::pair<qint32, qreal> &c) {
+            return c.first == kFocusAbsolute && c.second != focus;
+        });
+        if (other)
+            std::erase_if(wanted, [](const std::pair<qint32, qreal> &c) {
+                return c.first == kFocusAuto || c.first == kFocusAbsolute;
+            });
+    }
     const QList<int> cameras{camera};
     VisionWorker *autoOff = newWorker(m_advancedMode);
     autoOff->setControl(kFocusAuto, 0, cameras);
@@ -797,6 +811,12 @@ void SorvekVision::setExposure(int newExposure)
             keepWanted(camera, kExposureAbsolute, value);
         return;
     }
+    // A camera still closed that keeps an exposure from while unlinked gets
+    // this one when it opens, never the older.
+    for (auto &wanted : m_wantedControls)
+        for (auto &control : wanted)
+            if (control.first == kExposureAbsolute)
+                control.second = value;
     VideoCapture *source = m_captureSource;
     QMetaObject::invokeMethod(source, [source, value] { source->setControl(kExposureAbsolute, value); },
                               Qt::QueuedConnection);

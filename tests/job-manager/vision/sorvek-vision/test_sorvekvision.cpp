@@ -406,7 +406,8 @@ double lastControlSet(const FakeServer &server, qint32 camera, qint32 control)
 // operator sets the exposure and the left door camera's focus before it is
 // back: once it is linked again and has opened its door cameras, they have
 // the exposure and the focus the operator set (not dropped, nor overwritten
-// by the focus known before).
+// by the focus known before), and a camera opened later the exposure set
+// last.
 TEST_F(SorvekVisionRestart, ControlsSetWhileTheServerIsGoneReachItsCamerasOnItsReturn)
 {
     constexpr qint32 kExposureAbsolute = 0x9A0902, kFocusAbsolute = 0x9A090A;
@@ -440,6 +441,15 @@ TEST_F(SorvekVisionRestart, ControlsSetWhileTheServerIsGoneReachItsCamerasOnItsR
     QTest::qWait(1500);
     EXPECT_EQ(lastControlSet(second.commands, 0, kFocusAbsolute), 310);
     EXPECT_EQ(vision.getFocus(0), 310);
+
+    // The lens camera, closed until now, opens after the operator set
+    // another exposure: it has that one, not the one kept from before.
+    vision.setExposure(-5);
+    vision.setStreamingModeToCarriage();
+    const double later = CameraDevice::exposureValueToAbsolute(-5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.open.contains(2); }, 20000));
+    QTest::qWait(1000);
+    EXPECT_EQ(lastControlSet(second.commands, 2, kExposureAbsolute), later);
 }
 
 TEST(SorvekVision, ParameterFileErrorsAndMachineTypeNode)
