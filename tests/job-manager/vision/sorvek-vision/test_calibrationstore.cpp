@@ -438,6 +438,47 @@ TEST(CalibrationStore, StoresMadeWhileTheServerHangsAreKeptThroughItsRestart)
     }
 }
 
+// The camera server is slow: it takes what it is sent only later, in order.
+// A lens and then a door calibration stored meanwhile are each reported done
+// once the server shows the later one, and nothing stored is lost.
+TEST(CalibrationStore, TwoStoresToASlowServerAreBothReportedOnceItKeepsThem)
+{
+    registerTypes();
+    FakeServer server;
+    server.keepFiles();
+    const auto keep = server.reply;
+    bool slow = false;
+    QList<std::pair<QTcpSocket *, QByteArray>> waiting;
+    server.reply = [&](QTcpSocket *s, const QByteArray &payload) {
+        if (slow)
+            waiting.append({s, payload});
+        else
+            keep(s, payload);
+    };
+    server.files[kFile] = wholeCalibration(QPointF(-1.381, 0.22), 2443.0);
+    SorvekVision vision(nullptr, 0);
+    vision.setTableSize(QSizeF(24, 12));
+    vision.attemptConnect();
+    ASSERT_TRUE(connectTo(vision, server, "4711"));
+    QSignalSpy complete(&vision, &SorvekVision::signal_calibrationComplete);
+    QSignalSpy errors(&vision, &SorvekVision::signal_error);
+    slow = true;
+    lensResult(vision, QPointF(-1.5, 0.4), 700);
+    doorResult(vision, 2100.0);
+    const QString stored = vision.calibrationData().data();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.size() == 4; }, 10000));
+    EXPECT_EQ(complete.count(), 0);
+    slow = false;
+    for (const auto &[socket, payload] : waiting)
+        keep(socket, payload);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() == 2; }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(complete.count(), 2);
+    EXPECT_EQ(errorsOf(errors), QList<int>());
+    EXPECT_TRUE(server.files.value(kFile) == stored.toUtf8());
+    EXPECT_TRUE(vision.calibrationData().data() == stored);
+}
+
 // A calibration the machine's camera server never keeps is reported, never
 // done: a server that answers with its own file whatever it is sent, and a
 // server that hangs with the store when the operator picks another machine
